@@ -1,0 +1,120 @@
+# Build helpers shared by every folder of the project.
+
+find_program(QV_CCACHE ccache)
+if(QV_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_CCACHE}")
+endif()
+
+set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QV_WARNINGS -Wno-stringop-overflow)
+endif()
+
+if(QV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  # Debug builds at -O1 keep the sanitizers fast enough for the whole suite.
+  add_compile_options(-O1)
+endif()
+
+if(NOT QV_FUZZ)
+  find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
+  include(GoogleTest)
+endif()
+
+# qv_add_library(<target> [DEPENDS <targets>...] [PRIVATE_DEPENDS <targets>...])
+# One static library from the .cpp files of the calling folder (not its tests,
+# bench or fuzz folders). Every header is included by its path from the
+# project's root: #include "platform/base/Archive.h".
+function(qv_add_library target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_options(${target} PRIVATE ${QV_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+endfunction()
+
+# qv_add_tests(<library> [LIBS <targets>...])
+# One GoogleTest program from <folder>/tests/*.cpp, registered with CTest.
+function(qv_add_tests library)
+  if(QV_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${library}_tests)
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${QV_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# qv_add_benchmarks(<library> [LIBS <targets>...])
+# One Google Benchmark program from <folder>/bench/*.cpp. Built with the rest,
+# run by hand; benchmarks report and are never timed tests.
+function(qv_add_benchmarks library)
+  if(QV_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${library}_bench)
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${QV_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# qv_add_fuzzer(<name> SOURCES <files> LIBS <targets> CORPUS <dir>)
+# A libFuzzer target, built only in the fuzz configuration. Its CTest entry runs
+# the seed corpus and a short random session.
+function(qv_add_fuzzer name)
+  if(NOT QV_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${QV_WARNINGS} -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+            $<TARGET_FILE:${name}> -runs=200000 -max_len=4096 -rss_limit_mb=1024 -timeout=10
+            ${work} ${ARG_CORPUS})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_dir)
+  add_test(NAME ${name}_mkdir COMMAND ${CMAKE_COMMAND} -E make_directory ${work})
+  set_tests_properties(${name}_mkdir PROPERTIES FIXTURES_SETUP ${name}_dir)
+endfunction()
+
+# Instrument everything for the fuzzers (coverage and address sanitizer).
+if(QV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# qv_embed_text(<output.cpp> <symbol> <input>)
+# Turns a text file into a C++ source holding its bytes, so resources are part
+# of the programs and need no files beside them at run time.
+function(qv_embed_text output symbol input)
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol}
+            -P "${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake"
+    DEPENDS "${input}" "${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake"
+    COMMENT "Embedding ${input}"
+    VERBATIM)
+endfunction()

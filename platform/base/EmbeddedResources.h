@@ -1,0 +1,15 @@
+#pragma once
+// Resources compiled into the programs (see resources/CMakeLists.txt).
+
+namespace qv {
+
+struct EmbeddedText {
+  const char* name;            // null ends a list
+  const unsigned char* data;
+  unsigned long size;
+};
+
+// The string tables, ended by an entry whose name is null.
+extern const EmbeddedText kEmbeddedStringTables[];
+
+}  // namespace qv

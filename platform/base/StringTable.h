@@ -1,0 +1,33 @@
+#pragma once
+// String tables: the programs' texts by number. The tables are UTF-8 text files
+// in resources/strings ("id<TAB>text", \n \t \\ escapes, "#" comment lines)
+// compiled into the programs. "shared" holds the texts of every program; a
+// program's own table (named after the program) is consulted first.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Types.h"
+
+// The text of a string id, or an empty text when there is none.
+std::string LoadString(UINT id);
+// FALSE (and an empty text) when the id has no text.
+bool LoadString(UINT id, std::string& text);
+
+// Makes the named table the one consulted before "shared"; an empty name
+// leaves only "shared".
+void SetProgramStringTable(std::string_view name);
+
+// Substitutes %1 to %9 with the arguments ("%%" is a single "%").
+std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args);
+// The text of a string id with %1 ... substituted.
+std::string FormatString(UINT id, std::initializer_list<std::string_view> args);
+
+// Text up to the first line break: a command string holds "prompt\ntip".
+std::string FirstLine(std::string_view text);
+
+// Problems found in the compiled tables (malformed lines, repeated ids); empty
+// when all is well. For the tests of the tables themselves.
+std::vector<std::string> StringTableProblems();

@@ -1,0 +1,11 @@
+#include "platform/base/EventPump.h"
+
+namespace {
+CEventPump* g_pump = nullptr;
+}
+
+void SetEventPump(CEventPump* pump) { g_pump = pump; }
+
+void PumpOnePendingMessage() {
+  if (g_pump) g_pump->PumpOneMessage();
+}

@@ -19,7 +19,7 @@ class CRecordingDrawing : public CVnDrawing {
 
   static std::string Num(double v) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", v);
+    std::snprintf(buffer, sizeof buffer, "%.10g", v);
     return buffer;
   }
   void Add(const std::string& name, std::initializer_list<double> values, const std::string& text = {}) {
@@ -49,7 +49,8 @@ class CRecordingDrawing : public CVnDrawing {
     o = origin;
     return TRUE;
   }
-  void SetWorldWindow(int w, int h, int mx, int my, float ox, float oy, float ww, float wh, int flags) override {
+  void SetWorldWindow(int w, int h, int mx, int my, float ox, float oy, float ww, float wh,
+                      int flags) override {
     Add("SetWorldWindow", {double(w), double(h), double(mx), double(my), ox, oy, ww, wh, double(flags)});
   }
   void PushMapMode(int mode, BOOL push) override { Add("PushMapMode", {double(mode), double(push)}); }
@@ -66,10 +67,13 @@ class CRecordingDrawing : public CVnDrawing {
   void PopBkColor() override { Add("PopBkColor", {}); }
   void PushBkMode(int mode, BOOL push) override { Add("PushBkMode", {double(mode), double(push)}); }
   void PopBkMode() override { Add("PopBkMode", {}); }
-  void PushPolyFillMode(int mode, BOOL push) override { Add("PushPolyFillMode", {double(mode), double(push)}); }
+  void PushPolyFillMode(int mode, BOOL push) override {
+    Add("PushPolyFillMode", {double(mode), double(push)});
+  }
   void PopPolyFillMode() override { Add("PopPolyFillMode", {}); }
   BOOL PushPenIndirect(const LOGPEN* pen, BOOL push) override {
-    Add("PushPenIndirect", {double(pen->lopnStyle), double(pen->lopnWidth.x), double(pen->lopnColor), double(push)});
+    Add("PushPenIndirect",
+        {double(pen->lopnStyle), double(pen->lopnWidth.x), double(pen->lopnColor), double(push)});
     return TRUE;
   }
   void PopPen() override { Add("PopPen", {}); }
@@ -89,7 +93,9 @@ class CRecordingDrawing : public CVnDrawing {
     return TRUE;
   }
   void PopBrush() override { Add("PopBrush", {}); }
-  void TextOut(float x, float y, std::string_view text) override { Add("TextOut", {x, y}, std::string(text)); }
+  void TextOut(float x, float y, std::string_view text) override {
+    Add("TextOut", {x, y}, std::string(text));
+  }
   void DrawText(std::string_view text, float x1, float y1, float x2, float y2, UINT format) override {
     Add("DrawText", {x1, y1, x2, y2, double(format)}, std::string(text));
   }
@@ -100,7 +106,9 @@ class CRecordingDrawing : public CVnDrawing {
     Add("RoundRect", {x1, y1, x2, y2, w, h});
   }
   void Ellipse(float x1, float y1, float x2, float y2) override { Add("Ellipse", {x1, y1, x2, y2}); }
-  void EllipseAtPoint(float x, float y, int w, int h) override { Add("EllipseAtPoint", {x, y, double(w), double(h)}); }
+  void EllipseAtPoint(float x, float y, int w, int h) override {
+    Add("EllipseAtPoint", {x, y, double(w), double(h)});
+  }
   void Arc(float a, float b, float c, float d, float e, float f, float g, float h) override {
     Add("Arc", {a, b, c, d, e, f, g, h});
   }

@@ -12,7 +12,8 @@ namespace {
 bool HasRun(const Calls& calls, const Calls& expected) {
   if (expected.size() > calls.size()) return false;
   for (size_t i = 0; i + expected.size() <= calls.size(); ++i) {
-    if (std::equal(expected.begin(), expected.end(), calls.begin() + static_cast<std::ptrdiff_t>(i))) return true;
+    if (std::equal(expected.begin(), expected.end(), calls.begin() + static_cast<std::ptrdiff_t>(i)))
+      return true;
   }
   return false;
 }
@@ -108,7 +109,7 @@ TEST(VnDrawing, RotatesPointsAndRectanglesByOrientation) {
     float rx1, ry1, rx2, ry2;  // (1, 2, 3, 4) turned
   };
   const Case cases[] = {
-      {-1, 2, 5, false, 1, 2, 3, 4}, {0, 2, 5, true, 1, 2, 3, 4},    {1, -5, 2, true, -2, 3, -4, 1},
+      {-1, 2, 5, false, 1, 2, 3, 4},     {0, 2, 5, true, 1, 2, 3, 4},    {1, -5, 2, true, -2, 3, -4, 1},
       {2, -2, -5, true, -3, -4, -1, -2}, {3, 5, -2, true, 4, -1, 2, -3}, {7, 2, 5, false, 1, 2, 3, 4},
   };
   for (const Case& c : cases) {
@@ -120,15 +121,18 @@ TEST(VnDrawing, RotatesPointsAndRectanglesByOrientation) {
     EXPECT_EQ(x, c.x);
     EXPECT_EQ(y, c.y);
     d.DrawRectangleOriented(1, 2, 3, 4);
-    EXPECT_EQ(d.calls.back(), "Rectangle(" + CRecordingDrawing::Num(c.rx1) + "," + CRecordingDrawing::Num(c.ry1) +
-                                  "," + CRecordingDrawing::Num(c.rx2) + "," + CRecordingDrawing::Num(c.ry2) + ")");
+    EXPECT_EQ(d.calls.back(), "Rectangle(" + CRecordingDrawing::Num(c.rx1) + "," +
+                                  CRecordingDrawing::Num(c.ry1) + "," + CRecordingDrawing::Num(c.rx2) + "," +
+                                  CRecordingDrawing::Num(c.ry2) + ")");
   }
 }
 
 TEST(VnDrawing, OrientedWorldWindowFillsTheTurnedWindow) {
   const std::pair<int, std::string> cases[] = {
-      {-1, "SetWorldWindow(1,2,3,4,5,6,7,8,9)"}, {1, "SetWorldWindow(2,1,4,3,2,5,8,7,9)"},
-      {2, "SetWorldWindow(1,2,3,4,2,2,7,8,9)"},  {3, "SetWorldWindow(2,1,4,3,6,2,8,7,9)"},
+      {-1, "SetWorldWindow(1,2,3,4,5,6,7,8,9)"},
+      {1, "SetWorldWindow(2,1,4,3,2,5,8,7,9)"},
+      {2, "SetWorldWindow(1,2,3,4,2,2,7,8,9)"},
+      {3, "SetWorldWindow(2,1,4,3,6,2,8,7,9)"},
   };
   for (const auto& [orientation, expected] : cases) {
     CRecordingDrawing d;
@@ -161,8 +165,8 @@ TEST(VnDrawing, QuarterArcs) {
   CRecordingDrawing fillet;
   fillet.QuarterArc(100, 100, 50, 0, FALSE);
   EXPECT_EQ(fillet.calls, (Calls{"Rectangle(100,150,150,100)", "PushPenIndirect(0,-1,16777215,1)",
-                                 "PushSolidBrush(16777215,1)", "Pie(50,150,150,50,150,100,100,150)", "PopBrush()",
-                                 "PopPen()"}));
+                                 "PushSolidBrush(16777215,1)", "Pie(50,150,150,50,150,100,100,150)",
+                                 "PopBrush()", "PopPen()"}));
 
   CRecordingDrawing turned;
   turned.m_nOrientation = 3;
@@ -187,15 +191,17 @@ TEST(VnDrawing, PenAndFontDescriptions) {
   EXPECT_EQ(d.lastFont.FaceName(), "Arial");
   EXPECT_EQ(d.lastFont.lfWeight, FW_BOLD);
   EXPECT_EQ(d.lastFont.lfItalic, 1);
-  d.PushFont(-20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "A face name that is longer than thirty-one bytes", FALSE);
+  d.PushFont(-20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "A face name that is longer than thirty-one bytes",
+             FALSE);
   EXPECT_EQ(d.lastFont.FaceName(), "A face name that is longer than");
 }
 
 TEST(VnDrawing, ZigzagSymbolInANormalisedRectangle) {
   CRecordingDrawing d;
   d.DrawZigzagSymbol(10, 0, 0, 100);
-  EXPECT_EQ(d.calls, (Calls{"MoveTo(0,100)", "LineTo(10,100)", "LineTo(10,45)", "LineTo(8,65)", "LineTo(8,80)",
-                            "LineTo(5,80)", "LineTo(10,30)", "LineTo(10,0)", "LineTo(0,100)"}));
+  EXPECT_EQ(d.calls,
+            (Calls{"MoveTo(0,100)", "LineTo(10,100)", "LineTo(10,45)", "LineTo(8,65)", "LineTo(8,80)",
+                   "LineTo(5,80)", "LineTo(10,30)", "LineTo(10,0)", "LineTo(0,100)"}));
 }
 
 TEST(VnDrawing, DimensionLineTicksAndValue) {
@@ -207,8 +213,10 @@ TEST(VnDrawing, DimensionLineTicksAndValue) {
   EXPECT_EQ(c[1], "LineTo(300,500)");
   // A tick of 2 mm across each end, and a slanted tick of 2 mm through it
   // (its half-length of 1 mm split 0.6 along, 0.8 across the line).
-  EXPECT_TRUE(HasRun(c, {"MoveTo(100,490)", "LineTo(100,510)", "MoveTo(106,508)", "LineTo(94,492)"})) << Joined(c);
-  EXPECT_TRUE(HasRun(c, {"MoveTo(300,490)", "LineTo(300,510)", "MoveTo(306,508)", "LineTo(294,492)"})) << Joined(c);
+  EXPECT_TRUE(HasRun(c, {"MoveTo(100,490)", "LineTo(100,510)", "MoveTo(106,508)", "LineTo(94,492)"}))
+      << Joined(c);
+  EXPECT_TRUE(HasRun(c, {"MoveTo(300,490)", "LineTo(300,510)", "MoveTo(306,508)", "LineTo(294,492)"}))
+      << Joined(c);
   // The value, left-aligned at the first end, standing on it, in the
   // 8-point standard font with a transparent background.
   EXPECT_TRUE(HasRun(c, {"PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(8,1)", "PushBkMode(1,1)",
@@ -246,9 +254,9 @@ TEST(VnDrawing, ScaleLineTicks) {
   texts.ScaleLine(0, 500, 250, 500, 0, 250, "%.0f", 1 | 2 | 4 | 0x10 | 0x20 | 0x40);
   // Under vertical ticks the values stand centred at the lower end, on an
   // opaque background.
-  EXPECT_EQ(texts.Calls("TextOut"), (Calls{"TextOut(0,490,\"0\")", "TextOut(0,490,\"0\")",
-                                           "TextOut(100,490,\"100\")", "TextOut(200,490,\"200\")",
-                                           "TextOut(250,490,\"250\")"}));
+  EXPECT_EQ(texts.Calls("TextOut"),
+            (Calls{"TextOut(0,490,\"0\")", "TextOut(0,490,\"0\")", "TextOut(100,490,\"100\")",
+                   "TextOut(200,490,\"200\")", "TextOut(250,490,\"250\")"}));
   EXPECT_TRUE(HasRun(texts.calls, {"PushTextAlign(6,1)", "PushBkMode(2,1)", "TextOut(100,490,\"100\")"}));
 
   CRecordingDrawing vertical;
@@ -307,15 +315,18 @@ TEST(VnDrawing, ArrowTextPlacement) {
        "TextOut(100,500,\"F\")"},
       {0, 500, 100, 500, 0x100, "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(8,1)",
        "TextOut(100,490,\"F\")"},
-      {0, 0, 0, 100, 0x100, "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(8,1)", "TextOut(-5,100,\"F\")"},
+      {0, 0, 0, 100, 0x100, "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(8,1)",
+       "TextOut(-5,100,\"F\")"},
       {0, 500, 100, 500, 0x20, "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(8,1)",
        "TextOut(0,500,\"F\")"},
       {0, 500, 100, 500, 0x20 | 0x80, "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(0,1)",
        "TextOut(0,500,\"F\")"},
       {0, 0, 100, 100, 0x40, "PushFontIndirect(-28,450,1,\"Arial\")", "PushTextAlign(10,1)",
        "TextOut(100,100,\"F\")"},
-      {0, 500, 100, 500, 0, "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(14,1)", "TextOut(50,500,\"F\")"},
-      {0, 0, 0, -100, 0, "PushFontIndirect(-28,900,1,\"Arial\")", "PushTextAlign(14,1)", "TextOut(0,-50,\"F\")"},
+      {0, 500, 100, 500, 0, "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(14,1)",
+       "TextOut(50,500,\"F\")"},
+      {0, 0, 0, -100, 0, "PushFontIndirect(-28,900,1,\"Arial\")", "PushTextAlign(14,1)",
+       "TextOut(0,-50,\"F\")"},
       {0, 0, -100, -100, 0, "PushFontIndirect(-28,2250,1,\"Arial\")", "PushTextAlign(14,1)",
        "TextOut(-50,-50,\"F\")"},
   };
@@ -337,12 +348,27 @@ TEST(VnDrawing, MarkerCircles) {
   CRecordingDrawing d;
   d.FilledCircle(500, 500, RGB(255, 0, 0), RGB(0, 0, 255), -1, 7, 1 | 2 | 4 | 8 | 0x10);
   // 2 mm across: 20 pixels, the rectangle 490..511 around the centre.
-  EXPECT_EQ(d.calls, (Calls{"PushPenIndirect(0,1,255,1)", "PushSolidBrush(255,1)", "Ellipse(490,510,510,490)",
-                            "PopBrush()", "PopPen()", "PushPenIndirect(2,1,0,1)", "MoveTo(488,512)",
-                            "LineTo(512,512)", "LineTo(512,488)", "LineTo(488,488)", "LineTo(488,512)", "PopPen()",
-                            "PushFontIndirect(-28,0,1,\"Arial\")", "PushTextAlign(8,1)",
-                            "PushTextColor(16711680,1)", "PushBkMode(1,1)", "TextOut(511,510,\"7\")", "PopBkMode()",
-                            "PopTextColor()", "PopTextAlign()", "PopFont()"}));
+  EXPECT_EQ(d.calls, (Calls{"PushPenIndirect(0,1,255,1)",
+                            "PushSolidBrush(255,1)",
+                            "Ellipse(490,510,510,490)",
+                            "PopBrush()",
+                            "PopPen()",
+                            "PushPenIndirect(2,1,0,1)",
+                            "MoveTo(488,512)",
+                            "LineTo(512,512)",
+                            "LineTo(512,488)",
+                            "LineTo(488,488)",
+                            "LineTo(488,512)",
+                            "PopPen()",
+                            "PushFontIndirect(-28,0,1,\"Arial\")",
+                            "PushTextAlign(8,1)",
+                            "PushTextColor(16711680,1)",
+                            "PushBkMode(1,1)",
+                            "TextOut(511,510,\"7\")",
+                            "PopBkMode()",
+                            "PopTextColor()",
+                            "PopTextAlign()",
+                            "PopFont()"}));
 
   CRecordingDrawing plain;
   plain.FilledCircle(500, 500, 0, 0, 40, 12, 1);

@@ -191,7 +191,7 @@ ClockInfo ReadClock(std::string_view format) {
 
 class CWinIniProfileSource final : public CWindowsProfileSource {
  public:
-  explicit CWinIniProfileSource(LocaleConventions conventions) : m_conventions(std::move(conventions)) {}
+  void SetConventions(LocaleConventions conventions) { m_conventions = std::move(conventions); }
 
   bool Read(std::string_view section, std::string_view key, std::string& value) override {
     if (GetPrivateProfileValue(section, key, value, GetWindowsProfilePath())) return true;
@@ -214,7 +214,8 @@ class CWinIniProfileSource final : public CWindowsProfileSource {
 std::string GetWindowsProfilePath() { return GetSettingsDirectory() + "/win.ini"; }
 
 void InstallWindowsProfile() {
-  static CWinIniProfileSource source(ReadLocaleConventions());
+  static CWinIniProfileSource source;
+  source.SetConventions(ReadLocaleConventions());
   SetWindowsProfileSource(&source);
 }
 

@@ -12,7 +12,8 @@
 
 // Makes win.ini (with the locale behind it) the source of GetProfileString
 // and GetProfileInt (WinProfile.h). The application calls it once at
-// start-up; until then the built-in Norwegian settings answer.
+// start-up; until then the built-in Norwegian settings answer. The locale is
+// read at each call.
 void InstallWindowsProfile();
 // The path of win.ini.
 std::string GetWindowsProfilePath();

@@ -248,11 +248,14 @@ void CVnIniFile::WriteLines(std::string_view section, std::string_view text) {
   auto writeLine = [&](std::string_view line) {
     WriteString(section, Numbered("Line", ++count), m_bRegistry ? std::string(line) : LineForIniFile(line));
   };
+  // An ini file cannot hold a line feed inside a value: there a lone line
+  // feed breaks the line as well, where the registry keeps it in the line.
+  bool breakAtLineFeed = !m_bRegistry;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') continue;
+    if (text[i] != '\r' && !(breakAtLineFeed && text[i] == '\n')) continue;
     writeLine(text.substr(start, i - start));
-    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
   // The text after the last break is always a line, also when it is empty.

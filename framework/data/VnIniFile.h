@@ -73,7 +73,8 @@ class CVnIniFile : public CObject {
   // section holds no lines.
   void ReadLines(std::string_view section, std::string_view defaultValue, std::string& text) const;
   // Stores the text's lines (split at CR, a CR LF pair counting as one
-  // break) and removes the line keys an older, longer text left.
+  // break; in an ini file a lone line feed breaks as well, since a value
+  // cannot hold one) and removes the line keys an older, longer text left.
   void WriteLines(std::string_view section, std::string_view text);
 
   // The text stored between double quotes, with one quote removed at each

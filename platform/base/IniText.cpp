@@ -150,7 +150,8 @@ bool CIniText::SetValue(std::string_view section, std::string_view key, std::str
   section = Trim(section);
   key = Trim(key);
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || key.empty() ||
-      key.find('=') != std::string_view::npos || key.front() == '[' || key.front() == ';') {
+      key.find('=') != std::string_view::npos || key.front() == '[' || key.front() == ';' ||
+      key.size() + 1 + value.size() > kMaxLineLength || section.size() + 2 > kMaxLineLength) {
     return false;
   }
   std::string line = std::string(key) + "=" + std::string(value);

@@ -41,7 +41,8 @@ class CIniText {
   // Sets the key: its line is replaced, or a line is added at the end of the
   // section, or the section is added at the end of the text. FALSE (nothing
   // changed) for texts the file cannot hold: line breaks anywhere, an empty
-  // key or one with "=" or starting with "[" or ";".
+  // key or one with "=" or starting with "[" or ";", a line longer than
+  // kMaxLineLength.
   bool SetValue(std::string_view section, std::string_view key, std::string_view value);
   // Removes every line of the key in every section of the name; FALSE when
   // there was none.

@@ -121,6 +121,10 @@ LONG FindValue(HKEY key, std::string_view name, const CRegistryStore::Value*& va
 LONG SetValue(HKEY key, CRegistryStore::Value value) {
   LONG check = CheckHandle(key, KEY_SET_VALUE);
   if (check != ERROR_SUCCESS) return check;
+  if (value.name.size() > CRegistryStore::kMaxNameLength ||
+      value.text.size() > CRegistryStore::kMaxValueLength) {
+    return ERROR_INVALID_PARAMETER;
+  }
   return g_file.Change([&](CRegistryStore& store, bool& modified) {
     CRegistryStore::Key* found = store.FindKey(key->path);
     if (!found) return ERROR_KEY_DELETED;

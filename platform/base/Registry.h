@@ -65,6 +65,8 @@ LONG RegQueryStringValue(HKEY key, std::string_view name, std::string& value);
 // A number value; ERROR_UNSUPPORTED_TYPE for a string value.
 LONG RegQueryDwordValue(HKEY key, std::string_view name, DWORD& value);
 // Sets a string value (a text ends at its first zero character, if any).
+// ERROR_INVALID_PARAMETER for a name over 16383 or a text over 256 Ki
+// characters of Windows-1252.
 LONG RegSetStringValue(HKEY key, std::string_view name, std::string_view value);
 LONG RegSetDwordValue(HKEY key, std::string_view name, DWORD value);
 LONG RegDeleteValue(HKEY key, std::string_view name);

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr size_t kMaxLineLength = 65536;
+// Longer lines are not read; the longest value (kMaxValueLength bytes, each
+// written as at most four) and name fit well within it.
+constexpr size_t kMaxLineLength = 2u << 20;
 
 void AppendQuoted(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789ABCDEF";

@@ -24,6 +24,9 @@ class CRegistryStore {
   // Value types, with the registry's numbers.
   static constexpr DWORD kString = 1;  // REG_SZ
   static constexpr DWORD kNumber = 4;  // REG_DWORD
+  // Longest value name and string value the store holds, in bytes.
+  static constexpr size_t kMaxNameLength = 16383;
+  static constexpr size_t kMaxValueLength = 256u << 10;
 
   struct Value {
     std::string name;

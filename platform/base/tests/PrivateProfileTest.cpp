@@ -124,6 +124,10 @@ TEST_F(PrivateProfile, RefusesTextsThatWouldBreakTheFile) {
   EXPECT_FALSE(WritePrivateProfileString("S", "a=b", "1", path));
   EXPECT_FALSE(WritePrivateProfileString("S", "[T]", "1", path));
   EXPECT_FALSE(WritePrivateProfileString("S", "  ", "1", path));
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", std::string(CIniText::kMaxLineLength, 'x'), path));
+  EXPECT_TRUE(WritePrivateProfileString("S", "l", std::string(CIniText::kMaxLineLength - 2, 'x'), path));
+  EXPECT_EQ(GetPrivateProfileString("S", "l", "", path).size(), CIniText::kMaxLineLength - 2);
+  ASSERT_TRUE(DeletePrivateProfileKey("S", "l", path));
   EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\n");
 }
 

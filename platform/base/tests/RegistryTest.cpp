@@ -161,6 +161,14 @@ TEST_F(Registry, TextsWithAnyCharactersRoundTripThroughTheFile) {
   Key bad;
   EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\new\nline", KEY_ALL_ACCESS, &bad.h),
             ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(RegSetStringValue(key.h, "big", std::string((256u << 10) + 1, 'x')), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(RegSetStringValue(key.h, std::string(16384, 'n'), "x"), ERROR_INVALID_PARAMETER);
+  // The largest text survives the file, with every byte escaped.
+  std::string largest((256u << 10), '\n');
+  ASSERT_EQ(RegSetStringValue(key.h, "largest", largest), ERROR_SUCCESS);
+  ReplaceFile(ReadBytes(RegistryFile()));
+  ASSERT_EQ(RegQueryStringValue(key.h, "largest", text), ERROR_SUCCESS);
+  EXPECT_EQ(text, largest);
 }
 
 TEST_F(Registry, ADamagedFileNeverCrashesAndAnUnreadableOneIsKept) {

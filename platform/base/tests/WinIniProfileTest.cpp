@@ -134,3 +134,20 @@ TEST_F(WindowsProfile, TheFileComesFirst) {
 }
 
 }  // namespace
+
+TEST(LocaleConventions, PlainOrMissingLocalesGiveNothing) {
+  std::optional<std::string> old;
+  if (const char* value = ::getenv("LC_ALL")) old = value;
+  for (const char* name : {"C", "POSIX", "C.UTF-8", "xx_XX.UTF-8"}) {
+    ::setenv("LC_ALL", name, 1);
+    LocaleConventions c = ReadLocaleConventions();
+    EXPECT_TRUE(c.decimalPoint.empty() && c.dateFormat.empty() && c.timeFormat.empty() &&
+                c.measurement == 0 && c.countryCode.empty())
+        << name;
+  }
+  if (old) {
+    ::setenv("LC_ALL", old->c_str(), 1);
+  } else {
+    ::unsetenv("LC_ALL");
+  }
+}

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/data/AppUserFile.h"
+#include "framework/data/VnUtilities.h"
 #include "framework/output/DrawingValueFormat.h"
 #include "framework/output/PrintStreamFormat.h"
 #include "framework/output/PrintStreamServices.h"
@@ -46,12 +48,14 @@ void CVnPrintFile::ApplyPrintModeSetting(int mode, int blockSize) {
   g_blockSize = std::clamp(block, kMinBlockSize, kMaxBlockSize);
 }
 
+void CVnPrintFile::ReadPrintModeSetting() {
+  int blockSize = 0;
+  int mode = CAppUserFile().ReadIntermediateFileMode(blockSize);
+  ApplyPrintModeSetting(mode, blockSize);
+}
+
 CVnPrintFile::CVnPrintFile() {
-  if (!g_settingsRead) {
-    int blockSize = 0;
-    int mode = ReadIntermediateFileSetting(blockSize);
-    ApplyPrintModeSetting(mode, blockSize);
-  }
+  if (!g_settingsRead) ReadPrintModeSetting();
 }
 
 CVnPrintFile::~CVnPrintFile() {
@@ -95,8 +99,12 @@ BOOL CVnPrintFile::Open(const char* fileName, int flags) {
     }
   } else {
     bool temporary = fileName == nullptr;
-    std::string name = temporary ? MakePrintTempFile() : std::string(fileName);
-    if (name.empty()) return FALSE;
+    std::string name;
+    if (temporary) {
+      if (!MakeTempFileName(name)) return FALSE;
+    } else {
+      name = fileName;
+    }
     auto file = std::make_unique<CFile>();
     if (!file->Open(name, CFile::modeCreate | CFile::modeReadWrite)) {
       if (temporary) std::remove(name.c_str());

@@ -182,6 +182,8 @@ class CVnPrintFile : public CVnDrawing {
   // settings by the first print file of the process.
   static int GetPrintMode();
   static int GetBlockSize();
+  // Reads them from the per-user setting "Mellomfil" now.
+  static void ReadPrintModeSetting();
   // Sets them from a setting's mode and block size: the block size counts
   // only with mode 2, a negative one as 0, and is held to 1024..65535.
   static void ApplyPrintModeSetting(int mode, int blockSize);

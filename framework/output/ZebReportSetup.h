@@ -53,6 +53,10 @@ class CZebReportSetup {
     flagFooterDocumentPath = 0x10000000,
   };
 
+  // Reads the company data of the suite settings (registry section
+  // "Bruker").
+  void ReadCompanyData();
+
   long flags = 0;
   // Millimetres.
   float topMargin = 0.0f;

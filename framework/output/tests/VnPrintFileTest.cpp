@@ -7,6 +7,8 @@
 
 #include "PrintStreamTestSupport.h"
 #include "StreamBytes.h"
+#include "framework/data/AppUserFile.h"
+#include "framework/data/tests/SettingsTestSupport.h"
 #include "framework/output/PrintStreamFormat.h"
 #include "framework/output/VnLargeMemFile.h"
 #include "framework/output/VnPrintStreamReader.h"
@@ -464,17 +466,42 @@ TEST(VnPrintFile, PrintModeSetting) {
   EXPECT_EQ(CVnLargeMemFile(0).GetGrowBytes(), 32768u);
 }
 
-TEST(VnPrintFile, TemporaryDiskFileIsPrivateAndRemoved) {
+using PrintFileSettings = SettingsTest;
+
+TEST_F(PrintFileSettings, PrintModeComesFromTheUserSetting) {
+  PrintModeGuard guard;
+  struct Case {
+    const char* text;
+    int mode, block;
+  };
+  const Case cases[] = {
+      {"2,500", 2, 1024},   {"2,40000", 2, 40000}, {"2;70000", 2, 65535}, {"2", 2, 1024},
+      {"1,40000", 1, 1024}, {"3", 3, 1024},        {"", 0, 1024},
+  };
+  for (const Case& c : cases) {
+    CAppUserFile().WriteString("Oppsett", "Mellomfil", c.text);
+    CVnPrintFile::ReadPrintModeSetting();
+    EXPECT_EQ(CVnPrintFile::GetPrintMode(), c.mode) << c.text;
+    EXPECT_EQ(CVnPrintFile::GetBlockSize(), c.block) << c.text;
+  }
+  // Mode 1 makes a disk file even when the caller asks for memory.
+  CAppUserFile().WriteString("Oppsett", "Mellomfil", "1");
+  CVnPrintFile::ReadPrintModeSetting();
+  CVnPrintFile f;
+  ASSERT_TRUE(f.Open(nullptr, CVnPrintFile::targetMemory));
+  EXPECT_EQ(dynamic_cast<CMemFile*>(f.GetFile()), nullptr);
+  EXPECT_EQ(f.GetFileName().rfind(Root() + "/tmp/~vn", 0), 0u) << f.GetFileName();
+}
+
+TEST_F(PrintFileSettings, TemporaryDiskFileIsPrivateAndRemoved) {
   PrintModeGuard guard;
   CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
-  std::string dir = ::testing::TempDir();
-  setenv("TMPDIR", dir.c_str(), 1);
   std::string name;
   {
     CVnPrintFile f;
     ASSERT_TRUE(f.Open(nullptr, 0));
     name = f.GetFileName();
-    EXPECT_EQ(name.rfind("~vn"), name.find_last_of('/') + 1) << name;
+    EXPECT_EQ(name.rfind(Root() + "/tmp/~vn", 0), 0u) << name;
     struct stat st {};
     ASSERT_EQ(::stat(name.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -483,7 +510,6 @@ TEST(VnPrintFile, TemporaryDiskFileIsPrivateAndRemoved) {
     EXPECT_EQ(CVnPrintStreamReader::ReadAll(*f.GetFile()).size(), 3u);
   }
   EXPECT_FALSE(FileExists(name));
-  unsetenv("TMPDIR");
 }
 
 TEST(VnPrintFile, NamedDiskFileIsRemovedOnlyWhenAsked) {

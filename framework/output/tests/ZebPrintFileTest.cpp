@@ -3,6 +3,8 @@
 #include "FakePrintBinding.h"
 #include "PrintStreamTestSupport.h"
 #include "StreamBytes.h"
+#include "framework/data/QvintIniFile.h"
+#include "framework/data/tests/SettingsTestSupport.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/StringTable.h"
 
@@ -482,4 +484,25 @@ TEST(VnTableInfo, HeaderRowsInUse) {
   EXPECT_EQ(outer.m_nHeaderRowCount, 2);
   EXPECT_FALSE(outer.m_bRowUsed[1]);
   EXPECT_EQ(outer.m_columns.size(), 2u);
+}
+
+using ReportCompanyData = SettingsTest;
+
+TEST_F(ReportCompanyData, ReadFromTheSuiteSettings) {
+  CQvintIniFile suite;
+  suite.WriteName("Byggfirma AS");
+  suite.WriteAddress1("Storgata 1");
+  suite.WritePostalPlace("0150 Oslo");
+  suite.WritePhone("22 00 00 00");
+  CZebReportSetup s = BaseSetup();
+  s.ReadCompanyData();
+  EXPECT_EQ(s.companyName, "Byggfirma AS");
+  EXPECT_EQ(s.address1, "Storgata 1");
+  EXPECT_EQ(s.address2, "");
+  EXPECT_EQ(s.postalPlace, "0150 Oslo");
+  EXPECT_EQ(s.phone, "22 00 00 00");
+  EXPECT_EQ(s.fax, "");
+  s.flags = R::flagHeaderCompanyName;
+  Lines header = Section(DescribeStream(WriteReport(s, [](CZebPrintFile&) {})), "26", "27");
+  EXPECT_EQ(header, (Lines{"26", "16 0", "20 3", "1 'Byggfirma AS'", "37 1", "37 0", "27"}));
 }

@@ -13,4 +13,8 @@ class CVnLargeMemFile : public CSharedFile {
   // Grows in blocks of the given size; 0 means 32768 bytes.
   explicit CVnLargeMemFile(UINT blockSize);
   ~CVnLargeMemFile() override;
+
+  // Grows by whole blocks, at least doubling the memory each time, so that
+  // writing a long stream takes time in proportion to its length.
+  void Write(const void* buffer, UINT count) override;
 };

@@ -126,6 +126,8 @@ BOOL CVnPrintFile::Open(const char* fileName, int flags) {
 }
 
 void CVnPrintFile::Close() {
+  // A second Close would write an end record over the rewound header.
+  if (m_bClosed) return;
   if (!m_pFile) {
     m_bClosed = true;
     return;

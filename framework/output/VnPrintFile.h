@@ -128,7 +128,8 @@ class CVnPrintFile : public CVnDrawing {
   virtual BOOL Open(const char* fileName, int flags);
 
   // --- Records. All write at the file's current position.
-  // Ends the stream (OnStreamEnd, end record) and rewinds it for reading.
+  // Ends the stream (OnStreamEnd, end record) and rewinds it for reading;
+  // nothing once the stream is closed.
   void Close();
   // The zero byte that ends an open text run (when this opcode is another),
   // then the opcode.

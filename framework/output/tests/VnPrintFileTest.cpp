@@ -72,6 +72,12 @@ TEST(VnPrintFile, CloseRewindsAndTheReaderChecksTheHeader) {
   EXPECT_EQ(records[0].String(0), CVnPrintText("Dette er en Q-VINT printer fil."));
   EXPECT_EQ(records[1].m_nPosition, kStreamBodyStart);
   EXPECT_EQ(records[2].m_nOpcode, opEnd);
+  // Closing again leaves the stream as it is.
+  std::uint64_t length = file.GetFile()->GetLength();
+  file.GetFile()->SeekToBegin();
+  file.Close();
+  EXPECT_EQ(file.GetFile()->GetLength(), length);
+  EXPECT_EQ(CVnPrintStreamReader::ReadAll(*file.GetFile()).size(), 3u);
 }
 
 TEST(VnPrintFile, TextRunsJoinAndEndWithOneZero) {
@@ -533,4 +539,25 @@ TEST(VnPrintFile, NamedDiskFileIsRemovedOnlyWhenAsked) {
   CVnPrintFile missing;
   EXPECT_FALSE(missing.Open((::testing::TempDir() + "no/such/dir/x.vnp").c_str(), 0));
   EXPECT_EQ(missing.GetFile(), nullptr);
+}
+
+TEST(VnLargeMemFile, GrowsByWholeBlocks) {
+  CVnLargeMemFile file(1000);
+  std::vector<BYTE> chunk(700, 'x');
+  size_t last = 0;
+  int growths = 0;
+  for (int i = 0; i < 200; ++i) {
+    file.Write(chunk.data(), static_cast<UINT>(chunk.size()));
+    size_t capacity = file.Data().capacity();
+    EXPECT_EQ(capacity % 1000, 0u);
+    if (capacity != last) ++growths;
+    last = capacity;
+  }
+  EXPECT_EQ(file.GetLength(), 140000u);
+  // Doubling: a handful of growths for 140 blocks, not one per block.
+  EXPECT_LE(growths, 10);
+  file.SeekToBegin();
+  BYTE first = 0;
+  EXPECT_EQ(file.Read(&first, 1), 1u);
+  EXPECT_EQ(first, 'x');
 }

@@ -98,7 +98,7 @@ class CCmdTarget : public CObject {
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
   const CMessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
   const CMessageMap* theClass::GetThisMessageMap() {                               \
-    using ThisClass = theClass;                                                     \
+    using ThisClass [[maybe_unused]] = theClass;                                    \
     using TheBaseClass = baseClass;                                                 \
     static const CMessageMapEntry entries[] = {
 #define END_MESSAGE_MAP()                                                         \

@@ -1,6 +1,5 @@
 #include "platform/gui/WinApp.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBasicTimer>
 #include <QThread>
@@ -41,34 +40,58 @@ PlatformState& Platform() {
 
 namespace qv {
 
-// Drives OnIdle: runs it when the top event loop is about to wait, again while
-// it asks for more, and re-arms after every message or user input.
+// Drives OnIdle. Idle work is a low-priority event that the loop delivers
+// after the messages waiting before it: OnIdle runs with rising counts while
+// it asks for more, and from 0 again after the next message or user input.
+// It runs only in the loop of Run, never inside a modal loop or the event pump.
 class AppImpl : public QObject {
  public:
   explicit AppImpl(CWinApp* app) : m_app(app) {}
+
+  static constexpr QEvent::Type kIdleProbe = static_cast<QEvent::Type>(QEvent::User + 0x53);
 
   CWinApp* m_app;
   bool m_running = false;
   int m_runLevel = 0;
   bool m_active = true;
   bool m_inIdle = false;
+  bool m_probePending = false;
   long m_count = 0;
-  QBasicTimer m_wake;
-  QMetaObject::Connection m_connection;
+  QBasicTimer m_retry;
 
   void NoteActivity() {
     m_active = true;
     m_count = 0;
+    Schedule();
   }
 
-  void AboutToBlock() {
+  void Schedule() {
+    if (!m_running || m_probePending || !m_active) return;
+    m_probePending = true;
+    QCoreApplication::postEvent(this, new QEvent(kIdleProbe), Qt::LowEventPriority - 1);
+  }
+
+  bool event(QEvent* e) override {
+    if (e->type() == kIdleProbe) {
+      m_probePending = false;
+      RunIdle();
+      return true;
+    }
+    return QObject::event(e);
+  }
+
+  void RunIdle() {
     if (!m_running || m_inIdle || !m_active) return;
-    if (QThread::currentThread()->loopLevel() != m_runLevel) return;
+    if (QThread::currentThread()->loopLevel() != m_runLevel) {
+      // A modal loop runs: try again later.
+      m_retry.start(50, this);
+      return;
+    }
     m_inIdle = true;
     BOOL more = m_app->OnIdle(m_count++);
     m_inIdle = false;
     if (more) {
-      m_wake.start(0, this);  // wake the loop for the next round
+      Schedule();
     } else {
       m_active = false;
     }
@@ -97,7 +120,10 @@ class AppImpl : public QObject {
   }
 
   void timerEvent(QTimerEvent* e) override {
-    if (e->timerId() == m_wake.timerId()) m_wake.stop();
+    if (e->timerId() == m_retry.timerId()) {
+      m_retry.stop();
+      Schedule();
+    }
   }
 };
 
@@ -162,19 +188,15 @@ int CWinApp::ExitInstance() { return m_nExitCode; }
 
 int CWinApp::Run() {
   auto& impl = *m_pImpl;
-  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-  if (!dispatcher) return ExitInstance();
-  impl.m_connection =
-      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &impl, [&impl] { impl.AboutToBlock(); });
+  if (!QCoreApplication::instance()) return ExitInstance();
   QCoreApplication::instance()->installEventFilter(&impl);
   impl.m_running = true;
   impl.m_runLevel = QThread::currentThread()->loopLevel() + 1;
   impl.NoteActivity();
   int code = QApplication::exec();
   impl.m_running = false;
-  QObject::disconnect(impl.m_connection);
   QCoreApplication::instance()->removeEventFilter(&impl);
-  impl.m_wake.stop();
+  impl.m_retry.stop();
   m_nExitCode = code;
   return ExitInstance();
 }

@@ -1,6 +1,7 @@
 #include "platform/gui/impl/FontEngine.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -60,6 +61,10 @@ QString FamilyFor(std::string_view face, BYTE pitchAndFamily) {
 
 RealFont::RealFont(const LOGFONT& lf, int deviceHeight, int deviceWidth, int logPixelsY, bool fixedMetrics)
     : m_fixed(fixedMetrics || EqualsNoCase(lf.FaceName(), kFixedMetricsFace)) {
+  // Without the windowing platform no font can be read: text is measured with
+  // the fixed metrics and not drawn.
+  const bool haveFonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+  if (!haveFonts) m_fixed = true;
   m_face = std::string(lf.FaceName());
   m_underline = lf.lfUnderline != 0;
   m_strikeOut = lf.lfStrikeOut != 0;
@@ -92,7 +97,7 @@ RealFont::RealFont(const LOGFONT& lf, int deviceHeight, int deviceWidth, int log
     m_em = std::max(1, RoundHalfUp(12.0 * logPixelsY / 72.0));
   }
   font.setPixelSize(std::max(1, m_em));
-  m_raw = QRawFont::fromFont(font);
+  if (haveFonts) m_raw = QRawFont::fromFont(font);
 
   if (m_fixed) {
     m_tm.tmAscent = RoundHalfUp(m_em * kFixedAscent);
@@ -201,3 +206,8 @@ std::shared_ptr<RealFont> RealizeFont(const LOGFONT& lf, int deviceHeight, int d
 std::string MapFontFace(const std::string& faceName, BYTE pitchAndFamily) {
   return qv::FamilyFor(faceName, pitchAndFamily).toStdString();
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The font configuration library keeps caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+#endif

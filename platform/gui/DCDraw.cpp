@@ -150,8 +150,8 @@ void DCImpl::EndDraw(const QRectF& bounds) {
 void DCImpl::DrawShape(const QPainterPath& deviceShape, bool fill, bool stroke) {
   QPainter* p = BeginDraw();
   if (!p) return;
-  // Pixel centres lie half a unit inside the pixel's corner.
-  QPainterPath shape = deviceShape.translated(0.5, 0.5);
+  // Aliased painting puts a point with whole device coordinates on that pixel.
+  const QPainterPath& shape = deviceShape;
   if (fill && HasBrush()) {
     if (state.brush.lbStyle == BS_HATCHED && state.bkMode == OPAQUE) p->fillPath(shape, ToQColor(state.bkColor));
     p->fillPath(shape, MakeBrush());

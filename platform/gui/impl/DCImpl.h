@@ -81,7 +81,7 @@ class DCImpl {
   std::shared_ptr<RealFont> Font() const;
   int DeviceFontHeight() const;
 
-  // Drawing in device units (pixel centres at +0.5).
+  // Drawing in device units (a whole coordinate is that pixel).
   QPainter* BeginDraw(bool forText = false);
   void EndDraw(const QRectF& deviceBounds);
   QPen MakePen() const;
@@ -89,7 +89,7 @@ class DCImpl {
   bool HasPen() const { return (state.pen.lopnStyle & PS_STYLE_MASK) != PS_NULL; }
   bool HasBrush() const { return state.brush.lbStyle != BS_NULL; }
   int PenDeviceWidth() const;
-  // Fills and strokes a shape given in pixel-centre device coordinates.
+  // Fills and strokes a shape given in device coordinates.
   void DrawShape(const QPainterPath& shape, bool fill, bool stroke);
   QRegion EffectiveClip(bool* any) const;
 

@@ -49,7 +49,7 @@ BOOL CPrinterDC::CreatePdf(const std::string& path, const CPrinterPage& page) {
   printer->setResolution(page.dpi);
   printer->setFullPage(false);
   QPageSize size(QSizeF(page.paperWidth / 10.0, page.paperHeight / 10.0), QPageSize::Millimeter, QString(),
-                 QPageSize::ExactMatch);
+                 QPageSize::FuzzyMatch);
   QPageLayout layout(size, page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(page.marginLeft / 10.0, page.marginTop / 10.0, page.marginRight / 10.0,
                                page.marginBottom / 10.0),

@@ -8,28 +8,9 @@
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/ActionCmdUI.h"
 
-namespace {
-
-// The state of one menu item set by the update handlers.
-class ActionCmdUI : public CCmdUI {
- public:
-  explicit ActionCmdUI(QAction* action) : m_action(action) {}
-  void Enable(BOOL bOn) override {
-    m_action->setEnabled(bOn != 0);
-    m_bEnableChanged = TRUE;
-  }
-  void SetCheck(int nCheck) override {
-    m_action->setCheckable(true);
-    m_action->setChecked(nCheck != 0);
-  }
-  void SetText(const std::string& text) override { m_action->setText(QString::fromUtf8(text.c_str())); }
-
- private:
-  QAction* m_action;
-};
-
-}  // namespace
+using qv::ActionCmdUI;
 
 struct CMenu::Impl {
   std::unique_ptr<QMenu> menu;

@@ -22,6 +22,8 @@ class CPrintable {
   virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) = 0;
   // Once at the end.
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) = 0;
+  // When the print preview closes; ends the printing.
+  virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo) { OnEndPrinting(pDC, pInfo); }
 };
 
 // The print loop: starts the document, prints the pages from the print

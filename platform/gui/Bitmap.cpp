@@ -28,4 +28,6 @@ const QImage* CBitmap::GetImage() const {
   return &d->bitmap->Image();
 }
 
-CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) { return dynamic_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap)); }
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) {
+  return dynamic_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap));
+}

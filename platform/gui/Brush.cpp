@@ -25,7 +25,8 @@ BOOL CBrush::CreateSysColorBrush(int nIndex) { return CreateSolidBrush(GetSysCol
 BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* pLogBrush) {
   if (!pLogBrush) return FALSE;
   if (pLogBrush->lbStyle > BS_HATCHED) return FALSE;
-  if (pLogBrush->lbStyle == BS_HATCHED && (pLogBrush->lbHatch < HS_HORIZONTAL || pLogBrush->lbHatch > HS_DIAGCROSS))
+  if (pLogBrush->lbStyle == BS_HATCHED &&
+      (pLogBrush->lbHatch < HS_HORIZONTAL || pLogBrush->lbHatch > HS_DIAGCROSS))
     return FALSE;
   qv::GdiData d;
   d.kind = OBJ_BRUSH;

@@ -36,7 +36,8 @@ QClipboard* Board() {
 UINT FormatOfMime(const QString& mime) {
   if (mime == QStringLiteral("text/plain")) return CF_TEXT;
   for (size_t i = 0; i < Names().size(); ++i) {
-    if (mime.toStdString() == ClipboardMimeTypeForName(Names()[i])) return kFirstRegistered + static_cast<UINT>(i);
+    if (mime.toStdString() == ClipboardMimeTypeForName(Names()[i]))
+      return kFirstRegistered + static_cast<UINT>(i);
   }
   return 0;
 }
@@ -120,13 +121,14 @@ QMimeData* COleDataSource::CreateMimeData() const {
   auto* mime = new QMimeData;
   for (const auto& [format, bytes] : m_data) {
     if (format == CF_TEXT) {
-      mime->setText(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+      mime->setText(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                                      static_cast<qsizetype>(bytes.size())));
       continue;
     }
     std::string type = ClipboardMimeType(format);
     if (type.empty()) continue;
-    mime->setData(QString::fromStdString(type),
-                  QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    mime->setData(QString::fromStdString(type), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                           static_cast<qsizetype>(bytes.size())));
   }
   return mime;
 }

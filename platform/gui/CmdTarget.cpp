@@ -16,7 +16,8 @@ const CMessageMap* CCmdTarget::GetThisMessageMap() { return &kCmdTargetMap; }
 const CMessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
 const CMessageMapEntry* CCmdTarget::FindMessageEntry(UINT message) const {
-  for (const CMessageMap* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+  for (const CMessageMap* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const CMessageMapEntry* e = map->lpEntries; e->nMessage != 0; ++e) {
       if (e->nMessage == message && e->kind == QvHandlerKind::kMessage) return e;
     }
@@ -31,7 +32,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pH
     message = WM_NOTIFY;
     code = LOWORD(static_cast<DWORD>(nCode));
   }
-  for (const CMessageMap* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+  for (const CMessageMap* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const CMessageMapEntry* e = map->lpEntries; e->nMessage != 0; ++e) {
       if (e->nMessage != message || e->nCode != code || nID < e->nID || nID > e->nLastID) continue;
       if (e->kind == QvHandlerKind::kMessage) continue;

@@ -26,13 +26,13 @@ inline constexpr UINT BN_DOUBLECLICKED = 5;
 
 // The handler an entry calls, in one of the signatures below.
 enum class QvHandlerKind : int {
-  kCommand,        // void ()
-  kCommandEx,      // BOOL (UINT id); FALSE routes the command on
-  kCommandRange,   // void (UINT id)
-  kUpdateUI,       // void (CCmdUI*)
-  kMessage,        // LRESULT (WPARAM, LPARAM)
-  kNotify,         // void (NMHDR*, LRESULT*)
-  kNotifyRange,    // void (UINT id, NMHDR*, LRESULT*)
+  kCommand,       // void ()
+  kCommandEx,     // BOOL (UINT id); FALSE routes the command on
+  kCommandRange,  // void (UINT id)
+  kUpdateUI,      // void (CCmdUI*)
+  kMessage,       // LRESULT (WPARAM, LPARAM)
+  kNotify,        // void (NMHDR*, LRESULT*)
+  kNotifyRange,   // void (UINT id, NMHDR*, LRESULT*)
 };
 
 union QvHandler {
@@ -90,53 +90,59 @@ class CCmdTarget : public CObject {
   virtual const CMessageMap* GetMessageMap() const;
 };
 
-#define DECLARE_MESSAGE_MAP()                      \
- protected:                                        \
-  static const CMessageMap* GetThisMessageMap();   \
+#define DECLARE_MESSAGE_MAP()                    \
+ protected:                                      \
+  static const CMessageMap* GetThisMessageMap(); \
   const CMessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                       \
   const CMessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-  const CMessageMap* theClass::GetThisMessageMap() {                               \
-    using ThisClass [[maybe_unused]] = theClass;                                    \
-    using TheBaseClass = baseClass;                                                 \
+  const CMessageMap* theClass::GetThisMessageMap() {                                 \
+    using ThisClass [[maybe_unused]] = theClass;                                     \
+    using TheBaseClass = baseClass;                                                  \
     static const CMessageMapEntry entries[] = {
-#define END_MESSAGE_MAP()                                                         \
-  { 0, 0, 0, 0, QvHandlerKind::kCommand, { nullptr } }                            \
-  }                                                                               \
-  ;                                                                               \
+#define END_MESSAGE_MAP()                                                            \
+  {                                                                                  \
+    0, 0, 0, 0, QvHandlerKind::kCommand, { nullptr }                                 \
+  }                                                                                  \
+  }                                                                                  \
+  ;                                                                                  \
   static const CMessageMap messageMap = {&TheBaseClass::GetThisMessageMap, entries}; \
-  return &messageMap;                                                             \
+  return &messageMap;                                                                \
   }
 
-#define QV_CMD_ENTRY(msg, code, id, lastId, kind, member, fn) \
-  {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId), kind, {.member = fn}},
+#define QV_CMD_ENTRY(msg, code, id, lastId, kind, member, fn)                                               \
+  {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId), kind, \
+   {.member = fn}},
 
-#define ON_COMMAND(id, memberFxn)                                           \
+#define ON_COMMAND(id, memberFxn)                                                \
   QV_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, id, QvHandlerKind::kCommand, command, \
                [](CCmdTarget* t) { static_cast<ThisClass*>(t)->memberFxn(); })
-#define ON_COMMAND_EX(id, memberFxn)                                                \
+#define ON_COMMAND_EX(id, memberFxn)                                                 \
   QV_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, id, QvHandlerKind::kCommandEx, commandEx, \
                [](CCmdTarget* t, UINT n) -> BOOL { return static_cast<ThisClass*>(t)->memberFxn(n); })
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                            \
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                \
   QV_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, QvHandlerKind::kCommandRange, commandRange, \
                [](CCmdTarget* t, UINT n) { static_cast<ThisClass*>(t)->memberFxn(n); })
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                              \
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                  \
   QV_CMD_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id, QvHandlerKind::kUpdateUI, updateUI, \
                [](CCmdTarget* t, CCmdUI* ui) { static_cast<ThisClass*>(t)->memberFxn(ui); })
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                    \
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                        \
   QV_CMD_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, idLast, QvHandlerKind::kUpdateUI, updateUI, \
                [](CCmdTarget* t, CCmdUI* ui) { static_cast<ThisClass*>(t)->memberFxn(ui); })
 #define ON_CONTROL(code, id, memberFxn)                                    \
   QV_CMD_ENTRY(WM_COMMAND, code, id, id, QvHandlerKind::kCommand, command, \
                [](CCmdTarget* t) { static_cast<ThisClass*>(t)->memberFxn(); })
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_NOTIFY(code, id, memberFxn)                                                   \
+#define ON_NOTIFY(code, id, memberFxn)                                                     \
   QV_CMD_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, id, QvHandlerKind::kNotify, notify, \
                [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })
-#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                             \
-  QV_CMD_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, idLast, QvHandlerKind::kNotifyRange, notifyRange, \
-               [](CCmdTarget* t, UINT n, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(n, h, r); })
-#define ON_MESSAGE(msg, memberFxn)                                                \
-  QV_CMD_ENTRY(msg, 0, 0, 0, QvHandlerKind::kMessage, message,                \
-               [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT { return static_cast<ThisClass*>(t)->memberFxn(w, l); })
+#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                            \
+  QV_CMD_ENTRY(                                                                                 \
+      WM_NOTIFY, static_cast<WORD>(code), id, idLast, QvHandlerKind::kNotifyRange, notifyRange, \
+      [](CCmdTarget* t, UINT n, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(n, h, r); })
+#define ON_MESSAGE(msg, memberFxn)                                   \
+  QV_CMD_ENTRY(msg, 0, 0, 0, QvHandlerKind::kMessage, message,       \
+               [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {    \
+                 return static_cast<ThisClass*>(t)->memberFxn(w, l); \
+               })

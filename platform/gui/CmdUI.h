@@ -20,8 +20,8 @@ class CCmdUI {
   UINT m_nID = 0;
   UINT m_nIndex = 0;
   UINT m_nIndexMax = 0;
-  CMenu* m_pMenu = nullptr;     // the menu of a menu item
-  CWnd* m_pOther = nullptr;     // the window of a bar or control item
+  CMenu* m_pMenu = nullptr;  // the menu of a menu item
+  CWnd* m_pOther = nullptr;  // the window of a bar or control item
   BOOL m_bEnableChanged = FALSE;
   BOOL m_bContinueRouting = FALSE;
 

@@ -150,7 +150,8 @@ void DCImpl::SetFixedExtents() {
 
 void DCImpl::AdjustIsotropic() {
   auto& s = state;
-  if (s.mapMode != MM_ISOTROPIC || !s.windowExt.cx || !s.windowExt.cy || !s.viewportExt.cx || !s.viewportExt.cy)
+  if (s.mapMode != MM_ISOTROPIC || !s.windowExt.cx || !s.windowExt.cy || !s.viewportExt.cx ||
+      !s.viewportExt.cy)
     return;
   // Millimetres per logical unit on each axis; the larger one shrinks.
   double mmPerPixelX = caps.horzRes ? static_cast<double>(caps.horzSize) / caps.horzRes : 1.0;
@@ -159,10 +160,12 @@ void DCImpl::AdjustIsotropic() {
   double uy = std::abs(static_cast<double>(s.viewportExt.cy) / s.windowExt.cy) * mmPerPixelY;
   if (ux > uy) {
     double cx = std::abs(s.viewportExt.cx) * uy / ux;
-    s.viewportExt.cx = static_cast<LONG>((s.viewportExt.cx < 0 ? -1 : 1) * std::max<long long>(1, RoundHalfAway(cx)));
+    s.viewportExt.cx =
+        static_cast<LONG>((s.viewportExt.cx < 0 ? -1 : 1) * std::max<long long>(1, RoundHalfAway(cx)));
   } else if (uy > ux) {
     double cy = std::abs(s.viewportExt.cy) * ux / uy;
-    s.viewportExt.cy = static_cast<LONG>((s.viewportExt.cy < 0 ? -1 : 1) * std::max<long long>(1, RoundHalfAway(cy)));
+    s.viewportExt.cy =
+        static_cast<LONG>((s.viewportExt.cy < 0 ? -1 : 1) * std::max<long long>(1, RoundHalfAway(cy)));
   }
 }
 
@@ -190,8 +193,9 @@ std::shared_ptr<RealFont> DCImpl::Font() const {
 // CDC: construction, capabilities, mapping
 
 CDC::CDC() : m_pImpl(std::make_unique<qv::DCImpl>()) {
-  QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                                : nullptr;
+  QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                        ? QGuiApplication::primaryScreen()
+                        : nullptr;
   if (screen) {
     int dpi = std::max(1, static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
     m_pImpl->caps = CDeviceCaps::Screen(screen->geometry().width(), screen->geometry().height(), dpi);
@@ -238,22 +242,38 @@ const CDeviceCaps& CDC::GetCaps() const { return m_pImpl->caps; }
 int CDC::GetDeviceCaps(int nIndex) const {
   const CDeviceCaps& c = m_pImpl->caps;
   switch (nIndex) {
-    case TECHNOLOGY: return c.technology;
-    case HORZSIZE: return c.horzSize;
-    case VERTSIZE: return c.vertSize;
-    case HORZRES: return c.horzRes;
-    case VERTRES: return c.vertRes;
-    case BITSPIXEL: return c.bitsPixel;
-    case PLANES: return 1;
-    case NUMCOLORS: return -1;
-    case RASTERCAPS: return RC_BITBLT;
-    case LOGPIXELSX: return c.logPixelsX;
-    case LOGPIXELSY: return c.logPixelsY;
-    case PHYSICALWIDTH: return c.physicalWidth;
-    case PHYSICALHEIGHT: return c.physicalHeight;
-    case PHYSICALOFFSETX: return c.physicalOffsetX;
-    case PHYSICALOFFSETY: return c.physicalOffsetY;
-    default: return 0;
+    case TECHNOLOGY:
+      return c.technology;
+    case HORZSIZE:
+      return c.horzSize;
+    case VERTSIZE:
+      return c.vertSize;
+    case HORZRES:
+      return c.horzRes;
+    case VERTRES:
+      return c.vertRes;
+    case BITSPIXEL:
+      return c.bitsPixel;
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return -1;
+    case RASTERCAPS:
+      return RC_BITBLT;
+    case LOGPIXELSX:
+      return c.logPixelsX;
+    case LOGPIXELSY:
+      return c.logPixelsY;
+    case PHYSICALWIDTH:
+      return c.physicalWidth;
+    case PHYSICALHEIGHT:
+      return c.physicalHeight;
+    case PHYSICALOFFSETX:
+      return c.physicalOffsetX;
+    case PHYSICALOFFSETY:
+      return c.physicalOffsetY;
+    default:
+      return 0;
   }
 }
 
@@ -369,7 +389,8 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ h) {
       old = s.hPen;
       s.hPen = h;
       s.pen = d->pen;
-      m_pImpl->Record("SelectObject pen" + Args({d->pen.lopnStyle, d->pen.lopnWidth.x}) + " " + Hex(d->pen.lopnColor));
+      m_pImpl->Record("SelectObject pen" + Args({d->pen.lopnStyle, d->pen.lopnWidth.x}) + " " +
+                      Hex(d->pen.lopnColor));
       break;
     case OBJ_BRUSH:
       old = s.hBrush;
@@ -392,13 +413,15 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ h) {
       old = m_pImpl->hBitmap;
       m_pImpl->hBitmap = h;
       m_pImpl->surface = d->bitmap;
-      m_pImpl->Record("SelectObject bitmap" + Args({d->bitmap->Image().width(), d->bitmap->Image().height()}));
+      m_pImpl->Record("SelectObject bitmap" +
+                      Args({d->bitmap->Image().width(), d->bitmap->Image().height()}));
       break;
     case OBJ_REGION:
       s.hasClip = true;
       s.clip = d->region;
       m_pImpl->Record("SelectClipRgn");
-      return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(d->region.isEmpty() ? NULLREGION : SIMPLEREGION));
+      return reinterpret_cast<HGDIOBJ>(
+          static_cast<std::uintptr_t>(d->region.isEmpty() ? NULLREGION : SIMPLEREGION));
     default:
       return nullptr;
   }
@@ -408,7 +431,9 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ h) {
 CPen* CDC::SelectObject(CPen* p) { return p ? CPen::FromHandle(SelectObject(p->m_hObject)) : nullptr; }
 CBrush* CDC::SelectObject(CBrush* p) { return p ? CBrush::FromHandle(SelectObject(p->m_hObject)) : nullptr; }
 CFont* CDC::SelectObject(CFont* p) { return p ? CFont::FromHandle(SelectObject(p->m_hObject)) : nullptr; }
-CBitmap* CDC::SelectObject(CBitmap* p) { return p ? CBitmap::FromHandle(SelectObject(p->m_hObject)) : nullptr; }
+CBitmap* CDC::SelectObject(CBitmap* p) {
+  return p ? CBitmap::FromHandle(SelectObject(p->m_hObject)) : nullptr;
+}
 int CDC::SelectObject(CRgn* p) { return SelectClipRgn(p); }
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
@@ -626,7 +651,8 @@ int CDC::Escape(int nEscape, int, const void* lpInData, void* lpOutData) {
     case QUERYESCSUPPORT: {
       if (!lpInData) return 0;
       int which = *static_cast<const int*>(lpInData);
-      return (which == GETPHYSPAGESIZE || which == GETPRINTINGOFFSET) && c.technology == DT_RASPRINTER ? 1 : 0;
+      return (which == GETPHYSPAGESIZE || which == GETPRINTINGOFFSET) && c.technology == DT_RASPRINTER ? 1
+                                                                                                       : 0;
     }
     case GETPHYSPAGESIZE:
       if (c.technology != DT_RASPRINTER || !lpOutData) return 0;
@@ -654,28 +680,51 @@ void CDC::ClearRecording() { m_pImpl->lines.clear(); }
 
 COLORREF GetSysColor(int nIndex) {
   switch (nIndex) {
-    case COLOR_WINDOW: return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
-    case COLOR_WINDOWFRAME: return RGB(100, 100, 100);
-    case COLOR_BTNFACE: return RGB(240, 240, 240);
-    case COLOR_BTNSHADOW: return RGB(160, 160, 160);
-    case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
-    case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
-    case COLOR_3DLIGHT: return RGB(227, 227, 227);
-    case COLOR_BTNTEXT: return RGB(0, 0, 0);
-    case COLOR_GRAYTEXT: return RGB(109, 109, 109);
-    case COLOR_HIGHLIGHT: return RGB(0, 120, 215);
-    case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
-    case COLOR_INFOTEXT: return RGB(0, 0, 0);
-    case COLOR_INFOBK: return RGB(255, 255, 225);
-    case COLOR_APPWORKSPACE: return RGB(171, 171, 171);
-    case COLOR_MENU: return RGB(240, 240, 240);
-    case COLOR_MENUTEXT: return RGB(0, 0, 0);
-    case COLOR_SCROLLBAR: return RGB(200, 200, 200);
-    case COLOR_BACKGROUND: return RGB(0, 0, 0);
-    case COLOR_ACTIVECAPTION: return RGB(153, 180, 209);
-    case COLOR_INACTIVECAPTION: return RGB(191, 205, 219);
-    case COLOR_CAPTIONTEXT: return RGB(0, 0, 0);
-    default: return RGB(0, 0, 0);
+    case COLOR_WINDOW:
+      return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT:
+      return RGB(0, 0, 0);
+    case COLOR_WINDOWFRAME:
+      return RGB(100, 100, 100);
+    case COLOR_BTNFACE:
+      return RGB(240, 240, 240);
+    case COLOR_BTNSHADOW:
+      return RGB(160, 160, 160);
+    case COLOR_BTNHIGHLIGHT:
+      return RGB(255, 255, 255);
+    case COLOR_3DDKSHADOW:
+      return RGB(105, 105, 105);
+    case COLOR_3DLIGHT:
+      return RGB(227, 227, 227);
+    case COLOR_BTNTEXT:
+      return RGB(0, 0, 0);
+    case COLOR_GRAYTEXT:
+      return RGB(109, 109, 109);
+    case COLOR_HIGHLIGHT:
+      return RGB(0, 120, 215);
+    case COLOR_HIGHLIGHTTEXT:
+      return RGB(255, 255, 255);
+    case COLOR_INFOTEXT:
+      return RGB(0, 0, 0);
+    case COLOR_INFOBK:
+      return RGB(255, 255, 225);
+    case COLOR_APPWORKSPACE:
+      return RGB(171, 171, 171);
+    case COLOR_MENU:
+      return RGB(240, 240, 240);
+    case COLOR_MENUTEXT:
+      return RGB(0, 0, 0);
+    case COLOR_SCROLLBAR:
+      return RGB(200, 200, 200);
+    case COLOR_BACKGROUND:
+      return RGB(0, 0, 0);
+    case COLOR_ACTIVECAPTION:
+      return RGB(153, 180, 209);
+    case COLOR_INACTIVECAPTION:
+      return RGB(191, 205, 219);
+    case COLOR_CAPTIONTEXT:
+      return RGB(0, 0, 0);
+    default:
+      return RGB(0, 0, 0);
   }
 }

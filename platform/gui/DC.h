@@ -36,13 +36,13 @@ class Surface;
 // What a device is: sizes, resolution, the printable area on the paper.
 struct CDeviceCaps {
   int technology = DT_RASDISPLAY;
-  int horzRes = 1024;    // pixels across the drawable area
-  int vertRes = 768;     // pixels down
-  int horzSize = 271;    // millimetres across
-  int vertSize = 203;    // millimetres down
-  int logPixelsX = 96;   // pixels per inch
+  int horzRes = 1024;   // pixels across the drawable area
+  int vertRes = 768;    // pixels down
+  int horzSize = 271;   // millimetres across
+  int vertSize = 203;   // millimetres down
+  int logPixelsX = 96;  // pixels per inch
   int logPixelsY = 96;
-  int physicalWidth = 0;   // paper size in pixels (printers)
+  int physicalWidth = 0;  // paper size in pixels (printers)
   int physicalHeight = 0;
   int physicalOffsetX = 0;  // the printable area's offset on the paper
   int physicalOffsetY = 0;

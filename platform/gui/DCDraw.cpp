@@ -39,23 +39,38 @@ QRect DeviceBox(const qv::DCImpl& impl, int x1, int y1, int x2, int y2) {
 
 // The shape rectangle of an exclusive device box: through the centres of its
 // first and last pixels.
-QRectF ShapeRect(const QRect& box) { return QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1); }
+QRectF ShapeRect(const QRect& box) {
+  return QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1);
+}
 
 QPainter::CompositionMode ModeFor(int rop2) {
   switch (rop2) {
-    case R2_NOT: return QPainter::RasterOp_NotDestination;
-    case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
-    case R2_NOTXORPEN: return QPainter::RasterOp_NotSourceXorDestination;
-    case R2_NOTCOPYPEN: return QPainter::RasterOp_NotSource;
-    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
-    case R2_MERGEPEN: return QPainter::RasterOp_SourceOrDestination;
-    case R2_NOTMASKPEN: return QPainter::RasterOp_NotSourceOrNotDestination;
-    case R2_NOTMERGEPEN: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case R2_MASKNOTPEN: return QPainter::RasterOp_NotSourceAndDestination;
-    case R2_MASKPENNOT: return QPainter::RasterOp_SourceAndNotDestination;
-    case R2_MERGENOTPEN: return QPainter::RasterOp_NotSourceOrDestination;
-    case R2_MERGEPENNOT: return QPainter::RasterOp_SourceOrNotDestination;
-    default: return QPainter::CompositionMode_SourceOver;
+    case R2_NOT:
+      return QPainter::RasterOp_NotDestination;
+    case R2_XORPEN:
+      return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOTXORPEN:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case R2_NOTCOPYPEN:
+      return QPainter::RasterOp_NotSource;
+    case R2_MASKPEN:
+      return QPainter::RasterOp_SourceAndDestination;
+    case R2_MERGEPEN:
+      return QPainter::RasterOp_SourceOrDestination;
+    case R2_NOTMASKPEN:
+      return QPainter::RasterOp_NotSourceOrNotDestination;
+    case R2_NOTMERGEPEN:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case R2_MASKNOTPEN:
+      return QPainter::RasterOp_NotSourceAndDestination;
+    case R2_MASKPENNOT:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case R2_MERGENOTPEN:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    case R2_MERGEPENNOT:
+      return QPainter::RasterOp_SourceOrNotDestination;
+    default:
+      return QPainter::CompositionMode_SourceOver;
   }
 }
 
@@ -85,11 +100,20 @@ QPen DCImpl::MakePen() const {
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     switch (state.pen.lopnStyle & PS_STYLE_MASK) {
-      case PS_DASH: pen.setDashPattern({18, 6}); break;
-      case PS_DOT: pen.setDashPattern({3, 3}); break;
-      case PS_DASHDOT: pen.setDashPattern({9, 6, 3, 6}); break;
-      case PS_DASHDOTDOT: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-      default: break;
+      case PS_DASH:
+        pen.setDashPattern({18, 6});
+        break;
+      case PS_DOT:
+        pen.setDashPattern({3, 3});
+        break;
+      case PS_DASHDOT:
+        pen.setDashPattern({9, 6, 3, 6});
+        break;
+      case PS_DASHDOTDOT:
+        pen.setDashPattern({9, 3, 3, 3, 3, 3});
+        break;
+      default:
+        break;
     }
   } else {
     // Wide pens are solid with round ends and joins.
@@ -108,12 +132,23 @@ QBrush DCImpl::MakeBrush() const {
   if (state.brush.lbStyle == BS_HATCHED) {
     Qt::BrushStyle style = Qt::HorPattern;
     switch (state.brush.lbHatch) {
-      case HS_VERTICAL: style = Qt::VerPattern; break;
-      case HS_FDIAGONAL: style = Qt::FDiagPattern; break;
-      case HS_BDIAGONAL: style = Qt::BDiagPattern; break;
-      case HS_CROSS: style = Qt::CrossPattern; break;
-      case HS_DIAGCROSS: style = Qt::DiagCrossPattern; break;
-      default: break;
+      case HS_VERTICAL:
+        style = Qt::VerPattern;
+        break;
+      case HS_FDIAGONAL:
+        style = Qt::FDiagPattern;
+        break;
+      case HS_BDIAGONAL:
+        style = Qt::BDiagPattern;
+        break;
+      case HS_CROSS:
+        style = Qt::CrossPattern;
+        break;
+      case HS_DIAGCROSS:
+        style = Qt::DiagCrossPattern;
+        break;
+      default:
+        break;
     }
     return QBrush(ToQColor(c), style);
   }
@@ -153,7 +188,8 @@ void DCImpl::DrawShape(const QPainterPath& deviceShape, bool fill, bool stroke) 
   // Aliased painting puts a point with whole device coordinates on that pixel.
   const QPainterPath& shape = deviceShape;
   if (fill && HasBrush()) {
-    if (state.brush.lbStyle == BS_HATCHED && state.bkMode == OPAQUE) p->fillPath(shape, ToQColor(state.bkColor));
+    if (state.brush.lbStyle == BS_HATCHED && state.bkMode == OPAQUE)
+      p->fillPath(shape, ToQColor(state.bkColor));
     p->fillPath(shape, MakeBrush());
   }
   int w = PenDeviceWidth();
@@ -222,8 +258,8 @@ QPainterPath DCImpl::PathToQt() const {
   return qp;
 }
 
-void DCImpl::ArcGeometry(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, QRectF* box, double* start,
-                         double* sweep) const {
+void DCImpl::ArcGeometry(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, QRectF* box,
+                         double* start, double* sweep) const {
   *box = ShapeRect(DeviceBox(*this, x1, y1, x2, y2));
   QPointF c = box->center();
   double rx = std::max(box->width() / 2, 1e-9), ry = std::max(box->height() / 2, 1e-9);
@@ -487,7 +523,8 @@ BOOL CDC::PolyPolygon(const POINT* pts, const int* counts, int nPolygons) {
 
 namespace {
 
-void FillDevice(qv::DCImpl& impl, const QRect& r, const QBrush& brush, QPainter::CompositionMode mode, bool opaqueBk) {
+void FillDevice(qv::DCImpl& impl, const QRect& r, const QBrush& brush, QPainter::CompositionMode mode,
+                bool opaqueBk) {
   if (r.isEmpty() || !impl.surface) return;
   QPainter* p = impl.BeginDraw(true);
   if (!p) return;
@@ -501,7 +538,7 @@ QBrush BrushOf(CBrush* pBrush) {
   LOGBRUSH lb;
   if (!pBrush || !pBrush->GetLogBrush(&lb) || lb.lbStyle == BS_NULL) return QBrush(Qt::NoBrush);
   if (lb.lbStyle == BS_HATCHED) {
-    static const Qt::BrushStyle styles[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+    static const Qt::BrushStyle styles[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                             Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return QBrush(ToQColor(lb.lbColor), styles[std::clamp<LONG>(lb.lbHatch, 0, 5)]);
   }
@@ -521,12 +558,11 @@ void CDC::FillRect(const RECT* r, CBrush* pBrush) {
 
 void CDC::FillSolidRect(const RECT* r, COLORREF color) {
   if (!r) return;
-  m_pImpl->Record("FillSolidRect" + Args({r->left, r->top, r->right, r->bottom}) + " " +
-                  [&] {
-                    char b[16];
-                    std::snprintf(b, sizeof b, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-                    return std::string(b);
-                  }());
+  m_pImpl->Record("FillSolidRect" + Args({r->left, r->top, r->right, r->bottom}) + " " + [&] {
+    char b[16];
+    std::snprintf(b, sizeof b, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+    return std::string(b);
+  }());
   // The fill is done through the background colour, which keeps the colour.
   m_pImpl->state.bkColor = color;
   FillDevice(*m_pImpl, DeviceBox(*m_pImpl, r->left, r->top, r->right, r->bottom), QBrush(ToQColor(color)),
@@ -545,10 +581,14 @@ void CDC::FrameRect(const RECT* r, CBrush* pBrush) {
   if (b.isEmpty()) return;
   QBrush brush = BrushOf(pBrush);
   auto& impl = *m_pImpl;
-  FillDevice(impl, QRect(b.left(), b.top(), b.width(), 1), brush, QPainter::CompositionMode_SourceOver, false);
-  FillDevice(impl, QRect(b.left(), b.bottom(), b.width(), 1), brush, QPainter::CompositionMode_SourceOver, false);
-  FillDevice(impl, QRect(b.left(), b.top(), 1, b.height()), brush, QPainter::CompositionMode_SourceOver, false);
-  FillDevice(impl, QRect(b.right(), b.top(), 1, b.height()), brush, QPainter::CompositionMode_SourceOver, false);
+  FillDevice(impl, QRect(b.left(), b.top(), b.width(), 1), brush, QPainter::CompositionMode_SourceOver,
+             false);
+  FillDevice(impl, QRect(b.left(), b.bottom(), b.width(), 1), brush, QPainter::CompositionMode_SourceOver,
+             false);
+  FillDevice(impl, QRect(b.left(), b.top(), 1, b.height()), brush, QPainter::CompositionMode_SourceOver,
+             false);
+  FillDevice(impl, QRect(b.right(), b.top(), 1, b.height()), brush, QPainter::CompositionMode_SourceOver,
+             false);
 }
 
 void CDC::InvertRect(const RECT* r) {
@@ -602,19 +642,31 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
   auto& impl = *m_pImpl;
   QRect box = DeviceBox(impl, x, y, x + width, y + height);
   switch (rop) {
-    case PATCOPY: FillDevice(impl, box, impl.MakeBrush(), QPainter::CompositionMode_SourceOver, false); break;
-    case PATINVERT: FillDevice(impl, box, impl.MakeBrush(), QPainter::RasterOp_SourceXorDestination, false); break;
-    case DSTINVERT: FillDevice(impl, box, QBrush(Qt::white), QPainter::RasterOp_NotDestination, false); break;
-    case BLACKNESS: FillDevice(impl, box, QBrush(Qt::black), QPainter::CompositionMode_SourceOver, false); break;
-    case WHITENESS: FillDevice(impl, box, QBrush(Qt::white), QPainter::CompositionMode_SourceOver, false); break;
-    default: return FALSE;
+    case PATCOPY:
+      FillDevice(impl, box, impl.MakeBrush(), QPainter::CompositionMode_SourceOver, false);
+      break;
+    case PATINVERT:
+      FillDevice(impl, box, impl.MakeBrush(), QPainter::RasterOp_SourceXorDestination, false);
+      break;
+    case DSTINVERT:
+      FillDevice(impl, box, QBrush(Qt::white), QPainter::RasterOp_NotDestination, false);
+      break;
+    case BLACKNESS:
+      FillDevice(impl, box, QBrush(Qt::black), QPainter::CompositionMode_SourceOver, false);
+      break;
+    case WHITENESS:
+      FillDevice(impl, box, QBrush(Qt::white), QPainter::CompositionMode_SourceOver, false);
+      break;
+    default:
+      return FALSE;
   }
   return TRUE;
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int ySrc, DWORD rop) {
   m_pImpl->Record("BitBlt" + Args({x, y, width, height, xSrc, ySrc, rop}));
-  if (!pSrcDC || rop == DSTINVERT || rop == PATCOPY || rop == PATINVERT || rop == BLACKNESS || rop == WHITENESS)
+  if (!pSrcDC || rop == DSTINVERT || rop == PATCOPY || rop == PATINVERT || rop == BLACKNESS ||
+      rop == WHITENESS)
     return PatBlt(x, y, width, height, rop);
   auto& impl = *m_pImpl;
   auto& src = *pSrcDC->m_pImpl;
@@ -628,11 +680,20 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int
   if (!p) return TRUE;
   QPainter::CompositionMode mode = QPainter::CompositionMode_Source;
   switch (rop) {
-    case SRCINVERT: mode = QPainter::RasterOp_SourceXorDestination; break;
-    case SRCAND: mode = QPainter::RasterOp_SourceAndDestination; break;
-    case SRCPAINT: mode = QPainter::RasterOp_SourceOrDestination; break;
-    case NOTSRCCOPY: mode = QPainter::RasterOp_NotSource; break;
-    default: break;
+    case SRCINVERT:
+      mode = QPainter::RasterOp_SourceXorDestination;
+      break;
+    case SRCAND:
+      mode = QPainter::RasterOp_SourceAndDestination;
+      break;
+    case SRCPAINT:
+      mode = QPainter::RasterOp_SourceOrDestination;
+      break;
+    case NOTSRCCOPY:
+      mode = QPainter::RasterOp_NotSource;
+      break;
+    default:
+      break;
   }
   if (!IsRaster(p)) mode = QPainter::CompositionMode_SourceOver;
   p->setCompositionMode(mode);

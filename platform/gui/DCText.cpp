@@ -57,15 +57,25 @@ int DrawRun(qv::DCImpl& impl, QPoint ref, UINT align, const QString& text, const
   const TEXTMETRIC& tm = font->Metrics();
   double x0 = 0;
   switch (align & TA_HORZMASK) {
-    case TA_RIGHT: x0 = -width; break;
-    case TA_CENTER: x0 = -(width / 2); break;
-    default: break;
+    case TA_RIGHT:
+      x0 = -width;
+      break;
+    case TA_CENTER:
+      x0 = -(width / 2);
+      break;
+    default:
+      break;
   }
   double baseline = tm.tmAscent;
   switch (align & TA_VERTMASK) {
-    case TA_BOTTOM: baseline = -tm.tmDescent; break;
-    case TA_BASELINE: baseline = 0; break;
-    default: break;
+    case TA_BOTTOM:
+      baseline = -tm.tmDescent;
+      break;
+    case TA_BASELINE:
+      baseline = 0;
+      break;
+    default:
+      break;
   }
   QPainter* p = impl.BeginDraw(true);
   if (!p) return width;
@@ -115,9 +125,15 @@ BOOL CDC::TextOut(int x, int y, std::string_view text) {
   if (updateCp) {
     double dir = 0;
     switch (align & TA_HORZMASK) {
-      case TA_CENTER: dir = 0; break;
-      case TA_RIGHT: dir = -1; break;
-      default: dir = 1; break;
+      case TA_CENTER:
+        dir = 0;
+        break;
+      case TA_RIGHT:
+        dir = -1;
+        break;
+      default:
+        dir = 1;
+        break;
     }
     double angle = impl.Font()->Escapement() * M_PI / 180.0;
     double dx = dir * width * std::cos(angle), dy = -dir * width * std::sin(angle);
@@ -128,11 +144,14 @@ BOOL CDC::TextOut(int x, int y, std::string_view text) {
 
 BOOL CDC::TextOut(int x, int y, const char* text, int nCount) {
   if (!text) return FALSE;
-  return TextOut(x, y, nCount < 0 ? std::string_view(text) : std::string_view(text, static_cast<size_t>(nCount)));
+  return TextOut(x, y,
+                 nCount < 0 ? std::string_view(text) : std::string_view(text, static_cast<size_t>(nCount)));
 }
 
-BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, std::string_view text, const int* lpDx) {
-  m_pImpl->Record("ExtTextOut " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(nOptions) +
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, std::string_view text,
+                     const int* lpDx) {
+  m_pImpl->Record("ExtTextOut " + std::to_string(x) + " " + std::to_string(y) + " " +
+                  std::to_string(nOptions) +
                   (lpRect ? " " + std::to_string(lpRect->left) + " " + std::to_string(lpRect->top) + " " +
                                 std::to_string(lpRect->right) + " " + std::to_string(lpRect->bottom)
                           : std::string(" -")) +
@@ -158,8 +177,9 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, std::strin
   UINT align = impl.state.textAlign;
   bool updateCp = (align & TA_UPDATECP) != 0;
   QPoint ref = updateCp ? impl.ToDevice(impl.state.cp) : impl.ToDevice(x, y);
-  int width = impl.surface ? DrawRun(impl, ref, align, qs, lpDx ? &given : nullptr, impl.state.bkMode == OPAQUE)
-                           : impl.Font()->Width(qs);
+  int width = impl.surface
+                  ? DrawRun(impl, ref, align, qs, lpDx ? &given : nullptr, impl.state.bkMode == OPAQUE)
+                  : impl.Font()->Width(qs);
   RestoreDC(level);
   impl.recording = saved;
   if (updateCp && (align & TA_HORZMASK) != TA_CENTER) {
@@ -269,7 +289,8 @@ int CDC::DrawText(std::string_view text, RECT* lpRect, UINT nFormat) {
   QString qs = qv::ToQString(text);
   if (!(nFormat & DT_NOPREFIX)) qs = StripPrefix(qs);
   QPoint a = impl.ToDevice(lpRect->left, lpRect->top), b = impl.ToDevice(lpRect->right, lpRect->bottom);
-  QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+  QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+            QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
   const TEXTMETRIC& tm = font->Metrics();
   int lineHeight = tm.tmHeight + ((nFormat & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
   std::vector<TextLine> lines = BreakLines(qs, nFormat, box.width(), *font);
@@ -278,7 +299,8 @@ int CDC::DrawText(std::string_view text, RECT* lpRect, UINT nFormat) {
   for (const TextLine& l : lines) maxWidth = std::max(maxWidth, l.width);
 
   if (nFormat & DT_CALCRECT) {
-    POINT corner = impl.ToLogical(a.x() + (a.x() <= b.x() ? maxWidth : -maxWidth), a.y() + (a.y() <= b.y() ? total : -total));
+    POINT corner = impl.ToLogical(a.x() + (a.x() <= b.x() ? maxWidth : -maxWidth),
+                                  a.y() + (a.y() <= b.y() ? total : -total));
     lpRect->right = corner.x;
     lpRect->bottom = corner.y;
     return ToLogicalY(impl, total);
@@ -286,8 +308,10 @@ int CDC::DrawText(std::string_view text, RECT* lpRect, UINT nFormat) {
 
   int top = box.top();
   if (nFormat & DT_SINGLELINE) {
-    if (nFormat & DT_VCENTER) top = box.top() + (box.height() - total) / 2;
-    else if (nFormat & DT_BOTTOM) top = box.top() + box.height() - total;
+    if (nFormat & DT_VCENTER)
+      top = box.top() + (box.height() - total) / 2;
+    else if (nFormat & DT_BOTTOM)
+      top = box.top() + box.height() - total;
   }
   if (impl.surface) {
     bool saved = impl.recording;
@@ -302,22 +326,25 @@ int CDC::DrawText(std::string_view text, RECT* lpRect, UINT nFormat) {
     int y = top;
     for (const TextLine& l : lines) {
       int x = box.left();
-      if (nFormat & DT_CENTER) x = box.left() + (box.width() - l.width) / 2;
-      else if (nFormat & DT_RIGHT) x = box.left() + box.width() - l.width;
+      if (nFormat & DT_CENTER)
+        x = box.left() + (box.width() - l.width) / 2;
+      else if (nFormat & DT_RIGHT)
+        x = box.left() + box.width() - l.width;
       DrawRun(impl, QPoint(x, y), TA_LEFT | TA_TOP, l.text, nullptr, impl.state.bkMode == OPAQUE);
       y += lineHeight;
     }
     RestoreDC(level);
     impl.recording = saved;
   }
-  int result = (nFormat & (DT_VCENTER | DT_BOTTOM)) && (nFormat & DT_SINGLELINE) ? top - box.top() + total : total;
+  int result =
+      (nFormat & (DT_VCENTER | DT_BOTTOM)) && (nFormat & DT_SINGLELINE) ? top - box.top() + total : total;
   return ToLogicalY(impl, result);
 }
 
 int CDC::DrawText(const char* text, int nCount, RECT* lpRect, UINT nFormat) {
   if (!text) return 0;
-  return DrawText(nCount < 0 ? std::string_view(text) : std::string_view(text, static_cast<size_t>(nCount)), lpRect,
-                  nFormat);
+  return DrawText(nCount < 0 ? std::string_view(text) : std::string_view(text, static_cast<size_t>(nCount)),
+                  lpRect, nFormat);
 }
 
 CSize CDC::GetTextExtent(std::string_view text) const {
@@ -328,7 +355,8 @@ CSize CDC::GetTextExtent(std::string_view text) const {
 
 CSize CDC::GetTextExtent(const char* text, int nCount) const {
   if (!text) return CSize();
-  return GetTextExtent(nCount < 0 ? std::string_view(text) : std::string_view(text, static_cast<size_t>(nCount)));
+  return GetTextExtent(nCount < 0 ? std::string_view(text)
+                                  : std::string_view(text, static_cast<size_t>(nCount)));
 }
 
 BOOL CDC::GetTextExtentPoint32(const char* text, int nCount, SIZE* size) const {

@@ -17,7 +17,8 @@ int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }
@@ -33,17 +34,20 @@ constexpr double kFixedAdvance = 0.5;
 // Weights of the lower-case letters and the space in the average character
 // width of a proportional font (the traditional definition of the average
 // width, which keeps it equal to the Windows fonts' values).
-constexpr int kAverageWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                     56, 17, 4,  49, 56, 71,  31, 10, 18, 3, 18, 2, 166};
+constexpr int kAverageWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                     56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
 
 }  // namespace
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString FamilyFor(std::string_view face, BYTE pitchAndFamily) {
   if (EqualsNoCase(face, "Arial") || EqualsNoCase(face, "Helvetica") || EqualsNoCase(face, "MS Sans Serif") ||
-      EqualsNoCase(face, "MS Shell Dlg") || EqualsNoCase(face, "MS Shell Dlg 2") || EqualsNoCase(face, "System") ||
-      EqualsNoCase(face, "Tahoma") || EqualsNoCase(face, "Microsoft Sans Serif"))
+      EqualsNoCase(face, "MS Shell Dlg") || EqualsNoCase(face, "MS Shell Dlg 2") ||
+      EqualsNoCase(face, "System") || EqualsNoCase(face, "Tahoma") ||
+      EqualsNoCase(face, "Microsoft Sans Serif"))
     return QStringLiteral("Liberation Sans");
   if (EqualsNoCase(face, "Times New Roman") || EqualsNoCase(face, "Times") || EqualsNoCase(face, "MS Serif"))
     return QStringLiteral("Liberation Serif");
@@ -150,8 +154,9 @@ double RealFont::RawAdvance(char32_t c) {
 int RealFont::Advance(char32_t c) {
   auto it = m_advances.find(c);
   if (it != m_advances.end()) return it->second;
-  int a = m_fixed && m_stretch == 1.0 ? m_tm.tmAveCharWidth
-                                      : RoundHalfUp((m_fixed ? m_em * kFixedAdvance : RawAdvance(c)) * m_stretch);
+  int a = m_fixed && m_stretch == 1.0
+              ? m_tm.tmAveCharWidth
+              : RoundHalfUp((m_fixed ? m_em * kFixedAdvance : RawAdvance(c)) * m_stretch);
   if (m_fixed) a = m_tm.tmAveCharWidth;
   m_advances.emplace(c, a);
   return a;

@@ -81,35 +81,69 @@ qv::GdiData StockData(int index) {
     d.font = lf;
   };
   switch (index) {
-    case WHITE_BRUSH: brush(BS_SOLID, RGB(255, 255, 255)); break;
-    case LTGRAY_BRUSH: brush(BS_SOLID, RGB(192, 192, 192)); break;
-    case GRAY_BRUSH: brush(BS_SOLID, RGB(128, 128, 128)); break;
-    case DKGRAY_BRUSH: brush(BS_SOLID, RGB(64, 64, 64)); break;
-    case BLACK_BRUSH: brush(BS_SOLID, RGB(0, 0, 0)); break;
-    case NULL_BRUSH: brush(BS_NULL, 0); break;
-    case WHITE_PEN: pen(PS_SOLID, RGB(255, 255, 255)); break;
-    case BLACK_PEN: pen(PS_SOLID, RGB(0, 0, 0)); break;
-    case NULL_PEN: pen(PS_NULL, 0); break;
-    case SYSTEM_FONT: font(StockFont(16, FW_BOLD, "System", VARIABLE_PITCH | FF_SWISS)); break;
-    case DEFAULT_GUI_FONT: font(StockFont(-11, FW_NORMAL, "MS Shell Dlg", VARIABLE_PITCH | FF_SWISS)); break;
-    case ANSI_VAR_FONT: font(StockFont(-11, FW_NORMAL, "MS Sans Serif", VARIABLE_PITCH | FF_SWISS)); break;
+    case WHITE_BRUSH:
+      brush(BS_SOLID, RGB(255, 255, 255));
+      break;
+    case LTGRAY_BRUSH:
+      brush(BS_SOLID, RGB(192, 192, 192));
+      break;
+    case GRAY_BRUSH:
+      brush(BS_SOLID, RGB(128, 128, 128));
+      break;
+    case DKGRAY_BRUSH:
+      brush(BS_SOLID, RGB(64, 64, 64));
+      break;
+    case BLACK_BRUSH:
+      brush(BS_SOLID, RGB(0, 0, 0));
+      break;
+    case NULL_BRUSH:
+      brush(BS_NULL, 0);
+      break;
+    case WHITE_PEN:
+      pen(PS_SOLID, RGB(255, 255, 255));
+      break;
+    case BLACK_PEN:
+      pen(PS_SOLID, RGB(0, 0, 0));
+      break;
+    case NULL_PEN:
+      pen(PS_NULL, 0);
+      break;
+    case SYSTEM_FONT:
+      font(StockFont(16, FW_BOLD, "System", VARIABLE_PITCH | FF_SWISS));
+      break;
+    case DEFAULT_GUI_FONT:
+      font(StockFont(-11, FW_NORMAL, "MS Shell Dlg", VARIABLE_PITCH | FF_SWISS));
+      break;
+    case ANSI_VAR_FONT:
+      font(StockFont(-11, FW_NORMAL, "MS Sans Serif", VARIABLE_PITCH | FF_SWISS));
+      break;
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
     case SYSTEM_FIXED_FONT:
-    case DEVICE_DEFAULT_FONT: font(StockFont(-13, FW_NORMAL, "Courier New", FIXED_PITCH | FF_MODERN)); break;
-    default: d.kind = 0; break;
+    case DEVICE_DEFAULT_FONT:
+      font(StockFont(-13, FW_NORMAL, "Courier New", FIXED_PITCH | FF_MODERN));
+      break;
+    default:
+      d.kind = 0;
+      break;
   }
   return d;
 }
 
 CGdiObject* NewWrapper(int kind) {
   switch (kind) {
-    case OBJ_PEN: return new CPen;
-    case OBJ_BRUSH: return new CBrush;
-    case OBJ_FONT: return new CFont;
-    case OBJ_BITMAP: return new CBitmap;
-    case OBJ_REGION: return new CRgn;
-    default: return new CGdiObject;
+    case OBJ_PEN:
+      return new CPen;
+    case OBJ_BRUSH:
+      return new CBrush;
+    case OBJ_FONT:
+      return new CFont;
+    case OBJ_BITMAP:
+      return new CBitmap;
+    case OBJ_REGION:
+      return new CRgn;
+    default:
+      return new CGdiObject;
   }
 }
 

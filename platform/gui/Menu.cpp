@@ -22,7 +22,8 @@ struct CMenu::Impl {
     if (!menu) return nullptr;
     QList<QAction*> actions = menu->actions();
     if (nFlags & MF_BYPOSITION) {
-      return nPosition < static_cast<UINT>(actions.size()) ? actions[static_cast<qsizetype>(nPosition)] : nullptr;
+      return nPosition < static_cast<UINT>(actions.size()) ? actions[static_cast<qsizetype>(nPosition)]
+                                                           : nullptr;
     }
     for (QAction* a : actions) {
       if (!a->isSeparator() && !a->menu() && a->data().toUInt() == nPosition) return a;
@@ -73,7 +74,8 @@ BOOL CMenu::CreatePopupMenu() {
   m_pImpl->menu = std::make_unique<QMenu>();
   Impl* impl = m_pImpl.get();
   QObject::connect(impl->menu.get(), &QMenu::aboutToShow, [impl] {
-    if (CWnd* owner = CWnd::FromHandle(impl->owner)) owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(impl->self), 0);
+    if (CWnd* owner = CWnd::FromHandle(impl->owner))
+      owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(impl->self), 0);
   });
   return TRUE;
 }

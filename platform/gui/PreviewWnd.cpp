@@ -74,10 +74,11 @@ CPreviewWnd::~CPreviewWnd() {
   if (m_bOpen) Close(false);
 }
 
-BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDeviceCaps& printerCaps, CWnd* pOwner,
-                         CWnd* pNotify, const RECT& rect) {
+BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDeviceCaps& printerCaps,
+                         CWnd* pOwner, CWnd* pNotify, const RECT& rect) {
   if (!pPrintable || !pInfo) return FALSE;
-  if (!CWnd::Create(nullptr, LoadString(kIdsPreview).c_str(), WS_OVERLAPPEDWINDOW, rect, pOwner, 0)) return FALSE;
+  if (!CWnd::Create(nullptr, LoadString(kIdsPreview).c_str(), WS_OVERLAPPEDWINDOW, rect, pOwner, 0))
+    return FALSE;
   auto& impl = *m_pPreview;
   impl.caps = printerCaps;
   impl.attribDC.Impl().caps = printerCaps;
@@ -92,9 +93,9 @@ BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDevic
     UINT id;
     UINT text;
   };
-  const Button buttons[] = {{ID_PREVIEW_PRINT, kIdsPrint},     {ID_PREVIEW_NEXT, kIdsNext},
-                            {ID_PREVIEW_PREV, kIdsPrev},       {ID_PREVIEW_NUMPAGE, kIdsTwoPages},
-                            {ID_PREVIEW_ZOOMIN, kIdsZoomIn},   {ID_PREVIEW_ZOOMOUT, kIdsZoomOut},
+  const Button buttons[] = {{ID_PREVIEW_PRINT, kIdsPrint},   {ID_PREVIEW_NEXT, kIdsNext},
+                            {ID_PREVIEW_PREV, kIdsPrev},     {ID_PREVIEW_NUMPAGE, kIdsTwoPages},
+                            {ID_PREVIEW_ZOOMIN, kIdsZoomIn}, {ID_PREVIEW_ZOOMOUT, kIdsZoomOut},
                             {ID_PREVIEW_CLOSE, kIdsClose}};
   HWND self = m_hWnd;
   for (const Button& b : buttons) {
@@ -123,7 +124,8 @@ BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDevic
 
 const QImage* CPreviewWnd::GetPageImage(int index) const {
   auto& images = m_pPreview->images;
-  return index >= 0 && index < static_cast<int>(images.size()) ? &images[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && index < static_cast<int>(images.size()) ? &images[static_cast<size_t>(index)]
+                                                               : nullptr;
 }
 
 void CPreviewWnd::SetCurrentPage(UINT nPage) {
@@ -197,9 +199,10 @@ void CPreviewWnd::RenderPages() {
     impl.places.emplace_back(QPoint(x, y), image.size());
     x += image.width() + kGap;
   }
-  std::string desc = impl.images.size() > 1
-                         ? FormatString(kIdsPages, {std::to_string(m_nCurrentPage), std::to_string(m_nCurrentPage + 1)})
-                         : FormatString(kIdsPage, {std::to_string(m_nCurrentPage)});
+  std::string desc =
+      impl.images.size() > 1
+          ? FormatString(kIdsPages, {std::to_string(m_nCurrentPage), std::to_string(m_nCurrentPage + 1)})
+          : FormatString(kIdsPage, {std::to_string(m_nCurrentPage)});
   m_pInfo->m_strPageDesc = desc;
   SetWindowText(LoadString(kIdsPreview) + " - " + desc);
   Invalidate(TRUE);
@@ -212,7 +215,8 @@ void CPreviewWnd::UpdateControls() {
     ui.m_nID = id;
     ui.DoUpdate(this, TRUE);
   }
-  if (QAction* a = impl.actions[ID_PREVIEW_NUMPAGE]) a->setText(Text(m_nPages == 2 ? kIdsOnePage : kIdsTwoPages));
+  if (QAction* a = impl.actions[ID_PREVIEW_NUMPAGE])
+    a->setText(Text(m_nPages == 2 ? kIdsOnePage : kIdsTwoPages));
 }
 
 void CPreviewWnd::OnPaint() {
@@ -241,10 +245,18 @@ void CPreviewWnd::OnSize(UINT, int cx, int) {
 
 void CPreviewWnd::OnKeyDown(UINT nChar, UINT, UINT) {
   switch (nChar) {
-    case VK_NEXT: OnNextPage(); break;
-    case VK_PRIOR: OnPrevPage(); break;
-    case VK_ESCAPE: OnPreviewClose(); break;
-    default: Default(); break;
+    case VK_NEXT:
+      OnNextPage();
+      break;
+    case VK_PRIOR:
+      OnPrevPage();
+      break;
+    case VK_ESCAPE:
+      OnPreviewClose();
+      break;
+    default:
+      Default();
+      break;
   }
 }
 
@@ -262,12 +274,16 @@ BOOL CPreviewWnd::OnMouseWheel(UINT, short zDelta, CPoint) {
 void CPreviewWnd::OnClose() { Close(false); }
 
 void CPreviewWnd::OnNextPage() {
-  if (m_nCurrentPage + static_cast<UINT>(m_nPages) <= m_pInfo->GetMaxPage()) SetCurrentPage(m_nCurrentPage + static_cast<UINT>(m_nPages));
+  if (m_nCurrentPage + static_cast<UINT>(m_nPages) <= m_pInfo->GetMaxPage())
+    SetCurrentPage(m_nCurrentPage + static_cast<UINT>(m_nPages));
 }
 
 void CPreviewWnd::OnPrevPage() {
   UINT first = std::max<UINT>(1, m_pInfo->GetMinPage());
-  if (m_nCurrentPage > first) SetCurrentPage(m_nCurrentPage > first + static_cast<UINT>(m_nPages) ? m_nCurrentPage - static_cast<UINT>(m_nPages) : first);
+  if (m_nCurrentPage > first)
+    SetCurrentPage(m_nCurrentPage > first + static_cast<UINT>(m_nPages)
+                       ? m_nCurrentPage - static_cast<UINT>(m_nPages)
+                       : first);
 }
 
 void CPreviewWnd::OnNumPageChange() {

@@ -29,8 +29,8 @@ int CPrintDialog::DoModal() {
   if (!m_pImpl->printer) m_pImpl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrinter* printer = m_pImpl->printer.get();
   QPrintDialog dialog(printer, m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
-  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
-                                                      QAbstractPrintDialog::PrintShowPageSize;
+  QAbstractPrintDialog::PrintDialogOptions options =
+      QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
   if (!(m_pd.Flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;
   dialog.setOptions(options);
   dialog.setMinMax(static_cast<int>(m_pd.nMinPage), static_cast<int>(std::max(m_pd.nMinPage, m_pd.nMaxPage)));

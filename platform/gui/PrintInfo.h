@@ -19,12 +19,12 @@ class CPrintInfo {
   std::unique_ptr<CPrintDialog> m_pPD;  // the page range and printer choice
   BOOL m_bDirect = FALSE;               // print without asking
   BOOL m_bPreview = FALSE;
-  BOOL m_bContinuePrinting = TRUE;       // cleared to stop the page loop
+  BOOL m_bContinuePrinting = TRUE;  // cleared to stop the page loop
   UINT m_nCurPage = 1;
-  UINT m_nNumPreviewPages = 0;           // 1 or 2; 0 = the preview's choice
+  UINT m_nNumPreviewPages = 0;  // 1 or 2; 0 = the preview's choice
   std::string m_strPageDesc;
   void* m_lpUserData = nullptr;
-  CRect m_rectDraw;                      // the page's drawing area, logical units
+  CRect m_rectDraw;  // the page's drawing area, logical units
 
   void SetMinPage(UINT nMinPage);
   void SetMaxPage(UINT nMaxPage);

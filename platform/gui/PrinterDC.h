@@ -15,7 +15,7 @@ class QPrinter;
 
 // The paper and resolution of a print job.
 struct CPrinterPage {
-  int paperWidth = 2100;   // tenths of a millimetre (A4)
+  int paperWidth = 2100;  // tenths of a millimetre (A4)
   int paperHeight = 2970;
   bool landscape = false;
   int dpi = 600;

@@ -15,4 +15,3 @@ class CRecordingDC : public CDC {
   int EndPage() override;
   int EndDoc() override;
 };
-

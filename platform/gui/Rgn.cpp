@@ -26,7 +26,6 @@ QRect DeviceRect(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-
 BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) {
   qv::GdiData d;
   d.kind = OBJ_REGION;
@@ -68,12 +67,23 @@ int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
   QRegion* rb = b ? RegionOf(b->m_hObject) : nullptr;
   if (!self || !ra || (mode != RGN_COPY && !rb)) return RGN_ERROR;
   switch (mode) {
-    case RGN_AND: *self = *ra & *rb; break;
-    case RGN_OR: *self = *ra | *rb; break;
-    case RGN_XOR: *self = *ra ^ *rb; break;
-    case RGN_DIFF: *self = *ra - *rb; break;
-    case RGN_COPY: *self = *ra; break;
-    default: return RGN_ERROR;
+    case RGN_AND:
+      *self = *ra & *rb;
+      break;
+    case RGN_OR:
+      *self = *ra | *rb;
+      break;
+    case RGN_XOR:
+      *self = *ra ^ *rb;
+      break;
+    case RGN_DIFF:
+      *self = *ra - *rb;
+      break;
+    case RGN_COPY:
+      *self = *ra;
+      break;
+    default:
+      return RGN_ERROR;
   }
   return Complexity(*self);
 }

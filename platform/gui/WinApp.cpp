@@ -207,7 +207,8 @@ BOOL CWinApp::OnIdle(long lCount) {
     if (CWnd* main = GetMainWnd(); main && main->m_hWnd) {
       HWND h = main->m_hWnd;
       main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-      if (CWnd* still = CWnd::FromHandle(h)) still->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+      if (CWnd* still = CWnd::FromHandle(h))
+        still->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
     }
     return TRUE;
   }

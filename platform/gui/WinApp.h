@@ -32,7 +32,7 @@ class CWinApp : public CCmdTarget {
 
   std::string m_pszAppName;  // the title of message boxes and windows
   std::string m_pszExeName;
-  std::string m_lpCmdLine;   // the whole command line after the program name
+  std::string m_lpCmdLine;  // the whole command line after the program name
   int m_nCmdShow = 1;
   CWnd* m_pMainWnd = nullptr;
   int m_nExitCode = 0;

@@ -57,7 +57,8 @@ constexpr QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User +
 constexpr QEvent::Type kPostedQuit = static_cast<QEvent::Type>(QEvent::User + 0x52);
 
 struct PostedMessageEvent : QEvent {
-  PostedMessageEvent(HWND h, UINT m, WPARAM w, LPARAM l) : QEvent(kPostedMessage), hwnd(h), message(m), wParam(w), lParam(l) {}
+  PostedMessageEvent(HWND h, UINT m, WPARAM w, LPARAM l)
+      : QEvent(kPostedMessage), hwnd(h), message(m), wParam(w), lParam(l) {}
   HWND hwnd;
   UINT message;
   WPARAM wParam;
@@ -156,31 +157,54 @@ UINT VirtualKeyOf(int key) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<UINT>(key);  // '0'..'9'
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
   switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Backspace:
+      return VK_BACK;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backtab:
+      return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Pause: return VK_PAUSE;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Plus: return VK_ADD;
-    case Qt::Key_Minus: return VK_SUBTRACT;
-    default: return 0;
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+      return VK_MENU;
+    case Qt::Key_Pause:
+      return VK_PAUSE;
+    case Qt::Key_CapsLock:
+      return VK_CAPITAL;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Plus:
+      return VK_ADD;
+    case Qt::Key_Minus:
+      return VK_SUBTRACT;
+    default:
+      return 0;
   }
 }
 
@@ -294,8 +318,9 @@ bool WndImpl::HandleEvent(QEvent* e) {
     }
     case QEvent::ContextMenu: {
       auto* ce = static_cast<QContextMenuEvent*>(e);
-      LPARAM lp = ce->reason() == QContextMenuEvent::Keyboard ? MAKELPARAM(-1, -1)
-                                                               : MAKELPARAM(ce->globalPos().x(), ce->globalPos().y());
+      LPARAM lp = ce->reason() == QContextMenuEvent::Keyboard
+                      ? MAKELPARAM(-1, -1)
+                      : MAKELPARAM(ce->globalPos().x(), ce->globalPos().y());
       send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), lp);
       return m_ownWidget || !def;
     }
@@ -316,7 +341,9 @@ void WndImpl::SizeChanged() {
     m_invalid = QRegion(0, 0, size.width(), size.height());
     m_erase = true;
   }
-  UINT type = m_widget->isMaximized() ? SIZE_MAXIMIZED : m_widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+  UINT type = m_widget->isMaximized()   ? SIZE_MAXIMIZED
+              : m_widget->isMinimized() ? SIZE_MINIMIZED
+                                        : SIZE_RESTORED;
   Dispatch(WM_SIZE, type, MAKELPARAM(size.width(), size.height()), nullptr);
 }
 
@@ -611,42 +638,95 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case WM_CREATE:
       r = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));
       break;
-    case WM_DESTROY: OnDestroy(); break;
-    case WM_SIZE: OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); break;
-    case WM_MOVE: OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
-    case WM_PAINT: OnPaint(); break;
-    case WM_ERASEBKGND: r = OnEraseBkgnd(reinterpret_cast<CDC*>(wParam)); break;
-    case WM_SHOWWINDOW: OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); break;
-    case WM_SETFOCUS: OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam))); break;
-    case WM_KILLFOCUS: OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam))); break;
-    case WM_ENABLE: OnEnable(static_cast<BOOL>(wParam)); break;
-    case WM_CLOSE: OnClose(); break;
-    case WM_MOUSEMOVE: OnMouseMove(flags, pt); break;
-    case WM_LBUTTONDOWN: OnLButtonDown(flags, pt); break;
-    case WM_LBUTTONUP: OnLButtonUp(flags, pt); break;
-    case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, pt); break;
-    case WM_RBUTTONDOWN: OnRButtonDown(flags, pt); break;
-    case WM_RBUTTONUP: OnRButtonUp(flags, pt); break;
-    case WM_RBUTTONDBLCLK: OnRButtonDblClk(flags, pt); break;
-    case WM_MBUTTONDOWN: OnMButtonDown(flags, pt); break;
-    case WM_MBUTTONUP: OnMButtonUp(flags, pt); break;
+    case WM_DESTROY:
+      OnDestroy();
+      break;
+    case WM_SIZE:
+      OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_MOVE:
+      OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      break;
+    case WM_PAINT:
+      OnPaint();
+      break;
+    case WM_ERASEBKGND:
+      r = OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
+      break;
+    case WM_SHOWWINDOW:
+      OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
+      break;
+    case WM_SETFOCUS:
+      OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      break;
+    case WM_KILLFOCUS:
+      OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      break;
+    case WM_ENABLE:
+      OnEnable(static_cast<BOOL>(wParam));
+      break;
+    case WM_CLOSE:
+      OnClose();
+      break;
+    case WM_MOUSEMOVE:
+      OnMouseMove(flags, pt);
+      break;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(flags, pt);
+      break;
+    case WM_LBUTTONUP:
+      OnLButtonUp(flags, pt);
+      break;
+    case WM_LBUTTONDBLCLK:
+      OnLButtonDblClk(flags, pt);
+      break;
+    case WM_RBUTTONDOWN:
+      OnRButtonDown(flags, pt);
+      break;
+    case WM_RBUTTONUP:
+      OnRButtonUp(flags, pt);
+      break;
+    case WM_RBUTTONDBLCLK:
+      OnRButtonDblClk(flags, pt);
+      break;
+    case WM_MBUTTONDOWN:
+      OnMButtonDown(flags, pt);
+      break;
+    case WM_MBUTTONUP:
+      OnMButtonUp(flags, pt);
+      break;
     case WM_MOUSEWHEEL:
       r = OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pt);
       break;
-    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); break;
-    case WM_KEYUP: OnKeyUp(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); break;
-    case WM_CHAR: OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); break;
-    case WM_CONTEXTMENU: OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), pt); break;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_KEYUP:
+      OnKeyUp(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_CHAR:
+      OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_CONTEXTMENU:
+      OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), pt);
+      break;
     case WM_SETCURSOR:
       r = OnSetCursor(FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
       break;
-    case WM_CAPTURECHANGED: OnCaptureChanged(FromHandle(reinterpret_cast<HWND>(lParam))); break;
-    case WM_TIMER: OnTimer(static_cast<UINT>(wParam)); break;
+    case WM_CAPTURECHANGED:
+      OnCaptureChanged(FromHandle(reinterpret_cast<HWND>(lParam)));
+      break;
+    case WM_TIMER:
+      OnTimer(static_cast<UINT>(wParam));
+      break;
     case WM_INITMENUPOPUP:
       OnInitMenuPopup(reinterpret_cast<CMenu*>(wParam), LOWORD(lParam), HIWORD(lParam));
       break;
-    case WM_IDLEUPDATECMDUI: r = OnIdleUpdateCmdUI(wParam, lParam); break;
-    default: return FALSE;
+    case WM_IDLEUPDATECMDUI:
+      r = OnIdleUpdateCmdUI(wParam, lParam);
+      break;
+    default:
+      return FALSE;
   }
   *pResult = r;
   return TRUE;
@@ -702,7 +782,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       impl.m_text = text ? text : "";
       if (impl.m_widget) {
         QString qs = QString::fromUtf8(impl.m_text.c_str());
-        if (impl.m_widget->isWindow()) impl.m_widget->setWindowTitle(qs);
+        if (impl.m_widget->isWindow())
+          impl.m_widget->setWindowTitle(qs);
         else if (!impl.m_ownWidget && impl.m_widget->metaObject()->indexOfProperty("text") >= 0)
           impl.m_widget->setProperty("text", qs);
       }
@@ -768,7 +849,9 @@ LRESULT CWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
 // Identity and relations
 
 int CWnd::GetDlgCtrlID() const { return static_cast<int>(m_pImpl->m_id); }
-int CWnd::SetDlgCtrlID(int nID) { return static_cast<int>(std::exchange(m_pImpl->m_id, static_cast<UINT>(nID))); }
+int CWnd::SetDlgCtrlID(int nID) {
+  return static_cast<int>(std::exchange(m_pImpl->m_id, static_cast<UINT>(nID)));
+}
 CWnd* CWnd::GetParent() const { return m_pImpl->m_parent ? m_pImpl->m_parent : m_pImpl->m_owner; }
 CWnd* CWnd::GetOwner() const { return m_pImpl->m_owner ? m_pImpl->m_owner : m_pImpl->m_parent; }
 void CWnd::SetOwner(CWnd* pOwnerWnd) { m_pImpl->m_owner = pOwnerWnd; }
@@ -820,8 +903,10 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const {
 
 CWnd* CWnd::GetWindow(UINT nCmd) const {
   switch (nCmd) {
-    case GW_CHILD: return m_pImpl->m_children.empty() ? nullptr : m_pImpl->m_children.front();
-    case GW_OWNER: return m_pImpl->m_owner;
+    case GW_CHILD:
+      return m_pImpl->m_children.empty() ? nullptr : m_pImpl->m_children.front();
+    case GW_OWNER:
+      return m_pImpl->m_owner;
     case GW_HWNDNEXT:
     case GW_HWNDPREV: {
       if (!m_pImpl->m_parent) return nullptr;
@@ -831,7 +916,8 @@ CWnd* CWnd::GetWindow(UINT nCmd) const {
       if (nCmd == GW_HWNDNEXT) return ++it == s.end() ? nullptr : *it;
       return it == s.begin() ? nullptr : *--it;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -877,11 +963,19 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
   if (!w) return FALSE;
   BOOL was = !w->isHidden();
   switch (nCmdShow) {
-    case SW_HIDE: w->hide(); break;
-    case SW_SHOWMAXIMIZED: w->showMaximized(); break;
+    case SW_HIDE:
+      w->hide();
+      break;
+    case SW_SHOWMAXIMIZED:
+      w->showMaximized();
+      break;
     case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED: w->showMinimized(); break;
-    case SW_RESTORE: w->showNormal(); break;
+    case SW_SHOWMINIMIZED:
+      w->showMinimized();
+      break;
+    case SW_RESTORE:
+      w->showNormal();
+      break;
     case SW_SHOWNOACTIVATE:
     case SW_SHOWNA:
       w->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -1025,7 +1119,9 @@ void CWnd::UpdateWindow() {
 
 BOOL CWnd::GetUpdateRect(RECT* r, BOOL) const {
   QRect b = m_pImpl->m_invalid.boundingRect();
-  if (r) *r = m_pImpl->m_invalid.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+  if (r)
+    *r = m_pImpl->m_invalid.isEmpty() ? RECT{}
+                                      : RECT{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
   return !m_pImpl->m_invalid.isEmpty();
 }
 
@@ -1073,7 +1169,9 @@ CWnd* CWnd::SetCapture() {
     if (old->m_pImpl->m_widget) old->m_pImpl->m_widget->releaseMouse();
     old->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(m_hWnd));
   }
-  if (QWidget* w = m_pImpl->m_widget; w && w->isVisible()) w->grabMouse();
+  // Offscreen (tests) there is no pointer to grab.
+  if (QWidget* w = m_pImpl->m_widget; w && w->isVisible() && QGuiApplication::platformName() != "offscreen")
+    w->grabMouse();
   return old;
 }
 
@@ -1116,20 +1214,34 @@ namespace {
 
 Qt::CursorShape ShapeOf(UINT idc) {
   switch (idc) {
-    case IDC_IBEAM: return Qt::IBeamCursor;
-    case IDC_WAIT: return Qt::WaitCursor;
-    case IDC_CROSS: return Qt::CrossCursor;
-    case IDC_UPARROW: return Qt::UpArrowCursor;
-    case IDC_SIZENWSE: return Qt::SizeFDiagCursor;
-    case IDC_SIZENESW: return Qt::SizeBDiagCursor;
-    case IDC_SIZEWE: return Qt::SizeHorCursor;
-    case IDC_SIZENS: return Qt::SizeVerCursor;
-    case IDC_SIZEALL: return Qt::SizeAllCursor;
-    case IDC_NO: return Qt::ForbiddenCursor;
-    case IDC_HAND: return Qt::PointingHandCursor;
-    case IDC_APPSTARTING: return Qt::BusyCursor;
-    case IDC_HELP: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    case IDC_IBEAM:
+      return Qt::IBeamCursor;
+    case IDC_WAIT:
+      return Qt::WaitCursor;
+    case IDC_CROSS:
+      return Qt::CrossCursor;
+    case IDC_UPARROW:
+      return Qt::UpArrowCursor;
+    case IDC_SIZENWSE:
+      return Qt::SizeFDiagCursor;
+    case IDC_SIZENESW:
+      return Qt::SizeBDiagCursor;
+    case IDC_SIZEWE:
+      return Qt::SizeHorCursor;
+    case IDC_SIZENS:
+      return Qt::SizeVerCursor;
+    case IDC_SIZEALL:
+      return Qt::SizeAllCursor;
+    case IDC_NO:
+      return Qt::ForbiddenCursor;
+    case IDC_HAND:
+      return Qt::PointingHandCursor;
+    case IDC_APPSTARTING:
+      return Qt::BusyCursor;
+    case IDC_HELP:
+      return Qt::WhatsThisCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -1175,13 +1287,26 @@ short GetKeyState(int nVirtKey) {
   Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
   bool down = false;
   switch (nVirtKey) {
-    case VK_SHIFT: down = mods & Qt::ShiftModifier; break;
-    case VK_CONTROL: down = mods & Qt::ControlModifier; break;
-    case VK_MENU: down = mods & Qt::AltModifier; break;
-    case 0x01: down = buttons & Qt::LeftButton; break;
-    case 0x02: down = buttons & Qt::RightButton; break;
-    case 0x04: down = buttons & Qt::MiddleButton; break;
-    default: break;
+    case VK_SHIFT:
+      down = mods & Qt::ShiftModifier;
+      break;
+    case VK_CONTROL:
+      down = mods & Qt::ControlModifier;
+      break;
+    case VK_MENU:
+      down = mods & Qt::AltModifier;
+      break;
+    case 0x01:
+      down = buttons & Qt::LeftButton;
+      break;
+    case 0x02:
+      down = buttons & Qt::RightButton;
+      break;
+    case 0x04:
+      down = buttons & Qt::MiddleButton;
+      break;
+    default:
+      break;
   }
   return down ? static_cast<short>(0x8000) : 0;
 }

@@ -102,8 +102,8 @@ class DCImpl {
   // Arcs: the ellipse rectangle and start and end angles (degrees,
   // counter-clockwise) of an arc given by its bounding box and radial points;
   // the sweep follows the arc direction.
-  void ArcGeometry(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, QRectF* box,
-                   double* start, double* sweep) const;
+  void ArcGeometry(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, QRectF* box, double* start,
+                   double* sweep) const;
 };
 
 }  // namespace qv

@@ -24,10 +24,10 @@ struct MapCase {
   int mode;
   POINT windowOrg;
   POINT viewportOrg;
-  SIZE windowExt;    // for MM_ANISOTROPIC / MM_ISOTROPIC
+  SIZE windowExt;  // for MM_ANISOTROPIC / MM_ISOTROPIC
   SIZE viewportExt;
   POINT logical;
-  POINT device;      // hand computed
+  POINT device;  // hand computed
 };
 
 class MapModeTest : public ::testing::TestWithParam<MapCase> {};
@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"text origins", MM_TEXT, {10, 20}, {100, 50}, {}, {}, {15, 27}, {105, 57}},
         // 0.1 mm = 1 pixel, y upwards.
         MapCase{"lometric", MM_LOMETRIC, {0, 0}, {0, 0}, {}, {}, {250, -300}, {250, 300}},
-        MapCase{"lometric viewport at bottom", MM_LOMETRIC, {0, 0}, {0, 1000}, {}, {}, {250, 300}, {250, 700}},
+        MapCase{
+            "lometric viewport at bottom", MM_LOMETRIC, {0, 0}, {0, 1000}, {}, {}, {250, 300}, {250, 700}},
         // 0.01 mm = 0.1 pixel.
         MapCase{"himetric", MM_HIMETRIC, {0, 0}, {0, 0}, {}, {}, {1230, -4560}, {123, 456}},
         // 0.01 inch: window extents MulDiv(200, 1000, 254) = 787 and MulDiv(100, 1000, 254) = 394 units
@@ -68,10 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 twip = 1/1440 inch: 200 mm -> MulDiv(200, 14400, 254) = 11339 twips over 2000 px.
         MapCase{"twips", MM_TWIPS, {0, 0}, {0, 0}, {}, {}, {11339, 0}, {2000, 0}},
         // Anisotropic: 1000 x 500 logical units onto 400 x -200 pixels from (50, 300).
-        MapCase{"anisotropic", MM_ANISOTROPIC, {0, 0}, {50, 300}, {1000, 500}, {400, -200}, {250, 100}, {150, 260}},
-        MapCase{"anisotropic window origin", MM_ANISOTROPIC, {500, 250}, {0, 0}, {1000, 500}, {400, 200}, {750, 500},
+        MapCase{"anisotropic",
+                MM_ANISOTROPIC,
+                {0, 0},
+                {50, 300},
+                {1000, 500},
+                {400, -200},
+                {250, 100},
+                {150, 260}},
+        MapCase{"anisotropic window origin",
+                MM_ANISOTROPIC,
+                {500, 250},
+                {0, 0},
+                {1000, 500},
+                {400, 200},
+                {750, 500},
                 {100, 100}},
-        // Isotropic: the axis with the larger unit shrinks: 100 x 100 onto 400 x 200 px gives 2 px a unit on both.
+        // Isotropic: the axis with the larger unit shrinks: 100 x 100 onto 400 x 200 px gives 2 px a unit on
+        // both.
         MapCase{"isotropic", MM_ISOTROPIC, {0, 0}, {0, 0}, {100, 100}, {400, 200}, {50, 50}, {100, 100}}),
     [](const auto& info) {
       std::string n = info.param.name;
@@ -94,7 +109,7 @@ TEST(MapMode, ExtentsOnlyChangeInTheScalableModes) {
 TEST(MapMode, DeviceCapsOfAPrinterPage) {
   // A4 at 600 dpi with 5 mm strips left and top, 3 mm right and bottom.
   CRecordingDC dc(CDeviceCaps::Printer(2100, 2970, 600, 50, 50, 30, 30), TRUE);
-  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 4961);   // 210 mm * 600 / 25.4
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 4961);  // 210 mm * 600 / 25.4
   EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), 7016);
   EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 118);  // 5 mm
   EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 4961 - 118 - 71);
@@ -267,8 +282,9 @@ TEST(Recording, EveryCallBecomesOneLine) {
   dc.TextOut(5, 6, "Søyle \"A\"");
   dc.SelectObject(old);
   std::vector<std::string> expected = {
-      "SelectObject pen 1 3 #FF0000", "MoveTo 1 2", "LineTo 30 40", "Rectangle 0 0 10 10", "SetTextAlign 14",
-      "TextOut 5 6 \"Søyle \\\"A\\\"\"", "SelectObject pen 0 0 #000000"};
+      "SelectObject pen 1 3 #FF0000", "MoveTo 1 2",      "LineTo 30 40",
+      "Rectangle 0 0 10 10",          "SetTextAlign 14", "TextOut 5 6 \"Søyle \\\"A\\\"\"",
+      "SelectObject pen 0 0 #000000"};
   EXPECT_EQ(dc.GetRecording(), expected);
 }
 

@@ -155,7 +155,8 @@ TEST_F(PixelTest, PieFillsTheQuarterBetweenItsRadii) {
 TEST_F(PixelTest, AlternateAndWindingFill) {
   // Two overlapping squares drawn as one polygon in the same turning sense:
   // the overlap is outside with alternate fill and inside with winding fill.
-  POINT pts[] = {{10, 10}, {60, 10}, {60, 60}, {10, 60}, {10, 10}, {30, 30}, {80, 30}, {80, 80}, {30, 80}, {30, 30}};
+  POINT pts[] = {{10, 10}, {60, 10}, {60, 60}, {10, 60}, {10, 10},
+                 {30, 30}, {80, 30}, {80, 80}, {30, 80}, {30, 30}};
   CBrush red(RGB(255, 0, 0));
   dc.SelectObject(&red);
   dc.SelectStockObject(NULL_PEN);

@@ -46,12 +46,16 @@ class LogWnd : public CWnd {
     return CWnd::OnCreate(cs);
   }
   void OnDestroy() override { log.push_back("destroy"); }
-  void OnSize(UINT, int cx, int cy) override { log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy)); }
+  void OnSize(UINT, int cx, int cy) override {
+    log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
+  }
   void OnLButtonDown(UINT flags, CPoint p) override {
     log.push_back("ldown " + std::to_string(flags) + " " + std::to_string(p.x) + "," + std::to_string(p.y));
   }
   void OnLButtonDblClk(UINT, CPoint) override { log.push_back("ldbl"); }
-  void OnMouseMove(UINT, CPoint p) override { log.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y)); }
+  void OnMouseMove(UINT, CPoint p) override {
+    log.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
+  }
   void OnKeyDown(UINT ch, UINT, UINT) override { log.push_back("keydown " + std::to_string(ch)); }
   void OnChar(UINT ch, UINT, UINT) override { log.push_back("char " + std::to_string(ch)); }
   void OnContextMenu(CWnd*, CPoint p) override {

@@ -22,7 +22,9 @@ class BarsReport : public CPrintable {
   std::vector<UINT> asked;
   int begun = 0, ended = 0;
   void OnBeginPrinting(CDC*, CPrintInfo*) override { ++begun; }
-  void OnPrepareDC(CDC*, CPrintInfo* info) override { info->m_bContinuePrinting = info->m_nCurPage <= m_pages; }
+  void OnPrepareDC(CDC*, CPrintInfo* info) override {
+    info->m_bContinuePrinting = info->m_nCurPage <= m_pages;
+  }
   void OnPrint(CDC* dc, CPrintInfo* info) override {
     asked.push_back(info->m_nCurPage);
     CBrush black(RGB(0, 0, 0));

@@ -223,7 +223,7 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
   }();
   m_pImpl->hBitmap = s_default;
   m_pImpl->surface = qv::LookupGdi(s_default)->bitmap;
-  m_pImpl->Record("CreateCompatibleDC");
+  if (m_pImpl->recording) m_pImpl->Record("CreateCompatibleDC");
   return TRUE;
 }
 
@@ -281,7 +281,7 @@ int CDC::SetMapMode(int nMapMode) {
   auto& s = m_pImpl->state;
   int old = s.mapMode;
   if (nMapMode < MM_TEXT || nMapMode > MM_ANISOTROPIC) return 0;
-  m_pImpl->Record("SetMapMode" + Args({nMapMode}));
+  if (m_pImpl->recording) m_pImpl->Record("SetMapMode" + Args({nMapMode}));
   s.mapMode = nMapMode;
   if (nMapMode == MM_ISOTROPIC) {
     // Starts from the extents of MM_LOMETRIC.
@@ -297,7 +297,7 @@ int CDC::SetMapMode(int nMapMode) {
 int CDC::GetMapMode() const { return m_pImpl->state.mapMode; }
 
 CPoint CDC::SetViewportOrg(int x, int y) {
-  m_pImpl->Record("SetViewportOrg" + Args({x, y}));
+  if (m_pImpl->recording) m_pImpl->Record("SetViewportOrg" + Args({x, y}));
   CPoint old(m_pImpl->state.viewportOrg);
   m_pImpl->state.viewportOrg = {x, y};
   return old;
@@ -311,7 +311,7 @@ CPoint CDC::OffsetViewportOrg(int dx, int dy) {
 CPoint CDC::GetViewportOrg() const { return CPoint(m_pImpl->state.viewportOrg); }
 
 CPoint CDC::SetWindowOrg(int x, int y) {
-  m_pImpl->Record("SetWindowOrg" + Args({x, y}));
+  if (m_pImpl->recording) m_pImpl->Record("SetWindowOrg" + Args({x, y}));
   CPoint old(m_pImpl->state.windowOrg);
   m_pImpl->state.windowOrg = {x, y};
   return old;
@@ -325,7 +325,7 @@ CPoint CDC::OffsetWindowOrg(int dx, int dy) {
 CPoint CDC::GetWindowOrg() const { return CPoint(m_pImpl->state.windowOrg); }
 
 CSize CDC::SetViewportExt(int cx, int cy) {
-  m_pImpl->Record("SetViewportExt" + Args({cx, cy}));
+  if (m_pImpl->recording) m_pImpl->Record("SetViewportExt" + Args({cx, cy}));
   auto& s = m_pImpl->state;
   CSize old(s.viewportExt);
   if ((s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC) || cx == 0 || cy == 0) return old;
@@ -337,7 +337,7 @@ CSize CDC::SetViewportExt(int cx, int cy) {
 CSize CDC::GetViewportExt() const { return CSize(m_pImpl->state.viewportExt); }
 
 CSize CDC::SetWindowExt(int cx, int cy) {
-  m_pImpl->Record("SetWindowExt" + Args({cx, cy}));
+  if (m_pImpl->recording) m_pImpl->Record("SetWindowExt" + Args({cx, cy}));
   auto& s = m_pImpl->state;
   CSize old(s.windowExt);
   if ((s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC) || cx == 0 || cy == 0) return old;
@@ -389,21 +389,21 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ h) {
       old = s.hPen;
       s.hPen = h;
       s.pen = d->pen;
-      m_pImpl->Record("SelectObject pen" + Args({d->pen.lopnStyle, d->pen.lopnWidth.x}) + " " +
+      if (m_pImpl->recording) m_pImpl->Record("SelectObject pen" + Args({d->pen.lopnStyle, d->pen.lopnWidth.x}) + " " +
                       Hex(d->pen.lopnColor));
       break;
     case OBJ_BRUSH:
       old = s.hBrush;
       s.hBrush = h;
       s.brush = d->brush;
-      m_pImpl->Record("SelectObject brush" + Args({d->brush.lbStyle}) + " " + Hex(d->brush.lbColor) +
+      if (m_pImpl->recording) m_pImpl->Record("SelectObject brush" + Args({d->brush.lbStyle}) + " " + Hex(d->brush.lbColor) +
                       Args({d->brush.lbHatch}));
       break;
     case OBJ_FONT:
       old = s.hFont;
       s.hFont = h;
       s.font = d->font;
-      m_pImpl->Record("SelectObject font" +
+      if (m_pImpl->recording) m_pImpl->Record("SelectObject font" +
                       Args({d->font.lfHeight, d->font.lfWidth, d->font.lfEscapement, d->font.lfWeight,
                             d->font.lfItalic, d->font.lfUnderline, d->font.lfStrikeOut}) +
                       " " + Quoted(d->font.FaceName()));
@@ -413,13 +413,13 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ h) {
       old = m_pImpl->hBitmap;
       m_pImpl->hBitmap = h;
       m_pImpl->surface = d->bitmap;
-      m_pImpl->Record("SelectObject bitmap" +
+      if (m_pImpl->recording) m_pImpl->Record("SelectObject bitmap" +
                       Args({d->bitmap->Image().width(), d->bitmap->Image().height()}));
       break;
     case OBJ_REGION:
       s.hasClip = true;
       s.clip = d->region;
-      m_pImpl->Record("SelectClipRgn");
+      if (m_pImpl->recording) m_pImpl->Record("SelectClipRgn");
       return reinterpret_cast<HGDIOBJ>(
           static_cast<std::uintptr_t>(d->region.isEmpty() ? NULLREGION : SIMPLEREGION));
     default:
@@ -450,47 +450,47 @@ CBitmap* CDC::GetCurrentBitmap() const { return CBitmap::FromHandle(m_pImpl->hBi
 // Colours and modes
 
 COLORREF CDC::SetTextColor(COLORREF c) {
-  m_pImpl->Record("SetTextColor " + Hex(c));
+  if (m_pImpl->recording) m_pImpl->Record("SetTextColor " + Hex(c));
   return std::exchange(m_pImpl->state.textColor, c);
 }
 COLORREF CDC::GetTextColor() const { return m_pImpl->state.textColor; }
 
 COLORREF CDC::SetBkColor(COLORREF c) {
-  m_pImpl->Record("SetBkColor " + Hex(c));
+  if (m_pImpl->recording) m_pImpl->Record("SetBkColor " + Hex(c));
   return std::exchange(m_pImpl->state.bkColor, c);
 }
 COLORREF CDC::GetBkColor() const { return m_pImpl->state.bkColor; }
 
 int CDC::SetBkMode(int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-  m_pImpl->Record("SetBkMode" + Args({mode}));
+  if (m_pImpl->recording) m_pImpl->Record("SetBkMode" + Args({mode}));
   return std::exchange(m_pImpl->state.bkMode, mode);
 }
 int CDC::GetBkMode() const { return m_pImpl->state.bkMode; }
 
 int CDC::SetROP2(int mode) {
   if (mode < R2_BLACK || mode > R2_WHITE) return 0;
-  m_pImpl->Record("SetROP2" + Args({mode}));
+  if (m_pImpl->recording) m_pImpl->Record("SetROP2" + Args({mode}));
   return std::exchange(m_pImpl->state.rop2, mode);
 }
 int CDC::GetROP2() const { return m_pImpl->state.rop2; }
 
 int CDC::SetPolyFillMode(int mode) {
   if (mode != ALTERNATE && mode != WINDING) return 0;
-  m_pImpl->Record("SetPolyFillMode" + Args({mode}));
+  if (m_pImpl->recording) m_pImpl->Record("SetPolyFillMode" + Args({mode}));
   return std::exchange(m_pImpl->state.polyFillMode, mode);
 }
 int CDC::GetPolyFillMode() const { return m_pImpl->state.polyFillMode; }
 
 UINT CDC::SetTextAlign(UINT flags) {
-  m_pImpl->Record("SetTextAlign" + Args({flags}));
+  if (m_pImpl->recording) m_pImpl->Record("SetTextAlign" + Args({flags}));
   return std::exchange(m_pImpl->state.textAlign, flags);
 }
 UINT CDC::GetTextAlign() const { return m_pImpl->state.textAlign; }
 
 int CDC::SetArcDirection(int dir) {
   if (dir != AD_COUNTERCLOCKWISE && dir != AD_CLOCKWISE) return 0;
-  m_pImpl->Record("SetArcDirection" + Args({dir}));
+  if (m_pImpl->recording) m_pImpl->Record("SetArcDirection" + Args({dir}));
   return std::exchange(m_pImpl->state.arcDirection, dir);
 }
 int CDC::GetArcDirection() const { return m_pImpl->state.arcDirection; }
@@ -534,7 +534,7 @@ QRegion qv::DCImpl::EffectiveClip(bool* any) const {
 int CDC::SelectClipRgn(CRgn* pRgn) {
   auto& s = m_pImpl->state;
   if (!pRgn) {
-    m_pImpl->Record("SelectClipRgn null");
+    if (m_pImpl->recording) m_pImpl->Record("SelectClipRgn null");
     s.hasClip = false;
     s.clip = QRegion();
     return SIMPLEREGION;
@@ -542,14 +542,14 @@ int CDC::SelectClipRgn(CRgn* pRgn) {
   qv::GdiData* d = qv::LookupGdi(pRgn->m_hObject);
   if (!d || d->kind != OBJ_REGION) return RGN_ERROR;
   QRect b = d->region.boundingRect();
-  m_pImpl->Record("SelectClipRgn" + Args({b.left(), b.top(), b.left() + b.width(), b.top() + b.height()}));
+  if (m_pImpl->recording) m_pImpl->Record("SelectClipRgn" + Args({b.left(), b.top(), b.left() + b.width(), b.top() + b.height()}));
   s.hasClip = true;
   s.clip = d->region;
   return RegionKind(s.clip);
 }
 
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
-  m_pImpl->Record("IntersectClipRect" + Args({x1, y1, x2, y2}));
+  if (m_pImpl->recording) m_pImpl->Record("IntersectClipRect" + Args({x1, y1, x2, y2}));
   auto& s = m_pImpl->state;
   QRegion r(DeviceRectOf(*m_pImpl, x1, y1, x2, y2));
   if (s.hasClip) {
@@ -563,7 +563,7 @@ int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
 }
 
 int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
-  m_pImpl->Record("ExcludeClipRect" + Args({x1, y1, x2, y2}));
+  if (m_pImpl->recording) m_pImpl->Record("ExcludeClipRect" + Args({x1, y1, x2, y2}));
   auto& s = m_pImpl->state;
   QRegion r(DeviceRectOf(*m_pImpl, x1, y1, x2, y2));
   if (!s.hasClip) {
@@ -614,7 +614,7 @@ BOOL CDC::RectVisible(const RECT* r) const {
 int CDC::SaveDC() {
   m_pImpl->saved.push_back(m_pImpl->state);
   int level = static_cast<int>(m_pImpl->saved.size());
-  m_pImpl->Record("SaveDC");
+  if (m_pImpl->recording) m_pImpl->Record("SaveDC");
   return level;
 }
 
@@ -622,7 +622,7 @@ BOOL CDC::RestoreDC(int nSavedDC) {
   auto& saved = m_pImpl->saved;
   int level = nSavedDC < 0 ? static_cast<int>(saved.size()) + 1 + nSavedDC : nSavedDC;
   if (level < 1 || level > static_cast<int>(saved.size())) return FALSE;
-  m_pImpl->Record("RestoreDC" + Args({nSavedDC}));
+  if (m_pImpl->recording) m_pImpl->Record("RestoreDC" + Args({nSavedDC}));
   m_pImpl->state = saved[static_cast<size_t>(level - 1)];
   saved.resize(static_cast<size_t>(level - 1));
   return TRUE;
@@ -632,7 +632,7 @@ BOOL CDC::RestoreDC(int nSavedDC) {
 // Printing defaults and escapes
 
 int CDC::StartDoc(const DOCINFO* info) {
-  m_pImpl->Record("StartDoc " + Quoted(info ? info->lpszDocName : ""));
+  if (m_pImpl->recording) m_pImpl->Record("StartDoc " + Quoted(info ? info->lpszDocName : ""));
   return -1;
 }
 int CDC::StartDoc(const char* docName) {

@@ -177,6 +177,7 @@ class CDC : public CObject {
   BOOL PolyBezier(const POINT* pts, int count);
   BOOL PolyBezierTo(const POINT* pts, int count);
   void FillRect(const RECT* r, CBrush* pBrush);
+  // Fills through the background colour, which it leaves set to the colour.
   void FillSolidRect(const RECT* r, COLORREF color);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
   void FrameRect(const RECT* r, CBrush* pBrush);

@@ -287,7 +287,7 @@ void DCImpl::ArcGeometry(int x1, int y1, int x2, int y2, int x3, int y3, int x4,
 // Lines
 
 CPoint CDC::MoveTo(int x, int y) {
-  m_pImpl->Record("MoveTo" + Args({x, y}));
+  if (m_pImpl->recording) m_pImpl->Record("MoveTo" + Args({x, y}));
   CPoint old(m_pImpl->state.cp);
   m_pImpl->state.cp = {x, y};
   if (m_pImpl->inPath) m_pImpl->PathMoveTo(m_pImpl->ToDevice(x, y));
@@ -295,7 +295,7 @@ CPoint CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-  m_pImpl->Record("LineTo" + Args({x, y}));
+  if (m_pImpl->recording) m_pImpl->Record("LineTo" + Args({x, y}));
   auto& impl = *m_pImpl;
   QPointF a = impl.ToDevice(impl.state.cp), b = impl.ToDevice(x, y);
   impl.state.cp = {x, y};
@@ -311,7 +311,7 @@ BOOL CDC::LineTo(int x, int y) {
 
 BOOL CDC::Polyline(const POINT* pts, int count) {
   if (!pts || count < 2) return FALSE;
-  m_pImpl->Record("Polyline" + PointList(pts, count));
+  if (m_pImpl->recording) m_pImpl->Record("Polyline" + PointList(pts, count));
   auto& impl = *m_pImpl;
   QPainterPath line(impl.ToDevice(pts[0]));
   for (int i = 1; i < count; ++i) line.lineTo(impl.ToDevice(pts[i]));
@@ -325,7 +325,7 @@ BOOL CDC::Polyline(const POINT* pts, int count) {
 
 BOOL CDC::PolylineTo(const POINT* pts, int count) {
   if (!pts || count < 1) return FALSE;
-  m_pImpl->Record("PolylineTo" + PointList(pts, count));
+  if (m_pImpl->recording) m_pImpl->Record("PolylineTo" + PointList(pts, count));
   auto& impl = *m_pImpl;
   QPainterPath line(impl.ToDevice(impl.state.cp));
   for (int i = 0; i < count; ++i) line.lineTo(impl.ToDevice(pts[i]));
@@ -340,7 +340,7 @@ BOOL CDC::PolylineTo(const POINT* pts, int count) {
 
 BOOL CDC::PolyBezier(const POINT* pts, int count) {
   if (!pts || count < 4 || (count - 1) % 3 != 0) return FALSE;
-  m_pImpl->Record("PolyBezier" + PointList(pts, count));
+  if (m_pImpl->recording) m_pImpl->Record("PolyBezier" + PointList(pts, count));
   auto& impl = *m_pImpl;
   QPainterPath curve(impl.ToDevice(pts[0]));
   for (int i = 1; i + 2 < count; i += 3)
@@ -355,7 +355,7 @@ BOOL CDC::PolyBezier(const POINT* pts, int count) {
 
 BOOL CDC::PolyBezierTo(const POINT* pts, int count) {
   if (!pts || count < 3 || count % 3 != 0) return FALSE;
-  m_pImpl->Record("PolyBezierTo" + PointList(pts, count));
+  if (m_pImpl->recording) m_pImpl->Record("PolyBezierTo" + PointList(pts, count));
   auto& impl = *m_pImpl;
   QPainterPath curve(impl.ToDevice(impl.state.cp));
   for (int i = 0; i + 2 < count; i += 3)
@@ -387,7 +387,7 @@ void ClosedShape(qv::DCImpl& impl, const QPainterPath& shape) {
 }  // namespace
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
-  m_pImpl->Record("Rectangle" + Args({x1, y1, x2, y2}));
+  if (m_pImpl->recording) m_pImpl->Record("Rectangle" + Args({x1, y1, x2, y2}));
   QRect box = DeviceBox(*m_pImpl, x1, y1, x2, y2);
   if (box.width() < 1 || box.height() < 1) return TRUE;
   QPainterPath shape;
@@ -397,7 +397,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
-  m_pImpl->Record("RoundRect" + Args({x1, y1, x2, y2, x3, y3}));
+  if (m_pImpl->recording) m_pImpl->Record("RoundRect" + Args({x1, y1, x2, y2, x3, y3}));
   QRect box = DeviceBox(*m_pImpl, x1, y1, x2, y2);
   if (box.width() < 1 || box.height() < 1) return TRUE;
   double w = std::abs(x3 * m_pImpl->ScaleX()), h = std::abs(y3 * m_pImpl->ScaleY());
@@ -408,7 +408,7 @@ BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
-  m_pImpl->Record("Ellipse" + Args({x1, y1, x2, y2}));
+  if (m_pImpl->recording) m_pImpl->Record("Ellipse" + Args({x1, y1, x2, y2}));
   QRect box = DeviceBox(*m_pImpl, x1, y1, x2, y2);
   if (box.width() < 1 || box.height() < 1) return TRUE;
   QPainterPath shape;
@@ -418,7 +418,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  m_pImpl->Record("Arc" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
+  if (m_pImpl->recording) m_pImpl->Record("Arc" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
   QRectF box;
   double start = 0, sweep = 0;
   m_pImpl->ArcGeometry(x1, y1, x2, y2, x3, y3, x4, y4, &box, &start, &sweep);
@@ -434,7 +434,7 @@ BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
 }
 
 BOOL CDC::ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  m_pImpl->Record("ArcTo" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
+  if (m_pImpl->recording) m_pImpl->Record("ArcTo" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
   auto& impl = *m_pImpl;
   QRectF box;
   double start = 0, sweep = 0;
@@ -455,7 +455,7 @@ BOOL CDC::ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) 
 }
 
 BOOL CDC::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  m_pImpl->Record("Chord" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
+  if (m_pImpl->recording) m_pImpl->Record("Chord" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
   QRectF box;
   double start = 0, sweep = 0;
   m_pImpl->ArcGeometry(x1, y1, x2, y2, x3, y3, x4, y4, &box, &start, &sweep);
@@ -468,7 +468,7 @@ BOOL CDC::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) 
 }
 
 BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  m_pImpl->Record("Pie" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
+  if (m_pImpl->recording) m_pImpl->Record("Pie" + Args({x1, y1, x2, y2, x3, y3, x4, y4}));
   QRectF box;
   double start = 0, sweep = 0;
   m_pImpl->ArcGeometry(x1, y1, x2, y2, x3, y3, x4, y4, &box, &start, &sweep);
@@ -481,7 +481,7 @@ BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
 
 BOOL CDC::Polygon(const POINT* pts, int count) {
   if (!pts || count < 2) return FALSE;
-  m_pImpl->Record("Polygon" + PointList(pts, count));
+  if (m_pImpl->recording) m_pImpl->Record("Polygon" + PointList(pts, count));
   auto& impl = *m_pImpl;
   QPainterPath shape(impl.ToDevice(pts[0]));
   for (int i = 1; i < count; ++i) shape.lineTo(impl.ToDevice(pts[i]));
@@ -549,7 +549,7 @@ QBrush BrushOf(CBrush* pBrush) {
 
 void CDC::FillRect(const RECT* r, CBrush* pBrush) {
   if (!r) return;
-  m_pImpl->Record("FillRect" + Args({r->left, r->top, r->right, r->bottom}));
+  if (m_pImpl->recording) m_pImpl->Record("FillRect" + Args({r->left, r->top, r->right, r->bottom}));
   LOGBRUSH lb;
   bool hatched = pBrush && pBrush->GetLogBrush(&lb) && lb.lbStyle == BS_HATCHED;
   FillDevice(*m_pImpl, DeviceBox(*m_pImpl, r->left, r->top, r->right, r->bottom), BrushOf(pBrush),
@@ -558,7 +558,7 @@ void CDC::FillRect(const RECT* r, CBrush* pBrush) {
 
 void CDC::FillSolidRect(const RECT* r, COLORREF color) {
   if (!r) return;
-  m_pImpl->Record("FillSolidRect" + Args({r->left, r->top, r->right, r->bottom}) + " " + [&] {
+  if (m_pImpl->recording) m_pImpl->Record("FillSolidRect" + Args({r->left, r->top, r->right, r->bottom}) + " " + [&] {
     char b[16];
     std::snprintf(b, sizeof b, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
     return std::string(b);
@@ -576,7 +576,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
 
 void CDC::FrameRect(const RECT* r, CBrush* pBrush) {
   if (!r) return;
-  m_pImpl->Record("FrameRect" + Args({r->left, r->top, r->right, r->bottom}));
+  if (m_pImpl->recording) m_pImpl->Record("FrameRect" + Args({r->left, r->top, r->right, r->bottom}));
   QRect b = DeviceBox(*m_pImpl, r->left, r->top, r->right, r->bottom);
   if (b.isEmpty()) return;
   QBrush brush = BrushOf(pBrush);
@@ -593,14 +593,14 @@ void CDC::FrameRect(const RECT* r, CBrush* pBrush) {
 
 void CDC::InvertRect(const RECT* r) {
   if (!r) return;
-  m_pImpl->Record("InvertRect" + Args({r->left, r->top, r->right, r->bottom}));
+  if (m_pImpl->recording) m_pImpl->Record("InvertRect" + Args({r->left, r->top, r->right, r->bottom}));
   FillDevice(*m_pImpl, DeviceBox(*m_pImpl, r->left, r->top, r->right, r->bottom), QBrush(Qt::white),
              QPainter::RasterOp_NotDestination, false);
 }
 
 void CDC::DrawFocusRect(const RECT* r) {
   if (!r) return;
-  m_pImpl->Record("DrawFocusRect" + Args({r->left, r->top, r->right, r->bottom}));
+  if (m_pImpl->recording) m_pImpl->Record("DrawFocusRect" + Args({r->left, r->top, r->right, r->bottom}));
   auto& impl = *m_pImpl;
   if (!impl.surface || !impl.surface->deviceTransform.isIdentity()) return;
   QImage* image = impl.surface->Pixels();
@@ -638,7 +638,7 @@ void CDC::Draw3dRect(const RECT* r, COLORREF topLeft, COLORREF bottomRight) {
 }
 
 BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
-  m_pImpl->Record("PatBlt" + Args({x, y, width, height, rop}));
+  if (m_pImpl->recording) m_pImpl->Record("PatBlt" + Args({x, y, width, height, rop}));
   auto& impl = *m_pImpl;
   QRect box = DeviceBox(impl, x, y, x + width, y + height);
   switch (rop) {
@@ -664,7 +664,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int ySrc, DWORD rop) {
-  m_pImpl->Record("BitBlt" + Args({x, y, width, height, xSrc, ySrc, rop}));
+  if (m_pImpl->recording) m_pImpl->Record("BitBlt" + Args({x, y, width, height, xSrc, ySrc, rop}));
   if (!pSrcDC || rop == DSTINVERT || rop == PATCOPY || rop == PATINVERT || rop == BLACKNESS ||
       rop == WHITENESS)
     return PatBlt(x, y, width, height, rop);
@@ -703,7 +703,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
-  m_pImpl->Record("SetPixel" + Args({x, y, static_cast<long long>(color)}));
+  if (m_pImpl->recording) m_pImpl->Record("SetPixel" + Args({x, y, static_cast<long long>(color)}));
   auto& impl = *m_pImpl;
   QPoint d = impl.ToDevice(x, y);
   QPainter* p = impl.BeginDraw(true);
@@ -727,7 +727,7 @@ COLORREF CDC::GetPixel(int x, int y) const {
 // Paths
 
 BOOL CDC::BeginPath() {
-  m_pImpl->Record("BeginPath");
+  if (m_pImpl->recording) m_pImpl->Record("BeginPath");
   m_pImpl->path.clear();
   m_pImpl->inPath = true;
   m_pImpl->pathDone = false;
@@ -735,7 +735,7 @@ BOOL CDC::BeginPath() {
 }
 
 BOOL CDC::EndPath() {
-  m_pImpl->Record("EndPath");
+  if (m_pImpl->recording) m_pImpl->Record("EndPath");
   if (!m_pImpl->inPath) return FALSE;
   m_pImpl->inPath = false;
   m_pImpl->pathDone = true;
@@ -743,7 +743,7 @@ BOOL CDC::EndPath() {
 }
 
 BOOL CDC::AbortPath() {
-  m_pImpl->Record("AbortPath");
+  if (m_pImpl->recording) m_pImpl->Record("AbortPath");
   m_pImpl->path.clear();
   m_pImpl->inPath = false;
   m_pImpl->pathDone = false;
@@ -751,14 +751,14 @@ BOOL CDC::AbortPath() {
 }
 
 BOOL CDC::CloseFigure() {
-  m_pImpl->Record("CloseFigure");
+  if (m_pImpl->recording) m_pImpl->Record("CloseFigure");
   if (!m_pImpl->inPath || m_pImpl->path.empty()) return FALSE;
   m_pImpl->path.back().type |= PT_CLOSEFIGURE;
   return TRUE;
 }
 
 BOOL CDC::FlattenPath() {
-  m_pImpl->Record("FlattenPath");
+  if (m_pImpl->recording) m_pImpl->Record("FlattenPath");
   auto& impl = *m_pImpl;
   if (!impl.pathDone) return FALSE;
   std::vector<qv::PathPoint> flat;
@@ -810,17 +810,17 @@ BOOL PathOutput(qv::DCImpl& impl, bool fill, bool stroke) {
 }  // namespace
 
 BOOL CDC::FillPath() {
-  m_pImpl->Record("FillPath");
+  if (m_pImpl->recording) m_pImpl->Record("FillPath");
   return PathOutput(*m_pImpl, true, false);
 }
 
 BOOL CDC::StrokePath() {
-  m_pImpl->Record("StrokePath");
+  if (m_pImpl->recording) m_pImpl->Record("StrokePath");
   return PathOutput(*m_pImpl, false, true);
 }
 
 BOOL CDC::StrokeAndFillPath() {
-  m_pImpl->Record("StrokeAndFillPath");
+  if (m_pImpl->recording) m_pImpl->Record("StrokeAndFillPath");
   return PathOutput(*m_pImpl, true, true);
 }
 

@@ -137,6 +137,8 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, std::string
   return TRUE;
 }
 
+void CMenu::SetOwner(CWnd* pWnd) { m_pImpl->SetOwner(pWnd ? pWnd->m_hWnd : nullptr); }
+
 int CMenu::GetMenuItemCount() const {
   return m_pImpl->menu ? static_cast<int>(m_pImpl->menu->actions().size()) : -1;
 }

@@ -59,6 +59,10 @@ class CMenu {
   UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
   BOOL CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT nFlags);
 
+  // The window that gets WM_INITMENUPOPUP when the menu opens and the
+  // commands chosen from a menu bar.
+  void SetOwner(CWnd* pWnd);
+
   // Brings every item up to date through the target's update handlers; items
   // without handlers are disabled when no target handles their command.
   void UpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);

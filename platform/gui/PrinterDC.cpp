@@ -107,7 +107,7 @@ int CPrinterDC::StartDoc(const DOCINFO* info) {
 }
 
 int CPrinterDC::StartPage() {
-  m_pImpl->Record("StartPage");
+  if (m_pImpl->recording) m_pImpl->Record("StartPage");
   auto& pr = *m_pPrinter;
   if (!pr.started) return -1;
   // The first page comes with the document; every further one is a new page.
@@ -118,7 +118,7 @@ int CPrinterDC::StartPage() {
 }
 
 int CPrinterDC::EndPage() {
-  m_pImpl->Record("EndPage");
+  if (m_pImpl->recording) m_pImpl->Record("EndPage");
   auto& pr = *m_pPrinter;
   if (!pr.started || !pr.surface->m_pageOpen) return -1;
   pr.surface->m_pageOpen = false;
@@ -127,7 +127,7 @@ int CPrinterDC::EndPage() {
 }
 
 int CPrinterDC::EndDoc() {
-  m_pImpl->Record("EndDoc");
+  if (m_pImpl->recording) m_pImpl->Record("EndDoc");
   auto& pr = *m_pPrinter;
   if (!pr.started) return -1;
   pr.surface->m_pageOpen = false;

@@ -17,16 +17,16 @@ int CRecordingDC::StartDoc(const DOCINFO* info) {
 }
 
 int CRecordingDC::StartPage() {
-  m_pImpl->Record("StartPage");
+  if (m_pImpl->recording) m_pImpl->Record("StartPage");
   return 1;
 }
 
 int CRecordingDC::EndPage() {
-  m_pImpl->Record("EndPage");
+  if (m_pImpl->recording) m_pImpl->Record("EndPage");
   return 1;
 }
 
 int CRecordingDC::EndDoc() {
-  m_pImpl->Record("EndDoc");
+  if (m_pImpl->recording) m_pImpl->Record("EndDoc");
   return 1;
 }

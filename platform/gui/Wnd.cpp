@@ -385,7 +385,9 @@ void WndImpl::Detach() {
   m_timers.clear();
   if (m_filter) {
     if (m_widget) m_widget->removeEventFilter(m_filter);
-    delete m_filter;
+    static_cast<WndFilter*>(m_filter)->m_impl = nullptr;
+    // The filter may be the caller of this very destruction.
+    m_filter->deleteLater();
     m_filter = nullptr;
   }
   if (m_widget) {

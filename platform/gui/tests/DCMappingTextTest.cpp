@@ -167,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FixedFontMetricsTest,
                          ::testing::Values(MetricsCase{-10, 9, 3, 2, 1, 5}, MetricsCase{-20, 18, 6, 4, 2, 10},
                                            MetricsCase{-25, 23, 8, 6, 3, 13},  // halves round up
                                            MetricsCase{12, 9, 3, 2, 1, 5},     // cell height 12 = em 10
-                                           MetricsCase{24, 18, 6, 4, 2, 10}));
+                                           MetricsCase{24, 18, 6, 4, 2, 10}),
+                         [](const auto& info) {
+                           int h = info.param.height;
+                           return (h < 0 ? "em" : "cell") + std::to_string(h < 0 ? -h : h);
+                         });
 
 TEST(TextMetrics, RecordingContextsMeasureEveryFontWithTheFixedMetrics) {
   CRecordingDC dc;

@@ -328,8 +328,9 @@ TEST_F(RoutingTest, MenuItemsTakeTheirStateWhenTheMenuOpens) {
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING, kCmdOnlyDoc, "&Dokument");
   menu.AppendMenu(MF_STRING, kCmdNobody, "&Ingen");
-  // The owner's WM_INITMENUPOPUP updates the items.
-  frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0);
+  // Opening the menu sends WM_INITMENUPOPUP to its owner, which updates the items.
+  menu.SetOwner(&frame);
+  emit menu.GetQMenu()->aboutToShow();
   EXPECT_EQ(menu.GetMenuState(kCmdViewAndFrame, MF_BYCOMMAND), MF_CHECKED);
   EXPECT_EQ(menu.GetMenuState(kCmdOnlyDoc, MF_BYCOMMAND), MF_GRAYED);
   EXPECT_EQ(menu.GetMenuState(kCmdNobody, MF_BYCOMMAND), MF_GRAYED);

@@ -435,6 +435,14 @@ CBitmap* CDC::SelectObject(CBitmap* p) {
   return p ? CBitmap::FromHandle(SelectObject(p->m_hObject)) : nullptr;
 }
 int CDC::SelectObject(CRgn* p) { return SelectClipRgn(p); }
+CGdiObject* CDC::SelectObject(CGdiObject* p) {
+  if (!p) return nullptr;
+  if (auto* rgn = dynamic_cast<CRgn*>(p)) {
+    SelectClipRgn(rgn);
+    return nullptr;
+  }
+  return CGdiObject::FromHandle(SelectObject(p->m_hObject));
+}
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
   HGDIOBJ h = GetStockObject(nIndex);

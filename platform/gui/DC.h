@@ -117,6 +117,8 @@ class CDC : public CObject {
   CBitmap* SelectObject(CBitmap* pBitmap);
   // Sets the clip region to a copy of the region; returns the region kind.
   int SelectObject(CRgn* pRgn);
+  // Any object (as a handle stack gives it back); returns the replaced one.
+  CGdiObject* SelectObject(CGdiObject* pObject);
   // Any object by handle; returns the replaced handle (null on failure).
   HGDIOBJ SelectObject(HGDIOBJ hObject);
   CGdiObject* SelectStockObject(int nIndex);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/Brush.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/RecordingDC.h"
@@ -331,6 +332,29 @@ TEST(GdiObjects, SelectReturnsTheReplacedObjectAndDeletedHandlesAreGone) {
   EXPECT_EQ(GetObjectType(stockPen), OBJ_PEN);
   CGdiObject::DeleteTempMap();
   EXPECT_EQ(GetObjectType(stockPen), OBJ_PEN) << "stock objects stay";
+}
+
+TEST(GdiObjects, HandlesKeptOnAStackSelectTheirObjectsAgain) {
+  // As drawing code keeps replaced pens, fonts and brushes: by handle, and
+  // selects them again through the object of the handle.
+  CRecordingDC dc;
+  std::vector<HGDIOBJ> stack;
+  CPen red(PS_SOLID, 2, RGB(255, 0, 0));
+  CBrush hatch(HS_CROSS, RGB(0, 0, 255));
+  stack.push_back(dc.SelectObject(&red)->GetSafeHandle());
+  stack.push_back(dc.SelectObject(&hatch)->GetSafeHandle());
+  EXPECT_EQ(dc.GetCurrentPen(), &red);
+  CGdiObject* brush = CGdiObject::FromHandle(stack.back());
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(brush->GetObjectType(), OBJ_BRUSH);
+  EXPECT_EQ(dc.SelectObject(brush), &hatch);
+  EXPECT_EQ(dc.SelectObject(CGdiObject::FromHandle(stack.front())), &red);
+  LOGPEN lp;
+  dc.GetCurrentPen()->GetLogPen(&lp);
+  EXPECT_EQ(lp.lopnColor, RGB(0, 0, 0));
+  LOGBRUSH lb;
+  dc.GetCurrentBrush()->GetLogBrush(&lb);
+  EXPECT_EQ(lb.lbColor, RGB(255, 255, 255));
 }
 
 }  // namespace

@@ -359,11 +359,16 @@ void WndImpl::RunPaint() {
   if (m_invalid.isEmpty() || !m_wnd->m_hWnd) return;
   ++m_paintDepth;
   HWND self = m_wnd->m_hWnd;
+  QRegion before = m_invalid;
   Dispatch(WM_PAINT, 0, 0, nullptr);
   if (CWnd::FromHandle(self) != m_wnd) return;
   --m_paintDepth;
-  m_invalid = QRegion();
-  m_erase = false;
+  // A handler that painted nothing still leaves the window valid; what a
+  // handler made invalid again while painting waits for the next paint.
+  if (m_invalid == before) {
+    m_invalid = QRegion();
+    m_erase = false;
+  }
 }
 
 void WndImpl::PreparePaint(CDC& dc, PAINTSTRUCT* ps) {

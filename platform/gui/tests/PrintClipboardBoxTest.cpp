@@ -137,6 +137,34 @@ TEST_F(GuiTest, PrintLoopStopsWhereThePrintableSaysAndHonoursThePageRange) {
   EXPECT_EQ(rec.back(), "EndDoc");
 }
 
+TEST_F(GuiTest, PrintDialogChoosesThePrinterAndThePageRange) {
+  QTemporaryDir dir;
+  std::string path = dir.filePath("valgt.pdf").toStdString();
+  CPrintDialog dialog(FALSE);
+  dialog.m_pd.nMinPage = 1;
+  dialog.m_pd.nMaxPage = 9;
+  dialog.SetPdfOutput(path);
+  // Cancel first, then accept.
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) QMetaObject::invokeMethod(w, "reject");
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) QMetaObject::invokeMethod(w, "accept");
+  });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(dialog.PrintAll());
+  std::unique_ptr<CPrinterDC> dc = dialog.CreatePrinterDC();
+  ASSERT_NE(dc, nullptr);
+  EXPECT_TRUE(dc->IsPrinting());
+  EXPECT_GT(dc->GetDeviceCaps(LOGPIXELSX), 0);
+  CPrintInfo info;
+  PagesReport report(2);
+  EXPECT_EQ(PrintPages(report, info, *dc, "Valgt"), 2);
+  std::string text = RunTool("pdftotext", {QString::fromStdString(path), "-"});
+  EXPECT_NE(text.find("Side 2 av 2"), std::string::npos) << text;
+}
+
 struct MimeCase {
   const char* name;
   const char* mime;

@@ -389,32 +389,36 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ h) {
       old = s.hPen;
       s.hPen = h;
       s.pen = d->pen;
-      if (m_pImpl->recording) m_pImpl->Record("SelectObject pen" + Args({d->pen.lopnStyle, d->pen.lopnWidth.x}) + " " +
-                      Hex(d->pen.lopnColor));
+      if (m_pImpl->recording)
+        m_pImpl->Record("SelectObject pen" + Args({d->pen.lopnStyle, d->pen.lopnWidth.x}) + " " +
+                        Hex(d->pen.lopnColor));
       break;
     case OBJ_BRUSH:
       old = s.hBrush;
       s.hBrush = h;
       s.brush = d->brush;
-      if (m_pImpl->recording) m_pImpl->Record("SelectObject brush" + Args({d->brush.lbStyle}) + " " + Hex(d->brush.lbColor) +
-                      Args({d->brush.lbHatch}));
+      if (m_pImpl->recording)
+        m_pImpl->Record("SelectObject brush" + Args({d->brush.lbStyle}) + " " + Hex(d->brush.lbColor) +
+                        Args({d->brush.lbHatch}));
       break;
     case OBJ_FONT:
       old = s.hFont;
       s.hFont = h;
       s.font = d->font;
-      if (m_pImpl->recording) m_pImpl->Record("SelectObject font" +
-                      Args({d->font.lfHeight, d->font.lfWidth, d->font.lfEscapement, d->font.lfWeight,
-                            d->font.lfItalic, d->font.lfUnderline, d->font.lfStrikeOut}) +
-                      " " + Quoted(d->font.FaceName()));
+      if (m_pImpl->recording)
+        m_pImpl->Record("SelectObject font" +
+                        Args({d->font.lfHeight, d->font.lfWidth, d->font.lfEscapement, d->font.lfWeight,
+                              d->font.lfItalic, d->font.lfUnderline, d->font.lfStrikeOut}) +
+                        " " + Quoted(d->font.FaceName()));
       break;
     case OBJ_BITMAP:
       if (!d->bitmap) return nullptr;
       old = m_pImpl->hBitmap;
       m_pImpl->hBitmap = h;
       m_pImpl->surface = d->bitmap;
-      if (m_pImpl->recording) m_pImpl->Record("SelectObject bitmap" +
-                      Args({d->bitmap->Image().width(), d->bitmap->Image().height()}));
+      if (m_pImpl->recording)
+        m_pImpl->Record("SelectObject bitmap" +
+                        Args({d->bitmap->Image().width(), d->bitmap->Image().height()}));
       break;
     case OBJ_REGION:
       s.hasClip = true;
@@ -550,7 +554,8 @@ int CDC::SelectClipRgn(CRgn* pRgn) {
   qv::GdiData* d = qv::LookupGdi(pRgn->m_hObject);
   if (!d || d->kind != OBJ_REGION) return RGN_ERROR;
   QRect b = d->region.boundingRect();
-  if (m_pImpl->recording) m_pImpl->Record("SelectClipRgn" + Args({b.left(), b.top(), b.left() + b.width(), b.top() + b.height()}));
+  if (m_pImpl->recording)
+    m_pImpl->Record("SelectClipRgn" + Args({b.left(), b.top(), b.left() + b.width(), b.top() + b.height()}));
   s.hasClip = true;
   s.clip = d->region;
   return RegionKind(s.clip);

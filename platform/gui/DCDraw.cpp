@@ -558,11 +558,12 @@ void CDC::FillRect(const RECT* r, CBrush* pBrush) {
 
 void CDC::FillSolidRect(const RECT* r, COLORREF color) {
   if (!r) return;
-  if (m_pImpl->recording) m_pImpl->Record("FillSolidRect" + Args({r->left, r->top, r->right, r->bottom}) + " " + [&] {
-    char b[16];
-    std::snprintf(b, sizeof b, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-    return std::string(b);
-  }());
+  if (m_pImpl->recording)
+    m_pImpl->Record("FillSolidRect" + Args({r->left, r->top, r->right, r->bottom}) + " " + [&] {
+      char b[16];
+      std::snprintf(b, sizeof b, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+      return std::string(b);
+    }());
   // The fill is done through the background colour, which keeps the colour.
   m_pImpl->state.bkColor = color;
   FillDevice(*m_pImpl, DeviceBox(*m_pImpl, r->left, r->top, r->right, r->bottom), QBrush(ToQColor(color)),

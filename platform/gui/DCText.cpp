@@ -110,7 +110,8 @@ int DrawRun(qv::DCImpl& impl, QPoint ref, UINT align, const QString& text, const
 }  // namespace
 
 BOOL CDC::TextOut(int x, int y, std::string_view text) {
-  if (m_pImpl->recording) m_pImpl->Record("TextOut " + std::to_string(x) + " " + std::to_string(y) + " " + Quoted(text));
+  if (m_pImpl->recording)
+    m_pImpl->Record("TextOut " + std::to_string(x) + " " + std::to_string(y) + " " + Quoted(text));
   auto& impl = *m_pImpl;
   UINT align = impl.state.textAlign;
   bool updateCp = (align & TA_UPDATECP) != 0;
@@ -150,12 +151,13 @@ BOOL CDC::TextOut(int x, int y, const char* text, int nCount) {
 
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, std::string_view text,
                      const int* lpDx) {
-  if (m_pImpl->recording) m_pImpl->Record("ExtTextOut " + std::to_string(x) + " " + std::to_string(y) + " " +
-                  std::to_string(nOptions) +
-                  (lpRect ? " " + std::to_string(lpRect->left) + " " + std::to_string(lpRect->top) + " " +
-                                std::to_string(lpRect->right) + " " + std::to_string(lpRect->bottom)
-                          : std::string(" -")) +
-                  " " + Quoted(text));
+  if (m_pImpl->recording)
+    m_pImpl->Record("ExtTextOut " + std::to_string(x) + " " + std::to_string(y) + " " +
+                    std::to_string(nOptions) +
+                    (lpRect ? " " + std::to_string(lpRect->left) + " " + std::to_string(lpRect->top) + " " +
+                                  std::to_string(lpRect->right) + " " + std::to_string(lpRect->bottom)
+                            : std::string(" -")) +
+                    " " + Quoted(text));
   auto& impl = *m_pImpl;
   bool saved = impl.recording;
   impl.recording = false;
@@ -281,9 +283,10 @@ std::vector<TextLine> BreakLines(const QString& text, UINT format, int maxWidth,
 
 int CDC::DrawText(std::string_view text, RECT* lpRect, UINT nFormat) {
   if (!lpRect) return 0;
-  if (m_pImpl->recording) m_pImpl->Record("DrawText " + Quoted(text) + " " + std::to_string(lpRect->left) + " " +
-                  std::to_string(lpRect->top) + " " + std::to_string(lpRect->right) + " " +
-                  std::to_string(lpRect->bottom) + " " + std::to_string(nFormat));
+  if (m_pImpl->recording)
+    m_pImpl->Record("DrawText " + Quoted(text) + " " + std::to_string(lpRect->left) + " " +
+                    std::to_string(lpRect->top) + " " + std::to_string(lpRect->right) + " " +
+                    std::to_string(lpRect->bottom) + " " + std::to_string(nFormat));
   auto& impl = *m_pImpl;
   auto font = impl.Font();
   QString qs = qv::ToQString(text);

@@ -1048,6 +1048,38 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL) {
   m_pImpl->SizeChanged();
 }
 
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags) {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return FALSE;
+  if (!(nFlags & SWP_NOMOVE)) w->move(x, y);
+  if (!(nFlags & SWP_NOSIZE)) w->resize(std::max(cx, 0), std::max(cy, 0));
+  m_pImpl->SizeChanged();
+  if (nFlags & SWP_SHOWWINDOW) ShowWindow(nFlags & SWP_NOACTIVATE ? SW_SHOWNA : SW_SHOW);
+  if (nFlags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return;
+  CWnd* over = pAlternateOwner ? pAlternateOwner : GetOwner();
+  QRect area;
+  if (over && over->GetWidget() && over->GetWidget()->isVisible()) {
+    QWidget* o = over->GetWidget();
+    area = QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
+  } else if (QScreen* screen = w->screen()) {
+    area = screen->availableGeometry();
+  }
+  if (area.isEmpty()) return;
+  QPoint topLeft = area.center() - QPoint(w->width() / 2, w->height() / 2);
+  if (!w->isWindow() && w->parentWidget()) topLeft = w->parentWidget()->mapFromGlobal(topLeft);
+  w->move(topLeft);
+}
+
+void CWnd::BringWindowToTop() {
+  if (QWidget* w = m_pImpl->m_widget) w->raise();
+}
+
 void CWnd::GetClientRect(RECT* r) const {
   QWidget* w = m_pImpl->m_widget;
   *r = w ? RECT{0, 0, w->width(), w->height()} : RECT{};
@@ -1122,6 +1154,53 @@ void CWnd::UpdateWindow() {
   w->repaint(impl.m_invalid);
   // A widget whose window is not exposed yet is painted straight into the image.
   if (!impl.m_invalid.isEmpty() && impl.m_paintDepth == 0) impl.RunPaint();
+}
+
+BOOL CWnd::RedrawWindow(const RECT* r, UINT flags) {
+  if (flags & RDW_INVALIDATE) InvalidateRect(r, (flags & RDW_ERASE) && !(flags & RDW_NOERASE));
+  if (flags & RDW_VALIDATE) ValidateRect(r);
+  if (flags & RDW_ALLCHILDREN) {
+    for (CWnd* c : m_pImpl->m_children) c->RedrawWindow(nullptr, flags & ~RDW_UPDATENOW);
+  }
+  if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
+    UpdateWindow();
+    if (flags & RDW_ALLCHILDREN) {
+      for (CWnd* c : m_pImpl->m_children) c->UpdateWindow();
+    }
+  }
+  return TRUE;
+}
+
+void CWnd::ScrollWindow(int dx, int dy) {
+  auto& impl = *m_pImpl;
+  QWidget* w = impl.m_widget;
+  if (!w) return;
+  if (impl.m_surface && (dx || dy)) {
+    QImage* image = impl.m_surface->Pixels();
+    QImage moved(image->size(), image->format());
+    moved.fill(Qt::white);
+    {
+      QPainter p(&moved);
+      p.drawImage(QPoint(dx, dy), *image);
+    }
+    *image = moved;
+    QRegion uncovered(w->rect());
+    uncovered -= QRegion(w->rect().translated(dx, dy));
+    impl.m_invalid.translate(dx, dy);
+    impl.m_invalid &= QRegion(w->rect());
+    if (!uncovered.isEmpty()) {
+      impl.m_invalid += uncovered;
+      impl.m_erase = true;
+    }
+    w->update();
+  }
+  for (CWnd* c : impl.m_children) {
+    if (QWidget* cw = c->GetWidget()) cw->move(cw->pos() + QPoint(dx, dy));
+  }
+}
+
+void CWnd::SetRedraw(BOOL bRedraw) {
+  if (QWidget* w = m_pImpl->m_widget) w->setUpdatesEnabled(bRedraw != 0);
 }
 
 BOOL CWnd::GetUpdateRect(RECT* r, BOOL) const {

@@ -36,6 +36,24 @@ inline constexpr UINT CS_VREDRAW = 0x0001;
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
 
+// RedrawWindow flags.
+inline constexpr UINT RDW_INVALIDATE = 0x0001;
+inline constexpr UINT RDW_ERASE = 0x0004;
+inline constexpr UINT RDW_VALIDATE = 0x0008;
+inline constexpr UINT RDW_NOERASE = 0x0020;
+inline constexpr UINT RDW_ALLCHILDREN = 0x0080;
+inline constexpr UINT RDW_UPDATENOW = 0x0100;
+inline constexpr UINT RDW_ERASENOW = 0x0200;
+
+// SetWindowPos flags.
+inline constexpr UINT SWP_NOSIZE = 0x0001;
+inline constexpr UINT SWP_NOMOVE = 0x0002;
+inline constexpr UINT SWP_NOZORDER = 0x0004;
+inline constexpr UINT SWP_NOREDRAW = 0x0008;
+inline constexpr UINT SWP_NOACTIVATE = 0x0010;
+inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
+inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
+
 // GetWindow relations.
 inline constexpr UINT GW_HWNDNEXT = 2;
 inline constexpr UINT GW_HWNDPREV = 3;
@@ -144,6 +162,10 @@ class CWnd : public CCmdTarget {
   void MoveWindow(const RECT* r, BOOL bRepaint = TRUE) {
     MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint);
   }
+  BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+  // Centres the window over its owner (or the screen).
+  void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  void BringWindowToTop();
   void GetClientRect(RECT* r) const;
   void GetWindowRect(RECT* r) const;
   void ClientToScreen(POINT* p) const;
@@ -157,6 +179,13 @@ class CWnd : public CCmdTarget {
   void ValidateRect(const RECT* r);
   // Paints the invalid part now.
   void UpdateWindow();
+  BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr,
+                    UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  // Moves the client area's pixels and child windows by (dx, dy) and
+  // invalidates (with erasing) the part uncovered.
+  void ScrollWindow(int dx, int dy);
+  // Stops (FALSE) or resumes (TRUE) showing changes on the screen.
+  void SetRedraw(BOOL bRedraw = TRUE);
   BOOL GetUpdateRect(RECT* r, BOOL bErase = FALSE) const;
   // A device context on the client area; give it back with ReleaseDC.
   CDC* GetDC();

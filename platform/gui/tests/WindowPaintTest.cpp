@@ -141,4 +141,18 @@ TEST_F(WindowPaintTest, ResizingSendsSizeAndRepaintsTheWholeWindow) {
   EXPECT_EQ(wnd.GetRetainedImage()->size(), QSize(150, 120));
 }
 
+TEST_F(WindowPaintTest, ScrollingMovesThePixelsAndRepaintsOnlyWhatIsUncovered) {
+  wnd.ScrollWindow(0, -5);
+  RECT dirty;
+  ASSERT_TRUE(wnd.GetUpdateRect(&dirty));
+  EXPECT_EQ(dirty, RECT({0, 95, 120, 100}));
+  wnd.UpdateWindow();
+  EXPECT_EQ(wnd.lastPaint, RECT({0, 95, 120, 100}));
+  const QImage& img = *wnd.GetRetainedImage();
+  EXPECT_EQ(Px(img, 10, 5), 0x000000) << "the frame's corner moved up";
+  EXPECT_EQ(Px(img, 30, 34), 0x000000) << "the bottom edge moved up";
+  EXPECT_EQ(Px(img, 30, 65), 0x000000) << "the line moved up";
+  EXPECT_EQ(Px(img, 30, 70), 0xFFFFFF);
+}
+
 }  // namespace

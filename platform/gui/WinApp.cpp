@@ -14,6 +14,7 @@
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -82,8 +83,9 @@ class AppImpl : public QObject {
 
   void RunIdle() {
     if (!m_running || m_inIdle || !m_active) return;
-    if (QThread::currentThread()->loopLevel() != m_runLevel) {
-      // A modal loop runs: try again later.
+    if (QThread::currentThread()->loopLevel() != m_runLevel || CurrentMessage() || PumpDepth() > 0) {
+      // A modal loop, a message handler or a calculation's pump runs: idle
+      // work (which may delete objects) waits until it is over.
       m_retry.start(50, this);
       return;
     }
@@ -128,6 +130,11 @@ class AppImpl : public QObject {
 };
 
 }  // namespace qv
+
+int& qv::PumpDepth() {
+  static int depth = 0;
+  return depth;
+}
 
 void qv::NoteMessageActivity() {
   if (CWinApp* app = AfxGetApp()) app->NoteActivityForIdle();

@@ -4,4 +4,6 @@
 
 namespace qv {
 void NoteMessageActivity();
-}
+// How deep the event pump of a calculation is running (idle work waits).
+int& PumpDepth();
+}  // namespace qv

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/DC.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/GdiData.h"
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/EventPump.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/EventPumpImpl.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
@@ -427,6 +429,56 @@ TEST_F(MessageTest, IdleStartsAgainFromZeroAfterTheNextMessage) {
   std::vector<long> expected = {0, 1, 0, 1};
   EXPECT_EQ(app.counts, expected);
   EXPECT_EQ(log.size(), 1u);
+}
+
+class CalculatingWnd : public CWnd {
+ public:
+  bool inCalculation = false;
+  int pings = 0;
+  LRESULT OnCalculate(WPARAM, LPARAM) {
+    inCalculation = true;
+    PostMessage(kPosted);
+    // A long calculation keeps the windows alive through the event pump.
+    for (int i = 0; i < 5; ++i) PumpOnePendingMessage();
+    inCalculation = false;
+    return 0;
+  }
+  LRESULT OnPing(WPARAM, LPARAM) {
+    ++pings;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CalculatingWnd, CWnd)
+ON_MESSAGE(kAskAndPost, OnCalculate)
+ON_MESSAGE(kPosted, OnPing)
+END_MESSAGE_MAP()
+
+TEST_F(MessageTest, IdleWorkWaitsWhileACalculationPumpsMessages) {
+  class WatchingApp : public CWinApp {
+   public:
+    CalculatingWnd* wnd = nullptr;
+    int idleDuringCalculation = 0;
+    int idle = 0;
+    BOOL OnIdle(long count) override {
+      ++idle;
+      if (wnd->inCalculation) ++idleDuringCalculation;
+      if (count == 0 && wnd->pings == 1) PostQuitMessage(0);
+      return CWinApp::OnIdle(count);
+    }
+  };
+  WatchingApp app;
+  CalculatingWnd wnd;
+  app.wnd = &wnd;
+  ASSERT_TRUE(wnd.Create(nullptr, "calc", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
+  CGuiEventPump pump(0);
+  SetEventPump(&pump);
+  wnd.PostMessage(kAskAndPost);
+  app.Run();
+  EXPECT_EQ(wnd.pings, 1) << "the pump delivered the message during the calculation";
+  EXPECT_EQ(app.idleDuringCalculation, 0);
+  EXPECT_GT(app.idle, 0);
+  CWinApp::InitPlatform(0, nullptr);
 }
 
 }  // namespace

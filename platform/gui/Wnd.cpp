@@ -47,6 +47,7 @@ const char* kHandleProperty = "qvHwnd";
 CWnd* g_capture = nullptr;
 HCURSOR g_cursor = nullptr;
 CWnd* g_cursorWindow = nullptr;  // the window asked for its cursor just now
+HWND g_focusLost = nullptr;      // the window that lost the focus last
 
 std::map<std::string, WndClassInfo>& Classes() {
   static auto* classes = new std::map<std::string, WndClassInfo>;
@@ -253,12 +254,16 @@ bool WndImpl::HandleEvent(QEvent* e) {
       if (m_widget) send(WM_ENABLE, m_widget->isEnabled() ? TRUE : FALSE, 0);
       return false;
     case QEvent::FocusIn: {
-      send(WM_SETFOCUS, 0, 0);
+      // The window that lost the focus just before, if it still exists.
+      HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
+      g_focusLost = nullptr;
+      send(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
       return false;
     }
     case QEvent::FocusOut: {
+      g_focusLost = self;
       CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
-      send(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next ? next->m_hWnd : nullptr), 0);
+      send(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next && next != m_wnd ? next->m_hWnd : nullptr), 0);
       return false;
     }
     case QEvent::Close:

@@ -124,6 +124,41 @@ TEST_F(InputTest, SubclassedWidgetLeavesUnhandledInputToTheControl) {
   EXPECT_FALSE(control.IsWindow()) << "the control went with its form";
 }
 
+class FocusWnd : public CWnd {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+
+ protected:
+  void OnSetFocus(CWnd* old) override { log->push_back(name + " gets focus from " + Name(old)); }
+  void OnKillFocus(CWnd* next) override { log->push_back(name + " loses focus to " + Name(next)); }
+
+ private:
+  static std::string Name(CWnd* w) {
+    auto* f = dynamic_cast<FocusWnd*>(w);
+    return f ? f->name : w ? "other" : "none";
+  }
+};
+
+TEST_F(InputTest, FocusMessagesNameTheOtherWindow) {
+  std::vector<std::string> log;
+  CWnd top;
+  ASSERT_TRUE(top.Create(nullptr, "top", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  FocusWnd a, b;
+  a.log = b.log = &log;
+  a.name = "a";
+  b.name = "b";
+  ASSERT_TRUE(a.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1));
+  ASSERT_TRUE(b.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(60, 0, 110, 50), &top, 2));
+  a.SetFocus();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return CWnd::GetFocus() == &a; }));
+  log.clear();
+  EXPECT_EQ(b.SetFocus(), &a);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return log.size() >= 2; }));
+  EXPECT_EQ(log, std::vector<std::string>({"a loses focus to b", "b gets focus from a"}));
+  EXPECT_EQ(CWnd::GetFocus(), &b);
+}
+
 TEST_F(InputTest, CaptureGoesToOneWindowAndTheLoserIsTold) {
   InputWnd a, b;
   ASSERT_TRUE(a.Create(nullptr, "a", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));

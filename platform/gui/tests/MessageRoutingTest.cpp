@@ -412,8 +412,12 @@ TEST_F(MessageTest, IdleStartsAgainFromZeroAfterTheNextMessage) {
   class BaseIdle : public CWinApp {
    public:
     std::vector<long> counts;
+    CWnd* poster = nullptr;
     BOOL OnIdle(long count) override {
       counts.push_back(count);
+      // The first rounds done, a message comes; after the next rounds, stop.
+      if (count == 1 && counts.size() == 2) poster->PostMessage(kPosted);
+      if (count == 1 && counts.size() == 4) PostQuitMessage(0);
       return CWinApp::OnIdle(count);
     }
   };
@@ -421,9 +425,8 @@ TEST_F(MessageTest, IdleStartsAgainFromZeroAfterTheNextMessage) {
   std::vector<std::string> log;
   PostingWnd poster;
   poster.log = &log;
+  app.poster = &poster;
   ASSERT_TRUE(poster.Create(nullptr, "p", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
-  QTimer::singleShot(30, [&] { poster.PostMessage(kPosted); });
-  QTimer::singleShot(80, [] { PostQuitMessage(0); });
   app.Run();
   // The base asks for one more round (count 1) and then rests until the message.
   std::vector<long> expected = {0, 1, 0, 1};

@@ -1,0 +1,103 @@
+#include "platform/gui/MessageBoxSink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/base/StringTable.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+
+// String ids of the button texts (shared.gui.txt).
+constexpr UINT kIdsOk = 62208;
+constexpr UINT kIdsCancel = 62209;
+constexpr UINT kIdsYes = 62210;
+constexpr UINT kIdsNo = 62211;
+
+QString Text(UINT id, const char* fallback) {
+  std::string s;
+  return QString::fromUtf8(LoadString(id, s) ? s.c_str() : fallback);
+}
+
+}  // namespace
+
+int CMessageBoxSink::ShowMessageBox(const std::string& text, UINT type, UINT helpId) {
+  if (CWinApp* app = AfxGetApp()) return app->DoMessageBox(text, type, helpId);
+  return qv::ShowMessageBox(text, type, std::string(), nullptr);
+}
+
+int qv::ShowMessageBox(const std::string& text, UINT type, const std::string& caption, CWnd* parent) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return DefaultAnswer(type);
+  QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
+  if (!parentWidget) parentWidget = QApplication::activeWindow();
+  QMessageBox box(parentWidget);
+  box.setWindowTitle(QString::fromUtf8(caption.c_str()));
+  box.setText(QString::fromUtf8(text.c_str()));
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MB_ICONQUESTION:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MB_ICONWARNING:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MB_ICONINFORMATION:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  struct Button {
+    QAbstractButton* button;
+    int answer;
+  };
+  std::vector<Button> buttons;
+  auto add = [&](UINT id, const char* fallback, QMessageBox::ButtonRole role, int answer) {
+    QPushButton* b = box.addButton(Text(id, fallback), role);
+    buttons.push_back({b, answer});
+  };
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      add(kIdsOk, "OK", QMessageBox::AcceptRole, IDOK);
+      add(kIdsCancel, "Avbryt", QMessageBox::RejectRole, IDCANCEL);
+      break;
+    case MB_YESNO:
+      add(kIdsYes, "Ja", QMessageBox::YesRole, IDYES);
+      add(kIdsNo, "Nei", QMessageBox::NoRole, IDNO);
+      break;
+    case MB_YESNOCANCEL:
+      add(kIdsYes, "Ja", QMessageBox::YesRole, IDYES);
+      add(kIdsNo, "Nei", QMessageBox::NoRole, IDNO);
+      add(kIdsCancel, "Avbryt", QMessageBox::RejectRole, IDCANCEL);
+      break;
+    default:
+      add(kIdsOk, "OK", QMessageBox::AcceptRole, IDOK);
+      break;
+  }
+  size_t def = (type & MB_DEFMASK) >> 8;
+  if (def >= buttons.size()) def = 0;
+  box.setDefaultButton(static_cast<QPushButton*>(buttons[def].button));
+  // Escape answers Cancel where there is one, OK on an OK box; a Yes/No box
+  // cannot be escaped.
+  int escapeAnswer = 0;
+  for (const Button& b : buttons) {
+    if (b.answer == IDCANCEL) box.setEscapeButton(b.button), escapeAnswer = IDCANCEL;
+  }
+  if ((type & MB_TYPEMASK) == MB_OK) box.setEscapeButton(buttons[0].button), escapeAnswer = IDOK;
+  (void)escapeAnswer;
+  // The message box shows the arrow even while the program waits.
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  box.exec();
+  QApplication::restoreOverrideCursor();
+  QAbstractButton* clicked = box.clickedButton();
+  for (const Button& b : buttons) {
+    if (b.button == clicked) return b.answer;
+  }
+  // Closed without a button (only where escaping is allowed).
+  return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+}

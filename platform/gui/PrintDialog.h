@@ -1,0 +1,55 @@
+#pragma once
+// The print dialog: the printer, the page range and the number of copies. Its
+// printer becomes the device context of the print job.
+
+#include <memory>
+#include <string>
+
+#include "platform/base/Types.h"
+
+class CPrinterDC;
+class CWnd;
+class QPrinter;
+
+inline constexpr DWORD PD_ALLPAGES = 0x0000;
+inline constexpr DWORD PD_SELECTION = 0x0001;
+inline constexpr DWORD PD_PAGENUMS = 0x0002;
+inline constexpr DWORD PD_NOSELECTION = 0x0004;
+inline constexpr DWORD PD_NOPAGENUMS = 0x0008;
+inline constexpr DWORD PD_RETURNDEFAULT = 0x0400;
+
+struct PRINTDLG {
+  DWORD Flags = PD_ALLPAGES | PD_NOSELECTION;
+  UINT nFromPage = 1;
+  UINT nToPage = 0xFFFF;
+  UINT nMinPage = 1;
+  UINT nMaxPage = 0xFFFF;
+  UINT nCopies = 1;
+};
+
+class CPrintDialog {
+ public:
+  explicit CPrintDialog(BOOL bPrintSetupOnly = FALSE, CWnd* pParentWnd = nullptr);
+  ~CPrintDialog();
+
+  PRINTDLG m_pd;
+
+  // Shows the dialog; IDOK or IDCANCEL.
+  int DoModal();
+  // Chooses the default printer without asking; FALSE when there is none.
+  BOOL GetDefaults();
+  // Prints into a PDF file instead of a printer.
+  void SetPdfOutput(const std::string& path);
+  BOOL PrintAll() const { return (m_pd.Flags & (PD_PAGENUMS | PD_SELECTION)) == 0; }
+  BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
+  int GetFromPage() const { return static_cast<int>(m_pd.nFromPage); }
+  int GetToPage() const { return static_cast<int>(m_pd.nToPage); }
+  std::string GetDeviceName() const;
+  // The device context of the chosen printer (null before a choice).
+  std::unique_ptr<CPrinterDC> CreatePrinterDC();
+  QPrinter* GetPrinter() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_pImpl;
+};

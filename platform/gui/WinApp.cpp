@@ -1,0 +1,270 @@
+#include "platform/gui/WinApp.h"
+
+#include <QApplication>
+#include <QBasicTimer>
+#include <QThread>
+#include <QTimerEvent>
+#include <clocale>
+#include <vector>
+
+#include "platform/base/EventPump.h"
+#include "platform/base/MessageSink.h"
+#include "platform/gui/EventPumpImpl.h"
+#include "platform/gui/GdiObject.h"
+#include "platform/gui/MessageBoxSink.h"
+#include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/WndImpl.h"
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+namespace {
+
+CWinApp* g_app = nullptr;
+int g_waitCount = 0;
+
+struct PlatformState {
+  int argc = 0;
+  std::vector<std::string> args;
+  std::vector<char*> argv;
+  QApplication* app = nullptr;
+  CMessageBoxSink sink;
+  CGuiEventPump pump;
+};
+
+PlatformState& Platform() {
+  static auto* state = new PlatformState;
+  return *state;
+}
+
+}  // namespace
+
+namespace qv {
+
+// Drives OnIdle. Idle work is a low-priority event that the loop delivers
+// after the messages waiting before it: OnIdle runs with rising counts while
+// it asks for more, and from 0 again after the next message or user input.
+// It runs only in the loop of Run, never inside a modal loop or the event pump.
+class AppImpl : public QObject {
+ public:
+  explicit AppImpl(CWinApp* app) : m_app(app) {}
+
+  static constexpr QEvent::Type kIdleProbe = static_cast<QEvent::Type>(QEvent::User + 0x53);
+
+  CWinApp* m_app;
+  bool m_running = false;
+  int m_runLevel = 0;
+  bool m_active = true;
+  bool m_inIdle = false;
+  bool m_probePending = false;
+  long m_count = 0;
+  QBasicTimer m_retry;
+
+  void NoteActivity() {
+    m_active = true;
+    m_count = 0;
+    Schedule();
+  }
+
+  void Schedule() {
+    if (!m_running || m_probePending || !m_active) return;
+    m_probePending = true;
+    QCoreApplication::postEvent(this, new QEvent(kIdleProbe), Qt::LowEventPriority - 1);
+  }
+
+  bool event(QEvent* e) override {
+    if (e->type() == kIdleProbe) {
+      m_probePending = false;
+      RunIdle();
+      return true;
+    }
+    return QObject::event(e);
+  }
+
+  void RunIdle() {
+    if (!m_running || m_inIdle || !m_active) return;
+    if (QThread::currentThread()->loopLevel() != m_runLevel || CurrentMessage() || PumpDepth() > 0) {
+      // A modal loop, a message handler or a calculation's pump runs: idle
+      // work (which may delete objects) waits until it is over.
+      m_retry.start(50, this);
+      return;
+    }
+    m_inIdle = true;
+    BOOL more = m_app->OnIdle(m_count++);
+    m_inIdle = false;
+    if (more) {
+      Schedule();
+    } else {
+      m_active = false;
+    }
+  }
+
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (receiver == this) return false;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::Close:
+      case QEvent::WindowActivate:
+      case QEvent::WindowDeactivate:
+        NoteActivity();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  void timerEvent(QTimerEvent* e) override {
+    if (e->timerId() == m_retry.timerId()) {
+      m_retry.stop();
+      Schedule();
+    }
+  }
+};
+
+}  // namespace qv
+
+int& qv::PumpDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+void qv::NoteMessageActivity() {
+  if (CWinApp* app = AfxGetApp()) app->NoteActivityForIdle();
+}
+
+CWinApp::CWinApp(const char* lpszAppName) : m_pImpl(std::make_unique<qv::AppImpl>(this)) {
+  if (lpszAppName) m_pszAppName = lpszAppName;
+  g_app = this;
+}
+
+CWinApp::~CWinApp() {
+  if (g_app == this) g_app = nullptr;
+}
+
+void CWinApp::NoteActivityForIdle() { m_pImpl->NoteActivity(); }
+
+BOOL CWinApp::InitPlatform(int argc, char** argv) {
+  PlatformState& p = Platform();
+  if (!QApplication::instance()) {
+    p.args.clear();
+    for (int i = 0; i < argc; ++i) p.args.emplace_back(argv[i]);
+    if (p.args.empty()) p.args.emplace_back("qvint");
+    p.argv.clear();
+    for (auto& a : p.args) p.argv.push_back(a.data());
+    p.argv.push_back(nullptr);
+    p.argc = static_cast<int>(p.args.size());
+    p.app = new QApplication(p.argc, p.argv.data());
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return FALSE;
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Qt sets the locale from the environment; numbers stay in the C form.
+  std::setlocale(LC_NUMERIC, "C");
+  SetMessageSink(&p.sink);
+  SetEventPump(&p.pump);
+  return TRUE;
+}
+
+int CWinApp::Main(int argc, char** argv) {
+  if (!InitPlatform(argc, argv)) return 1;
+  if (argc > 0 && argv[0]) {
+    std::string exe = argv[0];
+    size_t slash = exe.find_last_of('/');
+    m_pszExeName = slash == std::string::npos ? exe : exe.substr(slash + 1);
+  }
+  if (m_pszAppName.empty()) m_pszAppName = m_pszExeName;
+  m_lpCmdLine.clear();
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) m_lpCmdLine += ' ';
+    m_lpCmdLine += argv[i];
+  }
+  if (!InitInstance()) return ExitInstance();
+  return Run();
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance() { return m_nExitCode; }
+
+int CWinApp::Run() {
+  auto& impl = *m_pImpl;
+  if (!QCoreApplication::instance()) return ExitInstance();
+  QCoreApplication::instance()->installEventFilter(&impl);
+  impl.m_running = true;
+  impl.m_runLevel = QThread::currentThread()->loopLevel() + 1;
+  impl.NoteActivity();
+  int code = QApplication::exec();
+  impl.m_running = false;
+  QCoreApplication::instance()->removeEventFilter(&impl);
+  impl.m_retry.stop();
+  m_nExitCode = code;
+  return ExitInstance();
+}
+
+BOOL CWinApp::OnIdle(long lCount) {
+  if (lCount <= 0) {
+    // Bars and controls of the main window update their command states.
+    if (CWnd* main = GetMainWnd(); main && main->m_hWnd) {
+      HWND h = main->m_hWnd;
+      main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+      if (CWnd* still = CWnd::FromHandle(h))
+        still->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    }
+    return TRUE;
+  }
+  if (lCount == 1) CGdiObject::DeleteTempMap();
+  return FALSE;
+}
+
+void CWinApp::DoWaitCursor(int nCode) {
+  if (!QApplication::instance()) {
+    g_waitCount = std::max(0, g_waitCount + nCode);
+    return;
+  }
+  if (nCode > 0) {
+    if (g_waitCount++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (nCode < 0) {
+    if (g_waitCount > 0 && --g_waitCount == 0) QApplication::restoreOverrideCursor();
+  } else if (g_waitCount > 0) {
+    QApplication::changeOverrideCursor(Qt::WaitCursor);
+  }
+}
+
+int CWinApp::GetWaitCursorCount() const { return g_waitCount; }
+
+int CWinApp::DoMessageBox(const std::string& prompt, UINT nType, UINT) {
+  return qv::ShowMessageBox(prompt, nType, m_pszAppName, m_pMainWnd);
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+CWnd* AfxGetMainWnd() { return g_app ? g_app->GetMainWnd() : nullptr; }
+
+const char* AfxGetAppName() { return g_app ? g_app->m_pszAppName.c_str() : ""; }
+
+CWaitCursor::CWaitCursor() {
+  if (g_app) {
+    g_app->BeginWaitCursor();
+  } else if (QApplication::instance() && g_waitCount++ == 0) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+}
+
+CWaitCursor::~CWaitCursor() {
+  if (g_app) {
+    g_app->EndWaitCursor();
+  } else if (QApplication::instance() && g_waitCount > 0 && --g_waitCount == 0) {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void CWaitCursor::Restore() {
+  if (g_app) g_app->RestoreWaitCursor();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The application object: one per program, built before the event loop. Main
+// starts the windowing platform, InitInstance builds the program's windows,
+// Run is the event loop with idle processing, ExitInstance tidies up and gives
+// the exit code. OnIdle(count) runs whenever the event queue has emptied: with
+// count 0 first, then 1, 2, ... as long as it answers TRUE, and from 0 again
+// after the next message. Count 0 brings the command states of the main
+// window's bars and controls up to date (WM_IDLEUPDATECMDUI).
+//
+// The application installs the real message boxes and the event pump of the
+// code without windows, and runs with the C numeric locale: numbers are
+// localised by the program's own country settings only.
+
+#include <memory>
+#include <string>
+
+#include "platform/gui/CmdTarget.h"
+#include "platform/gui/Cursor.h"
+
+class CWnd;
+
+namespace qv {
+class AppImpl;
+}
+
+class CWinApp : public CCmdTarget {
+  DECLARE_DYNAMIC(CWinApp)
+
+ public:
+  explicit CWinApp(const char* lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  std::string m_pszAppName;  // the title of message boxes and windows
+  std::string m_pszExeName;
+  std::string m_lpCmdLine;  // the whole command line after the program name
+  int m_nCmdShow = 1;
+  CWnd* m_pMainWnd = nullptr;
+  int m_nExitCode = 0;
+
+  // Starts the platform (once per process): the Qt application, the C numeric
+  // locale, message boxes and the event pump. Returns FALSE when it cannot.
+  static BOOL InitPlatform(int argc, char** argv);
+  // The program: InitPlatform, InitInstance, Run; ExitInstance also when
+  // InitInstance fails. Returns the exit code.
+  int Main(int argc, char** argv);
+
+  virtual BOOL InitInstance();
+  virtual int ExitInstance();
+  // The event loop; returns ExitInstance's code after a quit.
+  virtual int Run();
+  // Idle work; TRUE asks for more.
+  virtual BOOL OnIdle(long lCount);
+  virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+
+  // The wait cursor, counted: shown from the first Begin to the last End.
+  void BeginWaitCursor() { DoWaitCursor(1); }
+  void EndWaitCursor() { DoWaitCursor(-1); }
+  void RestoreWaitCursor() { DoWaitCursor(0); }
+  // 1 adds a wait, -1 removes one, 0 shows the wait cursor again if waiting.
+  virtual void DoWaitCursor(int nCode);
+  int GetWaitCursorCount() const;
+
+  HCURSOR LoadStandardCursor(UINT idc) const { return ::LoadStandardCursor(idc); }
+  HCURSOR LoadCursor(UINT resourceId) const { return ::LoadAppCursor(resourceId); }
+
+  // Platform code: a message or input arrived, so idle processing starts anew.
+  void NoteActivityForIdle();
+
+  // Shows a message box for the program (the message sink calls it).
+  virtual int DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt);
+
+ private:
+  std::unique_ptr<qv::AppImpl> m_pImpl;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+const char* AfxGetAppName();
+
+// Shows the wait cursor while it exists.
+class CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  void Restore();
+};

@@ -1,0 +1,1413 @@
+#include "platform/gui/Wnd.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QVariant>
+#include <QWheelEvent>
+#include <QWindow>
+#include <unordered_map>
+
+#include "platform/gui/Brush.h"
+#include "platform/gui/ClientDC.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/DCImpl.h"
+#include "platform/gui/impl/WndImpl.h"
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+namespace qv {
+namespace {
+
+// Window handles are numbers that are never reused.
+struct HandleTable {
+  std::unordered_map<std::uintptr_t, CWnd*> windows;
+  std::uintptr_t next = 0x1000;
+};
+
+HandleTable& Handles() {
+  static auto* table = new HandleTable;
+  return *table;
+}
+
+const char* kHandleProperty = "qvHwnd";
+
+CWnd* g_capture = nullptr;
+HCURSOR g_cursor = nullptr;
+CWnd* g_cursorWindow = nullptr;  // the window asked for its cursor just now
+HWND g_focusLost = nullptr;      // the window that lost the focus last
+
+std::map<std::string, WndClassInfo>& Classes() {
+  static auto* classes = new std::map<std::string, WndClassInfo>;
+  return *classes;
+}
+
+constexpr QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 0x51);
+constexpr QEvent::Type kPostedQuit = static_cast<QEvent::Type>(QEvent::User + 0x52);
+
+struct PostedMessageEvent : QEvent {
+  PostedMessageEvent(HWND h, UINT m, WPARAM w, LPARAM l)
+      : QEvent(kPostedMessage), hwnd(h), message(m), wParam(w), lParam(l) {}
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+struct PostedQuitEvent : QEvent {
+  explicit PostedQuitEvent(int c) : QEvent(kPostedQuit), code(c) {}
+  int code;
+};
+
+// Receives the posted messages and hands them to their windows.
+class MessagePoster : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == kPostedMessage) {
+      auto* m = static_cast<PostedMessageEvent*>(e);
+      NoteMessageActivity();
+      if (CWnd* wnd = CWnd::FromHandle(m->hwnd)) wnd->SendMessage(m->message, m->wParam, m->lParam);
+      return true;
+    }
+    if (e->type() == kPostedQuit) {
+      if (CWinApp* app = AfxGetApp()) app->m_nExitCode = static_cast<PostedQuitEvent*>(e)->code;
+      QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
+      return true;
+    }
+    return QObject::event(e);
+  }
+};
+
+MessagePoster* Poster() {
+  static MessagePoster* poster = nullptr;
+  if (!poster && QCoreApplication::instance()) {
+    poster = new MessagePoster;
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { poster = nullptr; });
+    poster->setParent(QCoreApplication::instance());
+  }
+  return poster;
+}
+
+// The widget of windows drawn by the program.
+class WndWidget : public QWidget {
+ public:
+  WndWidget(WndImpl* impl, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), m_impl(impl) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+  }
+  WndImpl* m_impl;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (m_impl && e->type() != QEvent::Paint && m_impl->HandleEvent(e)) return true;
+    return QWidget::event(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (m_impl) m_impl->PaintEvent(e->rect());
+  }
+};
+
+// Turns the events of a subclassed widget into messages.
+class WndFilter : public QObject {
+ public:
+  explicit WndFilter(WndImpl* impl) : m_impl(impl) {}
+  WndImpl* m_impl;
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (m_impl && obj == m_impl->m_widget && e->type() != QEvent::Paint) return m_impl->HandleEvent(e);
+    return false;
+  }
+};
+
+UINT KeyFlags(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+  UINT f = 0;
+  if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) f |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) f |= MK_MBUTTON;
+  if (mods & Qt::ShiftModifier) f |= MK_SHIFT;
+  if (mods & Qt::ControlModifier) f |= MK_CONTROL;
+  return f;
+}
+
+}  // namespace
+
+MessageContext*& CurrentMessage() {
+  static MessageContext* current = nullptr;
+  return current;
+}
+
+const WndClassInfo* FindWndClass(const std::string& name) {
+  auto it = Classes().find(name);
+  return it == Classes().end() ? nullptr : &it->second;
+}
+
+UINT VirtualKeyOf(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<UINT>(key);  // 'A'..'Z'
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<UINT>(key);  // '0'..'9'
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+      return VK_MENU;
+    case Qt::Key_Pause:
+      return VK_PAUSE;
+    case Qt::Key_CapsLock:
+      return VK_CAPITAL;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Plus:
+      return VK_ADD;
+    case Qt::Key_Minus:
+      return VK_SUBTRACT;
+    default:
+      return 0;
+  }
+}
+
+LRESULT WndImpl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool* reachedDefault) {
+  MessageContext ctx{m_wnd, message, wParam, lParam, false, CurrentMessage()};
+  CurrentMessage() = &ctx;
+  LRESULT r = m_wnd->WindowProc(message, wParam, lParam);
+  CurrentMessage() = ctx.outer;
+  if (reachedDefault) *reachedDefault = ctx.reachedDefault;
+  return r;
+}
+
+bool WndImpl::HandleEvent(QEvent* e) {
+  if (!m_wnd->m_hWnd) return false;
+  HWND self = m_wnd->m_hWnd;
+  ++m_eventDepth;
+  struct Depth {
+    WndImpl* impl;
+    HWND h;
+    ~Depth() {
+      if (CWnd::FromHandle(h)) --impl->m_eventDepth;
+    }
+  } depth{this, self};
+  bool def = true;
+  auto send = [&](UINT m, WPARAM w, LPARAM l) {
+    bool d = false;
+    LRESULT r = Dispatch(m, w, l, &d);
+    def = def && d;
+    return r;
+  };
+  auto alive = [&] { return CWnd::FromHandle(self) == m_wnd; };
+  switch (e->type()) {
+    case QEvent::Resize:
+      SizeChanged();
+      return false;
+    case QEvent::Move:
+      if (m_widget) send(WM_MOVE, 0, MAKELPARAM(m_widget->x(), m_widget->y()));
+      return false;
+    case QEvent::Show:
+      send(WM_SHOWWINDOW, TRUE, 0);
+      return false;
+    case QEvent::Hide:
+      send(WM_SHOWWINDOW, FALSE, 0);
+      return false;
+    case QEvent::EnabledChange:
+      if (m_widget) send(WM_ENABLE, m_widget->isEnabled() ? TRUE : FALSE, 0);
+      return false;
+    case QEvent::FocusIn: {
+      // The window that lost the focus just before, if it still exists.
+      HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
+      g_focusLost = nullptr;
+      send(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+      return false;
+    }
+    case QEvent::FocusOut: {
+      g_focusLost = self;
+      CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
+      send(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next && next != m_wnd ? next->m_hWnd : nullptr), 0);
+      return false;
+    }
+    case QEvent::Close:
+      send(WM_CLOSE, 0, 0);
+      e->ignore();
+      return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      QPoint pos = me->position().toPoint();
+      UINT flags = KeyFlags(me->modifiers(), me->buttons());
+      UINT msg = WM_MOUSEMOVE;
+      bool left = me->button() == Qt::LeftButton, right = me->button() == Qt::RightButton;
+      bool dbl = e->type() == QEvent::MouseButtonDblClick && (m_class.style & CS_DBLCLKS);
+      if (e->type() == QEvent::MouseButtonPress || (e->type() == QEvent::MouseButtonDblClick && !dbl)) {
+        msg = left ? WM_LBUTTONDOWN : right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+      } else if (e->type() == QEvent::MouseButtonDblClick) {
+        msg = left ? WM_LBUTTONDBLCLK : right ? WM_RBUTTONDBLCLK : WM_MBUTTONDBLCLK;
+      } else if (e->type() == QEvent::MouseButtonRelease) {
+        msg = left ? WM_LBUTTONUP : right ? WM_RBUTTONUP : WM_MBUTTONUP;
+      }
+      if (!g_capture && msg != WM_LBUTTONUP && msg != WM_RBUTTONUP && msg != WM_MBUTTONUP) {
+        g_cursorWindow = m_wnd;
+        send(WM_SETCURSOR, reinterpret_cast<WPARAM>(self), MAKELPARAM(HTCLIENT, msg));
+        if (!alive()) return true;
+      }
+      send(msg, flags, MAKELPARAM(pos.x(), pos.y()));
+      return m_ownWidget || !def;
+    }
+    case QEvent::Wheel: {
+      auto* we = static_cast<QWheelEvent*>(e);
+      QPoint g = we->globalPosition().toPoint();
+      UINT flags = KeyFlags(we->modifiers(), we->buttons());
+      send(WM_MOUSEWHEEL, MAKEWPARAM(flags, we->angleDelta().y()), MAKELPARAM(g.x(), g.y()));
+      return m_ownWidget || !def;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      UINT vk = VirtualKeyOf(ke->key());
+      LPARAM lp = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0);
+      if (e->type() == QEvent::KeyRelease) {
+        if (vk) send(WM_KEYUP, vk, lp | (1u << 31));
+        return m_ownWidget || !def;
+      }
+      if (vk) send(WM_KEYDOWN, vk, lp);
+      if (!alive()) return true;
+      QString text = ke->text();
+      for (char32_t c : text.toUcs4()) {
+        if (c == 0x7F) continue;  // Delete makes no character
+        send(WM_CHAR, c, lp);
+        if (!alive()) return true;
+      }
+      return m_ownWidget || !def;
+    }
+    case QEvent::ContextMenu: {
+      auto* ce = static_cast<QContextMenuEvent*>(e);
+      LPARAM lp = ce->reason() == QContextMenuEvent::Keyboard
+                      ? MAKELPARAM(-1, -1)
+                      : MAKELPARAM(ce->globalPos().x(), ce->globalPos().y());
+      send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), lp);
+      return m_ownWidget || !def;
+    }
+    default:
+      return false;
+  }
+}
+
+void WndImpl::SizeChanged() {
+  if (!m_widget) return;
+  QSize size = m_widget->size();
+  if (size == m_lastSize) return;
+  m_lastSize = size;
+  if (m_surface) {
+    QImage image(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    m_surface->Replace(std::move(image));
+    m_invalid = QRegion(0, 0, size.width(), size.height());
+    m_erase = true;
+  }
+  UINT type = m_widget->isMaximized()   ? SIZE_MAXIMIZED
+              : m_widget->isMinimized() ? SIZE_MINIMIZED
+                                        : SIZE_RESTORED;
+  Dispatch(WM_SIZE, type, MAKELPARAM(size.width(), size.height()), nullptr);
+}
+
+void WndImpl::PaintEvent(const QRect& rect) {
+  if (!m_surface || !m_widget) return;
+  if (!m_invalid.isEmpty() && m_paintDepth == 0) RunPaint();
+  if (!m_widget) return;
+  QPainter p(m_widget);
+  p.drawImage(rect, m_surface->Image(), rect);
+}
+
+void WndImpl::RunPaint() {
+  if (m_invalid.isEmpty() || !m_wnd->m_hWnd) return;
+  ++m_paintDepth;
+  HWND self = m_wnd->m_hWnd;
+  QRegion before = m_invalid;
+  Dispatch(WM_PAINT, 0, 0, nullptr);
+  if (CWnd::FromHandle(self) != m_wnd) return;
+  --m_paintDepth;
+  // A handler that painted nothing still leaves the window valid; what a
+  // handler made invalid again while painting waits for the next paint.
+  if (m_invalid == before) {
+    m_invalid = QRegion();
+    m_erase = false;
+  }
+}
+
+void WndImpl::PreparePaint(CDC& dc, PAINTSTRUCT* ps) {
+  DCImpl& d = dc.Impl();
+  d.surface = m_surface;
+  d.systemClip = m_invalid;
+  QRect b = m_invalid.boundingRect();
+  ps->hdc = &dc;
+  ps->rcPaint = RECT{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+  bool erase = m_erase;
+  m_invalid = QRegion();
+  m_erase = false;
+  ps->fErase = FALSE;
+  if (erase) ps->fErase = m_wnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0) ? FALSE : TRUE;
+}
+
+void WndImpl::Detach() {
+  for (auto& [id, timer] : m_timers) delete timer;
+  m_timers.clear();
+  if (m_filter) {
+    if (m_widget) m_widget->removeEventFilter(m_filter);
+    static_cast<WndFilter*>(m_filter)->m_impl = nullptr;
+    // The filter may be the caller of this very destruction.
+    m_filter->deleteLater();
+    m_filter = nullptr;
+  }
+  if (m_widget) {
+    m_widget->setProperty(kHandleProperty, QVariant());
+    if (auto* own = dynamic_cast<WndWidget*>(m_widget.data())) own->m_impl = nullptr;
+    QWidget* w = m_widget;
+    m_widget = nullptr;
+    w->hide();
+    if (m_eventDepth > 0) {
+      w->setParent(nullptr);
+      w->deleteLater();
+    } else {
+      delete w;
+    }
+  }
+  if (m_surface) m_surface->m_onTouched = nullptr;
+}
+
+}  // namespace qv
+
+// ---------------------------------------------------------------------------
+
+std::string AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground) {
+  char name[96];
+  std::snprintf(name, sizeof name, "QvWnd:%x:%p:%p", nClassStyle, static_cast<void*>(hCursor),
+                static_cast<void*>(hbrBackground));
+  qv::Classes()[name] = qv::WndClassInfo{nClassStyle, hCursor, hbrBackground};
+  return name;
+}
+
+CWnd::CWnd() : m_pImpl(std::make_unique<qv::WndImpl>(this)) {}
+
+CWnd::~CWnd() {
+  if (m_hWnd) DestroyWindow();
+  if (qv::g_capture == this) qv::g_capture = nullptr;
+  if (qv::g_cursorWindow == this) qv::g_cursorWindow = nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+  if (!hWnd) return nullptr;
+  auto& t = qv::Handles().windows;
+  auto it = t.find(reinterpret_cast<std::uintptr_t>(hWnd));
+  return it == t.end() ? nullptr : it->second;
+}
+
+CWnd* CWnd::FromWidget(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    QVariant v = w->property(qv::kHandleProperty);
+    if (v.isValid()) {
+      if (CWnd* wnd = FromHandle(reinterpret_cast<HWND>(v.value<quintptr>()))) return wnd;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+HWND RegisterHandle(CWnd* wnd) {
+  auto& t = qv::Handles();
+  std::uintptr_t id = t.next++;
+  t.windows[id] = wnd;
+  return reinterpret_cast<HWND>(id);
+}
+
+void UnregisterHandle(HWND h) { qv::Handles().windows.erase(reinterpret_cast<std::uintptr_t>(h)); }
+
+QWidget* ParentWidgetFor(CWnd* parent) { return parent ? parent->GetWidget() : nullptr; }
+
+}  // namespace
+
+BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, void* pContext) {
+  if (m_hWnd || !QApplication::instance()) return FALSE;
+  auto& impl = *m_pImpl;
+  if (lpszClassName && *lpszClassName) {
+    if (const qv::WndClassInfo* cls = qv::FindWndClass(lpszClassName)) impl.m_class = *cls;
+  } else {
+    impl.m_class.background = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
+  }
+  bool child = (dwStyle & WS_CHILD) != 0;
+  if (child && !pParentWnd) return FALSE;
+  impl.m_style = dwStyle;
+  impl.m_id = nID;
+  impl.m_parent = child ? pParentWnd : nullptr;
+  impl.m_owner = child ? nullptr : pParentWnd;
+  impl.m_text = lpszWindowName ? lpszWindowName : "";
+
+  Qt::WindowFlags flags = child ? Qt::Widget : Qt::Window;
+  auto* widget = new qv::WndWidget(&impl, ParentWidgetFor(pParentWnd), flags);
+  impl.m_widget = widget;
+  impl.m_ownWidget = true;
+  m_hWnd = RegisterHandle(this);
+  widget->setProperty(qv::kHandleProperty, QVariant::fromValue(reinterpret_cast<quintptr>(m_hWnd)));
+  if (!child) widget->setWindowTitle(QString::fromUtf8(impl.m_text.c_str()));
+  if (dwStyle & WS_TABSTOP) widget->setFocusPolicy(Qt::StrongFocus);
+
+  CRect r(rect);
+  r.NormalizeRect();
+  widget->setGeometry(r.left, r.top, std::max(r.Width(), 0), std::max(r.Height(), 0));
+  impl.m_surface = std::make_shared<qv::ImageSurface>(QImage());
+  QPointer<QWidget> guard(widget);
+  impl.m_surface->m_onTouched = [guard, &impl](const QRect& dirty) {
+    if (guard && impl.m_paintDepth == 0) guard->update(dirty);
+  };
+  if (impl.m_parent) impl.m_parent->m_pImpl->m_children.push_back(this);
+
+  CREATESTRUCT cs;
+  cs.lpCreateParams = pContext;
+  cs.id = nID;
+  cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+  cs.x = r.left;
+  cs.y = r.top;
+  cs.cx = r.Width();
+  cs.cy = r.Height();
+  cs.style = dwStyle;
+  cs.lpszName = impl.m_text;
+  cs.lpszClass = lpszClassName ? lpszClassName : "";
+  HWND self = m_hWnd;
+  if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    if (FromHandle(self) == this) DestroyWindow();
+    return FALSE;
+  }
+  if (FromHandle(self) != this) return FALSE;
+  impl.SizeChanged();
+  if (dwStyle & WS_DISABLED) widget->setEnabled(false);
+  if (dwStyle & WS_VISIBLE) widget->show();
+  return TRUE;
+}
+
+BOOL CWnd::SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID) {
+  if (m_hWnd || !widget) return FALSE;
+  auto& impl = *m_pImpl;
+  impl.m_widget = widget;
+  impl.m_ownWidget = false;
+  impl.m_id = nID;
+  impl.m_parent = pParentWnd;
+  impl.m_style = WS_CHILD | (widget->isHidden() ? 0 : WS_VISIBLE);
+  m_hWnd = RegisterHandle(this);
+  widget->setProperty(qv::kHandleProperty, QVariant::fromValue(reinterpret_cast<quintptr>(m_hWnd)));
+  impl.m_filter = new qv::WndFilter(&impl);
+  widget->installEventFilter(impl.m_filter);
+  impl.m_lastSize = widget->size();
+  if (pParentWnd) pParentWnd->m_pImpl->m_children.push_back(this);
+  HWND self = m_hWnd;
+  QObject::connect(widget, &QObject::destroyed, impl.m_filter, [self] {
+    // The widget went with its parent widget: the window is gone too.
+    if (CWnd* wnd = CWnd::FromHandle(self)) {
+      wnd->m_pImpl->m_widget = nullptr;
+      wnd->DestroyWindow();
+    }
+  });
+  return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  auto& impl = *m_pImpl;
+  if (impl.m_destroying) return FALSE;
+  impl.m_destroying = true;
+  HWND self = m_hWnd;
+  if (qv::g_capture == this) {
+    qv::g_capture = nullptr;
+    if (impl.m_widget) impl.m_widget->releaseMouse();
+  }
+  SendMessage(WM_DESTROY);
+  std::vector<CWnd*> children = impl.m_children;
+  for (CWnd* c : children) {
+    if (FromHandle(c->m_hWnd) == c) c->DestroyWindow();
+  }
+  impl.m_children.clear();
+  if (impl.m_parent) {
+    auto& siblings = impl.m_parent->m_pImpl->m_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  impl.Detach();
+  UnregisterHandle(self);
+  m_hWnd = nullptr;
+  impl.m_destroying = false;
+  if (qv::g_cursorWindow == this) qv::g_cursorWindow = nullptr;
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    app->m_pMainWnd = nullptr;
+    PostQuitMessage(0);
+  }
+  OnNcDestroy();
+  return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!m_hWnd) return 0;
+  return m_pImpl->Dispatch(message, wParam, lParam, nullptr);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!m_hWnd) return FALSE;
+  qv::MessagePoster* poster = qv::Poster();
+  if (!poster) return FALSE;
+  QCoreApplication::postEvent(poster, new qv::PostedMessageEvent(m_hWnd, message, wParam, lParam));
+  return TRUE;
+}
+
+void PostQuitMessage(int nExitCode) {
+  if (qv::MessagePoster* poster = qv::Poster())
+    QCoreApplication::postEvent(poster, new qv::PostedQuitEvent(nExitCode), Qt::LowEventPriority);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) {
+  std::vector<HWND> children;
+  for (CWnd* c : m_pImpl->m_children) children.push_back(c->m_hWnd);
+  for (HWND h : children) {
+    CWnd* c = FromHandle(h);
+    if (!c) continue;
+    c->SendMessage(message, wParam, lParam);
+    if (bDeep && (c = FromHandle(h))) c->SendMessageToDescendants(message, wParam, lParam, bDeep);
+  }
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  return result;
+}
+
+LRESULT CWnd::Default() {
+  qv::MessageContext* ctx = qv::CurrentMessage();
+  if (!ctx || ctx->wnd != this) return 0;
+  return DefWindowProc(ctx->message, ctx->wParam, ctx->lParam);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  LRESULT r = 0;
+  if (message == WM_COMMAND) {
+    if (!OnCommand(wParam, lParam)) return FALSE;
+    *pResult = 1;
+    return TRUE;
+  }
+  if (message == WM_NOTIFY) {
+    return OnNotify(wParam, lParam, pResult);
+  }
+  if (const CMessageMapEntry* e = FindMessageEntry(message)) {
+    *pResult = e->handler.message(this, wParam, lParam);
+    return TRUE;
+  }
+  CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  UINT flags = static_cast<UINT>(wParam);
+  switch (message) {
+    case WM_CREATE:
+      r = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));
+      break;
+    case WM_DESTROY:
+      OnDestroy();
+      break;
+    case WM_SIZE:
+      OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_MOVE:
+      OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      break;
+    case WM_PAINT:
+      OnPaint();
+      break;
+    case WM_ERASEBKGND:
+      r = OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
+      break;
+    case WM_SHOWWINDOW:
+      OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
+      break;
+    case WM_SETFOCUS:
+      OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      break;
+    case WM_KILLFOCUS:
+      OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      break;
+    case WM_ENABLE:
+      OnEnable(static_cast<BOOL>(wParam));
+      break;
+    case WM_CLOSE:
+      OnClose();
+      break;
+    case WM_MOUSEMOVE:
+      OnMouseMove(flags, pt);
+      break;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(flags, pt);
+      break;
+    case WM_LBUTTONUP:
+      OnLButtonUp(flags, pt);
+      break;
+    case WM_LBUTTONDBLCLK:
+      OnLButtonDblClk(flags, pt);
+      break;
+    case WM_RBUTTONDOWN:
+      OnRButtonDown(flags, pt);
+      break;
+    case WM_RBUTTONUP:
+      OnRButtonUp(flags, pt);
+      break;
+    case WM_RBUTTONDBLCLK:
+      OnRButtonDblClk(flags, pt);
+      break;
+    case WM_MBUTTONDOWN:
+      OnMButtonDown(flags, pt);
+      break;
+    case WM_MBUTTONUP:
+      OnMButtonUp(flags, pt);
+      break;
+    case WM_MOUSEWHEEL:
+      r = OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pt);
+      break;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_KEYUP:
+      OnKeyUp(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_CHAR:
+      OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_CONTEXTMENU:
+      OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), pt);
+      break;
+    case WM_SETCURSOR:
+      r = OnSetCursor(FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_CAPTURECHANGED:
+      OnCaptureChanged(FromHandle(reinterpret_cast<HWND>(lParam)));
+      break;
+    case WM_TIMER:
+      OnTimer(static_cast<UINT>(wParam));
+      break;
+    case WM_INITMENUPOPUP:
+      OnInitMenuPopup(reinterpret_cast<CMenu*>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_IDLEUPDATECMDUI:
+      r = OnIdleUpdateCmdUI(wParam, lParam);
+      break;
+    default:
+      return FALSE;
+  }
+  *pResult = r;
+  return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+  UINT id = LOWORD(wParam);
+  int code = HIWORD(wParam);
+  return OnCmdMsg(id, code, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+  auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+  if (!hdr) return FALSE;
+  *pResult = 0;
+  CNotifyExtra extra{hdr, pResult};
+  return OnCmdMsg(static_cast<UINT>(hdr->idFrom), MAKELONG(static_cast<WORD>(hdr->code), WM_NOTIFY), &extra,
+                  nullptr);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  auto& impl = *m_pImpl;
+  if (qv::MessageContext* ctx = qv::CurrentMessage(); ctx && ctx->wnd == this && ctx->message == message)
+    ctx->reachedDefault = true;
+  switch (message) {
+    case WM_CLOSE:
+      DestroyWindow();
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      CDC* dc = BeginPaint(&ps);
+      EndPaint(&ps);
+      (void)dc;
+      return 0;
+    }
+    case WM_ERASEBKGND: {
+      auto* dc = reinterpret_cast<CDC*>(wParam);
+      HBRUSH h = impl.m_class.background;
+      if (!dc || !h) return FALSE;
+      RECT r;
+      GetClientRect(&r);
+      auto v = reinterpret_cast<std::uintptr_t>(h);
+      if (v > 0 && v <= 64) {
+        CBrush brush(GetSysColor(static_cast<int>(v - 1)));
+        dc->FillRect(&r, &brush);
+      } else if (CBrush* brush = CBrush::FromHandle(h)) {
+        dc->FillRect(&r, brush);
+      }
+      return TRUE;
+    }
+    case WM_SETTEXT: {
+      const char* text = reinterpret_cast<const char*>(lParam);
+      impl.m_text = text ? text : "";
+      if (impl.m_widget) {
+        QString qs = QString::fromUtf8(impl.m_text.c_str());
+        if (impl.m_widget->isWindow())
+          impl.m_widget->setWindowTitle(qs);
+        else if (!impl.m_ownWidget && impl.m_widget->metaObject()->indexOfProperty("text") >= 0)
+          impl.m_widget->setProperty("text", qs);
+      }
+      return TRUE;
+    }
+    case WM_SETCURSOR: {
+      CWnd* parent = GetParent();
+      if (parent && (GetStyle() & WS_CHILD) && parent->SendMessage(WM_SETCURSOR, wParam, lParam)) return TRUE;
+      if (reinterpret_cast<HWND>(wParam) == m_hWnd && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(impl.m_class.cursor ? impl.m_class.cursor : LoadStandardCursor(IDC_ARROW));
+        return TRUE;
+      }
+      return FALSE;
+    }
+    case WM_CONTEXTMENU:
+    case WM_MOUSEWHEEL:
+      // Children leave these to their parents.
+      if ((GetStyle() & WS_CHILD) && GetParent()) return GetParent()->SendMessage(message, wParam, lParam);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// Default handlers.
+int CWnd::OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnNcDestroy() { PostNcDestroy(); }
+void CWnd::PostNcDestroy() {}
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnMove(int, int) { Default(); }
+void CWnd::OnPaint() { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
+void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnEnable(BOOL) { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+void CWnd::OnCaptureChanged(CWnd*) { Default(); }
+void CWnd::OnTimer(UINT) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL) {
+  // The items take their state from this window's update handlers.
+  if (pPopupMenu) pPopupMenu->UpdateCmdUI(this, TRUE);
+}
+LRESULT CWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
+
+// ---------------------------------------------------------------------------
+// Identity and relations
+
+int CWnd::GetDlgCtrlID() const { return static_cast<int>(m_pImpl->m_id); }
+int CWnd::SetDlgCtrlID(int nID) {
+  return static_cast<int>(std::exchange(m_pImpl->m_id, static_cast<UINT>(nID)));
+}
+CWnd* CWnd::GetParent() const { return m_pImpl->m_parent ? m_pImpl->m_parent : m_pImpl->m_owner; }
+CWnd* CWnd::GetOwner() const { return m_pImpl->m_owner ? m_pImpl->m_owner : m_pImpl->m_parent; }
+void CWnd::SetOwner(CWnd* pOwnerWnd) { m_pImpl->m_owner = pOwnerWnd; }
+
+CWnd* CWnd::SetParent(CWnd* pNew) {
+  auto& impl = *m_pImpl;
+  CWnd* old = impl.m_parent;
+  if (old) {
+    auto& s = old->m_pImpl->m_children;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  }
+  impl.m_parent = pNew;
+  if (pNew) pNew->m_pImpl->m_children.push_back(this);
+  if (impl.m_widget) {
+    bool visible = !impl.m_widget->isHidden();
+    impl.m_widget->setParent(pNew ? pNew->GetWidget() : nullptr);
+    if (visible) impl.m_widget->show();
+  }
+  return old;
+}
+
+CWnd* CWnd::GetTopLevelParent() const {
+  const CWnd* w = this;
+  while (w->m_pImpl->m_parent) w = w->m_pImpl->m_parent;
+  return const_cast<CWnd*>(w);
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+  for (CWnd* c : m_pImpl->m_children) {
+    if (static_cast<int>(c->m_pImpl->m_id) == nID) return c;
+  }
+  return nullptr;
+}
+
+CWnd* CWnd::GetDescendantWindow(int nID) const {
+  if (CWnd* direct = GetDlgItem(nID)) return direct;
+  for (CWnd* c : m_pImpl->m_children) {
+    if (CWnd* found = c->GetDescendantWindow(nID)) return found;
+  }
+  return nullptr;
+}
+
+BOOL CWnd::IsChild(const CWnd* pWnd) const {
+  for (const CWnd* w = pWnd ? pWnd->m_pImpl->m_parent : nullptr; w; w = w->m_pImpl->m_parent) {
+    if (w == this) return TRUE;
+  }
+  return FALSE;
+}
+
+CWnd* CWnd::GetWindow(UINT nCmd) const {
+  switch (nCmd) {
+    case GW_CHILD:
+      return m_pImpl->m_children.empty() ? nullptr : m_pImpl->m_children.front();
+    case GW_OWNER:
+      return m_pImpl->m_owner;
+    case GW_HWNDNEXT:
+    case GW_HWNDPREV: {
+      if (!m_pImpl->m_parent) return nullptr;
+      auto& s = m_pImpl->m_parent->m_pImpl->m_children;
+      auto it = std::find(s.begin(), s.end(), this);
+      if (it == s.end()) return nullptr;
+      if (nCmd == GW_HWNDNEXT) return ++it == s.end() ? nullptr : *it;
+      return it == s.begin() ? nullptr : *--it;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+DWORD CWnd::GetStyle() const {
+  DWORD s = m_pImpl->m_style & ~(WS_VISIBLE | WS_DISABLED);
+  if (QWidget* w = m_pImpl->m_widget) {
+    if (!w->isHidden()) s |= WS_VISIBLE;
+    if (w->testAttribute(Qt::WA_ForceDisabled)) s |= WS_DISABLED;
+  }
+  return s;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd) {
+  DWORD old = GetStyle();
+  DWORD s = (old & ~dwRemove) | dwAdd;
+  m_pImpl->m_style = s;
+  if ((s & WS_VISIBLE) != (old & WS_VISIBLE)) ShowWindow(s & WS_VISIBLE ? SW_SHOWNA : SW_HIDE);
+  if ((s & WS_DISABLED) != (old & WS_DISABLED)) EnableWindow(!(s & WS_DISABLED));
+  return old != s;
+}
+
+// ---------------------------------------------------------------------------
+// Text, visibility, enabled state, focus
+
+void CWnd::SetWindowText(std::string_view text) {
+  std::string copy(text);
+  SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()));
+}
+
+std::string CWnd::GetWindowText() const {
+  QWidget* w = m_pImpl->m_widget;
+  if (w && !m_pImpl->m_ownWidget && w->metaObject()->indexOfProperty("text") >= 0)
+    return w->property("text").toString().toStdString();
+  return m_pImpl->m_text;
+}
+
+int CWnd::GetWindowTextLength() const {
+  return static_cast<int>(QString::fromStdString(GetWindowText()).size());
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return FALSE;
+  BOOL was = !w->isHidden();
+  switch (nCmdShow) {
+    case SW_HIDE:
+      w->hide();
+      break;
+    case SW_SHOWMAXIMIZED:
+      w->showMaximized();
+      break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+      w->showMinimized();
+      break;
+    case SW_RESTORE:
+      w->showNormal();
+      break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+      w->setAttribute(Qt::WA_ShowWithoutActivating);
+      w->show();
+      break;
+    default:
+      w->show();
+      break;
+  }
+  m_pImpl->SizeChanged();
+  return was;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_pImpl->m_widget && m_pImpl->m_widget->isVisible(); }
+BOOL CWnd::IsIconic() const { return m_pImpl->m_widget && m_pImpl->m_widget->isMinimized(); }
+BOOL CWnd::IsZoomed() const { return m_pImpl->m_widget && m_pImpl->m_widget->isMaximized(); }
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return FALSE;
+  BOOL wasDisabled = w->testAttribute(Qt::WA_ForceDisabled);
+  w->setEnabled(bEnable != 0);
+  return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+  QWidget* w = m_pImpl->m_widget;
+  return w && !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+CWnd* CWnd::SetFocus() {
+  CWnd* old = GetFocus();
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return old;
+  if (QWidget* top = w->window(); top && !top->isActiveWindow() && top->isVisible()) {
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+  }
+  w->setFocus(Qt::OtherFocusReason);
+  return old;
+}
+
+CWnd* CWnd::GetFocus() { return FromWidget(QApplication::focusWidget()); }
+
+CWnd* CWnd::GetActiveWindow() { return FromWidget(QApplication::activeWindow()); }
+
+CWnd* CWnd::SetActiveWindow() {
+  CWnd* old = GetActiveWindow();
+  if (QWidget* w = m_pImpl->m_widget) {
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+  }
+  return old;
+}
+
+// ---------------------------------------------------------------------------
+// Position and size
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL) {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return;
+  w->setGeometry(x, y, std::max(nWidth, 0), std::max(nHeight, 0));
+  m_pImpl->SizeChanged();
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags) {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return FALSE;
+  if (!(nFlags & SWP_NOMOVE)) w->move(x, y);
+  if (!(nFlags & SWP_NOSIZE)) w->resize(std::max(cx, 0), std::max(cy, 0));
+  m_pImpl->SizeChanged();
+  if (nFlags & SWP_SHOWWINDOW) ShowWindow(nFlags & SWP_NOACTIVATE ? SW_SHOWNA : SW_SHOW);
+  if (nFlags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) return;
+  CWnd* over = pAlternateOwner ? pAlternateOwner : GetOwner();
+  QRect area;
+  if (over && over->GetWidget() && over->GetWidget()->isVisible()) {
+    QWidget* o = over->GetWidget();
+    area = QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
+  } else if (QScreen* screen = w->screen()) {
+    area = screen->availableGeometry();
+  }
+  if (area.isEmpty()) return;
+  QPoint topLeft = area.center() - QPoint(w->width() / 2, w->height() / 2);
+  if (!w->isWindow() && w->parentWidget()) topLeft = w->parentWidget()->mapFromGlobal(topLeft);
+  w->move(topLeft);
+}
+
+void CWnd::BringWindowToTop() {
+  if (QWidget* w = m_pImpl->m_widget) w->raise();
+}
+
+void CWnd::GetClientRect(RECT* r) const {
+  QWidget* w = m_pImpl->m_widget;
+  *r = w ? RECT{0, 0, w->width(), w->height()} : RECT{};
+}
+
+void CWnd::GetWindowRect(RECT* r) const {
+  QWidget* w = m_pImpl->m_widget;
+  if (!w) {
+    *r = RECT{};
+    return;
+  }
+  QPoint g = w->mapToGlobal(QPoint(0, 0));
+  *r = RECT{g.x(), g.y(), g.x() + w->width(), g.y() + w->height()};
+}
+
+void CWnd::ClientToScreen(POINT* p) const {
+  if (QWidget* w = m_pImpl->m_widget) {
+    QPoint g = w->mapToGlobal(QPoint(p->x, p->y));
+    *p = POINT{g.x(), g.y()};
+  }
+}
+
+void CWnd::ClientToScreen(RECT* r) const {
+  ClientToScreen(reinterpret_cast<POINT*>(r));
+  ClientToScreen(reinterpret_cast<POINT*>(r) + 1);
+}
+
+void CWnd::ScreenToClient(POINT* p) const {
+  if (QWidget* w = m_pImpl->m_widget) {
+    QPoint c = w->mapFromGlobal(QPoint(p->x, p->y));
+    *p = POINT{c.x(), c.y()};
+  }
+}
+
+void CWnd::ScreenToClient(RECT* r) const {
+  ScreenToClient(reinterpret_cast<POINT*>(r));
+  ScreenToClient(reinterpret_cast<POINT*>(r) + 1);
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+
+void CWnd::Invalidate(BOOL bErase) { InvalidateRect(nullptr, bErase); }
+
+void CWnd::InvalidateRect(const RECT* r, BOOL bErase) {
+  auto& impl = *m_pImpl;
+  QWidget* w = impl.m_widget;
+  if (!w || !impl.m_surface) return;
+  QRect area = r ? QRect(r->left, r->top, r->right - r->left, r->bottom - r->top) : w->rect();
+  area &= w->rect();
+  if (area.isEmpty()) return;
+  impl.m_invalid += area;
+  if (bErase) impl.m_erase = true;
+  w->update(area);
+}
+
+void CWnd::ValidateRect(const RECT* r) {
+  auto& impl = *m_pImpl;
+  if (!r) {
+    impl.m_invalid = QRegion();
+    impl.m_erase = false;
+    return;
+  }
+  impl.m_invalid -= QRect(r->left, r->top, r->right - r->left, r->bottom - r->top);
+  if (impl.m_invalid.isEmpty()) impl.m_erase = false;
+}
+
+void CWnd::UpdateWindow() {
+  auto& impl = *m_pImpl;
+  QWidget* w = impl.m_widget;
+  if (!w || impl.m_invalid.isEmpty() || !w->isVisible()) return;
+  w->repaint(impl.m_invalid);
+  // A widget whose window is not exposed yet is painted straight into the image.
+  if (!impl.m_invalid.isEmpty() && impl.m_paintDepth == 0) impl.RunPaint();
+}
+
+BOOL CWnd::RedrawWindow(const RECT* r, UINT flags) {
+  if (flags & RDW_INVALIDATE) InvalidateRect(r, (flags & RDW_ERASE) && !(flags & RDW_NOERASE));
+  if (flags & RDW_VALIDATE) ValidateRect(r);
+  if (flags & RDW_ALLCHILDREN) {
+    for (CWnd* c : m_pImpl->m_children) c->RedrawWindow(nullptr, flags & ~RDW_UPDATENOW);
+  }
+  if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
+    UpdateWindow();
+    if (flags & RDW_ALLCHILDREN) {
+      for (CWnd* c : m_pImpl->m_children) c->UpdateWindow();
+    }
+  }
+  return TRUE;
+}
+
+void CWnd::ScrollWindow(int dx, int dy) {
+  auto& impl = *m_pImpl;
+  QWidget* w = impl.m_widget;
+  if (!w) return;
+  if (impl.m_surface && (dx || dy)) {
+    QImage* image = impl.m_surface->Pixels();
+    QImage moved(image->size(), image->format());
+    moved.fill(Qt::white);
+    {
+      QPainter p(&moved);
+      p.drawImage(QPoint(dx, dy), *image);
+    }
+    *image = moved;
+    QRegion uncovered(w->rect());
+    uncovered -= QRegion(w->rect().translated(dx, dy));
+    impl.m_invalid.translate(dx, dy);
+    impl.m_invalid &= QRegion(w->rect());
+    if (!uncovered.isEmpty()) {
+      impl.m_invalid += uncovered;
+      impl.m_erase = true;
+    }
+    w->update();
+  }
+  for (CWnd* c : impl.m_children) {
+    if (QWidget* cw = c->GetWidget()) cw->move(cw->pos() + QPoint(dx, dy));
+  }
+}
+
+void CWnd::SetRedraw(BOOL bRedraw) {
+  if (QWidget* w = m_pImpl->m_widget) w->setUpdatesEnabled(bRedraw != 0);
+}
+
+BOOL CWnd::GetUpdateRect(RECT* r, BOOL) const {
+  QRect b = m_pImpl->m_invalid.boundingRect();
+  if (r)
+    *r = m_pImpl->m_invalid.isEmpty() ? RECT{}
+                                      : RECT{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+  return !m_pImpl->m_invalid.isEmpty();
+}
+
+CDC* CWnd::GetDC() {
+  m_pImpl->m_dcs.push_back(std::make_unique<CClientDC>(this));
+  return m_pImpl->m_dcs.back().get();
+}
+
+int CWnd::ReleaseDC(CDC* pDC) {
+  auto& dcs = m_pImpl->m_dcs;
+  for (auto it = dcs.begin(); it != dcs.end(); ++it) {
+    if (it->get() == pDC) {
+      dcs.erase(it);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+CDC* CWnd::BeginPaint(PAINTSTRUCT* ps) {
+  auto dc = std::make_unique<CDC>();
+  m_pImpl->PreparePaint(*dc, ps);
+  m_pImpl->m_dcs.push_back(std::move(dc));
+  return m_pImpl->m_dcs.back().get();
+}
+
+void CWnd::EndPaint(const PAINTSTRUCT* ps) {
+  if (ps) ReleaseDC(ps->hdc);
+}
+
+const QImage* CWnd::GetRetainedImage() const {
+  return m_pImpl->m_surface ? &m_pImpl->m_surface->Image() : nullptr;
+}
+
+QWidget* CWnd::GetWidget() const { return m_pImpl->m_widget; }
+
+// ---------------------------------------------------------------------------
+// Capture, timers, cursor, keys
+
+CWnd* CWnd::SetCapture() {
+  CWnd* old = qv::g_capture;
+  if (old == this) return old;
+  qv::g_capture = this;
+  if (old) {
+    if (old->m_pImpl->m_widget) old->m_pImpl->m_widget->releaseMouse();
+    old->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(m_hWnd));
+  }
+  // Offscreen (tests) there is no pointer to grab.
+  if (QWidget* w = m_pImpl->m_widget; w && w->isVisible() && QGuiApplication::platformName() != "offscreen")
+    w->grabMouse();
+  return old;
+}
+
+CWnd* CWnd::GetCapture() { return qv::g_capture; }
+
+BOOL CWnd::ReleaseCapture() {
+  CWnd* old = qv::g_capture;
+  if (!old) return TRUE;
+  qv::g_capture = nullptr;
+  if (old->m_pImpl->m_widget) old->m_pImpl->m_widget->releaseMouse();
+  old->SendMessage(WM_CAPTURECHANGED, 0, 0);
+  return TRUE;
+}
+
+UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse) {
+  auto& impl = *m_pImpl;
+  if (!impl.m_widget) return 0;
+  KillTimer(nIDEvent);
+  auto* timer = new QTimer(impl.m_widget);
+  HWND self = m_hWnd;
+  QObject::connect(timer, &QTimer::timeout, [self, nIDEvent] {
+    qv::NoteMessageActivity();
+    if (CWnd* wnd = CWnd::FromHandle(self)) wnd->SendMessage(WM_TIMER, nIDEvent, 0);
+  });
+  timer->start(static_cast<int>(nElapse));
+  impl.m_timers[nIDEvent] = timer;
+  return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT nIDEvent) {
+  auto& timers = m_pImpl->m_timers;
+  auto it = timers.find(nIDEvent);
+  if (it == timers.end()) return FALSE;
+  delete it->second;
+  timers.erase(it);
+  return TRUE;
+}
+
+namespace {
+
+Qt::CursorShape ShapeOf(UINT idc) {
+  switch (idc) {
+    case IDC_IBEAM:
+      return Qt::IBeamCursor;
+    case IDC_WAIT:
+      return Qt::WaitCursor;
+    case IDC_CROSS:
+      return Qt::CrossCursor;
+    case IDC_UPARROW:
+      return Qt::UpArrowCursor;
+    case IDC_SIZENWSE:
+      return Qt::SizeFDiagCursor;
+    case IDC_SIZENESW:
+      return Qt::SizeBDiagCursor;
+    case IDC_SIZEWE:
+      return Qt::SizeHorCursor;
+    case IDC_SIZENS:
+      return Qt::SizeVerCursor;
+    case IDC_SIZEALL:
+      return Qt::SizeAllCursor;
+    case IDC_NO:
+      return Qt::ForbiddenCursor;
+    case IDC_HAND:
+      return Qt::PointingHandCursor;
+    case IDC_APPSTARTING:
+      return Qt::BusyCursor;
+    case IDC_HELP:
+      return Qt::WhatsThisCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+std::map<UINT, UINT>& AppCursors() {
+  static auto* cursors = new std::map<UINT, UINT>;
+  return *cursors;
+}
+
+}  // namespace
+
+HCURSOR LoadStandardCursor(UINT idc) {
+  return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(ShapeOf(idc)) + 1);
+}
+
+HCURSOR LoadAppCursor(UINT resourceId) {
+  auto it = AppCursors().find(resourceId);
+  return LoadStandardCursor(it == AppCursors().end() ? IDC_ARROW : it->second);
+}
+
+void RegisterAppCursor(UINT resourceId, UINT idcShape) { AppCursors()[resourceId] = idcShape; }
+
+HCURSOR SetCursor(HCURSOR hCursor) {
+  HCURSOR old = qv::g_cursor;
+  qv::g_cursor = hCursor;
+  CWnd* target = qv::g_capture ? qv::g_capture : qv::g_cursorWindow;
+  if (!target && QApplication::instance()) target = CWnd::FromWidget(QApplication::widgetAt(QCursor::pos()));
+  if (target && target->GetWidget()) {
+    auto v = reinterpret_cast<std::uintptr_t>(hCursor);
+    if (v == 0) {
+      target->GetWidget()->setCursor(Qt::BlankCursor);
+    } else {
+      target->GetWidget()->setCursor(QCursor(static_cast<Qt::CursorShape>(v - 1)));
+    }
+  }
+  return old;
+}
+
+HCURSOR GetCursor() { return qv::g_cursor; }
+
+short GetKeyState(int nVirtKey) {
+  if (!QApplication::instance()) return 0;
+  Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+  Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+  bool down = false;
+  switch (nVirtKey) {
+    case VK_SHIFT:
+      down = mods & Qt::ShiftModifier;
+      break;
+    case VK_CONTROL:
+      down = mods & Qt::ControlModifier;
+      break;
+    case VK_MENU:
+      down = mods & Qt::AltModifier;
+      break;
+    case 0x01:
+      down = buttons & Qt::LeftButton;
+      break;
+    case 0x02:
+      down = buttons & Qt::RightButton;
+      break;
+    case 0x04:
+      down = buttons & Qt::MiddleButton;
+      break;
+    default:
+      break;
+  }
+  return down ? static_cast<short>(0x8000) : 0;
+}
+
+BOOL MessageBeep(UINT) {
+  if (QApplication::instance()) QApplication::beep();
+  return TRUE;
+}
+
+BOOL CWnd::TrackPopupMenu(CMenu* pMenu, int x, int y) {
+  if (!pMenu) return FALSE;
+  return pMenu->TrackPopupMenu(0, x, y, this);
+}

@@ -1,0 +1,259 @@
+#pragma once
+// Windows: the base of every window, view, frame, dialog and control. A window
+// has an id, a parent (child windows) or an owner (top-level windows), a text,
+// visibility, an enabled state and the focus. Messages reach it through
+// WindowProc: SendMessage calls it at once and returns the handler's answer,
+// PostMessage queues the message on the event loop. The standard messages go
+// to the virtual On... handlers; ON_MESSAGE entries of the message map and
+// WM_COMMAND / WM_NOTIFY routing through OnCmdMsg come first.
+//
+// A window keeps a retained image of its client area: WM_PAINT handlers draw
+// into it through CPaintDC, and drawing through a CClientDC (GetDC) at any
+// other time changes the same image, so inverted rubber bands and crosshairs
+// work as they did. The screen shows the image.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Rect.h"
+#include "platform/gui/CmdTarget.h"
+#include "platform/gui/Cursor.h"
+#include "platform/gui/GdiObject.h"
+#include "platform/gui/WinMessages.h"
+
+class CDC;
+class CMenu;
+class QImage;
+class QWidget;
+
+namespace qv {
+class WndImpl;
+}
+
+// Class styles of a registered window class.
+inline constexpr UINT CS_VREDRAW = 0x0001;
+inline constexpr UINT CS_HREDRAW = 0x0002;
+inline constexpr UINT CS_DBLCLKS = 0x0008;
+
+// RedrawWindow flags.
+inline constexpr UINT RDW_INVALIDATE = 0x0001;
+inline constexpr UINT RDW_ERASE = 0x0004;
+inline constexpr UINT RDW_VALIDATE = 0x0008;
+inline constexpr UINT RDW_NOERASE = 0x0020;
+inline constexpr UINT RDW_ALLCHILDREN = 0x0080;
+inline constexpr UINT RDW_UPDATENOW = 0x0100;
+inline constexpr UINT RDW_ERASENOW = 0x0200;
+
+// SetWindowPos flags.
+inline constexpr UINT SWP_NOSIZE = 0x0001;
+inline constexpr UINT SWP_NOMOVE = 0x0002;
+inline constexpr UINT SWP_NOZORDER = 0x0004;
+inline constexpr UINT SWP_NOREDRAW = 0x0008;
+inline constexpr UINT SWP_NOACTIVATE = 0x0010;
+inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
+inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
+
+// GetWindow relations.
+inline constexpr UINT GW_HWNDNEXT = 2;
+inline constexpr UINT GW_HWNDPREV = 3;
+inline constexpr UINT GW_OWNER = 4;
+inline constexpr UINT GW_CHILD = 5;
+
+struct CREATESTRUCT {
+  void* lpCreateParams = nullptr;
+  UINT id = 0;
+  HWND hwndParent = nullptr;
+  int cy = 0;
+  int cx = 0;
+  int y = 0;
+  int x = 0;
+  DWORD style = 0;
+  std::string lpszName;
+  std::string lpszClass;
+};
+
+struct PAINTSTRUCT {
+  CDC* hdc = nullptr;
+  BOOL fErase = FALSE;
+  RECT rcPaint{};
+};
+
+// Registers a window class: class styles, cursor, background (a brush handle,
+// or a system colour index + 1), and returns its name.
+std::string AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr);
+
+class CWnd : public CCmdTarget {
+  DECLARE_DYNAMIC(CWnd)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  CWnd();
+  ~CWnd() override;
+
+  HWND m_hWnd = nullptr;
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  // The window of a handle, or null for a destroyed or unknown handle.
+  static CWnd* FromHandle(HWND hWnd);
+  // The window whose widget is this widget or holds it (platform code).
+  static CWnd* FromWidget(QWidget* widget);
+
+  // Creates the window: a child window (WS_CHILD) of pParentWnd, or a top-level
+  // window owned by pParentWnd. Sends WM_CREATE (a -1 answer fails the
+  // creation) and, for a visible window, shows it.
+  virtual BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
+                      CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
+  // Makes the window stand for an existing widget (a control built elsewhere):
+  // the widget's events come as messages; what the handlers leave to
+  // Default() the widget does itself.
+  BOOL SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID);
+  // Sends WM_DESTROY to the window and then to its children, destroys them,
+  // and ends with WM_NCDESTROY and PostNcDestroy.
+  virtual BOOL DestroyWindow();
+
+  // Messages.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // The default handling of the message being handled.
+  LRESULT Default();
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+  // Identity and relations.
+  int GetDlgCtrlID() const;
+  int SetDlgCtrlID(int nID);
+  CWnd* GetParent() const;
+  CWnd* SetParent(CWnd* pWndNewParent);
+  CWnd* GetOwner() const;
+  void SetOwner(CWnd* pOwnerWnd);
+  CWnd* GetTopLevelParent() const;
+  // The direct child with the id.
+  CWnd* GetDlgItem(int nID) const;
+  // The first child or deeper descendant with the id.
+  CWnd* GetDescendantWindow(int nID) const;
+  // Whether the window is a child or deeper descendant of this one.
+  BOOL IsChild(const CWnd* pWnd) const;
+  CWnd* GetWindow(UINT nCmd) const;
+  DWORD GetStyle() const;
+  BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+  BOOL IsWindow() const { return m_hWnd != nullptr; }
+
+  // Text, visibility, enabled state, focus.
+  void SetWindowText(std::string_view text);
+  std::string GetWindowText() const;
+  int GetWindowTextLength() const;
+  BOOL ShowWindow(int nCmdShow);
+  BOOL IsWindowVisible() const;
+  BOOL IsIconic() const;
+  BOOL IsZoomed() const;
+  BOOL EnableWindow(BOOL bEnable = TRUE);
+  BOOL IsWindowEnabled() const;
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+  static CWnd* GetActiveWindow();
+  CWnd* SetActiveWindow();
+
+  // Position and size.
+  void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+  void MoveWindow(const RECT* r, BOOL bRepaint = TRUE) {
+    MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint);
+  }
+  BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+  // Centres the window over its owner (or the screen).
+  void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  void BringWindowToTop();
+  void GetClientRect(RECT* r) const;
+  void GetWindowRect(RECT* r) const;
+  void ClientToScreen(POINT* p) const;
+  void ClientToScreen(RECT* r) const;
+  void ScreenToClient(POINT* p) const;
+  void ScreenToClient(RECT* r) const;
+
+  // Painting.
+  void Invalidate(BOOL bErase = TRUE);
+  void InvalidateRect(const RECT* r, BOOL bErase = TRUE);
+  void ValidateRect(const RECT* r);
+  // Paints the invalid part now.
+  void UpdateWindow();
+  BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr,
+                    UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  // Moves the client area's pixels and child windows by (dx, dy) and
+  // invalidates (with erasing) the part uncovered.
+  void ScrollWindow(int dx, int dy);
+  // Stops (FALSE) or resumes (TRUE) showing changes on the screen.
+  void SetRedraw(BOOL bRedraw = TRUE);
+  BOOL GetUpdateRect(RECT* r, BOOL bErase = FALSE) const;
+  // A device context on the client area; give it back with ReleaseDC.
+  CDC* GetDC();
+  int ReleaseDC(CDC* pDC);
+  CDC* BeginPaint(PAINTSTRUCT* ps);
+  void EndPaint(const PAINTSTRUCT* ps);
+
+  // Mouse capture, timers.
+  CWnd* SetCapture();
+  static CWnd* GetCapture();
+  static BOOL ReleaseCapture();
+  UINT SetTimer(UINT nIDEvent, UINT nElapse);
+  BOOL KillTimer(UINT nIDEvent);
+
+  // A popup menu at a screen point; the chosen command goes to this window
+  // as WM_COMMAND.
+  BOOL TrackPopupMenu(CMenu* pMenu, int x, int y);
+
+  // Platform code: the widget that stands for the window, the image the
+  // window keeps of its client area.
+  QWidget* GetWidget() const;
+  const QImage* GetRetainedImage() const;
+  qv::WndImpl* Impl() const { return m_pImpl.get(); }
+
+ protected:
+  // Message handlers. Each default leaves the message to DefWindowProc.
+  virtual int OnCreate(CREATESTRUCT* lpCreateStruct);
+  virtual void OnDestroy();
+  virtual void OnNcDestroy();
+  // Called last when the window is gone; windows that delete themselves do it here.
+  virtual void PostNcDestroy();
+  virtual void OnSize(UINT nType, int cx, int cy);
+  virtual void OnMove(int x, int y);
+  virtual void OnPaint();
+  virtual BOOL OnEraseBkgnd(CDC* pDC);
+  virtual void OnShowWindow(BOOL bShow, UINT nStatus);
+  virtual void OnSetFocus(CWnd* pOldWnd);
+  virtual void OnKillFocus(CWnd* pNewWnd);
+  virtual void OnEnable(BOOL bEnable);
+  virtual void OnClose();
+  virtual void OnMouseMove(UINT nFlags, CPoint point);
+  virtual void OnLButtonDown(UINT nFlags, CPoint point);
+  virtual void OnLButtonUp(UINT nFlags, CPoint point);
+  virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+  virtual void OnRButtonDown(UINT nFlags, CPoint point);
+  virtual void OnRButtonUp(UINT nFlags, CPoint point);
+  virtual void OnRButtonDblClk(UINT nFlags, CPoint point);
+  virtual void OnMButtonDown(UINT nFlags, CPoint point);
+  virtual void OnMButtonUp(UINT nFlags, CPoint point);
+  virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  virtual void OnContextMenu(CWnd* pWnd, CPoint pos);
+  virtual BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  virtual void OnCaptureChanged(CWnd* pWnd);
+  virtual void OnTimer(UINT nIDEvent);
+  virtual void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+  virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+ private:
+  friend class qv::WndImpl;
+  std::unique_ptr<qv::WndImpl> m_pImpl;
+};
+
+// Queues a quit for the event loop with the exit code.
+void PostQuitMessage(int nExitCode);
+// The key state of a virtual key: the high bit set while the key is down.
+short GetKeyState(int nVirtKey);
+// A beep of the given kind.
+BOOL MessageBeep(UINT uType);

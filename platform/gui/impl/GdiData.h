@@ -1,0 +1,82 @@
+#pragma once
+// Platform-internal (Qt): what stands behind a drawing-object handle.
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/base/GdiStyles.h"
+#include "platform/gui/GdiObject.h"
+
+namespace qv {
+
+// A device a device context draws on. The painter is opened lazily and kept
+// open until the pixels are needed directly, so that any number of device
+// contexts can draw on one surface.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+  // The open painter, or null when nothing is drawn (recording, closed printer).
+  virtual QPainter* Painter() = 0;
+  // The pixels, with painting ended; null for devices without pixels.
+  virtual QImage* Pixels() { return nullptr; }
+  // Something was drawn inside this device rectangle.
+  virtual void Touched(const QRect&) {}
+  // Device pixels to the surface's own units (a preview page scales down).
+  QTransform deviceTransform;
+};
+
+// A surface on an image: windows' retained images, bitmaps, preview pages.
+class ImageSurface : public Surface {
+ public:
+  explicit ImageSurface(QImage image) : m_image(std::move(image)) {}
+  ~ImageSurface() override { EndPainting(); }
+  QPainter* Painter() override {
+    if (!m_painter) {
+      if (m_image.isNull()) return nullptr;
+      m_painter.emplace(&m_image);
+    }
+    return &*m_painter;
+  }
+  QImage* Pixels() override {
+    EndPainting();
+    return &m_image;
+  }
+  void EndPainting() { m_painter.reset(); }
+  void Replace(QImage image) {
+    EndPainting();
+    m_image = std::move(image);
+  }
+  const QImage& Image() {
+    EndPainting();
+    return m_image;
+  }
+  void Touched(const QRect& r) override {
+    if (m_onTouched) m_onTouched(r);
+  }
+  std::function<void(const QRect&)> m_onTouched;
+
+ private:
+  QImage m_image;
+  std::optional<QPainter> m_painter;
+};
+
+struct GdiData {
+  int kind = 0;  // OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP, OBJ_REGION
+  bool stock = false;
+  LOGPEN pen{};
+  LOGBRUSH brush{};
+  LOGFONT font{};
+  std::shared_ptr<ImageSurface> bitmap;
+  QRegion region;
+};
+
+// The data of a handle, or null when the handle is null or deleted.
+GdiData* LookupGdi(HGDIOBJ h);
+// A new handle for the data.
+HGDIOBJ NewGdiHandle(GdiData data);
+
+}  // namespace qv

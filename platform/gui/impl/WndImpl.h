@@ -1,0 +1,83 @@
+#pragma once
+// Platform-internal (Qt): what stands behind a CWnd.
+
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/DC.h"
+#include "platform/gui/Wnd.h"
+#include "platform/gui/impl/GdiData.h"
+
+class QTimer;
+
+namespace qv {
+
+// The message being handled, for Default() and for passing events on to a
+// widget when the handlers leave them to the default handling.
+struct MessageContext {
+  CWnd* wnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  bool reachedDefault = false;
+  MessageContext* outer;
+};
+MessageContext*& CurrentMessage();
+
+struct WndClassInfo {
+  UINT style = CS_DBLCLKS;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+};
+const WndClassInfo* FindWndClass(const std::string& name);
+
+class WndImpl {
+ public:
+  explicit WndImpl(CWnd* wnd) : m_wnd(wnd) {}
+
+  CWnd* m_wnd;
+  QPointer<QWidget> m_widget;
+  bool m_ownWidget = false;
+  QObject* m_filter = nullptr;  // event filter of a subclassed widget
+  std::shared_ptr<ImageSurface> m_surface;
+  QRegion m_invalid;
+  bool m_erase = false;
+  int m_paintDepth = 0;
+  int m_eventDepth = 0;
+  QSize m_lastSize{-1, -1};
+  UINT m_id = 0;
+  DWORD m_style = 0;
+  CWnd* m_parent = nullptr;
+  CWnd* m_owner = nullptr;
+  std::vector<CWnd*> m_children;
+  std::string m_text;
+  WndClassInfo m_class;
+  std::map<UINT, QTimer*> m_timers;
+  std::vector<std::unique_ptr<CDC>> m_dcs;
+  bool m_destroying = false;
+
+  // Handles a Qt event of the widget; true when it is consumed.
+  bool HandleEvent(QEvent* e);
+  void PaintEvent(const QRect& rect);
+  // Runs WM_PAINT for the invalid region into the retained image.
+  void RunPaint();
+  // The widget's size changed: new image, WM_SIZE.
+  void SizeChanged();
+  // Sends a message made from an event; reports whether the handlers left it
+  // to the default handling.
+  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool* reachedDefault);
+  // Prepares a device context for painting: the surface, the invalid region
+  // as its clip, erasing; validates.
+  void PreparePaint(CDC& dc, PAINTSTRUCT* ps);
+  void Detach();
+};
+
+// Qt key to virtual key (0 when there is none).
+UINT VirtualKeyOf(int qtKey);
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+// Shared by the platform's window tests: the Qt application for the whole
+// test program (offscreen), and small helpers.
+
+#include <QApplication>
+#include <QColor>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include "platform/gui/WinApp.h"
+
+inline void EnsureGuiPlatform() {
+  static bool done = [] {
+    static char name[] = "qv_platform_gui_tests";
+    static char* argv[] = {name, nullptr};
+    return CWinApp::InitPlatform(1, argv) != 0;
+  }();
+  (void)done;
+}
+
+// Runs the event loop until the condition holds or the time is up.
+template <typename F>
+bool ProcessEventsUntil(F condition, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+inline QRgb Px(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }

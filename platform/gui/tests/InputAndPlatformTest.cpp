@@ -1,0 +1,240 @@
+// Qt input turned into window messages, subclassed widgets that leave
+// messages to their own handling, capture, timers, the event pump, the wait
+// cursor and the numeric locale.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/base/EventPump.h"
+#include "platform/gui/EventPumpImpl.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/Wnd.h"
+#include "platform/gui/tests/GuiTestSupport.h"
+
+namespace {
+
+class InputWnd : public CWnd {
+ public:
+  std::vector<std::string> log;
+
+ protected:
+  void OnLButtonDown(UINT f, CPoint p) override { log.push_back("down " + Pt(f, p)); }
+  void OnLButtonUp(UINT f, CPoint p) override { log.push_back("up " + Pt(f, p)); }
+  void OnLButtonDblClk(UINT f, CPoint p) override { log.push_back("dbl " + Pt(f, p)); }
+  void OnMouseMove(UINT f, CPoint p) override { log.push_back("move " + Pt(f, p)); }
+  void OnKeyDown(UINT c, UINT, UINT) override { log.push_back("key " + std::to_string(c)); }
+  void OnChar(UINT c, UINT, UINT) override { log.push_back("char " + std::to_string(c)); }
+  BOOL OnSetCursor(CWnd*, UINT, UINT msg) override {
+    log.push_back("cursor " + std::to_string(msg));
+    return TRUE;
+  }
+  void OnCaptureChanged(CWnd*) override { log.push_back("capture lost"); }
+  void OnTimer(UINT id) override { log.push_back("timer " + std::to_string(id)); }
+
+ private:
+  static std::string Pt(UINT f, CPoint p) {
+    return std::to_string(f) + " " + std::to_string(p.x) + "," + std::to_string(p.y);
+  }
+};
+
+class InputTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiPlatform(); }
+  void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, mods);
+    QApplication::sendEvent(w, &e);
+  }
+  void Key(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+  }
+};
+
+TEST_F(InputTest, MouseEventsBecomeMessagesAndDoubleClicksNeedTheClassStyle) {
+  InputWnd w;
+  ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  QWidget* qw = w.GetWidget();
+  Mouse(qw, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+  Mouse(qw, QEvent::MouseButtonRelease, {11, 21}, Qt::LeftButton, Qt::NoButton);
+  Mouse(qw, QEvent::MouseButtonDblClick, {11, 21}, Qt::LeftButton, Qt::LeftButton);
+  std::vector<std::string> expected = {"cursor 513", "down 5 10,20", "up 0 11,21", "cursor 515",
+                                       "dbl 1 11,21"};
+  EXPECT_EQ(w.log, expected);
+
+  InputWnd plain;
+  std::string cls = AfxRegisterWndClass(0);  // no CS_DBLCLKS: a second press instead
+  ASSERT_TRUE(plain.Create(cls.c_str(), "p", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  Mouse(plain.GetWidget(), QEvent::MouseButtonDblClick, {3, 4}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(plain.log, std::vector<std::string>({"cursor 513", "down 1 3,4"}));
+}
+
+TEST_F(InputTest, KeysGiveKeyDownAndCharacters) {
+  InputWnd w;
+  ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  Key(w.GetWidget(), Qt::Key_A, "a");
+  Key(w.GetWidget(), Qt::Key_Delete, "\x7f");
+  Key(w.GetWidget(), Qt::Key_Return, "\r");
+  Key(w.GetWidget(), Qt::Key_Ooblique, QString::fromUtf8("ø"));
+  std::vector<std::string> expected = {"key 65", "char 97", "key 46", "key 13", "char 13", "char 248"};
+  EXPECT_EQ(w.log, expected);
+}
+
+// A control built by Qt: the handlers see its messages; what they leave to
+// Default() the control does itself.
+class DigitsOnly : public CWnd {
+ public:
+  int refused = 0;
+
+ protected:
+  void OnChar(UINT c, UINT, UINT) override {
+    if (c >= '0' && c <= '9') {
+      Default();
+    } else {
+      ++refused;
+    }
+  }
+};
+
+TEST_F(InputTest, SubclassedWidgetLeavesUnhandledInputToTheControl) {
+  CWnd form;
+  ASSERT_TRUE(form.Create(nullptr, "form", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  auto* edit = new QLineEdit(form.GetWidget());
+  DigitsOnly control;
+  ASSERT_TRUE(control.SubclassWidget(edit, &form, 1001));
+  EXPECT_EQ(form.GetDlgItem(1001), &control);
+  EXPECT_EQ(CWnd::FromWidget(edit), &control);
+  Key(edit, Qt::Key_1, "1");
+  Key(edit, Qt::Key_X, "x");
+  Key(edit, Qt::Key_2, "2");
+  EXPECT_EQ(edit->text(), "12");
+  EXPECT_EQ(control.refused, 1);
+  control.SetWindowText("345");
+  EXPECT_EQ(edit->text(), "345");
+  EXPECT_EQ(control.GetWindowText(), "345");
+  form.DestroyWindow();
+  EXPECT_FALSE(control.IsWindow()) << "the control went with its form";
+}
+
+class FocusWnd : public CWnd {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+
+ protected:
+  void OnSetFocus(CWnd* old) override { log->push_back(name + " gets focus from " + Name(old)); }
+  void OnKillFocus(CWnd* next) override { log->push_back(name + " loses focus to " + Name(next)); }
+
+ private:
+  static std::string Name(CWnd* w) {
+    auto* f = dynamic_cast<FocusWnd*>(w);
+    return f ? f->name : w ? "other" : "none";
+  }
+};
+
+TEST_F(InputTest, FocusMessagesNameTheOtherWindow) {
+  std::vector<std::string> log;
+  CWnd top;
+  ASSERT_TRUE(top.Create(nullptr, "top", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  FocusWnd a, b;
+  a.log = b.log = &log;
+  a.name = "a";
+  b.name = "b";
+  ASSERT_TRUE(a.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1));
+  ASSERT_TRUE(b.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(60, 0, 110, 50), &top, 2));
+  a.SetFocus();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return CWnd::GetFocus() == &a; }));
+  log.clear();
+  EXPECT_EQ(b.SetFocus(), &a);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return log.size() >= 2; }));
+  EXPECT_EQ(log, std::vector<std::string>({"a loses focus to b", "b gets focus from a"}));
+  EXPECT_EQ(CWnd::GetFocus(), &b);
+}
+
+TEST_F(InputTest, CaptureGoesToOneWindowAndTheLoserIsTold) {
+  InputWnd a, b;
+  ASSERT_TRUE(a.Create(nullptr, "a", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+  ASSERT_TRUE(b.Create(nullptr, "b", WS_OVERLAPPED | WS_VISIBLE, CRect(60, 0, 110, 50), nullptr, 0));
+  EXPECT_EQ(a.SetCapture(), nullptr);
+  EXPECT_EQ(CWnd::GetCapture(), &a);
+  EXPECT_EQ(b.SetCapture(), &a);
+  EXPECT_EQ(a.log, std::vector<std::string>({"capture lost"}));
+  // While captured no cursor question is asked.
+  Mouse(b.GetWidget(), QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(b.log, std::vector<std::string>({"move 0 5,5"}));
+  CWnd::ReleaseCapture();
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+  EXPECT_EQ(b.log.back(), "capture lost");
+}
+
+TEST_F(InputTest, TimersSendTimerMessagesUntilKilled) {
+  InputWnd w;
+  ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
+  EXPECT_EQ(w.SetTimer(7, 5), 7u);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return w.log.size() >= 2; }));
+  EXPECT_EQ(w.log[0], "timer 7");
+  EXPECT_TRUE(w.KillTimer(7));
+  size_t n = w.log.size();
+  ProcessEventsUntil([] { return false; }, 30);
+  EXPECT_EQ(w.log.size(), n);
+  EXPECT_FALSE(w.KillTimer(7));
+}
+
+class PumpWnd : public CWnd {
+ public:
+  int got = 0;
+  LRESULT OnPing(WPARAM, LPARAM) {
+    ++got;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PumpWnd, CWnd)
+ON_MESSAGE(WM_APP + 1, OnPing)
+END_MESSAGE_MAP()
+
+TEST_F(InputTest, EventPumpDeliversPendingMessagesDuringALongCalculation) {
+  PumpWnd w;
+  ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
+  CGuiEventPump pump(0);
+  SetEventPump(&pump);
+  w.PostMessage(WM_APP + 1);
+  EXPECT_EQ(w.got, 0);
+  PumpOnePendingMessage();
+  EXPECT_EQ(w.got, 1);
+  // With an interval, pumping at every step does not run the loop each time.
+  CGuiEventPump slow(60000);
+  SetEventPump(&slow);
+  PumpOnePendingMessage();
+  w.PostMessage(WM_APP + 1);
+  PumpOnePendingMessage();
+  EXPECT_EQ(w.got, 1);
+  CWinApp::InitPlatform(0, nullptr);  // the platform's own pump again
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.got, 2);
+}
+
+TEST_F(InputTest, WaitCursorIsCountedAndNumbersUseThePoint) {
+  {
+    CWaitCursor wait;
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    { CWaitCursor inner; }
+    ASSERT_NE(QApplication::overrideCursor(), nullptr) << "still waiting for the outer one";
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", 1.5);
+  EXPECT_STREQ(buf, "1.50");
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// Printing to PDF through the print loop, the clipboard's named formats and
+// the message boxes answering for the code without windows.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "platform/base/MemFile.h"
+#include "platform/base/MessageSink.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/Font.h"
+#include "platform/gui/MessageBoxSink.h"
+#include "platform/gui/OleDataObject.h"
+#include "platform/gui/OleDataSource.h"
+#include "platform/gui/PrintDialog.h"
+#include "platform/gui/PrintInfo.h"
+#include "platform/gui/Printable.h"
+#include "platform/gui/PrinterDC.h"
+#include "platform/gui/RecordingDC.h"
+#include "platform/gui/tests/GuiTestSupport.h"
+
+namespace {
+
+class GuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiPlatform(); }
+};
+
+// A report of a fixed number of pages: "Side n av N" on each, in Arial, and
+// the page loop stops after the last page, as the print player does.
+class PagesReport : public CPrintable {
+ public:
+  explicit PagesReport(UINT pages) : m_pages(pages) {}
+  std::vector<UINT> printed;
+  bool began = false, ended = false;
+  int dpi = 0;
+
+  void OnBeginPrinting(CDC* pDC, CPrintInfo*) override {
+    began = true;
+    dpi = pDC->GetDeviceCaps(LOGPIXELSY);
+  }
+  void OnPrepareDC(CDC*, CPrintInfo* pInfo) override {
+    pInfo->m_bContinuePrinting = pInfo->m_nCurPage <= m_pages;
+  }
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+    printed.push_back(pInfo->m_nCurPage);
+    CFont font;
+    LOGFONT lf;
+    lf.lfHeight = -MulDiv(12, pDC->GetDeviceCaps(LOGPIXELSY), 72);
+    lf.SetFaceName("Arial");
+    font.CreateFontIndirect(&lf);
+    CFont* old = pDC->SelectObject(&font);
+    std::string text = "Side " + std::to_string(pInfo->m_nCurPage) + " av " + std::to_string(m_pages);
+    pDC->TextOut(200, 200, text);
+    pDC->Rectangle(100, 100, pDC->GetDeviceCaps(HORZRES) - 100, pDC->GetDeviceCaps(VERTRES) - 100);
+    pDC->SelectObject(old);
+    if (pInfo->m_nCurPage == m_pages) pInfo->SetMaxPage(m_pages);
+  }
+  void OnEndPrinting(CDC*, CPrintInfo*) override { ended = true; }
+
+ private:
+  UINT m_pages;
+};
+
+std::string RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(20000)) return "(did not finish)";
+  return p.readAllStandardOutput().toStdString();
+}
+
+TEST_F(GuiTest, PdfPrintedHeadlessHasThePagesAndTheirText) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::string path = dir.filePath("utskrift.pdf").toStdString();
+  CPrinterDC dc;
+  CPrinterPage page;  // A4, 600 dpi, 5 mm unprintable strips
+  page.marginLeft = page.marginTop = page.marginRight = page.marginBottom = 50;
+  ASSERT_TRUE(dc.CreatePdf(path, page));
+  EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
+  // 210 mm at 600 dpi is 4961 pixels, 5 mm 118 (the PDF page is laid out in whole points).
+  EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALOFFSETX), 118, 1);
+  EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALWIDTH), 4961, 3);
+  EXPECT_NEAR(dc.GetDeviceCaps(HORZRES),
+              dc.GetDeviceCaps(PHYSICALWIDTH) - 2 * dc.GetDeviceCaps(PHYSICALOFFSETX), 1);
+  EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), 200);
+  POINT offset{};
+  EXPECT_GT(dc.Escape(GETPRINTINGOFFSET, 0, nullptr, &offset), 0);
+  EXPECT_EQ(offset.x, dc.GetDeviceCaps(PHYSICALOFFSETX));
+  CPrintInfo info;
+  PagesReport report(3);
+  EXPECT_EQ(PrintPages(report, info, dc, "Bjelke"), 3);
+  EXPECT_TRUE(report.began);
+  EXPECT_TRUE(report.ended);
+  EXPECT_EQ(report.dpi, 600);
+  EXPECT_EQ(report.printed, std::vector<UINT>({1, 2, 3}));
+  EXPECT_EQ(dc.GetPageCount(), 3);
+
+  std::string pdfinfo = RunTool("pdfinfo", {QString::fromStdString(path)});
+  auto field = [&](const std::string& key) {
+    size_t at = pdfinfo.find(key + ":");
+    if (at == std::string::npos) return std::string();
+    size_t start = pdfinfo.find_first_not_of(' ', at + key.size() + 1);
+    return pdfinfo.substr(start, pdfinfo.find('\n', start) - start);
+  };
+  EXPECT_EQ(field("Pages"), "3") << pdfinfo;
+  EXPECT_EQ(field("Page size"), "595 x 842 pts (A4)") << pdfinfo;
+  EXPECT_EQ(field("Title"), "Bjelke") << pdfinfo;
+  std::string text = RunTool("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+  size_t p1 = text.find("Side 1 av 3"), p2 = text.find("Side 2 av 3"), p3 = text.find("Side 3 av 3");
+  ASSERT_NE(p1, std::string::npos) << text;
+  ASSERT_NE(p2, std::string::npos) << text;
+  ASSERT_NE(p3, std::string::npos) << text;
+  EXPECT_LT(p1, p2);
+  EXPECT_LT(p2, p3);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3) << "one form feed after each page";
+}
+
+TEST_F(GuiTest, PrintLoopStopsWhereThePrintableSaysAndHonoursThePageRange) {
+  CRecordingDC dc(CDeviceCaps::Printer(2100, 2970, 300), TRUE);
+  CPrintInfo info;
+  info.m_pPD->m_pd.Flags |= PD_PAGENUMS;
+  info.m_pPD->m_pd.nFromPage = 2;
+  info.m_pPD->m_pd.nToPage = 9;
+  PagesReport report(4);
+  EXPECT_EQ(PrintPages(report, info, dc, "x"), 3);
+  EXPECT_EQ(report.printed, std::vector<UINT>({2, 3, 4}));
+  const auto& rec = dc.GetRecording();
+  EXPECT_EQ(std::count(rec.begin(), rec.end(), "StartPage"), 3);
+  EXPECT_EQ(rec.back(), "EndDoc");
+}
+
+TEST_F(GuiTest, PrintDialogChoosesThePrinterAndThePageRange) {
+  QTemporaryDir dir;
+  std::string path = dir.filePath("valgt.pdf").toStdString();
+  CPrintDialog dialog(FALSE);
+  dialog.m_pd.nMinPage = 1;
+  dialog.m_pd.nMaxPage = 9;
+  dialog.SetPdfOutput(path);
+  // Cancel first, then accept.
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) QMetaObject::invokeMethod(w, "reject");
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) QMetaObject::invokeMethod(w, "accept");
+  });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(dialog.PrintAll());
+  std::unique_ptr<CPrinterDC> dc = dialog.CreatePrinterDC();
+  ASSERT_NE(dc, nullptr);
+  EXPECT_TRUE(dc->IsPrinting());
+  EXPECT_GT(dc->GetDeviceCaps(LOGPIXELSX), 0);
+  CPrintInfo info;
+  PagesReport report(2);
+  EXPECT_EQ(PrintPages(report, info, *dc, "Valgt"), 2);
+  std::string text = RunTool("pdftotext", {QString::fromStdString(path), "-"});
+  EXPECT_NE(text.find("Side 2 av 2"), std::string::npos) << text;
+}
+
+struct MimeCase {
+  const char* name;
+  const char* mime;
+};
+
+TEST_F(GuiTest, NamedFormatsBecomeMimeTypes) {
+  const MimeCase cases[] = {
+      {"CF_VN_DATAGROUP", "application/x-qvint-cf-vn-datagroup"},
+      {"ZEBW DrawView", "application/x-qvint-zebw-drawview"},
+      {"ZEBW Lodmar Alle Søylegeometrier", "application/x-qvint-zebw-lodmar-alle-s-ylegeometrier"},
+  };
+  for (const MimeCase& c : cases) {
+    UINT id = RegisterClipboardFormat(c.name);
+    EXPECT_GE(id, 0xC000u);
+    EXPECT_EQ(RegisterClipboardFormat(c.name), id) << "the same name gives the same format";
+    EXPECT_EQ(ClipboardMimeType(id), c.mime);
+    EXPECT_EQ(GetClipboardFormatName(id), c.name);
+  }
+  EXPECT_EQ(RegisterClipboardFormat("cf_vn_datagroup"), RegisterClipboardFormat("CF_VN_DATAGROUP"));
+  EXPECT_NE(RegisterClipboardFormat("ZEBW DrawView"), RegisterClipboardFormat("CF_VN_DATAGROUP"));
+}
+
+TEST_F(GuiTest, ClipboardRoundTripOfANamedFormatAndText) {
+  UINT format = RegisterClipboardFormat("CF_VN_DATAGROUP");
+  UINT other = RegisterClipboardFormat("ZEBW Lodmar Materialdata");
+  std::vector<BYTE> bytes = {0, 1, 2, 0xFF, 0x80, 0, 42};
+  {
+    CSharedFile file;
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    COleDataSource source;
+    source.CacheGlobalData(format, file);
+    source.CacheText("a\tb\r\n");
+    source.SetClipboard();
+  }
+  EXPECT_TRUE(IsClipboardFormatAvailable(format));
+  EXPECT_FALSE(IsClipboardFormatAvailable(other));
+  COleDataObject data;
+  ASSERT_TRUE(data.AttachClipboard());
+  ASSERT_TRUE(data.IsDataAvailable(format));
+  std::unique_ptr<CFile> file = data.GetFileData(format);
+  ASSERT_NE(file, nullptr);
+  std::vector<BYTE> read(bytes.size() + 4);
+  EXPECT_EQ(file->Read(read.data(), static_cast<UINT>(read.size())), bytes.size());
+  read.resize(bytes.size());
+  EXPECT_EQ(read, bytes);
+  EXPECT_EQ(data.GetFileData(other), nullptr);
+  EXPECT_EQ(data.GetText(), "a\tb\r\n");
+
+  SetClipboardText("Bøyemoment");
+  EXPECT_EQ(GetClipboardText(), "Bøyemoment");
+  EXPECT_FALSE(IsClipboardFormatAvailable(format)) << "new contents replace the old";
+}
+
+// Answers the next message box with the button that has the text, or with a
+// key, and notes what the box showed.
+struct BoxDriver {
+  std::string clickText;
+  int key = 0;
+  std::vector<std::string> buttons;
+  std::string defaultButton;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+  void Arm() {
+    QTimer::singleShot(0, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      icon = box->icon();
+      for (QAbstractButton* b : box->buttons()) buttons.push_back(b->text().toStdString());
+      if (box->defaultButton()) defaultButton = box->defaultButton()->text().toStdString();
+      if (key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        return;
+      }
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text().toStdString() == clickText) b->click();
+      }
+    });
+  }
+};
+
+struct BoxCase {
+  UINT type;
+  const char* click;  // button text, or null to press the key
+  int key;
+  int answer;
+  std::vector<std::string> buttons;
+  const char* defaultButton;
+};
+
+TEST_F(GuiTest, MessageBoxSinkShowsNorwegianButtonsAndReturnsTheAnswer) {
+  ASSERT_NE(dynamic_cast<CMessageBoxSink*>(GetMessageSink()), nullptr) << "installed by the platform";
+  const BoxCase cases[] = {
+      {MB_OK | MB_ICONINFORMATION, "OK", 0, IDOK, {"OK"}, "OK"},
+      {MB_OKCANCEL, "Avbryt", 0, IDCANCEL, {"OK", "Avbryt"}, "OK"},
+      {MB_YESNO | MB_ICONQUESTION, "Nei", 0, IDNO, {"Ja", "Nei"}, "Ja"},
+      {MB_YESNOCANCEL | MB_DEFBUTTON2, "Ja", 0, IDYES, {"Ja", "Nei", "Avbryt"}, "Nei"},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, nullptr, Qt::Key_Return, IDCANCEL, {"Ja", "Nei", "Avbryt"}, "Avbryt"},
+      {MB_YESNO | MB_DEFBUTTON2, nullptr, Qt::Key_Return, IDNO, {"Ja", "Nei"}, "Nei"},
+      {MB_OKCANCEL, nullptr, Qt::Key_Escape, IDCANCEL, {"OK", "Avbryt"}, "OK"},
+  };
+  for (const BoxCase& c : cases) {
+    BoxDriver driver;
+    driver.clickText = c.click ? c.click : "";
+    driver.key = c.key;
+    driver.Arm();
+    EXPECT_EQ(MessageBox("Lagre endringene?", c.type), c.answer) << c.type;
+    std::vector<std::string> shown = driver.buttons;
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> expected = c.buttons;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected) << c.type;
+    EXPECT_EQ(driver.defaultButton, c.defaultButton) << c.type;
+  }
+  BoxDriver stop;
+  stop.clickText = "OK";
+  stop.Arm();
+  MessageBox("Feil", MB_OK | MB_ICONERROR);
+  EXPECT_EQ(stop.icon, QMessageBox::Critical);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Windows keep an image of their client area: paint handlers and client
+// device contexts draw on it, and the screen shows it.
+
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/gui/Brush.h"
+#include "platform/gui/ClientDC.h"
+#include "platform/gui/PaintDC.h"
+#include "platform/gui/Pen.h"
+#include "platform/gui/Wnd.h"
+#include "platform/gui/tests/GuiTestSupport.h"
+
+namespace {
+
+class PaintedWnd : public CWnd {
+ public:
+  int paints = 0;
+  RECT lastPaint{};
+
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    ++paints;
+    lastPaint = dc.m_ps.rcPaint;
+    CBrush red(RGB(255, 0, 0));
+    CBrush* old = dc.SelectObject(&red);
+    dc.Rectangle(10, 10, 60, 40);
+    dc.SelectObject(old);
+    dc.MoveTo(0, 70);
+    dc.LineTo(100, 70);
+  }
+};
+
+class WindowPaintTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiPlatform(); }
+  void SetUp() override {
+    ASSERT_TRUE(wnd.Create(nullptr, "Maling", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 120, 100), nullptr, 0));
+    wnd.UpdateWindow();
+  }
+  QImage Grab() { return wnd.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  PaintedWnd wnd;
+};
+
+TEST_F(WindowPaintTest, PaintHandlerDrawsIntoTheImageTheScreenShows) {
+  EXPECT_EQ(wnd.paints, 1);
+  EXPECT_EQ(wnd.lastPaint, RECT({0, 0, 120, 100}));
+  QImage shown = Grab();
+  ASSERT_EQ(shown.size(), QSize(120, 100));
+  // Frame, fill, the erased background and the line: the grabbed window
+  // matches what was drawn (no pixel differs by more than a small amount).
+  struct Expect {
+    int x, y;
+    QRgb rgb;
+  };
+  const Expect expected[] = {{10, 10, 0x000000}, {59, 39, 0x000000}, {30, 25, 0xFF0000}, {60, 25, 0xFFFFFF},
+                             {30, 40, 0xFFFFFF}, {5, 5, 0xFFFFFF},   {50, 70, 0x000000}, {50, 71, 0xFFFFFF}};
+  for (const Expect& e : expected) {
+    QRgb got = Px(shown, e.x, e.y);
+    EXPECT_LE(std::abs(qRed(got) - qRed(e.rgb)) + std::abs(qGreen(got) - qGreen(e.rgb)) +
+                  std::abs(qBlue(got) - qBlue(e.rgb)),
+              6)
+        << e.x << "," << e.y;
+  }
+  EXPECT_EQ(shown, *wnd.GetRetainedImage());
+}
+
+TEST_F(WindowPaintTest, InvertedBandFromAClientDCOutsidePaintingIsUndoneByDrawingItAgain) {
+  QImage before = wnd.GetRetainedImage()->copy();
+  {
+    CClientDC dc(&wnd);
+    dc.SetROP2(R2_NOT);
+    dc.SelectStockObject(NULL_BRUSH);
+    dc.Rectangle(10, 20, 80, 50);
+  }
+  QImage during = wnd.GetRetainedImage()->copy();
+  EXPECT_EQ(Px(during, 70, 20), 0x000000) << "white inverted";
+  EXPECT_EQ(Px(during, 10, 25), 0xFFFFFF) << "the black frame inverted";
+  EXPECT_EQ(Px(during, 30, 20), 0x00FFFF) << "red inverted";
+  EXPECT_EQ(Px(during, 30, 25), 0xFF0000) << "inside the band nothing changes";
+  EXPECT_EQ(Grab(), during) << "the screen shows it without a paint";
+  CDC* dc = wnd.GetDC();
+  dc->SetROP2(R2_NOT);
+  dc->SelectStockObject(NULL_BRUSH);
+  dc->Rectangle(10, 20, 80, 50);
+  wnd.ReleaseDC(dc);
+  EXPECT_EQ(*wnd.GetRetainedImage(), before);
+  EXPECT_EQ(wnd.paints, 1) << "no repaint was needed";
+}
+
+TEST_F(WindowPaintTest, InvalidateWithoutErasingKeepsThePixelsAndRepaintsTheInvalidPart) {
+  {
+    CClientDC dc(&wnd);
+    dc.SetPixel(100, 5, RGB(0, 0, 255));
+  }
+  RECT part{0, 0, 50, 50};
+  wnd.InvalidateRect(&part, FALSE);
+  wnd.UpdateWindow();
+  EXPECT_EQ(wnd.paints, 2);
+  EXPECT_EQ(wnd.lastPaint, part);
+  EXPECT_EQ(Px(*wnd.GetRetainedImage(), 100, 5), 0x0000FF) << "outside the invalid part nothing changed";
+  wnd.Invalidate(TRUE);
+  wnd.UpdateWindow();
+  EXPECT_EQ(Px(*wnd.GetRetainedImage(), 100, 5), 0xFFFFFF) << "erased with the class background";
+}
+
+TEST_F(WindowPaintTest, PaintDCIsClippedToTheInvalidRegion) {
+  class Filler : public CWnd {
+   protected:
+    void OnPaint() override {
+      CPaintDC dc(this);
+      RECT all;
+      GetClientRect(&all);
+      dc.FillSolidRect(&all, RGB(0, 0, 255));
+    }
+  } filler;
+  ASSERT_TRUE(filler.Create(nullptr, "f", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+  filler.UpdateWindow();
+  {
+    CClientDC dc(&filler);
+    dc.FillSolidRect(0, 0, 50, 50, RGB(0, 255, 0));
+  }
+  RECT part{10, 10, 20, 20};
+  filler.InvalidateRect(&part, FALSE);
+  filler.UpdateWindow();
+  const QImage& img = *filler.GetRetainedImage();
+  EXPECT_EQ(Px(img, 15, 15), 0x0000FF);
+  EXPECT_EQ(Px(img, 25, 25), 0x00FF00);
+}
+
+TEST_F(WindowPaintTest, ResizingSendsSizeAndRepaintsTheWholeWindow) {
+  wnd.MoveWindow(0, 0, 150, 120);
+  RECT r;
+  wnd.GetClientRect(&r);
+  EXPECT_EQ(r.right, 150);
+  wnd.UpdateWindow();
+  EXPECT_EQ(wnd.lastPaint, RECT({0, 0, 150, 120}));
+  EXPECT_EQ(wnd.GetRetainedImage()->size(), QSize(150, 120));
+}
+
+TEST_F(WindowPaintTest, ScrollingMovesThePixelsAndRepaintsOnlyWhatIsUncovered) {
+  wnd.ScrollWindow(0, -5);
+  RECT dirty;
+  ASSERT_TRUE(wnd.GetUpdateRect(&dirty));
+  EXPECT_EQ(dirty, RECT({0, 95, 120, 100}));
+  wnd.UpdateWindow();
+  EXPECT_EQ(wnd.lastPaint, RECT({0, 95, 120, 100}));
+  const QImage& img = *wnd.GetRetainedImage();
+  EXPECT_EQ(Px(img, 10, 5), 0x000000) << "the frame's corner moved up";
+  EXPECT_EQ(Px(img, 30, 34), 0x000000) << "the bottom edge moved up";
+  EXPECT_EQ(Px(img, 30, 65), 0x000000) << "the line moved up";
+  EXPECT_EQ(Px(img, 30, 70), 0xFFFFFF);
+}
+
+}  // namespace

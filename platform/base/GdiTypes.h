@@ -47,6 +47,38 @@ struct LOGPEN {
   friend bool operator==(const LOGPEN&, const LOGPEN&) = default;
 };
 
+// A brush: style, colour and hatch.
+struct LOGBRUSH {
+  UINT lbStyle = 0;  // BS_SOLID
+  COLORREF lbColor = 0;
+  LONG lbHatch = 0;
+  friend bool operator==(const LOGBRUSH&, const LOGBRUSH&) = default;
+};
+
+// The measures of the font selected into a device context, in logical units.
+struct TEXTMETRIC {
+  LONG tmHeight = 0;
+  LONG tmAscent = 0;
+  LONG tmDescent = 0;
+  LONG tmInternalLeading = 0;
+  LONG tmExternalLeading = 0;
+  LONG tmAveCharWidth = 0;
+  LONG tmMaxCharWidth = 0;
+  LONG tmWeight = 0;
+  LONG tmOverhang = 0;
+  LONG tmDigitizedAspectX = 0;
+  LONG tmDigitizedAspectY = 0;
+  BYTE tmFirstChar = 0x20;
+  BYTE tmLastChar = 0xFF;
+  BYTE tmDefaultChar = 0x1F;
+  BYTE tmBreakChar = 0x20;
+  BYTE tmItalic = 0;
+  BYTE tmUnderlined = 0;
+  BYTE tmStruckOut = 0;
+  BYTE tmPitchAndFamily = 0;
+  BYTE tmCharSet = 0;
+};
+
 inline constexpr int LF_FACESIZE = 32;
 
 // Font description in the Windows order: five 32-bit numbers, eight bytes and

@@ -1,10 +1,9 @@
 #include "platform/gui/Brush.h"
 
+#include "platform/base/SysColors.h"
 #include "platform/gui/impl/GdiData.h"
 
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
-
-COLORREF GetSysColor(int nIndex);
 
 CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
 

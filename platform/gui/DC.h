@@ -16,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/GdiStyles.h"
+#include "platform/base/GdiConstants.h"
+#include "platform/base/GdiTypes.h"
+#include "platform/base/SysColors.h"
 #include "platform/base/Object.h"
 #include "platform/base/Rect.h"
 #include "platform/gui/GdiObject.h"
@@ -246,5 +248,3 @@ class CDC : public CObject {
   std::unique_ptr<qv::DCImpl> m_pImpl;
 };
 
-// The colour of a Windows display element (COLOR_WINDOW, COLOR_BTNFACE, ...).
-COLORREF GetSysColor(int nIndex);

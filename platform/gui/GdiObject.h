@@ -5,7 +5,8 @@
 // (a temporary one, freed at idle time, when no object holds the handle).
 // Stock objects are never deleted.
 
-#include "platform/base/GdiStyles.h"
+#include "platform/base/GdiConstants.h"
+#include "platform/base/GdiTypes.h"
 #include "platform/base/Object.h"
 
 struct HGDIOBJ__;

@@ -11,7 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/GdiStyles.h"
+#include "platform/base/GdiConstants.h"
+#include "platform/base/GdiTypes.h"
 
 namespace qv {
 

@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/base/GdiStyles.h"
+#include "platform/base/GdiConstants.h"
+#include "platform/base/GdiTypes.h"
 #include "platform/gui/GdiObject.h"
 
 namespace qv {

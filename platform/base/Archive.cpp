@@ -154,8 +154,8 @@ CArchive& CArchive::operator<<(WORD value) {
 CArchive& CArchive::operator<<(std::int16_t value) { return *this << static_cast<WORD>(value); }
 
 CArchive& CArchive::operator<<(DWORD value) {
-  BYTE bytes[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8),
-                   static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 24)};
+  BYTE bytes[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
+                   static_cast<BYTE>(value >> 24)};
   Write(bytes, 4);
   return *this;
 }
@@ -347,8 +347,7 @@ void CArchive::WriteObject(const CObject* object) {
   const_cast<CObject*>(object)->Serialize(*this);
 }
 
-const CRuntimeClass* CArchive::ReadTag(const CRuntimeClass* requested, UINT* schema,
-                                      DWORD* objectIndex) {
+const CRuntimeClass* CArchive::ReadTag(const CRuntimeClass* requested, UINT* schema, DWORD* objectIndex) {
   if (!IsLoading()) Fail(CArchiveException::writeOnly);
   WORD tag;
   *this >> tag;

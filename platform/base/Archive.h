@@ -164,8 +164,8 @@ class CArchive {
   CFile* m_pFile;
   UINT m_nMode;
   std::vector<BYTE> m_buffer;
-  size_t m_cur = 0;  // next byte to read or write in the buffer
-  size_t m_end = 0;  // loading: end of valid bytes in the buffer
+  size_t m_cur = 0;              // next byte to read or write in the buffer
+  size_t m_end = 0;              // loading: end of valid bytes in the buffer
   std::uint64_t m_fileLeft = 0;  // loading: bytes not yet taken from the file
 
   DWORD m_nMapCount = 1;

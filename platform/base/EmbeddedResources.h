@@ -4,7 +4,7 @@
 namespace qv {
 
 struct EmbeddedText {
-  const char* name;            // null ends a list
+  const char* name;  // null ends a list
   const unsigned char* data;
   unsigned long size;
 };

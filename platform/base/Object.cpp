@@ -11,16 +11,13 @@ std::vector<const CRuntimeClass*>& Registry() {
 
 }  // namespace
 
-const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), NOT_SERIALIZABLE, nullptr,
-                                             nullptr};
+const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), NOT_SERIALIZABLE, nullptr, nullptr};
 
 static const CClassRegistration qvClassRegistration_CObject(&CObject::classCObject);
 
 CClassRegistration::CClassRegistration(const CRuntimeClass* cls) { Registry().push_back(cls); }
 
-CObject* CRuntimeClass::CreateObject() const {
-  return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
-}
+CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
   for (const CRuntimeClass* cls = this; cls; cls = cls->m_pBaseClass) {
@@ -42,8 +39,6 @@ const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
 
 void CObject::Serialize(CArchive&) {}
 
-bool CObject::IsKindOf(const CRuntimeClass* cls) const {
-  return GetRuntimeClass()->IsDerivedFrom(cls);
-}
+bool CObject::IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
 
 bool CObject::IsSerializable() const { return GetRuntimeClass()->IsSerializable(); }

@@ -65,10 +65,10 @@ class CObject {
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                                             \
- public:                                                                        \
-  static const CRuntimeClass class##class_name;                                 \
-  static const CRuntimeClass* GetThisClass() { return &class##class_name; }     \
+#define DECLARE_DYNAMIC(class_name)                                         \
+ public:                                                                    \
+  static const CRuntimeClass class##class_name;                             \
+  static const CRuntimeClass* GetThisClass() { return &class##class_name; } \
   const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
@@ -77,19 +77,19 @@ class CObject {
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
-#define QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, factory)                       \
-  const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), schema, \
-                                                       factory, RUNTIME_CLASS(base_name)};     \
-  const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); } \
+#define QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, factory)                                \
+  const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), schema, factory, \
+                                                       RUNTIME_CLASS(base_name)};                        \
+  const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }         \
   static const CClassRegistration qvClassRegistration_##class_name(RUNTIME_CLASS(class_name));
 
 #define IMPLEMENT_DYNAMIC(class_name, base_name) \
   QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, NOT_SERIALIZABLE, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_name)                  \
-  CObject* class_name::CreateObject() { return new class_name; }    \
+#define IMPLEMENT_DYNCREATE(class_name, base_name)               \
+  CObject* class_name::CreateObject() { return new class_name; } \
   QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, NOT_SERIALIZABLE, class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_name, schema)             \
-  CObject* class_name::CreateObject() { return new class_name; }    \
+#define IMPLEMENT_SERIAL(class_name, base_name, schema)          \
+  CObject* class_name::CreateObject() { return new class_name; } \
   QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, class_name::CreateObject)

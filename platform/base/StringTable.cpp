@@ -62,7 +62,8 @@ void ParseTable(Table& table, std::string_view data, std::vector<std::string>& p
     if (line.empty() || line.front() == '#') continue;
     size_t tab = line.find('\t');
     UINT id = 0;
-    auto [ptr, ec] = std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? line.size() : tab), id);
+    auto [ptr, ec] =
+        std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? line.size() : tab), id);
     if (tab == std::string_view::npos || ec != std::errc() || ptr != line.data() + tab) {
       problems.push_back(table.name + ":" + std::to_string(lineNo) + ": not \"id<TAB>text\"");
       continue;
@@ -160,8 +161,6 @@ std::string FormatString(UINT id, std::initializer_list<std::string_view> args) 
   return FormatMessageText(LoadString(id), args);
 }
 
-std::string FirstLine(std::string_view text) {
-  return std::string(text.substr(0, text.find('\n')));
-}
+std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
 std::vector<std::string> StringTableProblems() { return AllTables().problems; }

@@ -1,8 +1,8 @@
 #pragma once
 // Time stamps: seconds since 1970-01-01 00:00 UTC, broken down in local time.
 
-#include <cstdint>
 #include <compare>
+#include <cstdint>
 #include <ctime>
 
 class CTime {

@@ -1,7 +1,8 @@
 #include "platform/base/WinProfile.h"
 
-#include <cstdlib>
 #include <strings.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -28,12 +29,21 @@ bool DefaultIntlSetting(std::string_view key, std::string& value) {
     const char* key;
     const char* value;
   } kNorwegian[] = {
-      {"iTime", "1"},          {"iTLZero", "1"},       {"sTime", ":"},
-      {"sThousand", " "},      {"sDecimal", ","},      {"s1159", ""},
-      {"s2359", ""},           {"sShortDate", "dd.MM.yyyy"},
+      {"iTime", "1"},
+      {"iTLZero", "1"},
+      {"sTime", ":"},
+      {"sThousand", " "},
+      {"sDecimal", ","},
+      {"s1159", ""},
+      {"s2359", ""},
+      {"sShortDate", "dd.MM.yyyy"},
       {"sLongDate", "d. MMMM yyyy"},
-      {"iDate", "1"},          {"sDate", "."},         {"sList", ";"},
-      {"iMeasure", "0"},       {"iCountry", "47"},     {"sCountry", "Norge"},
+      {"iDate", "1"},
+      {"sDate", "."},
+      {"sList", ";"},
+      {"iMeasure", "0"},
+      {"iCountry", "47"},
+      {"sCountry", "Norge"},
       {"sLanguage", "NOR"},
   };
   for (const auto& entry : kNorwegian) {
@@ -57,6 +67,4 @@ int GetProfileInt(std::string_view section, std::string_view key, int defaultVal
   return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
 }
 
-void SetWindowsProfileSource(CWindowsProfileSource* source) {
-  g_source = source ? source : &g_defaultSource;
-}
+void SetWindowsProfileSource(CWindowsProfileSource* source) { g_source = source ? source : &g_defaultSource; }

@@ -1,8 +1,8 @@
 // Records: the display text of a value.
 #include <cfloat>
 #include <climits>
-#include <cstdio>
 
+#include "framework/data/VnCountrySettings.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/base/StringTable.h"
@@ -14,25 +14,6 @@ constexpr UINT kYesText = 27400;  // "Ja"
 constexpr UINT kNoText = 27401;   // "Nei"
 
 const char kOverflowText[] = "****";
-
-// SEAM: number texts through the country settings.
-void FormatIntText(long value, std::string& text, const std::string& format, BOOL, int) {
-  char buffer[100];
-  if (format.empty())
-    std::snprintf(buffer, sizeof buffer, "%ld", value);
-  else
-    std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-  text = buffer;
-}
-
-void FormatRealText(double value, std::string& text, const std::string& format, BOOL, int decimals) {
-  char buffer[100];
-  if (format.empty())
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  else
-    std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-  text = buffer;
-}
 
 }  // namespace
 
@@ -137,36 +118,47 @@ void CVnRecord::GetDoubleText(double value, std::string& text, int column, BOOL 
 
 void CVnRecord::FormatByteValue(BYTE value, std::string& text, int, const std::string& format,
                                 BOOL thousands) {
-  FormatIntText(value, text, format, thousands, 0);
+  CVnCountrySettings::Instance().FormatInt(value, text, format, thousands != 0, 0);
 }
 
 void CVnRecord::FormatIntValue(int value, std::string& text, int, const std::string& format, BOOL thousands) {
-  FormatIntText(value, text, format, thousands, 0);
+  CVnCountrySettings::Instance().FormatInt(value, text, format, thousands != 0, 0);
 }
 
 void CVnRecord::FormatLongValue(LONG value, std::string& text, int, const std::string& format,
                                 BOOL thousands) {
-  FormatIntText(value, text, format, thousands, 0);
+  CVnCountrySettings::Instance().FormatLong(value, text, format, thousands != 0, 0);
 }
 
 void CVnRecord::FormatFloatValue(float value, std::string& text, int, const std::string& format,
                                  BOOL thousands) {
-  FormatRealText(value, text, format, thousands, 2);
+  CVnCountrySettings::Instance().FormatFloat(value, text, format, thousands != 0, 2);
 }
 
 void CVnRecord::FormatDoubleValue(double value, std::string& text, int, const std::string& format,
                                   BOOL thousands) {
-  FormatRealText(value, text, format, thousands, 2);
+  CVnCountrySettings::Instance().FormatDouble(value, text, format, thousands != 0, 2);
 }
 
 void CVnRecord::FormatTimeValue(CTime value, std::string& text, int column, DWORD textFlags) {
   text.clear();
   if (!IsColumnValid(column)) value = CTime();
-  (void)textFlags;  // SEAM: dates and times through the country settings
+  const CVnCountrySettings& settings = CVnCountrySettings::Instance();
+  if (textFlags & VNTF_SHORT_DATE)
+    settings.FormatDate(value, text, settings.GetShortDateElements());
+  else if (textFlags & VNTF_LONG_DATE)
+    settings.FormatDate(value, text, settings.GetLongDateElements());
+  if (textFlags & VNTF_TIME) {
+    std::string time;
+    settings.FormatTime(value, time);
+    if (!text.empty()) text += ' ';
+    text += time;
+  }
 }
 
 void CVnRecord::FormatPointerValue(CVnRecord* target, std::string& text, int, DWORD textFlags) {
   text.clear();
   if (!target) return;
-  FormatIntText(target->GetIndex() + 1, text, std::string(), (textFlags & VNTF_THOUSANDS) != 0, 0);
+  CVnCountrySettings::Instance().FormatInt(target->GetIndex() + 1, text, {},
+                                           (textFlags & VNTF_THOUSANDS) != 0, 0);
 }

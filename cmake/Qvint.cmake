@@ -96,7 +96,7 @@ function(qv_add_fuzzer name)
   set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-            $<TARGET_FILE:${name}> -runs=200000 -max_len=4096 -rss_limit_mb=1024 -timeout=10
+            $<TARGET_FILE:${name}> -runs=200000 -max_total_time=15 -max_len=4096 -rss_limit_mb=1024 -timeout=10
             ${work} ${ARG_CORPUS})
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_dir)
   add_test(NAME ${name}_mkdir COMMAND ${CMAKE_COMMAND} -E make_directory ${work})

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Places.h"
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
@@ -37,7 +38,8 @@ bool CFile::Open(const std::string& path, UINT openFlags, CFileException* error)
     flags |= O_CREAT;
     if (!(openFlags & modeNoTruncate)) flags |= O_TRUNC;
   }
-  int fd = ::open(path.c_str(), flags, 0666);
+  // Paths from settings and documents may separate folders with "\".
+  int fd = ::open(ToNativePath(path).c_str(), flags, 0666);
   if (fd < 0) {
     int e = errno;
     if (error) *error = CFileException(CFileException::CauseFromErrno(e), e, path);

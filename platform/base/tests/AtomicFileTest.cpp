@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/base/File.h"
+#include "platform/base/Places.h"
+#include "platform/base/TempFile.h"
+#include "platform/base/tests/TempConfigHome.h"
+
+namespace {
+
+using AtomicFile = TempConfigHome;
+
+size_t CountEntries(const std::string& dir) {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++n;
+  return n;
+}
+
+TEST_F(AtomicFile, ReplacesTheFileAndKeepsItsRights) {
+  std::string path = Root() + "/settings.ini";
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, "new contents"));
+  EXPECT_EQ(ReadBytes(path), "new contents");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(CountEntries(Root()), 2u);  // the file and the tmp folder: no temporary file left
+}
+
+TEST_F(AtomicFile, WritesThroughASymbolicLinkToItsTarget) {
+  std::string target = Root() + "/target.ini";
+  std::string link = Root() + "/link.ini";
+  WriteBytes(target, "old");
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(WriteFileAtomically(link, "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "new");
+}
+
+// A write that fails half-way (here: the file-size limit of the process is
+// reached) leaves the old file as it was and no temporary file behind.
+TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileIntact) {
+  std::string path = Root() + "/registry.ini";
+  std::string old = "[Software]\r\n\"a\"=\"1\"\r\n";
+  WriteBytes(path, old);
+
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool written = WriteFileAtomically(path, std::string(64 * 1024, 'x'));
+  int error = errno;
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(CountEntries(Root()), 2u);
+}
+
+TEST_F(AtomicFile, FailsWhenTheFolderIsMissing) {
+  EXPECT_FALSE(WriteFileAtomically(Root() + "/missing/f.ini", "x"));
+  EXPECT_EQ(errno, ENOENT);
+}
+
+TEST_F(AtomicFile, ReadsAreBounded) {
+  std::string path = Root() + "/f.bin";
+  std::string bytes;
+  EXPECT_EQ(ReadFileBounded(path, bytes), FileReadResult::missing);
+  WriteBytes(path, std::string(100, 'a'));
+  EXPECT_EQ(ReadFileBounded(path, bytes, 100), FileReadResult::ok);
+  EXPECT_EQ(bytes.size(), 100u);
+  EXPECT_EQ(ReadFileBounded(path, bytes, 99), FileReadResult::tooLarge);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(ReadFileBounded(Root(), bytes), FileReadResult::failed);
+}
+
+TEST_F(AtomicFile, StampsChangeWithEveryReplacement) {
+  std::string path = Root() + "/s.ini";
+  EXPECT_FALSE(GetFileStamp(path).exists);
+  WriteBytes(path, "a");
+  FileStamp first = GetFileStamp(path);
+  EXPECT_TRUE(first.exists);
+  ASSERT_TRUE(WriteFileAtomically(path, "b"));
+  EXPECT_NE(GetFileStamp(path), first);
+}
+
+using Places = TempConfigHome;
+
+TEST_F(Places, SettingsLiveUnderXdgConfigHome) {
+  EXPECT_EQ(GetSettingsDirectory(), Root() + "/qvint");
+  EXPECT_FALSE(std::filesystem::exists(SettingsDir()));
+  EXPECT_EQ(GetWindowsDirectory(), SettingsDir());
+  EXPECT_TRUE(std::filesystem::is_directory(SettingsDir()));
+
+  std::string home = Root() + "/home";
+  std::optional<std::string> oldHome;
+  if (const char* value = ::getenv("HOME")) oldHome = value;
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", "relative/path", 1);
+  EXPECT_EQ(GetSettingsDirectory(), home + "/.config/qvint");
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(GetSettingsDirectory(), home + "/.config/qvint");
+  if (oldHome) {
+    ::setenv("HOME", oldHome->c_str(), 1);
+  } else {
+    ::unsetenv("HOME");
+  }
+}
+
+TEST_F(Places, BackslashesSeparateFoldersWhenFilesAreOpened) {
+  EXPECT_EQ(ToNativePath("C\\prog\\\\a/b"), "C/prog//a/b");
+  WriteBytes(Root() + "/sub/f.txt", "abc");
+  CFile file(Root() + "\\sub\\f.txt", CFile::modeRead);
+  EXPECT_EQ(file.GetLength(), 3u);
+}
+
+TEST_F(Places, TemporaryFolderAndEnvironment) {
+  EXPECT_EQ(GetTempPath(), Root() + "/tmp/");
+  ::setenv("TMPDIR", (Root() + "/none").c_str(), 1);
+  EXPECT_EQ(GetTempPath(), "/tmp/");
+  ::setenv("QVINT_TEST_VARIABLE", "", 1);
+  std::string value = "stale";
+  EXPECT_TRUE(GetEnvironmentVariable("QVINT_TEST_VARIABLE", value));
+  EXPECT_EQ(value, "");
+  ::unsetenv("QVINT_TEST_VARIABLE");
+  EXPECT_FALSE(GetEnvironmentVariable("QVINT_TEST_VARIABLE", value));
+  EXPECT_FALSE(GetEnvironmentVariable("A=B", value));
+}
+
+TEST_F(Places, TemporaryFilesAreNewOwnerOnlyAndCarryThePrefix) {
+  std::string first, second;
+  ASSERT_TRUE(CreateTempFile("~vn", first));
+  ASSERT_TRUE(CreateTempFile("~vn", second));
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.rfind(Root() + "/tmp/~vn", 0), 0u);
+  struct stat st {};
+  ASSERT_EQ(::stat(first.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_size, 0);
+  std::string none;
+  EXPECT_FALSE(CreateTempFile("~vn", none, Root() + "/missing"));
+  EXPECT_TRUE(none.empty());
+}
+
+}  // namespace

@@ -398,3 +398,78 @@ TEST(ColumnSchema, LimitsTextsPerDescriptionClass) {
 }
 
 }  // namespace
+
+// --- The user's limits in the per-user settings --------------------------------------
+
+#include "platform/base/AppProfile.h"
+#include "platform/base/tests/TempConfigHome.h"
+
+namespace {
+
+// A class whose schema is first built inside the test below.
+class CLimitsRecord : public CVnRecord {
+  DECLARE_SERIAL(CLimitsRecord)
+  DECLARE_VN_RECORDINFO()
+
+ public:
+  void DefineColumns(CVnDataExchange& ex) override {
+    DeclareIntColumn(ex, &m_int, 2, CVnColInfo::kFixedMin | CVnColInfo::kFixedMax | CVnColInfo::kNegated, 0,
+                     nullptr, 0, -100, 100, 0, 0);
+    DeclareByteColumn(ex, &m_byte, 3, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareStringColumn(ex, &m_text, 4, 0, 0, "standard");
+    DeclareBoolColumn(ex, &m_bool, 5, 0, 0, FALSE);
+    DeclareFloatColumn(ex, &m_float, 6, 0, 0, nullptr, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DeclarePointerColumn(ex, &m_ptr, 7, 0);
+  }
+  int m_int = 0;
+  BYTE m_byte = 0;
+  std::string m_text;
+  BOOL m_bool = FALSE;
+  float m_float = 0.0f;
+  CVnRecordPtr m_ptr;
+};
+IMPLEMENT_SERIAL(CLimitsRecord, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CLimitsRecord)
+
+class UserLimitsTest : public TempConfigHome {
+ protected:
+  void SetUp() override {
+    TempConfigHome::SetUp();
+    SetApplicationProfile("QvintTest", "Data");
+  }
+  void TearDown() override {
+    ClearApplicationProfile();
+    TempConfigHome::TearDown();
+  }
+};
+
+TEST_F(UserLimitsTest, TheSchemaReadsTheUsersLimitsOnceAndSavesAColumnsLimits) {
+  const char* section = "Grenser:CLimitsRecord";
+  ASSERT_TRUE(WriteAppProfileString(section, "Felt2", "9,5,1,8"));
+  ASSERT_TRUE(WriteAppProfileString(section, "Felt4", "1,egen tekst"));
+  ASSERT_TRUE(WriteAppProfileString(section, "Felt7", "1,2"));  // pointers have no limits
+
+  CLimitsRecord record;
+  CVnRecordInfo* info = record.EnsureRecordInfo();
+  const CVnColInfo* column = info->FindColumn(2);
+  EXPECT_EQ(column->GetFlags(), CVnColInfo::kDefaultUsed | CVnColInfo::kUserMin | CVnColInfo::kFixedMin |
+                                    CVnColInfo::kFixedMax | CVnColInfo::kNegated);
+  EXPECT_EQ(column->GetIntDefault(), 5);
+  EXPECT_EQ(column->GetIntMin(), 1);
+  EXPECT_EQ(column->GetIntMax(), 100);  // the user's maximum is not active
+  EXPECT_EQ(info->FindColumn(4)->GetDefaultString(), "egen");
+  // A missing entry leaves the declared values.
+  EXPECT_EQ(info->FindColumn(6)->GetFloatDefault(), 0.0f);
+  record.ApplyDefaults();
+  EXPECT_EQ(record.m_int, 5);
+
+  // The limits dialog's changes, saved for the class.
+  info->FindColumn(3)->SetByteDefault(250);
+  info->FindColumn(3)->SetByteUserMax(255);
+  info->SaveColumnLimits(3);
+  info->SaveColumnLimits(5);  // bool: nothing is written
+  EXPECT_EQ(GetAppProfileString(section, "Felt3", "none"), "0,250,0,255");
+  EXPECT_EQ(GetAppProfileString(section, "Felt5", "none"), "none");
+}
+
+}  // namespace

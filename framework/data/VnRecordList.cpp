@@ -40,13 +40,17 @@ CVnRecordList::CVnRecordList() = default;
 
 CVnRecordList::~CVnRecordList() {
   m_dwState |= kStateDestroying;
-  RemoveAll(0, nullptr);
-  // A record that refused its removal goes all the same: the list is gone.
+  // The records go with the list: no undo is recorded for them, and neither
+  // the parents (the owner record may itself be going away) nor grids and
+  // views are asked or told about each one; a record that would refuse its
+  // removal goes all the same.
   while (m_pHead) {
     std::unique_ptr<CVnRecord> record = Unlink(m_pHead);
+    OnRecordEdited(record.get(), FALSE, 0, nullptr);
     record->PrepareDelete();
     record->m_pOwningList = nullptr;
   }
+  m_pCursor = nullptr;
   DetachSpreadInfos();
   RemoveAllDestinations();
   if (m_pOwnerRecord) m_pOwnerRecord->ForgetChildList(this);

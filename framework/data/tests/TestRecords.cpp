@@ -1,5 +1,7 @@
 #include "framework/data/tests/TestRecords.h"
 
+#include <cstdio>
+
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
@@ -81,7 +83,12 @@ BOOL CTestItem::ValidateEdit(void* value, DWORD flags, CObject*, int column) {
   return TRUE;
 }
 
-BOOL CTestItem::OnPrepareColumns(int, DWORD, CObject*) { return !m_bRefuseRemoval; }
+BOOL CTestItem::OnPrepareColumns(int index, DWORD flags, CObject*) {
+  char text[64];
+  std::snprintf(text, sizeof text, "prepare %d %#x", index, static_cast<unsigned>(flags));
+  TestLog().push_back(text);
+  return !m_bRefuseRemoval;
+}
 
 void CTestItem::OnUndo(CVnUndoItem*, int kind) { TestLog().push_back("record undo " + std::to_string(kind)); }
 

@@ -6,6 +6,7 @@
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnDataDestination.h"
 #include "framework/data/VnDocument.h"
+#include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/VnSpreadInfo.h"
@@ -169,6 +170,12 @@ CZebDocument* CVnDataSource::GetZebDocument() const {
 int CVnDataSource::GetFileVersion() const {
   CVnDocument* document = GetDocument();
   return document ? document->GetFormatVersion() : CVnDocument::kCurrentFormatVersion;
+}
+
+void CVnDataSource::ForgetUndoReferences() {
+  if (m_nUndoReferences <= 0) return;
+  CZebDocument* document = GetZebDocument();
+  if (CVnUndoList* undo = document ? document->GetUndoList() : nullptr) undo->ForgetSource(this);
 }
 
 // --- Grid descriptions and column destinations ---------------------------------

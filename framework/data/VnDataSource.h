@@ -137,6 +137,15 @@ class CVnDataSource : public CObject {
   int GetFileVersion() const;
   int GetLoadedSchema() const { return m_nLoadedSchema; }
 
+  // --- Undo items that refer to the source ------------------------------------
+  // Items of the document's undo history that refer to the source (without
+  // owning it) count themselves here; a source that goes away while counted
+  // has those items dropped from the history first, so that no undo or redo
+  // can reach it afterwards.
+  void AddUndoReference() { ++m_nUndoReferences; }
+  void ReleaseUndoReference() { --m_nUndoReferences; }
+  int GetUndoReferenceCount() const { return m_nUndoReferences; }
+
   // --- Grid descriptions and column destinations ------------------------------
   void AddSpreadInfo(CVnSpreadInfo* info);
   void RemoveSpreadInfo(CVnSpreadInfo* info);
@@ -173,6 +182,10 @@ class CVnDataSource : public CObject {
   int m_nLoadedSchema = -1;
   CVnDocument* m_pDocument = nullptr;
 
+  // Drops the undo items that still refer to this source (called by the
+  // destructors of records and lists).
+  void ForgetUndoReferences();
+
  private:
   using DestinationMap = CIdMap<WORD, DestinationList>;
 
@@ -181,4 +194,5 @@ class CVnDataSource : public CObject {
   std::unique_ptr<DestinationMap> m_pDestinations;
   std::unique_ptr<std::vector<CVnSpreadInfo*>> m_pSpreadInfos;
   std::vector<CVnChangeView*> m_changeViews;  // not owned: see the header comment
+  int m_nUndoReferences = 0;
 };

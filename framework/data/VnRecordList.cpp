@@ -40,6 +40,7 @@ CVnRecordList::CVnRecordList() = default;
 
 CVnRecordList::~CVnRecordList() {
   m_dwState |= kStateDestroying;
+  ForgetUndoReferences();
   // The records go with the list: no undo is recorded for them, and neither
   // the parents (the owner record may itself be going away) nor grids and
   // views are asked or told about each one; a record that would refuse its

@@ -26,6 +26,7 @@ void CVnRecord::Teardown() {
   CVnUndoSuspend suspend(document ? document->GetUndoList() : nullptr);
   DetachSpreadInfos();
   RemoveAllDestinations();
+  ForgetUndoReferences();
   // Also while an undo is replayed: the record is gone for good.
   DeleteChildLists();
   ClearPointerColumns();

@@ -18,8 +18,26 @@ CVnUndoAction::CVnUndoAction(CZebDocument* document, UINT nameId) : m_nNameId(na
 }
 
 CVnUndoAction::~CVnUndoAction() {
+  // Records held by the items may go with them: the other items must not
+  // count on them any more.
+  ReleaseReferences();
   // Newest first, the reverse of how the items were made.
   while (!m_items.empty()) m_items.pop_back();
+}
+
+void CVnUndoAction::ReleaseReferences() {
+  for (auto& item : m_items) {
+    if (item) item->ReleaseReferences();
+  }
+}
+
+void CVnUndoAction::DropItemsReferringTo(const CVnDataSource* source) {
+  for (auto& item : m_items) {
+    if (item && item->RefersTo(source)) {
+      std::unique_ptr<CVnUndoItem> dropped = std::move(item);
+      dropped->ReleaseReferences();
+    }
+  }
 }
 
 BOOL CVnUndoAction::AddItem(std::unique_ptr<CVnUndoItem>& item) {
@@ -34,9 +52,12 @@ BOOL CVnUndoAction::AddItem(std::unique_ptr<CVnUndoItem>& item) {
 }
 
 void CVnUndoAction::Undo(CZebDocument* document) {
-  for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+  // By index: a replay may drop items of this very action (when a record
+  // they refer to goes away).
+  for (size_t i = m_items.size(); i-- > 0;) {
+    if (!m_items[i]) continue;
     CSerializeModeScope mode(kSerializeUndo);
-    (*it)->Undo();
+    m_items[i]->Undo();
   }
   if (document) {
     document->SetCalcFlags(m_dwCalcFlags);

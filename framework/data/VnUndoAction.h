@@ -7,6 +7,7 @@
 
 #include "platform/base/Object.h"
 
+class CVnDataSource;
 class CVnUndoItem;
 class CZebDocument;
 
@@ -24,9 +25,16 @@ class CVnUndoAction : public CObject {
   // calculation flags and the modified flag of the action's start.
   void Undo(CZebDocument* document);
 
+  // Lets every item release the sources it counts (before the action and
+  // the records it holds are deleted).
+  void ReleaseReferences();
+  // Deletes the items that refer to the source (their places stay empty).
+  void DropItemsReferringTo(const CVnDataSource* source);
+
   BOOL HasItems() const { return !m_items.empty(); }
   int GetItemCount() const { return static_cast<int>(m_items.size()); }
-  // The items, oldest first.
+  // The items, oldest first (an item dropped from the history leaves an
+  // empty place).
   const std::vector<std::unique_ptr<CVnUndoItem>>& GetItems() const { return m_items; }
   UINT GetNameId() const { return m_nNameId; }
   BOOL GetModifiedFlag() const { return m_bModified; }

@@ -25,6 +25,15 @@ IMPLEMENT_DYNAMIC(CVnUndoChangePtr, CVnUndoChangeData)
 IMPLEMENT_DYNAMIC(CVnUndoChangeString, CVnUndoChangeData)
 IMPLEMENT_DYNAMIC(CVnUndoChangeTime, CVnUndoChangeData)
 
+CVnUndoChangeData::CVnUndoChangeData(CVnRecord* record, int column) : m_pRecord(record), m_nColumn(column) {
+  Refer(record);
+}
+
+CVnUndoChangePtr::CVnUndoChangePtr(CVnRecord* record, int column, CVnRecord* oldValue)
+    : CVnUndoChangeData(record, column), m_pOld(oldValue) {
+  Refer(oldValue);
+}
+
 const CRuntimeClass* CVnUndoChangeData::GetTargetClass() {
   return m_pRecord ? m_pRecord->GetRuntimeClass() : nullptr;
 }

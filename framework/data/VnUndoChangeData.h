@@ -8,7 +8,7 @@ class CVnUndoChangeData : public CVnUndoItem {
   DECLARE_DYNAMIC(CVnUndoChangeData)
 
  public:
-  CVnUndoChangeData(CVnRecord* record, int column) : m_pRecord(record), m_nColumn(column) {}
+  CVnUndoChangeData(CVnRecord* record, int column);
 
   const CRuntimeClass* GetTargetClass() override;
   int GetColumnId() const override { return m_nColumn; }

@@ -9,8 +9,7 @@ class CVnUndoChangePtr : public CVnUndoChangeData {
  public:
   static constexpr int kKind = kChangePtr;
 
-  CVnUndoChangePtr(CVnRecord* record, int column, CVnRecord* oldValue)
-      : CVnUndoChangeData(record, column), m_pOld(oldValue) {}
+  CVnUndoChangePtr(CVnRecord* record, int column, CVnRecord* oldValue);
 
   void Undo() override;
 

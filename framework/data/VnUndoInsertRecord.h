@@ -13,7 +13,7 @@ class CVnUndoInsertRecord : public CVnUndoItem {
  public:
   static constexpr int kKind = kInsertRecord;
 
-  CVnUndoInsertRecord(CVnRecordList* list, int index) : m_pList(list), m_nIndex(index) {}
+  CVnUndoInsertRecord(CVnRecordList* list, int index);
 
   void Undo() override;
   const CRuntimeClass* GetTargetClass() override;

@@ -3,6 +3,7 @@
 
 #include "platform/base/Object.h"
 
+class CVnDataSource;
 class CVnRecord;
 
 class CVnUndoItem : public CObject {
@@ -35,4 +36,19 @@ class CVnUndoItem : public CObject {
   virtual int GetColumnId() const;
   // The record held by a removal or replacement item.
   virtual CVnRecord* GetKeptRecord() const;
+
+  // The records and lists the item refers to without owning them count it
+  // (CVnDataSource::AddUndoReference) until it is deleted or lets them go.
+  ~CVnUndoItem() override;
+  void ReleaseReferences();
+  BOOL RefersTo(const CVnDataSource* source) const;
+
+ protected:
+  // Counts the item with the source (none is ignored).
+  void Refer(CVnDataSource* source);
+
+ private:
+  static constexpr int kMaxReferences = 4;
+  CVnDataSource* m_apReferences[kMaxReferences] = {};
+  int m_nReferences = 0;
 };

@@ -11,6 +11,9 @@ CVnUndoList::CVnUndoList() = default;
 
 CVnUndoList::~CVnUndoList() {
   CVnUndoSuspend suspend(this);
+  for (auto& action : m_undo) action->ReleaseReferences();
+  for (auto& action : m_redo) action->ReleaseReferences();
+  if (m_pCurrent) m_pCurrent->ReleaseReferences();
   DeleteAll(m_undo);
   DeleteAll(m_redo);
   m_pCurrent.reset();
@@ -21,6 +24,7 @@ void CVnUndoList::DeleteAll(Stack& stack) {
   // is recorded (the caller suspends undo).
   Stack doomed;
   doomed.swap(stack);
+  for (auto& action : doomed) action->ReleaseReferences();
   while (!doomed.empty()) doomed.pop_front();
 }
 
@@ -46,12 +50,11 @@ void CVnUndoList::EndAction() {
   if (!m_pCurrent) return;
   std::unique_ptr<CVnUndoAction> action = std::move(m_pCurrent);
   if (!action->HasItems()) return;
-  if (static_cast<int>(m_undo.size()) >= m_nDepth) {
-    CVnUndoSuspend suspend(this);
-    m_undo.pop_back();
-  }
+  // The new action is on the stack before the oldest goes, so that the
+  // records the oldest holds can be forgotten by the new one's items too.
   Push(m_undo, std::move(action));
   CVnUndoSuspend suspend(this);
+  while (static_cast<int>(m_undo.size()) > m_nDepth) m_undo.pop_back();
   DeleteAll(m_redo);
 }
 
@@ -61,7 +64,9 @@ void CVnUndoList::AbortAction() {
   if (old && old->HasItems()) {
     m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, old->GetNameId());
     m_nState = kUndoing;
+    m_pReplaying = old.get();
     old->Undo(m_pDocument);
+    m_pReplaying = nullptr;
     old.reset();
   }
   m_pCurrent.reset();
@@ -95,13 +100,16 @@ void CVnUndoList::Replay(Stack& from, Stack& to, int state) {
   from.pop_front();
   m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, action->GetNameId());
   m_nState = state;
+  m_pReplaying = action.get();
   try {
     action->Undo(m_pDocument);
   } catch (...) {
+    m_pReplaying = nullptr;
     m_pCurrent.reset();
     m_nState = kIdle;
     throw;
   }
+  m_pReplaying = nullptr;
   action.reset();
   std::unique_ptr<CVnUndoAction> inverse = std::move(m_pCurrent);
   m_nState = kIdle;
@@ -111,6 +119,15 @@ void CVnUndoList::Replay(Stack& from, Stack& to, int state) {
 void CVnUndoList::Undo() { Replay(m_undo, m_redo, kUndoing); }
 
 void CVnUndoList::Redo() { Replay(m_redo, m_undo, kRedoing); }
+
+void CVnUndoList::ForgetSource(const CVnDataSource* source) {
+  // Dropping an item may delete a record it holds, which forgets itself in
+  // turn: the stacks are walked by index and never resized here.
+  for (size_t i = 0; i < m_undo.size(); ++i) m_undo[i]->DropItemsReferringTo(source);
+  for (size_t i = 0; i < m_redo.size(); ++i) m_redo[i]->DropItemsReferringTo(source);
+  if (m_pCurrent) m_pCurrent->DropItemsReferringTo(source);
+  if (m_pReplaying) m_pReplaying->DropItemsReferringTo(source);
+}
 
 void CVnUndoList::Clear() {
   {

@@ -40,6 +40,7 @@
 
 #include "platform/base/Types.h"
 
+class CVnDataSource;
 class CVnUndoAction;
 class CVnUndoItem;
 class CZebDocument;
@@ -81,6 +82,9 @@ class CVnUndoList {
   void Redo();
   // Deletes every action of both stacks and the current one.
   void Clear();
+  // A record or list that the history refers to is going away: the items
+  // that refer to it are dropped, wherever they are.
+  void ForgetSource(const CVnDataSource* source);
 
   // The name id of the newest undo (redo) action, 0 when there is none.
   UINT GetUndoNameId() const;
@@ -114,6 +118,7 @@ class CVnUndoList {
   Stack m_undo;
   Stack m_redo;
   std::unique_ptr<CVnUndoAction> m_pCurrent;
+  CVnUndoAction* m_pReplaying = nullptr;  // the action an undo or redo replays
   int m_nState = kIdle;
   int m_nSuspend = 0;
   int m_nLock = 0;

@@ -16,6 +16,10 @@ IMPLEMENT_DYNAMIC(CVnUndoReplaceRecordList, CVnUndoItem)
 
 // --- Insertion --------------------------------------------------------------------
 
+CVnUndoInsertRecord::CVnUndoInsertRecord(CVnRecordList* list, int index) : m_pList(list), m_nIndex(index) {
+  Refer(list);
+}
+
 void CVnUndoInsertRecord::Undo() {
   CSerializeModeScope mode(kSerializeUndo);
   m_pList->RemoveRecordAt(m_nIndex, VNCF_REPLAY, nullptr);
@@ -27,7 +31,9 @@ const CRuntimeClass* CVnUndoInsertRecord::GetTargetClass() { return m_pList->Get
 // --- Removal ----------------------------------------------------------------------
 
 CVnUndoRemoveRecord::CVnUndoRemoveRecord(CVnRecordList* list, std::unique_ptr<CVnRecord> record, int index)
-    : m_pList(list), m_pRecord(std::move(record)), m_nIndex(index) {}
+    : m_pList(list), m_pRecord(std::move(record)), m_nIndex(index) {
+  Refer(list);
+}
 
 CVnUndoRemoveRecord::~CVnUndoRemoveRecord() {
   if (m_pRecord) m_pRecord->PrepareDelete();
@@ -55,7 +61,10 @@ CVnUndoReplaceRecord::CVnUndoReplaceRecord(CVnRecordList* list, std::unique_ptr<
       m_pNewRecord(newRecord),
       m_nNewType(newType),
       m_nOldType(oldType),
-      m_nColumn(column) {}
+      m_nColumn(column) {
+  Refer(list);
+  Refer(newRecord);
+}
 
 CVnUndoReplaceRecord::~CVnUndoReplaceRecord() {
   if (m_pOldRecord) m_pOldRecord->PrepareDelete();
@@ -73,7 +82,23 @@ void CVnUndoReplaceRecord::Detach() { static_cast<void>(m_pOldRecord.release());
 
 // --- Child list -------------------------------------------------------------------
 
+CVnUndoReplaceRecordList::CVnUndoReplaceRecordList(CVnRecord* record, CVnRecordList* oldList,
+                                                   CVnRecordList* newList, CVnRecordList** newOut,
+                                                   CVnRecord* other, CVnRecordList** oldOut)
+    : m_pRecord(record),
+      m_pOldList(oldList),
+      m_pNewList(newList),
+      m_ppNewOut(newOut),
+      m_pOther(other),
+      m_ppOldOut(oldOut) {
+  Refer(record);
+  Refer(oldList);
+  Refer(newList);
+  Refer(other);
+}
+
 CVnUndoReplaceRecordList::~CVnUndoReplaceRecordList() {
+  ReleaseReferences();
   if (m_bOwnsOldList && m_pOldList && m_pOldList->IsOwned()) {
     m_pOldList->PrepareDelete();
     delete m_pOldList;

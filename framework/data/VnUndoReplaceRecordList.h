@@ -16,13 +16,7 @@ class CVnUndoReplaceRecordList : public CVnUndoItem {
   static constexpr int kKind = kReplaceRecordList;
 
   CVnUndoReplaceRecordList(CVnRecord* record, CVnRecordList* oldList, CVnRecordList* newList,
-                           CVnRecordList** newOut, CVnRecord* other, CVnRecordList** oldOut)
-      : m_pRecord(record),
-        m_pOldList(oldList),
-        m_pNewList(newList),
-        m_ppNewOut(newOut),
-        m_pOther(other),
-        m_ppOldOut(oldOut) {}
+                           CVnRecordList** newOut, CVnRecord* other, CVnRecordList** oldOut);
   ~CVnUndoReplaceRecordList() override;
 
   void Undo() override;

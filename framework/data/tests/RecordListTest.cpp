@@ -145,9 +145,9 @@ TEST_F(RecordListTest, RemoveAllMarksAllButTheLastRemovalAndReportsOneRange) {
   auto grid = Grid();
   TestLog().clear();
   m_document.Items()->RemoveAll(0x10, nullptr);
-  EXPECT_EQ(TestLog(), (std::vector<std::string>{"prepare 0 0x400010", "parent -1 child", "prepare 0 0x400010",
-                                                 "parent -1 child", "prepare 0 0x10", "parent -1 child",
-                                                 "grid removed 0+3", "list changed 0"}));
+  EXPECT_EQ(TestLog(), (std::vector<std::string>{"prepare 0 0x400010", "parent -1 child",
+                                                 "prepare 0 0x400010", "parent -1 child", "prepare 0 0x10",
+                                                 "parent -1 child", "grid removed 0+3", "list changed 0"}));
   EXPECT_EQ(m_document.Items()->GetRecordCount(), 0);
 }
 
@@ -156,15 +156,16 @@ TEST_F(RecordListTest, DeletingRowsBracketsTheViews) {
   m_document.m_messages.clear();
   m_document.Items()->DeleteRecordsAt(1, 2, 0, nullptr);
   EXPECT_EQ(Values(), (std::vector<int>{1, 4}));
-  EXPECT_EQ(m_document.m_messages, (std::vector<CTestDocument::Message>{
-                                       {VNM_BEGIN_UPDATE, 1, 8}, {VNM_END_UPDATE, 1, 8}}));
+  EXPECT_EQ(m_document.m_messages,
+            (std::vector<CTestDocument::Message>{{VNM_BEGIN_UPDATE, 1, 8}, {VNM_END_UPDATE, 1, 8}}));
   // Without bound grids a removal from the middle reports no rows; with one
   // the grids and views are told.
   auto grid = Grid();
   m_document.m_messages.clear();
   m_document.Items()->DeleteRecordAt(1, 0, nullptr);
-  EXPECT_EQ(m_document.m_messages, (std::vector<CTestDocument::Message>{
-                                       {VNM_BEGIN_UPDATE, 1, 8}, {VNM_DATA_CHANGED, 1, 0}, {VNM_END_UPDATE, 1, 8}}));
+  EXPECT_EQ(m_document.m_messages,
+            (std::vector<CTestDocument::Message>{
+                {VNM_BEGIN_UPDATE, 1, 8}, {VNM_DATA_CHANGED, 1, 0}, {VNM_END_UPDATE, 1, 8}}));
 }
 
 TEST_F(RecordListTest, ARecordThatRefusesItsRemovalStaysAndTheLoopEnds) {
@@ -196,8 +197,8 @@ TEST_F(RecordListTest, ARemovalInsideAnActionLivesInTheUndoItem) {
   ASSERT_TRUE(Undo().BeginAction(27441));
   m_document.Items()->RemoveRecordAt(1, 0, nullptr);
   EXPECT_EQ(CTestItem::s_nInstances, before);
-  EXPECT_EQ(items[0]->GetPointer(kColPointer), nullptr);   // the pointer went, with an undo item
-  EXPECT_EQ(items[1]->GetChangeViewAt(0), nullptr);          // its view links were closed
+  EXPECT_EQ(items[0]->GetPointer(kColPointer), nullptr);  // the pointer went, with an undo item
+  EXPECT_EQ(items[1]->GetChangeViewAt(0), nullptr);       // its view links were closed
   EXPECT_EQ(items[1]->GetOwnerList(), nullptr);
   ASSERT_EQ(Undo().GetCurrentAction()->GetItemCount(), 2);
   EXPECT_EQ(Undo().GetCurrentAction()->GetItems()[0]->GetKeptRecord(), items[1]);

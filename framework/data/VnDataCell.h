@@ -31,7 +31,7 @@ class CVnDataCell {
   }
 
   // Forwarded to the record with the cell's column; a cell without a record
-  // answers 0, FALSE, none or an empty text and stores nothing.
+  // answers type -1, 0, FALSE, none or an empty text and stores nothing.
   int GetType() const;
   BOOL IsOverLimit() const;
   DWORD GetCalcFlags() const;

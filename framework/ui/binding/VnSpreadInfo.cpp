@@ -17,7 +17,6 @@
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CVnSpreadInfo, CObject)
-IMPLEMENT_DYNAMIC(CVnSpreadInfoColData, CObject)
 
 namespace {
 

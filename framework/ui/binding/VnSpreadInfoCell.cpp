@@ -4,7 +4,6 @@
 #include "framework/data/VnDataSource.h"
 #include "framework/ui/binding/VnSpreadInfo.h"
 
-IMPLEMENT_DYNAMIC(CVnSpreadInfoCol, CObject)
 IMPLEMENT_DYNAMIC(CVnSpreadInfoCell, CVnSpreadInfoCol)
 
 void CVnSpreadInfoCell::OnChanged(CVnDataCell& cell, CVnDataDestination* senderDestination) {

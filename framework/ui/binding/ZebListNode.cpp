@@ -1,4 +1,3 @@
 #include "framework/ui/binding/ZebListNode.h"
 
-IMPLEMENT_DYNCREATE(CZebListItemNode, CZebTreeNode)
 IMPLEMENT_DYNCREATE(CZebListNode, CZebListItemNode)

@@ -1,23 +1,9 @@
-// Run-time classes and limits texts of the typed column descriptions.
+#include "framework/data/VnStringColInfo.h"
+
 #include <cctype>
 #include <cstdio>
 
-#include "framework/data/VnBoolColInfo.h"
-#include "framework/data/VnByteColInfo.h"
-#include "framework/data/VnFloatColInfo.h"
-#include "framework/data/VnIntColInfo.h"
-#include "framework/data/VnLongColInfo.h"
-#include "framework/data/VnPtrColInfo.h"
-#include "framework/data/VnStringColInfo.h"
-
-IMPLEMENT_DYNAMIC(CVnNumColInfo, CVnColInfo)
-IMPLEMENT_DYNAMIC(CVnByteColInfo, CVnNumColInfo)
-IMPLEMENT_DYNAMIC(CVnIntColInfo, CVnNumColInfo)
-IMPLEMENT_DYNAMIC(CVnLongColInfo, CVnNumColInfo)
-IMPLEMENT_DYNAMIC(CVnFloatColInfo, CVnNumColInfo)
-IMPLEMENT_DYNAMIC(CVnBoolColInfo, CVnColInfo)
 IMPLEMENT_DYNAMIC(CVnStringColInfo, CVnColInfo)
-IMPLEMENT_DYNAMIC(CVnPtrColInfo, CVnColInfo)
 
 void CVnStringColInfo::FormatLimits(std::string& text) const {
   text = std::to_string(static_cast<unsigned>(m_wFlags)) + "," + m_strText;

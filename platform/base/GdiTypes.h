@@ -38,6 +38,15 @@ struct RECT {
   friend bool operator==(const RECT&, const RECT&) = default;
 };
 
+// Pen description in the Windows order: style, width as a point whose y is
+// unused (0), colour; 16 bytes.
+struct LOGPEN {
+  UINT lopnStyle = 0;
+  POINT lopnWidth;
+  COLORREF lopnColor = 0;
+  friend bool operator==(const LOGPEN&, const LOGPEN&) = default;
+};
+
 inline constexpr int LF_FACESIZE = 32;
 
 // Font description in the Windows order: five 32-bit numbers, eight bytes and
@@ -64,6 +73,8 @@ struct LOGFONT {
     std::memcpy(lfFaceName, name.data(), name.size() < LF_FACESIZE - 1 ? name.size() : LF_FACESIZE - 1);
   }
   std::string_view FaceName() const { return std::string_view(lfFaceName, strnlen(lfFaceName, LF_FACESIZE)); }
+
+  friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 };
 
 // Font weights, character sets, precisions, qualities and pitch/family bits.

@@ -30,10 +30,12 @@
 // child-list item without a partner record holds the child list it replaced
 // until it is replayed, and deletes that list (when owned) otherwise.
 //
-// Items refer to the records and lists they change by plain pointers. A record
-// that is being destroyed records no item; code that removes records whose
-// changes are in the history does so inside an action (or clears the history
-// first, as the calculation does).
+// Items refer to the records and lists they change by plain pointers, and
+// each such record or list counts the items that refer to it. A record or
+// list that goes away while counted (deleted at once outside an action,
+// purged at idle time, or held by an action that is deleted) first has those
+// items dropped from every action, so no undo or redo can reach it; a record
+// that is going away records no item itself.
 
 #include <deque>
 #include <memory>

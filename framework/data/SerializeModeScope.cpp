@@ -1,0 +1,3 @@
+#include "framework/data/SerializeModeScope.h"
+
+int CurrentSerializeMode = kSerializeNone;

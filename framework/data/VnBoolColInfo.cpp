@@ -1,0 +1,3 @@
+#include "framework/data/VnBoolColInfo.h"
+
+IMPLEMENT_DYNAMIC(CVnBoolColInfo, CVnColInfo)

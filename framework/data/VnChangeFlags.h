@@ -1,0 +1,40 @@
+#pragma once
+// Change flags: they travel with every user edit and list edit through
+// records, lists, grids and undo.
+
+#include "platform/base/Types.h"
+
+// Kind of value (the setters add the bit of the column's type).
+inline constexpr DWORD VNCF_BYTE = 0x01;
+inline constexpr DWORD VNCF_BOOL = 0x02;
+inline constexpr DWORD VNCF_INT = 0x04;
+inline constexpr DWORD VNCF_LONG = 0x08;
+inline constexpr DWORD VNCF_FLOAT = 0x10;
+inline constexpr DWORD VNCF_DOUBLE = 0x20;
+inline constexpr DWORD VNCF_STRING = 0x40;
+inline constexpr DWORD VNCF_TIME = 0x80;
+inline constexpr DWORD VNCF_POINTER = 0x100;
+// Check the value before storing it (validation pass).
+inline constexpr DWORD VNCF_VALIDATE = 0x800;
+// Tell the record after storing it (reaction pass).
+inline constexpr DWORD VNCF_REACT = 0x1000;
+// The value comes from a display: sign-converted columns negate it, and the
+// sending destination is shown the stored value first.
+inline constexpr DWORD VNCF_FROM_DISPLAY = 0x2000;
+// List removals: further records of the same removal follow.
+inline constexpr DWORD VNCF_MORE_REMOVALS = 0x400000;
+// With column -1: a record was inserted into (removed from) a list of the
+// record asked.
+inline constexpr DWORD VNCF_RECORD_INSERTED = 0x800000;
+inline constexpr DWORD VNCF_RECORD_REMOVED = 0x1000000;
+// The question is put to a parent record on behalf of a child.
+inline constexpr DWORD VNCF_FOR_CHILD = 0x2000000;
+// The change is an undo or redo replay.
+inline constexpr DWORD VNCF_REPLAY = 0x10000000;
+
+// Text flags of the value texts.
+inline constexpr DWORD VNTF_THOUSANDS = 0x01;
+inline constexpr DWORD VNTF_SHORT_DATE = 0x02;
+inline constexpr DWORD VNTF_LONG_DATE = 0x04;
+inline constexpr DWORD VNTF_TIME = 0x08;
+inline constexpr DWORD VNTF_STRING_TABLE = 0x10;

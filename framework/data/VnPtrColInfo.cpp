@@ -1,0 +1,3 @@
+#include "framework/data/VnPtrColInfo.h"
+
+IMPLEMENT_DYNAMIC(CVnPtrColInfo, CVnColInfo)

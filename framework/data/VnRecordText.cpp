@@ -1,0 +1,164 @@
+// Records: the display text of a value.
+#include <cfloat>
+#include <climits>
+
+#include "framework/data/VnCountrySettings.h"
+#include "framework/data/VnRecord.h"
+#include "framework/data/VnRecordList.h"
+#include "platform/base/StringTable.h"
+
+namespace {
+
+// String ids of the bool texts.
+constexpr UINT kYesText = 27400;  // "Ja"
+constexpr UINT kNoText = 27401;   // "Nei"
+
+const char kOverflowText[] = "****";
+
+}  // namespace
+
+void CVnRecord::GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId) {
+  text.clear();
+  const BOOL thousands = (textFlags & VNTF_THOUSANDS) != 0;
+  switch (GetColumnType(column)) {
+    case CVnColInfo::kByte:
+    case CVnColInfo::kInt: {
+      const int value = GetColumnType(column) == CVnColInfo::kByte ? GetByte(column) : GetInt(column);
+      if (textFlags & VNTF_STRING_TABLE)
+        text = LoadString(baseId + static_cast<UINT>(value));
+      else if (GetColumnFlags(column) & CVnColInfo::kStringId)
+        text = LoadString(static_cast<UINT>(value));
+      else if (GetColumnType(column) == CVnColInfo::kByte)
+        GetByteText(static_cast<BYTE>(value), text, column, thousands);
+      else
+        GetIntText(value, text, column, thousands);
+      break;
+    }
+    case CVnColInfo::kBool:
+      text = LoadString(GetInt(column) ? kYesText : kNoText);
+      break;
+    case CVnColInfo::kLong:
+      GetLongText(GetInt(column), text, column, thousands);
+      break;
+    case CVnColInfo::kFloat:
+      GetFloatText(GetFloat(column), text, column, thousands);
+      break;
+    case CVnColInfo::kDouble:
+      GetDoubleText(GetDouble(column), text, column, thousands);
+      break;
+    case CVnColInfo::kString:
+      text = GetString(column);
+      break;
+    case CVnColInfo::kTime:
+      FormatTimeValue(GetTime(column), text, column, textFlags);
+      break;
+    case CVnColInfo::kPointer:
+      FormatPointerValue(GetPointer(column), text, column, textFlags);
+      break;
+    default:
+      break;
+  }
+}
+
+void CVnRecord::GetByteText(BYTE value, std::string& text, int column, BOOL thousands) {
+  if (!IsColumnValid(column))
+    value = 0;
+  else if (GetColumnFlags(column) & CVnColInfo::kNegated)
+    value = static_cast<BYTE>(-value);
+  FormatByteValue(value, text, column, GetColumnFormat(column), thousands);
+}
+
+void CVnRecord::GetIntText(int value, std::string& text, int column, BOOL thousands) {
+  if (!IsColumnValid(column))
+    value = 0;
+  else if ((GetColumnFlags(column) & CVnColInfo::kNegated) && value != INT_MIN)
+    value = -value;
+  if (value == INT_MAX || value == -INT_MAX) {
+    text = kOverflowText;
+    return;
+  }
+  FormatIntValue(value, text, column, GetColumnFormat(column), thousands);
+}
+
+void CVnRecord::GetLongText(LONG value, std::string& text, int column, BOOL thousands) {
+  if (!IsColumnValid(column))
+    value = 0;
+  else if ((GetColumnFlags(column) & CVnColInfo::kNegated) && value != INT_MIN)
+    value = -value;
+  if (value == INT_MAX) {
+    text = kOverflowText;
+    return;
+  }
+  FormatLongValue(value, text, column, GetColumnFormat(column), thousands);
+}
+
+void CVnRecord::GetFloatText(float value, std::string& text, int column, BOOL thousands) {
+  if (!IsColumnValid(column))
+    value = 0.0f;
+  else if (GetColumnFlags(column) & CVnColInfo::kNegated)
+    value = -value;
+  if (value == FLT_MAX || value == -FLT_MAX) {
+    text = kOverflowText;
+    return;
+  }
+  FormatFloatValue(value, text, column, GetColumnFormat(column), thousands);
+}
+
+void CVnRecord::GetDoubleText(double value, std::string& text, int column, BOOL thousands) {
+  if (!IsColumnValid(column))
+    value = 0.0;
+  else if (GetColumnFlags(column) & CVnColInfo::kNegated)
+    value = -value;
+  if (value == DBL_MAX || value == -DBL_MAX) {
+    text = kOverflowText;
+    return;
+  }
+  FormatDoubleValue(value, text, column, GetColumnFormat(column), thousands);
+}
+
+void CVnRecord::FormatByteValue(BYTE value, std::string& text, int, const std::string& format,
+                                BOOL thousands) {
+  CVnCountrySettings::Instance().FormatInt(value, text, format, thousands != 0, 0);
+}
+
+void CVnRecord::FormatIntValue(int value, std::string& text, int, const std::string& format, BOOL thousands) {
+  CVnCountrySettings::Instance().FormatInt(value, text, format, thousands != 0, 0);
+}
+
+void CVnRecord::FormatLongValue(LONG value, std::string& text, int, const std::string& format,
+                                BOOL thousands) {
+  CVnCountrySettings::Instance().FormatLong(value, text, format, thousands != 0, 0);
+}
+
+void CVnRecord::FormatFloatValue(float value, std::string& text, int, const std::string& format,
+                                 BOOL thousands) {
+  CVnCountrySettings::Instance().FormatFloat(value, text, format, thousands != 0, 2);
+}
+
+void CVnRecord::FormatDoubleValue(double value, std::string& text, int, const std::string& format,
+                                  BOOL thousands) {
+  CVnCountrySettings::Instance().FormatDouble(value, text, format, thousands != 0, 2);
+}
+
+void CVnRecord::FormatTimeValue(CTime value, std::string& text, int column, DWORD textFlags) {
+  text.clear();
+  if (!IsColumnValid(column)) value = CTime();
+  const CVnCountrySettings& settings = CVnCountrySettings::Instance();
+  if (textFlags & VNTF_SHORT_DATE)
+    settings.FormatDate(value, text, settings.GetShortDateElements());
+  else if (textFlags & VNTF_LONG_DATE)
+    settings.FormatDate(value, text, settings.GetLongDateElements());
+  if (textFlags & VNTF_TIME) {
+    std::string time;
+    settings.FormatTime(value, time);
+    if (!text.empty()) text += ' ';
+    text += time;
+  }
+}
+
+void CVnRecord::FormatPointerValue(CVnRecord* target, std::string& text, int, DWORD textFlags) {
+  text.clear();
+  if (!target) return;
+  CVnCountrySettings::Instance().FormatInt(target->GetIndex() + 1, text, {},
+                                           (textFlags & VNTF_THOUSANDS) != 0, 0);
+}

@@ -1,0 +1,3 @@
+#include "framework/ui/binding/VnSpreadInfoCol.h"
+
+IMPLEMENT_DYNAMIC(CVnSpreadInfoCol, CObject)

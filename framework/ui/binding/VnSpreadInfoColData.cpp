@@ -1,0 +1,3 @@
+#include "framework/ui/binding/VnSpreadInfoColData.h"
+
+IMPLEMENT_DYNAMIC(CVnSpreadInfoColData, CObject)

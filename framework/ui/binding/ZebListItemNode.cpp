@@ -1,0 +1,3 @@
+#include "framework/ui/binding/ZebListItemNode.h"
+
+IMPLEMENT_DYNCREATE(CZebListItemNode, CZebTreeNode)

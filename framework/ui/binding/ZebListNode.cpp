@@ -1,0 +1,3 @@
+#include "framework/ui/binding/ZebListNode.h"
+
+IMPLEMENT_DYNCREATE(CZebListNode, CZebListItemNode)

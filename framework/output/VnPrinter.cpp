@@ -31,6 +31,9 @@ constexpr long long kMaxPixels = 1 << 24;
 
 int ClampPixels(long long value) { return static_cast<int>(std::clamp(value, -kMaxPixels, kMaxPixels)); }
 
+// How deep runs may nest.
+constexpr int kMaxRunDepth = 16;
+
 // How many pages in a row may end where the page before ended before the
 // stream counts as damaged (a page always takes something of the stream).
 constexpr int kMaxIdlePages = 3;
@@ -302,7 +305,7 @@ void CVnPrinter::InitState() {
   m_cursor = Cursor{};
   m_bRedo = false;
   m_nRedoPosition = 0;
-  m_bBodyStarted = false;
+  m_bBodyStarted = m_bUnitBodyStarted = false;
   m_crText = RGB(0, 0, 0);
   m_crBack = RGB(255, 255, 255);
 }
@@ -331,7 +334,7 @@ int CVnPrinter::RunPage(bool output) {
   m_nSet = CVnColPointers::setBody;
   if (m_pCol) m_pCol = Column(m_nColumnId, m_nSet);
   ResetBodyColumns();
-  m_bBodyStarted = false;
+  m_bBodyStarted = m_bUnitBodyStarted = false;
   TakeApplyingSections();
   if (m_nRedoPosition) {
     m_pReader->Seek(m_nRedoPosition);
@@ -358,12 +361,24 @@ int CVnPrinter::RunPage(bool output) {
 }
 
 int CVnPrinter::RunLoop() {
-  while (Step()) {
+  // Runs nest a few deep (a page's header inside a page break inside a
+  // line); more only in a damaged stream.
+  if (m_nRunDepth >= kMaxRunDepth) ThrowArchiveException(CArchiveException::badIndex);
+  ++m_nRunDepth;
+  try {
+    while (Step()) {
+    }
+  } catch (...) {
+    --m_nRunDepth;
+    throw;
   }
+  --m_nRunDepth;
   return m_nState >= stateHeaderEnd && m_nState <= stateStreamDone ? 1 : 0;
 }
 
 int CVnPrinter::Step() {
+  // What the page held before this character, blank line or record.
+  if (m_nRunDepth == 1) m_bUnitBodyStarted = m_bBodyStarted;
   if (m_cursor.index < m_cursor.text.size()) return FeedPending();
   if (m_cursor.blankLines > 0) {
     int result = NewLine(true);
@@ -658,6 +673,8 @@ int CVnPrinter::NewPage(bool explicitBreak) {
     m_nState = stateRunEnd;
     return 0;
   }
+  // A page break inside a repeated table header: the stream is damaged.
+  if (m_bReread) return 0;
   if (m_nState == statePageNotStarted) {
     if (!BeginPage()) return 0;
   } else if (m_nState != stateBody) {

@@ -266,13 +266,15 @@ class CVnPrinter : public CObject {
   int m_nHighestPage = 0;
   int m_nLastPage = kNoLastPage;
   BOOL m_bContinue = TRUE;
-  bool m_bOutput = true;        // the stream's output records
-  bool m_bOutputPage = false;   // the page being laid out is the one asked for
-  bool m_bAtPageStart = false;  // the reading stands at the start of the page counter's page
-  bool m_bBodyStarted = false;  // something of the body is on the page
-  bool m_bRedo = false;         // a line did not fit: what printed it is done again on the next page
+  bool m_bOutput = true;            // the stream's output records
+  bool m_bOutputPage = false;       // the page being laid out is the one asked for
+  bool m_bAtPageStart = false;      // the reading stands at the start of the page counter's page
+  bool m_bBodyStarted = false;      // something of the body is on the page
+  bool m_bUnitBodyStarted = false;  // ... before what is being laid out now
+  bool m_bRedo = false;             // a line did not fit: what printed it is done again on the next page
   std::uint64_t m_nRedoPosition = 0;
   bool m_bReported = false;
+  int m_nRunDepth = 0;
   int m_nFirstPageNumber = 1;
   std::string m_strPrefix;
   std::string m_strHeading;

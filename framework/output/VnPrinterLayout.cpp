@@ -362,7 +362,7 @@ int CVnPrinter::BeginFigureArea(const CVnPrintRecord& r) {
     return 0;
   }
   // At the top of a page the area stands where it is.
-  if (m_nState != stateBody || !m_bBodyStarted) {
+  if (m_nState != stateBody || !m_bUnitBodyStarted) {
     if (body) m_bBodyStarted = true;
     return 1;
   }

@@ -160,15 +160,18 @@ int CVnPrinter::PrintHead(CVnTextColInfo* col, int n) { return PrintLine(col, n,
 
 bool CVnPrinter::LineFits(const CVnTextColInfo* col) const {
   if (m_nState != statePageNotStarted && m_nState != stateBody) return true;
-  // Nothing of the body is on the page yet: the line is printed where it
-  // stands even when it is taller than the page.
-  if (!m_bBodyStarted) return true;
+  // A repeated table header is printed whole at the top of its page.
+  if (m_bReread) return true;
   return static_cast<long long>(GetBodyBottom()) >=
          static_cast<long long>(GetPassTop()) + col->m_nY + col->m_nLineHeight;
 }
 
 int CVnPrinter::PrintLine(CVnTextColInfo* col, int n, int x) {
-  if (!LineFits(col)) {
+  // A line that does not fit goes to the next page, unless nothing of the
+  // body was on the page before what prints it: then it is printed where
+  // it stands, even when it is taller than the page, so that every page
+  // takes something of the stream.
+  if (m_bUnitBodyStarted && !LineFits(col)) {
     NewPage(false);
     if (m_nState == statePageDone) m_bRedo = true;
     return 0;

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <functional>
 #include <random>
-#include <regex>
 
 #include "PlayerTestSupport.h"
 #include "framework/data/VnUtilities.h"
@@ -60,13 +59,16 @@ std::unique_ptr<CRawPrintFile> Stream(const std::function<void(CRawPrintFile&)>&
   return f;
 }
 
-// The texts of a page as "x y text".
+// The texts of a page as "x y text" (from the calls "TextOut x y "text"").
 Lines Texts(const Lines& page) {
-  static const std::regex text("^TextOut (-?[0-9]+) (-?[0-9]+) \"(.*)\"$");
+  const std::string prefix = "TextOut ";
   Lines out;
-  std::smatch m;
-  for (const std::string& c : page)
-    if (std::regex_match(c, m, text)) out.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str());
+  for (const std::string& c : page) {
+    if (c.rfind(prefix, 0) != 0) continue;
+    size_t quote = c.find('"');
+    if (quote == std::string::npos || quote < prefix.size() + 1) continue;
+    out.push_back(c.substr(prefix.size(), quote - prefix.size()) + c.substr(quote + 1, c.size() - quote - 2));
+  }
   return out;
 }
 

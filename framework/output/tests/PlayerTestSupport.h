@@ -62,7 +62,7 @@ struct PlayerTestData {
   CFakePrintBinding loads;
   CFakePrintBinding section;
   PlayerTestData() {
-    loads.rows = 40;
+    loads.rows = 100;
     loads.columns[0] = {CVnPrintBinding::typeText, "", {}, "", "", {}};
     loads.columns[1] = {CVnPrintBinding::typeDouble, "%.2f", {}, "0,00", "999,99", {}};
     loads.columns[2] = {CVnPrintBinding::typeDouble, "%.1f", {}, "0,0", "99,9", {}};

@@ -123,6 +123,7 @@ BOOL CVnChangeView::RemoveTreeNode(CZebTreeNode* node) {
   auto it = std::find(m_treeNodes.begin(), m_treeNodes.end(), node);
   if (it == m_treeNodes.end()) return FALSE;
   m_treeNodes.erase(it);
+  if (node->GetLink() == this) node->SetLink(nullptr);
   return TRUE;
 }
 

@@ -99,7 +99,7 @@ class CVnChangeView : public CObject {
   // list; none without a source.
   std::unique_ptr<CZebTreeNode> CreateTreeNode();
   void AddTreeNode(CZebTreeNode* node);
-  // TRUE when the node was kept.
+  // TRUE when the node was kept; the node then loses the link.
   BOOL RemoveTreeNode(CZebTreeNode* node);
   int GetTreeNodeCount() const { return static_cast<int>(m_treeNodes.size()); }
   POSITION GetFirstNodePosition() const;

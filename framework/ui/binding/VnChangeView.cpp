@@ -33,15 +33,21 @@ CVnChangeView::~CVnChangeView() {
 
 // --- Operations that ask the data source ------------------------------------------------
 
-BOOL CVnChangeView::CanCopy() { return m_pSource && !m_formats.empty() ? m_pSource->CanCopyForLink(this) : FALSE; }
+BOOL CVnChangeView::CanCopy() {
+  return m_pSource && !m_formats.empty() ? m_pSource->CanCopyForLink(this) : FALSE;
+}
 
-BOOL CVnChangeView::CanCut() { return m_pSource && !m_formats.empty() ? m_pSource->CanCutForLink(this) : FALSE; }
+BOOL CVnChangeView::CanCut() {
+  return m_pSource && !m_formats.empty() ? m_pSource->CanCutForLink(this) : FALSE;
+}
 
 BOOL CVnChangeView::CanPaste() {
   return m_pSource && !m_formats.empty() ? m_pSource->CanPasteForLink(this) : FALSE;
 }
 
-COleDataSource* CVnChangeView::CreateClipboardData() { return m_pSource ? m_pSource->CreateCopyData() : nullptr; }
+COleDataSource* CVnChangeView::CreateClipboardData() {
+  return m_pSource ? m_pSource->CreateCopyData() : nullptr;
+}
 
 void CVnChangeView::Paste(COleDataObject* data) {
   if (m_pSource) m_pSource->PasteData(data);

@@ -29,7 +29,7 @@ class CVnChangeView : public CObject {
   // View flags.
   static constexpr DWORD kNoEditTarget = 0x02;  // keyboard navigation passes over the item
   // Link flags.
-  static constexpr DWORD kRenamable = 0x01;  // the item's label may be edited in place
+  static constexpr DWORD kRenamable = 0x01;   // the item's label may be edited in place
   static constexpr DWORD kAttachView = 0x02;  // on selection the upper view attaches the link
   // Frame flags.
   static constexpr DWORD kFrameClass = 0x20;  // the frame class is a frame window class

@@ -22,7 +22,8 @@ CVnControlSource::CVnControlSource(CVnSpreadInfo* info, int column, int row, CMe
 CVnControlSource::~CVnControlSource() { RemoveDestination(); }
 
 void CVnControlSource::RemoveDestination() {
-  if (m_pDestination && GetSpreadInfo()) GetSpreadInfo()->RemoveColumnDestination(GetColumn(), m_pDestination);
+  if (m_pDestination && GetSpreadInfo())
+    GetSpreadInfo()->RemoveColumnDestination(GetColumn(), m_pDestination);
   m_pDestination = nullptr;
 }
 

@@ -62,7 +62,8 @@ class CVnReplaceMainSourceData {
 // 0x8025: the grid description and the data source that goes away.
 class CVnDisconnectSourceData {
  public:
-  CVnDisconnectSourceData(CVnSpreadInfo* info, CVnDataSource* source) : m_pSpreadInfo(info), m_pSource(source) {}
+  CVnDisconnectSourceData(CVnSpreadInfo* info, CVnDataSource* source)
+      : m_pSpreadInfo(info), m_pSource(source) {}
 
   CVnSpreadInfo* m_pSpreadInfo;
   CVnDataSource* m_pSource;

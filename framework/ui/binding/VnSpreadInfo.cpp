@@ -22,8 +22,9 @@ std::vector<CVnSpreadInfo*>& AllSpreadInfos() {
 }
 
 // The windows a description binds to instead of a control inside them.
-constexpr DWORD kBindingParents = CMessageTarget::kView | CMessageTarget::kDialog | CMessageTarget::kControlBar |
-                                  CMessageTarget::kTreeView | CMessageTarget::kFrame;
+constexpr DWORD kBindingParents = CMessageTarget::kView | CMessageTarget::kDialog |
+                                  CMessageTarget::kControlBar | CMessageTarget::kTreeView |
+                                  CMessageTarget::kFrame;
 
 }  // namespace
 
@@ -147,11 +148,13 @@ CVnSpreadInfoColData* CVnSpreadInfo::SetColumn(int gridColumn, int columnId, int
     return column;
   }
   return m_columns
-      .SetAt(static_cast<short>(gridColumn), std::make_unique<CVnSpreadInfoColData>(columnId, subColumn, other))
+      .SetAt(static_cast<short>(gridColumn),
+             std::make_unique<CVnSpreadInfoColData>(columnId, subColumn, other))
       .get();
 }
 
-CVnSpreadInfoColData* CVnSpreadInfo::SetForeignColumn(int gridColumn, int recordColumn, CVnDataSource* source) {
+CVnSpreadInfoColData* CVnSpreadInfo::SetForeignColumn(int gridColumn, int recordColumn,
+                                                      CVnDataSource* source) {
   return SetColumn(gridColumn, -1, recordColumn, source);
 }
 
@@ -201,7 +204,8 @@ BOOL CVnSpreadInfo::SetColumnDestination(int gridColumn, std::unique_ptr<CVnData
 
 void CVnSpreadInfo::RemoveColumnDestination(int gridColumn, const CVnDataDestination* destination) {
   if (CVnSpreadInfoColData* column = FindColumn(gridColumn))
-    std::erase_if(column->m_destinations, [destination](const auto& owned) { return owned.get() == destination; });
+    std::erase_if(column->m_destinations,
+                  [destination](const auto& owned) { return owned.get() == destination; });
 }
 
 void CVnSpreadInfo::RegisterColumnOnce(int gridColumn) {
@@ -249,14 +253,16 @@ void CVnSpreadInfo::OnSourceDeleted(CVnDataSource* source) {
   Disconnect(source);
 }
 
-void CVnSpreadInfo::NotifyColumnChange(CVnDataCell& cell, CVnDataDestination* senderDestination, int gridColumn) {
+void CVnSpreadInfo::NotifyColumnChange(CVnDataCell& cell, CVnDataDestination* senderDestination,
+                                       int gridColumn) {
   CObject* senderTarget = senderDestination ? senderDestination->GetTarget() : nullptr;
   auto isSender = [senderDestination, senderTarget](CVnDataDestination* destination) {
     return senderDestination &&
            (destination == senderDestination || (senderTarget && destination->GetTarget() == senderTarget));
   };
   if (GetColumnCount() == 0) {
-    if (m_pWindowDestination && !isSender(m_pWindowDestination.get())) m_pWindowDestination->OnCellChanged(cell);
+    if (m_pWindowDestination && !isSender(m_pWindowDestination.get()))
+      m_pWindowDestination->OnCellChanged(cell);
     return;
   }
   CVnSpreadInfoColData* column = FindColumn(gridColumn);

@@ -88,7 +88,8 @@ class CVnSpreadInfo : public CObject {
   virtual int RowOfRecord(CVnRecord* record, int gridColumn);
   virtual void RowHook(int first, int second, int third);
   // Texts of the smallest and largest value of the column over the rows.
-  virtual void GetColumnRange(int gridColumn, std::string& low, std::string& high, DWORD textFlags, UINT baseId);
+  virtual void GetColumnRange(int gridColumn, std::string& low, std::string& high, DWORD textFlags,
+                              UINT baseId);
   // The list changed (TRUE after an insertion, FALSE after a removal).
   virtual void OnListChanged(CVnRecordList* list, BOOL inserted);
   virtual BOOL IsCellLocked(int gridColumn, int row);
@@ -267,8 +268,8 @@ class CVnSpreadInfo : public CObject {
   std::vector<int> GetRowTypes(int row, Temporaries& temporaries);
   void WriteValue(CArchive& ar, int type, CVnRecord* record, int recordColumn, int gridColumn);
   static StreamValue ReadValue(CArchive& ar, int type);
-  std::vector<std::vector<StreamValue>> ReadRows(CArchive& ar, int count,
-                                                 const std::function<const std::vector<int>&(int)>& typesOfRow);
+  std::vector<std::vector<StreamValue>> ReadRows(
+      CArchive& ar, int count, const std::function<const std::vector<int>&(int)>& typesOfRow);
   void StoreRow(const std::vector<StreamValue>& values, int row);
   template <typename Apply>
   void ApplyInOneAction(Apply apply);

@@ -232,7 +232,8 @@ BOOL CVnSpreadInfo::SetCellInt(int value, DWORD flags, CObject* sender, int grid
   if (record->IsPointerColumn(recordColumn)) {
     // A 1-based position in the column's list; outside it, no target.
     CVnRecordList* list = GetColumnList(gridColumn);
-    CVnRecord* target = list && value >= 1 && value <= list->GetRecordCount() ? list->GetRecordAt(value - 1) : nullptr;
+    CVnRecord* target =
+        list && value >= 1 && value <= list->GetRecordCount() ? list->GetRecordAt(value - 1) : nullptr;
     record->EditPointer(target, flags, sender, recordColumn);
     return target != nullptr;
   }
@@ -264,7 +265,8 @@ BOOL CVnSpreadInfo::SetCellDouble(double value, DWORD flags, CObject* sender, in
   return TRUE;
 }
 
-BOOL CVnSpreadInfo::SetCellString(const std::string& value, DWORD flags, CObject* sender, int gridColumn, int row) {
+BOOL CVnSpreadInfo::SetCellString(const std::string& value, DWORD flags, CObject* sender, int gridColumn,
+                                  int row) {
   int recordColumn = 0;
   CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
   if (!record) return FALSE;
@@ -309,7 +311,8 @@ void CVnSpreadInfo::GetColumnRange(int gridColumn, std::string& low, std::string
   }
   const BOOL byteOrInt = type == CVnColInfo::kByte || type == CVnColInfo::kInt;
   const BOOL tableTexts = byteOrInt && (textFlags & VNTF_STRING_TABLE);
-  const BOOL idTexts = byteOrInt && !tableTexts && (typeRecord->GetColumnFlags(typeColumn) & CVnColInfo::kStringId);
+  const BOOL idTexts =
+      byteOrInt && !tableTexts && (typeRecord->GetColumnFlags(typeColumn) & CVnColInfo::kStringId);
   const BOOL asText = type == CVnColInfo::kString || tableTexts || idTexts;
   const UINT textBase = tableTexts ? baseId : 0;
 
@@ -329,8 +332,9 @@ void CVnSpreadInfo::GetColumnRange(int gridColumn, std::string& low, std::string
       if (type == CVnColInfo::kString)
         text = record->GetString(recordColumn);
       else
-        text = LoadString(textBase + static_cast<UINT>(type == CVnColInfo::kByte ? record->GetByte(recordColumn)
-                                                                                 : record->GetInt(recordColumn)));
+        text = LoadString(textBase + static_cast<UINT>(type == CVnColInfo::kByte
+                                                           ? record->GetByte(recordColumn)
+                                                           : record->GetInt(recordColumn)));
       if (first || text.size() < low.size()) low = text;
       if (first || text.size() > high.size()) high = text;
       first = FALSE;

@@ -29,7 +29,7 @@
 
 // One value of the stream as it was read.
 struct CVnSpreadInfo::StreamValue {
-  int type = -1;  // the column type it was read as; -1: the column has no value
+  int type = -1;             // the column type it was read as; -1: the column has no value
   std::int32_t integer = 0;  // byte, bool, int, long, pointer index
   float single = 0.0f;
   double real = 0.0;
@@ -107,7 +107,8 @@ int CVnSpreadInfo::GetStreamType(int gridColumn, CVnRecord* rowRecord, Temporari
 std::vector<int> CVnSpreadInfo::GetStreamTypes(CVnRecord* rowRecord, Temporaries& temporaries) {
   std::vector<int> types;
   types.reserve(m_columns.GetCount());
-  for (const auto& [gridColumn, column] : m_columns) types.push_back(GetStreamType(gridColumn, rowRecord, temporaries));
+  for (const auto& [gridColumn, column] : m_columns)
+    types.push_back(GetStreamType(gridColumn, rowRecord, temporaries));
   return types;
 }
 

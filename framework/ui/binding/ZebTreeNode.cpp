@@ -81,7 +81,8 @@ CVnSpreadInfo* CZebTreeNode::CreateSpreadInfo(CVnDataSource* owner, CVnDataSourc
 }
 
 void CZebTreeNode::SetTextColumn(int recordColumn, int gridColumn) {
-  if (m_pSpreadInfo) m_pSpreadInfo->SetColumn(gridColumn, recordColumn, CVnSpreadInfoColData::kPlain, nullptr);
+  if (m_pSpreadInfo)
+    m_pSpreadInfo->SetColumn(gridColumn, recordColumn, CVnSpreadInfoColData::kPlain, nullptr);
   m_nColumn = gridColumn;
 }
 

@@ -124,7 +124,9 @@ class CRecordingFigure : public CObject, public CVnFigureTarget {
     m_log.push_back("cell " + std::to_string(cell.GetColumn()));
     m_pLastDestination = destination;
   }
-  void OnRecordsInserted(CVnRecordRow& row) override { m_log.push_back("inserted " + std::to_string(row.m_nIndex)); }
+  void OnRecordsInserted(CVnRecordRow& row) override {
+    m_log.push_back("inserted " + std::to_string(row.m_nIndex));
+  }
   void OnRecordsRemoved(CVnRecordRange& range) override {
     m_log.push_back("removed " + std::to_string(range.m_nFirst) + "+" + std::to_string(range.m_nCount));
   }

@@ -149,7 +149,7 @@ TEST_F(RecordStreamTest, EveryColumnTypeComesBackByteForByte) {
   const Bytes bytes = Write(*info);
   // 4 + 2 rows of (pointer 4, time 4, text, double 8, float 4, long 4, int 4, bool 4, byte 1).
   EXPECT_EQ(bytes.size(), 4u + 2 * 33u + (1 + 3) + (3 + 300));  // "æøå" takes 3 bytes
-  const Bytes longText = {0xFF, 0x2C, 0x01, 'x'};  // 0xFF, a 16-bit 300, the characters
+  const Bytes longText = {0xFF, 0x2C, 0x01, 'x'};               // 0xFF, a 16-bit 300, the characters
   EXPECT_NE(std::search(bytes.begin(), bytes.end(), longText.begin(), longText.end()), bytes.end());
 
   Read(*info, bytes);
@@ -309,7 +309,8 @@ TEST_F(RecordStreamTest, ACountTheBytesCannotHoldIsRefusedFirst) {
   auto info = EveryType(m_document.Items());
   const Bytes before = Write(*info);
   Bytes bytes = before;
-  for (const Bytes& count : {Bytes{0xFF, 0xFF, 0xFF, 0x7F}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{0x03, 0, 0, 0}}) {
+  for (const Bytes& count :
+       {Bytes{0xFF, 0xFF, 0xFF, 0x7F}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{0x03, 0, 0, 0}}) {
     std::copy(count.begin(), count.end(), bytes.begin());
     EXPECT_THROW(Read(*info, bytes), CArchiveException);
     EXPECT_EQ(Write(*info), before);

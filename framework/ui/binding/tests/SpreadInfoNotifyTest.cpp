@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/tests/RecordFixture.h"
 #include "framework/ui/binding/VnControlSource.h"
@@ -14,7 +15,6 @@
 #include "framework/ui/binding/VnSpreadInfo.h"
 #include "framework/ui/binding/VnWndDestination.h"
 #include "framework/ui/binding/tests/BindingTestSupport.h"
-#include "framework/data/SerializeModeScope.h"
 
 namespace {
 
@@ -134,7 +134,8 @@ TEST_F(SpreadInfoNotifyTest, AFigureIsNotRepaintedForEveryRowOfAClosingDocument)
   info.SetWindowDestination(std::make_unique<CVnFigDestination>(&figure, -1));
   for (int i = 0; i < 3; ++i) m_document.AddItem();
   m_document.Items()->RemoveRecordAt(0, 0, nullptr);
-  EXPECT_EQ(figure.m_log, (std::vector<std::string>{"inserted 0", "inserted 1", "inserted 2", "removed 0+1"}));
+  EXPECT_EQ(figure.m_log,
+            (std::vector<std::string>{"inserted 0", "inserted 1", "inserted 2", "removed 0+1"}));
   {
     CSerializeModeScope closing(kSerializeClose);
     m_document.Items()->RemoveRecordAt(0, 0, nullptr);
@@ -327,9 +328,7 @@ TEST_F(FormBindingTest, ARecordOfTheSameClassIsTakenAtOnceWithoutAskingTheWindow
 TEST_F(SpreadInfoNotifyTest, ListChangesReachEveryDescriptionOfTheDocumentWithColumns) {
   class Counting : public CVnSpreadInfo {
    public:
-    void OnListChanged(CVnRecordList* list, BOOL inserted) override {
-      m_changes.push_back({list, inserted});
-    }
+    void OnListChanged(CVnRecordList* list, BOOL inserted) override { m_changes.push_back({list, inserted}); }
     std::vector<std::pair<CVnRecordList*, BOOL>> m_changes;
   };
   CVnRecordList& others = m_document.Root()->m_others;
@@ -356,7 +355,7 @@ TEST_F(SpreadInfoNotifyTest, ListChangesReachEveryDescriptionOfTheDocumentWithCo
   m_document.AddItem();
   m_document.Items()->RemoveRecordAt(0, 0, nullptr);
   const std::vector<std::pair<CVnRecordList*, BOOL>> expected = {{m_document.Items(), TRUE},
-                                                                  {m_document.Items(), FALSE}};
+                                                                 {m_document.Items(), FALSE}};
   EXPECT_EQ(overItems.m_changes, expected);
   EXPECT_EQ(overOthers.m_changes, expected);
   EXPECT_TRUE(withoutColumns.m_changes.empty());

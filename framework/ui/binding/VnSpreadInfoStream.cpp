@@ -293,8 +293,10 @@ void CVnSpreadInfo::ApplyInOneAction(Apply apply) {
   CZebDocument* document = m_pSource ? m_pSource->GetZebDocument() : nullptr;
   CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
   // The caller's action takes the changes when one is open; else they get
-  // one of their own, rolled back when storing fails half-way.
-  const BOOL own = undo && undo->GetState() == CVnUndoList::kIdle && undo->BeginAction(kPasteActionId);
+  // one of their own, rolled back when storing fails half-way (none while
+  // undo is suspended).
+  const BOOL own = undo && undo->GetState() == CVnUndoList::kIdle && !undo->IsSuspended() &&
+                   undo->BeginAction(kPasteActionId);
   try {
     apply();
   } catch (...) {

@@ -6,6 +6,7 @@
 
 IMPLEMENT_DYNCREATE(CZebListNode, CZebListItemNode)
 
+CZebListNode::CZebListNode() = default;
 CZebListNode::~CZebListNode() = default;
 
 BOOL CZebListNode::OnSourceChanged(CVnUpdateData&) { return TRUE; }

@@ -15,7 +15,7 @@ class CZebListNode : public CZebListItemNode {
   DECLARE_DYNCREATE(CZebListNode)
 
  public:
-  CZebListNode() = default;
+  CZebListNode();
   ~CZebListNode() override;
 
   BOOL OnSourceChanged(CVnUpdateData& change) override;

@@ -208,3 +208,38 @@ TEST_F(PrintPlayerPages, ThePrintLoopPrintsEachPageOnceAndStopsAtTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintPlayerPages, ASecondPlayerFindsTheContentsInTheStream) {
+  // The first play appended the contents and marked the header: a later
+  // player plays them as pages of the stream and appends nothing more.
+  std::uint64_t length = report->GetFile()->GetLength();
+  PagePlayer again(*report);
+  EXPECT_EQ(again.PlayAll(), pages);
+  EXPECT_EQ(report->GetFile()->GetLength(), length);
+}
+
+TEST(PrintPlayerStream, OnlyPrintStreamsArePlayed) {
+  CVnPrinter printer;
+  EXPECT_FALSE(printer.Attach(nullptr));
+  EXPECT_FALSE(printer.Open("/nonexistent/utskrift.tmp"));
+  CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+  CVnPrintFile file;
+  file.Open(nullptr, CVnPrintFile::targetMemory);
+  file.WriteText("tekst");
+  file.Close();
+  EXPECT_TRUE(printer.Attach(&file));
+  // Another version number: not a stream of this program.
+  file.GetFile()->Seek(4, CFile::begin);
+  const BYTE version[4] = {0xF5, 0x01, 0, 0};
+  file.GetFile()->Write(version, 4);
+  EXPECT_FALSE(printer.Attach(&file));
+  CRecordingDC dc(PlayerTestCaps(), TRUE);
+  CPrintInfo info;
+  printer.BeginPrinting(&dc, &info);
+  EXPECT_FALSE(printer.PlayPage(&dc, &info));
+  EXPECT_TRUE(dc.GetRecording().empty());
+}
+
+}  // namespace

@@ -582,7 +582,7 @@ int CVnPrinter::DispatchOpcode(int opcode) {
     case opHeaderBegin:
     case opFooterBegin:
       if (m_nState != statePageNotStarted && m_nState != stateBody) return 1;
-      return MeasureSection(opcode == opHeaderBegin);
+      return opcode == opHeaderBegin ? MeasureHeader() : MeasureFooter();
     case opHeaderEnd:
     case opFooterEnd:
       return EndSection(opcode == opHeaderEnd);

@@ -150,6 +150,10 @@ class CVnPrinter : public CObject {
   int NewPage(bool explicitBreak);
   int PlayFooter();
   int PlaySection(int index, const std::vector<Section>& sections, int state);
+  // The measuring passes of opcodes 26 and 28: the section's height, and
+  // the page from which it applies.
+  int MeasureHeader() { return MeasureSection(true); }
+  int MeasureFooter() { return MeasureSection(false); }
   int MeasureSection(bool header);
   int EndSection(bool header);
   int RepeatTableHeader();
@@ -203,6 +207,8 @@ class CVnPrinter : public CObject {
   int PrintCellChars(const std::string& bytes, size_t from, size_t to);
   int Rule(int left, int right, int penWidth);
   int BeginFigureArea(const CVnPrintRecord& record);
+  // Whether an area of the height fits below the current line of the body.
+  bool FigureFits(long long top, long long height) const;
   int EndFigureArea();
   void PlaceFigureBesideText();
   int ReplayDrawing(int opcode);

@@ -351,9 +351,7 @@ int CVnPrinter::BeginFigureArea(const CVnPrintRecord& r) {
   figure->SetPageOrigin(Clamp(x), Clamp(top), FALSE);
   col->m_pFigure = std::move(figure);
   bool body = (m_nState == statePageNotStarted || m_nState == stateBody) && m_nSet == CVnColPointers::setBody;
-  bool fits =
-      !(m_nState == statePageNotStarted || m_nState == stateBody) || GetBodyBottom() >= top + areaHeight;
-  if (fits) {
+  if (FigureFits(top, areaHeight)) {
     if (body) m_bBodyStarted = true;
     return 1;
   }
@@ -368,6 +366,11 @@ int CVnPrinter::BeginFigureArea(const CVnPrintRecord& r) {
   }
   col->m_pFigure->SetPageOrigin(Clamp(x), GetPassTop(), FALSE);
   return NewPage(false);
+}
+
+bool CVnPrinter::FigureFits(long long top, long long height) const {
+  if (m_nState != statePageNotStarted && m_nState != stateBody) return true;
+  return GetBodyBottom() >= top + height;
 }
 
 void CVnPrinter::PlaceFigureBesideText() {

@@ -326,3 +326,24 @@ TEST(DeviceDrawing, WithoutADeviceContextNothingHappens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeviceDrawing, ValueFormatsOtherThanOneFloatingConversionWriteNoText) {
+  const char* formats[] = {"%s", "%d mm", "%n", "%.1f %.1f", "%*f", "%.99f"};
+  for (const char* format : formats) {
+    SCOPED_TRACE(format);
+    Surface s;
+    s.drawing.DimensionLine(100, 100, 300, 100, 12.5f, format, 1);
+    s.drawing.ScaleLine(0, 100, 250, 100, 0, 250, format, 1 | 2 | 0x10 | 0x20);
+    const Calls& calls = s.dc.GetRecording();
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(),
+                             [](const std::string& c) { return c.rfind("TextOut", 0) == 0; }));
+    EXPECT_TRUE(HasRun(calls, {"MoveTo 100 399", "LineTo 300 399"})) << "the line itself is drawn";
+  }
+  Surface s;
+  s.drawing.ScaleLine(0, 100, 250, 100, 0, 250, "%.1f m", 2 | 0x20);
+  EXPECT_TRUE(HasRun(s.dc.GetRecording(), {"TextOut 250 409 \"250.0 m\""})) << Joined(s.dc.GetRecording());
+}
+
+}  // namespace

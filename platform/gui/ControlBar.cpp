@@ -26,6 +26,15 @@ void CControlBar::ShowBar(BOOL bShow) {
 
 void CControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
 
+LRESULT CControlBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
+  if (message == WM_SETTEXT) {
+    const char* text = reinterpret_cast<const char*>(lParam);
+    if (QWidget* w = GetBarWidget()) w->setWindowTitle(QString::fromUtf8(text ? text : ""));
+  }
+  return r;
+}
+
 void CControlBar::RepaintNow() {
   if (QWidget* w = GetBarWidget()) w->repaint();
 }

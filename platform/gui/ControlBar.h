@@ -34,6 +34,9 @@ class CControlBar : public CWnd {
   // dock widget around it).
   virtual QWidget* GetBarWidget() const;
 
+  // The window text is also the bar's title (shown when it floats).
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  protected:
   LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) override;
   void OnDestroy() override;

@@ -62,7 +62,7 @@ class CMDIFrameWnd : public CFrameWnd {
   void OnClose() override;
   void OnDestroy() override;
   // Window arrangement commands (57649-57652).
-  BOOL OnMDIWindowCmd(UINT nID);
+  virtual BOOL OnMDIWindowCmd(UINT nID);
   void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
 
  private:

@@ -133,7 +133,7 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
 
 LRESULT CStatusBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETTEXT) {
-    LRESULT r = CControlBar::DefWindowProc(message, wParam, lParam);
+    LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
     const char* text = reinterpret_cast<const char*>(lParam);
     if (m_panes.empty()) SetIndicators(&ID_SEPARATOR, 1);
     SetPaneText(0, text ? text : "", FALSE);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/MessageSink.h"
 #include "platform/gui/Wnd.h"
 
 class CDataExchange;

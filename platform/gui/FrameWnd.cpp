@@ -438,6 +438,10 @@ void CFrameWnd::SaveBarState(const std::string& profileName) const {
   if (!mw || profileName.empty()) return;
   QByteArray state = mw->saveState();
   WriteAppProfileString(profileName, "BarState", state.toHex().toStdString());
+  // The main window's state leaves out the status bar: every bar's
+  // visibility is kept besides it.
+  for (CControlBar* bar : m_controlBars)
+    WriteAppProfileInt(profileName, "Visible" + std::to_string(bar->GetDlgCtrlID()), bar->IsVisible() ? 1 : 0);
 }
 
 BOOL CFrameWnd::LoadBarState(const std::string& profileName) {
@@ -446,7 +450,12 @@ BOOL CFrameWnd::LoadBarState(const std::string& profileName) {
   std::string hex = GetAppProfileString(profileName, "BarState", "");
   if (hex.empty()) return FALSE;
   QByteArray state = QByteArray::fromHex(QByteArray::fromStdString(hex));
-  return mw->restoreState(state) ? TRUE : FALSE;
+  BOOL restored = mw->restoreState(state) ? TRUE : FALSE;
+  for (CControlBar* bar : m_controlBars) {
+    int visible = GetAppProfileInt(profileName, "Visible" + std::to_string(bar->GetDlgCtrlID()), -1);
+    if (visible >= 0) bar->ShowBar(visible != 0);
+  }
+  return restored;
 }
 
 BOOL CFrameWnd::OnBarCheck(UINT nID) {

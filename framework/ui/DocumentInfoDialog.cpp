@@ -4,7 +4,8 @@
 
 IMPLEMENT_DYNAMIC(CDocumentInfoDialog, CDialog)
 
-CDocumentInfoDialog::CDocumentInfoDialog(CDocumentHeaderTexts* pDocument) : CDialog(IDD), m_pDocument(pDocument) {}
+CDocumentInfoDialog::CDocumentInfoDialog(CDocumentHeaderTexts* pDocument)
+    : CDialog(IDD), m_pDocument(pDocument) {}
 
 CDocumentInfoDialog::~CDocumentInfoDialog() = default;
 

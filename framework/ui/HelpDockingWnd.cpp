@@ -29,7 +29,8 @@ int CHelpDockingWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
   for (int row = 0; row < kRows; ++row) {
     auto pane = std::make_unique<CWnd>();
     // A pane that cannot be made leaves the pane empty; the bar stays.
-    if (pane->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, m_rowHeights[static_cast<size_t>(row)]), this,
+    if (pane->Create(nullptr, "", WS_CHILD | WS_VISIBLE,
+                     CRect(0, 0, 100, m_rowHeights[static_cast<size_t>(row)]), this,
                      AFX_IDW_PANE_FIRST + static_cast<UINT>(row)))
       m_panes[static_cast<size_t>(row)] = std::move(pane);
   }

@@ -15,10 +15,10 @@ CVnMDIFrameWnd* GetMainFrame();
 // Frame kinds of FindParentFrameOfKind.
 inline constexpr int kFrameKindSelf = 0;
 inline constexpr int kFrameKindTop = 1;
-inline constexpr int kFrameKindDrawChild = 2;   // CDrawMDIChildWnd
-inline constexpr int kFrameKind3Way = 3;        // C3WaySplitterFrame
-inline constexpr int kFrameKindMdiChild = 4;    // CVnMDIChildWnd
-inline constexpr int kFrameKindMainFrame = 5;   // CVnMDIFrameWnd
+inline constexpr int kFrameKindDrawChild = 2;  // CDrawMDIChildWnd
+inline constexpr int kFrameKind3Way = 3;       // C3WaySplitterFrame
+inline constexpr int kFrameKindMdiChild = 4;   // CVnMDIChildWnd
+inline constexpr int kFrameKindMainFrame = 5;  // CVnMDIFrameWnd
 
 // Kind 0 gives the window itself. Otherwise the window and then its parent
 // frames are searched upwards for one of the kind's class (or derived from

@@ -6,7 +6,8 @@ class CVnSpreadInfo;
 
 class CVnDisconnectSourceData {
  public:
-  CVnDisconnectSourceData(CVnSpreadInfo* spreadInfo, int value) : m_pSpreadInfo(spreadInfo), m_nValue(value) {}
+  CVnDisconnectSourceData(CVnSpreadInfo* spreadInfo, int value)
+      : m_pSpreadInfo(spreadInfo), m_nValue(value) {}
 
   CVnSpreadInfo* m_pSpreadInfo;
   int m_nValue;

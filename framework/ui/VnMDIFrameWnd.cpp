@@ -6,6 +6,7 @@
 #include "framework/data/VnCountrySettings.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnWinApp.h"
+#include "framework/ui/ZebWinApp.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Brush.h"
@@ -18,18 +19,18 @@
 IMPLEMENT_DYNCREATE(CVnMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVnMDIFrameWnd, CMDIFrameWnd)
-  ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
-  ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateCascade)
-  ON_COMMAND(26048, OnHelpSearch)
-  ON_COMMAND(26050, OnHelpContents)
-  ON_COMMAND(ID_HELP_INDEX, OnHelpContents)
-  ON_UPDATE_COMMAND_UI(26048, OnUpdateProgramHelp)
-  ON_UPDATE_COMMAND_UI(26050, OnUpdateProgramHelp)
-  ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
-  ON_COMMAND(26051, OnHelpFamily)
-  ON_UPDATE_COMMAND_UI(26051, OnUpdateHelpFamily)
-  ON_COMMAND(26020, OnHelpWindow)
-  ON_UPDATE_COMMAND_UI(26020, OnUpdateHelpWindow)
+ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateCascade)
+ON_COMMAND(26048, OnHelpSearch)
+ON_COMMAND(26050, OnHelpContents)
+ON_COMMAND(ID_HELP_INDEX, OnHelpContents)
+ON_UPDATE_COMMAND_UI(26048, OnUpdateProgramHelp)
+ON_UPDATE_COMMAND_UI(26050, OnUpdateProgramHelp)
+ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
+ON_COMMAND(26051, OnHelpFamily)
+ON_UPDATE_COMMAND_UI(26051, OnUpdateHelpFamily)
+ON_COMMAND(26020, OnHelpWindow)
+ON_UPDATE_COMMAND_UI(26020, OnUpdateHelpWindow)
 END_MESSAGE_MAP()
 
 namespace {
@@ -62,10 +63,10 @@ CVnMDIFrameWnd::~CVnMDIFrameWnd() {
   if (m_hWnd) DestroyWindow();
 }
 
-BOOL CVnMDIFrameWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
-                            CWnd* pParentWnd, UINT nIDMenu, CCreateContext* pContext) {
-  return CMDIFrameWnd::Create(lpszClassName, lpszWindowName, dwStyle & ~FWS_ADDTOTITLE, rect, pParentWnd, nIDMenu,
-                              pContext);
+BOOL CVnMDIFrameWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                            const RECT& rect, CWnd* pParentWnd, UINT nIDMenu, CCreateContext* pContext) {
+  return CMDIFrameWnd::Create(lpszClassName, lpszWindowName, dwStyle & ~FWS_ADDTOTITLE, rect, pParentWnd,
+                              nIDMenu, pContext);
 }
 
 BOOL CVnMDIFrameWnd::QueryPrintOptions(int& options) {
@@ -129,7 +130,9 @@ LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
   return last;
 }
 
-const CRuntimeClass* CVnMDIFrameWnd::GetPrintViewClass() const { return CRuntimeClass::FromName("CVnPrintView"); }
+const CRuntimeClass* CVnMDIFrameWnd::GetPrintViewClass() const {
+  return CRuntimeClass::FromName("CVnPrintView");
+}
 
 CView* CVnMDIFrameWnd::CreatePrintView(CDocument* pDocument) {
   const CRuntimeClass* cls = GetPrintViewClass();
@@ -144,7 +147,8 @@ CView* CVnMDIFrameWnd::CreatePrintView(CDocument* pDocument) {
   m_pPrintDocument = pDocument;
   // The print view is no view of the document's: it asks the frame which
   // document it prints (GetPrintDocument).
-  if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, kPrintViewId, nullptr)) return nullptr;
+  if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, kPrintViewId, nullptr))
+    return nullptr;
   AdoptWindow(std::move(owned));
   m_pPrintView = view;
   return view;
@@ -201,7 +205,8 @@ HBRUSH CVnMDIFrameWnd::GetMarkedFieldBrush() {
 
 void CVnMDIFrameWnd::RefreshFieldColors() {
   CreateFieldBrushes();
-  if (CHelpDockingWnd* help = GetHelpWindow()) help->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  if (CHelpDockingWnd* help = GetHelpWindow())
+    help->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CVnMDIFrameWnd::OnDestroy() {
@@ -209,6 +214,11 @@ void CVnMDIFrameWnd::OnDestroy() {
   m_pPrintView = nullptr;
   m_pPrintDocument = nullptr;
   CMDIFrameWnd::OnDestroy();
+}
+
+void CVnMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
+  CMDIFrameWnd::OnChildActivated(pChild);
+  if (auto* app = dynamic_cast<CZebWinApp*>(GetVnApp())) app->UpdateMainTitle();
 }
 
 BOOL CVnMDIFrameWnd::OnMDIWindowCmd(UINT nID) {

@@ -72,6 +72,9 @@ class CVnMDIFrameWnd : public CMDIFrameWnd {
   // New brushes after a colour change, and the help pane repainted.
   void RefreshFieldColors();
 
+  // The main title follows the active document.
+  void OnChildActivated(CMDIChildWnd* pChild) override;
+
   // The window-arrangement command that runs (57649-57652), else 0.
   UINT GetRunningWindowCommand() const { return m_nRunningWindowCommand; }
 

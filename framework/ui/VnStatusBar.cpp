@@ -5,7 +5,7 @@
 IMPLEMENT_DYNAMIC(CVnStatusBar, CStatusBar)
 
 BEGIN_MESSAGE_MAP(CVnStatusBar, CStatusBar)
-  ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_MESSAGE(WM_SETTEXT, OnSetText)
 END_MESSAGE_MAP()
 
 CVnStatusBar::CVnStatusBar() = default;

@@ -27,8 +27,8 @@
 IMPLEMENT_DYNAMIC(CVnWinApp, CWinApp)
 
 BEGIN_MESSAGE_MAP(CVnWinApp, CWinApp)
-  ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
-  ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
 
 namespace {
@@ -157,7 +157,8 @@ BOOL CVnWinApp::LoadUserSettings() {
     int next = 0;
     for (int n = 0; n < kRecentFiles && n < m_pRecentFileList->GetSize(); ++n) {
       std::string path;
-      if (file.ReadRecentFile(n, path) && !path.empty() && FileExists(path)) (*m_pRecentFileList)[next++] = path;
+      if (file.ReadRecentFile(n, path) && !path.empty() && FileExists(path))
+        (*m_pRecentFileList)[next++] = path;
     }
   }
   m_nCancelCalculation = file.ReadCancelCalculation();
@@ -237,7 +238,8 @@ BOOL CVnWinApp::InitDirectories() {
   return TRUE;
 }
 
-CDocTemplate* CVnWinApp::FindDocTemplate(const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass) const {
+CDocTemplate* CVnWinApp::FindDocTemplate(const CRuntimeClass* pFrameClass,
+                                         const CRuntimeClass* pViewClass) const {
   if (!m_pDocManager) return nullptr;
   for (CDocTemplate* t : m_pDocManager->GetTemplates()) {
     if (t->GetFrameClass() == pFrameClass && t->GetViewClass() == pViewClass) return t;

@@ -23,16 +23,16 @@
 IMPLEMENT_DYNAMIC(CZebWinApp, CVnWinApp)
 
 BEGIN_MESSAGE_MAP(CZebWinApp, CVnWinApp)
-  ON_COMMAND(ID_FILE_NEW, OnFileNew)
-  ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
-  ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, OnOpenRecentFile)
-  ON_COMMAND(26005, OnFirmData)
-  ON_COMMAND(26074, OnColors)
-  ON_COMMAND(ID_APP_EXIT, OnAppExit)
-  ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateAlwaysEnabled)
-  ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateAlwaysEnabled)
-  ON_UPDATE_COMMAND_UI(26005, OnUpdateAlwaysEnabled)
-  ON_UPDATE_COMMAND_UI(26074, OnUpdateAlwaysEnabled)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, OnOpenRecentFile)
+ON_COMMAND(26005, OnFirmData)
+ON_COMMAND(26074, OnColors)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(26005, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(26074, OnUpdateAlwaysEnabled)
 END_MESSAGE_MAP()
 
 namespace {
@@ -117,7 +117,9 @@ CDocument* CZebWinApp::OpenDocumentFile(const char* lpszFileName) {
   CDocTemplate* pTemplate = GetFirstDocTemplate();
   if (!pTemplate) return nullptr;
   CWaitCursor wait;
-  return pTemplate->OpenDocumentFile(FullPath(ToNativePath(path)).c_str(), TRUE);
+  CDocument* doc = pTemplate->OpenDocumentFile(FullPath(ToNativePath(path)).c_str(), TRUE);
+  UpdateMainTitle();
+  return doc;
 }
 
 BOOL CZebWinApp::CanOpenRecentFile() { return TRUE; }
@@ -160,7 +162,8 @@ void CZebWinApp::LoadColors() {
   if (m_nColorCount <= 0 || !m_colors.empty()) return;
   CAppUserFile file;
   m_colors.resize(static_cast<size_t>(m_nColorCount));
-  for (int n = 0; n < m_nColorCount; ++n) m_colors[static_cast<size_t>(n)] = file.ReadColour(n, GetDefaultColor(n));
+  for (int n = 0; n < m_nColorCount; ++n)
+    m_colors[static_cast<size_t>(n)] = file.ReadColour(n, GetDefaultColor(n));
 }
 
 void CZebWinApp::SaveColors() {

@@ -98,6 +98,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 
 void DDV_MaxChars(CDataExchange* pDX, const std::string&, int nChars) {
   if (!pDX->m_bSaveAndValidate) {
-    if (auto* edit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl))) edit->LimitText(nChars);
+    if (auto* edit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl)))
+      edit->LimitText(nChars);
   }
 }

@@ -18,9 +18,9 @@
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-  ON_MESSAGE(WM_INITDIALOG, OnInitDialogMessage)
-  ON_COMMAND(IDOK, OnOKCommand)
-  ON_COMMAND(IDCANCEL, OnCancelCommand)
+ON_MESSAGE(WM_INITDIALOG, OnInitDialogMessage)
+ON_COMMAND(IDOK, OnOKCommand)
+ON_COMMAND(IDCANCEL, OnCancelCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -57,7 +57,10 @@ void CDialog::SetModalHook(ModalHook hook) { Hook() = std::move(hook); }
 CDialog::CDialog() : m_pDlg(std::make_unique<DialogState>()) {}
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd), m_pDlg(std::make_unique<DialogState>()) {}
+    : m_nIDHelp(nIDTemplate),
+      m_nIDTemplate(nIDTemplate),
+      m_pParentWnd(pParentWnd),
+      m_pDlg(std::make_unique<DialogState>()) {}
 
 CDialog::~CDialog() {
   if (m_hWnd) DestroyWindow();
@@ -74,8 +77,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal) {
   font.setPointSize(std::max(dialogTemplate->m_nPointSize, 1));
   dialog->setFont(font);
   dialog->setWindowTitle(QString::fromStdString(dialogTemplate->m_strCaption));
-  CRect size = DialogUnitsToPixels(*dialogTemplate,
-                                   CRect(0, 0, dialogTemplate->m_rect.Width(), dialogTemplate->m_rect.Height()));
+  CRect size = DialogUnitsToPixels(
+      *dialogTemplate, CRect(0, 0, dialogTemplate->m_rect.Width(), dialogTemplate->m_rect.Height()));
   dialog->setFixedSize(std::max(size.Width(), 1), std::max(size.Height(), 1));
   if (!SubclassWidget(dialog, nullptr, m_nIDTemplate)) {
     delete dialog;
@@ -174,8 +177,8 @@ LRESULT CDialog::OnInitDialogMessage(WPARAM, LPARAM) {
   // TRUE lets the first control that takes the focus have it.
   if (focusDefault && m_pDlg->dialog) {
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-      if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowEnabled() && !(child->GetStyle() & WS_DISABLED) &&
-          child->GetWidget() && !child->GetWidget()->isHidden()) {
+      if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowEnabled() &&
+          !(child->GetStyle() & WS_DISABLED) && child->GetWidget() && !child->GetWidget()->isHidden()) {
         child->GetWidget()->setFocus(Qt::OtherFocusReason);
         break;
       }
@@ -194,7 +197,8 @@ std::string CDialog::GetDlgItemText(int nID) const {
 }
 
 void CDialog::CheckDlgButton(int nIDButton, UINT nCheck) {
-  if (auto* button = dynamic_cast<CButton*>(GetDlgItem(nIDButton))) button->SetCheck(static_cast<int>(nCheck));
+  if (auto* button = dynamic_cast<CButton*>(GetDlgItem(nIDButton)))
+    button->SetCheck(static_cast<int>(nCheck));
 }
 
 UINT CDialog::IsDlgButtonChecked(int nIDButton) const {

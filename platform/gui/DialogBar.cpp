@@ -32,8 +32,8 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, DWORD nStyle, UINT n
   auto* bar = new QToolBar(mw);
   bar->setObjectName(QString("Bar%1").arg(nID));
   auto* inside = new QWidget;
-  CRect size = DialogUnitsToPixels(dialogTemplate, CRect(0, 0, dialogTemplate.m_rect.Width(),
-                                                          dialogTemplate.m_rect.Height()));
+  CRect size = DialogUnitsToPixels(
+      dialogTemplate, CRect(0, 0, dialogTemplate.m_rect.Width(), dialogTemplate.m_rect.Height()));
   inside->setFixedSize(size.Width(), size.Height());
   if (!SubclassWidget(inside, pParentWnd, nID)) {
     delete inside;

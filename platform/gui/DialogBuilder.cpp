@@ -79,8 +79,9 @@ QWidget* MakeStatic(QWidget* parent, const CDialogItemTemplate& item, DWORD& sty
     return label;
   }
   label->setText(QString::fromStdString(item.m_strText));
-  Qt::Alignment align = item.HasStyle("CENTER") ? Qt::AlignHCenter : item.HasStyle("RIGHT") ? Qt::AlignRight
-                                                                                           : Qt::AlignLeft;
+  Qt::Alignment align = item.HasStyle("CENTER")  ? Qt::AlignHCenter
+                        : item.HasStyle("RIGHT") ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
   label->setAlignment(align | Qt::AlignTop);
   label->setWordWrap(!item.HasStyle("LEFTNOWORDWRAP"));
   label->setFocusPolicy(Qt::NoFocus);
@@ -110,7 +111,8 @@ QWidget* MakeEdit(QWidget* parent, const CDialogItemTemplate& item, DWORD& style
   return widget;
 }
 
-QWidget* MakeButton(QWidget* parent, const CDialogItemTemplate& item, DWORD& style, QButtonGroup*& radioGroup) {
+QWidget* MakeButton(QWidget* parent, const CDialogItemTemplate& item, DWORD& style,
+                    QButtonGroup*& radioGroup) {
   QString text = QString::fromStdString(item.m_strText);
   if (item.HasStyle("GROUPBOX")) {
     style |= BS_GROUPBOX;
@@ -157,7 +159,8 @@ void RegisterDialogControlClass(const std::string& className, DialogControlFacto
 CSize GetDialogBaseUnits(const CDialogTemplate& dialogTemplate) {
   if (!QApplication::instance()) return CSize(6, 13);
   QFontMetrics metrics(FontOf(dialogTemplate));
-  int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  int width =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return CSize((width / 26 + 1) / 2, metrics.height());
 }
 
@@ -197,7 +200,8 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
     } else {
       // A class without a builder: an empty window that keeps the id.
       control = std::make_unique<CWnd>();
-      if (!control->Create(nullptr, item.m_strText.c_str(), style, rect, pParent, static_cast<UINT>(item.m_nID)))
+      if (!control->Create(nullptr, item.m_strText.c_str(), style, rect, pParent,
+                           static_cast<UINT>(item.m_nID)))
         continue;
       controls.push_back(std::move(control));
       continue;
@@ -212,21 +216,25 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
       control->Impl()->m_style = style & ~(WS_VISIBLE | WS_DISABLED);
       widget->setVisible((style & WS_VISIBLE) != 0);
       widget->setEnabled(!(style & WS_DISABLED));
-      if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget) && !qobject_cast<QFrame*>(widget))
+      if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget) &&
+          !qobject_cast<QFrame*>(widget))
         widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
       if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QLineEdit*>(widget))
         widget->setFocusPolicy(Qt::StrongFocus);
       HWND controlHandle = control->m_hWnd;
       int id = item.m_nID;
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        QObject::connect(button, &QAbstractButton::clicked, button,
-                         [parentHandle, controlHandle, id] { Notify(parentHandle, controlHandle, id, BN_CLICKED); });
+        QObject::connect(button, &QAbstractButton::clicked, button, [parentHandle, controlHandle, id] {
+          Notify(parentHandle, controlHandle, id, BN_CLICKED);
+        });
       } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        QObject::connect(line, &QLineEdit::textChanged, line,
-                         [parentHandle, controlHandle, id] { Notify(parentHandle, controlHandle, id, EN_CHANGE); });
+        QObject::connect(line, &QLineEdit::textChanged, line, [parentHandle, controlHandle, id] {
+          Notify(parentHandle, controlHandle, id, EN_CHANGE);
+        });
       } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-        QObject::connect(text, &QPlainTextEdit::textChanged, text,
-                         [parentHandle, controlHandle, id] { Notify(parentHandle, controlHandle, id, EN_CHANGE); });
+        QObject::connect(text, &QPlainTextEdit::textChanged, text, [parentHandle, controlHandle, id] {
+          Notify(parentHandle, controlHandle, id, EN_CHANGE);
+        });
       }
     }
     // A static text with a mnemonic leads to the control after it.

@@ -69,7 +69,8 @@ bool CDialogTemplate::ParseAll(std::string_view text, std::vector<CDialogTemplat
         return Fail(error, line.number, "expected FONT <points> \"<face>\"");
       current->m_strFaceName = t[2].text;
     } else if (word == "RECT") {
-      if (t.size() != 5 || !ReadRect(t, 1, current->m_rect)) return Fail(error, line.number, "expected RECT x y cx cy");
+      if (t.size() != 5 || !ReadRect(t, 1, current->m_rect))
+        return Fail(error, line.number, "expected RECT x y cx cy");
     } else if (word == "STYLE") {
       for (size_t i = 1; i < t.size(); ++i) current->m_styles.push_back(t[i].text);
     } else if (word == "CONTROL") {

@@ -142,8 +142,8 @@ BOOL CDocManager::DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD 
   if (!LoadString(AFX_IDS_ALLFILTER, all)) all = "*.*";
   filter += all + "|*.*||";
   CWinApp* app = AfxGetApp();
-  CFileDialog dialog(bOpenFileDialog, defaultExt.empty() ? nullptr : defaultExt.c_str(), fileName.c_str(), lFlags,
-                     filter.c_str(), app ? app->GetMainWnd() : nullptr);
+  CFileDialog dialog(bOpenFileDialog, defaultExt.empty() ? nullptr : defaultExt.c_str(), fileName.c_str(),
+                     lFlags, filter.c_str(), app ? app->GetMainWnd() : nullptr);
   dialog.m_strTitle = LoadString(nIDSTitle);
   if (dialog.DoModal() != IDOK) return FALSE;
   fileName = dialog.GetPathName();

@@ -53,7 +53,10 @@ BOOL MatchFilePattern(const std::string& fileName, const std::string& patterns) 
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)
-    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass) {}
+    : m_nIDResource(nIDResource),
+      m_pDocClass(pDocClass),
+      m_pFrameClass(pFrameClass),
+      m_pViewClass(pViewClass) {}
 
 CDocTemplate::~CDocTemplate() {
   // Documents go before the template; their frames are long gone by now.
@@ -95,7 +98,8 @@ void CDocTemplate::AddDocument(std::unique_ptr<CDocument> pDoc) {
 }
 
 std::unique_ptr<CDocument> CDocTemplate::DetachDocument(CDocument* pDoc) {
-  auto it = std::find_if(m_docList.begin(), m_docList.end(), [pDoc](const auto& d) { return d.get() == pDoc; });
+  auto it =
+      std::find_if(m_docList.begin(), m_docList.end(), [pDoc](const auto& d) { return d.get() == pDoc; });
   if (it == m_docList.end()) return nullptr;
   std::unique_ptr<CDocument> doc = std::move(*it);
   m_docList.erase(it);
@@ -130,7 +134,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
   std::unique_ptr<CFrameWnd> owned(frame);
   CWinApp* app = AfxGetApp();
   CWnd* parent = app ? app->GetMainWnd() : nullptr;
-  if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, &context)) return nullptr;
+  if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, &context))
+    return nullptr;
   // The frame it lives in owns it; a frame of its own lives as long as its window.
   auto* child = dynamic_cast<CMDIChildWnd*>(frame);
   CFrameWnd* owner = child ? child->GetMDIFrame() : nullptr;

@@ -39,6 +39,12 @@ BOOL CDockingBar::Create(CWnd* pParentWnd, const std::string& title, DWORD dwSty
   AttachToFrame(frame, dwStyle);
   frame->DockControlBar(this, 0);
   dock->setVisible((dwStyle & WS_VISIBLE) != 0);
+  // A docked pane starts 160 pixels high (or 200 wide at a side).
+  if (dwStyle & (CBRS_LEFT | CBRS_RIGHT)) {
+    mw->resizeDocks({dock}, {200}, Qt::Horizontal);
+  } else {
+    mw->resizeDocks({dock}, {160}, Qt::Vertical);
+  }
   return TRUE;
 }
 

@@ -24,9 +24,9 @@
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
-  ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
-  ON_COMMAND(ID_FILE_SAVE, OnFileSave)
-  ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
 
 namespace {
@@ -225,7 +225,7 @@ void CDocument::OnCloseDocument() {
 }
 
 void CDocument::ReportSaveLoadException(const char* lpszPathName, const std::exception* e, BOOL,
-                                       UINT nIDPDefault) {
+                                        UINT nIDPDefault) {
   if (dynamic_cast<const CUserException*>(e)) return;
   std::string text = LoadString(nIDPDefault);
   if (lpszPathName && *lpszPathName) text += "\n" + std::string(lpszPathName);
@@ -275,9 +275,7 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
   return TRUE;
 }
 
-BOOL CDocument::DoFileSave() {
-  return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str());
-}
+BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str()); }
 
 void CDocument::OnFileClose() {
   if (!SaveModified()) return;

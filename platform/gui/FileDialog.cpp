@@ -34,8 +34,8 @@ QStringList QtFilters(const std::string& filter) {
 
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
-                         const char* lpszFilter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
+                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog),
       m_dwFlags(dwFlags),
       m_strDefExt(lpszDefExt ? lpszDefExt : ""),
@@ -57,7 +57,8 @@ int CFileDialog::DoModal() {
   QStringList filters = QtFilters(m_strFilter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    if (m_nFilterIndex >= 1 && m_nFilterIndex <= filters.size()) dialog.selectNameFilter(filters[m_nFilterIndex - 1]);
+    if (m_nFilterIndex >= 1 && m_nFilterIndex <= filters.size())
+      dialog.selectNameFilter(filters[m_nFilterIndex - 1]);
   }
   if (!m_strDefExt.empty() && m_strDefExt.find_first_of("*?") == std::string::npos)
     dialog.setDefaultSuffix(QString::fromStdString(m_strDefExt));

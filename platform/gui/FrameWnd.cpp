@@ -30,12 +30,12 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-  ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
-  ON_MESSAGE(WM_DROPFILES, OnDropFilesMessage)
-  ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
-  ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
-  ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
-  ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_DROPFILES, OnDropFilesMessage)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
@@ -130,8 +130,8 @@ QMainWindow* CFrameWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   return w;
 }
 
-BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                       UINT nIDMenu, CCreateContext* pContext) {
+BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, UINT nIDMenu, CCreateContext* pContext) {
   if (m_hWnd || !QApplication::instance()) return FALSE;
   QMainWindow* w = CreateFrameWidget(pParentWnd, dwStyle);
   if (!w) return FALSE;
@@ -177,7 +177,8 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
   return TRUE;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
   std::string title = FirstLine(LoadString(nIDResource));
   return Create(nullptr, title.c_str(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, pContext);
 }
@@ -205,7 +206,8 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
     return nullptr;
   }
   std::unique_ptr<CWnd> owned(wnd);
-  if (!wnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID, pContext)) return nullptr;
+  if (!wnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID, pContext))
+    return nullptr;
   AdoptWindow(std::move(owned));
   RecalcLayout();
   return wnd;
@@ -352,7 +354,8 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
     QObject::connect(bar, &QMenuBar::triggered, bar, [h](QAction* a) {
       if (!a || a->menu() || a->isSeparator()) return;
       UINT id = a->data().toUInt();
-      if (CWnd* frame = CWnd::FromHandle(h); frame && id) frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      if (CWnd* frame = CWnd::FromHandle(h); frame && id)
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
     });
   }
   bar->clear();
@@ -389,7 +392,8 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
   m_dwDockStyle = dwDockStyle;
   if (QMainWindow* mw = GetMainWindowWidget()) {
     mw->setDockNestingEnabled(true);
-    mw->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+    mw->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
+                       QMainWindow::AllowTabbedDocks);
   }
 }
 
@@ -415,14 +419,14 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID) {
       break;
   }
   if (auto* toolBar = qobject_cast<QToolBar*>(widget)) {
-    Qt::ToolBarArea area = side & CBRS_BOTTOM ? Qt::BottomToolBarArea
-                           : side & CBRS_LEFT ? Qt::LeftToolBarArea
+    Qt::ToolBarArea area = side & CBRS_BOTTOM  ? Qt::BottomToolBarArea
+                           : side & CBRS_LEFT  ? Qt::LeftToolBarArea
                            : side & CBRS_RIGHT ? Qt::RightToolBarArea
                                                : Qt::TopToolBarArea;
     mw->addToolBar(area, toolBar);
   } else if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
-    Qt::DockWidgetArea area = side & CBRS_TOP ? Qt::TopDockWidgetArea
-                              : side & CBRS_LEFT ? Qt::LeftDockWidgetArea
+    Qt::DockWidgetArea area = side & CBRS_TOP     ? Qt::TopDockWidgetArea
+                              : side & CBRS_LEFT  ? Qt::LeftDockWidgetArea
                               : side & CBRS_RIGHT ? Qt::RightDockWidgetArea
                                                   : Qt::BottomDockWidgetArea;
     mw->addDockWidget(area, dock);
@@ -441,7 +445,8 @@ void CFrameWnd::SaveBarState(const std::string& profileName) const {
   // The main window's state leaves out the status bar: every bar's
   // visibility is kept besides it.
   for (CControlBar* bar : m_controlBars)
-    WriteAppProfileInt(profileName, "Visible" + std::to_string(bar->GetDlgCtrlID()), bar->IsVisible() ? 1 : 0);
+    WriteAppProfileInt(profileName, "Visible" + std::to_string(bar->GetDlgCtrlID()),
+                       bar->IsVisible() ? 1 : 0);
 }
 
 BOOL CFrameWnd::LoadBarState(const std::string& profileName) {

@@ -39,7 +39,8 @@ QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD) {
   return widget;
 }
 
-BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                             CCreateContext* pContext) {
   if (!pParentWnd) {
     if (CWinApp* app = AfxGetApp()) pParentWnd = app->GetMainWnd();
   }

@@ -18,14 +18,14 @@
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
-  ON_COMMAND_EX(ID_WINDOW_ARRANGE, OnMDIWindowCmd)
-  ON_COMMAND_EX(ID_WINDOW_CASCADE, OnMDIWindowCmd)
-  ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
-  ON_COMMAND_EX(ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
-  ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, OnUpdateMDIWindowCmd)
-  ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateMDIWindowCmd)
-  ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, OnUpdateMDIWindowCmd)
-  ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
+ON_COMMAND_EX(ID_WINDOW_ARRANGE, OnMDIWindowCmd)
+ON_COMMAND_EX(ID_WINDOW_CASCADE, OnMDIWindowCmd)
+ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
+ON_COMMAND_EX(ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, OnUpdateMDIWindowCmd)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateMDIWindowCmd)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, OnUpdateMDIWindowCmd)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
 END_MESSAGE_MAP()
 
 struct CMDIFrameWnd::MdiState {
@@ -82,7 +82,8 @@ BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
   m_pMdi->area = area;
   HWND self = m_hWnd;
   QObject::connect(area, &QMdiArea::subWindowActivated, area, [self](QMdiSubWindow* sub) {
-    if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(self))) frame->OnChildActivated(ChildOf(sub));
+    if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(self)))
+      frame->OnChildActivated(ChildOf(sub));
   });
   return TRUE;
 }
@@ -106,7 +107,8 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
 std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const {
   std::vector<CMDIChildWnd*> children;
   for (const auto& owned : m_ownedWindows) {
-    if (auto* child = dynamic_cast<CMDIChildWnd*>(owned.get()); child && child->m_hWnd) children.push_back(child);
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(owned.get()); child && child->m_hWnd)
+      children.push_back(child);
   }
   return children;
 }

@@ -54,7 +54,7 @@ class CMDIFrameWnd : public CFrameWnd {
 
   // Platform code: the client area, and the menu shown when no child is active.
   QMdiArea* GetMdiArea() const;
-  void OnChildActivated(CMDIChildWnd* pChild);
+  virtual void OnChildActivated(CMDIChildWnd* pChild);
 
  protected:
   QMainWindow* CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) override;

@@ -40,7 +40,8 @@ BOOL ParseMenuResource(std::string_view text, UINT nID, CMenu& menu, std::string
   for (; i < lines.size(); ++i) {
     const auto& t = lines[i].tokens;
     int id = 0;
-    if (t.size() == 2 && t[0].text == "MENU" && qv::ParseResourceNumber(t[1], id) && id == static_cast<int>(nID))
+    if (t.size() == 2 && t[0].text == "MENU" && qv::ParseResourceNumber(t[1], id) &&
+        id == static_cast<int>(nID))
       break;
   }
   if (i == lines.size()) return Fail(error, 0, "no such menu");

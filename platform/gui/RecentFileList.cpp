@@ -32,11 +32,13 @@ void CRecentFileList::Add(std::string_view path) {
 
 void CRecentFileList::Remove(int nIndex) {
   if (nIndex < 0 || nIndex >= GetSize()) return;
-  for (size_t i = static_cast<size_t>(nIndex); i + 1 < m_arrNames.size(); ++i) m_arrNames[i] = m_arrNames[i + 1];
+  for (size_t i = static_cast<size_t>(nIndex); i + 1 < m_arrNames.size(); ++i)
+    m_arrNames[i] = m_arrNames[i + 1];
   m_arrNames.back().clear();
 }
 
-BOOL CRecentFileList::GetDisplayName(std::string& name, int nIndex, const std::string& currentDirectory) const {
+BOOL CRecentFileList::GetDisplayName(std::string& name, int nIndex,
+                                     const std::string& currentDirectory) const {
   name.clear();
   if (nIndex < 0 || nIndex >= GetSize() || m_arrNames[static_cast<size_t>(nIndex)].empty()) return FALSE;
   const std::string& path = m_arrNames[static_cast<size_t>(nIndex)];

@@ -84,7 +84,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
       label->setFrameShape(QFrame::Panel);
       label->setFrameShadow(QFrame::Sunken);
       label->setAlignment(Qt::AlignCenter);
-      label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromStdString(pane.text) + "MM"));
+      label->setMinimumWidth(
+          label->fontMetrics().horizontalAdvance(QString::fromStdString(pane.text) + "MM"));
       bar->addPermanentWidget(label);
     }
     m_pBar->labels.push_back(label);

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QIcon>
-#include <QPixmap>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QToolBar>
 
 #include "platform/base/Resources.h"
@@ -27,7 +27,8 @@ class LeaveFilter : public QObject {
   LeaveFilter(HWND frame, QObject* parent) : QObject(parent), m_frame(frame) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Leave) {
-      if (auto* f = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_frame))) f->SetMessageText(AFX_IDS_IDLEMESSAGE);
+      if (auto* f = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_frame)))
+        f->SetMessageText(AFX_IDS_IDLEMESSAGE);
     }
     return false;
   }
@@ -46,9 +47,11 @@ bool ReadToolBarResource(UINT id, CSize& imageSize, std::vector<UINT>& buttons) 
       const auto& t = line.tokens;
       int v = 0;
       if (!inside) {
-        if (t.size() == 4 && t[0].text == "TOOLBAR" && qv::ParseResourceNumber(t[1], v) && v == static_cast<int>(id)) {
+        if (t.size() == 4 && t[0].text == "TOOLBAR" && qv::ParseResourceNumber(t[1], v) &&
+            v == static_cast<int>(id)) {
           int cx = 0, cy = 0;
-          if (!qv::ParseResourceNumber(t[2], cx) || !qv::ParseResourceNumber(t[3], cy) || cx <= 0 || cy <= 0) break;
+          if (!qv::ParseResourceNumber(t[2], cx) || !qv::ParseResourceNumber(t[3], cy) || cx <= 0 || cy <= 0)
+            break;
           size = CSize(cx, cy);
           inside = true;
         }

@@ -9,7 +9,7 @@
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
-  ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
@@ -58,7 +58,8 @@ int CView::OnCreate(CREATESTRUCT* lpCreateStruct) {
 }
 
 void CView::OnDestroy() {
-  if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
+  if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
+    frame->SetActiveView(nullptr, FALSE);
   CWnd::OnDestroy();
 }
 

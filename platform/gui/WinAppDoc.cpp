@@ -20,8 +20,8 @@ void CWinApp::SetRegistryKey(std::string_view key) {
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
   if (nMaxMRU == 0) return;
-  m_pRecentFileList =
-      std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, "Recent File List", "File%d", static_cast<int>(nMaxMRU));
+  m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, "Recent File List", "File%d",
+                                                        static_cast<int>(nMaxMRU));
   m_pRecentFileList->ReadList();
 }
 
@@ -49,7 +49,9 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession) {
   if (m_pDocManager) m_pDocManager->CloseAllDocuments(bEndSession);
 }
 
-int CWinApp::GetOpenDocumentCount() const { return m_pDocManager ? m_pDocManager->GetOpenDocumentCount() : 0; }
+int CWinApp::GetOpenDocumentCount() const {
+  return m_pDocManager ? m_pDocManager->GetOpenDocumentCount() : 0;
+}
 
 BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                CDocTemplate* pTemplate) {

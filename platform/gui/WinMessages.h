@@ -173,7 +173,6 @@ inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
 
-
 // Header of a WM_NOTIFY message.
 struct HWND__;
 using HWND = HWND__*;

@@ -35,7 +35,8 @@ COLORREF CWindowImage::GetPixel(int x, int y) const {
 
 int CWindowImage::CountColours(const RECT& rect) const {
   std::set<QRgb> colours;
-  QRect r = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top) & m_pImpl->image.rect();
+  QRect r =
+      QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top) & m_pImpl->image.rect();
   for (int y = r.top(); y <= r.bottom(); ++y) {
     for (int x = r.left(); x <= r.right(); ++x) colours.insert(m_pImpl->image.pixel(x, y) & 0xFFFFFF);
   }

@@ -18,8 +18,8 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/DocManager.h"
-#include "platform/gui/FileDialog.h"
 #include "platform/gui/Document.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MultiDocTemplate.h"
@@ -64,8 +64,8 @@ class CTextDocument : public CDocument {
 };
 IMPLEMENT_DYNCREATE(CTextDocument, CDocument)
 BEGIN_MESSAGE_MAP(CTextDocument, CDocument)
-  ON_COMMAND(40001, OnShared)
-  ON_COMMAND(40002, OnDocumentOnly)
+ON_COMMAND(40001, OnShared)
+ON_COMMAND(40002, OnDocumentOnly)
 END_MESSAGE_MAP()
 
 class CTextView : public CView {
@@ -86,7 +86,7 @@ class CTextView : public CView {
 };
 IMPLEMENT_DYNCREATE(CTextView, CView)
 BEGIN_MESSAGE_MAP(CTextView, CView)
-  ON_COMMAND(40001, OnShared)
+ON_COMMAND(40001, OnShared)
 END_MESSAGE_MAP()
 
 class CTextFrame : public CMDIChildWnd {
@@ -101,8 +101,8 @@ class CTextFrame : public CMDIChildWnd {
 };
 IMPLEMENT_DYNCREATE(CTextFrame, CMDIChildWnd)
 BEGIN_MESSAGE_MAP(CTextFrame, CMDIChildWnd)
-  ON_COMMAND(40002, OnFrameCommand)
-  ON_COMMAND(40003, OnFrameCommand)
+ON_COMMAND(40002, OnFrameCommand)
+ON_COMMAND(40003, OnFrameCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -138,7 +138,8 @@ class DocumentTest : public TempConfigHome {
   std::string Path(const std::string& name) const { return Root() + "/" + name; }
   static std::vector<std::string> FilesIn(const std::string& dir) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      names.push_back(e.path().filename().string());
     return names;
   }
 
@@ -277,11 +278,12 @@ TEST(DocumentTemplate, MatchesFilePatterns) {
     BOOL match;
   };
   const Case cases[] = {
-      {"bjelke.vnf", "*.vnf", TRUE},   {"bjelke.vnf", "*.vn?", TRUE},     {"bjelke.vne", "*.vn?", TRUE},
-      {"bjelke.vn", "*.vn?", FALSE},   {"bjelke.tpr", "*.vnf;*.tpr", TRUE}, {"vnf", "*.vnf", FALSE},
-      {"a.VNF", "*.vnf", FALSE},       {"x.vnfx", "*.vnf", FALSE},
+      {"bjelke.vnf", "*.vnf", TRUE}, {"bjelke.vnf", "*.vn?", TRUE},       {"bjelke.vne", "*.vn?", TRUE},
+      {"bjelke.vn", "*.vn?", FALSE}, {"bjelke.tpr", "*.vnf;*.tpr", TRUE}, {"vnf", "*.vnf", FALSE},
+      {"a.VNF", "*.vnf", FALSE},     {"x.vnfx", "*.vnf", FALSE},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchFilePattern(c.name, c.patterns), c.match) << c.name << " " << c.patterns;
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchFilePattern(c.name, c.patterns), c.match) << c.name << " " << c.patterns;
 }
 
 namespace {
@@ -295,10 +297,10 @@ class DocApp : public CWinApp {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(DocApp, CWinApp)
-  ON_COMMAND(40001, OnAppCommand)
-  ON_COMMAND(40002, OnAppCommand)
-  ON_COMMAND(40003, OnAppCommand)
-  ON_COMMAND(40004, OnAppCommand)
+ON_COMMAND(40001, OnAppCommand)
+ON_COMMAND(40002, OnAppCommand)
+ON_COMMAND(40003, OnAppCommand)
+ON_COMMAND(40004, OnAppCommand)
 END_MESSAGE_MAP()
 
 class MdiTest : public DocumentTest {
@@ -387,7 +389,8 @@ TEST_F(MdiTest, CommandsGoFromTheViewThroughTheDocumentAndFramesToTheApplication
   // 40001: view, document and application have it; 40002: document, child
   // frame and application; 40003: child frame and application; 40004: only
   // the application.
-  const Case cases[] = {{40001, "view"}, {40002, "document only"}, {40003, "child frame"}, {40004, "application"}};
+  const Case cases[] = {
+      {40001, "view"}, {40002, "document only"}, {40003, "child frame"}, {40004, "application"}};
   for (const Case& c : cases) {
     log.clear();
     m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);

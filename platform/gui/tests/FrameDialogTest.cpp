@@ -77,10 +77,10 @@ TEST(DialogTemplateText, ReadsDialogsAndRefusesMalformedLines) {
   const char* bad[] = {
       "DIALOG 1 \"a\"\n  RECT 0 0 1\nEND\n",                   // too few numbers
       "DIALOG 1 \"a\"\n  CONTROL Edit x \"\" 1 2 3 4\nEND\n",  // id not a number
-      "DIALOG 1 \"a\n",                                         // text not closed
+      "DIALOG 1 \"a\n",                                        // text not closed
       "DIALOG 1 \"a\"\n  CONTROL Edit 2 \"\" 1 2 3 4\n",       // no END
       "  CONTROL Edit 2 \"\" 1 2 3 4\n",                       // outside a dialog
-      "DIALOG 1 \"a\"\n  BUTTON 2\nEND\n",                       // unknown keyword
+      "DIALOG 1 \"a\"\n  BUTTON 2\nEND\n",                     // unknown keyword
   };
   for (const char* b : bad) {
     std::vector<CDialogTemplate> none;
@@ -300,9 +300,9 @@ class UpdateFrame : public CFrameWnd {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(UpdateFrame, CFrameWnd)
-  ON_COMMAND(57600, OnCommandSeen)
-  ON_COMMAND(57603, OnCommandSeen)
-  ON_UPDATE_COMMAND_UI(57603, OnUpdateSave)
+ON_COMMAND(57600, OnCommandSeen)
+ON_COMMAND(57603, OnCommandSeen)
+ON_UPDATE_COMMAND_UI(57603, OnUpdateSave)
 END_MESSAGE_MAP()
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/View.h"
 
@@ -113,8 +114,21 @@ CDocument* CZebWinApp::OpenDocumentFile(const char* lpszFileName) {
     while (!path.empty() && path.front() == '"') path.erase(0, 1);
     while (!path.empty() && path.back() == '"') path.pop_back();
   }
-  if (path.empty() || !CheckDocumentFile(path)) return nullptr;
+  if (path.empty()) return nullptr;
   CDocTemplate* pTemplate = GetFirstDocTemplate();
+  // A file that is open already comes to the front rather than opening a
+  // second time (two documents of one file would overwrite each other).
+  if (pTemplate) {
+    CDocument* open = nullptr;
+    std::string full = FullPath(ToNativePath(path));
+    if (pTemplate->MatchDocType(full.c_str(), open) == CDocTemplate::yesAlreadyOpen && open) {
+      if (!open->GetViews().empty()) {
+        if (CFrameWnd* frame = open->GetViews().front()->GetParentFrame()) frame->ActivateFrame();
+      }
+      return open;
+    }
+  }
+  if (!CheckDocumentFile(path)) return nullptr;
   if (!pTemplate) return nullptr;
   CWaitCursor wait;
   CDocument* doc = pTemplate->OpenDocumentFile(FullPath(ToNativePath(path)).c_str(), TRUE);

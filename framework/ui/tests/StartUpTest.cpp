@@ -9,6 +9,7 @@
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/tests/ShellTestSupport.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/RecentFileList.h"
 
 namespace {
@@ -182,4 +183,60 @@ TEST(AppFunctions, DocumentExtensionAndNormAbbreviation) {
     GetNormAbbreviation(text, code);
     EXPECT_EQ(text, names[code]) << code;
   }
+}
+
+TEST_F(ShellTest, RecentFilesFillTheFileMenuAndDroppedOrChosenFilesOpen) {
+  std::string a = MakeDocument("a.vnf", "A");
+  std::string b = MakeDocument("b.vnf", "B");
+  ASSERT_EQ(::chdir(Root().c_str()), 0);
+  CShellTestApp app;
+  ASSERT_TRUE(app.InitInstance());
+  CFrameWnd* main = dynamic_cast<CFrameWnd*>(app.GetMainWnd());
+  ASSERT_NE(main, nullptr);
+  CMenu* file = main->GetMenu()->GetSubMenu(0);
+  ASSERT_NE(file, nullptr);
+  app.OnIdle(0);
+  EXPECT_TRUE(file->GetMenuState(ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED) << "no recent file yet";
+
+  app.AddToRecentFileList(a);
+  app.AddToRecentFileList(b);
+  app.OnIdle(0);
+  std::vector<std::string> items;
+  for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+    UINT id = file->GetMenuItemID(i);
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) items.push_back(file->GetMenuString(i, MF_BYPOSITION));
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"&1 b.vnf", "&2 a.vnf"})) << "files of the current folder by name";
+
+  // A file dropped on the main window opens.
+  std::vector<std::string> dropped{a};
+  main->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&dropped), 0);
+  ASSERT_EQ(app.GetFirstDocTemplate()->GetDocumentCount(), 1);
+  EXPECT_EQ((*app.m_pRecentFileList)[0], a) << "an opened file goes to the top";
+  // The first recent file (a.vnf) is open already and is not opened twice;
+  // the second (b.vnf) opens.
+  main->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_MRU_FILE1, 0), 0);
+  EXPECT_EQ(app.GetFirstDocTemplate()->GetDocumentCount(), 1);
+  main->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_MRU_FILE1 + 1, 0), 0);
+  ASSERT_EQ(app.GetFirstDocTemplate()->GetDocumentCount(), 2);
+  EXPECT_EQ(dynamic_cast<CShellTestDocument*>(app.GetFirstDocTemplate()->GetDocuments()[1])->m_text, "B");
+  // A recent file that went away leaves the list when chosen.
+  std::filesystem::remove(a);
+  app.AddToRecentFileList(Path("borte.vnf"));
+  app.messages.clear();
+  main->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_MRU_FILE1, 0), 0);
+  EXPECT_EQ(app.messages.size(), 1u);
+  EXPECT_NE((*app.m_pRecentFileList)[0], Path("borte.vnf"));
+  app.ExitInstance();
+}
+
+TEST_F(ShellTest, CommandLineFileThatCannotBeReadIsReportedAndTheStartGoesOn) {
+  CShellTestApp app;
+  app.m_lpCmdLine = Path("finnes-ikke.vnf");
+  ASSERT_TRUE(app.InitInstance());
+  ASSERT_EQ(app.messages.size(), 1u);
+  EXPECT_EQ(app.messages[0].rfind(LoadString(61697), 0), 0u);
+  EXPECT_EQ(app.GetFirstDocTemplate()->GetDocumentCount(), 0);
+  EXPECT_NE(app.GetMainWnd(), nullptr);
+  app.ExitInstance();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/MessageSink.h"
+#include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/ToolBar.h"
@@ -111,4 +112,10 @@ TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
   EXPECT_FALSE(frame->m_wndHelp.IsVisible());
   EXPECT_TRUE(frame->m_wndStatusBar.IsVisible());
   app.ExitInstance();
+}
+
+TEST(KalbroPrograms, TheFamilysExecutablesAreFoundBesideThisOne) {
+  std::string self = GetModuleFilePath();
+  std::string folder = self.substr(0, self.find_last_of('/'));
+  EXPECT_EQ(FindProgramExecutable("VNKALB"), folder + "/VNKALB");
 }

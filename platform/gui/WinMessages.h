@@ -8,10 +8,6 @@
 #include "platform/base/ShowCommands.h"
 #include "platform/base/Types.h"
 
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
-
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 // The signed coordinates packed into a mouse message's lparam.

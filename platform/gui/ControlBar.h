@@ -13,6 +13,7 @@ class CControlBar : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  public:
+  DWORD GetTargetKinds() const override { return CMessageTarget::kControlBar; }
   CControlBar();
   ~CControlBar() override;
 

@@ -25,6 +25,7 @@ class CDialog : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  public:
+  DWORD GetTargetKinds() const override { return CMessageTarget::kDialog; }
   CDialog();
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   ~CDialog() override;

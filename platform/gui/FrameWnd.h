@@ -49,6 +49,7 @@ class CFrameWnd : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  public:
+  DWORD GetTargetKinds() const override { return CMessageTarget::kFrame; }
   CFrameWnd();
   ~CFrameWnd() override;
 

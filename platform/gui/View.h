@@ -16,6 +16,7 @@ class CView : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  public:
+  DWORD GetTargetKinds() const override { return CMessageTarget::kView; }
   CView();
   ~CView() override;
 

@@ -347,6 +347,9 @@ TEST_F(MdiTest, TemplateOpensDocumentsInChildFramesWithTheirViews) {
   auto* frame = dynamic_cast<CTextFrame*>(view->GetParentFrame());
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetActiveView(), view);
+  CMessageTarget* target = view;
+  EXPECT_EQ(target->GetTargetKinds(), CMessageTarget::kView);
+  EXPECT_EQ(target->GetParentTarget()->GetTargetKinds(), CMessageTarget::kFrame);
   EXPECT_EQ(m_frame->GetChildFrames().size(), 2u);
 
   // A hint reaches every view but the sender.

@@ -135,6 +135,11 @@ TEST_F(FrameTest, DialogBuiltFromItsTemplateExchangesDataAndEndsWithOk) {
     EXPECT_EQ(r.Height(), MulDiv(12, base.cy, 8));
     EXPECT_NE(dynamic_cast<CButton*>(d.GetDlgItem(IDOK)), nullptr);
     shownName = d.GetDlgItem(23138)->GetWindowText();
+    // Code without windows reaches the dialog from its control.
+    CMessageTarget* target = d.GetDlgItem(23138);
+    EXPECT_EQ(target->GetParentTarget(), static_cast<CMessageTarget*>(&d));
+    EXPECT_EQ(target->GetParentTarget()->GetTargetKinds(), CMessageTarget::kDialog);
+    EXPECT_EQ(target->GetTargetKinds(), 0u);
     d.GetDlgItem(23141)->SetWindowText("22 33 44 55");
     // The OK button ends the dialog through OnOK.
     dynamic_cast<CButton*>(d.GetDlgItem(IDOK))->Click();

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimerEvent>
 #include <clocale>
+#include <cstdio>
 #include <vector>
 
 #include "platform/base/AppProfile.h"
@@ -203,9 +204,11 @@ int CWinApp::Main(int argc, char** argv) {
     m_lpCmdLine += argv[i];
   }
   if (!InitInstance()) {
-    // A start that failed never ends as a success.
+    // A start that failed never ends as a success, and says so.
     int code = ExitInstance();
-    return code != 0 ? code : 1;
+    if (code == 0) code = 1;
+    std::fprintf(stderr, "%s: the start failed (exit code %d)\n", m_pszExeName.c_str(), code);
+    return code;
   }
   return Run();
 }

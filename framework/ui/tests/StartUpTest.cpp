@@ -204,9 +204,11 @@ TEST_F(ShellTest, RecentFilesFillTheFileMenuAndDroppedOrChosenFilesOpen) {
   std::vector<std::string> items;
   for (int i = 0; i < file->GetMenuItemCount(); ++i) {
     UINT id = file->GetMenuItemID(i);
-    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) items.push_back(file->GetMenuString(i, MF_BYPOSITION));
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4)
+      items.push_back(file->GetMenuString(i, MF_BYPOSITION));
   }
-  EXPECT_EQ(items, (std::vector<std::string>{"&1 b.vnf", "&2 a.vnf"})) << "files of the current folder by name";
+  EXPECT_EQ(items, (std::vector<std::string>{"&1 b.vnf", "&2 a.vnf"}))
+      << "files of the current folder by name";
 
   // A file dropped on the main window opens.
   std::vector<std::string> dropped{a};

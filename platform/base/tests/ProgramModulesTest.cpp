@@ -10,8 +10,12 @@ TEST(ProgramModules, FilesGoToTheProgramOfTheirModuleOnly) {
     const char* program;
   };
   const Case cases[] = {
-      {"/home/a/bjelke.vnf", "VNKALB"}, {"/home/a/SNITT.VNE", "VNPELM"}, {"relativ.vnf", "VNKALB"},
-      {"/home/a.vnf/fil", ""},          {"/home/a/tabell.tpr", ""},     {"/home/a/vnf", ""},
+      {"/home/a/bjelke.vnf", "VNKALB"},
+      {"/home/a/SNITT.VNE", "VNPELM"},
+      {"relativ.vnf", "VNKALB"},
+      {"/home/a.vnf/fil", ""},
+      {"/home/a/tabell.tpr", ""},
+      {"/home/a/vnf", ""},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ProgramForFile(c.path), c.program) << c.path;

@@ -113,7 +113,15 @@ int CVnArchiveSession::GetIndexInList(const CVnRecord* record) {
   return found != it->second.end() ? found->second : record->GetIndex();
 }
 
-BOOL CVnArchiveSession::Adopt(const CObject* object) { return m_adopted.insert(object).second; }
+void CVnArchiveSession::Adopt(const CObject* object) {
+  if (!object->IsKindOf(RUNTIME_CLASS(CVnRecord))) m_adopted.insert(object);
+}
+
+BOOL CVnArchiveSession::IsAdopted(const CObject* object) const {
+  if (object->IsKindOf(RUNTIME_CLASS(CVnRecord)))
+    return static_cast<const CVnRecord*>(object)->GetOwnerList() != nullptr;
+  return m_adopted.count(object) != 0;
+}
 
 void CVnArchiveSession::Finish() {
   // Everything the file made has an owner, except the object lists that
@@ -169,9 +177,16 @@ void CVnArchiveSession::CheckTree() {
 
 void CVnArchiveSession::Abandon() noexcept {
   const std::vector<CObject*>& loaded = m_archive.LoadedObjects();
-  // First every pointer and back reference of every record read or below
-  // the run record is dropped, so that no deletion below reaches a record
-  // through a link the file may have made wrong.
+  // What no owner took is told apart first, while everything the archive
+  // made is still there: nothing owns it, and what it owns (the records of
+  // its lists) goes with it.
+  std::vector<CObject*> orphans;
+  for (CObject* object : loaded) {
+    if (!IsAdopted(object)) orphans.push_back(object);
+  }
+  // Then every pointer and back reference of every record read or below the
+  // run record is dropped, so that no deletion reaches a record through a
+  // link the file may have made wrong.
   std::vector<CVnRecord*> records;
   if (m_pRoot) CollectTree(m_pRoot, records);
   for (CObject* object : loaded) {
@@ -180,11 +195,7 @@ void CVnArchiveSession::Abandon() noexcept {
   std::sort(records.begin(), records.end());
   records.erase(std::unique(records.begin(), records.end()), records.end());
   for (CVnRecord* record : records) record->DropReferencesUnchecked();
-  // Then what no owner took: nothing owns it, and what it owns (the records
-  // of its lists) goes with it.
-  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-    if (!IsAdopted(*it)) delete *it;
-  }
+  for (CObject* object : orphans) delete object;
   m_adopted.clear();
   m_bFinished = TRUE;
 }

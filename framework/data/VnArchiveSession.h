@@ -50,10 +50,10 @@ class CVnArchiveSession {
   int GetIndexInList(const CVnRecord* record);
 
   // --- Reading ------------------------------------------------------------------
-  // TRUE when the object had no owner yet (it has one now); FALSE when it
-  // was taken before.
-  BOOL Adopt(const CObject* object);
-  BOOL IsAdopted(const CObject* object) const { return m_adopted.count(object) != 0; }
+  // The object has an owner now (a record has one once it has its owning
+  // list: adopting it notes nothing more).
+  void Adopt(const CObject* object);
+  BOOL IsAdopted(const CObject* object) const;
   // Checks the tree that was read and deletes what only carried the file's
   // form; raises the archive exception when the tree is not sound (the
   // session is then abandoned by its destructor).

@@ -5,6 +5,7 @@
 
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnCountrySettings.h"
+#include "framework/data/VnDocumentBuffer.h"
 #include "framework/data/VnMultiDocTemplate.h"
 #include "platform/base/Archive.h"
 #include "platform/base/AtomicFile.h"
@@ -240,7 +241,7 @@ BOOL CVnDocument::OnOpenDocument(const std::string& path) {
 BOOL CVnDocument::OnSaveDocument(const std::string& path) {
   const CTime saved = m_saved;
   const std::string savedBy = m_strSavedBy;
-  CMemFile file(64 * 1024);
+  CVnDocumentBuffer file;
   try {
     CArchive ar(&file, CArchive::store);
     SetArchiveDocument(ar, this);

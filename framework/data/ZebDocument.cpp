@@ -9,6 +9,7 @@
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnArchiveSession.h"
 #include "framework/data/VnDeletedRecords.h"
+#include "framework/data/VnDocumentBuffer.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/VnRecord.h"
@@ -362,7 +363,7 @@ void CZebDocument::OnCalculate() {
 std::vector<BYTE> CZebDocument::SaveTreeSnapshot() {
   if (!m_pRunRecord) return {};
   CSerializeModeScope mode(kSerializeSave);
-  CMemFile file(64 * 1024);
+  CVnDocumentBuffer file;
   CArchive ar(&file, CArchive::store);
   SetArchiveDocument(ar, this);
   {

@@ -1,0 +1,240 @@
+#pragma once
+// The run record of a continuous-beam document: the root below which every
+// record of the beam hangs. It owns the model's lists (material,
+// cross-section geometries, spans, support nodes, columns, load cases,
+// combinations, the calculation and printout records and the solver's
+// working lists), is the factory of their lists, records and administrators,
+// tells the spans and nodes when load cases and combinations come and go,
+// relays the result passes of the solution to them, and keeps the chain of
+// spans and nodes consistent when either is inserted or removed.
+//
+// Along the beam, spans and support nodes alternate: span i runs from node i
+// (its pointer column 6) to node i + 1 (column 7), and node i points to span
+// i (its column 9, none on the last node). The node list is in axis order.
+//
+// The timber beam program derives its own root record from this one.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "beam/statics/LodviVnRecBase.h"
+#include "framework/data/VnRecordList.h"
+
+class CAppAdministrator;
+class CGenMatVnRec;
+class CKnuteOpplKBElem;
+class CKnuteOpplKBList;
+class CKombinasjonerKBList;
+class CLasterKBList;
+class COleDataObject;
+class CSoylOpplVnElem;
+class CSoyleGeomKBList;
+class CStavKBList;
+class CStavVnElem;
+class CTGeomVnRec;
+class CTverrGeomKBList;
+class CVnChangeView;
+class CVnDrawing;
+class CZebPrintFile;
+
+class CLodviVnRec : public CLodviVnRecBase {
+  DECLARE_SERIAL(CLodviVnRec)
+  DECLARE_VN_RECORDINFO()
+
+ public:
+  // Column ids (after those of the run-record base).
+  static constexpr int kColBeamKind = 14;
+  static constexpr int kColReliabilityClass = 15;
+
+  // Data ids of the lists of the beam model.
+  static constexpr int kSpans = 111;
+  static constexpr int kGeometries = 112;
+  static constexpr int kSections = 113;
+  static constexpr int kMaterial = 114;
+  static constexpr int kNodes = 115;
+  static constexpr int kLoadCases = 117;
+  static constexpr int kSingleLoads = 118;
+  static constexpr int kCombinations = 119;
+  static constexpr int kCombinationRows = 120;
+  static constexpr int kCalculation = 1211;
+  static constexpr int kPrintout = 1212;
+  static constexpr int kColumns = 1235;
+  static constexpr int kWorkLoadCases = 1261;
+  static constexpr int kWorkCombinations = 1262;
+
+  // Beam kinds (column 14).
+  static constexpr int kGeneralBeam = 0;
+  static constexpr int kTimberBeam = 4;
+
+  CLodviVnRec();
+  ~CLodviVnRec() override;
+
+  // --- Overrides of records ------------------------------------------------------
+  void DefineColumns(CVnDataExchange& exchange) override;
+  // The base's, then the eleven lists in their stored order.
+  void InitNew() override;
+  CVnRecordList* GetChildList(int dataId) override;
+  int GetChildListId(CVnRecordList* list) override;
+  std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
+  BOOL GetLoadFlags(DWORD& flags) override;
+  BOOL IsColumnInFile(int column) override;
+  DWORD GetViewCalcFlags(CVnChangeView* link) override;
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+
+  // --- Operations of the technical run record ---------------------------------
+  // Re-declares columns of records that live in lists of other records; every
+  // record class whose columns a program may adjust calls it at the end of
+  // its column declarations with its record type.
+  virtual void DeclareSubRecordFields(CVnDataExchange& exchange, CVnRecord* record, int recordType);
+  // A new list object for a data id, or none.
+  virtual std::unique_ptr<CVnRecordList> CreateList(int dataId);
+  // The administrator of the element records of a data id, or none.
+  virtual std::unique_ptr<CAppAdministrator> CreateAdministrator(int dataId);
+  // The span after the given one in the bar list, or none.
+  virtual CStavVnElem* GetNextBar(CStavVnElem* bar);
+  virtual void BroadcastLoadCaseAdded(CVnRecord* loadCase, int index);
+  virtual void BroadcastLoadCaseRemoved(CVnRecord* loadCase, int index);
+  virtual void BroadcastAllLoadCasesRemoved();
+  virtual void BroadcastCombinationAdded(CVnRecord* combination, int index);
+  virtual void BroadcastCombinationTypeChanged(CVnRecord* combination, int type, int index);
+  virtual void BroadcastCombinationRemoved(CVnRecord* combination, int index);
+  virtual void BroadcastAllCombinationsRemoved();
+  // Result passes of the solution, relayed to every span (which relays to its
+  // section points) and then to every node, in list order.
+  virtual void ApplyEndForcesToSections(CVnRecord* loadCase);
+  virtual void ResetEndForces(CVnRecord* loadCase);
+  virtual void PrepareSectionLoadCase(CVnRecord* loadCase);
+  virtual void ResetCombinationResults(CVnRecord* combination, int index);
+  // The arithmetic passes: TRUE when every span and node succeeded; after the
+  // first failure no further one is called.
+  virtual BOOL AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor);
+  virtual BOOL AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor);
+  virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
+                                         int mode);
+  virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
+  // A message box with the string; the answer.
+  virtual int ShowMessage(UINT stringId, UINT style);
+
+  // --- Operations of the continuous-beam run record ----------------------------
+  // Sets the beam kind; empties the calculation, printout and material lists
+  // and gives each one new record; adds one support node to an empty node
+  // list.
+  virtual void InitNewModel(int beamKind);
+  virtual BOOL IsDesignModel();
+  virtual BOOL HasCrackingChecks();
+  // The input check of the solution (mode, index): TRUE when no message was
+  // collected. The statics solution supplies the checks.
+  virtual BOOL CheckInput(int mode, int index);
+  // The message of a failed matrix inversion (1: a zero pivot, else nearly
+  // singular).
+  virtual void ReportMatrixError(int code);
+  virtual void ShowSpanDisplacementView(CVnChangeView* link);
+  virtual UINT GetGeometryClipFormat();
+  virtual UINT GetColumnClipFormat();
+  virtual void AddGeometryClipFormats(CVnChangeView* link);
+  virtual void AddColumnClipFormats(CVnChangeView* link);
+  // The bytes of the "all" format when the data has it (all = TRUE), else of
+  // the "one" format (all = FALSE); FALSE when it has neither.
+  virtual BOOL GetGeometryClipData(COleDataObject* data, std::vector<BYTE>& bytes, BOOL& all);
+  virtual BOOL GetColumnClipData(COleDataObject* data, std::vector<BYTE>& bytes, BOOL& all);
+  // The cross-section kinds offered in a grid column: (kind, text id).
+  virtual void AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int column);
+  // Forwards: asked before a geometry, a span or a column is deleted, and the
+  // combination chapter of the report.
+  virtual BOOL ReleaseGeometry(CTGeomVnRec* geometry);
+  virtual BOOL ReleaseSpan(CStavVnElem* span);
+  virtual void PrintCombinations(CZebPrintFile* file);
+  virtual BOOL ReleaseColumn(CSoylOpplVnElem* column);
+  // The cross-section kind the beam figure shows for a span.
+  virtual int GetBarSectionKind(int barIndex);
+
+  // --- Model queries -------------------------------------------------------------
+  int GetBeamKind() { return m_nBeamKind; }
+  int GetReliabilityClass() { return m_nReliabilityClass; }
+  CGenMatVnRec* GetMaterialRecord();
+  CTGeomVnRec* GetStandardGeometry();
+  void ClearOtherStandardGeometries(CTGeomVnRec* geometry);
+  void ApplyStandardGeometryToSpan(int spanIndex);
+  void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size, float width);
+  BOOL HasUlsCombination();
+  BOOL HasSlsCombination();
+
+  CVnRecordList* GetMaterialList() const { return m_pMaterial; }
+  CTverrGeomKBList* GetGeometryList() const;
+  CStavKBList* GetBarList() const;
+  CKnuteOpplKBList* GetNodeList() const;
+  CSoyleGeomKBList* GetColumnList() const;
+  CLasterKBList* GetLoadCaseList() const;
+  CKombinasjonerKBList* GetCombinationList() const;
+  CVnRecordList* GetLoadCases() const { return m_pLoadCases; }
+  CVnRecordList* GetCombinations() const { return m_pCombinations; }
+  CVnRecordList* GetBars() const { return m_pBars; }
+  CVnRecordList* GetNodes() const { return m_pNodes; }
+  CVnRecordList* GetGeometries() const { return m_pGeometries; }
+  CVnRecordList* GetColumns() const { return m_pColumns; }
+  CVnRecord* GetPrintoutRecord() const;
+
+  // --- Self-weight forwarders ------------------------------------------------------
+  // Each goes to the load-case list and does nothing while the self-weight
+  // update is suspended.
+  void RecomputeSelfWeight();
+  void UpdateSelfWeight(CTGeomVnRec* geometry);
+  void UpdateSelfWeightForBar(CStavVnElem* bar);
+  void SetSelfWeightBar(CStavVnElem* bar, BOOL add);
+  void SuspendSelfWeight(BOOL suspend) { m_bSelfWeightSuspended = suspend; }
+  BOOL IsSelfWeightSuspended() const { return m_bSelfWeightSuspended; }
+
+  // --- Topology --------------------------------------------------------------------
+  // Rewrites the x of the end node of the span and of every later span from
+  // the span lengths.
+  void UpdateNodePositions(CStavVnElem* span, DWORD flags);
+  void OnSpanInserted(CStavVnElem* span, DWORD flags);
+  void OnSpanRemoved(CStavVnElem* span, DWORD flags);
+  void OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags);
+  void OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags);
+  BOOL IsUpdatingPositions() const { return m_bUpdatingPositions; }
+  BOOL IsChangingTopology() const { return m_bChangingTopology; }
+  // Set while a bar is replaced by one of another kind for a geometry.
+  BOOL IsReplacingBar() const { return m_bReplacingBar; }
+  void SetReplacingBar(BOOL replacing) { m_bReplacingBar = replacing; }
+
+  // The model title the document shows.
+  std::string m_strTitle;
+
+ protected:
+  int m_nBeamKind = 0;
+  int m_nReliabilityClass = 3;
+
+  CVnRecordList* m_pCalculation = nullptr;
+  CVnRecordList* m_pPrintout = nullptr;
+  CVnRecordList* m_pMaterial = nullptr;
+  CVnRecordList* m_pGeometries = nullptr;
+  CVnRecordList* m_pBars = nullptr;
+  CVnRecordList* m_pNodes = nullptr;
+  CVnRecordList* m_pColumns = nullptr;
+  CVnRecordList* m_pLoadCases = nullptr;
+  CVnRecordList* m_pCombinations = nullptr;
+  CVnRecordList* m_pWorkLoadCases = nullptr;
+  CVnRecordList* m_pWorkCombinations = nullptr;
+
+ private:
+  CVnRecordList* MakeOwnedList(int dataId);
+  // Relays over the spans, then the nodes.
+  template <typename SpanOp, typename NodeOp>
+  BOOL RelayPass(SpanOp spanOp, NodeOp nodeOp);
+
+  BOOL m_bUpdatingPositions = FALSE;
+  BOOL m_bChangingTopology = FALSE;
+  BOOL m_bReplacingBar = FALSE;
+  BOOL m_bSelfWeightSuspended = FALSE;
+};
+
+// The object as a continuous-beam run record, or none.
+CLodviVnRec* AsLodviVnRec(CObject* object);
+// The continuous-beam run record of a data source's document, or none.
+CLodviVnRec* GetLodviRunRecord(CVnDataSource* source);
+// The record at the stored index of a list of the document's run record;
+// none for index -1 or a missing list.
+CVnRecord* ResolveRootListIndex(CVnDataSource* source, int dataId, int storedIndex);

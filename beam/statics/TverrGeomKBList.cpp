@@ -1,0 +1,155 @@
+#include "beam/statics/TverrGeomKBList.h"
+
+#include <cstdint>
+
+#include "beam/statics/BeamClipboard.h"
+#include "beam/statics/BeamUndoScope.h"
+#include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/ClipTrialScope.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/TGeomVnRec.h"
+#include "framework/ui/binding/VnChangeView.h"
+#include "framework/ui/binding/ZebListNode.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+
+IMPLEMENT_SERIAL(CTverrGeomKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr UINT kInsertAction = 27440;  // "Sett inn"
+constexpr UINT kPasteAction = 27455;   // "Lim inn"
+// The kind the choice of a new cross-section offers first ("Rektangulær
+// bjelke").
+constexpr int kPreselectedKind = 5;
+// The input check of the geometries.
+constexpr int kGeometryCheck = 17;
+
+GeometryKindChooser g_pChooser = nullptr;
+
+}  // namespace
+
+void SetGeometryKindChooser(GeometryKindChooser chooser) { g_pChooser = chooser; }
+
+CTverrGeomKBList::CTverrGeomKBList() = default;
+CTverrGeomKBList::~CTverrGeomKBList() = default;
+
+BOOL CTverrGeomKBList::CanEditRecord(CVnRecord* record) {
+  if (!CVnRecordList::CanEditRecord(record)) return FALSE;
+  auto* geometry = dynamic_cast<CTGeomVnRec*>(record);
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  return geometry && root ? root->ReleaseGeometry(geometry) : TRUE;
+}
+
+CVnChangeView* CTverrGeomKBList::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* link = CVnRecordList::GetChangeView(index, TRUE);
+  if (link || existingOnly || index != 0)
+    return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
+  link = CVnRecordList::GetChangeView(index, FALSE);
+  SetBeamLink(link, "CGenGeomListView", kGraphicInputFrame, 63);
+  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddGeometryClipFormats(link);
+  return link;
+}
+
+std::unique_ptr<CZebTreeNode> CTverrGeomKBList::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CZebListNode>();
+}
+
+COleDataSource* CTverrGeomKBList::CreateCopyData() {
+  return CreateBeamClipData(kClipAllGeometries, [this](CArchive& ar) {
+    ar << static_cast<std::int32_t>(GetRecordCount());
+    POSITION position = GetHeadPosition();
+    while (position) {
+      auto* geometry = static_cast<CTGeomVnRec*>(GetNext(position));
+      ar << static_cast<std::int32_t>(geometry->GetInt(CTGeomVnRec::kColKind));
+      geometry->WriteClip(ar);
+    }
+  });
+}
+
+void CTverrGeomKBList::PasteData(COleDataObject* data) {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  std::vector<BYTE> bytes;
+  BOOL all = FALSE;
+  if (root && root->GetGeometryClipData(data, bytes, all)) PasteStream(bytes, all);
+}
+
+BOOL CTverrGeomKBList::CanCopyForLink(CVnChangeView*) { return TRUE; }
+BOOL CTverrGeomKBList::CanPasteForLink(CVnChangeView*) { return TRUE; }
+
+DWORD CTverrGeomKBList::GetCalcFlags() {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  return root ? root->CheckInput(kGeometryCheck, 0) : 0;
+}
+
+std::unique_ptr<CVnRecord> CTverrGeomKBList::CreateRecord(int type, int column) {
+  if (type == -1 && column == -1 && m_nPendingKind != -1)
+    return CVnRecordList::CreateRecord(m_nPendingKind, 1);
+  return CVnRecordList::CreateRecord(type, column);
+}
+
+BOOL CTverrGeomKBList::PasteGeometry(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
+
+CTGeomVnRec* CTverrGeomKBList::NewGeometry() {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  int kind = 0;
+  if (root && root->GetBeamKind() != CLodviVnRec::kGeneralBeam) {
+    kind = kPreselectedKind;
+    if (!g_pChooser || !g_pChooser(kind, this)) return nullptr;
+  }
+  m_nPendingKind = kind;
+  CTGeomVnRec* geometry = nullptr;
+  {
+    CBeamUndoScope action(this, kInsertAction);
+    if (POSITION position = AddTail(nullptr, 0, nullptr))
+      geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
+  }
+  m_nPendingKind = -1;
+  return geometry;
+}
+
+CTGeomVnRec* CTverrGeomKBList::FindByKind(int kind) {
+  POSITION position = GetHeadPosition();
+  while (position) {
+    CVnRecord* record = GetNext(position);
+    if (record->GetInt(CTGeomVnRec::kColKind) == kind) return dynamic_cast<CTGeomVnRec*>(record);
+  }
+  return nullptr;
+}
+
+void CTverrGeomKBList::PrintAll(CZebPrintFile*) {}
+
+void CTverrGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
+  std::int32_t count = 1;
+  if (all) {
+    ar >> count;
+    if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
+    // Every geometry holds at least its kind and its row count.
+    ar.RequireBytes(static_cast<std::uint64_t>(count) * 8);
+  }
+  std::unique_ptr<CClipTrialScope> trialScope;
+  if (trial) trialScope = std::make_unique<CClipTrialScope>(this);
+  if (!trial && all && GetRecordCount() > 0) RemoveAll(0, nullptr);
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::int32_t kind = 0;
+    ar >> kind;
+    std::unique_ptr<CVnRecord> record = CreateRecord(kind, 1);
+    if (!dynamic_cast<CTGeomVnRec*>(record.get())) ThrowArchiveException(CArchiveException::badClass);
+    if (trial) {
+      record = trialScope->Prepare(std::move(record));
+      static_cast<CTGeomVnRec*>(record.get())->ReadClip(ar);
+    } else {
+      POSITION position = AddTail(std::move(record), 0, nullptr);
+      if (!position) ThrowArchiveException(CArchiveException::genericException);
+      static_cast<CTGeomVnRec*>(GetAt(position))->ReadClip(ar);
+    }
+  }
+}
+
+BOOL CTverrGeomKBList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
+  if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
+  CBeamUndoScope action(this, kPasteAction);
+  if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
+  action.Abort();
+  return FALSE;
+}

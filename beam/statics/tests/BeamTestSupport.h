@@ -1,0 +1,81 @@
+#pragma once
+// Test doubles of the statics tests: a beam document with a continuous-beam
+// run record, a message sink that records the texts and answers as told, and
+// a clipboard that keeps the data groups in memory.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "beam/statics/BeamClipboard.h"
+#include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnUndoList.h"
+#include "framework/data/ZebDocument.h"
+#include "platform/base/MessageSink.h"
+
+// A calculation document whose run record is a new continuous beam (kind 0)
+// with its default records.
+class CBeamTestDocument : public CZebDocument {
+ public:
+  CBeamTestDocument();
+  LRESULT SendMessageToViews(UINT message, WPARAM wParam, LPARAM lParam, CObject* exceptView) override;
+  void UpdateAllViews(CObject* sender, LPARAM hint, CObject* hintObject) override;
+
+  CLodviVnRec* Root() const { return static_cast<CLodviVnRec*>(GetRunRecord()); }
+
+  std::vector<LPARAM> m_hints;
+};
+
+// Records every message box and answers from a queue (the default button
+// when the queue is empty).
+class CAnsweringSink : public CMessageSink {
+ public:
+  CAnsweringSink() { SetMessageSink(this); }
+  ~CAnsweringSink() override { SetMessageSink(nullptr); }
+  int ShowMessageBox(const std::string& text, UINT type, UINT) override;
+
+  std::vector<std::string> m_texts;
+  std::deque<int> m_answers;
+};
+
+// The clipboard of the tests: formats numbered from 0xC000 in their order, a
+// copy puts its bytes on the clipboard (replacing what was there), a paste
+// takes them whatever the data object.
+class CMemoryBeamClipboard : public CBeamClipboard {
+ public:
+  CMemoryBeamClipboard() { SetBeamClipboard(this); }
+  ~CMemoryBeamClipboard() override { SetBeamClipboard(nullptr); }
+
+  UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
+  COleDataSource* CreateDataSource(UINT format, std::vector<BYTE> bytes) override;
+  BOOL IsDataAvailable(COleDataObject*, UINT format) override { return m_data.count(format) != 0; }
+  std::vector<BYTE> GetData(COleDataObject*, UINT format) override;
+
+  void Put(BeamClipFormat format, std::vector<BYTE> bytes) { m_data[GetFormat(format)] = std::move(bytes); }
+  const std::vector<BYTE>* Find(BeamClipFormat format) const;
+
+  std::map<UINT, std::vector<BYTE>> m_data;
+};
+
+// The fixture: a beam document, the sink and the clipboard.
+class BeamFixture : public ::testing::Test {
+ protected:
+  void TearDown() override;
+
+  CVnUndoList& Undo() { return *m_document.GetUndoList(); }
+  CLodviVnRec* Root() { return m_document.Root(); }
+  // Runs the edits as one undo action.
+  template <typename F>
+  void Act(F edits, UINT name = 27446) {
+    ASSERT_TRUE(Undo().BeginAction(name));
+    edits();
+    Undo().EndAction();
+  }
+
+  CAnsweringSink m_sink;
+  CMemoryBeamClipboard m_clipboard;
+  CBeamTestDocument m_document;
+};

@@ -66,6 +66,8 @@ class CVnRecord : public CVnDataSource {
   // The stored form: the column values, the back references (no object, or
   // the platform's object list of them), then every child list's own form.
   // Reading a new record first runs InitNew, which makes its child lists.
+  // Record trees from files are read inside a CVnArchiveSession, which
+  // checks the tree and deletes what no owner took (VnArchiveSession.h).
   void Serialize(CArchive& ar) override;
   BOOL IsRecord() const override;
   CVnRecord* GetRecordAt(int index) override;

@@ -54,10 +54,9 @@ void CVnRecord::Serialize(CArchive& ar) {
       m_backReferences->emplace_back(ref);
       if (session) session->Adopt(ref);
     }
+    // The emptied list is no one's: the archive lists it among the objects
+    // it made, for the reader (the session) to delete.
     references->RemoveAll();
-    // Inside a session the session deletes the list (the archive lists it
-    // among the objects it made); a reader without one owns it.
-    if (!session) delete references;
   }
 
   if (m_childLists && !m_childLists->empty()) {

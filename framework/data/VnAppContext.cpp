@@ -1,5 +1,6 @@
 #include "framework/data/VnAppContext.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,28 +130,60 @@ std::string FindModuleProgram(int module) {
 
 BOOL StartModuleProgram(int module, const std::string& path) {
   const std::string program = FindModuleProgram(module);
+  return !program.empty() && StartProgramWithFile(program, path);
+}
+
+BOOL StartProgramWithFile(const std::string& program, const std::string& path) {
   if (program.empty() || path.empty()) return FALSE;
+  std::string file = path;
+  if (file[0] != '/') {
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd)) return FALSE;
+    file = std::string(cwd) + "/" + file;
+  }
+  const std::string folder = file.substr(0, file.rfind('/') + 1);
   // Everything the children use is made before the fork: between fork and
   // exec only async-signal-safe calls follow.
   std::vector<char> programArg(program.begin(), program.end());
   programArg.push_back('\0');
-  std::vector<char> fileArg(path.begin(), path.end());
+  std::vector<char> fileArg(file.begin(), file.end());
   fileArg.push_back('\0');
   char* const argv[] = {programArg.data(), fileArg.data(), nullptr};
 
+  if (!IsExecutableFile(program)) return FALSE;
+
   // The program is started by a grandchild, so that it belongs to no one
-  // here and leaves no process to reap when it ends.
+  // here and leaves no process to reap when it ends. The pipe tells the
+  // child whether the exec worked: it closes (on exec) or brings errno.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return FALSE;
   const pid_t child = ::fork();
-  if (child < 0) return FALSE;
+  if (child < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return FALSE;
+  }
   if (child == 0) {
     ::setsid();
     const pid_t grandchild = ::fork();
     if (grandchild == 0) {
+      ::close(report[0]);
+      static_cast<void>(::chdir(folder.c_str()));
       ::execv(argv[0], argv);
+      const int error = errno;
+      static_cast<void>(::write(report[1], &error, sizeof error));
       ::_exit(127);
     }
-    ::_exit(grandchild < 0 ? 1 : 0);
+    ::close(report[1]);
+    int error = 0;
+    ssize_t n;
+    do {
+      n = ::read(report[0], &error, sizeof error);
+    } while (n < 0 && errno == EINTR);
+    ::_exit(grandchild < 0 || n > 0 ? 1 : 0);
   }
+  ::close(report[0]);
+  ::close(report[1]);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -133,3 +133,7 @@ std::string FindModuleProgram(int module);
 // detached from this process; FALSE when the module has no program or it
 // could not be started.
 BOOL StartModuleProgram(int module, const std::string& path);
+// Starts the program with the file (made absolute) as its one argument, in
+// the file's folder, detached from this process; FALSE when it could not be
+// started.
+BOOL StartProgramWithFile(const std::string& program, const std::string& path);

@@ -114,7 +114,7 @@ BOOL CVnDocument::ReadFileHeader(const std::string& path, BOOL checkHeader) {
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
     m_bHeaderOnly = FALSE;
     m_bCheckHeader = TRUE;
-    ReportSaveLoadException(path, &error, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path.c_str(), &error, FALSE, kFailedToOpen);
     return FALSE;
   }
   try {
@@ -127,7 +127,7 @@ BOOL CVnDocument::ReadFileHeader(const std::string& path, BOOL checkHeader) {
     file.Abort();
     m_bHeaderOnly = FALSE;
     m_bCheckHeader = TRUE;
-    ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path.c_str(), &e, FALSE, kFailedToOpen);
     return FALSE;
   }
   m_bCheckHeader = TRUE;
@@ -212,11 +212,11 @@ BOOL CVnDocument::OnNewDocument() {
   return TRUE;
 }
 
-BOOL CVnDocument::OnOpenDocument(const std::string& path) {
-  m_strFilePath = path;
+BOOL CVnDocument::OnOpenDocument(const char* path) {
+  m_strFilePath = path ? path : "";
   CFile file;
   CFileException error;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+  if (!file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyWrite, &error)) {
     ReportSaveLoadException(path, &error, FALSE, kFailedToOpen);
     return FALSE;
   }
@@ -238,7 +238,8 @@ BOOL CVnDocument::OnOpenDocument(const std::string& path) {
   return TRUE;
 }
 
-BOOL CVnDocument::OnSaveDocument(const std::string& path) {
+BOOL CVnDocument::OnSaveDocument(const char* path) {
+  const std::string target = path ? path : "";
   const CTime saved = m_saved;
   const std::string savedBy = m_strSavedBy;
   CVnDocumentBuffer file;
@@ -259,7 +260,7 @@ BOOL CVnDocument::OnSaveDocument(const std::string& path) {
     const int code = errno;
     m_saved = saved;
     m_strSavedBy = savedBy;
-    CFileException error(CFileException::CauseFromErrno(code), code, path);
+    CFileException error(CFileException::CauseFromErrno(code), code, target);
     ReportSaveLoadException(path, &error, TRUE, kFailedToSave);
     return FALSE;
   }
@@ -286,19 +287,21 @@ void CVnDocument::SetPathName(const std::string& path, BOOL addToRecentFiles) {
 
 void CVnDocument::SetTitle(const std::string& title) { m_strTitle = title; }
 
-BOOL CVnDocument::DoSave(const std::string& path, BOOL replace) {
-  std::string target = path;
+BOOL CVnDocument::DoSave(const char* path, BOOL replace) {
+  std::string target = path ? path : "";
   if (target.empty()) {
     if (!GetAppContext().PromptSaveFileName(this, target) || target.empty()) return FALSE;
   }
-  if (!OnSaveDocument(target)) return FALSE;
+  if (!OnSaveDocument(target.c_str())) return FALSE;
   if (replace) SetPathName(target);
   return TRUE;
 }
 
-BOOL CVnDocument::DoFileSave() { return DoSave(m_strPathName, TRUE); }
+BOOL CVnDocument::DoFileSave() {
+  return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str(), TRUE);
+}
 
-void CVnDocument::ReportSaveLoadException(const std::string&, const std::exception* error, BOOL saving,
+void CVnDocument::ReportSaveLoadException(const char*, const std::exception* error, BOOL saving,
                                           UINT defaultPromptId) {
   if (dynamic_cast<const CUserException*>(error)) return;
   std::string text = LoadString(defaultPromptId ? defaultPromptId : (saving ? kFailedToSave : kFailedToOpen));

@@ -124,11 +124,11 @@ class CVnDocument : public CObject {
   virtual BOOL OnNewDocument();
   // Keeps the path and reads the whole file through Serialize; FALSE (after
   // reporting it, unless it was reported already) when it cannot be read.
-  virtual BOOL OnOpenDocument(const std::string& path);
+  virtual BOOL OnOpenDocument(const char* path);
   // Writes the whole file through Serialize and replaces the file at the
   // path with it; FALSE, after saying so, when anything failed (the old
   // file is then as it was).
-  virtual BOOL OnSaveDocument(const std::string& path);
+  virtual BOOL OnSaveDocument(const char* path);
   // Empties the document; then deletes it when automatic deletion is on.
   virtual void OnCloseDocument();
   virtual void DeleteContents();
@@ -137,12 +137,12 @@ class CVnDocument : public CObject {
   virtual void SetPathName(const std::string& path, BOOL addToRecentFiles = TRUE);
   virtual void SetTitle(const std::string& title);
   // Saves under the path, or, with none, under a path the user gives.
-  BOOL DoSave(const std::string& path, BOOL replace = TRUE);
+  virtual BOOL DoSave(const char* path, BOOL replace = TRUE);
   // Saves under the document's path (asking for one when it has none).
-  BOOL DoFileSave();
+  virtual BOOL DoFileSave();
   // Tells the user why a file could not be read or written: the prompt (or
   // the exception's own text); nothing for the silent user exception.
-  virtual void ReportSaveLoadException(const std::string& path, const std::exception* error, BOOL saving,
+  virtual void ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
                                        UINT defaultPromptId);
 
   const std::string& GetPathName() const { return m_strPathName; }

@@ -156,7 +156,7 @@ void CZebDocument::FinishLoadedTree(const std::string& path) {
   }
 }
 
-BOOL CZebDocument::OnOpenDocument(const std::string& path) {
+BOOL CZebDocument::OnOpenDocument(const char* path) {
   CVnWaitCursor wait;
   BOOL ok = FALSE;
   {
@@ -165,7 +165,7 @@ BOOL CZebDocument::OnOpenDocument(const std::string& path) {
     if (ok) {
       const DWORD flags = m_dwCalcFlags;
       try {
-        FinishLoadedTree(path);
+        FinishLoadedTree(path ? path : "");
       } catch (const CException& e) {
         ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
         ok = FALSE;
@@ -178,7 +178,7 @@ BOOL CZebDocument::OnOpenDocument(const std::string& path) {
     DestroyRunRecord();
     return FALSE;
   }
-  ReadFileTime(path);
+  ReadFileTime(path ? path : "");
   SetModifiedFlag(FALSE);
   return CreateFirstFrame();
 }
@@ -190,17 +190,18 @@ void CZebDocument::DestroyRunRecord() {
   m_pRunRecord.reset();
 }
 
-BOOL CZebDocument::OnSaveDocument(const std::string& path) {
+BOOL CZebDocument::OnSaveDocument(const char* path) {
+  const std::string target = path ? path : "";
   CVnWaitCursor wait;
   BOOL ok = FALSE;
   {
     CSerializeModeScope mode(kSerializeSave);
     ok = CVnDocument::OnSaveDocument(path);
     if (ok) {
-      if (CKjoringRecord* root = GetKjoringRecord()) root->OnDocumentSaved(path);
+      if (CKjoringRecord* root = GetKjoringRecord()) root->OnDocumentSaved(target);
     }
   }
-  ReadFileTime(path);
+  ReadFileTime(target);
   return ok;
 }
 
@@ -258,7 +259,7 @@ void CZebDocument::OnFileSave() {
 
 void CZebDocument::OnFileSaveAs() {
   CSerializeModeScope mode(kSerializeSaveCommand);
-  DoSave(std::string(), TRUE);
+  DoSave(nullptr, TRUE);
 }
 
 void CZebDocument::OnFileClose() {

@@ -84,8 +84,8 @@ class CZebDocument : public CVnDocument {
   // Reads the file, finishes the tree (the calculation flags of the file
   // stay), takes the file time and makes the first frame. A file that could
   // not be read leaves no tree: the run record is destroyed.
-  BOOL OnOpenDocument(const std::string& path) override;
-  BOOL OnSaveDocument(const std::string& path) override;
+  BOOL OnOpenDocument(const char* path) override;
+  BOOL OnSaveDocument(const char* path) override;
   void OnCloseDocument() override;
   // Asks 61699 for a modified document: Yes saves (FALSE when that failed),
   // No discards, Cancel keeps the document and its undo history (FALSE). The

@@ -117,7 +117,7 @@ void BM_SaveDocument(benchmark::State& state) {
   auto document = MakeDocument();
   const std::string path = BenchPath();
   for (auto _ : state) {
-    if (!document->OnSaveDocument(path)) state.SkipWithError("the save failed");
+    if (!document->OnSaveDocument(path.c_str())) state.SkipWithError("the save failed");
   }
   const auto size = static_cast<std::int64_t>(GetFileStamp(path).size);
   state.SetBytesProcessed(state.iterations() * size);
@@ -129,7 +129,7 @@ BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDocument(benchmark::State& state) {
   const std::string path = BenchPath();
-  MakeDocument()->OnSaveDocument(path);
+  MakeDocument()->OnSaveDocument(path.c_str());
   const auto size = static_cast<std::int64_t>(GetFileStamp(path).size);
   CVnMultiDocTemplate docTemplate(1, RUNTIME_CLASS(CFileBenchDocument), nullptr, nullptr);
   for (auto _ : state) {

@@ -67,9 +67,9 @@ TEST_F(DocumentCommands, ANewDocumentIsStampedFromTheProgram) {
 TEST_F(DocumentCommands, SavingTwiceChangesOnlyTheSavedStamp) {
   auto document = MakeDocument();
   const std::string path = PathOf("twice.vnf");
-  ASSERT_TRUE(document->DoSave(path));
+  ASSERT_TRUE(document->DoSave(path.c_str()));
   const Bytes first = ReadBytes(path);
-  ASSERT_TRUE(document->DoSave(path));
+  ASSERT_TRUE(document->DoSave(path.c_str()));
   const Bytes second = ReadBytes(path);
   ASSERT_EQ(first.size(), second.size());
   EXPECT_EQ(Bytes(first.begin(), first.begin() + 51), Bytes(second.begin(), second.begin() + 51));
@@ -126,7 +126,7 @@ TEST_F(DocumentCommands, TheUndoMenuNamesTheAction) {
 TEST_F(DocumentCommands, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
   auto document = MakeDocument();
   const std::string path = PathOf("keep.vnf");
-  ASSERT_TRUE(document->DoSave(path));
+  ASSERT_TRUE(document->DoSave(path.c_str()));
   const Bytes before = ReadBytes(path);
   const CTime saved = document->GetSaved();
 
@@ -135,7 +135,7 @@ TEST_F(DocumentCommands, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
   second->SetInt(-12345, 0);
   document->SetModifiedFlag(TRUE);
   m_sink.m_messages.clear();
-  EXPECT_FALSE(document->DoSave(path));
+  EXPECT_FALSE(document->DoSave(path.c_str()));
   EXPECT_EQ(ReadBytes(path), before);
   ASSERT_EQ(m_sink.m_messages.size(), 1u);
   EXPECT_EQ(m_sink.m_messages[0].text.substr(0, 24), "Failed to save document.");
@@ -150,7 +150,7 @@ TEST_F(DocumentCommands, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
     // A folder that cannot be written: the file system refuses the new file.
     ASSERT_EQ(::chmod(Root().c_str(), 0500), 0);
     m_sink.m_messages.clear();
-    EXPECT_FALSE(document->DoSave(path));
+    EXPECT_FALSE(document->DoSave(path.c_str()));
     ::chmod(Root().c_str(), 0700);
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(m_sink.m_messages.size(), 1u);
@@ -174,7 +174,7 @@ TEST_P(ClosingQuestion, DecidesWhetherTheDocumentCloses) {
   const CloseCase& c = GetParam();
   auto document = MakeDocument();
   const std::string path = PathOf("close.vnf");
-  ASSERT_TRUE(document->DoSave(path));
+  ASSERT_TRUE(document->DoSave(path.c_str()));
   document->GetUndoList()->BeginAction(27426);
   document->Root()->m_pFirst->GetRecordAt(0)->SetInt(7, 0);
   document->GetUndoList()->EndAction();
@@ -264,7 +264,7 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   m_app.SetCalcCancelMode(c.cancelMode);
   auto document = MakeDocument();
   const std::string path = PathOf("calc.vnf");
-  ASSERT_TRUE(document->DoSave(path));
+  ASSERT_TRUE(document->DoSave(path.c_str()));
   document->SetModifiedFlag(TRUE);
   const Bytes before = BodyOf(SaveToBytes(*document));
   const int instances = CFileItem::s_nInstances;

@@ -61,6 +61,10 @@ void CProLibProfilTabellHolder::PasteData(COleDataObject* data) {
   if (m_pProfiles) m_pProfiles->PasteData(data);
 }
 
+DWORD CProLibProfilTabellHolder::GetViewCalcFlags(CVnChangeView* link) {
+  return m_pProfiles ? m_pProfiles->GetViewCalcFlags(link) : FALSE;
+}
+
 void CProLibProfilTabellHolder::RemoveChild(CVnDataSource* child) {
   if (m_pProfiles && child && child->IsKindOf(RUNTIME_CLASS(CProLibProfil)) &&
       static_cast<CVnRecord*>(child)->GetOwnerList() == m_pProfiles) {

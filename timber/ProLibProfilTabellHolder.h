@@ -43,6 +43,8 @@ class CProLibProfilTabellHolder : public CVnRecord {
   BOOL CanPasteForLink(CVnChangeView* link) override;
   COleDataSource* CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
+  // The profile list's answer.
+  DWORD GetViewCalcFlags(CVnChangeView* link) override;
   // A profile goes through the list's removal; anything else the record's.
   void RemoveChild(CVnDataSource* child) override;
 

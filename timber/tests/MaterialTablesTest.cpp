@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "framework/data/VnChangeFlags.h"
 #include "platform/base/StringTable.h"
 #include "timber/TreMaterVnRec.h"
@@ -43,6 +45,8 @@ constexpr ClassRow kClasses[] = {
     {M::kGlulam, 4, "GL32h", 32, 22.5f, 0.5f, 29, 5.7f, 3.8f, 11100, 13700, 460, 850, 430, 0},
     {M::kGlulam, 5, "GL36h", 36, 26, 0.6f, 31, 6.3f, 4.3f, 11900, 14700, 490, 910, 450, 0},
 };
+
+void PrintTo(const ClassRow& row, std::ostream* out) { *out << row.name; }
 
 class StrengthClassTest : public ::testing::TestWithParam<ClassRow> {
  protected:

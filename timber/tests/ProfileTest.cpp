@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class ProfileTest : public ::testing::Test {
 struct SectionCase {
   float h, b;
 };
+
+void PrintTo(const SectionCase& c, std::ostream* out) { *out << c.h << " x " << c.b; }
 
 class SectionConstantsTest : public ProfileTest, public ::testing::WithParamInterface<SectionCase> {};
 

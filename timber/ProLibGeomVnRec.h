@@ -62,8 +62,9 @@ class CProLibGeomVnRec : public CTGeomVnRec {
   // The table index of the first open-table profile equal to the chosen one;
   // -1 without a section or an open table holding it.
   int GetProfilTableIndex();
-  // The step of automatic sizing: the section that follows the chosen one's
-  // equal in its table, past rows that are the same section. No open table
+  // The step of automatic sizing: the row of the chosen section's table
+  // after the last row that is the same section (the table's first equal to
+  // the chosen one is found in the open tables). No open table
   // holding the chosen section: problem 8 once per document, FALSE. No
   // larger section: FALSE. On success the views are told (hint 32809).
   BOOL SelectNextProfil();

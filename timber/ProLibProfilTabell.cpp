@@ -43,15 +43,17 @@ CProLibProfil* CProLibProfilTabell::FindProfilByName(const std::string& name, PO
 }
 
 CProLibProfil* CProLibProfilTabell::GetNextLargerProfil(CProLibProfil* profile) {
-  const int index = IndexOf(profile);
-  if (index < 0) return nullptr;
-  // Equal rows are one section: the step goes past all of them.
-  POSITION position = GetPosition(index + 1);
-  while (position) {
-    CProLibProfil* next = AsProfil(GetNext(position));
-    if (next && !profile->IsEqualProfil(next)) return next;
+  if (!profile) return nullptr;
+  // Equal rows are one section: the step goes past the last of them. So the
+  // row reached is always later than every row of the current section, and
+  // a walk through the table ends even where equal rows are not adjacent.
+  int last = -1;
+  int index = 0;
+  for (POSITION position = GetHeadPosition(); position; ++index) {
+    CProLibProfil* row = AsProfil(GetNext(position));
+    if (row && (row == profile || profile->IsEqualProfil(row))) last = index;
   }
-  return nullptr;
+  return last < 0 ? nullptr : AsProfil(GetRecordAt(last + 1));
 }
 
 CProLibProfilTabellHolder* CProLibProfilTabell::GetHolder() const {

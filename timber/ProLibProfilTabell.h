@@ -37,8 +37,8 @@ class CProLibProfilTabell : public CVnRecordList {
   // The next profile after the position (none: from the head) whose name is
   // the text; the position moves to it.
   CProLibProfil* FindProfilByName(const std::string& name, POSITION& position);
-  // The profile after the given one that is not equal to it (IsEqualProfil),
-  // or none: the next larger section of the table.
+  // The next larger section of the table: the row after the last row equal
+  // to the profile (IsEqualProfil), or none.
   CProLibProfil* GetNextLargerProfil(CProLibProfil* profile);
   CProLibProfilTabellHolder* GetHolder() const;
   // Column 0 and column 1 of the holder, column 0 of the holder's group; -1,

@@ -132,6 +132,23 @@ TEST_F(GeometryTest, ATableWithOnlyEqualRowsAboveHasNoLargerSection) {
   EXPECT_TRUE(geometry->GetProfil()->IsEqualProfil(last));
 }
 
+TEST_F(GeometryTest, AWalkThroughATableWithScatteredEqualRowsEnds) {
+  // Not from small to large: a section appears again further down.
+  CTableTestDocument table;
+  const char* path = "//OPS/NOR/TIM/R/KPLANE";
+  C_Rekt_Tre_Profil* first = table.AddProfil(path, "A", 0.1f, 0.05f);
+  table.AddProfil(path, "B", 0.2f, 0.05f);
+  table.AddProfil(path, "A", 0.1f, 0.05f);
+  table.AddProfil(path, "C", 0.3f, 0.05f);
+  m_open.m_tables = {table.Root()};
+  CTreGeomVnRec* geometry = m_design.AddGeometry();
+  ASSERT_TRUE(geometry->SelectProfil(first));
+  std::vector<std::string> names;
+  for (int steps = 0; steps < 10 && geometry->SelectNextProfil(); ++steps)
+    names.push_back(geometry->GetString(G::kColName));
+  EXPECT_EQ(names, (std::vector<std::string>{"C"})) << "past the last row of the section";
+}
+
 TEST_F(GeometryTest, ASectionNoOpenTableHoldsCannotBeSized) {
   CTreGeomVnRec* geometry = m_design.AddGeometry();
   ASSERT_TRUE(geometry->SelectProfil(m_148));

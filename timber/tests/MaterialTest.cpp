@@ -205,6 +205,13 @@ TEST_F(MaterialTest, StaticsModulusAndDensityFollowTheirSources) {
   EXPECT_EQ(c24->GetFloat(M::kColFmk), 30.0f);
   EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 12000.0f / 1.3f);
   EXPECT_EQ(c24->GetFloat(M::kColDensity), 380.0f);
+
+  // Undo takes the modulus back with the climate class.
+  InOneAction(m_document, [&] { c24->EditIntOrBool(2, kTyped, nullptr, M::kColClimateClass); });
+  EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 12000.0f / 2.0f);
+  m_document.OnEditUndo();
+  EXPECT_EQ(c24->GetInt(M::kColClimateClass), 1);
+  EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 12000.0f / 1.3f);
 }
 
 TEST_F(MaterialTest, ClassesOutsideTheTablesAreRefused) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 using P = C_Rekt_Tre_Profil;
 

@@ -20,6 +20,11 @@
 #include "timber/ProLibOpenTables.h"
 #include "timber/TreProfilKjoringRec.h"
 
+#include "framework/data/VnChangeFlags.h"
+
+// The change flags of a value typed into a display.
+inline constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
+
 class CTreGeomVnRec;
 class CTreMaterVnRec;
 class C_Rekt_Tre_Profil;

@@ -18,6 +18,11 @@
 #include "platform/base/MessageTarget.h"
 #include "platform/base/Object.h"
 
+#include "framework/data/VnChangeFlags.h"
+
+// The change flags of a value typed by the user.
+inline constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
+
 class CRecordingWindow : public CObject, public CMessageTarget {
  public:
   // One message as received: the number, the arguments, and what the payload

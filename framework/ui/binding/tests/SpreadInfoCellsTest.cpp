@@ -6,13 +6,13 @@
 #include <cfloat>
 #include <memory>
 
+#include "BindingTestSupport.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/tests/RecordFixture.h"
 #include "framework/ui/binding/VnSpreadInfo.h"
 
 namespace {
 
-constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
 
 // A layout that supplies a record for the rows whose pointer is empty.
 class CComputingInfo : public CVnSpreadInfo {

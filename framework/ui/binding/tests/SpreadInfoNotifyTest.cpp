@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
 constexpr DWORD kEditFromDisplay = kEdit | VNCF_FROM_DISPLAY;
 
 class SpreadInfoNotifyTest : public RecordFixture {

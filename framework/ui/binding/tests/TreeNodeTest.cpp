@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
 
 class TreeNodeTest : public RecordFixture {
  protected:

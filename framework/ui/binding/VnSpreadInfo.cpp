@@ -1,10 +1,7 @@
 #include "framework/ui/binding/VnSpreadInfo.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <climits>
 
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataDestination.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
@@ -12,9 +9,8 @@
 #include "framework/data/VnRecordRange.h"
 #include "framework/data/VnRecordRow.h"
 #include "framework/data/VnSelectRange.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
-#include "platform/base/StringTable.h"
+#include "framework/ui/binding/VnMessageData.h"
+#include "platform/base/MessageTarget.h"
 
 IMPLEMENT_DYNCREATE(CVnSpreadInfo, CObject)
 
@@ -25,37 +21,58 @@ std::vector<CVnSpreadInfo*>& AllSpreadInfos() {
   return infos;
 }
 
-// Change flags of values read from a clipboard record stream.
-constexpr DWORD kStreamValueFlags = 0x8001800;
-constexpr DWORD kStreamMoreFlags = 0x8401800;
-
-// Texts of the range of a bool column.
-constexpr UINT kBoolLowText = 27068;   // "Svar nei på spørsmålet"
-constexpr UINT kBoolHighText = 27067;  // "Svar ja på spørsmålet"
+// The windows a description binds to instead of a control inside them.
+constexpr DWORD kBindingParents = CMessageTarget::kView | CMessageTarget::kDialog |
+                                  CMessageTarget::kControlBar | CMessageTarget::kTreeView |
+                                  CMessageTarget::kFrame;
 
 }  // namespace
 
 const std::vector<CVnSpreadInfo*>& CVnSpreadInfo::GetAllSpreadInfos() { return AllSpreadInfos(); }
 
+BOOL CVnSpreadInfo::IsAlive(const CVnSpreadInfo* info) {
+  const auto& infos = AllSpreadInfos();
+  return std::find(infos.begin(), infos.end(), info) != infos.end();
+}
+
 CVnSpreadInfo::CVnSpreadInfo() { AllSpreadInfos().push_back(this); }
 
 CVnSpreadInfo::~CVnSpreadInfo() {
   std::erase(AllSpreadInfos(), this);
+  m_pWindow = nullptr;
   m_pWindowDestination.reset();
   std::vector<CVnDataSource*> sources;
   if (m_pSource) sources.push_back(m_pSource);
+  // Only the sources the columns registered with know the description and
+  // tell it when they go; the others are not touched.
   for (const auto& [gridColumn, column] : m_columns) {
-    if (column->m_pOtherSource &&
-        std::find(sources.begin(), sources.end(), column->m_pOtherSource) == sources.end())
-      sources.push_back(column->m_pOtherSource);
+    CVnDataSource* other = column->m_pOtherSource;
+    if (other && column->m_bRegistered && column->IsSubColumn() &&
+        std::find(sources.begin(), sources.end(), other) == sources.end())
+      sources.push_back(other);
   }
   for (CVnDataSource* source : sources) source->RemoveDestinationEverywhere(this);
   m_columns.RemoveAll();
 }
 
-// --- Overridable operations ---------------------------------------------------------
+// --- Operations the layouts override ------------------------------------------------------
 
 void CVnSpreadInfo::Init(CVnDataSource* owner) { m_pOwner = owner; }
+
+CVnDataSource* CVnSpreadInfo::GetOwner() const { return m_pOwner; }
+
+CVnDocument* CVnSpreadInfo::GetDocument() const {
+  if (m_pOwner) return m_pOwner->GetDocument();
+  return m_pSource ? m_pSource->GetDocument() : nullptr;
+}
+
+void CVnSpreadInfo::ReplaceSource(CVnDataSource* source, int) { SetSource(source); }
+
+LRESULT CVnSpreadInfo::Disconnect(CVnDataSource* source) {
+  if (!m_pWindow) return 0;
+  CVnDisconnectSourceData data(this, source);
+  return m_pWindow->SendMessage(VNM_DISCONNECTSOURCE, 0, reinterpret_cast<LPARAM>(&data));
+}
 
 CVnRecord* CVnSpreadInfo::GetRowObject(int, CVnRecord*) { return nullptr; }
 
@@ -65,9 +82,17 @@ BOOL CVnSpreadInfo::CanInsertRow(int row) { return m_pSource ? m_pSource->CanAdd
 
 BOOL CVnSpreadInfo::CanDeleteRow(int row) { return m_pSource ? m_pSource->CanDeleteIndex(row) : FALSE; }
 
+int CVnSpreadInfo::RowOfRecord(CVnRecord* record, int gridColumn) {
+  if (!record) return -1;
+  const int row = record->GetIndex();
+  return GetRowSource(gridColumn, row) == record ? row : -1;
+}
+
+void CVnSpreadInfo::RowHook(int, int, int) {}
+
 void CVnSpreadInfo::OnListChanged(CVnRecordList*, BOOL) {}
 
-BOOL CVnSpreadInfo::IsCellReadOnly(int, int) { return FALSE; }
+BOOL CVnSpreadInfo::IsCellLocked(int, int) { return FALSE; }
 
 BOOL CVnSpreadInfo::InsertRecord(int, int row, DWORD flags, CObject* sender) {
   if (!m_pSource) return FALSE;
@@ -78,195 +103,15 @@ BOOL CVnSpreadInfo::InsertRecord(int, int row, DWORD flags, CObject* sender) {
   return TRUE;
 }
 
-BOOL CVnSpreadInfo::GetCellInt(int& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  const CVnSpreadInfoColData* column = FindColumn(gridColumn);
-  switch (record->GetColumnType(recordColumn)) {
-    case CVnColInfo::kByte:
-      value = record->GetByte(recordColumn);
-      break;
-    case CVnColInfo::kPointer: {
-      CVnRecord* target = record->GetPointer(recordColumn);
-      CVnRecordList* list = GetColumnList(column);
-      value = target ? (list ? list->IndexOf(target) : target->GetIndex()) + 1 : 0;
-      break;
-    }
-    default:
-      value = record->GetInt(recordColumn);
-      break;
-  }
-  return TRUE;
+void CVnSpreadInfo::Redraw(int argument) {
+  if (m_pWindowDestination) m_pWindowDestination->OnReload(argument);
 }
 
-BOOL CVnSpreadInfo::GetCellString(std::string& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->GetColumnText(value, recordColumn, 0, 0);
-  return TRUE;
+CVnRecord* CVnSpreadInfo::GetRecordAt(int, int gridColumn, int row, int& recordColumn) {
+  return GetRecord(gridColumn, row, recordColumn);
 }
 
-BOOL CVnSpreadInfo::SetCellInt(int value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  if (record->IsPointerColumn(recordColumn)) {
-    // A 1-based position in the column's list; none beyond its end.
-    if (value < 1) return FALSE;
-    CVnRecordList* list = GetColumnList(FindColumn(gridColumn));
-    CVnRecord* target = list && value <= list->GetRecordCount() ? list->GetRecordAt(value - 1) : nullptr;
-    record->EditPointer(target, flags, sender, recordColumn);
-    return target != nullptr;
-  }
-  record->EditIntOrBool(value, flags, sender, recordColumn);
-  return TRUE;
-}
-
-BOOL CVnSpreadInfo::SetCellFloat(float value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditFloat(value, flags, sender, recordColumn);
-  return TRUE;
-}
-
-BOOL CVnSpreadInfo::SetCellPointer(CVnRecord* value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditPointer(value, flags, sender, recordColumn);
-  return TRUE;
-}
-
-// --- Clipboard record stream --------------------------------------------------------
-
-CVnRecordList* CVnSpreadInfo::GetColumnList(const CVnSpreadInfoColData* column) const {
-  CVnDataSource* list = column && column->m_pOtherSource ? column->m_pOtherSource : m_pSource;
-  return list && list->IsList() ? static_cast<CVnRecordList*>(list) : nullptr;
-}
-
-void CVnSpreadInfo::WriteRecords(CArchive& ar) {
-  const int count = m_pSource ? m_pSource->GetRecordCount() : 0;
-  ar << static_cast<std::int32_t>(count);
-  for (int row = 0; row < count; ++row) WriteRow(ar, row);
-}
-
-void CVnSpreadInfo::WriteRow(CArchive& ar, int row) {
-  for (const auto& [gridColumn, column] : m_columns) {
-    int recordColumn = 0;
-    CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-    if (!record) continue;
-    switch (record->GetColumnType(recordColumn)) {
-      case CVnColInfo::kByte:
-        ar << record->GetByte(recordColumn);
-        break;
-      case CVnColInfo::kBool:
-      case CVnColInfo::kInt:
-      case CVnColInfo::kLong:
-        ar << static_cast<std::int32_t>(record->GetInt(recordColumn));
-        break;
-      case CVnColInfo::kFloat:
-        ar << record->GetFloat(recordColumn);
-        break;
-      case CVnColInfo::kDouble:
-        ar << record->GetDouble(recordColumn);
-        break;
-      case CVnColInfo::kString:
-        ar.WriteString(record->GetString(recordColumn));
-        break;
-      case CVnColInfo::kTime:
-        ar.WriteTime(record->GetTime(recordColumn));
-        break;
-      case CVnColInfo::kPointer: {
-        CVnRecord* target = record->GetPointer(recordColumn);
-        CVnRecordList* list = GetColumnList(column.get());
-        ar << static_cast<std::int32_t>(target && list ? list->IndexOf(target) : -1);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-}
-
-void CVnSpreadInfo::ReadRecords(CArchive& ar) {
-  std::int32_t count = 0;
-  ar >> count;
-  if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
-  // Every row holds at least one byte per column: a count the rest of the
-  // stream cannot hold is refused before anything changes.
-  ar.RequireBytes(static_cast<std::uint64_t>(count) * std::max<std::uint64_t>(1, m_columns.GetCount()));
-  if (!m_pSource) return;
-  if (m_pSource->IsList()) {
-    if (m_pSource->GetRecordCount() > 0)
-      m_pSource->DeleteRecordsAt(0, m_pSource->GetRecordCount(), 0, nullptr);
-    for (int row = 0; row < count; ++row) {
-      if (!m_pSource->AddRecord(TRUE, 0, nullptr)) ThrowArchiveException(CArchiveException::genericException);
-      ReadRow(ar, row);
-    }
-  } else {
-    for (int row = 0; row < count; ++row) ReadRow(ar, 0);
-  }
-}
-
-void CVnSpreadInfo::ReadRow(CArchive& ar, int row) {
-  size_t left = m_columns.GetCount();
-  for (const auto& [gridColumn, column] : m_columns) {
-    const DWORD flags = --left > 0 ? kStreamMoreFlags : kStreamValueFlags;
-    int recordColumn = 0;
-    CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-    if (!record) continue;
-    switch (record->GetColumnType(recordColumn)) {
-      case CVnColInfo::kByte: {
-        BYTE value = 0;
-        ar >> value;
-        record->EditByte(value, flags, nullptr, recordColumn);
-        break;
-      }
-      case CVnColInfo::kBool:
-      case CVnColInfo::kInt:
-      case CVnColInfo::kLong: {
-        std::int32_t value = 0;
-        ar >> value;
-        record->EditIntOrBool(value, flags, nullptr, recordColumn);
-        break;
-      }
-      case CVnColInfo::kFloat: {
-        float value = 0;
-        ar >> value;
-        record->EditFloat(value, flags, nullptr, recordColumn);
-        break;
-      }
-      case CVnColInfo::kDouble: {
-        double value = 0;
-        ar >> value;
-        record->EditDouble(value, flags, nullptr, recordColumn);
-        break;
-      }
-      case CVnColInfo::kString:
-        record->EditString(ar.ReadString(), flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kTime:
-        record->EditTime(ar.ReadTime(), flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kPointer: {
-        std::int32_t index = -1;
-        ar >> index;
-        CVnRecordList* list = GetColumnList(column.get());
-        CVnRecord* target =
-            list && index >= 0 && index < list->GetRecordCount() ? list->GetRecordAt(index) : nullptr;
-        record->EditPointer(target, flags, nullptr, recordColumn);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-}
-
-// --- Source and columns -----------------------------------------------------------------
+// --- Source, window and columns ---------------------------------------------------------
 
 void CVnSpreadInfo::SetSource(CVnDataSource* source) {
   if (source == m_pSource) return;
@@ -275,30 +120,42 @@ void CVnSpreadInfo::SetSource(CVnDataSource* source) {
   else if (source)
     source->AddSpreadInfo(this);
   m_pSource = source;
+  // Columns registered while there was no main source (or with another one)
+  // are registered with the new one; nothing is registered twice.
+  for (auto& [gridColumn, column] : m_columns) {
+    if (column->m_bRegistered) Register(column.get(), gridColumn);
+  }
 }
 
-CVnDocument* CVnSpreadInfo::GetDocument() const {
-  if (m_pOwner) return m_pOwner->GetDocument();
-  return m_pSource ? m_pSource->GetDocument() : nullptr;
+void CVnSpreadInfo::SetWindow(CMessageTarget* window) {
+  CMessageTarget* parent = window ? window->GetParentTarget() : nullptr;
+  m_pWindow = parent && (parent->GetTargetKinds() & kBindingParents) ? parent : window;
 }
 
-CVnSpreadInfoColData* CVnSpreadInfo::SetColumn(int gridColumn, int recordColumn, int subColumn,
+void CVnSpreadInfo::SetWindowDestination(std::unique_ptr<CVnDataDestination> destination) {
+  m_pWindowDestination = std::move(destination);
+}
+
+CVnSpreadInfoColData* CVnSpreadInfo::SetColumn(int gridColumn, int columnId, int subColumn,
                                                CVnDataSource* other) {
   if (CVnSpreadInfoColData* column = FindColumn(gridColumn)) {
-    column->m_nColumnId = recordColumn;
+    const BOOL registered = column->m_bRegistered;
+    if (registered) Unregister(column);
+    column->m_nColumnId = columnId;
     column->m_nSubColumn = subColumn;
     column->m_pOtherSource = other;
+    if (registered) Register(column, gridColumn);
     return column;
   }
   return m_columns
       .SetAt(static_cast<short>(gridColumn),
-             std::make_unique<CVnSpreadInfoColData>(recordColumn, subColumn, other))
+             std::make_unique<CVnSpreadInfoColData>(columnId, subColumn, other))
       .get();
 }
 
 CVnSpreadInfoColData* CVnSpreadInfo::SetForeignColumn(int gridColumn, int recordColumn,
-                                                      CVnDataSource* other) {
-  return SetColumn(gridColumn, -1, recordColumn, other);
+                                                      CVnDataSource* source) {
+  return SetColumn(gridColumn, -1, recordColumn, source);
 }
 
 CVnSpreadInfoColData* CVnSpreadInfo::FindColumn(int gridColumn) const {
@@ -306,209 +163,63 @@ CVnSpreadInfoColData* CVnSpreadInfo::FindColumn(int gridColumn) const {
   return found ? found->get() : nullptr;
 }
 
-void CVnSpreadInfo::Register(int gridColumn, BOOL once) {
+void CVnSpreadInfo::Register(CVnSpreadInfoColData* column, int gridColumn) {
+  auto add = [this, gridColumn](CVnDataSource* source, int recordColumn) {
+    if (source) source->AddDestinationOnce(recordColumn, this, gridColumn);
+  };
+  if (!column->IsSubColumn()) {
+    add(m_pSource, column->m_nColumnId);
+  } else {
+    add(column->m_pOtherSource, column->m_nSubColumn);
+    if (column->m_pOtherSource != m_pSource && column->m_nColumnId >= 0) add(m_pSource, column->m_nColumnId);
+  }
+  column->m_bRegistered = TRUE;
+}
+
+void CVnSpreadInfo::Unregister(CVnSpreadInfoColData* column) {
+  // A source drops every registration of the description for a record
+  // column, whatever grid column made it; the other columns register again.
+  if (!column->IsSubColumn()) {
+    if (m_pSource) m_pSource->RemoveDestination(column->m_nColumnId, this);
+  } else {
+    if (column->m_pOtherSource) column->m_pOtherSource->RemoveDestination(column->m_nSubColumn, this);
+    if (m_pSource && column->m_pOtherSource != m_pSource && column->m_nColumnId >= 0)
+      m_pSource->RemoveDestination(column->m_nColumnId, this);
+  }
+  column->m_bRegistered = FALSE;
+  for (auto& [gridColumn, other] : m_columns) {
+    if (other.get() != column && other->m_bRegistered) Register(other.get(), gridColumn);
+  }
+  // The main source keeps the description bound even without registrations.
+  if (m_pSource) m_pSource->AddSpreadInfo(this);
+}
+
+BOOL CVnSpreadInfo::SetColumnDestination(int gridColumn, std::unique_ptr<CVnDataDestination> destination) {
+  CVnSpreadInfoColData* column = FindColumn(gridColumn);
+  if (!column) return FALSE;
+  if (destination) column->m_destinations.push_back(std::move(destination));
+  Register(column, gridColumn);
+  return TRUE;
+}
+
+void CVnSpreadInfo::RemoveColumnDestination(int gridColumn, const CVnDataDestination* destination) {
+  if (CVnSpreadInfoColData* column = FindColumn(gridColumn))
+    std::erase_if(column->m_destinations,
+                  [destination](const auto& owned) { return owned.get() == destination; });
+}
+
+void CVnSpreadInfo::RegisterColumnOnce(int gridColumn) {
+  if (CVnSpreadInfoColData* column = FindColumn(gridColumn)) Register(column, gridColumn);
+}
+
+void CVnSpreadInfo::RemoveColumn(int gridColumn) {
   CVnSpreadInfoColData* column = FindColumn(gridColumn);
   if (!column) return;
-  auto add = [this, gridColumn, once](CVnDataSource* source, int recordColumn) {
-    if (!source) return;
-    if (once)
-      source->AddDestinationOnce(recordColumn, this, gridColumn);
-    else
-      source->AddDestination(recordColumn, this, gridColumn);
-  };
-  if (column->m_nSubColumn < 0) {
-    add(m_pSource, column->m_nColumnId);
-    return;
-  }
-  if (column->m_pOtherSource) add(column->m_pOtherSource, column->m_nSubColumn);
-  if ((!column->m_pOtherSource || column->m_pOtherSource != m_pSource) && column->m_nColumnId >= 0)
-    add(m_pSource, column->m_nColumnId);
+  if (column->m_bRegistered) Unregister(column);
+  m_columns.RemoveKey(static_cast<short>(gridColumn));
 }
 
-void CVnSpreadInfo::SetColumnDestination(int gridColumn, std::unique_ptr<CVnDataDestination> destination) {
-  CVnSpreadInfoColData* column = FindColumn(gridColumn);
-  if (!column) return;
-  column->m_pDestination = std::move(destination);
-  Register(gridColumn, FALSE);
-}
-
-void CVnSpreadInfo::RegisterColumnOnce(int gridColumn) { Register(gridColumn, TRUE); }
-
-void CVnSpreadInfo::SetWindowDestination(std::unique_ptr<CVnDataDestination> destination) {
-  m_pWindowDestination = std::move(destination);
-}
-
-// --- Cells ---------------------------------------------------------------------------------
-
-CVnRecord* CVnSpreadInfo::GetRecord(int gridColumn, int row, int& recordColumn) {
-  const CVnSpreadInfoColData* column = FindColumn(gridColumn);
-  if (!m_pSource || !column) return nullptr;
-  CVnRecord* rowRecord = m_pSource->GetRecordAt(row);
-  if (!rowRecord) return nullptr;
-  recordColumn = column->m_nSubColumn >= 0 ? column->m_nSubColumn : column->m_nColumnId;
-  if (column->m_nSubColumn < 0) return rowRecord;
-  if (column->m_pOtherSource && column->m_pOtherSource->IsRecord())
-    return static_cast<CVnRecord*>(column->m_pOtherSource);
-  if (column->m_nColumnId != -1 && rowRecord->IsPointerColumn(column->m_nColumnId)) {
-    if (CVnRecord* target = rowRecord->GetPointer(column->m_nColumnId)) return target;
-  }
-  CVnRecord* computed = GetRowObject(gridColumn, rowRecord);
-  if (computed) m_bComputedRows = TRUE;
-  return computed;
-}
-
-CVnRecord* CVnSpreadInfo::GetRowSource(int row, int gridColumn) {
-  int recordColumn = 0;
-  return GetRecord(gridColumn, row, recordColumn);
-}
-
-CVnDataCell CVnSpreadInfo::GetCell(int row, int gridColumn) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) {
-    const CVnSpreadInfoColData* column = FindColumn(gridColumn);
-    recordColumn = column ? (column->m_nSubColumn >= 0 ? column->m_nSubColumn : column->m_nColumnId) : 0;
-  }
-  return CVnDataCell(record, recordColumn, record ? row : -1);
-}
-
-CVnDataCell CVnSpreadInfo::GetCellForColumn(int gridColumn) {
-  CVnDataCell cell = GetCell(0, gridColumn);
-  if (cell.GetRecord() || !m_pSource) return cell;
-  // The first row whose pointer column has a target shows the column's type.
-  const CVnSpreadInfoColData* column = FindColumn(gridColumn);
-  if (!column || column->m_nColumnId < 0) return cell;
-  const int count = m_pSource->GetRecordCount();
-  for (int row = 0; row < count; ++row) {
-    CVnDataCell found = GetCell(row, gridColumn);
-    if (found.GetRecord()) return found;
-  }
-  return cell;
-}
-
-void CVnSpreadInfo::GetColumnRange(int gridColumn, std::string& low, std::string& high, DWORD textFlags,
-                                   UINT baseId) {
-  low.clear();
-  high.clear();
-  if (!m_pSource) return;
-  const int count = m_pSource->GetRecordCount();
-  // The first row with a record behind the column gives the type.
-  CVnRecord* typeRecord = nullptr;
-  int typeColumn = 0;
-  for (int row = 0; row < count && !typeRecord; ++row) typeRecord = GetRecord(gridColumn, row, typeColumn);
-  if (!typeRecord) return;
-  const int type = typeRecord->GetColumnType(typeColumn);
-  if (type == CVnColInfo::kBool) {
-    low = LoadString(kBoolLowText);
-    high = LoadString(kBoolHighText);
-    return;
-  }
-  const BOOL byteOrInt = type == CVnColInfo::kByte || type == CVnColInfo::kInt;
-  const BOOL asText = type == CVnColInfo::kString ||
-                      (byteOrInt && ((textFlags & VNTF_STRING_TABLE) ||
-                                     (typeRecord->GetColumnFlags(typeColumn) & CVnColInfo::kStringId)));
-  const UINT textBase = (textFlags & VNTF_STRING_TABLE) ? baseId : 0;
-
-  BOOL first = TRUE;
-  double lowest = 0.0;
-  double highest = 0.0;
-  CVnRecord* lowRecord = typeRecord;
-  CVnRecord* highRecord = typeRecord;
-  int lowColumn = typeColumn;
-  int highColumn = typeColumn;
-  for (int row = 0; row < count; ++row) {
-    int recordColumn = 0;
-    CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-    if (!record) continue;
-    if (asText) {
-      std::string text;
-      if (type == CVnColInfo::kString)
-        text = record->GetString(recordColumn);
-      else
-        text = LoadString(textBase + static_cast<UINT>(type == CVnColInfo::kByte
-                                                           ? record->GetByte(recordColumn)
-                                                           : record->GetInt(recordColumn)));
-      if (first || text.size() < low.size()) low = text;
-      if (first || text.size() > high.size()) high = text;
-      first = FALSE;
-      continue;
-    }
-    double value = 0.0;
-    switch (type) {
-      case CVnColInfo::kByte:
-        value = record->GetByte(recordColumn);
-        break;
-      case CVnColInfo::kInt:
-      case CVnColInfo::kLong:
-        if (record->GetInt(recordColumn) == INT_MAX) continue;
-        value = record->GetInt(recordColumn);
-        break;
-      case CVnColInfo::kFloat:
-        if (record->GetFloat(recordColumn) >= FLT_MAX) continue;
-        value = record->GetFloat(recordColumn);
-        break;
-      case CVnColInfo::kDouble:
-        if (record->GetDouble(recordColumn) >= DBL_MAX) continue;
-        value = record->GetDouble(recordColumn);
-        break;
-      case CVnColInfo::kTime:
-        value = static_cast<double>(record->GetTime(recordColumn).GetTime());
-        break;
-      case CVnColInfo::kPointer: {
-        CVnRecord* target = record->GetPointer(recordColumn);
-        value = target ? target->GetIndex() : -1;
-        break;
-      }
-      default:
-        continue;
-    }
-    if (first || value < lowest) {
-      lowest = value;
-      lowRecord = record;
-      lowColumn = recordColumn;
-    }
-    if (first || value > highest) {
-      highest = value;
-      highRecord = record;
-      highColumn = recordColumn;
-    }
-    first = FALSE;
-  }
-  if (asText) return;
-
-  const BOOL thousands = (textFlags & VNTF_THOUSANDS) != 0;
-  auto text = [&](CVnRecord* record, int recordColumn, double value, std::string& out) {
-    switch (type) {
-      case CVnColInfo::kByte:
-        record->GetByteText(static_cast<BYTE>(value), out, recordColumn, thousands);
-        break;
-      case CVnColInfo::kInt:
-        record->GetIntText(static_cast<int>(value), out, recordColumn, thousands);
-        break;
-      case CVnColInfo::kLong:
-        record->GetLongText(static_cast<LONG>(value), out, recordColumn, thousands);
-        break;
-      case CVnColInfo::kFloat:
-        record->GetFloatText(static_cast<float>(value), out, recordColumn, thousands);
-        break;
-      case CVnColInfo::kDouble:
-        record->GetDoubleText(value, out, recordColumn, thousands);
-        break;
-      case CVnColInfo::kTime:
-        record->FormatTimeValue(CTime(static_cast<std::int64_t>(value)), out, recordColumn, textFlags);
-        break;
-      case CVnColInfo::kPointer:
-        record->FormatPointerValue(record->GetPointer(recordColumn), out, recordColumn, textFlags);
-        break;
-      default:
-        break;
-    }
-  };
-  text(lowRecord, lowColumn, lowest, low);
-  text(highRecord, highColumn, highest, high);
-}
-
-// --- Notifications -----------------------------------------------------------------------
+// --- Notifications ------------------------------------------------------------------------
 
 void CVnSpreadInfo::SelectRange(int first, int count, BOOL adding, BOOL firstOfBatch, BOOL lastOfBatch) {
   if (m_pSource) m_pSource->NotifySelection(first, count, adding, firstOfBatch, lastOfBatch, this);
@@ -531,51 +242,71 @@ void CVnSpreadInfo::NotifyListSorted() {
 }
 
 void CVnSpreadInfo::OnSourceDeleted(CVnDataSource* source) {
-  if (source == m_pSource) {
+  if (!source) return;
+  if (source == m_pSource)
     SetSource(nullptr);
-  } else {
+  else
     source->RemoveDestinationEverywhere(this);
-  }
   for (auto& [gridColumn, column] : m_columns) {
     if (column->m_pOtherSource == source) column->m_pOtherSource = nullptr;
   }
+  Disconnect(source);
 }
 
 void CVnSpreadInfo::NotifyColumnChange(CVnDataCell& cell, CVnDataDestination* senderDestination,
                                        int gridColumn) {
-  auto skip = [senderDestination](CVnDataDestination* destination) {
-    if (!senderDestination) return false;
-    if (destination == senderDestination) return true;
-    CObject* target = destination->GetTarget();
-    return target && target == senderDestination->GetTarget();
+  CObject* senderTarget = senderDestination ? senderDestination->GetTarget() : nullptr;
+  auto isSender = [senderDestination, senderTarget](CVnDataDestination* destination) {
+    return senderDestination &&
+           (destination == senderDestination || (senderTarget && destination->GetTarget() == senderTarget));
   };
-  if (GetColumnCount() > 0) {
-    CVnSpreadInfoColData* column = FindColumn(gridColumn);
-    CVnDataDestination* destination = column ? column->m_pDestination.get() : nullptr;
-    if (destination && !skip(destination)) destination->OnCellChanged(cell);
-  } else if (m_pWindowDestination && !skip(m_pWindowDestination.get())) {
-    m_pWindowDestination->OnCellChanged(cell);
+  if (GetColumnCount() == 0) {
+    if (m_pWindowDestination && !isSender(m_pWindowDestination.get()))
+      m_pWindowDestination->OnCellChanged(cell);
+    return;
+  }
+  CVnSpreadInfoColData* column = FindColumn(gridColumn);
+  if (!column) return;
+  // A destination's window may unbind others while it is told: each one is
+  // looked up again before it is called.
+  std::vector<CVnDataDestination*> destinations;
+  for (const auto& destination : column->m_destinations) destinations.push_back(destination.get());
+  for (CVnDataDestination* destination : destinations) {
+    column = FindColumn(gridColumn);
+    if (!column || std::none_of(column->m_destinations.begin(), column->m_destinations.end(),
+                                [destination](const auto& owned) { return owned.get() == destination; }))
+      continue;
+    if (!isSender(destination)) destination->OnCellChanged(cell);
   }
 }
 
 void CVnSpreadInfo::NotifyListChangedInAll(CVnDocument* document, CVnRecordList* list, BOOL inserted) {
   const std::vector<CVnSpreadInfo*> infos = AllSpreadInfos();
   for (CVnSpreadInfo* info : infos) {
-    if (std::find(AllSpreadInfos().begin(), AllSpreadInfos().end(), info) == AllSpreadInfos().end()) continue;
-    if (info->m_pSource == list && info->GetColumnCount() > 0 && info->GetDocument() == document)
+    if (!IsAlive(info)) continue;
+    if (info->m_pSource && info->GetColumnCount() > 0 && info->GetDocument() == document)
       info->OnListChanged(list, inserted);
   }
 }
 
 void CVnSpreadInfo::ReplaceMainSourceInAll(CVnDocument* document, CVnRecord* oldRecord, CVnRecord* newRecord,
-                                           int) {
+                                           int argument) {
+  if (!oldRecord) return;
   const std::vector<CVnSpreadInfo*> infos = AllSpreadInfos();
   for (CVnSpreadInfo* info : infos) {
-    if (info->m_pSource == oldRecord && info->GetColumnCount() > 0 && info->GetDocument() == document) {
-      // A bound window may rebind the description itself when the record's
-      // class changed; without one the description rebinds to the new
-      // record.
+    if (!IsAlive(info)) continue;
+    if (!info->m_pSource || info->m_pSource != oldRecord || info->GetColumnCount() == 0 ||
+        info->GetDocument() != document)
+      continue;
+    if (newRecord && oldRecord->GetRuntimeClass() == newRecord->GetRuntimeClass()) {
       info->SetSource(newRecord);
+      continue;
     }
+    LRESULT handled = 0;
+    if (info->m_pWindow) {
+      CVnReplaceMainSourceData data(info, newRecord, argument);
+      handled = info->m_pWindow->SendMessage(VNM_REPLACESOURCE, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    if (!handled && IsAlive(info)) info->ReplaceSource(newRecord, argument);
   }
 }

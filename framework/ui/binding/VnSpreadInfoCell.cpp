@@ -9,7 +9,9 @@ IMPLEMENT_DYNAMIC(CVnSpreadInfoCell, CVnSpreadInfoCol)
 void CVnSpreadInfoCell::OnChanged(CVnDataCell& cell, CVnDataDestination* senderDestination) {
   CVnDataSource* source = m_pSpreadInfo->GetSource();
   if (source && source->IsRecord()) {
-    CVnRecord* shown = m_pSpreadInfo->GetRowSource(0, m_nKey);
+    // One record shown: the changes of other records (the targets of its
+    // pointers that the column does not show) are not this column's.
+    CVnRecord* shown = m_pSpreadInfo->GetRowSource(m_nKey, 0);
     if (shown && shown != cell.GetRecord()) return;
   }
   m_pSpreadInfo->NotifyColumnChange(cell, senderDestination, m_nKey);

@@ -59,6 +59,7 @@ TEST_F(RunRecordTest, ViewLinksOfTheRunRecord) {
     EXPECT_EQ(link->GetFrameFlags(), 63u);
   }
   EXPECT_EQ(Root()->GetChangeView(5, FALSE), nullptr);
+  Root()->CloseAllChangeViews(TRUE);  // the views own their links
 }
 
 // A record of the class attached to the document, for the stored-form

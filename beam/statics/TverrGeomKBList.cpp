@@ -92,13 +92,16 @@ std::unique_ptr<CVnRecord> CTverrGeomKBList::CreateRecord(int type, int column) 
 
 BOOL CTverrGeomKBList::PasteGeometry(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
 
+BOOL ChooseGeometryKind(CLodviVnRec* root, CTverrGeomKBList* list, int& kind) {
+  kind = 0;
+  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) return TRUE;
+  kind = kPreselectedKind;
+  return g_pChooser && g_pChooser(kind, list);
+}
+
 CTGeomVnRec* CTverrGeomKBList::NewGeometry() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
   int kind = 0;
-  if (root && root->GetBeamKind() != CLodviVnRec::kGeneralBeam) {
-    kind = kPreselectedKind;
-    if (!g_pChooser || !g_pChooser(kind, this)) return nullptr;
-  }
+  if (!ChooseGeometryKind(GetLodviRunRecord(this), this, kind)) return nullptr;
   m_nPendingKind = kind;
   CTGeomVnRec* geometry = nullptr;
   {

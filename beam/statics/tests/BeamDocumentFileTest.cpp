@@ -214,4 +214,66 @@ TEST_F(BeamDocumentFileTest, ABeamIsSavedReopenedAndSavedAgainByteForByte) {
   EXPECT_EQ(WithoutSaveStamp(again, *opened), WithoutSaveStamp(saved, made));
 }
 
+TEST_F(BeamDocumentFileTest, AFileOfVersion601LacksTheLaterColumns) {
+  // Two saves that differ only in the reliability class and the standard
+  // flags of both geometries show where those columns stand; a file of
+  // version 601 has neither, nor the run-record texts of version 605.
+  auto make = [&](int reliability, BOOL standard) {
+    auto document = std::make_unique<CBeamFileDocument>();
+    EXPECT_TRUE(document->OnNewDocument());
+    CLodviVnRec* root = document->Root();
+    for (const char* name : {"B300", "B400"}) {
+      CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
+      geometry->EditString(name, kTyped, nullptr, CTGeomVnRec::kColName);
+      geometry->SetBool(standard, CTGeomVnRec::kColStandard);  // both, past the one-standard rule
+    }
+    root->GetGeometries()->GetRecordAt(1)->SetFloat(7.5e9f, CTGeomVnRec::kColInertia);
+    root->SetInt(reliability, CLodviVnRec::kColReliabilityClass);
+    root->m_strHeaderProjectHeading = "X31";
+    root->m_strFirstPageProjectHeading = "X32";
+    return document;
+  };
+  std::unique_ptr<CBeamFileDocument> a = make(2, TRUE);
+  std::unique_ptr<CBeamFileDocument> b = make(4, FALSE);
+  Bytes bytes = WithoutSaveStamp(Save(*a), *a);
+  const Bytes other = WithoutSaveStamp(Save(*b), *b);
+  ASSERT_EQ(bytes.size(), other.size());
+  std::vector<size_t> differing;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != other[i]) differing.push_back(i);
+  }
+  // The created stamps (after the key, the magic line and three ints) may
+  // differ too.
+  std::erase_if(differing, [](size_t i) { return i >= 44 && i < 48; });
+  ASSERT_EQ(differing.size(), 3u) << ::testing::PrintToString(differing) << " of " << bytes.size();
+  for (auto it = differing.rbegin(); it != differing.rend(); ++it)
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(*it),
+                bytes.begin() + static_cast<std::ptrdiff_t>(*it) + 4);
+  for (const char* text : {"\x03X31", "\x03X32"}) {
+    auto at = std::search(bytes.begin(), bytes.end(), text, text + 4);
+    ASSERT_NE(at, bytes.end());
+    bytes.erase(at, at + 4);
+  }
+  const std::int32_t key = 1234567890 + 601;
+  std::memcpy(bytes.data(), &key, 4);
+
+  std::unique_ptr<CBeamFileDocument> opened = Open(bytes);
+  ASSERT_NE(opened, nullptr) << (m_sink.messages.empty() ? std::string() : m_sink.messages[0].text);
+  CLodviVnRec* root = opened->Root();
+  EXPECT_EQ(root->GetReliabilityClass(), 3);
+  ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_FALSE(static_cast<CTGeomVnRec*>(root->GetGeometries()->GetRecordAt(i))->IsStandard());
+  EXPECT_EQ(static_cast<CTGeomVnRec*>(root->GetGeometries()->GetRecordAt(1))->GetName(), "B400");
+  EXPECT_EQ(root->GetGeometries()->GetRecordAt(1)->GetFloat(CTGeomVnRec::kColInertia), 7.5e9f);
+  EXPECT_EQ(root->m_strHeaderProjectHeading, "");
+  EXPECT_EQ(root->GetNodes()->GetRecordCount(), 1);
+
+  // A file of a newer version is refused.
+  Bytes newer = Save(*a);
+  const std::int32_t newerKey = 1234567890 + 623;
+  std::memcpy(newer.data(), &newerKey, 4);
+  EXPECT_EQ(Open(newer), nullptr);
+}
+
 }  // namespace

@@ -276,4 +276,83 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion601LacksTheLaterColumns) {
   EXPECT_EQ(Open(newer), nullptr);
 }
 
+TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSectionResults) {
+  // One span of three section points and one ultimate combination. Two
+  // saves that differ only in the reliability class (2, 4) and in the
+  // shares of the section results (0.5, 2.0: floats that differ in their
+  // last byte) show where those columns stand.
+  auto make = [&](int reliability, float share) {
+    auto document = std::make_unique<CBeamFileDocument>();
+    EXPECT_TRUE(document->OnNewDocument());
+    CLodviVnRec* root = document->Root();
+    root->GetCombinations()->AddTail(nullptr, 0, nullptr);
+    CKnuteOpplKBInfo grid;
+    grid.Init(root);
+    grid.InsertRecord(0, 0, 0, nullptr);
+    grid.SetCellFloat(3000.0f, kTyped, nullptr, 0, 0);
+    auto* span = static_cast<CStavVnElem*>(root->GetBars()->GetRecordAt(0));
+    span->GenerateSections(2000.0);
+    EXPECT_EQ(span->GetSectionList()->GetRecordCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+      auto* section = static_cast<CVnTverrElem*>(span->GetSectionList()->GetRecordAt(i));
+      for (int column = 15; column <= 18; ++column)
+        section->GetChildList(CVnTverrElem::kCombinationResults)->GetRecordAt(0)->SetFloat(share, column);
+      for (int e = 0; e < 2; ++e) {
+        for (int column = 13; column <= 16; ++column) section->GetExtremesRecord(e)->SetFloat(share, column);
+      }
+    }
+    root->SetInt(reliability, CLodviVnRec::kColReliabilityClass);
+    return document;
+  };
+  std::unique_ptr<CBeamFileDocument> a = make(2, 0.5f);
+  std::unique_ptr<CBeamFileDocument> b = make(4, 2.0f);
+  Bytes bytes = WithoutSaveStamp(Save(*a), *a);
+  const Bytes other = WithoutSaveStamp(Save(*b), *b);
+  ASSERT_EQ(bytes.size(), other.size());
+  std::vector<size_t> differing;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != other[i] && !(i >= 44 && i < 48)) differing.push_back(i);
+  }
+  // The reliability class (its low byte) and 3 x (4 + 2 x 4) shares (their
+  // high bytes).
+  ASSERT_EQ(differing.size(), 1u + 36u);
+  std::vector<std::pair<size_t, size_t>> cuts;  // start, length
+  cuts.emplace_back(differing[0], 4);
+  for (size_t i = 1; i < differing.size(); ++i) cuts.emplace_back(differing[i] - 3, 4);
+  // The span displacement's combination: after the class name, three floats,
+  // then the empty reference (a null tag and the index -1).
+  const std::string name = "CForskyFeltKBRec";
+  auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+  ASSERT_NE(at, bytes.end());
+  const size_t reference = static_cast<size_t>(at - bytes.begin()) + name.size() + 12;
+  ASSERT_EQ(Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(reference),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(reference) + 6),
+            (Bytes{0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  cuts.emplace_back(reference, 6);
+  std::sort(cuts.begin(), cuts.end());
+  for (auto it = cuts.rbegin(); it != cuts.rend(); ++it)
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(it->first),
+                bytes.begin() + static_cast<std::ptrdiff_t>(it->first + it->second));
+  const std::int32_t key = 1234567890 + 606;
+  std::memcpy(bytes.data(), &key, 4);
+
+  std::unique_ptr<CBeamFileDocument> opened = Open(bytes);
+  ASSERT_NE(opened, nullptr) << (m_sink.messages.empty() ? std::string() : m_sink.messages[0].text);
+  CLodviVnRec* root = opened->Root();
+  EXPECT_EQ(root->GetReliabilityClass(), 3);
+  auto* span = static_cast<CStavVnElem*>(root->GetBars()->GetRecordAt(0));
+  ASSERT_NE(span, nullptr);
+  ASSERT_EQ(span->GetSectionList()->GetRecordCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    auto* section = static_cast<CVnTverrElem*>(span->GetSectionList()->GetRecordAt(i));
+    CVnRecord* combination = section->GetChildList(CVnTverrElem::kCombinationResults)->GetRecordAt(0);
+    for (int column = 15; column <= 18; ++column) EXPECT_EQ(combination->GetFloat(column), 0.0f) << column;
+    EXPECT_EQ(combination->GetPointer(0), root->GetCombinations()->GetRecordAt(0));
+    for (int column = 13; column <= 16; ++column)
+      EXPECT_EQ(section->GetExtremesRecord(1)->GetFloat(column), 0.0f);
+  }
+  EXPECT_EQ(span->GetDisplacementList()->GetRecordAt(0)->GetPointer(0), nullptr);
+  EXPECT_EQ(span->GetLength(), 3000.0f);
+}
+
 }  // namespace

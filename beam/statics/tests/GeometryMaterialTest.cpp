@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "beam/statics/GenGeomListInfo.h"
 #include "beam/statics/GenMatKBRec.h"
 #include "beam/statics/TGeomKBRec.h"
 #include "beam/statics/TverrGeomKBList.h"
@@ -187,6 +188,87 @@ TEST_F(GeometryTest, OneGeometryIsCopiedWithItsKindAndPastedAtTheEnd) {
   a->PasteData(&data);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "A"})) << "the pasted name is kept";
   EXPECT_EQ(m_sink.m_texts.size(), 1u) << "and the user is told it is in use";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeometryTest, MaterialDataGroupRoundTrip) {
+  CGenMatVnRec* material = Root()->GetMaterialRecord();
+  material->EditFloat(11000, kTyped, nullptr, CGenMatVnRec::kColEModulus);
+  material->EditFloat(480, kTyped, nullptr, CGenMatVnRec::kColDensity);
+  material->CreateCopyData();
+  const std::vector<BYTE> copied = *m_clipboard.Find(kClipMaterial);
+  EXPECT_EQ(copied.size(), 4u + 8u) << "one row of two floats";
+  material->EditFloat(20000, kTyped, nullptr, CGenMatVnRec::kColEModulus);
+  material->EditFloat(2500, kTyped, nullptr, CGenMatVnRec::kColDensity);
+
+  COleDataObject data;
+  material->PasteData(&data);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 11000.0f);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColDensity), 480.0f);
+
+  // A stream cut short leaves the material as it is.
+  m_clipboard.Put(kClipMaterial, std::vector<BYTE>(copied.begin(), copied.end() - 1));
+  material->EditFloat(20000, kTyped, nullptr, CGenMatVnRec::kColEModulus);
+  m_sink.m_texts.clear();
+  material->PasteData(&data);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 20000.0f);
+  EXPECT_EQ(m_sink.m_texts.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+int g_chooserCalls = 0;
+BOOL g_chooserAnswer = TRUE;
+
+BOOL RecordingChooser(int& kind, CTverrGeomKBList*) {
+  ++g_chooserCalls;
+  EXPECT_EQ(kind, 5) << "\"Rektangulær bjelke\" preselected";
+  return g_chooserAnswer;
+}
+
+TEST_F(GeometryTest, TheGeometryGridAsksForAKindOnlyOutsideTheGenericBeam) {
+  SetGeometryKindChooser(RecordingChooser);
+  g_chooserCalls = 0;
+  CGenGeomListInfo grid;
+  grid.Init(Root());
+  EXPECT_TRUE(grid.IsCellLocked(1, 0));
+  EXPECT_FALSE(grid.IsCellLocked(0, 0));
+  EXPECT_TRUE(grid.InsertRecord(0, 0, 0, nullptr));
+  EXPECT_EQ(g_chooserCalls, 0);
+  EXPECT_EQ(Geometries()->GetRecordCount(), 1);
+  EXPECT_EQ(Geometries()->GetPendingKind(), -1);
+  EXPECT_TRUE(grid.IsNameUnchanged());
+  Geometries()->GetRecordAt(0)->EditString("B1", kTyped, nullptr, CTGeomVnRec::kColName);
+  EXPECT_FALSE(grid.IsNameUnchanged());
+
+  Root()->SetInt(CLodviVnRec::kTimberBeam, CLodviVnRec::kColBeamKind);
+  g_chooserAnswer = FALSE;
+  EXPECT_FALSE(grid.InsertRecord(0, 1, 0, nullptr));
+  EXPECT_EQ(g_chooserCalls, 1);
+  EXPECT_EQ(Geometries()->GetRecordCount(), 1) << "a cancelled choice inserts nothing";
+  EXPECT_EQ(Geometries()->NewGeometry(), nullptr);
+  g_chooserAnswer = TRUE;
+  EXPECT_TRUE(grid.InsertRecord(0, 1, 0, nullptr));
+  EXPECT_EQ(Geometries()->GetRecordCount(), 2);
+  SetGeometryKindChooser(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeometryTest, AGenericSectionKeepsItsKind) {
+  CTGeomKBRec* geometry = AddGeometry("A");
+  Act([&] { geometry->EditIntOrBool(5, kTyped, nullptr, CTGeomVnRec::kColKind); });
+  CVnRecord* now = Geometries()->GetRecordAt(0);
+  EXPECT_TRUE(now->IsKindOf(RUNTIME_CLASS(CTGeomKBRec)));
+  EXPECT_EQ(now->GetInt(CTGeomVnRec::kColKind), 0);
+  EXPECT_EQ(now->GetString(CTGeomVnRec::kColName), "A");
 }
 
 }  // namespace

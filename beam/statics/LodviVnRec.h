@@ -64,6 +64,13 @@ class CLodviVnRec : public CLodviVnRecBase {
   static constexpr int kWorkLoadCases = 1261;
   static constexpr int kWorkCombinations = 1262;
 
+  // Modes of the input check.
+  static constexpr int kCheckAllSilently = 2;
+  static constexpr int kCheckLoadCases = 29;
+  static constexpr int kCheckCombinations = 35;
+  // The update hint of a changed span geometry.
+  static constexpr LPARAM kGeometryChangedHint = 32871;
+
   // Beam kinds (column 14).
   static constexpr int kGeneralBeam = 0;
   static constexpr int kTimberBeam = 4;

@@ -1,0 +1,14 @@
+#include "beam/statics/VnStivhetRec.h"
+
+IMPLEMENT_SERIAL(CVnStivhetRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CVnStivhetRec)
+
+CVnStivhetRec::CVnStivhetRec() = default;
+CVnStivhetRec::~CVnStivhetRec() = default;
+
+int CVnStivhetRec::StiffnessQuery1() { return 0; }
+int CVnStivhetRec::StiffnessQuery2() { return 0; }
+BOOL CVnStivhetRec::Build(double, double, double) { return 0; }
+int CVnStivhetRec::StiffnessQuery4() { return 0; }
+CVnMatrise* CVnStivhetRec::GetStiffness() { return nullptr; }
+void CVnStivhetRec::SerializeMatrices(CArchive&, DWORD) {}

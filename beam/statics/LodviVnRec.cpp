@@ -165,10 +165,26 @@ int CLodviVnRec::GetChildListId(CVnRecordList* list) {
 std::unique_ptr<CVnRecord> CLodviVnRec::CreateListRecord(CVnRecordList* list, int type, int column) {
   const int dataId = GetChildListId(list);
   switch (dataId) {
+    case kCalculation:
+      return std::make_unique<CLodvBerRec>();
+    case kPrintout:
+      return std::make_unique<CLodvUtsRec>();
     case kMaterial:
       return std::make_unique<CGenMatKBRec>();
     case kGeometries:
       return std::make_unique<CTGeomKBRec>();
+    case kSpans:
+      return std::make_unique<CStavVnElem>();
+    case kNodes:
+      return std::make_unique<CKnuteOpplKBElem>();
+    case kColumns:
+      return std::make_unique<CSoylOpplVnElem>();
+    case kLoadCases:
+    case kWorkLoadCases:
+      return std::make_unique<CLastKBRec>();
+    case kCombinations:
+    case kWorkCombinations:
+      return std::make_unique<CKombKBRec>();
     default:
       break;
   }
@@ -259,12 +275,18 @@ std::unique_ptr<CVnRecordList> CLodviVnRec::CreateList(int dataId) {
     case kGeometries:
       return std::make_unique<CTverrGeomKBList>();
     case kSpans:
+      return std::make_unique<CStavKBList>();
     case kNodes:
+      return std::make_unique<CKnuteOpplKBList>();
     case kColumns:
+      return std::make_unique<CSoyleGeomKBList>();
     case kLoadCases:
+      return std::make_unique<CLasterKBList>();
     case kCombinations:
+      return std::make_unique<CKombinasjonerKBList>();
     case kSingleLoads:
     case 151:
+      return std::make_unique<CEnkLastKBList>();
     case kMaterial:
     case kCombinationRows:
     case 137:

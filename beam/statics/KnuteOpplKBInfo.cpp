@@ -83,7 +83,7 @@ void CKnuteOpplKBInfo::OnListChanged(CVnRecordList* list, BOOL inserted) {
     list->AddTail(nullptr, 0, nullptr);
 }
 
-BOOL CKnuteOpplKBInfo::IsCellReadOnly(int gridColumn, int row) {
+BOOL CKnuteOpplKBInfo::IsCellLocked(int gridColumn, int row) {
   CVnDataSource* source = GetSource();
   const int count = source ? source->GetRecordCount() : 0;
   CVnRecord* node = source ? source->GetRecordAt(row) : nullptr;

@@ -28,6 +28,6 @@ class CKnuteOpplKBInfo : public CVnSpreadInfo {
   BOOL CanDeleteRow(int row) override;
   // A support list that became empty gets a new support at once.
   void OnListChanged(CVnRecordList* list, BOOL inserted) override;
-  BOOL IsCellReadOnly(int gridColumn, int row) override;
+  BOOL IsCellLocked(int gridColumn, int row) override;
   BOOL InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) override;
 };

@@ -51,7 +51,7 @@ std::unique_ptr<CVnRecord> CStavKBInfo::CreateRecord(int gridColumn) {
   return nullptr;
 }
 
-BOOL CStavKBInfo::IsCellReadOnly(int gridColumn, int) {
+BOOL CStavKBInfo::IsCellLocked(int gridColumn, int) {
   return gridColumn == 1 || gridColumn == 4 || gridColumn == 5;
 }
 

@@ -21,7 +21,7 @@ class CStavKBInfo : public CVnSpreadInfo {
   // for column 3.
   CVnRecord* GetRowObject(int gridColumn, CVnRecord* rowRecord) override;
   std::unique_ptr<CVnRecord> CreateRecord(int gridColumn) override;
-  BOOL IsCellReadOnly(int gridColumn, int row) override;
+  BOOL IsCellLocked(int gridColumn, int row) override;
   BOOL InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) override;
 
   // Gives the span of the row the geometry of that name (none: nothing).

@@ -190,3 +190,31 @@ TEST_F(GeometryTest, OneGeometryIsCopiedWithItsKindAndPastedAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeometryTest, MaterialDataGroupRoundTrip) {
+  CGenMatVnRec* material = Root()->GetMaterialRecord();
+  material->EditFloat(11000, kTyped, nullptr, CGenMatVnRec::kColEModulus);
+  material->EditFloat(480, kTyped, nullptr, CGenMatVnRec::kColDensity);
+  material->CreateCopyData();
+  const std::vector<BYTE> copied = *m_clipboard.Find(kClipMaterial);
+  EXPECT_EQ(copied.size(), 4u + 8u) << "one row of two floats";
+  material->EditFloat(20000, kTyped, nullptr, CGenMatVnRec::kColEModulus);
+  material->EditFloat(2500, kTyped, nullptr, CGenMatVnRec::kColDensity);
+
+  COleDataObject data;
+  material->PasteData(&data);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 11000.0f);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColDensity), 480.0f);
+
+  // A stream cut short leaves the material as it is.
+  m_clipboard.Put(kClipMaterial, std::vector<BYTE>(copied.begin(), copied.end() - 1));
+  material->EditFloat(20000, kTyped, nullptr, CGenMatVnRec::kColEModulus);
+  m_sink.m_texts.clear();
+  material->PasteData(&data);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 20000.0f);
+  EXPECT_EQ(m_sink.m_texts.size(), 1u);
+}
+
+}  // namespace

@@ -223,11 +223,11 @@ TEST_F(MainGeometryTest, SupportTypeRules) {
   });
   EXPECT_EQ(Node(1)->GetColumnBelow(), below);
   EXPECT_EQ(Node(1)->GetColumnAbove(), above);
-  EXPECT_FALSE(m_grid.IsCellReadOnly(2, 1));
+  EXPECT_FALSE(m_grid.IsCellLocked(2, 1));
   SetType(1, CKnuteOpplKBElem::kColumnBelow);
   EXPECT_EQ(Node(1)->GetColumnBelow(), below);
   EXPECT_EQ(Node(1)->GetColumnAbove(), nullptr);
-  EXPECT_TRUE(m_grid.IsCellReadOnly(3, 1));
+  EXPECT_TRUE(m_grid.IsCellLocked(3, 1));
   SetType(1, CKnuteOpplKBElem::kSimple);
   EXPECT_EQ(Node(1)->GetColumnBelow(), nullptr);
   m_document.OnEditUndo();
@@ -267,7 +267,7 @@ TEST_F(MainGeometryTest, ReadOnlyCellsOfTheGrid) {
                         {5, 0, false}, {5, 1, true}, {5, 2, true}, {6, 0, true}, {9, 0, true}, {10, 0, true},
                         {7, 1, false}, {7, 2, true}, {8, 2, true}, {1, 1, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(m_grid.IsCellReadOnly(c.column, c.row) != 0, c.readOnly) << c.column << ", " << c.row;
+    EXPECT_EQ(m_grid.IsCellLocked(c.column, c.row) != 0, c.readOnly) << c.column << ", " << c.row;
   }
 }
 

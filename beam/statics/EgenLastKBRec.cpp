@@ -59,14 +59,9 @@ BOOL CEgenLastKBRec::GetBarIntensity(CStavVnElem* bar, double& intensity) {
 }
 
 BOOL CEgenLastKBRec::UpdateBarLoad(CStavVnElem* bar) {
-  double intensity = 0.0;
-  if (!GetBarIntensity(bar, intensity)) return FALSE;
-  std::vector<CVnRecord*> loads = FindLoadsOn(bar);
-  if (loads.empty()) return FALSE;
-  CVnRecord* load = loads.front();
-  load->SetPointer(bar, CEnkLastVnRec::kColSpan);
-  load->SetFloat(static_cast<float>(intensity), CEnkLastVnRec::kColIntensity1);
-  return TRUE;
+  // A span that had no cross-section when it came has no load yet: it gets
+  // one now.
+  return SetBarLoad(bar, TRUE);
 }
 
 BOOL CEgenLastKBRec::UpdateForGeometry(CTGeomVnRec* geometry) {
@@ -91,10 +86,16 @@ BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {
   }
   double intensity = 0.0;
   if (!GetBarIntensity(bar, intensity)) return FALSE;
-  POSITION position =
-      m_pLoads->AddTail(m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
-  CVnRecord* load = m_pLoads->GetAt(position);
-  if (!load) return FALSE;
+  // One load per span: a span that has its load keeps it with the new
+  // intensity.
+  std::vector<CVnRecord*> loads = FindLoadsOn(bar);
+  CVnRecord* load = loads.empty() ? nullptr : loads.front();
+  if (!load) {
+    POSITION position =
+        m_pLoads->AddTail(m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
+    load = m_pLoads->GetAt(position);
+    if (!load) return FALSE;
+  }
   load->SetPointer(bar, CEnkLastVnRec::kColSpan);
   load->SetFloat(static_cast<float>(intensity), CEnkLastVnRec::kColIntensity1);
   return TRUE;

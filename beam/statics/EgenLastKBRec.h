@@ -28,14 +28,14 @@ class CEgenLastKBRec : public CLastKBRec {
   // The density (read again only while it is not valid); FALSE when it is
   // not valid.
   virtual BOOL GetDensity(double& density);
-  // The intensity of the existing load on the bar follows the bar's
-  // cross-section; FALSE without geometry, density or load.
+  // The intensity of the load on the bar follows the bar's cross-section (a
+  // bar without a load gets one); FALSE without geometry or density.
   virtual BOOL UpdateBarLoad(CStavVnElem* bar);
   // UpdateBarLoad for every span of the geometry; TRUE when all succeeded.
   virtual BOOL UpdateForGeometry(CTGeomVnRec* geometry);
-  // With add, a new uniform load of the bar's weight (FALSE without
-  // geometry or density); without, the removal of the load on the bar (FALSE
-  // when there is none).
+  // With add, a uniform load of the bar's weight, new unless the bar has
+  // its load already (FALSE without geometry or density); without, the
+  // removal of the load on the bar (FALSE when there is none).
   virtual BOOL SetBarLoad(CStavVnElem* bar, BOOL add);
 
   // The self-weight intensity of the bar (kN/m); FALSE without geometry or

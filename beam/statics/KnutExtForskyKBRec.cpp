@@ -21,16 +21,16 @@ void CKnutExtForskyKBRec::DefineColumns(CVnDataExchange& ex) {
 void CKnutExtForskyKBRec::Reset() {
   double columns[kValueCount + 1] = {};
   CResultGroups(kGroupWidth).ResetExtremes(columns);
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
 }
 
 BOOL CKnutExtForskyKBRec::TakeExtremes(CKnutKForskyRec* combination) {
   if (!combination) return FALSE;
   double columns[kValueCount + 1];
   double theirs[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(combination, kValueCount, theirs);
   CResultGroups(kGroupWidth).TakeExtremes(columns, theirs, false);
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }

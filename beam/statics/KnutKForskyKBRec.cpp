@@ -20,17 +20,17 @@ void CKnutKForskyKBRec::DefineColumns(CVnDataExchange& ex) {
 
 void CKnutKForskyKBRec::Reset() {
   const double zero[kValueCount + 1] = {};
-  WriteResultColumns(this, kValueCount, zero);
+  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
 }
 
 BOOL CKnutKForskyKBRec::AddCombinationResults(CKnutKForskyRec* other, double factor) {
   if (!other) return FALSE;
   double columns[kValueCount + 1];
   double theirs[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(other, kValueCount, theirs);
   for (int i = 1; i <= kValueCount; ++i) columns[i] += factor * theirs[i];
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -38,13 +38,13 @@ BOOL CKnutKForskyKBRec::AddLoadCaseResults(CKnutLForskyRec* loadCase, int mode, 
   if (!loadCase || (mode != 0 && mode != 1)) return FALSE;
   const double values[kGroupWidth] = {loadCase->GetFloat(1) * factor, loadCase->GetFloat(2) * factor};
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   const CResultGroups groups(kGroupWidth);
   if (mode == 0)
     groups.AddEverywhere(columns, values);
   else
     groups.AddWhereExtreme(columns, values);
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -54,11 +54,11 @@ BOOL CKnutKForskyKBRec::CombineWorkingCombination(CKnutKForskyRec* other, CVnRec
   const bool asIs = factors.criterion == 2;
   double columns[kValueCount + 1];
   double theirs[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(other, kValueCount, theirs);
   CResultGroups(kGroupWidth)
       .AddWorkingGroups(columns, theirs, asIs ? 1.0 : factors.MaxFactor(), asIs ? 1.0 : factors.MinFactor());
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -67,8 +67,8 @@ BOOL CKnutKForskyKBRec::CombineLoadCase(CKnutLForskyRec* loadCase, CVnRecord* ro
   const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
   const double values[kGroupWidth] = {loadCase->GetFloat(1), loadCase->GetFloat(2)};
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   CResultGroups(kGroupWidth).AddByRow(columns, values, factors.MaxFactor(), factors.MinFactor());
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }

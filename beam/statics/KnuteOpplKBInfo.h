@@ -18,6 +18,8 @@ class CKnuteOpplKBInfo : public CVnSpreadInfo {
 
   // Binds the support list of the root record with its grid columns.
   void Init(CVnDataSource* owner) override;
+  // Binds the support list of the root record (the same as Init).
+  void BindColumns(CVnDataSource* root) { Init(root); }
   // The cross-section of the support's span for grid columns 6, 7, 9, 10;
   // its statics object for column 8.
   CVnRecord* GetRowObject(int gridColumn, CVnRecord* rowRecord) override;

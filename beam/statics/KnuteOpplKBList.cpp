@@ -8,13 +8,16 @@
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/DeletionQuestionScope.h"
 #include "beam/statics/KnuteOpplKBElem.h"
+#include "beam/statics/KnuteOpplKBInfo.h"
 #include "beam/statics/KnuteOpplVKBClipInfo.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/SoylOpplVnElem.h"
+#include "beam/statics/SpreadPrintBinding.h"
 #include "beam/statics/StavKBClipInfo.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -27,6 +30,8 @@ namespace {
 constexpr UINT kColumnInUse = 2582;  // "Denne søylegeomtri er i bruk. Skal disse oppleggene endres til Fri?"
 constexpr UINT kPasteAction = 27455;  // "Lim inn"
 constexpr int kMainGeometryCheck = 14;
+constexpr UINT kMainGeometryTitle = 1025;  // "Hovedgeometri"
+constexpr UINT kSpanRowHeader = 1034;      // "Felt"
 
 }  // namespace
 
@@ -69,7 +74,28 @@ DWORD CKnuteOpplKBList::GetViewCalcFlags(CVnChangeView* link) {
   return document ? (document->GetCalcFlags() & 2) : 0;
 }
 
-void CKnuteOpplKBList::PrintGeometry(CZebPrintFile*) {}
+void CKnuteOpplKBList::PrintGeometry(CZebPrintFile* file) {
+  if (!file) return;
+  CKnuteOpplKBInfo info;
+  info.Init(GetRunRecord());
+  CSpreadPrintBinding binding(&info);
+  const int table = file->AddTable(&binding, kMainGeometryTitle, 1, kSpanRowHeader, 0, 0, 3);
+  struct Column {
+    int column;
+    UINT description, shortHeader, valueTexts;
+  };
+  static const Column kColumns[] = {{0, 1036, 1038, 0},    {1, 1040, 1042, 1043}, {2, 1096, 1098, 0},
+                                    {3, 1100, 1102, 0},    {4, 1056, 1058, 0},    {5, 1060, 1062, 0},
+                                    {6, 1068, 1070, 1900}, {7, 1080, 1082, 0},    {8, 1084, 1086, 0},
+                                    {9, 1088, 1090, 0},    {10, 1092, 1094, 0}};
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  const BOOL cracking = root && root->HasCrackingChecks();
+  for (const Column& c : kColumns) {
+    if ((c.column == 4 || c.column == 5) && !cracking) continue;
+    file->AddTableColumn(table, c.column, c.description, 0, c.shortHeader, 0, 0, c.valueTexts, 0);
+  }
+  file->PrintTables();
+}
 void CKnuteOpplKBList::PrintHook1(CZebPrintFile*) {}
 void CKnuteOpplKBList::PrintHook2(CZebPrintFile*) {}
 void CKnuteOpplKBList::PrintSupportForces(CZebPrintFile*, CVnRecord*, int, BOOL& firstTable) {

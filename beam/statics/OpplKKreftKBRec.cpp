@@ -29,17 +29,17 @@ void COpplKKreftKBRec::DefineColumns(CVnDataExchange& ex) {
 
 void COpplKKreftKBRec::Reset() {
   const double zero[kValueCount + 1] = {};
-  WriteResultColumns(this, kValueCount, zero);
+  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
 }
 
 BOOL COpplKKreftKBRec::AddCombinationResults(COpplKKreftRec* other, double factor) {
   if (!other) return FALSE;
   double columns[kValueCount + 1];
   double theirs[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(other, kValueCount, theirs);
   for (int i = 1; i <= kValueCount; ++i) columns[i] += factor * theirs[i];
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -61,13 +61,13 @@ BOOL COpplKKreftKBRec::AddLoadCaseResults(COpplLKreftRec* loadCase, int mode, do
   double values[kGroupWidth];
   LoadCaseValues(loadCase, factor, values);
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   const CResultGroups groups(kGroupWidth);
   if (mode == 0)
     groups.AddEverywhere(columns, values);
   else
     groups.AddWhereExtreme(columns, values);
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -77,11 +77,11 @@ BOOL COpplKKreftKBRec::CombineWorkingCombination(COpplKKreftRec* other, CVnRecor
   const bool asIs = factors.criterion == 2;
   double columns[kValueCount + 1];
   double theirs[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(other, kValueCount, theirs);
   CResultGroups(kGroupWidth)
       .AddWorkingGroups(columns, theirs, asIs ? 1.0 : factors.MaxFactor(), asIs ? 1.0 : factors.MinFactor());
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -91,8 +91,8 @@ BOOL COpplKKreftKBRec::CombineLoadCase(COpplLKreftRec* loadCase, CVnRecord* row)
   double values[kGroupWidth];
   LoadCaseValues(loadCase, 1.0, values);
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   CResultGroups(kGroupWidth).AddByRow(columns, values, factors.MaxFactor(), factors.MinFactor());
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }

@@ -18,13 +18,13 @@ void COpplLKreftKBRec::DefineColumns(CVnDataExchange& ex) {
 
 void COpplLKreftKBRec::Reset() {
   const double zero[kValueCount + 1] = {};
-  WriteResultColumns(this, kValueCount, zero);
+  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
 }
 
 BOOL COpplLKreftKBRec::AddEndForces(int count, const double* endForces, const double* selector) {
   if (count < 2 || !endForces || !selector) return FALSE;
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   const double moment = endForces[0] * selector[0];
   columns[kColMoment] += moment;
   columns[kColForce] += endForces[1] * selector[0];
@@ -36,6 +36,6 @@ BOOL COpplLKreftKBRec::AddEndForces(int count, const double* endForces, const do
   columns[kColSpringPart] += moment * spring;
   columns[kColBelowPart] += moment * below;
   columns[kColAbovePart] += moment * above;
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }

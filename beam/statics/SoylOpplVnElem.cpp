@@ -5,10 +5,13 @@
 #include "beam/statics/BeamClipboard.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/PrintLabelValue.h"
 #include "beam/statics/SoylOpplVnInfo.h"
 #include "beam/statics/SoyleGeomKBList.h"
+#include "beam/statics/SpreadPrintBinding.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListItemNode.h"
 #include "platform/base/Archive.h"
@@ -140,7 +143,42 @@ BOOL CSoylOpplVnElem::ComputeInertia() {
   return TRUE;
 }
 
-void CSoylOpplVnElem::Print(CZebPrintFile*) {}
+void CSoylOpplVnElem::Print(CZebPrintFile* file) {
+  if (!file) return;
+  CSoylOpplVnInfo info;
+  info.BindColumns(GetRunRecord(), this);
+  static const UINT kTitles[] = {1690, 1691, 1689, 1692};
+  std::string name;
+  info.GetCellText(name, kColName, 0);
+  const std::string title = LoadString(kTitles[m_nType >= 0 && m_nType <= 3 ? m_nType : 3]) + ": " + name;
+  file->SelectFont(8);
+  file->WriteBlankLines(GetReportBlankLines(file, 4));
+  file->WriteText(title);
+  file->WriteBlankLines(1);
+  CSpreadPrintBinding binding(&info);
+  const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 1);
+  file->SetGroupColumn(group, kColType, 1698, 1700, 0, 1701, 0);
+  file->SetGroupColumn(group, kColLength, 1706, 1708, 1709, 0, 0);
+  file->SetGroupColumn(group, kColInertia, 1726, 1728, 1729, 0, 0);
+  file->SetGroupColumn(group, kColRestraint, 1710, 1712, 0, 0, 0);
+  file->SetGroupColumn(group, kColEModulus, 1714, 1716, 1717, 0, 0);
+  switch (m_nType) {
+    case kRectangular:
+      file->SetGroupColumn(group, kColDepth, 1718, 1720, 1721, 0, 0);
+      file->SetGroupColumn(group, kColWidth, 1722, 1724, 1725, 0, 0);
+      break;
+    case kCircular:
+      file->SetGroupColumn(group, kColOuterDiameter, 1730, 1732, 1733, 0, 0);
+      file->SetGroupColumn(group, kColInnerDiameter, 1734, 1736, 1737, 0, 0);
+      break;
+    case kWall:
+      file->SetGroupColumn(group, kColDepth, 1718, 1720, 1721, 0, 0);
+      break;
+    default:
+      break;
+  }
+  file->PrintGroups();
+}
 
 float CSoylOpplVnElem::GetSpringStiffness() {
   if (!(m_fLength > 0.0f)) return 0.0f;

@@ -8,6 +8,7 @@
 #include "beam/statics/ClipTrialScope.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/SoylOpplVnElem.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListNode.h"
 #include "platform/base/Archive.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr UINT kPasteAction = 27455;  // "Lim inn"
 constexpr int kColumnCheck = 23;
+constexpr UINT kColumnsHeading = 5188;  // "Søylegeometrier"
 
 }  // namespace
 
@@ -70,7 +72,14 @@ DWORD CSoyleGeomKBList::GetCalcFlags() {
 
 BOOL CSoyleGeomKBList::PasteColumn(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
 
-void CSoyleGeomKBList::PrintAll(CZebPrintFile*) {}
+void CSoyleGeomKBList::PrintAll(CZebPrintFile* file) {
+  if (!file) return;
+  file->WriteHeadingId(kColumnsHeading, 1);
+  file->WriteBlankLines(1);
+  for (POSITION p = GetHeadPosition(); p;) {
+    if (auto* column = dynamic_cast<CSoylOpplVnElem*>(GetNext(p))) column->Print(file);
+  }
+}
 
 void CSoyleGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
   std::int32_t count = 1;

@@ -24,6 +24,8 @@ class CStavKBInfo : public CVnSpreadInfo {
   BOOL IsCellLocked(int gridColumn, int row) override;
   BOOL InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) override;
 
+  // Binds the span list of the root record (the same as Init).
+  void BindColumns(CVnDataSource* root) { Init(root); }
   // Gives the span of the row the geometry of that name (none: nothing).
   virtual BOOL SetGeometryFromText(const std::string& text, int row);
   // The name of the span's cross-section, or empty.

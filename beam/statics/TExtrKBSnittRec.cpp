@@ -33,14 +33,14 @@ BOOL CTExtrKBSnittRec::IsColumnInFile(int column) {
 void CTExtrKBSnittRec::Reset() {
   double columns[kValueCount + 1] = {};
   CResultGroups(kGroupWidth).ResetExtremes(columns);
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
 }
 
 BOOL CTExtrKBSnittRec::TakeExtremes(CTKombSnittRec* combination) {
   if (!combination) return FALSE;
   double columns[kValueCount + 1];
   double theirs[CTKombKBSnittRec::kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(combination, CTKombKBSnittRec::kValueCount, theirs);
   const int taken = CResultGroups(kGroupWidth).TakeExtremes(columns, theirs, true);
   if (taken & 1) {
@@ -51,6 +51,6 @@ BOOL CTExtrKBSnittRec::TakeExtremes(CTKombSnittRec* combination) {
     columns[15] = theirs[CTKombKBSnittRec::kColShareB];
     columns[16] = theirs[CTKombKBSnittRec::kColFactorB];
   }
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }

@@ -52,17 +52,17 @@ BOOL CTKombKBSnittRec::IsColumnInFile(int column) {
 void CTKombKBSnittRec::Reset() {
   double columns[kValueCount + 1] = {};
   for (int i = kColShareA; i <= kColFactorB; ++i) columns[i] = 1.0;
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
 }
 
 BOOL CTKombKBSnittRec::AddCombinationResults(CTKombSnittRec* other, double factor) {
   if (!other) return FALSE;
   double columns[kValueCount + 1];
   double theirs[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(other, kValueCount, theirs);
   for (int i = 1; i <= kColFullShear; ++i) columns[i] += factor * theirs[i];
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -71,7 +71,7 @@ BOOL CTKombKBSnittRec::AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, do
   double values[kGroupWidth];
   LoadCaseValues(loadCase, factor, values);
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   const CResultGroups groups(kGroupWidth);
   if (mode == 0) {
     groups.AddEverywhere(columns, values);
@@ -80,7 +80,7 @@ BOOL CTKombKBSnittRec::AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, do
   } else {
     groups.AddWhereExtreme(columns, values);
   }
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -93,7 +93,7 @@ BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row)
   LoadCaseValues(loadCase, 1.0, values);
   const double m = values[0];
   double c[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, c);
+  LoadResultMembers(m_values, kValueCount, c);
 
   // The long-term shares follow the variable loads of a calculated
   // combination other than an ultimate one.
@@ -116,7 +116,7 @@ BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row)
     c[kColFullShear] += values[1] * fmin;
   }
   CResultGroups(kGroupWidth).AddByRow(c, values, fmax, fmin);
-  WriteResultColumns(this, kValueCount, c);
+  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 
@@ -128,7 +128,7 @@ BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecor
   const double b = asIs ? 1.0 : factors.MinFactor();
   double c[kValueCount + 1];
   double o[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, c);
+  LoadResultMembers(m_values, kValueCount, c);
   ReadResultColumns(other, kValueCount, o);
   if (factors.criterion != 0) {
     const float pA = static_cast<float>(c[1] - c[kColFullMoment]);
@@ -145,7 +145,7 @@ BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecor
     c[kColFullMoment] += b * o[kColFullMoment];
     c[kColFullShear] += b * o[kColFullShear];
   }
-  WriteResultColumns(this, kValueCount, c);
+  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
   return TRUE;
 }
 

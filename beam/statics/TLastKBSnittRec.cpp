@@ -25,29 +25,29 @@ void CTLastKBSnittRec::AddEndForceEffect(CVnEndKreftRec* endForces, double x) {
   const double m0 = (*matrix)(0, 0);
   const double v0 = (*matrix)(0, 1);
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   columns[kColMoment] += m0 - v0 * x;
   columns[kColShear] += v0;
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
 }
 
 void CTLastKBSnittRec::Reset() {
   const double zero[kValueCount + 1] = {};
-  WriteResultColumns(this, kValueCount, zero);
+  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
 }
 
 void CTLastKBSnittRec::AddSectionTerms(int, const CVnMatrise& terms) {
   if (terms.GetRows() < 1 || terms.GetColumns() < kValueCount) return;
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   for (int i = 1; i <= kValueCount; ++i) columns[i] += terms(0, i - 1);
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
 }
 
 void CTLastKBSnittRec::AddShearReductionTerms(int, const CVnMatrise& terms) {
   if (terms.GetRows() < 1 || terms.GetColumns() < kValueCount) return;
   double columns[kValueCount + 1];
-  ReadResultColumns(this, kValueCount, columns);
+  LoadResultMembers(m_values, kValueCount, columns);
   for (int i = 1; i <= kValueCount; ++i) {
     const double b = columns[i];
     const double t = terms(0, i - 1);
@@ -59,5 +59,5 @@ void CTLastKBSnittRec::AddShearReductionTerms(int, const CVnMatrise& terms) {
       columns[i] += t;
     }
   }
-  WriteResultColumns(this, kValueCount, columns);
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
 }

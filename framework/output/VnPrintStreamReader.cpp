@@ -277,7 +277,9 @@ LOGPEN CVnPrintStreamReader::ReadLogPen() {
   return pen;
 }
 
-std::string CVnPrintStreamReader::ReadTextRun() {
+std::string CVnPrintStreamReader::ReadTextRun() { return Cp1252ToUtf8(ReadTextRunBytes()); }
+
+std::string CVnPrintStreamReader::ReadTextRunBytes() {
   std::string bytes;
   for (;;) {
     if (m_nCur == m_nEnd) Need(1);
@@ -286,7 +288,7 @@ std::string CVnPrintStreamReader::ReadTextRun() {
     if (zero != nullptr) {
       bytes.append(reinterpret_cast<const char*>(begin), static_cast<size_t>(zero - begin));
       m_nCur += static_cast<size_t>(zero - begin) + 1;
-      return Cp1252ToUtf8(bytes);
+      return bytes;
     }
     bytes.append(reinterpret_cast<const char*>(begin), m_nEnd - m_nCur);
     m_nCur = m_nEnd;
@@ -308,8 +310,11 @@ CVnPrintStreamHeader CVnPrintStreamReader::ReadHeader() {
 
 void CVnPrintStreamReader::ReadRecord(CVnPrintRecord& record) {
   record.m_nPosition = GetPosition();
+  ReadRecordBody(ReadInt(), record);
+}
+
+void CVnPrintStreamReader::ReadRecordBody(std::int32_t opcode, CVnPrintRecord& record) {
   record.m_args.clear();
-  std::int32_t opcode = ReadInt();
   if (opcode < 0 || opcode > kLastOpcode) Fail(CArchiveException::badIndex);
   record.m_nOpcode = opcode;
   std::vector<CVnPrintArg>& args = record.m_args;

@@ -42,6 +42,8 @@ class CVnPrintStreamReader {
   CVnPrintStreamHeader ReadHeader();
   // Reads the record at the current position.
   void ReadRecord(CVnPrintRecord& record);
+  // Reads the arguments of a record whose opcode has just been read.
+  void ReadRecordBody(std::int32_t opcode, CVnPrintRecord& record);
   // The header and every record up to and including the end record.
   static std::vector<CVnPrintRecord> ReadAll(CFile& file, CVnPrintStreamHeader* header = nullptr);
 
@@ -57,8 +59,10 @@ class CVnPrintStreamReader {
   std::vector<CVnPoint> ReadPoints();
   LOGFONT ReadLogFont();
   LOGPEN ReadLogPen();
-  // The bytes of a text run up to its zero byte.
+  // The bytes of a text run up to its zero byte, in UTF-8 or as the stream
+  // holds them (Windows-1252).
   std::string ReadTextRun();
+  std::string ReadTextRunBytes();
 
   std::uint64_t GetPosition() const { return m_nBufferStart + m_nCur; }
   std::uint64_t GetLength() const { return m_nLength; }

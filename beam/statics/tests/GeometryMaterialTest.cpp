@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "beam/statics/GenGeomListInfo.h"
 #include "beam/statics/GenMatKBRec.h"
 #include "beam/statics/TGeomKBRec.h"
 #include "beam/statics/TverrGeomKBList.h"
@@ -215,6 +216,46 @@ TEST_F(GeometryTest, MaterialDataGroupRoundTrip) {
   material->PasteData(&data);
   EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 20000.0f);
   EXPECT_EQ(m_sink.m_texts.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+int g_chooserCalls = 0;
+BOOL g_chooserAnswer = TRUE;
+
+BOOL RecordingChooser(int& kind, CTverrGeomKBList*) {
+  ++g_chooserCalls;
+  EXPECT_EQ(kind, 5) << "\"Rektangulær bjelke\" preselected";
+  return g_chooserAnswer;
+}
+
+TEST_F(GeometryTest, TheGeometryGridAsksForAKindOnlyOutsideTheGenericBeam) {
+  SetGeometryKindChooser(RecordingChooser);
+  g_chooserCalls = 0;
+  CGenGeomListInfo grid;
+  grid.Init(Root());
+  EXPECT_TRUE(grid.IsCellLocked(1, 0));
+  EXPECT_FALSE(grid.IsCellLocked(0, 0));
+  EXPECT_TRUE(grid.InsertRecord(0, 0, 0, nullptr));
+  EXPECT_EQ(g_chooserCalls, 0);
+  EXPECT_EQ(Geometries()->GetRecordCount(), 1);
+  EXPECT_EQ(Geometries()->GetPendingKind(), -1);
+  EXPECT_TRUE(grid.IsNameUnchanged());
+  Geometries()->GetRecordAt(0)->EditString("B1", kTyped, nullptr, CTGeomVnRec::kColName);
+  EXPECT_FALSE(grid.IsNameUnchanged());
+
+  Root()->SetInt(CLodviVnRec::kTimberBeam, CLodviVnRec::kColBeamKind);
+  g_chooserAnswer = FALSE;
+  EXPECT_FALSE(grid.InsertRecord(0, 1, 0, nullptr));
+  EXPECT_EQ(g_chooserCalls, 1);
+  EXPECT_EQ(Geometries()->GetRecordCount(), 1) << "a cancelled choice inserts nothing";
+  EXPECT_EQ(Geometries()->NewGeometry(), nullptr);
+  g_chooserAnswer = TRUE;
+  EXPECT_TRUE(grid.InsertRecord(0, 1, 0, nullptr));
+  EXPECT_EQ(Geometries()->GetRecordCount(), 2);
+  SetGeometryKindChooser(nullptr);
 }
 
 }  // namespace

@@ -102,6 +102,19 @@ TEST_F(MainGeometryTest, AnInsertedSupportGetsTheSpanOnItsLeft) {
   EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(5000 t1 >1) N2(9000 t1 >-) S0(0-1 5000) S1(1-2 4000) ");
 }
 
+TEST_F(MainGeometryTest, ASupportBeforeTheFirstStartsTheBeam) {
+  AppendSpan(5000);
+  // Not offered by the grid, but by other editors: a new first support with
+  // an empty first span.
+  Act([&] { Nodes()->InsertBeforeIndex(0, nullptr, 0, nullptr); }, 27440);
+  EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(0 t1 >1) N2(5000 t1 >-) S0(0-1 0) S1(1-2 5000) ");
+  Act([&] { m_grid.SetCellFloat(2000, kTyped, nullptr, 0, 0); });
+  EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(2000 t1 >1) N2(7000 t1 >-) S0(0-1 2000) S1(1-2 5000) ");
+  m_document.OnEditUndo();
+  m_document.OnEditUndo();
+  EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(5000 t1 >-) S0(0-1 5000) ");
+}
+
 TEST_F(MainGeometryTest, DeletedSupportsTakeTheirSpansAlong) {
   AppendSpan(5000);
   AppendSpan(4000);

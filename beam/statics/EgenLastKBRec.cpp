@@ -91,8 +91,8 @@ BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {
   std::vector<CVnRecord*> loads = FindLoadsOn(bar);
   CVnRecord* load = loads.empty() ? nullptr : loads.front();
   if (!load) {
-    POSITION position =
-        m_pLoads->AddTail(m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
+    POSITION position = m_pLoads->AddTail(
+        m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
     load = m_pLoads->GetAt(position);
     if (!load) return FALSE;
   }

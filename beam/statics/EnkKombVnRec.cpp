@@ -92,6 +92,15 @@ BOOL CEnkKombVnRec::IsColumnInFile(int column) {
   return CVnRecord::IsColumnInFile(column);
 }
 
+void CEnkKombVnRec::GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId) {
+  if (column == kColLoadCase) {
+    CVnRecord* loadCase = GetPointer(kColLoadCase);
+    text = loadCase ? loadCase->GetString(2) : std::string();
+    return;
+  }
+  CVnRecord::GetColumnText(text, column, textFlags, baseId);
+}
+
 int CEnkKombVnRec::CheckRow() {
   if (!GetPointer(kColLoadCase)) return kNoLoadCase;
   if (m_fMinFactor > m_fMaxFactor) return kMinAboveMax;

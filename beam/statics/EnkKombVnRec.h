@@ -8,6 +8,8 @@
 // last two matter only to models with cracking checks; without them they keep
 // their defaults.
 
+#include <string>
+
 #include "framework/data/VnRecord.h"
 
 class CKombVnRec;
@@ -59,6 +61,8 @@ class CEnkKombVnRec : public CVnRecord {
   // Columns 3 and 4 are stored from format version 604 on, 5 and 6 from 607.
   BOOL GetLoadFlags(DWORD& flags) override;
   BOOL IsColumnInFile(int column) override;
+  // Column 0 reads as the load case's name.
+  void GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId) override;
 
   // --- Operations of rows ---------------------------------------------------------------
   // 0, or kNoLoadCase, kMinAboveMax, kShareAbovePsi, tested in this order.

@@ -8,10 +8,13 @@
 #include "beam/statics/KombKBInfo.h"
 #include "beam/statics/KombinasjonerKBList.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/SpreadPrintBinding.h"
 #include "beam/statics/StaticsFormat.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/output/VnTableInfo.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListItemNode.h"
 #include "framework/ui/binding/ZebTreeNode.h"
@@ -199,7 +202,35 @@ int CKombKBRec::CheckRows() {
   return result;
 }
 
-void CKombKBRec::Print(CZebPrintFile*, BOOL) {}
+void CKombKBRec::Print(CZebPrintFile* file, BOOL explanations) {
+  if (!file) return;
+  std::unique_ptr<CKombKBInfo> info = CreateInfo();
+  info->BindCombination(this);
+  CEnkKombKBInfo rows;
+  rows.SetCombination(GetDocument(), this, TRUE);
+  std::string typeText;
+  GetCalcTypeText(typeText, m_nType);
+  file->WriteHeading(m_strName + " (" + typeText + ")", 2);
+  file->WriteBlankLines(1);
+
+  CSpreadPrintBinding binding(&rows);
+  const int table = file->AddTable(&binding, 0, 0, 0, 0, 1, explanations ? 0 : CVnTableInfo::kNoExplanation);
+  struct Column {
+    int column;
+    UINT description, shortHeader, valueTexts;
+  };
+  static const Column kColumns[] = {{0, 1192, 1194, 0}, {2, 1196, 1198, CEnkKombVnRec::kCriterionTextBase},
+                                    {1, 1200, 1202, 0}, {3, 1204, 1206, 0},
+                                    {4, 1208, 1210, 0}, {5, 1012, 1014, 0},
+                                    {6, 1016, 1018, 0}};
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  const BOOL cracking = root && root->HasCrackingChecks();
+  for (const Column& c : kColumns) {
+    if (c.column >= 5 && !cracking) continue;
+    file->AddTableColumn(table, c.column, c.description, 0, c.shortHeader, 0, 0, c.valueTexts, 0);
+  }
+  file->PrintTables();
+}
 
 void CKombKBRec::GetCalcTypeText(std::string& text, int type) {
   UINT id = 0;
@@ -284,7 +315,8 @@ BOOL CKombKBRec::IsPageEnabled(CVnChangeView* link) {
     case kSpanForcePage:
     case kSpanForcePage2:
     case kSupportForcePage:
-      return (flags & kStaticsDone) != 0;
+      // A combination that is not calculated has no results to show.
+      return m_nType != kNotCalculated && (flags & kStaticsDone) != 0;
     case kDisplacementPage:
       return GivesDeflections(m_nType) && (flags & kDeflectionsDone) != 0;
     default:

@@ -60,8 +60,9 @@ class CKombKBRec : public CKombVnRec {
   // cracking checks every row's cracking fields go back to their defaults.
   int CheckRows() override;
 
-  // The combination in the statics printout: nothing is printed by this
-  // layer.
+  // The combination in the statics printout: the heading "name (type)",
+  // then the rows as a table, whose column explanations follow only with
+  // explanations.
   virtual void Print(CZebPrintFile* file, BOOL explanations);
   // The text of a calculation type: "Beregnes ikke", "Brudd", "Bruks"
   // ("Bruks (riss+nedb.)" with cracking checks), "Kun riss",
@@ -79,9 +80,9 @@ class CKombKBRec : public CKombVnRec {
   virtual int ConfirmLoadCaseRemoval(CVnRecord* loadCase, BOOL& asked, int& answer);
 
   // Whether the page of the link may show: the combination itself (0) when
-  // its rows are sound, span and support forces (1, 3, 5) after a statics
-  // run, displacements (4) of a serviceability combination after a
-  // deflection run.
+  // its rows are sound, span and support forces (1, 3, 5) of a calculated
+  // combination after a statics run, displacements (4) of a serviceability
+  // combination after a deflection run.
   BOOL IsPageEnabled(CVnChangeView* link);
   BOOL IsGenerated() const { return m_bGenerated; }
 

@@ -12,6 +12,7 @@
 #include "beam/statics/LoadCategories.h"
 #include "beam/statics/LodviVnRec.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListNode.h"
 #include "platform/base/Archive.h"
@@ -23,7 +24,8 @@ IMPLEMENT_SERIAL(CKombinasjonerKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
+constexpr UINT kPasteAction = 27455;         // "Lim inn"
+constexpr UINT kCombinationsHeading = 5185;  // "Lastkombinasjoner"
 
 // Names of generated combinations.
 constexpr UINT kNoDominantName = 2571;        // "Ingen dominerende"
@@ -226,7 +228,21 @@ int CKombinasjonerKBList::GenerateSlsCombinations() {
 
 // --- Operations ------------------------------------------------------------------------------
 
-void CKombinasjonerKBList::PrintAll(CZebPrintFile*) {}
+void CKombinasjonerKBList::PrintAll(CZebPrintFile* file) {
+  if (!file) return;
+  file->WriteHeadingId(kCombinationsHeading, 1);
+  file->WriteBlankLines(1);
+  // The explanation of the columns goes under the first table: that of the
+  // first combination with rows (one without rows prints no table).
+  BOOL explained = FALSE;
+  for (POSITION p = GetHeadPosition(); p;) {
+    if (auto* combination = dynamic_cast<CKombKBRec*>(GetNext(p))) {
+      const BOOL hasRows = combination->GetRows() && combination->GetRows()->GetRecordCount() > 0;
+      combination->Print(file, hasRows && !explained);
+      if (hasRows) explained = TRUE;
+    }
+  }
+}
 
 BOOL CKombinasjonerKBList::PasteOneFromHandle(const std::vector<BYTE>& bytes) {
   return PasteStream(bytes, FALSE);

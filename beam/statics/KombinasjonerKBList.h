@@ -56,7 +56,9 @@ class CKombinasjonerKBList : public CVnRecordList {
   int GenerateSlsCombinations();
 
   // --- Operations ------------------------------------------------------------------------
-  // The combination chapter of the report: nothing is printed by this layer.
+  // The combination chapter of the report: the heading
+  // "Lastkombinasjoner", then every combination, the explanation of the table
+  // columns under the first table only.
   virtual void PrintAll(CZebPrintFile* file);
   // Appends the combination of a one-combination stream. The stream is read
   // whole before anything changes; a damaged one is reported and changes

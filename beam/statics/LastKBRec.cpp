@@ -10,10 +10,13 @@
 #include "beam/statics/LastKBInfo.h"
 #include "beam/statics/LasterKBList.h"
 #include "beam/statics/LoadCategories.h"
+#include "beam/statics/SpreadPrintBinding.h"
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/StavVnElem.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/output/VnTableInfo.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListItemNode.h"
 #include "platform/base/Archive.h"
@@ -129,7 +132,34 @@ int CLastKBRec::AddEndForcesToNodes() {
   return 1;
 }
 
-void CLastKBRec::Print(CZebPrintFile*) {}
+void CLastKBRec::Print(CZebPrintFile* file, BOOL explanations) {
+  if (!file) return;
+  if (m_pLoads)
+    m_pLoads->SortRecords({CEnkLastVnRec::kColSpan, CEnkLastVnRec::kColType, CEnkLastVnRec::kColDistance},
+                          {TRUE, TRUE, TRUE});
+  CLastKBInfo info;
+  info.BindLoadCase(this);
+  CEnkLastKBInfo loads;
+  loads.SetLoadCase(this);
+  std::string name;
+  info.GetCellText(name, 0, 0);
+  file->WriteHeading(name, 2);
+  file->WriteBlankLines(1);
+  if (auto* list = dynamic_cast<CLasterKBList*>(GetOwnerList())) list->PrintLoadCaseExtra(file, &info);
+
+  CSpreadPrintBinding binding(&loads);
+  const int table = file->AddTable(&binding, 0, 0, 0, 0, 1, explanations ? 0 : CVnTableInfo::kNoExplanation);
+  struct Column {
+    int column;
+    UINT description, shortHeader, valueTexts;
+  };
+  static const Column kColumns[] = {{1, 1120, 1122, 0}, {0, 1124, 1126, CEnkLastVnRec::kTypeTextBase},
+                                    {2, 1132, 1134, 0}, {4, 1136, 1138, 0},
+                                    {3, 1144, 1146, 0}, {5, 1148, 1150, 0}};
+  for (const Column& c : kColumns)
+    file->AddTableColumn(table, c.column, c.description, 0, c.shortHeader, 0, 0, c.valueTexts, 0);
+  file->PrintTables();
+}
 void CLastKBRec::PrintHook1() {}
 void CLastKBRec::PrintHook2() {}
 int CLastKBRec::IsSelfWeight() { return 0; }

@@ -54,8 +54,11 @@ class CLastKBRec : public CLastVnRec {
   // The three end values of every bar, of which the first goes through. 1.
   int AddEndForcesToNodes() override;
 
-  // The load case in the statics printout: nothing is printed by this layer.
-  virtual void Print(CZebPrintFile* file);
+  // The load case in the statics printout: its loads are sorted by span,
+  // type and distance (in the document), then the name is printed as a
+  // heading and the loads as a table, whose column explanations follow only
+  // with explanations.
+  virtual void Print(CZebPrintFile* file, BOOL explanations = TRUE);
   virtual void PrintHook1();
   virtual void PrintHook2();
   // 0; the computed self-weight case answers 1.

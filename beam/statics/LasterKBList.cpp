@@ -10,6 +10,7 @@
 #include "beam/statics/KombinasjonerKBList.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/StavVnElem.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListNode.h"
 #include "platform/base/Archive.h"
@@ -20,10 +21,11 @@ IMPLEMENT_SERIAL(CLasterKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kInsertAction = 27440;   // "Sett inn"
-constexpr UINT kDeleteAction = 27441;   // "Slett"
-constexpr UINT kPasteAction = 27455;    // "Lim inn"
-constexpr UINT kSelfWeightName = 1874;  // "Beregnet egenvekt"
+constexpr UINT kInsertAction = 27440;     // "Sett inn"
+constexpr UINT kDeleteAction = 27441;     // "Slett"
+constexpr UINT kPasteAction = 27455;      // "Lim inn"
+constexpr UINT kSelfWeightName = 1874;    // "Beregnet egenvekt"
+constexpr UINT kLoadCasesHeading = 5184;  // "Lasttilfeller"
 
 }  // namespace
 
@@ -85,7 +87,21 @@ DWORD CLasterKBList::GetCalcFlags() {
 
 // --- Operations ----------------------------------------------------------------------------
 
-void CLasterKBList::PrintAll(CZebPrintFile*) {}
+void CLasterKBList::PrintAll(CZebPrintFile* file) {
+  if (!file) return;
+  file->WriteHeadingId(kLoadCasesHeading, 1);
+  file->WriteBlankLines(1);
+  // The explanation of the columns follows the last table: that of the last
+  // case with loads (a case without loads prints no table).
+  int last = -1;
+  for (int i = 0; i < GetRecordCount(); ++i) {
+    auto* loadCase = dynamic_cast<CLastVnRec*>(GetRecordAt(i));
+    if (loadCase && loadCase->GetLoads() && loadCase->GetLoads()->GetRecordCount() > 0) last = i;
+  }
+  for (int i = 0; i < GetRecordCount(); ++i) {
+    if (auto* loadCase = dynamic_cast<CLastKBRec*>(GetRecordAt(i))) loadCase->Print(file, i == last);
+  }
+}
 void CLasterKBList::PrintLoadCaseExtra(CZebPrintFile*, CLastKBInfo*) {}
 const CRuntimeClass* CLasterKBList::GetItemViewClass() { return FindBeamClass("CLastKBAlfaView"); }
 

@@ -42,7 +42,9 @@ class CLasterKBList : public CVnRecordList {
   DWORD GetCalcFlags() override;
 
   // --- Operations of the load-case list ---------------------------------------------
-  // The load-case chapter of the report: nothing is printed by this layer.
+  // The load-case chapter of the report: the heading "Lasttilfeller", then
+  // every load case, the explanation of the table columns after the last
+  // table only.
   virtual void PrintAll(CZebPrintFile* file);
   // Printed after a load case's heading; nothing here (the timber program
   // prints the load-duration class).

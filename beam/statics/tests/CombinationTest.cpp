@@ -24,6 +24,7 @@
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/ui/binding/VnChangeView.h"
 #include "platform/gui/OleDataObject.h"
 
 namespace {
@@ -427,6 +428,42 @@ TEST_F(CombinationTest, CalculationTypeTexts) {
   info.BindCombination(combination);
   combination->GetCalcTypeTextOfInfo(text, &info);
   EXPECT_EQ(text, "Brudd");
+}
+
+TEST_F(CombinationTest, PagesOfACombination) {
+  CLastKBRec* q = AddCase("Q", 2, FALSE);
+  CKombKBRec* combination = AddUserCombination("K");
+  CVnChangeView* pages[6] = {};
+  for (int index : {0, 1, 3, 4, 5}) {
+    pages[index] = combination->GetChangeView(index, FALSE);
+    ASSERT_NE(pages[index], nullptr) << index;
+    EXPECT_EQ(pages[index]->GetFrameFlags(), 0x3Fu) << index;
+  }
+  EXPECT_EQ(combination->GetChangeView(2, FALSE), nullptr);
+  EXPECT_EQ(combination->GetChangeView(6, FALSE), nullptr);
+  EXPECT_TRUE(combination->CanCopyForLink(pages[0]));
+  EXPECT_FALSE(combination->CanCopyForLink(pages[1]));
+
+  auto enabled = [&] {
+    std::string text;
+    for (int index : {0, 1, 3, 4, 5}) text += combination->IsPageEnabled(pages[index]) ? '1' : '0';
+    return text;
+  };
+  EXPECT_EQ(enabled(), "00000") << "no rows, nothing calculated";
+  Act([&] { AddRow(combination, q); });
+  EXPECT_EQ(enabled(), "10000");
+  m_document.SetCalcFlags(6);
+  EXPECT_EQ(enabled(), "11101") << "an ultimate combination shows no displacements";
+  // (A changed type makes the results invalid: the flags are set again.)
+  combination->SetInt(CKombVnRec::kServiceability, CKombVnRec::kColType);
+  EXPECT_EQ(enabled(), "10000");
+  m_document.SetCalcFlags(6);
+  EXPECT_EQ(enabled(), "11111");
+  combination->SetInt(CKombVnRec::kNotCalculated, CKombVnRec::kColType);
+  m_document.SetCalcFlags(6);
+  EXPECT_EQ(enabled(), "10000") << "a combination that is not calculated offers only its own page";
+  m_document.SetCalcFlags(0);
+  combination->CloseAllChangeViews(TRUE);  // the views own their links
 }
 
 // --- Older files ---------------------------------------------------------------------------

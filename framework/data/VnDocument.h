@@ -1,32 +1,115 @@
 #pragma once
-// The document as the data model sees it: its format version, its modified
-// flag, and the broadcast through which it tells all its views of a change.
-// The header, the file and the views themselves belong to the document layer
-// built on the platform's document, which derives from this class; until
-// then the broadcasts reach no view.
+// The document base of both programs: the file header, the file it was read
+// from, and the checks that decide whether this program may open a file.
+//
+// A project-book file begins with the header this class reads and writes:
+//   file key       int32   format version + 1234567890 (1234568512 for 622)
+//   magic line     text    "<This is a Q-VINT document>"
+//   module         int32   program module that made the file (15, 14, ...)
+//   design code    int32   1 NS, 2 EU, 3 DIN, 4 BSI, 5 DS, 6 SBN
+//   language id    int32   1043
+//   created, by    time stamp, text
+//   saved, by      time stamp, text
+//   contents       text
+// Files of format version 0 (key exactly 1234567890) hold module, design code
+// and language id as 16-bit values; the program always writes 32 bits. The
+// body that follows is the calculation document's (ZebDocument.h).
+//
+// The class also carries the platform document's part that the documents
+// need (path, title, modified flag, open, save, close, the template), until
+// the platform's document takes it over: the file is read whole through
+// Serialize, and a save writes the whole file to a temporary file beside the
+// target that replaces the target only when everything was written, so a
+// failed save leaves the old file as it was.
+
+#include <cstdint>
+#include <exception>
+#include <string>
 
 #include "platform/base/Object.h"
+#include "platform/base/Time.h"
+
+class CArchive;
+class CVnMultiDocTemplate;
 
 class CVnDocument : public CObject {
-  DECLARE_DYNAMIC(CVnDocument)
+  DECLARE_SERIAL(CVnDocument)
 
  public:
   // The format version the programs write.
   static constexpr int kCurrentFormatVersion = 622;
+  static constexpr std::int32_t kFileKeyBase = 1234567890;
+  static constexpr const char* kMagicLine = "<This is a Q-VINT document>";
 
   CVnDocument() = default;
-  ~CVnDocument() override = default;
+  // Leaves its template.
+  ~CVnDocument() override;
 
-  BOOL IsModified() const { return m_bModified; }
-  void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+  // --- Header -------------------------------------------------------------------
+  // Reads or writes the header. Writing stamps the save time and the user's
+  // initials first. Reading refuses a file that is not a document of the
+  // family (27368), and, while the header is checked, a file of another
+  // module or design code (after the question whether to start that
+  // module's program); both end the load with the silent user exception.
+  void Serialize(CArchive& ar) override;
+  // Reads only the header of a file (and what the calculation document reads
+  // with it), with the module and design-code checks when asked; TRUE when
+  // it was read and passed. A file that cannot be opened or read is
+  // reported (61697).
+  BOOL ReadFileHeader(const std::string& path, BOOL checkHeader);
+  // TRUE when this program may open the file's module; otherwise asks 27369
+  // whether to start that module's program (Yes starts it) and answers
+  // FALSE.
+  BOOL CheckModule();
+  // The same for the design code (27370).
+  BOOL CheckDesignCode();
+  // Starts the program of the header's module with the file (never a
+  // shell); nothing when the module is this program's own or has no program.
+  void OpenWithShell();
 
-  // The format version of the document: while a file is read, the file's.
   int GetFormatVersion() const { return m_nFormatVersion; }
-  void SetFormatVersion(int version) { m_nFormatVersion = version; }
-  void SetCurrentFormatVersion() { m_nFormatVersion = kCurrentFormatVersion; }
+  // The version (and its key) of the file being read; tests set it.
+  void SetFormatVersion(int version);
+  // Raises the version and key to the program's.
+  void SetCurrentFormatVersion();
+  std::int32_t GetFileKey() const { return m_nFileKey; }
+  const std::string& GetMagicLine() const { return m_strMagic; }
+  int GetModule() const { return m_nModule; }
+  int GetDesignCode() const { return m_nDesignCode; }
+  int GetLanguageId() const { return m_nLanguageId; }
+  CTime GetCreated() const { return m_created; }
+  const std::string& GetCreatedBy() const { return m_strCreatedBy; }
+  CTime GetSaved() const { return m_saved; }
+  const std::string& GetSavedBy() const { return m_strSavedBy; }
+  const std::string& GetContents() const { return m_strContents; }
+  // Sets the contents text (none empties it); does not mark the document
+  // modified.
+  void SetContents(const char* text) { m_strContents = text ? text : ""; }
+  // The path of the file opened or header-read.
+  const std::string& GetFilePath() const { return m_strFilePath; }
+  BOOL IsHeaderOnly() const { return m_bHeaderOnly; }
+  BOOL IsCheckingHeader() const { return m_bCheckHeader; }
+  BOOL IsCalculating() const { return m_bCalculating; }
+
+  // Texts of the document information: the module's display name (string
+  // 27020 + module), the design code's short name, the language id.
+  std::string GetModuleName() const;
+  std::string GetDesignCodeName() const;
+  std::string GetLanguageText() const;
+
+  // --- Operations of the documents ---------------------------------------------
+  // Lets the user confirm the calculation settings; FALSE cancels. TRUE.
+  virtual BOOL ShowCalculationDialog();
+  // Runs the calculation; the calculation flags gained (0: it failed). 0.
+  virtual DWORD RunCalculation();
+  // Told the result of the run. Nothing.
+  virtual void OnCalculated(DWORD result);
   // The load flags every record of the file starts from: 0x01 for format
-  // version 0 (16-bit integers). FALSE refuses the file.
+  // version 0 (16-bit integers). FALSE refuses the file; every version is
+  // accepted.
   virtual BOOL GetArchiveFlags(DWORD& flags);
+  // TRUE when the header's module is this program's.
+  virtual BOOL IsOwnModule();
 
   // Sends a window message to the window of every view of the document in
   // view-list order, skipping the one given; the last answer.
@@ -35,7 +118,78 @@ class CVnDocument : public CObject {
   // Updates every view but the sender with a hint.
   virtual void UpdateAllViews(CObject* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
 
+  // --- The platform document's part ----------------------------------------------
+  // A new document: DeleteContents, not modified, then a new header stamped
+  // from the program.
+  virtual BOOL OnNewDocument();
+  // Keeps the path and reads the whole file through Serialize; FALSE (after
+  // reporting it, unless it was reported already) when it cannot be read.
+  virtual BOOL OnOpenDocument(const char* path);
+  // Writes the whole file through Serialize and replaces the file at the
+  // path with it; FALSE, after saying so, when anything failed (the old
+  // file is then as it was).
+  virtual BOOL OnSaveDocument(const char* path);
+  // Empties the document; then deletes it when automatic deletion is on.
+  virtual void OnCloseDocument();
+  virtual void DeleteContents();
+  // Whether the document may close; asks to save a modified document.
+  virtual BOOL SaveModified();
+  virtual void SetPathName(const std::string& path, BOOL addToRecentFiles = TRUE);
+  virtual void SetTitle(const std::string& title);
+  // Saves under the path, or, with none, under a path the user gives.
+  virtual BOOL DoSave(const char* path, BOOL replace = TRUE);
+  // Saves under the document's path (asking for one when it has none).
+  virtual BOOL DoFileSave();
+  // Tells the user why a file could not be read or written: the prompt (or
+  // the exception's own text); nothing for the silent user exception.
+  virtual void ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
+                                       UINT defaultPromptId);
+
+  const std::string& GetPathName() const { return m_strPathName; }
+  const std::string& GetTitle() const { return m_strTitle; }
+  BOOL IsModified() const { return m_bModified; }
+  void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+  BOOL IsAutoDelete() const { return m_bAutoDelete; }
+  void SetAutoDelete(BOOL autoDelete) { m_bAutoDelete = autoDelete; }
+  CVnMultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+  void SetDocTemplate(CVnMultiDocTemplate* docTemplate) { m_pDocTemplate = docTemplate; }
+
+ protected:
+  BOOL m_bCalculating = FALSE;
+
  private:
-  BOOL m_bModified = FALSE;
+  // Makes the header of a new document from the program's values.
+  void StampNewHeader();
+
+  std::int32_t m_nFileKey = 0;
+  std::string m_strMagic;
+  int m_nModule = 0;
+  int m_nDesignCode = 0;
+  int m_nLanguageId = 0;
+  CTime m_created;
+  std::string m_strCreatedBy;
+  CTime m_saved;
+  std::string m_strSavedBy;
+  std::string m_strContents;
+  std::string m_strFilePath;
+  BOOL m_bHeaderOnly = FALSE;
+  BOOL m_bCheckHeader = TRUE;
   int m_nFormatVersion = kCurrentFormatVersion;
+
+  std::string m_strPathName;
+  std::string m_strTitle;
+  BOOL m_bModified = FALSE;
+  BOOL m_bAutoDelete = TRUE;
+  CVnMultiDocTemplate* m_pDocTemplate = nullptr;
+
+  friend class CZebDocument;
 };
+
+// The short date of the time (country settings), a blank, the time of day,
+// and, when there are initials, a blank and the initials.
+void FormatTimeStamp(CTime time, const std::string& initials, std::string& text);
+
+// The document an archive reads or writes for (kept in the archive's
+// document pointer), or none.
+CVnDocument* GetArchiveDocument(const CArchive& ar);
+void SetArchiveDocument(CArchive& ar, CVnDocument* document);

@@ -15,3 +15,11 @@ inline constexpr UINT VNM_DATA_CHANGED = 0x802D;
 
 // Update hint of the views after an undo or a redo.
 inline constexpr LPARAM VN_HINT_UNDO_REDO = 0x8031;
+
+// Sent to every view when a calculation starts and when it has ended.
+inline constexpr UINT VNM_CALC_BEGIN = 0x8022;
+inline constexpr UINT VNM_CALC_END = 0x8023;
+// Sent to every view after a calculation: show the values again.
+inline constexpr UINT VNM_REFRESH = 0x8003;
+// Update hint: the records behind the views were replaced; rebuild.
+inline constexpr LPARAM VN_HINT_DATA_REPLACED = 0x8029;

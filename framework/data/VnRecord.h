@@ -63,6 +63,12 @@ class CVnRecord : public CVnDataSource {
   ~CVnRecord() override;
 
   // --- Overrides of the data source -------------------------------------------
+  // The stored form: the column values, the back references (no object, or
+  // the platform's object list of them), then every child list's own form.
+  // Reading a new record first runs InitNew, which makes its child lists.
+  // Record trees from files are read inside a CVnArchiveSession, which
+  // checks the tree and deletes what no owner took (VnArchiveSession.h).
+  void Serialize(CArchive& ar) override;
   BOOL IsRecord() const override;
   CVnRecord* GetRecordAt(int index) override;
   int GetRecordCount() const override;
@@ -206,6 +212,10 @@ class CVnRecord : public CVnDataSource {
   void ClearPointerColumns();
   // Resolves every pointer column here and in every record below.
   void ResolvePointerColumns();
+  // The pass after a file was read, from here down: OnAttached (TRUE) of the
+  // record, then per child list the list's OnAttached (TRUE), the pass of
+  // each of its records and, with load flag 0x40, OnListLoaded.
+  void FinishLoading();
   // Every record pointing to the other record is made to point here.
   void TakeOverReferences(CVnRecord* other);
 
@@ -291,7 +301,12 @@ class CVnRecord : public CVnDataSource {
   void ReplaceInChildLists(CVnRecordList* oldList, CVnRecordList* newList);
   void Teardown();
 
+  // Forgets every pointer target and back reference without telling
+  // anyone: for a tree whose read failed, whose links may be wrong.
+  void DropReferencesUnchecked();
+
   friend class CVnRecordList;
+  friend class CVnArchiveSession;
 
   BOOL m_bNew = TRUE;
   CVnRecordList* m_pOwningList = nullptr;

@@ -106,36 +106,38 @@ void CVnRecordInfo::AddPointerColumn(int id, int offset, WORD flags) {
 }
 
 void CVnRecordInfo::ApplyDefaults(CVnRecord* record) const {
-  for (const auto& [id, info] : m_columns) {
-    void* value = reinterpret_cast<BYTE*>(record) + info->m_nOffset;
-    switch (info->m_wType) {
-      case CVnColInfo::kByte:
-        *static_cast<BYTE*>(value) = info->GetByteDefault();
-        break;
-      case CVnColInfo::kBool:
-        *static_cast<BOOL*>(value) = info->GetBoolDefault();
-        break;
-      case CVnColInfo::kInt:
-        *static_cast<int*>(value) = info->GetIntDefault();
-        break;
-      case CVnColInfo::kLong:
-        *static_cast<LONG*>(value) = info->GetLongDefault();
-        break;
-      case CVnColInfo::kFloat:
-        *static_cast<float*>(value) = info->GetFloatDefault();
-        break;
-      case CVnColInfo::kDouble:
-        *static_cast<double*>(value) = info->GetDoubleDefault();
-        break;
-      case CVnColInfo::kString:
-        *static_cast<std::string*>(value) = info->GetDefaultString();
-        break;
-      case CVnColInfo::kTime:
-        *static_cast<CTime*>(value) = info->GetDefaultTime();
-        break;
-      default:
-        break;  // pointer columns keep their target
-    }
+  for (const auto& [id, info] : m_columns)
+    ApplyColumnDefault(*info, reinterpret_cast<BYTE*>(record) + info->m_nOffset);
+}
+
+void CVnRecordInfo::ApplyColumnDefault(const CVnColInfo& info, void* value) {
+  switch (info.m_wType) {
+    case CVnColInfo::kByte:
+      *static_cast<BYTE*>(value) = info.GetByteDefault();
+      break;
+    case CVnColInfo::kBool:
+      *static_cast<BOOL*>(value) = info.GetBoolDefault();
+      break;
+    case CVnColInfo::kInt:
+      *static_cast<int*>(value) = info.GetIntDefault();
+      break;
+    case CVnColInfo::kLong:
+      *static_cast<LONG*>(value) = info.GetLongDefault();
+      break;
+    case CVnColInfo::kFloat:
+      *static_cast<float*>(value) = info.GetFloatDefault();
+      break;
+    case CVnColInfo::kDouble:
+      *static_cast<double*>(value) = info.GetDoubleDefault();
+      break;
+    case CVnColInfo::kString:
+      *static_cast<std::string*>(value) = info.GetDefaultString();
+      break;
+    case CVnColInfo::kTime:
+      *static_cast<CTime*>(value) = info.GetDefaultTime();
+      break;
+    default:
+      break;  // pointer columns keep their target
   }
 }
 

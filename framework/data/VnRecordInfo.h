@@ -69,6 +69,14 @@ class CVnRecordInfo : public CObject {
   // Writes every column's effective default into the record (pointer columns
   // are left alone).
   void ApplyDefaults(CVnRecord* record) const;
+  // One column's effective default into its value (nothing for a pointer).
+  static void ApplyColumnDefault(const CVnColInfo& info, void* value);
+
+  // The column values of a record as a document file stores them: every
+  // column in the order of the column map (see VnRecordSerialize.cpp for the
+  // widths and the older forms).
+  void WriteValues(CArchive& ar, CVnRecord* record) const;
+  void ReadValues(CArchive& ar, CVnRecord* record) const;
 
   // Where the user's limits of the class live in the per-user settings.
   std::string GetLimitsSection() const;

@@ -36,6 +36,11 @@ class CVnRecordList : public CVnDataSource {
   ~CVnRecordList() override;
 
   // --- Overrides of the data source -------------------------------------------
+  // The stored form: maximum count and owned flag (32 bits each; 16 bits in
+  // files of format version 0), then the records as the platform's object
+  // list. Reading appends the records, each taking the list as its owning
+  // list only; the owned flag stays the one the owner gave the list.
+  void Serialize(CArchive& ar) override;
   BOOL IsList() const override;
   CVnRecord* GetRecordAt(int index) override;
   int GetRecordCount() const override;

@@ -9,6 +9,7 @@
 
 #include "platform/base/Types.h"
 
+class CArchive;
 class CVnRecord;
 
 class CVnRecordPtr {
@@ -20,6 +21,12 @@ class CVnRecordPtr {
   CVnRecord* GetTarget() const { return m_pTarget; }
   int GetStoredIndex() const { return m_nStoredIndex; }
   void SetStoredIndex(int index) { m_nStoredIndex = index; }
+
+  // The stored form: the target as an object reference (a target not yet
+  // written is written here in full), then the stored index (32 bits; 16
+  // bits in files of format version 0). Reading keeps the target without a
+  // back reference: the target's own back references come from the file.
+  void Serialize(CArchive& ar);
 
   CVnRecord* m_pTarget = nullptr;
   int m_nStoredIndex = -1;

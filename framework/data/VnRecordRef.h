@@ -13,6 +13,11 @@ class CVnRecordRef : public CObject {
   CVnRecordRef() = default;
   CVnRecordRef(CVnRecord* referrer, int column) : m_pReferrer(referrer), m_nColumn(column) {}
 
+  // The stored form: the referring record as an object reference, then the
+  // column id as 16 bits (shifted by the referrer's MapOldColumnId when its
+  // load flags ask for it).
+  void Serialize(CArchive& ar) override;
+
   CVnRecord* GetReferrer() const { return m_pReferrer; }
   int GetColumn() const { return m_nColumn; }
 

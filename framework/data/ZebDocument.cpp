@@ -1,12 +1,64 @@
 #include "framework/data/ZebDocument.h"
 
+#include <malloc.h>
+
+#include <cstdint>
+
+#include "framework/data/KjoringRecord.h"
+#include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnAppContext.h"
+#include "framework/data/VnArchiveSession.h"
 #include "framework/data/VnDeletedRecords.h"
+#include "framework/data/VnDocumentBuffer.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnUndoList.h"
+#include "framework/data/VnWaitCursor.h"
+#include "platform/base/Archive.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_SERIAL(CZebDocument, CVnDocument, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr UINT kFailedToOpen = 61697;  // "Failed to open document."
+constexpr UINT kAskToSave = 61699;     // "Save changes to %1?"
+constexpr UINT kCalculating = 27456;   // "Beregning pågår..."
+constexpr UINT kCalculated = 27457;    // "Beregning ferdig!"
+constexpr UINT kUndoText = 27490;      // "Angre"
+constexpr UINT kRedoText = 27491;      // "Gjenopprett"
+constexpr UINT kCannotText = 27492;    // "Kan ikke"
+
+// Raises the undo list's suspend and lock counters for the life of the scope.
+class CUndoHold {
+ public:
+  explicit CUndoHold(CVnUndoList* undo) : m_pUndo(undo) {
+    m_pUndo->Suspend();
+    m_pUndo->Lock();
+  }
+  ~CUndoHold() {
+    m_pUndo->Unlock();
+    m_pUndo->Resume();
+  }
+  CUndoHold(const CUndoHold&) = delete;
+  CUndoHold& operator=(const CUndoHold&) = delete;
+
+ private:
+  CVnUndoList* m_pUndo;
+};
+
+std::string MenuText(UINT verbId, UINT actionId, BOOL enabled, const char* accelerator) {
+  std::string text = enabled ? LoadString(verbId) + " " + LoadString(actionId)
+                             : LoadString(kCannotText) + " " + LoadString(verbId);
+  return text + accelerator;
+}
+
+}  // namespace
 
 CZebDocument::CZebDocument() { InitDocument(); }
 
@@ -17,6 +69,7 @@ CZebDocument::~CZebDocument() {
   // they refer to the document.
   GetDeletedRecords().PurgeDocument(this);
   m_pRunRecord.reset();
+  m_pTreeObject.reset();
   m_pUndoList.reset();
 }
 
@@ -25,8 +78,14 @@ void CZebDocument::InitDocument() {
   m_shownMessages.clear();
   m_bMessagesOnce = TRUE;
   static_cast<void>(m_pRunRecord.release());
+  m_pTreeObject.reset();
   m_pUndoList = std::make_unique<CVnUndoList>();
   m_pUndoList->SetDocument(this);
+}
+
+CKjoringRecord* CZebDocument::GetKjoringRecord() const {
+  CVnRecord* root = m_pRunRecord.get();
+  return root && root->IsKindOf(RUNTIME_CLASS(CKjoringRecord)) ? static_cast<CKjoringRecord*>(root) : nullptr;
 }
 
 void CZebDocument::SetRunRecord(CVnRecord* record) {
@@ -35,12 +94,183 @@ void CZebDocument::SetRunRecord(CVnRecord* record) {
   if (record) record->SetDocument(this);
 }
 
+void CZebDocument::ReadFileTime(const std::string& path) {
+  const FileStamp stamp = GetFileStamp(path);
+  if (stamp.exists) m_fileTime = CTime(stamp.modifiedNs / 1000000000);
+}
+
 void CZebDocument::SetCalcFlags(DWORD flags) {
   if (flags == m_dwCalcFlags) return;
   m_dwCalcFlags = flags;
   SendMessageToViews(VNM_CALCFLAGS_CHANGED, flags, 0);
   SendMessageToViews(VNM_DATA_CHANGED, 1, 0);
 }
+
+void CZebDocument::FillDataTree(CObject*) {}
+BOOL CZebDocument::CheckInput() { return TRUE; }
+int CZebDocument::GetMessageId(DWORD, int) { return 0; }
+
+// --- File ------------------------------------------------------------------------------
+
+void CZebDocument::Serialize(CArchive& ar) {
+  CVnDocument::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_dwCalcFlags;
+    if (m_pRunRecord) {
+      CVnArchiveSession session(ar, m_pRunRecord.get());
+      m_pRunRecord->Serialize(ar);
+    }
+    return;
+  }
+  DWORD flags = 0;
+  if (!GetArchiveFlags(flags)) ThrowArchiveException(CArchiveException::badSchema);
+  if (flags & 0x01) {
+    std::int16_t value;
+    ar >> value;
+    m_dwCalcFlags = static_cast<DWORD>(static_cast<std::int32_t>(value));
+  } else {
+    ar >> m_dwCalcFlags;
+  }
+  if (IsHeaderOnly()) return;
+  if (!m_pRunRecord) ThrowArchiveException(CArchiveException::genericException);
+  CVnArchiveSession session(ar, m_pRunRecord.get());
+  m_pRunRecord->Serialize(ar);
+  session.Finish();
+}
+
+BOOL CZebDocument::OnNewDocument() {
+  if (!CVnDocument::OnNewDocument()) return FALSE;
+  if (CKjoringRecord* root = GetKjoringRecord()) {
+    root->OnNewDocument();
+    root->LoadDefaultPageSettings();
+  }
+  return TRUE;
+}
+
+void CZebDocument::FinishLoadedTree(const std::string& path) {
+  if (CKjoringRecord* root = GetKjoringRecord()) {
+    root->OnDocumentLoaded(path);
+  } else if (m_pRunRecord) {
+    m_pRunRecord->ResolvePointerColumns();
+    m_pRunRecord->FinishLoading();
+  }
+}
+
+BOOL CZebDocument::OnOpenDocument(const char* path) {
+  CVnWaitCursor wait;
+  BOOL ok = FALSE;
+  {
+    CSerializeModeScope mode(kSerializeOpen);
+    ok = CVnDocument::OnOpenDocument(path);
+    if (ok) {
+      const DWORD flags = m_dwCalcFlags;
+      try {
+        FinishLoadedTree(path ? path : "");
+      } catch (const CException& e) {
+        ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
+        ok = FALSE;
+      }
+      m_dwCalcFlags = flags;
+    }
+  }
+  if (!ok) {
+    // Nothing of a file that could not be read stays behind.
+    DestroyRunRecord();
+    return FALSE;
+  }
+  ReadFileTime(path ? path : "");
+  SetModifiedFlag(FALSE);
+  return CreateFirstFrame();
+}
+
+void CZebDocument::DestroyRunRecord() {
+  if (!m_pRunRecord) return;
+  CSerializeModeScope mode(kSerializeClose);
+  m_pRunRecord->PrepareDelete();
+  m_pRunRecord.reset();
+}
+
+BOOL CZebDocument::OnSaveDocument(const char* path) {
+  const std::string target = path ? path : "";
+  CVnWaitCursor wait;
+  BOOL ok = FALSE;
+  {
+    CSerializeModeScope mode(kSerializeSave);
+    ok = CVnDocument::OnSaveDocument(path);
+    if (ok) {
+      if (CKjoringRecord* root = GetKjoringRecord()) root->OnDocumentSaved(target);
+    }
+  }
+  ReadFileTime(target);
+  return ok;
+}
+
+void CZebDocument::OnCloseDocument() {
+  CSerializeModeScope mode(kSerializeClose);
+  if (CKjoringRecord* root = GetKjoringRecord()) root->OnDocumentClosing();
+  CVnDocument::OnCloseDocument();  // may delete the document
+}
+
+BOOL CZebDocument::SaveModified() {
+  if (!IsModified()) return TRUE;
+  const std::string name = GetPathName().empty() ? GetTitle() : GetPathName();
+  const int answer = MessageBox(FormatString(kAskToSave, {name}), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+  if (answer == IDCANCEL) return FALSE;
+  m_pUndoList->Clear();
+  if (answer == IDYES) return DoFileSave();
+  return TRUE;
+}
+
+void CZebDocument::DeleteContents() {
+  const int windows = GetAppContext().GetWindowsVersion();
+  if (windows == 2 || windows == 3) return;
+  malloc_trim(0);
+}
+
+void CZebDocument::SetPathName(const std::string& path, BOOL addToRecentFiles) {
+  CVnDocument::SetPathName(path, FALSE);
+  if (addToRecentFiles) GetAppContext().AddToRecentFileList(path);
+}
+
+void CZebDocument::SetTitle(const std::string& title) {
+  CVnDocument::SetTitle(title);
+  GetAppContext().UpdateMainTitle();
+}
+
+BOOL CZebDocument::CreateFirstFrame() {
+  CVnMultiDocTemplate* docTemplate = GetDocTemplate();
+  if (!m_pRunRecord || !docTemplate) return FALSE;
+  if (!docTemplate->GetFrameClass()) return TRUE;  // a template of documents without windows
+  CObject* frame = docTemplate->CreateNewFrame(this, nullptr);
+  if (!frame) {
+    GetAppContext().ShowFatalMessage(FALSE);
+    return FALSE;
+  }
+  docTemplate->InitialUpdateFrame(frame, this, TRUE);
+  return TRUE;
+}
+
+// --- Commands --------------------------------------------------------------------------
+
+void CZebDocument::OnFileSave() {
+  CSerializeModeScope mode(kSerializeSaveCommand);
+  DoFileSave();
+}
+
+void CZebDocument::OnFileSaveAs() {
+  CSerializeModeScope mode(kSerializeSaveCommand);
+  DoSave(nullptr, TRUE);
+}
+
+void CZebDocument::OnFileClose() {
+  if (!SaveModified()) return;
+  OnCloseDocument();
+}
+
+void CZebDocument::OnDocumentInfo() { GetAppContext().ShowDocumentInfo(this); }
+void CZebDocument::OnPageSetup() { GetAppContext().ShowPageSetup(this); }
+void CZebDocument::OnFilePrint() { GetAppContext().PrintDocument(this); }
+void CZebDocument::OnFilePrintPreview() { GetAppContext().PrintPreviewDocument(this); }
 
 void CZebDocument::RunUndoCommand(BOOL redo) {
   SendMessageToViews(VNM_BEGIN_UPDATE, 0, 0);
@@ -57,7 +287,136 @@ void CZebDocument::OnEditUndo() { RunUndoCommand(FALSE); }
 
 void CZebDocument::OnEditRedo() { RunUndoCommand(TRUE); }
 
-int CZebDocument::GetMessageId(DWORD, int) { return 0; }
+BOOL CZebDocument::GetUndoMenuText(std::string& text) const {
+  const BOOL enabled = m_pUndoList->GetUndoCount() > 0;
+  text = MenuText(kUndoText, m_pUndoList->GetUndoNameId(), enabled, "\tCtrl+Z");
+  return enabled;
+}
+
+BOOL CZebDocument::GetRedoMenuText(std::string& text) const {
+  const BOOL enabled = m_pUndoList->GetRedoCount() > 0;
+  text = MenuText(kRedoText, m_pUndoList->GetRedoNameId(), enabled, "\tCtrl+Y");
+  return enabled;
+}
+
+// --- Calculation -------------------------------------------------------------------------
+
+void CZebDocument::OnCalculateCommand() {
+  // Released also when the command ends by an exception: undo is never left
+  // suspended or locked.
+  CUndoHold hold(m_pUndoList.get());
+  OnCalculate();
+}
+
+void CZebDocument::OnCalculate() {
+  if (!ShowCalculationDialog()) return;
+
+  CVnAppContext& app = GetAppContext();
+  m_bCalculating = TRUE;
+  app.BeginWaitCursor();
+  app.SetMessageText(kCalculating);
+  SendMessageToViews(VNM_CALC_BEGIN, 0, 0);
+
+  // The document as the run finds it, to be put back when the run does not
+  // end well.
+  const DWORD calcFlags = m_dwCalcFlags;
+  const BOOL modified = IsModified();
+  std::vector<BYTE> snapshot;
+  try {
+    snapshot = SaveTreeSnapshot();
+  } catch (const std::exception&) {
+    snapshot.clear();
+  }
+
+  const int mode = app.GetCalcCancelMode();
+  DWORD result = 0;
+  BOOL failed = FALSE;
+  {
+    std::unique_ptr<CVnCalcProgress> progress;
+    if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
+    try {
+      result = RunCalculation();
+    } catch (...) {
+      // The user's cancel included: the run ends with no result.
+      failed = TRUE;
+      result = 0;
+    }
+  }
+
+  if ((failed || result == 0) && !snapshot.empty()) {
+    try {
+      if (SaveTreeSnapshot() != snapshot) RestoreTreeSnapshot(snapshot);
+      SetCalcFlags(calcFlags);
+      SetModifiedFlag(modified);
+    } catch (const std::exception&) {
+      // The document stays as the run left it.
+    }
+  }
+
+  SendMessageToViews(VNM_CALC_END, 0, 0);
+  app.SetMessageText(kCalculated);
+  SendMessageToViews(VNM_REFRESH, 0, 0);
+  app.EndWaitCursor();
+  OnCalculated(result);
+  m_bCalculating = FALSE;
+}
+
+std::vector<BYTE> CZebDocument::SaveTreeSnapshot() {
+  if (!m_pRunRecord) return {};
+  CSerializeModeScope mode(kSerializeSave);
+  CVnDocumentBuffer file;
+  CArchive ar(&file, CArchive::store);
+  SetArchiveDocument(ar, this);
+  {
+    CVnArchiveSession session(ar, m_pRunRecord.get());
+    m_pRunRecord->Serialize(ar);
+  }
+  ar.Close();
+  return file.Detach();
+}
+
+void CZebDocument::RestoreTreeSnapshot(const std::vector<BYTE>& snapshot) {
+  CObject* made = m_pRunRecord->GetRuntimeClass()->CreateObject();
+  if (!made) return;
+  std::unique_ptr<CVnRecord> fresh(static_cast<CVnRecord*>(made));
+  fresh->SetDocument(this);
+  // The snapshot is in the program's format, whatever file the document
+  // came from.
+  const int version = GetFormatVersion();
+  SetCurrentFormatVersion();
+  try {
+    CSerializeModeScope mode(kSerializeOpen);
+    CMemFile file(snapshot.data(), snapshot.size());
+    CArchive ar(&file, CArchive::load);
+    SetArchiveDocument(ar, this);
+    CVnArchiveSession session(ar, fresh.get());
+    fresh->Serialize(ar);
+    session.Finish();
+  } catch (...) {
+    SetFormatVersion(version);
+    throw;
+  }
+
+  // The records of the run go: none of them may stay referred to.
+  GetDeletedRecords().PurgeDocument(this);
+  m_pUndoList->Clear();
+  std::unique_ptr<CVnRecord> old = std::move(m_pRunRecord);
+  m_pRunRecord = std::move(fresh);
+  {
+    CSerializeModeScope mode(kSerializeClose);
+    old->PrepareDelete();
+    old.reset();
+  }
+  {
+    CSerializeModeScope mode(kSerializeOpen);
+    FinishLoadedTree(GetPathName());
+  }
+  SetFormatVersion(version);
+  UpdateAllViews(nullptr, VN_HINT_DATA_REPLACED, nullptr);
+  SendMessageToViews(VNM_DATA_CHANGED, 1, 0);
+}
+
+// --- Once-only messages -------------------------------------------------------------------
 
 void CZebDocument::ShowMessageOnce(DWORD flag, BOOL error, int index) {
   if (!m_bMessagesOnce || index < 0) return;

@@ -2,14 +2,28 @@
 // The calculation document from which every program's document derives: it
 // owns the document's root run record and its undo list, keeps the
 // calculation flags that say which results are valid (and tells the views
-// when they change), runs undo and redo for the Edit menu, and shows once-only
-// messages.
+// when they change), writes the document body after the header, carries the
+// commands of the File and Edit menus, runs the calculation command, and
+// shows once-only messages.
+//
+// The body after the header (VnDocument.h): the calculation flags (int32;
+// 16 bits in files of format version 0), then the run record's own stored
+// form (VnRecord.h), with no class tag in front of it.
+//
+// A calculation runs with undo recording suspended and locked. The document
+// keeps its own stored form from the start of the run; when the run is
+// cancelled, throws, or answers that it failed, the document is put back
+// exactly as it was (a new run record read from that form, the calculation
+// flags and the modified flag of the start), and the views are told to
+// rebuild.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/data/VnDocument.h"
 
+class CKjoringRecord;
 class CVnRecord;
 class CVnUndoList;
 
@@ -21,7 +35,7 @@ class CZebDocument : public CVnDocument {
   // The integer has no effect (the document that only reads a file header is
   // made with it).
   explicit CZebDocument(int);
-  // Deletes the run record, then the undo list.
+  // Deletes the run record, the tree object and the undo list.
   ~CZebDocument() override;
 
   // Calculation flags 0, no messages shown, once-only messages on, no run
@@ -32,8 +46,17 @@ class CZebDocument : public CVnDocument {
   // a previous one (a run record that is being destroyed clears itself
   // here); the record gets this document.
   CVnRecord* GetRunRecord() const { return m_pRunRecord.get(); }
+  // The run record as the base run record, or none.
+  CKjoringRecord* GetKjoringRecord() const;
   void SetRunRecord(CVnRecord* record);
   CVnUndoList* GetUndoList() const { return m_pUndoList.get(); }
+  // The object a program's document makes while it fills the data tree;
+  // owned.
+  CObject* GetTreeObject() const { return m_pTreeObject.get(); }
+  void SetTreeObject(std::unique_ptr<CObject> object) { m_pTreeObject = std::move(object); }
+  // The modification time of the document's file at the last open or save.
+  CTime GetFileTime() const { return m_fileTime; }
+  void ReadFileTime(const std::string& path);
 
   DWORD GetCalcFlags() const { return m_dwCalcFlags; }
   // Stores the flags and, when they changed, sends 0x8016 (wParam the flags)
@@ -42,22 +65,85 @@ class CZebDocument : public CVnDocument {
   // Keeps only the flags of the mask.
   void KeepCalcFlags(DWORD mask) { m_dwCalcFlags &= mask; }
 
-  // Undo and redo of the Edit menu, with the views told before and after.
-  void OnEditUndo();
-  void OnEditRedo();
-
+  // --- Virtual operations of the calculation documents --------------------------
+  // Fills the input branch of the navigation tree. Nothing.
+  virtual void FillDataTree(CObject* treeView);
+  // Whether the input allows a calculation (enables the command). TRUE.
+  virtual BOOL CheckInput();
   // The string id of the once-only message of a flag bit and an index; 0 or
   // less for none.
   virtual int GetMessageId(DWORD flag, int index);
+
+  // --- Overrides of the document -----------------------------------------------
+  // Header, calculation flags, then (unless only the header is read) the run
+  // record's tree.
+  void Serialize(CArchive& ar) override;
+  // The header, then the run record's new-document event and the default
+  // page settings.
+  BOOL OnNewDocument() override;
+  // Reads the file, finishes the tree (the calculation flags of the file
+  // stay), takes the file time and makes the first frame. A file that could
+  // not be read leaves no tree: the run record is destroyed.
+  BOOL OnOpenDocument(const char* path) override;
+  BOOL OnSaveDocument(const char* path) override;
+  void OnCloseDocument() override;
+  // Asks 61699 for a modified document: Yes saves (FALSE when that failed),
+  // No discards, Cancel keeps the document and its undo history (FALSE). The
+  // undo history is cleared on Yes and No.
+  BOOL SaveModified() override;
+  // Gives the run-time heap's free memory back to the system.
+  void DeleteContents() override;
+  void SetPathName(const std::string& path, BOOL addToRecentFiles = TRUE) override;
+  void SetTitle(const std::string& title) override;
+
+  // Makes and shows the document's first frame through its template; FALSE
+  // without run record or template, or when the frame could not be made.
+  BOOL CreateFirstFrame();
+
+  // --- Commands ---------------------------------------------------------------------
+  // Save (57603, enabled when modified) and Save As (57604), with the
+  // serialisation mode of the save command.
+  void OnFileSave();
+  BOOL CanFileSave() const { return IsModified(); }
+  void OnFileSaveAs();
+  // Close (57602).
+  void OnFileClose();
+  // Document information (26000), page setup (57605), print (57607) and
+  // print preview (57609): the windows of the layers above.
+  void OnDocumentInfo();
+  void OnPageSetup();
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  // Undo and redo of the Edit menu, with the views told before and after.
+  void OnEditUndo();
+  void OnEditRedo();
+  // The menu texts of undo and redo; TRUE when the command is enabled.
+  BOOL GetUndoMenuText(std::string& text) const;
+  BOOL GetRedoMenuText(std::string& text) const;
+  // The calculation command (26080, enabled when CheckInput answers TRUE):
+  // undo recording suspended and locked for the whole command.
+  void OnCalculateCommand();
+  // Confirms the settings, then runs the calculation (behind a progress
+  // window when the cancel mode asks for one) and tells the views.
+  void OnCalculate();
+
   // Shows the message of the flag once per index and document.
   void ShowMessageOnce(DWORD flag, BOOL error, int index);
   void EnableMessagesOnce(BOOL on) { m_bMessagesOnce = on; }
 
  private:
   void RunUndoCommand(BOOL redo);
+  // The run record's tree after a read: pointers resolved, finishing pass.
+  void FinishLoadedTree(const std::string& path);
+  // The run record's stored form, and putting the document back from it.
+  std::vector<BYTE> SaveTreeSnapshot();
+  void RestoreTreeSnapshot(const std::vector<BYTE>& snapshot);
+  void DestroyRunRecord();
 
   DWORD m_dwCalcFlags = 0;
   std::unique_ptr<CVnRecord> m_pRunRecord;
+  CTime m_fileTime;
+  std::unique_ptr<CObject> m_pTreeObject;
   std::unique_ptr<CVnUndoList> m_pUndoList;
   std::vector<DWORD> m_shownMessages;
   BOOL m_bMessagesOnce = TRUE;

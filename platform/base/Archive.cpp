@@ -347,6 +347,17 @@ void CArchive::WriteObject(const CObject* object) {
   const_cast<CObject*>(object)->Serialize(*this);
 }
 
+void CArchive::WriteTransientObject(const CObject* object) {
+  if (!IsStoring()) Fail(CArchiveException::readOnly);
+  if (!object) {
+    *this << kNullTag;
+    return;
+  }
+  WriteClass(object->GetRuntimeClass());
+  NextIndex();
+  const_cast<CObject*>(object)->Serialize(*this);
+}
+
 const CRuntimeClass* CArchive::ReadTag(const CRuntimeClass* requested, UINT* schema, DWORD* objectIndex) {
   if (!IsLoading()) Fail(CArchiveException::writeOnly);
   WORD tag;
@@ -372,6 +383,7 @@ const CRuntimeClass* CArchive::ReadTag(const CRuntimeClass* requested, UINT* sch
     ReadExact(name.data(), nameLength);
     cls = CRuntimeClass::FromName(name);
     if (!cls || !cls->IsSerializable() || !cls->m_pfnCreateObject) Fail(CArchiveException::badClass);
+    if (m_pfnClassFilter && !m_pfnClassFilter(cls, m_pClassFilterContext)) Fail(CArchiveException::badClass);
     if (storedSchema != cls->StoredSchema() && !cls->IsVersionable()) {
       Fail(CArchiveException::badSchema);
     }

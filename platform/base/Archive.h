@@ -116,6 +116,11 @@ class CArchive {
   DWORD ReadCountBounded(size_t minBytesEach);
 
   void WriteObject(const CObject* object);
+  // Writes an object in full without remembering its address, so that a
+  // later write of the same address is written in full again. For objects
+  // made only to be written (a list kept in another shape in memory, built on
+  // the stack for the write); the object still takes its index.
+  void WriteTransientObject(const CObject* object);
   // Reads an object reference. With a class given, the object must be of that
   // class or derived from it (else the bad-class exception). A new object is
   // created by its class record and reads itself; it belongs to the caller.
@@ -128,6 +133,15 @@ class CArchive {
   void WriteClass(const CRuntimeClass* cls);
   // Reads a class tag that must name a class (new or earlier).
   const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr);
+
+  // While a filter is set, a class name read that it refuses raises the
+  // bad-class exception before any object of the class is made (readers of
+  // outside files name the classes they expect).
+  using ClassFilter = bool (*)(const CRuntimeClass* cls, void* context);
+  void SetClassFilter(ClassFilter filter, void* context = nullptr) {
+    m_pfnClassFilter = filter;
+    m_pClassFilterContext = context;
+  }
 
   // The schema read with the object now being read, once: afterwards
   // (UINT)-1.
@@ -174,4 +188,6 @@ class CArchive {
   std::vector<CObject*> m_loadedObjects;
   UINT m_nObjectSchema = static_cast<UINT>(-1);
   int m_nesting = 0;
+  ClassFilter m_pfnClassFilter = nullptr;
+  void* m_pClassFilterContext = nullptr;
 };

@@ -11,5 +11,8 @@ struct EmbeddedText {
 
 // The string tables, ended by an entry whose name is null.
 extern const EmbeddedText kEmbeddedStringTables[];
+// The other resources (dialog templates, menus, tool bars, bitmaps), named
+// "<kind>/<file name>", ended by an entry whose name is null.
+extern const EmbeddedText kEmbeddedResources[];
 
 }  // namespace qv

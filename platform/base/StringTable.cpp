@@ -133,6 +133,11 @@ void SetProgramStringTable(std::string_view name) {
   }
 }
 
+std::string GetProgramStringTable() {
+  const Table* program = AllTables().program;
+  return program ? program->name : std::string();
+}
+
 std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args) {
   std::string text;
   text.reserve(format.size());

@@ -19,6 +19,8 @@ bool LoadString(UINT id, std::string& text);
 // Makes the named table the one consulted before "shared"; an empty name
 // leaves only "shared".
 void SetProgramStringTable(std::string_view name);
+// The name of the program's own table; empty when only "shared" is consulted.
+std::string GetProgramStringTable();
 
 // Substitutes %1 to %9 with the arguments ("%%" is a single "%").
 std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args);

@@ -3,6 +3,7 @@
 // positions when minimised and maximised, and the normal rectangle.
 
 #include "platform/base/GdiTypes.h"
+#include "platform/base/ShowCommands.h"
 
 struct WINDOWPLACEMENT {
   UINT length = sizeof(WINDOWPLACEMENT);
@@ -14,8 +15,6 @@ struct WINDOWPLACEMENT {
   friend bool operator==(const WINDOWPLACEMENT&, const WINDOWPLACEMENT&) = default;
 };
 
-// Show states.
-inline constexpr UINT SW_HIDE = 0;
-inline constexpr UINT SW_SHOWNORMAL = 1;
-inline constexpr UINT SW_SHOWMINIMIZED = 2;
-inline constexpr UINT SW_SHOWMAXIMIZED = 3;
+// Placement flags: a minimised window comes back maximised.
+inline constexpr UINT WPF_SETMINPOSITION = 0x0001;
+inline constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;

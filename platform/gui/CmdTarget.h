@@ -121,6 +121,9 @@ class CCmdTarget : public CObject {
 #define ON_COMMAND_EX(id, memberFxn)                                                 \
   QV_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, id, QvHandlerKind::kCommandEx, commandEx, \
                [](CCmdTarget* t, UINT n) -> BOOL { return static_cast<ThisClass*>(t)->memberFxn(n); })
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                       \
+  QV_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, QvHandlerKind::kCommandEx, commandEx, \
+               [](CCmdTarget* t, UINT n) -> BOOL { return static_cast<ThisClass*>(t)->memberFxn(n); })
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                \
   QV_CMD_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, QvHandlerKind::kCommandRange, commandRange, \
                [](CCmdTarget* t, UINT n) { static_cast<ThisClass*>(t)->memberFxn(n); })

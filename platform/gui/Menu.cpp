@@ -206,18 +206,22 @@ BOOL CMenu::CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT n
 
 void CMenu::UpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
   if (!m_pImpl->menu || !pTarget) return;
-  QList<QAction*> actions = m_pImpl->menu->actions();
-  UINT index = 0;
-  for (QAction* a : actions) {
-    if (!a->isSeparator() && !a->menu()) {
-      ActionCmdUI ui(a);
-      ui.m_nID = a->data().toUInt();
-      ui.m_nIndex = index;
-      ui.m_nIndexMax = static_cast<UINT>(actions.size());
-      ui.m_pMenu = this;
-      ui.DoUpdate(pTarget, bDisableIfNoHandler);
-    }
-    ++index;
+  // An update handler may replace items (the recent-file list does): items
+  // gone meanwhile are skipped, and each item is updated at its position of
+  // the moment.
+  std::vector<QPointer<QAction>> actions;
+  for (QAction* a : m_pImpl->menu->actions()) actions.emplace_back(a);
+  for (const QPointer<QAction>& a : actions) {
+    if (!a || a->isSeparator() || a->menu()) continue;
+    QList<QAction*> now = m_pImpl->menu->actions();
+    qsizetype index = now.indexOf(a.data());
+    if (index < 0) continue;
+    ActionCmdUI ui(a.data());
+    ui.m_nID = a->data().toUInt();
+    ui.m_nIndex = static_cast<UINT>(index);
+    ui.m_nIndexMax = static_cast<UINT>(now.size());
+    ui.m_pMenu = this;
+    ui.DoUpdate(pTarget, bDisableIfNoHandler);
   }
 }
 

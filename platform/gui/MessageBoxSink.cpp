@@ -32,6 +32,12 @@ int qv::ShowMessageBox(const std::string& text, UINT type, const std::string& ca
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return DefaultAnswer(type);
   QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
   if (!parentWidget) parentWidget = QApplication::activeWindow();
+  // A splash window or a pop-up closes on its own: a box over it would go
+  // with it.
+  if (parentWidget) {
+    Qt::WindowType kind = parentWidget->window()->windowType();
+    if (kind == Qt::SplashScreen || kind == Qt::Popup || kind == Qt::ToolTip) parentWidget = nullptr;
+  }
   QMessageBox box(parentWidget);
   box.setWindowTitle(QString::fromUtf8(caption.c_str()));
   box.setText(QString::fromUtf8(text.c_str()));

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Wnd.h"
 
@@ -14,8 +15,6 @@ class CPrintable;
 class CPrintInfo;
 class QImage;
 
-inline constexpr UINT ID_FILE_PRINT = 57607;
-inline constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
 inline constexpr UINT ID_PREVIEW_CLOSE = 0xE300;
 inline constexpr UINT ID_PREVIEW_NUMPAGE = 0xE301;
 inline constexpr UINT ID_PREVIEW_NEXT = 0xE302;

@@ -5,13 +5,19 @@
 #include <QThread>
 #include <QTimerEvent>
 #include <clocale>
+#include <cstdio>
 #include <vector>
 
+#include "platform/base/AppProfile.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/ProgramModules.h"
+#include "platform/gui/DocManager.h"
+#include "platform/gui/DocTemplate.h"
 #include "platform/gui/EventPumpImpl.h"
 #include "platform/gui/GdiObject.h"
 #include "platform/gui/MessageBoxSink.h"
+#include "platform/gui/RecentFileList.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -180,12 +186,30 @@ int CWinApp::Main(int argc, char** argv) {
     m_pszExeName = slash == std::string::npos ? exe : exe.substr(slash + 1);
   }
   if (m_pszAppName.empty()) m_pszAppName = m_pszExeName;
+  if (m_pszProfileName.empty()) m_pszProfileName = m_pszExeName;
+  if (m_strModuleFileName.empty()) {
+    m_strModuleFileName = GetModuleFilePath();
+    if (m_strModuleFileName.empty() && argc > 0 && argv[0]) m_strModuleFileName = argv[0];
+  }
+  if (m_pszHelpFilePath.empty() && !m_strModuleFileName.empty()) {
+    std::string path = m_strModuleFileName;
+    size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+    m_pszHelpFilePath = path + ".HLP";
+  }
   m_lpCmdLine.clear();
   for (int i = 1; i < argc; ++i) {
     if (i > 1) m_lpCmdLine += ' ';
     m_lpCmdLine += argv[i];
   }
-  if (!InitInstance()) return ExitInstance();
+  if (!InitInstance()) {
+    // A start that failed never ends as a success, and says so.
+    int code = ExitInstance();
+    if (code == 0) code = 1;
+    std::fprintf(stderr, "%s: the start failed (exit code %d)\n", m_pszExeName.c_str(), code);
+    return code;
+  }
   return Run();
 }
 

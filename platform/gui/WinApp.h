@@ -2,7 +2,8 @@
 // The application object: one per program, built before the event loop. Main
 // starts the windowing platform, InitInstance builds the program's windows,
 // Run is the event loop with idle processing, ExitInstance tidies up and gives
-// the exit code. OnIdle(count) runs whenever the event queue has emptied: with
+// the exit code; a start that fails (InitInstance answers FALSE) ends the
+// program with a non-zero exit code. OnIdle(count) runs whenever the event queue has emptied: with
 // count 0 first, then 1, 2, ... as long as it answers TRUE, and from 0 again
 // after the next message. Count 0 brings the command states of the main
 // window's bars and controls up to date (WM_IDLEUPDATECMDUI).
@@ -13,10 +14,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/Cursor.h"
 
+class CCmdUI;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
 class CWnd;
 
 namespace qv {
@@ -68,6 +75,42 @@ class CWinApp : public CCmdTarget {
 
   // Shows a message box for the program (the message sink calls it).
   virtual int DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt);
+
+  // The program's files and settings.
+  std::string m_strModuleFileName;  // the full path of the program file
+  std::string m_pszHelpFilePath;    // the program file's path with ".HLP" for its extension
+  std::string m_pszProfileName;     // the application's name in its profile key
+  // Names the application profile: "Software\" + key + "\" + the profile name.
+  void SetRegistryKey(std::string_view key);
+  // Makes the recent-file list with nMaxMRU places and reads it from the
+  // profile ("Recent File List", "File1" ...).
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+  // Documents: the templates (the application owns them) and the recent files.
+  std::unique_ptr<CDocManager> m_pDocManager;
+  std::unique_ptr<CRecentFileList> m_pRecentFileList;
+  void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+  CDocTemplate* GetFirstDocTemplate() const;
+  // Opens a document file through the templates; null when nothing opened.
+  virtual CDocument* OpenDocumentFile(const char* lpszFileName);
+  // Puts a path at the top of the recent-file list.
+  virtual void AddToRecentFileList(const std::string& pathName);
+  virtual BOOL SaveAllModified();
+  virtual void CloseAllDocuments(BOOL bEndSession);
+  int GetOpenDocumentCount() const;
+  // The open or save dialog of the templates' filters; FALSE when cancelled.
+  virtual BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                CDocTemplate* pTemplate);
+
+  // The platform's handling of the standard application commands; the
+  // program's message map binds them to their ids.
+  void OnFileNew();
+  void OnFileOpen();
+  // Opens recent file nID - ID_FILE_MRU_FILE1; a file that cannot be opened
+  // leaves the list. FALSE when the place is empty.
+  BOOL OnOpenRecentFile(UINT nID);
+  void OnAppExit();
+  void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
  private:
   std::unique_ptr<qv::AppImpl> m_pImpl;

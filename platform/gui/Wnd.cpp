@@ -759,6 +759,20 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
                   nullptr);
 }
 
+namespace {
+
+// The property that holds the text of a widget the window stands for: "text"
+// (labels, buttons, line edits), "plainText" (multi-line edits), "title"
+// (group boxes); null when it has none.
+const char* TextPropertyOf(const QWidget* w) {
+  for (const char* name : {"text", "plainText", "title"}) {
+    if (w->metaObject()->indexOfProperty(name) >= 0) return name;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   auto& impl = *m_pImpl;
   if (qv::MessageContext* ctx = qv::CurrentMessage(); ctx && ctx->wnd == this && ctx->message == message)
@@ -794,10 +808,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       impl.m_text = text ? text : "";
       if (impl.m_widget) {
         QString qs = QString::fromUtf8(impl.m_text.c_str());
-        if (impl.m_widget->isWindow())
+        if (impl.m_widget->isWindow()) {
           impl.m_widget->setWindowTitle(qs);
-        else if (!impl.m_ownWidget && impl.m_widget->metaObject()->indexOfProperty("text") >= 0)
-          impl.m_widget->setProperty("text", qs);
+        } else if (!impl.m_ownWidget) {
+          if (const char* name = TextPropertyOf(impl.m_widget)) impl.m_widget->setProperty(name, qs);
+        }
       }
       return TRUE;
     }
@@ -961,8 +976,9 @@ void CWnd::SetWindowText(std::string_view text) {
 
 std::string CWnd::GetWindowText() const {
   QWidget* w = m_pImpl->m_widget;
-  if (w && !m_pImpl->m_ownWidget && w->metaObject()->indexOfProperty("text") >= 0)
-    return w->property("text").toString().toStdString();
+  if (w && !m_pImpl->m_ownWidget) {
+    if (const char* name = TextPropertyOf(w)) return w->property(name).toString().toStdString();
+  }
   return m_pImpl->m_text;
 }
 

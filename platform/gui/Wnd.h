@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/MessageTarget.h"
 #include "platform/base/Rect.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/Cursor.h"
@@ -83,7 +84,7 @@ struct PAINTSTRUCT {
 // or a system colour index + 1), and returns its name.
 std::string AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr);
 
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public CMessageTarget {
   DECLARE_DYNAMIC(CWnd)
   DECLARE_MESSAGE_MAP()
 
@@ -112,8 +113,12 @@ class CWnd : public CCmdTarget {
   virtual BOOL DestroyWindow();
 
   // Messages.
-  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  // The window this one reports to (its owner, else its parent) and its kind,
+  // for the code without windows (CMessageTarget).
+  CMessageTarget* GetParentTarget() const override { return GetOwner(); }
+  DWORD GetTargetKinds() const override { return 0; }
   void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -259,3 +259,16 @@ TEST_F(GeometryTest, TheGeometryGridAsksForAKindOnlyOutsideTheGenericBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeometryTest, AGenericSectionKeepsItsKind) {
+  CTGeomKBRec* geometry = AddGeometry("A");
+  Act([&] { geometry->EditIntOrBool(5, kTyped, nullptr, CTGeomVnRec::kColKind); });
+  CVnRecord* now = Geometries()->GetRecordAt(0);
+  EXPECT_TRUE(now->IsKindOf(RUNTIME_CLASS(CTGeomKBRec)));
+  EXPECT_EQ(now->GetInt(CTGeomVnRec::kColKind), 0);
+  EXPECT_EQ(now->GetString(CTGeomVnRec::kColName), "A");
+}
+
+}  // namespace

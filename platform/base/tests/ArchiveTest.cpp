@@ -387,6 +387,54 @@ TEST(Archive, EveryCorruptedByteIsReadOrRefusedWithTheArchiveException) {
   }
 }
 
+TEST(Archive, ATransientObjectIsWrittenInFullEachTimeAndTakesItsIndex) {
+  CSampleLeaf reused;
+  CSampleNode node;
+  node.m_value = 5;
+  Bytes bytes = Store([&](CArchive& ar) {
+    ar.WriteTransientObject(&reused);  // class 1, object 2 (not remembered)
+    ar.WriteTransientObject(&reused);  // class tag 0x8001, object 3
+    ar.WriteObject(&node);             // class 4, object 5
+    ar.WriteObject(&node);             // back-reference 5
+  });
+  Bytes expected = Concat({NewClass("CSampleLeaf", 1),
+                           Le16(0x8001),
+                           NewClass("CSampleNode", 1),
+                           Le32(5),
+                           {0},
+                           Le16(0),
+                           Le16(0),
+                           Le16(5)});
+  EXPECT_EQ(bytes, expected);
+
+  Loader in(bytes);
+  CObject* first = in.ar.ReadObject(nullptr);
+  CObject* second = in.ar.ReadObject(nullptr);
+  CObject* third = in.ar.ReadObject(nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(in.ar.ReadObject(nullptr), third);
+}
+
+TEST(Archive, AClassFilterRefusesAClassBeforeAnObjectIsMade) {
+  CSampleNode node;
+  CSampleLeaf leaf;
+  node.m_link = nullptr;
+  Bytes bytes = Store([&](CArchive& ar) {
+    ar.WriteObject(&leaf);
+    ar.WriteObject(&node);
+  });
+  Loader in(bytes);
+  in.ar.SetClassFilter([](const CRuntimeClass* cls, void*) { return cls == RUNTIME_CLASS(CSampleLeaf); });
+  EXPECT_NE(in.ar.ReadObject(nullptr), nullptr);
+  try {
+    in.ar.ReadObject(nullptr);
+    FAIL() << "the node class passed the filter";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.m_cause, CArchiveException::badClass);
+  }
+  EXPECT_EQ(in.ar.LoadedObjects().size(), 1u);
+}
+
 TEST(Archive, WritingALoadingArchiveAndReadingAStoringOneAreRefused) {
   Bytes bytes{1, 2, 3};
   Loader in(bytes);

@@ -1,0 +1,387 @@
+// The document's life and commands: new, save, reopen, close, the question
+// before closing, undo menu texts, the template, and the calculation command
+// with its snapshot.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnUndoList.h"
+#include "framework/data/tests/DocumentTestSupport.h"
+#include "platform/base/Exceptions.h"
+
+namespace {
+
+class DocumentCommands : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    m_app.SetFirstDocTemplate(&m_template);
+  }
+  void TearDown() override {
+    m_app.SetFirstDocTemplate(nullptr);
+    DocumentTest::TearDown();
+  }
+
+  // A new document with two items in the first list, item 1 pointing to an
+  // item of the second list.
+  std::unique_ptr<CFileDocument> MakeDocument() {
+    auto document =
+        std::unique_ptr<CFileDocument>(static_cast<CFileDocument*>(m_template.OpenDocumentFile(nullptr)));
+    CFileRoot* root = document->Root();
+    CFileItem* first = document->Add(root->m_pFirst, 1, "en");
+    document->Add(root->m_pFirst, 2, "to");
+    CFileItem* target = document->Add(root->m_pSecond, 3, "tre");
+    first->SetPointer(target, 2);
+    document->SetCalcFlags(0x02);
+    return document;
+  }
+
+  static Bytes BodyOf(const Bytes& file) {
+    // Everything after the saved stamp, which every save renews.
+    return Bytes(file.begin() + 55, file.end());
+  }
+
+  CVnMultiDocTemplate m_template{1, RUNTIME_CLASS(CFileDocument), nullptr, nullptr};
+};
+
+TEST_F(DocumentCommands, ANewDocumentIsStampedFromTheProgram) {
+  auto document = MakeDocument();
+  EXPECT_EQ(document->GetTitle(), "vndok1");
+  EXPECT_EQ(document->GetFileKey(), 1234568512);
+  EXPECT_EQ(document->GetMagicLine(), "<This is a Q-VINT document>");
+  EXPECT_EQ(document->GetModule(), 15);
+  EXPECT_EQ(document->GetDesignCode(), 1);
+  EXPECT_EQ(document->GetLanguageId(), 1043);
+  EXPECT_EQ(document->GetCreatedBy(), "CD");
+  EXPECT_EQ(document->GetSaved(), document->GetCreated());
+  EXPECT_FALSE(document->GetCreated().IsZero());
+  EXPECT_EQ(document->GetModuleName(), "Kalbro");
+  EXPECT_EQ(document->GetDesignCodeName(), "NS");
+  EXPECT_EQ(document->GetLanguageText(), "1043");
+  std::unique_ptr<CVnDocument> second(m_template.OpenDocumentFile(nullptr));
+  EXPECT_EQ(second->GetTitle(), "vndok2");
+}
+
+TEST_F(DocumentCommands, SavingTwiceChangesOnlyTheSavedStamp) {
+  auto document = MakeDocument();
+  const std::string path = PathOf("twice.vnf");
+  ASSERT_TRUE(document->DoSave(path.c_str()));
+  const Bytes first = ReadBytes(path);
+  ASSERT_TRUE(document->DoSave(path.c_str()));
+  const Bytes second = ReadBytes(path);
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(Bytes(first.begin(), first.begin() + 51), Bytes(second.begin(), second.begin() + 51));
+  EXPECT_EQ(BodyOf(first), BodyOf(second));
+  EXPECT_EQ(document->GetPathName(), path);
+  EXPECT_EQ(document->GetTitle(), "twice.vnf");
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_FALSE(document->GetFileTime().IsZero());
+}
+
+TEST_F(DocumentCommands, AReopenedDocumentHasItsDataAndNoUndoHistory) {
+  auto document = MakeDocument();
+  CVnUndoList* undo = document->GetUndoList();
+  undo->BeginAction(27426);
+  static_cast<CFileItem*>(document->Root()->m_pFirst->GetRecordAt(0))->SetInt(41, 0);
+  undo->EndAction();
+  ASSERT_EQ(undo->GetUndoCount(), 1);
+  const std::string path = PathOf("undo.vnf");
+  document->OnFileSave();  // no path yet: asks for one
+  EXPECT_TRUE(document->GetPathName().empty());
+  m_app.m_strSavePath = path;
+  document->OnFileSave();
+  ASSERT_EQ(document->GetPathName(), path);
+
+  std::unique_ptr<CFileDocument> reopened(
+      static_cast<CFileDocument*>(m_template.OpenDocumentFile(path.c_str())));
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetUndoList()->GetUndoCount(), 0);
+  EXPECT_EQ(static_cast<CFileItem*>(reopened->Root()->m_pFirst->GetRecordAt(0))->m_nValue, 41);
+  EXPECT_EQ(reopened->GetCalcFlags(), document->GetCalcFlags());
+  std::string text;
+  EXPECT_FALSE(reopened->GetUndoMenuText(text));
+  EXPECT_EQ(text, "Kan ikke Angre\tCtrl+Z");
+  reopened->OnEditUndo();
+  EXPECT_EQ(static_cast<CFileItem*>(reopened->Root()->m_pFirst->GetRecordAt(0))->m_nValue, 41);
+}
+
+TEST_F(DocumentCommands, TheUndoMenuNamesTheAction) {
+  auto document = MakeDocument();
+  CVnUndoList* undo = document->GetUndoList();
+  undo->BeginAction(27426);
+  document->Root()->m_pFirst->GetRecordAt(0)->SetInt(5, 0);
+  undo->EndAction();
+  std::string text;
+  EXPECT_TRUE(document->GetUndoMenuText(text));
+  EXPECT_EQ(text, "Angre Grafisk endring av data\tCtrl+Z");
+  EXPECT_FALSE(document->GetRedoMenuText(text));
+  EXPECT_EQ(text, "Kan ikke Gjenopprett\tCtrl+Y");
+  document->OnEditUndo();
+  EXPECT_TRUE(document->GetRedoMenuText(text));
+  EXPECT_EQ(text, "Gjenopprett Grafisk endring av data\tCtrl+Y");
+}
+
+TEST_F(DocumentCommands, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
+  auto document = MakeDocument();
+  const std::string path = PathOf("keep.vnf");
+  ASSERT_TRUE(document->DoSave(path.c_str()));
+  const Bytes before = ReadBytes(path);
+  const CTime saved = document->GetSaved();
+
+  // The second item fails while it is written (a full disk).
+  CFileItem* second = static_cast<CFileItem*>(document->Root()->m_pFirst->GetRecordAt(1));
+  second->SetInt(-12345, 0);
+  document->SetModifiedFlag(TRUE);
+  m_sink.m_messages.clear();
+  EXPECT_FALSE(document->DoSave(path.c_str()));
+  EXPECT_EQ(ReadBytes(path), before);
+  ASSERT_EQ(m_sink.m_messages.size(), 1u);
+  EXPECT_EQ(m_sink.m_messages[0].text.substr(0, 24), "Failed to save document.");
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(document->GetSaved(), saved);
+
+  // No temporary file stays beside it.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Root())) ++files;
+  second->SetInt(2, 0);
+  if (::geteuid() != 0) {
+    // A folder that cannot be written: the file system refuses the new file.
+    ASSERT_EQ(::chmod(Root().c_str(), 0500), 0);
+    m_sink.m_messages.clear();
+    EXPECT_FALSE(document->DoSave(path.c_str()));
+    ::chmod(Root().c_str(), 0700);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(m_sink.m_messages.size(), 1u);
+  }
+  int after = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Root())) ++after;
+  EXPECT_EQ(after, files);
+}
+
+struct CloseCase {
+  const char* name;
+  int answer;
+  BOOL result;
+  BOOL historyKept;
+  BOOL saved;
+};
+
+class ClosingQuestion : public DocumentCommands, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingQuestion, DecidesWhetherTheDocumentCloses) {
+  const CloseCase& c = GetParam();
+  auto document = MakeDocument();
+  const std::string path = PathOf("close.vnf");
+  ASSERT_TRUE(document->DoSave(path.c_str()));
+  document->GetUndoList()->BeginAction(27426);
+  document->Root()->m_pFirst->GetRecordAt(0)->SetInt(7, 0);
+  document->GetUndoList()->EndAction();
+  ASSERT_TRUE(document->IsModified());
+  m_sink.m_answers = {c.answer};
+  m_sink.m_messages.clear();
+  EXPECT_EQ(document->SaveModified(), c.result);
+  ASSERT_EQ(m_sink.m_messages.size(), 1u);
+  EXPECT_EQ(m_sink.m_messages[0].text, "Save changes to " + path + "?");
+  EXPECT_EQ(m_sink.m_messages[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), c.historyKept ? 1 : 0);
+  EXPECT_EQ(document->IsModified(), !c.saved);
+
+  // A document that is not modified closes without a question.
+  document->SetModifiedFlag(FALSE);
+  m_sink.m_messages.clear();
+  EXPECT_TRUE(document->SaveModified());
+  EXPECT_TRUE(m_sink.m_messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingQuestion,
+                         ::testing::Values(CloseCase{"Yes", IDYES, TRUE, FALSE, TRUE},
+                                           CloseCase{"No", IDNO, TRUE, FALSE, FALSE},
+                                           CloseCase{"Cancel", IDCANCEL, FALSE, TRUE, FALSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCommands, ClosingPreparesTheTreeAndDeletesTheDocument) {
+  CVnDocument* document = m_template.OpenDocumentFile(nullptr);
+  ASSERT_NE(document, nullptr);
+  static_cast<CFileDocument*>(document)->Add(static_cast<CFileDocument*>(document)->Root()->m_pFirst, 1, "x");
+  document->SetModifiedFlag(FALSE);
+  const int before = CFileItem::s_nInstances;
+  ASSERT_EQ(m_template.GetDocuments().size(), 1u);
+  static_cast<CZebDocument*>(document)->OnFileClose();
+  EXPECT_EQ(CFileItem::s_nInstances, before - 1);
+  EXPECT_TRUE(m_template.GetDocuments().empty());
+  EXPECT_EQ(CurrentSerializeMode, kSerializeNone);
+}
+
+TEST_F(DocumentCommands, TheMainTemplateHandsOutTheProgramsDocumentStrings) {
+  struct Row {
+    int index;
+    const char* text;
+  };
+  for (const Row& row :
+       {Row{CVnMultiDocTemplate::docName, "vndok"}, Row{CVnMultiDocTemplate::filterExt, ".vnf"},
+        Row{CVnMultiDocTemplate::regFileTypeId, "QvintModul15"}}) {
+    std::string text;
+    EXPECT_TRUE(m_template.GetDocString(text, row.index));
+    EXPECT_EQ(text, row.text);
+  }
+  std::string text;
+  EXPECT_TRUE(m_template.GetDocString(text, CVnMultiDocTemplate::filterName));
+  EXPECT_EQ(text, "Dokument (*.vnf)");
+  CVnMultiDocTemplate other(2, RUNTIME_CLASS(CFileDocument), nullptr, nullptr);
+  EXPECT_FALSE(other.GetDocString(text, CVnMultiDocTemplate::docName));
+  EXPECT_EQ(BuildDocExtension(14), ".vne");
+  EXPECT_EQ(BuildDocExtension(9), ".vn9");
+  EXPECT_EQ(BuildDocExtension(35), ".vnz");
+  EXPECT_EQ(BuildDocExtension(36), ".vn");
+  EXPECT_EQ(BuildDocExtension(-1), ".vn");
+}
+
+TEST_F(DocumentCommands, AnUntitledDocumentWithoutADocumentNameIsUntitled) {
+  CVnMultiDocTemplate other(2, RUNTIME_CLASS(CFileDocument), nullptr, nullptr);
+  std::unique_ptr<CVnDocument> document(other.OpenDocumentFile(nullptr));
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetTitle(), "Untitled");
+}
+
+// --- Calculation ---------------------------------------------------------------------------
+
+// The run changes a value, adds and removes records and re-points a pointer,
+// then fails in the way the case says.
+enum class RunEnd { cancel, exception, noResult, success };
+
+struct RunCase {
+  const char* name;
+  int cancelMode;
+  RunEnd end;
+};
+
+class Calculation : public DocumentCommands, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
+  const RunCase& c = GetParam();
+  m_app.SetCalcCancelMode(c.cancelMode);
+  auto document = MakeDocument();
+  const std::string path = PathOf("calc.vnf");
+  ASSERT_TRUE(document->DoSave(path.c_str()));
+  document->SetModifiedFlag(TRUE);
+  const Bytes before = BodyOf(SaveToBytes(*document));
+  const int instances = CFileItem::s_nInstances;
+
+  document->m_run = [&](CScriptedDocument& doc) -> DWORD {
+    auto& self = static_cast<CFileDocument&>(doc);
+    CFileRoot* root = self.Root();
+    root->m_pFirst->GetRecordAt(0)->SetInt(100, 0);
+    CFileItem* added = self.Add(root->m_pSecond, 4, "fire");
+    root->m_pFirst->GetRecordAt(0)->SetPointer(added, 2);
+    root->m_pFirst->RemoveRecordAt(1, 0, nullptr);
+    root->SetInt(9, 0);
+    doc.SetCalcFlags(0x06);
+    switch (c.end) {
+      case RunEnd::cancel:
+        SetCalcCancelFlag(TRUE);
+        root->SetInt(10, 0);  // the next value change ends the run
+        ADD_FAILURE() << "the run went on after the cancel";
+        return 2;
+      case RunEnd::exception:
+        ThrowArchiveException(CArchiveException::genericException);
+      case RunEnd::noResult:
+        return 0;
+      case RunEnd::success:
+        return 0x06;
+    }
+    return 0;
+  };
+  document->m_messages.clear();
+  document->OnCalculateCommand();
+
+  EXPECT_EQ(document->GetUndoList()->GetSuspendCount(), 0);
+  EXPECT_FALSE(document->GetUndoList()->IsLocked());
+  EXPECT_FALSE(document->IsCalculating());
+  ASSERT_EQ(document->m_results.size(), 1u);
+  EXPECT_EQ(m_app.m_statusTexts, (std::vector<UINT>{27456, 27457}));
+  EXPECT_EQ(m_app.m_progressWindows,
+            c.cancelMode == 0 ? std::vector<BOOL>{} : std::vector<BOOL>{c.cancelMode >= 2});
+  EXPECT_EQ(document->m_messages.front(), VNM_CALC_BEGIN);
+  EXPECT_EQ(document->m_messages[document->m_messages.size() - 2], VNM_CALC_END);
+  EXPECT_EQ(document->m_messages.back(), VNM_REFRESH);
+  for (const CAnsweringSink::Message& message : m_sink.m_messages)
+    EXPECT_EQ(message.text.find("korrupt"), std::string::npos) << message.text;
+
+  if (c.end == RunEnd::success) {
+    EXPECT_EQ(document->m_results[0], 0x06u);
+    EXPECT_EQ(document->GetCalcFlags(), 0x06u);
+    EXPECT_NE(BodyOf(SaveToBytes(*document)), before);
+    return;
+  }
+  EXPECT_EQ(document->m_results[0], 0u);
+  EXPECT_EQ(document->GetCalcFlags(), 0x02u);
+  EXPECT_TRUE(document->IsModified());
+  Bytes after = BodyOf(SaveToBytes(*document));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(CFileItem::s_nInstances, instances);
+  // The views were told to rebuild over the records put back.
+  EXPECT_NE(std::find(document->m_hints.begin(), document->m_hints.end(), VN_HINT_DATA_REPLACED),
+            document->m_hints.end());
+  CFileRoot* root = document->Root();
+  ASSERT_EQ(root->m_pFirst->GetRecordCount(), 2);
+  EXPECT_EQ(root->m_pFirst->GetRecordAt(0)->GetPointer(2), root->m_pSecond->GetRecordAt(0));
+  EXPECT_EQ(root->m_pSecond->GetRecordAt(0)->GetDocument(), document.get());
+  // The document goes on working: an edit is undone as before.
+  document->GetUndoList()->BeginAction(27426);
+  root->m_pFirst->GetRecordAt(0)->SetInt(55, 0);
+  document->GetUndoList()->EndAction();
+  document->OnEditUndo();
+  EXPECT_EQ(root->m_pFirst->GetRecordAt(0)->GetInt(0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, Calculation,
+                         ::testing::Values(RunCase{"CancelWithCancelButton", 2, RunEnd::cancel},
+                                           RunCase{"CancelWithoutCancelButton", 1, RunEnd::cancel},
+                                           RunCase{"ExceptionBehindProgress", 2, RunEnd::exception},
+                                           RunCase{"ExceptionWithoutProgress", 0, RunEnd::exception},
+                                           RunCase{"NoResult", 0, RunEnd::noResult},
+                                           RunCase{"Success", 2, RunEnd::success}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCommands, ACalculationTheUserDeclinesRunsNothing) {
+  auto document = MakeDocument();
+  document->m_bConfirm = FALSE;
+  int runs = 0;
+  document->m_run = [&](CScriptedDocument&) -> DWORD { return ++runs; };
+  document->m_messages.clear();
+  document->OnCalculateCommand();
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(document->m_messages.empty());
+  EXPECT_TRUE(document->m_results.empty());
+  EXPECT_EQ(document->GetUndoList()->GetSuspendCount(), 0);
+}
+
+TEST_F(DocumentCommands, ARunThatChangesNothingAndFailsKeepsTheSameRecords) {
+  auto document = MakeDocument();
+  CVnRecord* first = document->Root()->m_pFirst->GetRecordAt(0);
+  document->m_run = [](CScriptedDocument&) -> DWORD { return 0; };
+  document->OnCalculateCommand();
+  EXPECT_EQ(document->Root()->m_pFirst->GetRecordAt(0), first);
+  EXPECT_TRUE(document->m_hints.empty());
+}
+
+TEST_F(DocumentCommands, ARunRecordOfANewDocumentHasTheDefaultPageSettings) {
+  CVnMultiDocTemplate runTemplate(3, RUNTIME_CLASS(CRunDocument), nullptr, nullptr);
+  std::unique_ptr<CRunDocument> document(static_cast<CRunDocument*>(runTemplate.OpenDocumentFile(nullptr)));
+  ASSERT_NE(document, nullptr);
+  CTestRunRecord* root = document->Root();
+  EXPECT_EQ(root->m_fonts.GetRecordCount(), 12);
+  EXPECT_EQ(root->m_blankLines.GetRecordCount(), 7);
+  EXPECT_EQ(root->m_nLayoutFlags, 125796318);
+  EXPECT_EQ(root->m_fTopMargin, 10.0f);
+  EXPECT_EQ(root->m_fLeftMargin, 20.0f);
+  EXPECT_EQ(root->m_fPenWidth1, 0.1f);
+  EXPECT_EQ(root->m_fPenWidth2, root->m_fPenWidth1);
+  EXPECT_EQ(root->m_nPageNoStart, 1);
+  EXPECT_EQ(root->m_strPageNoPrefix, "Side:  ");
+  EXPECT_EQ(root->m_strSignature, "CD");
+}
+
+}  // namespace

@@ -1,0 +1,426 @@
+// Document files: the header, the body and the record tree, byte for byte;
+// older formats; files of newer versions, other modules and other design
+// codes; damaged files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnArchiveSession.h"
+#include "framework/data/VnRecordRef.h"
+#include "framework/data/tests/DocumentTestSupport.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
+
+namespace {
+
+constexpr size_t kSavedStampOffset = 51;  // key 4, magic 28, module/code/language 12, created 4, "AB" 3
+
+// The fixture document: run record with count 4; first list: item 1 (value
+// 1, "a", pointing to item 3 of the second list), item 2 (value -1, "b",
+// amount 1.5, a time); second list: item 3 (value 3, "c") with the back
+// reference of item 1's pointer. In format version 0 the int columns, the
+// list headers, the pointer indexes, the header's module, design code and
+// language and the calculation flags are 16-bit.
+Bytes Fixture(bool version0, int module = 15, int designCode = 1,
+              const std::string& magic = "<This is a Q-VINT document>") {
+  auto i32 = [&](long value) {
+    return version0 ? Le16(static_cast<unsigned>(value)) : Le32(static_cast<unsigned long>(value));
+  };
+  const Bytes noObject = Le16(0);
+  return Concat({
+      // Header.
+      Le32(version0 ? 1234567890 : 1234568512),
+      Text(magic),
+      i32(module),
+      i32(designCode),
+      i32(1043),
+      Le32(1000000000),
+      Text("AB"),
+      Le32(1100000000),
+      Text("CD"),
+      Text(""),
+      // Calculation flags.
+      i32(6),
+      // Run record: column 0, no back references, then its two lists.
+      i32(4),
+      noObject,
+      // First list: maximum count, owned flag, two records.
+      i32(32767),
+      i32(1),
+      Le16(2),
+      //   Item 1 (class index 1, object 2): columns 4, 3, 2, 1, 0.
+      NewClassTag("CFileItem", 510),
+      Le32(0),
+      Le32(0),
+      //     Column 2: item 3 in full (object 3): its columns, then its back
+      //     references: object list (class 4, object 5) of one reference
+      //     (class 6, object 7) from object 2, column 2.
+      Le16(0x8001),
+      Le32(0),
+      Le32(0),
+      noObject,
+      i32(-1),
+      Text("c"),
+      i32(3),
+      NewClassTag("CObList", 0),
+      Le16(1),
+      NewClassTag("CVnRecordRef", 510),
+      Le16(2),
+      Le16(2),
+      //     ... and item 1's stored index of item 3 in its list, then its
+      //     name and value; no back references.
+      i32(0),
+      Text("a"),
+      i32(1),
+      noObject,
+      //   Item 2 (object 8): amount 1.5, a time, no target, "b", -1.
+      Le16(0x8001),
+      Le32(0x3FC00000),
+      Le32(1200000000),
+      noObject,
+      i32(-1),
+      Text("b"),
+      i32(-1),
+      noObject,
+      // Second list: one record, item 3 (object 3) written before.
+      i32(32767),
+      i32(1),
+      Le16(1),
+      Le16(3),
+  });
+}
+
+class DocumentFile : public DocumentTest {
+ protected:
+  CVnMultiDocTemplate m_template{1, RUNTIME_CLASS(CFileDocument), nullptr, nullptr};
+};
+
+TEST_F(DocumentFile, TheFixtureIsReadWholeAndWrittenBackByteForByte) {
+  const Bytes fixture = Fixture(false);
+  auto* document = static_cast<CFileDocument*>(OpenBytes(m_template, fixture, "fixture.vnf"));
+  ASSERT_NE(document, nullptr) << ::testing::PrintToString(m_sink.Texts());
+  std::unique_ptr<CFileDocument> owner(document);
+
+  EXPECT_EQ(document->GetFormatVersion(), 622);
+  EXPECT_EQ(document->GetModule(), 15);
+  EXPECT_EQ(document->GetDesignCode(), 1);
+  EXPECT_EQ(document->GetLanguageId(), 1043);
+  EXPECT_EQ(document->GetCreated(), CTime(1000000000));
+  EXPECT_EQ(document->GetCreatedBy(), "AB");
+  EXPECT_EQ(document->GetSaved(), CTime(1100000000));
+  EXPECT_EQ(document->GetSavedBy(), "CD");
+  EXPECT_EQ(document->GetContents(), "");
+  EXPECT_EQ(document->GetCalcFlags(), 6u);
+  EXPECT_FALSE(document->IsModified());
+
+  CFileRoot* root = document->Root();
+  EXPECT_EQ(root->m_nCount, 4);
+  ASSERT_EQ(root->m_pFirst->GetRecordCount(), 2);
+  ASSERT_EQ(root->m_pSecond->GetRecordCount(), 1);
+  auto* item1 = static_cast<CFileItem*>(root->m_pFirst->GetRecordAt(0));
+  auto* item2 = static_cast<CFileItem*>(root->m_pFirst->GetRecordAt(1));
+  auto* item3 = static_cast<CFileItem*>(root->m_pSecond->GetRecordAt(0));
+  EXPECT_EQ(item1->m_strName, "a");
+  EXPECT_EQ(item2->m_nValue, -1);
+  EXPECT_EQ(item2->m_fAmount, 1.5f);
+  EXPECT_EQ(item2->m_time, CTime(1200000000));
+  EXPECT_EQ(item1->GetPointer(2), item3);
+  EXPECT_EQ(item3->GetOwnerList(), root->m_pSecond);
+  EXPECT_EQ(item3->GetParentRecord(), root);
+  ASSERT_EQ(item3->GetReferenceCount(), 1);
+  EXPECT_NE(item3->FindBackReference(item1, 2), nullptr);
+  EXPECT_EQ(item1->GetReferenceCount(), 0);
+  EXPECT_EQ(item1->GetDocument(), document);
+  EXPECT_EQ(item3->GetDocument(), document);
+
+  Bytes written = SaveToBytes(*document);
+  ASSERT_EQ(written.size(), fixture.size());
+  // Only the saved stamp is new.
+  Bytes expected = fixture;
+  std::memcpy(expected.data() + kSavedStampOffset, written.data() + kSavedStampOffset, 4);
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(document->GetSaved(), CTime(written[51] | written[52] << 8 | written[53] << 16 |
+                                        static_cast<std::int64_t>(written[54]) << 24));
+}
+
+TEST_F(DocumentFile, AVersion0FileIsReadInItsShortFormsAndSavedInTheCurrentForm) {
+  auto* document = static_cast<CFileDocument*>(OpenBytes(m_template, Fixture(true), "old.vnf"));
+  ASSERT_NE(document, nullptr) << ::testing::PrintToString(m_sink.Texts());
+  std::unique_ptr<CFileDocument> owner(document);
+  EXPECT_EQ(document->GetModule(), 15);
+  EXPECT_EQ(document->GetCalcFlags(), 6u);
+  CFileRoot* root = document->Root();
+  EXPECT_EQ(root->m_pFirst->GetMaxRecordCount(), 32767);
+  auto* item2 = static_cast<CFileItem*>(root->m_pFirst->GetRecordAt(1));
+  EXPECT_EQ(item2->m_nValue, -1);  // 0xFFFF widened with its sign
+  EXPECT_EQ(item2->m_target.GetStoredIndex(), -1);
+  EXPECT_EQ(static_cast<CFileItem*>(root->m_pFirst->GetRecordAt(0))->GetPointer(2),
+            root->m_pSecond->GetRecordAt(0));
+
+  // Opened through the template, the document is now of the current version.
+  EXPECT_EQ(document->GetFormatVersion(), 622);
+  Bytes written = SaveToBytes(*document);
+  Bytes expected = Fixture(false);
+  ASSERT_EQ(written.size(), expected.size());
+  std::memcpy(expected.data() + kSavedStampOffset, written.data() + kSavedStampOffset, 4);
+  EXPECT_EQ(written, expected);
+}
+
+TEST_F(DocumentFile, AFileOfANewerVersionIsRefusedWithItsMessage) {
+  CRunDocument made;
+  made.OnNewDocument();
+  Bytes bytes = SaveToBytes(made);
+  const Bytes key = Le32(1234568513);  // version 623
+  std::copy(key.begin(), key.end(), bytes.begin());
+
+  CVnMultiDocTemplate runTemplate(1, RUNTIME_CLASS(CRunDocument), nullptr, nullptr);
+  const int before = CFileItem::s_nInstances;
+  EXPECT_EQ(OpenBytes(runTemplate, bytes, "newer.vnf"), nullptr);
+  ASSERT_FALSE(m_sink.m_messages.empty());
+  EXPECT_EQ(m_sink.m_messages.front().text,
+            "Filen er laget med en nyere programversjon enn den du benytter.");
+  EXPECT_EQ(m_sink.m_messages.front().type, MB_OK);
+  EXPECT_EQ(CFileItem::s_nInstances, before);
+
+  // The header alone does not tell: the application's check passes it.
+  m_sink.m_messages.clear();
+  CZebDocument probe(1);
+  EXPECT_TRUE(probe.ReadFileHeader(PathOf("newer.vnf"), TRUE));
+  EXPECT_TRUE(m_sink.m_messages.empty());
+  EXPECT_EQ(probe.GetFormatVersion(), 623);
+  EXPECT_FALSE(probe.IsHeaderOnly());
+  EXPECT_TRUE(probe.IsCheckingHeader());
+}
+
+struct ForeignCase {
+  const char* name;
+  int module;
+  int designCode;
+  std::vector<int> answers;
+  std::vector<std::string> expectedTexts;
+  int startedModule;  // -1: none
+};
+
+class ForeignFile : public DocumentFile, public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(ForeignFile, IsDecidedByTheQuestionAndNeverOpenedHere) {
+  const ForeignCase& c = GetParam();
+  m_sink.m_answers = c.answers;
+  const int before = CFileItem::s_nInstances;
+  EXPECT_EQ(OpenBytes(m_template, Fixture(false, c.module, c.designCode), "foreign.vnf"), nullptr);
+  EXPECT_EQ(m_sink.Texts(), c.expectedTexts);
+  if (!m_sink.m_messages.empty()) {
+    EXPECT_EQ(m_sink.m_messages[0].type, MB_YESNO | MB_ICONQUESTION);
+  }
+  if (c.startedModule < 0) {
+    EXPECT_TRUE(m_app.m_started.empty());
+  } else {
+    ASSERT_EQ(m_app.m_started.size(), 1u);
+    EXPECT_EQ(m_app.m_started[0].module, c.startedModule);
+    EXPECT_EQ(m_app.m_started[0].path, PathOf("foreign.vnf"));
+  }
+  EXPECT_EQ(CFileItem::s_nInstances, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignFile,
+    ::testing::Values(ForeignCase{"OtherModuleNo",
+                                  14,
+                                  1,
+                                  {IDNO},
+                                  {"Denne filen er generert av Pelmora. Vil du starte denne modulen?"},
+                                  -1},
+                      ForeignCase{"OtherModuleYes",
+                                  14,
+                                  1,
+                                  {IDYES},
+                                  {"Denne filen er generert av Pelmora. Vil du starte denne modulen?"},
+                                  14},
+                      ForeignCase{"OtherDesignCodeYes",
+                                  15,
+                                  2,
+                                  {IDYES},
+                                  {"Denne filen inneholder norm EU. Vil du starte aktuell modul?"},
+                                  -1},
+                      ForeignCase{"UnknownModuleAndCode",
+                                  77,
+                                  9,
+                                  {IDYES},
+                                  {"Denne filen er generert av . Vil du starte denne modulen?"},
+                                  77}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentFile, ProfileTablesOfModule72OpenWhereTheProgramAcceptsThem) {
+  m_app.m_bAcceptProfiles = TRUE;
+  auto* document = OpenBytes(m_template, Fixture(false, 72), "table.vnf");
+  ASSERT_NE(document, nullptr);
+  delete document;
+  EXPECT_TRUE(m_sink.m_messages.empty());
+}
+
+TEST_F(DocumentFile, AFileOfAnotherFamilyIsToldAndRefused) {
+  const int before = CFileItem::s_nInstances;
+  EXPECT_EQ(OpenBytes(m_template, Fixture(false, 15, 1, "<This is a Q-VINT Document>"), "alien.vnf"),
+            nullptr);
+  ASSERT_EQ(m_sink.m_messages.size(), 1u);
+  EXPECT_EQ(m_sink.m_messages[0].text, "Dette er ikke en Q-VINT fil.");
+  EXPECT_EQ(m_sink.m_messages[0].type, MB_OK | MB_ICONERROR);
+  EXPECT_EQ(CFileItem::s_nInstances, before);
+}
+
+TEST_F(DocumentFile, AMissingFileIsReportedByTheHeaderReader) {
+  CZebDocument probe(1);
+  EXPECT_FALSE(probe.ReadFileHeader(PathOf("none.vnf"), TRUE));
+  ASSERT_EQ(m_sink.m_messages.size(), 1u);
+  EXPECT_EQ(m_sink.m_messages[0].text.substr(0, 24), "Failed to open document.");
+  EXPECT_EQ(probe.GetFilePath(), PathOf("none.vnf"));
+}
+
+TEST_F(DocumentFile, EveryTruncationIsRefusedCleanly) {
+  const Bytes fixture = Fixture(false);
+  const int before = CFileItem::s_nInstances;
+  for (size_t length = 0; length < fixture.size(); ++length) {
+    m_sink.m_messages.clear();
+    Bytes cut(fixture.begin(), fixture.begin() + static_cast<std::ptrdiff_t>(length));
+    EXPECT_EQ(OpenBytes(m_template, cut, "cut.vnf"), nullptr) << length;
+    EXPECT_EQ(CFileItem::s_nInstances, before) << length;
+    EXPECT_EQ(m_sink.m_messages.size(), 1u) << length;
+    EXPECT_EQ(CurrentSerializeMode, kSerializeNone);
+  }
+  CVnDocument* whole = OpenBytes(m_template, fixture, "whole.vnf");
+  EXPECT_NE(whole, nullptr);
+  delete whole;
+}
+
+TEST_F(DocumentFile, EveryDamagedByteIsReadOrRefusedWithoutLeavingAnything) {
+  const Bytes fixture = Fixture(false);
+  m_sink.m_answers.assign(10 * fixture.size(), IDNO);
+  const int before = CFileItem::s_nInstances;
+  for (size_t at = 0; at < fixture.size(); ++at) {
+    for (BYTE mask : {0x01, 0x80, 0xFF}) {
+      Bytes damaged = fixture;
+      damaged[at] ^= mask;
+      delete OpenBytes(m_template, damaged, "damaged.vnf");
+      EXPECT_EQ(CFileItem::s_nInstances, before) << at;
+    }
+  }
+  EXPECT_TRUE(m_app.m_started.empty());
+}
+
+// Files whose tree is not one: each must be refused, and nothing of it kept.
+TEST_F(DocumentFile, TreesThatAreNotTreesAreRefused) {
+  const Bytes header = Concat({Le32(1234568512), Text("<This is a Q-VINT document>"), Le32(15), Le32(1),
+                               Le32(1043), Le32(0), Text(""), Le32(0), Text(""), Text(""), Le32(0)});
+  const Bytes item = NewClassTag("CFileItem", 510);
+  auto plainItem = [](int value) {  // columns 4..0 of an item without target
+    return Concat({Le32(0), Le32(0), Le16(0), Le32(0xFFFFFFFF), Text(""),
+                   Le32(static_cast<unsigned long>(value)), Le16(0)});
+  };
+  const Bytes listHead1 = Concat({Le32(100), Le32(1), Le16(1)});
+  const Bytes listHead2 = Concat({Le32(100), Le32(1), Le16(2)});
+  const Bytes emptyList = Concat({Le32(100), Le32(1), Le16(0)});
+  struct Case {
+    const char* what;
+    Bytes body;
+    const char* cause;
+  };
+  const char* const kBadIndex = "Ugyldig fil format.";
+  const char* const kUnsound = "Uspesifisert feil.";
+  const char* const kBadClass = "Prøvde å lese et objekt inn i et objekt av feil type.";
+  const std::vector<Case> cases = {
+      {"one record twice in a list",
+       Concat({Le32(0), Le16(0), listHead2, item, plainItem(1), Le16(2), emptyList}), kBadIndex},
+      {"one record in both lists",
+       Concat({Le32(0), Le16(0), listHead1, item, plainItem(1), listHead1, Le16(2)}), kBadIndex},
+      {"a pointer target that hangs nowhere",
+       Concat({Le32(0), Le16(0), listHead1, item, Le32(0), Le32(0), Le16(0x8001), plainItem(7), Le32(0),
+               Text(""), Le32(1), Le16(0), emptyList}),
+       kUnsound},
+      {"a pointer without its back reference",
+       Concat({Le32(0), Le16(0), listHead2, item, Le32(0), Le32(0), Le16(0x8001), plainItem(7), Le32(1),
+               Text(""), Le32(1), Le16(0), Le16(3), emptyList}),
+       kUnsound},
+      {"a back reference without its pointer",
+       Concat({Le32(0), Le16(0), listHead2, item, Le32(0), Le32(0), Le16(0), Le32(0xFFFFFFFF), Text(""),
+               Le32(1), NewClassTag("CObList", 0), Le16(1), NewClassTag("CVnRecordRef", 510), Le16(0x8001),
+               plainItem(2), Le16(2), Le16(7), emptyList}),
+       kUnsound},
+      {"a list element that is no record",
+       Concat({Le32(0), Le16(0), listHead1, NewClassTag("CVnRecordList", 510), Le32(1), Le32(1), Le16(0),
+               emptyList}),
+       kBadClass},
+      {"a class a document never holds",
+       Concat({Le32(0), NewClassTag("CObList", 0), Le16(1), NewClassTag("CZebDocument", 510)}), kBadClass},
+      {"a class the program does not know",
+       Concat({Le32(0), Le16(0), listHead1, NewClassTag("CNoSuchRecord", 510)}), kBadClass},
+  };
+  const int before = CFileItem::s_nInstances;
+  for (const Case& c : cases) {
+    m_sink.m_messages.clear();
+    EXPECT_EQ(OpenBytes(m_template, Concat({header, c.body}), "bad.vnf"), nullptr) << c.what;
+    EXPECT_EQ(m_sink.m_messages.size(), 1u) << c.what;
+    if (!m_sink.m_messages.empty()) {
+      EXPECT_EQ(m_sink.m_messages[0].text, std::string("Failed to open document.\n") + c.cause) << c.what;
+    }
+    EXPECT_EQ(CFileItem::s_nInstances, before) << c.what;
+  }
+}
+
+TEST_F(DocumentFile, ARunRecordOfAFileBeforeVersion605GetsEmptyProjectHeadings) {
+  CRunDocument made;
+  made.OnNewDocument();
+  CTestRunRecord* root = made.Root();
+  root->m_strHeaderProjectHeading = "X31";
+  root->m_strFirstPageProjectHeading = "X32";
+  root->m_strFooterText = "fot";
+  auto* item = static_cast<CFileItem*>(root->m_pItems->GetAt(root->m_pItems->AddTail(nullptr, 0, nullptr)));
+  item->m_nValue = 9;
+  Bytes bytes = SaveToBytes(made);
+  // Without the two texts, in version 604.
+  for (const char* text : {"\x03X31", "\x03X32"}) {
+    auto at = std::search(bytes.begin(), bytes.end(), text, text + 4);
+    ASSERT_NE(at, bytes.end());
+    bytes.erase(at, at + 4);
+  }
+  const Bytes key = Le32(1234567890 + 604);
+  std::copy(key.begin(), key.end(), bytes.begin());
+
+  CVnMultiDocTemplate runTemplate(1, RUNTIME_CLASS(CRunDocument), nullptr, nullptr);
+  auto* opened = static_cast<CRunDocument*>(OpenBytes(runTemplate, bytes, "v604.vnf"));
+  ASSERT_NE(opened, nullptr) << ::testing::PrintToString(m_sink.Texts());
+  std::unique_ptr<CRunDocument> owner(opened);
+  EXPECT_EQ(opened->Root()->m_strHeaderProjectHeading, "");
+  EXPECT_EQ(opened->Root()->m_strFirstPageProjectHeading, "");
+  EXPECT_EQ(opened->Root()->m_strFooterText, "fot");
+  EXPECT_EQ(opened->Root()->m_pItems->GetRecordCount(), 1);
+  EXPECT_EQ(opened->Root()->m_fonts.GetRecordCount(), 12);
+  EXPECT_EQ(opened->Root()->m_blankLines.GetRecordCount(), 7);
+}
+
+TEST_F(DocumentFile, ColumnsAreStoredInTheOrderOfTheColumnMap) {
+  // Columns 0, 1, 2 and 3 declared in this order are stored 3, 2, 1, 0 (the
+  // fixture shows 4 .. 0); a run record's columns 0-13, 31 and 32 end with 31
+  // and 32 after column 0.
+  CRunDocument made;
+  made.OnNewDocument();
+  CTestRunRecord* root = made.Root();
+  root->m_nLayoutFlags = 0x01020304;
+  root->m_strFirstPageDocHeading = "H12";
+  root->m_strLastPageText = "L13";
+  root->m_strHeaderProjectHeading = "P31";
+  root->m_strFirstPageProjectHeading = "P32";
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    root->EnsureRecordInfo()->WriteValues(ar, root);
+    ar.Close();
+  }
+  const Bytes& bytes = file.Data();
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Text("L13"));
+  const Bytes tail = Concat({Le32(0x01020304), Text("P31"), Text("P32")});
+  EXPECT_EQ(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end()), tail);
+}
+
+}  // namespace

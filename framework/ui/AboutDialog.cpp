@@ -1,0 +1,74 @@
+#include "framework/ui/AboutDialog.h"
+
+#include <string>
+
+#include "framework/ui/VnWinApp.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/DialogTemplate.h"
+
+IMPLEMENT_DYNAMIC(CAboutDialog, CDialog)
+
+namespace {
+
+constexpr UINT kIdsFamily = 27008;
+constexpr UINT kIdsProgram = 27009;
+constexpr UINT kIdsPurpose = 27010;
+constexpr UINT kIdsAboutText = 27011;
+constexpr UINT kIdsModule = 27014;
+
+// The first n characters of a UTF-8 text.
+std::string Characters(const std::string& text, size_t n) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (count == n) return text.substr(0, i);
+      ++count;
+    }
+  }
+  return text;
+}
+
+// The format with its first conversion ("%s", "%i" or "%d") replaced.
+std::string FormatOne(const std::string& format, const std::string& value) {
+  for (const char* conversion : {"%s", "%i", "%d"}) {
+    size_t at = format.find(conversion);
+    if (at != std::string::npos) return format.substr(0, at) + value + format.substr(at + 2);
+  }
+  return format;
+}
+
+}  // namespace
+
+CAboutDialog::CAboutDialog() : CDialog(IDD) {}
+
+CAboutDialog::~CAboutDialog() = default;
+
+BOOL CAboutDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  std::string caption = Characters(GetTemplate() ? GetTemplate()->m_strCaption : GetWindowText(), 49);
+  SetWindowText(Characters(FormatOne(caption, LoadString(AFX_IDS_APP_TITLE)), 99));
+  SetDlgItemText(23153, LoadString(kIdsFamily));
+  SetDlgItemText(23154, LoadString(kIdsProgram));
+  SetDlgItemText(23155, LoadString(kIdsPurpose));
+  CVnWinApp* app = GetVnApp();
+  SetDlgItemText(23156, FormatOne(LoadString(kIdsModule), std::to_string(app ? app->GetModuleNumber() : 0)));
+  SetDlgItemText(23157, app ? app->GetLanguageName() : std::string());
+  SetDlgItemText(23158, app ? app->GetStandardName() : std::string());
+  SetDlgItemText(23159, LoadString(kIdsAboutText));
+  return TRUE;
+}
+
+void CAboutDialog::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  if (nFlags & MK_CONTROL) m_bCtrlDoubleClick = TRUE;
+  CDialog::OnLButtonDblClk(nFlags, point);
+}
+
+void CAboutDialog::OnRButtonDblClk(UINT nFlags, CPoint point) {
+  BOOL show = (nFlags & MK_CONTROL) && m_bCtrlDoubleClick;
+  m_bCtrlDoubleClick = FALSE;
+  if (show) {
+    if (CVnWinApp* app = GetVnApp()) app->ShowHiddenInfo();
+  }
+  CDialog::OnRButtonDblClk(nFlags, point);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The document information dialog (913 "Dokument informasjon"): when the
+// document was made and last saved, by whom, its module, language and design
+// code, and its editable contents text. OK stores the contents and marks the
+// document modified.
+
+#include "platform/gui/Dialog.h"
+
+class CDocumentHeaderTexts;
+
+class CDocumentInfoDialog : public CDialog {
+  DECLARE_DYNAMIC(CDocumentInfoDialog)
+
+ public:
+  static constexpr UINT IDD = 913;
+  static constexpr int kCreatedId = 23225;
+  static constexpr int kSavedId = 23226;
+  static constexpr int kModuleId = 23224;
+  static constexpr int kLanguageId = 23227;
+  static constexpr int kNormId = 23228;
+  static constexpr int kContentsId = 23222;
+
+  explicit CDocumentInfoDialog(CDocumentHeaderTexts* pDocument);
+  ~CDocumentInfoDialog() override;
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  CDocumentHeaderTexts* m_pDocument;
+};

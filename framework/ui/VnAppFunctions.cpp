@@ -1,0 +1,69 @@
+#include "framework/ui/VnAppFunctions.h"
+
+#include "framework/ui/VnMDIChildWnd.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "platform/base/Object.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/WinApp.h"
+
+namespace {
+
+// The class of a frame kind. The three-pane frame and the drawing frame are
+// found by name, so that they count as soon as they exist.
+const CRuntimeClass* ClassOfKind(int kind) {
+  switch (kind) {
+    case kFrameKindMainFrame:
+      return RUNTIME_CLASS(CVnMDIFrameWnd);
+    case kFrameKindMdiChild:
+      return RUNTIME_CLASS(CVnMDIChildWnd);
+    case kFrameKind3Way:
+      return CRuntimeClass::FromName("C3WaySplitterFrame");
+    case kFrameKindDrawChild:
+      return CRuntimeClass::FromName("CDrawMDIChildWnd");
+    default:
+      return nullptr;
+  }
+}
+
+CFrameWnd* ParentFrameOf(CWnd* pWnd) {
+  for (CWnd* w = pWnd ? pWnd->GetParent() : nullptr; w; w = w->GetParent()) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(w)) return frame;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CVnMDIFrameWnd* GetMainFrame() { return dynamic_cast<CVnMDIFrameWnd*>(AfxGetMainWnd()); }
+
+CWnd* FindParentFrameOfKind(CWnd* pWnd, int kind) {
+  if (!pWnd || kind == kFrameKindSelf) return pWnd;
+  const CRuntimeClass* cls = ClassOfKind(kind);
+  CWnd* last = pWnd;
+  for (CWnd* w = pWnd; w; w = ParentFrameOf(w)) {
+    if (cls && w->IsKindOf(cls)) return w;
+    last = w;
+  }
+  return kind == kFrameKindTop ? last : nullptr;
+}
+
+CWnd* GetFrameOfKind(CWnd* pWnd, int kind) {
+  CFrameWnd* parent = ParentFrameOf(pWnd);
+  return parent ? FindParentFrameOfKind(parent, kind) : nullptr;
+}
+
+void BuildDocExtension(std::string& text, int moduleNumber) {
+  text = ".vn";
+  if (moduleNumber >= 0 && moduleNumber <= 9) {
+    text += static_cast<char>('0' + moduleNumber);
+  } else if (moduleNumber >= 10 && moduleNumber <= 35) {
+    text += static_cast<char>('a' + moduleNumber - 10);
+  }
+}
+
+void GetNormAbbreviation(std::string& text, int designCode) {
+  static const char* const kNames[] = {"NS", "EU", "DIN", "BSI", "DS", "SBN"};
+  text = designCode >= 1 && designCode <= 6 ? kNames[designCode - 1] : "";
+}
+
+void IntToString(std::string& text, int value) { text = std::to_string(value); }

@@ -1,0 +1,36 @@
+#pragma once
+// Free functions of the application framework: the main frame, frames by
+// kind, the document extension of a module, the short name of a design code.
+
+#include <string>
+
+#include "platform/base/Types.h"
+
+class CVnMDIFrameWnd;
+class CWnd;
+
+// The main window (null when there is none).
+CVnMDIFrameWnd* GetMainFrame();
+
+// Frame kinds of FindParentFrameOfKind.
+inline constexpr int kFrameKindSelf = 0;
+inline constexpr int kFrameKindTop = 1;
+inline constexpr int kFrameKindDrawChild = 2;  // CDrawMDIChildWnd
+inline constexpr int kFrameKind3Way = 3;       // C3WaySplitterFrame
+inline constexpr int kFrameKindMdiChild = 4;   // CVnMDIChildWnd
+inline constexpr int kFrameKindMainFrame = 5;  // CVnMDIFrameWnd
+
+// Kind 0 gives the window itself. Otherwise the window and then its parent
+// frames are searched upwards for one of the kind's class (or derived from
+// it); with none, kind 1 gives the topmost window reached, any other kind null.
+CWnd* FindParentFrameOfKind(CWnd* pWnd, int kind);
+// The same search started at the window's parent frame; null without one.
+CWnd* GetFrameOfKind(CWnd* pWnd, int kind);
+
+// ".vn" and the module number as one lower-case base-36 digit (".vnf" for
+// 15, ".vne" for 14); ".vn" alone for a number outside 0-35.
+void BuildDocExtension(std::string& text, int moduleNumber);
+// The short name of a design code: 1 "NS", 2 "EU", 3 "DIN", 4 "BSI", 5 "DS",
+// 6 "SBN"; empty for any other.
+void GetNormAbbreviation(std::string& text, int designCode);
+void IntToString(std::string& text, int value);

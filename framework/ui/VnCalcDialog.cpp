@@ -1,0 +1,44 @@
+#include "framework/ui/VnCalcDialog.h"
+
+#include "framework/data/VnRecord.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/WinApp.h"
+
+IMPLEMENT_DYNAMIC(CVnCalcDialog, CDialog)
+
+namespace {
+
+constexpr UINT kIdsCalculating = 27456;
+constexpr UINT kIdsAskCancel = 27460;
+
+}  // namespace
+
+CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel) : CDialog(IDD, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
+  if (Create(IDD, AfxGetMainWnd())) ShowWindow(SW_SHOW);
+}
+
+CVnCalcDialog::~CVnCalcDialog() = default;
+
+std::unique_ptr<CVnCalcDialog> CVnCalcDialog::CreateForMode(int nCancelMode) {
+  if (nCancelMode <= 0) return nullptr;
+  return std::make_unique<CVnCalcDialog>(nCancelMode >= 2);
+}
+
+BOOL CVnCalcDialog::OnInitDialog() {
+  if (!m_bSafeCancel) {
+    if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
+  }
+  SetDlgItemText(kTextId, LoadString(kIdsCalculating));
+  if (CWinApp* app = AfxGetApp()) SetWindowText(app->m_pszAppName);
+  CenterWindow();
+  return CDialog::OnInitDialog();
+}
+
+void CVnCalcDialog::SetCalcText(UINT nID) { SetDlgItemText(kTextId, LoadString(nID)); }
+
+void CVnCalcDialog::OnCancel() {
+  if (!m_bSafeCancel && MessageBox(kIdsAskCancel, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  SetCalcCancelFlag(TRUE);
+  DestroyWindow();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The window of a running calculation (dialog 917 "Beregning"): a text and,
+// when cancelling is harmless, an "Avbryt" button. It is modeless over the
+// main window while the calculation runs. Cancelling (the button or Escape)
+// sets the process-wide calculation-cancel flag and closes the window; when
+// cancelling would leave the data damaged, the user is asked first (27460).
+//
+// The cancel mode of the per-user settings ("AvbrytBeregning") decides: 0 no
+// window, 1 a window without "Avbryt" (Escape asks), 2 or more a window whose
+// "Avbryt" cancels at once.
+
+#include <memory>
+
+#include "platform/gui/Dialog.h"
+
+class CVnCalcDialog : public CDialog {
+  DECLARE_DYNAMIC(CVnCalcDialog)
+
+ public:
+  static constexpr UINT IDD = 917;
+  static constexpr int kTextId = 23248;
+
+  // Made and shown at once over the main window.
+  explicit CVnCalcDialog(BOOL bSafeCancel);
+  ~CVnCalcDialog() override;
+
+  // The window for a cancel mode: none for 0, without Cancel for 1, with
+  // Cancel for 2 or more.
+  static std::unique_ptr<CVnCalcDialog> CreateForMode(int nCancelMode);
+
+  void SetCalcText(UINT nID);
+  BOOL IsSafeCancel() const { return m_bSafeCancel; }
+
+  BOOL OnInitDialog() override;
+  void OnCancel() override;
+
+ private:
+  BOOL m_bSafeCancel;
+};

@@ -1,0 +1,29 @@
+#include "framework/ui/VnMDIChildWnd.h"
+
+#include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/VnWinApp.h"
+#include "platform/gui/MDIFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CVnMDIChildWnd, CMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(CVnMDIChildWnd, CMDIChildWnd)
+ON_MESSAGE(WM_WINDOWPOSCHANGING, OnWindowPosChanging)
+END_MESSAGE_MAP()
+
+CVnMDIChildWnd::CVnMDIChildWnd() = default;
+
+CVnMDIChildWnd::~CVnMDIChildWnd() = default;
+
+void CVnMDIChildWnd::ActivateFrame(int nCmdShow) {
+  if (CVnWinApp* app = GetVnApp()) app->OnActivateChildFrame(this, &nCmdShow);
+  CMDIChildWnd::ActivateFrame(nCmdShow);
+}
+
+LRESULT CVnMDIChildWnd::OnWindowPosChanging(WPARAM wParam, LPARAM lParam) {
+  auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+  auto* main = dynamic_cast<CVnMDIFrameWnd*>(GetMDIFrame());
+  // Cascading moves the document windows without resizing them.
+  if (pos && main && main->GetRunningWindowCommand() == ID_WINDOW_CASCADE) pos->flags = SWP_NOSIZE;
+  return DefWindowProc(WM_WINDOWPOSCHANGING, wParam, lParam);
+}

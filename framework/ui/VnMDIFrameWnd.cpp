@@ -1,0 +1,276 @@
+#include "framework/ui/VnMDIFrameWnd.h"
+
+#include <sys/stat.h>
+
+#include "framework/data/AppUserFile.h"
+#include "framework/data/VnCountrySettings.h"
+#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/VnWinApp.h"
+#include "framework/ui/ZebWinApp.h"
+#include "platform/base/Places.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/Brush.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/CreateContext.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/View.h"
+
+IMPLEMENT_DYNCREATE(CVnMDIFrameWnd, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CVnMDIFrameWnd, CMDIFrameWnd)
+ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateCascade)
+ON_COMMAND(26048, OnHelpSearch)
+ON_COMMAND(26050, OnHelpContents)
+ON_COMMAND(ID_HELP_INDEX, OnHelpContents)
+ON_UPDATE_COMMAND_UI(26048, OnUpdateProgramHelp)
+ON_UPDATE_COMMAND_UI(26050, OnUpdateProgramHelp)
+ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
+ON_COMMAND(26051, OnHelpFamily)
+ON_UPDATE_COMMAND_UI(26051, OnUpdateHelpFamily)
+ON_COMMAND(26020, OnHelpWindow)
+ON_UPDATE_COMMAND_UI(26020, OnUpdateHelpWindow)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The longest status text, in characters.
+constexpr size_t kMaxStatusText = 255;
+
+bool IsFile(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(ToNativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The first n characters of a UTF-8 text.
+std::string FirstCharacters(const std::string& text, size_t n) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (count == n) return text.substr(0, i);
+      ++count;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+CVnMDIFrameWnd::CVnMDIFrameWnd() = default;
+
+CVnMDIFrameWnd::~CVnMDIFrameWnd() {
+  if (m_hWnd) DestroyWindow();
+}
+
+BOOL CVnMDIFrameWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                            const RECT& rect, CWnd* pParentWnd, UINT nIDMenu, CCreateContext* pContext) {
+  return CMDIFrameWnd::Create(lpszClassName, lpszWindowName, dwStyle & ~FWS_ADDTOTITLE, rect, pParentWnd,
+                              nIDMenu, pContext);
+}
+
+BOOL CVnMDIFrameWnd::QueryPrintOptions(int& options) {
+  options = 0;
+  return TRUE;
+}
+
+BOOL CVnMDIFrameWnd::CreatePrintFile(CDocument*, CVnPrintFile*& pPrintFile) {
+  pPrintFile = nullptr;
+  return TRUE;
+}
+
+CHelpDockingWnd* CVnMDIFrameWnd::GetHelpWindow() { return nullptr; }
+
+CControlBar* CVnMDIFrameWnd::GetToolBar(int) { return nullptr; }
+
+void CVnMDIFrameWnd::ShowBar(CControlBar* pBar, BOOL bShow) { ShowControlBar(pBar, bShow, FALSE); }
+
+void CVnMDIFrameWnd::RestoreWindowPlacement() {
+  CAppUserFile file;
+  WINDOWPLACEMENT placement;
+  if (!file.ReadWindowPlacement(placement)) return;
+  if (placement.showCmd == static_cast<UINT>(SW_SHOWMINIMIZED)) {
+    placement.showCmd = placement.flags == WPF_RESTORETOMAXIMIZED ? SW_SHOWMAXIMIZED : SW_RESTORE;
+  }
+  SetWindowPlacement(&placement);
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_nCmdShow == SW_SHOWNORMAL) app->m_nCmdShow = static_cast<int>(placement.showCmd);
+}
+
+void CVnMDIFrameWnd::SaveWindowPlacement() {
+  CAppUserFile file;
+  file.WriteWindowPlacement(*this);
+}
+
+LRESULT CVnMDIFrameWnd::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
+  LRESULT result = SendMessage(WM_SETMESSAGESTRING, nID, lParam);
+  if (!bRepaintNow) return 0;
+  if (auto* bar = dynamic_cast<CControlBar*>(GetMessageBar())) bar->RepaintNow();
+  return result;
+}
+
+LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+  std::string text;
+  if (wParam == 0) {
+    if (lParam) text = reinterpret_cast<const char*>(lParam);
+  } else {
+    // The prompt: the string up to its last line break (the rest is the
+    // tool tip), at most 255 characters.
+    text = FirstCharacters(LoadString(static_cast<UINT>(wParam)), kMaxStatusText);
+    size_t lineBreak = text.find_last_of('\n');
+    if (lineBreak != std::string::npos) text.erase(lineBreak);
+  }
+  if (CWnd* bar = GetMessageBar()) bar->SetWindowText(text);
+  UINT last = m_nIDLastMessage;
+  // With lParam 1 the frame keeps the id it tracked before.
+  if (!(wParam != 0 && lParam == 1)) {
+    m_nIDLastMessage = static_cast<UINT>(wParam);
+    m_nIDTracking = static_cast<UINT>(wParam);
+  }
+  return last;
+}
+
+const CRuntimeClass* CVnMDIFrameWnd::GetPrintViewClass() const {
+  return CRuntimeClass::FromName("CVnPrintView");
+}
+
+CView* CVnMDIFrameWnd::CreatePrintView(CDocument* pDocument) {
+  const CRuntimeClass* cls = GetPrintViewClass();
+  if (!cls) return nullptr;
+  CObject* object = cls->CreateObject();
+  auto* view = dynamic_cast<CView*>(object);
+  if (!view) {
+    delete object;
+    return nullptr;
+  }
+  std::unique_ptr<CWnd> owned(view);
+  m_pPrintDocument = pDocument;
+  // The print view is no view of the document's: it asks the frame which
+  // document it prints (GetPrintDocument).
+  if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, kPrintViewId, nullptr))
+    return nullptr;
+  AdoptWindow(std::move(owned));
+  m_pPrintView = view;
+  return view;
+}
+
+void CVnMDIFrameWnd::PrintDocument(CDocument* pDocument) {
+  CView* view = m_pPrintView ? m_pPrintView : CreatePrintView(pDocument);
+  if (!view) return;
+  m_pPrintDocument = pDocument;
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
+}
+
+void CVnMDIFrameWnd::PrintPreviewDocument(CDocument* pDocument) {
+  CView* view = m_pPrintView ? m_pPrintView : CreatePrintView(pDocument);
+  if (!view) return;
+  m_pPrintDocument = pDocument;
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT_PREVIEW, 0), 0);
+}
+
+BOOL CVnMDIFrameWnd::CreateFieldBrushes() {
+  DeleteFieldBrushes();
+  CVnWinApp* app = GetVnApp();
+  if (!app) return FALSE;
+  m_pHelpBackgroundBrush = std::make_unique<CBrush>(app->GetHelpBackgroundColor());
+  m_pReadOnlyFieldBrush = std::make_unique<CBrush>(app->GetReadOnlyFieldColor());
+  m_pMarkedFieldBrush = std::make_unique<CBrush>(app->GetMarkedFieldColor());
+  return m_pHelpBackgroundBrush->GetSafeHandle() && m_pReadOnlyFieldBrush->GetSafeHandle() &&
+         m_pMarkedFieldBrush->GetSafeHandle();
+}
+
+BOOL CVnMDIFrameWnd::DeleteFieldBrushes() {
+  BOOL ok = TRUE;
+  for (auto* brush : {&m_pHelpBackgroundBrush, &m_pReadOnlyFieldBrush, &m_pMarkedFieldBrush}) {
+    if (*brush && (*brush)->GetSafeHandle() && !(*brush)->DeleteObject()) ok = FALSE;
+    brush->reset();
+  }
+  return ok;
+}
+
+HBRUSH CVnMDIFrameWnd::GetHelpBackgroundBrush() {
+  if (!m_pHelpBackgroundBrush) CreateFieldBrushes();
+  return m_pHelpBackgroundBrush ? static_cast<HBRUSH>(m_pHelpBackgroundBrush->GetSafeHandle()) : nullptr;
+}
+
+HBRUSH CVnMDIFrameWnd::GetReadOnlyFieldBrush() {
+  if (!m_pReadOnlyFieldBrush) CreateFieldBrushes();
+  return m_pReadOnlyFieldBrush ? static_cast<HBRUSH>(m_pReadOnlyFieldBrush->GetSafeHandle()) : nullptr;
+}
+
+HBRUSH CVnMDIFrameWnd::GetMarkedFieldBrush() {
+  if (!m_pMarkedFieldBrush) CreateFieldBrushes();
+  return m_pMarkedFieldBrush ? static_cast<HBRUSH>(m_pMarkedFieldBrush->GetSafeHandle()) : nullptr;
+}
+
+void CVnMDIFrameWnd::RefreshFieldColors() {
+  CreateFieldBrushes();
+  if (CHelpDockingWnd* help = GetHelpWindow())
+    help->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CVnMDIFrameWnd::OnDestroy() {
+  DeleteFieldBrushes();
+  m_pPrintView = nullptr;
+  m_pPrintDocument = nullptr;
+  CMDIFrameWnd::OnDestroy();
+}
+
+void CVnMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
+  CMDIFrameWnd::OnChildActivated(pChild);
+  if (auto* app = dynamic_cast<CZebWinApp*>(GetVnApp())) app->UpdateMainTitle();
+}
+
+BOOL CVnMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
+  UINT previous = m_nRunningWindowCommand;
+  m_nRunningWindowCommand = nID;
+  BOOL done = CMDIFrameWnd::OnMDIWindowCmd(nID);
+  m_nRunningWindowCommand = previous;
+  return done;
+}
+
+LRESULT CVnMDIFrameWnd::OnSettingChange(WPARAM, LPARAM lParam) {
+  Default();
+  const char* section = reinterpret_cast<const char*>(lParam);
+  if (CVnCountrySettings::Instance().LoadIntlSettings(section)) {
+    if (CVnWinApp* app = GetVnApp()) {
+      if (CDocument* doc = app->GetActiveDocument()) doc->UpdateAllViews(nullptr);
+    }
+  }
+  return 0;
+}
+
+void CVnMDIFrameWnd::OnUpdateCascade(CCmdUI* pCmdUI) {
+  BOOL maximized = FALSE;
+  CMDIChildWnd* active = MDIGetActive(&maximized);
+  pCmdUI->Enable(active != nullptr && !maximized);
+}
+
+// The help files of the Windows help viewer are not shown on this system: the
+// commands stay disabled while no such file is installed.
+void CVnMDIFrameWnd::OnHelpSearch() {}
+
+void CVnMDIFrameWnd::OnHelpContents() {}
+
+void CVnMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI) {
+  CWinApp* app = AfxGetApp();
+  pCmdUI->Enable(app && IsFile(app->m_pszHelpFilePath));
+}
+
+void CVnMDIFrameWnd::OnHelpFamily() {}
+
+void CVnMDIFrameWnd::OnUpdateHelpFamily(CCmdUI* pCmdUI) {
+  CVnWinApp* app = GetVnApp();
+  pCmdUI->Enable(app && IsFile(app->GetFamilyHelpFile()));
+}
+
+void CVnMDIFrameWnd::OnHelpWindow() {
+  CHelpDockingWnd* help = GetHelpWindow();
+  if (help) ShowBar(help, !help->IsVisible());
+}
+
+void CVnMDIFrameWnd::OnUpdateHelpWindow(CCmdUI* pCmdUI) {
+  CHelpDockingWnd* help = GetHelpWindow();
+  pCmdUI->Enable(help != nullptr);
+  pCmdUI->SetCheck(help && help->IsVisible() ? 1 : 0);
+}

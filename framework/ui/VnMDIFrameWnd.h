@@ -1,0 +1,104 @@
+#pragma once
+// The framework's main window: the MDI frame with the main tool bar and the
+// status bar (made by the program's main frame), the window placement kept in
+// the per-user settings, the help commands, the status texts, a hidden print
+// view that prints and previews every document, and the three brushes of the
+// field colours.
+
+#include <memory>
+#include <string>
+
+#include "framework/ui/VnStatusBar.h"
+#include "framework/ui/VnToolBar.h"
+#include "platform/gui/MDIFrameWnd.h"
+
+class CBrush;
+class CControlBar;
+class CHelpDockingWnd;
+class CVnPrintFile;
+
+// The child id of the hidden print view.
+inline constexpr UINT kPrintViewId = 59903;
+
+class CVnMDIFrameWnd : public CMDIFrameWnd {
+  DECLARE_DYNCREATE(CVnMDIFrameWnd)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  CVnMDIFrameWnd();
+  ~CVnMDIFrameWnd() override;
+
+  // The caption shows only the text the application sets: the frame style
+  // that adds the document title is taken away.
+  BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+              const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, UINT nIDMenu = 0,
+              CCreateContext* pContext = nullptr) override;
+
+  // Printing: FALSE stops printing; the base sets the options to 0.
+  virtual BOOL QueryPrintOptions(int& options);
+  // The document's print stream (the caller owns it); the base makes none.
+  virtual BOOL CreatePrintFile(CDocument* pDocument, CVnPrintFile*& pPrintFile);
+  virtual CHelpDockingWnd* GetHelpWindow();
+  virtual CControlBar* GetToolBar(int nBar);
+
+  // Shows or hides a bar at once.
+  void ShowBar(CControlBar* pBar, BOOL bShow);
+  // The placement stored in the per-user settings ("Vindu"); a minimised
+  // placement comes back maximised or restored, and it sets the start-up
+  // show command when that is the normal one.
+  void RestoreWindowPlacement();
+  void SaveWindowPlacement();
+  // WM_SETMESSAGESTRING with the id (0: lParam is the text); with the repaint
+  // flag the status bar is painted at once and the answer returned, else 0.
+  LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
+  using CMDIFrameWnd::SetMessageText;
+
+  // Print and preview through the hidden print view (made on first use).
+  void PrintDocument(CDocument* pDocument);
+  void PrintPreviewDocument(CDocument* pDocument);
+  // The print view of the document; null when it cannot be made.
+  CView* CreatePrintView(CDocument* pDocument);
+  CView* GetPrintView() const { return m_pPrintView; }
+  // The document the print view prints.
+  CDocument* GetPrintDocument() const { return m_pPrintDocument; }
+  // The class of the print view; null while there is none.
+  virtual const CRuntimeClass* GetPrintViewClass() const;
+
+  BOOL CreateFieldBrushes();
+  BOOL DeleteFieldBrushes();
+  HBRUSH GetHelpBackgroundBrush();
+  HBRUSH GetReadOnlyFieldBrush();
+  HBRUSH GetMarkedFieldBrush();
+  // New brushes after a colour change, and the help pane repainted.
+  void RefreshFieldColors();
+
+  // The main title follows the active document.
+  void OnChildActivated(CMDIChildWnd* pChild) override;
+
+  // The window-arrangement command that runs (57649-57652), else 0.
+  UINT GetRunningWindowCommand() const { return m_nRunningWindowCommand; }
+
+  CVnToolBar m_wndToolBar;
+  CVnStatusBar m_wndStatusBar;
+
+ protected:
+  void OnDestroy() override;
+  LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnMDIWindowCmd(UINT nID) override;
+  LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+  void OnUpdateCascade(CCmdUI* pCmdUI);
+  void OnHelpSearch();
+  void OnHelpContents();
+  void OnUpdateProgramHelp(CCmdUI* pCmdUI);
+  void OnHelpFamily();
+  void OnUpdateHelpFamily(CCmdUI* pCmdUI);
+  void OnHelpWindow();
+  void OnUpdateHelpWindow(CCmdUI* pCmdUI);
+
+  UINT m_nRunningWindowCommand = 0;
+  CView* m_pPrintView = nullptr;
+  CDocument* m_pPrintDocument = nullptr;
+  std::unique_ptr<CBrush> m_pHelpBackgroundBrush;
+  std::unique_ptr<CBrush> m_pReadOnlyFieldBrush;
+  std::unique_ptr<CBrush> m_pMarkedFieldBrush;
+};

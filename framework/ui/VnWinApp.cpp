@@ -1,0 +1,298 @@
+#include "framework/ui/VnWinApp.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/data/AppUserFile.h"
+#include "framework/data/QvintCfgFile.h"
+#include "framework/data/VnUtilities.h"
+#include "framework/ui/AboutDialog.h"
+#include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/ProgramModules.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/WinIniProfile.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/DocManager.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/RecentFileList.h"
+#include "platform/gui/SplashWnd.h"
+
+IMPLEMENT_DYNAMIC(CVnWinApp, CWinApp)
+
+BEGIN_MESSAGE_MAP(CVnWinApp, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsDocName = 27017;
+constexpr UINT kIdsDocTypeName = 27018;
+constexpr UINT kIdsLanguage = 27012;
+constexpr UINT kIdsStandard = 27013;
+constexpr UINT kIdsNoStartDirectory = 27104;
+constexpr UINT kIdsNoModuleDirectory = 27105;
+constexpr int kRecentFiles = 4;
+constexpr UINT kSplashMilliseconds = 2500;
+
+// Line n (0-based) of a text.
+std::string LineOf(const std::string& text, int n) {
+  size_t start = 0;
+  for (int i = 0; i < n; ++i) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) return {};
+    start = end + 1;
+  }
+  size_t end = text.find('\n', start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+}  // namespace
+
+CVnWinApp* GetVnApp() { return dynamic_cast<CVnWinApp*>(AfxGetApp()); }
+
+CVnWinApp::CVnWinApp(int moduleNumber, int designCode, int optionFlags)
+    : m_nDesignCode(designCode), m_nOptionFlags(optionFlags), m_nModuleNumber(moduleNumber) {
+  // The Windows version code: none of the Windows versions it names runs
+  // this program, so it is 0 (unknown).
+  m_nWindowsVersion = 0;
+}
+
+CVnWinApp::~CVnWinApp() {
+  for (auto& [key, entry] : m_drawViewData) entry.deleter(entry.data);
+  m_drawViewData.clear();
+  m_pMainFrame.reset();
+}
+
+void CVnWinApp::SetMainFrame(std::unique_ptr<CVnMDIFrameWnd> pFrame) {
+  m_pMainFrame = std::move(pFrame);
+  m_pMainWnd = m_pMainFrame.get();
+}
+
+void CVnWinApp::ShowStartError(UINT nID, const char* fallback) {
+  // The splash goes first: a failed start shows only its message.
+  if (auto* app = GetVnApp()) app->m_pSplash.reset();
+  std::string text;
+  if (!LoadString(nID, text) || text.empty()) text = fallback;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  MessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+BOOL CVnWinApp::InitInstance() {
+  std::string title;
+  if (LoadString(AFX_IDS_APP_TITLE, title) && !title.empty()) m_pszAppName = title;
+  // The Windows profile of this system (country settings) answers from now on.
+  InstallWindowsProfile();
+
+  // 1. The splash bitmap, shown while the start goes on.
+  if (UINT bitmap = GetSplashBitmapId()) {
+    m_pSplash = std::make_unique<CSplashWnd>();
+    if (!m_pSplash->Create(bitmap, kSplashMilliseconds)) m_pSplash.reset();
+  }
+  CWaitCursor wait;
+  m_nDataGroupFormat = RegisterClipboardFormat("CF_VN_DATAGROUP");
+
+  // The out-of-memory text; without it the string tables are not there, and
+  // the start says so rather than failing silently.
+  if (!LoadString(AFX_IDP_FAILED_MEMORY_ALLOC, m_strOutOfMemory) || m_strOutOfMemory.empty()) {
+    ShowStartError(0, "The program's texts are missing (string 61706). The program stops.");
+    return FALSE;
+  }
+
+  // The start directory.
+  std::string cwd(4096, '\0');
+  if (!::getcwd(cwd.data(), cwd.size())) {
+    ShowStartError(kIdsNoStartDirectory, "Finner ikke oppstart-katalogen.\nProgrammet avbrytes.");
+    return FALSE;
+  }
+  cwd.resize(std::char_traits<char>::length(cwd.c_str()));
+  m_strStartDirectory = cwd;
+
+  // The module directory: the folder of the program file.
+  if (m_pszHelpFilePath.empty()) {
+    if (m_strModuleFileName.empty()) m_strModuleFileName = GetModuleFilePath();
+    std::string path = m_strModuleFileName;
+    size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+    if (!path.empty()) m_pszHelpFilePath = path + ".HLP";
+  }
+  size_t slash = m_pszHelpFilePath.find_last_of('/');
+  if (slash == std::string::npos || slash == 0) {
+    ShowStartError(kIdsNoModuleDirectory, "Finner ikke modul-katalogen.\nProgrammet avbrytes.");
+    return FALSE;
+  }
+  m_strModuleDirectory = m_pszHelpFilePath.substr(0, slash);
+
+  if (!LoadUserSettings()) return FALSE;
+  if (!InitInstanceExtra()) return FALSE;
+  return TRUE;
+}
+
+int CVnWinApp::ExitInstance() {
+  SaveUserSettings();
+  if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->DestroyWindow();
+  ExitInstanceExtra();
+  m_pSplash.reset();
+  return 0;
+}
+
+void CVnWinApp::AddToRecentFileList(const std::string& pathName) {
+  std::string copy = pathName;
+  CWinApp::AddToRecentFileList(copy);
+}
+
+BOOL CVnWinApp::LoadUserSettings() {
+  CAppUserFile file;
+  if (m_pRecentFileList) {
+    // Files that still exist move up; missing ones drop out. Places not
+    // filled keep what the profile's own list put there.
+    int next = 0;
+    for (int n = 0; n < kRecentFiles && n < m_pRecentFileList->GetSize(); ++n) {
+      std::string path;
+      if (file.ReadRecentFile(n, path) && !path.empty() && FileExists(path))
+        (*m_pRecentFileList)[next++] = path;
+    }
+  }
+  m_nCancelCalculation = file.ReadCancelCalculation();
+  m_bOpenLastFile = file.ReadOpenLastFile();
+  return TRUE;
+}
+
+void CVnWinApp::SaveUserSettings() {
+  if (!m_pRecentFileList) return;
+  CAppUserFile file;
+  for (int n = 0; n < kRecentFiles; ++n) {
+    std::string path = n < m_pRecentFileList->GetSize() ? (*m_pRecentFileList)[n] : std::string();
+    file.WriteRecentFile(n, path);
+  }
+}
+
+BOOL CVnWinApp::InitInstanceExtra() { return TRUE; }
+
+void CVnWinApp::ExitInstanceExtra() {}
+
+BOOL CVnWinApp::IsOwnModule(int moduleNumber) { return moduleNumber == m_nModuleNumber; }
+
+void CVnWinApp::ShowHiddenInfo() {}
+
+CDocument* CVnWinApp::GetActiveDocument() {
+  auto* main = dynamic_cast<CMDIFrameWnd*>(GetMainWnd());
+  CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
+  return child ? child->GetActiveDocument() : nullptr;
+}
+
+int CVnWinApp::GetDocumentType(CDocument*) { return -1; }
+
+void CVnWinApp::OnActivateChildFrame(CFrameWnd*, int*) {}
+
+void CVnWinApp::GetDocTypeName(std::string& text) { text = LoadString(kIdsDocTypeName); }
+
+void CVnWinApp::GetFilterName(std::string& text, BOOL ownModule) {
+  std::string name, ext;
+  GetDocTypeName(name);
+  GetFilterExt(ext, ownModule);
+  text = name + " (*" + ext + ")";
+}
+
+void CVnWinApp::GetDocName(std::string& text) { text = LoadString(kIdsDocName); }
+
+void CVnWinApp::GetFilterExt(std::string& text, BOOL ownModule) {
+  if (ownModule) {
+    BuildDocExtension(text, m_nModuleNumber);
+  } else {
+    text = ".vn?";
+  }
+}
+
+void CVnWinApp::GetRegFileTypeId(std::string& text) { text = "QvintModul" + std::to_string(m_nModuleNumber); }
+
+void CVnWinApp::GetRegFileTypeName(std::string& text) {
+  std::string name;
+  GetDocTypeName(name);
+  text = LoadString(AFX_IDS_APP_TITLE) + " " + name;
+}
+
+COLORREF CVnWinApp::GetDrawBackgroundColor() { return 0xFFFFFF; }
+COLORREF CVnWinApp::GetDrawGuideLineColor() { return 0; }
+COLORREF CVnWinApp::GetMarkedFieldColor() { return 0xFF7FFF; }
+COLORREF CVnWinApp::GetHighlightColor() { return 255; }
+COLORREF CVnWinApp::GetHelpBackgroundColor() { return 0x93FFFF; }
+COLORREF CVnWinApp::GetReadOnlyFieldColor() { return 0x93FFFF; }
+
+int CVnWinApp::GetFileVersionSchema(const std::string&) { return 0; }
+
+UINT CVnWinApp::GetSplashBitmapId() { return 0; }
+
+BOOL CVnWinApp::InitDirectories() {
+  m_strProgramDirectory = ResolveProgramDirectory();
+  m_strUserInitials = ResolveUserInitials();
+  m_strFamilyHelpFile = m_strProgramDirectory + "QVINT.HLP";
+  return TRUE;
+}
+
+CDocTemplate* CVnWinApp::FindDocTemplate(const CRuntimeClass* pFrameClass,
+                                         const CRuntimeClass* pViewClass) const {
+  if (!m_pDocManager) return nullptr;
+  for (CDocTemplate* t : m_pDocManager->GetTemplates()) {
+    if (t->GetFrameClass() == pFrameClass && t->GetViewClass() == pViewClass) return t;
+  }
+  return nullptr;
+}
+
+CVnDrawViewData* CVnWinApp::LookupDrawViewData(const void* key) const {
+  auto it = m_drawViewData.find(key);
+  return it == m_drawViewData.end() ? nullptr : it->second.data;
+}
+
+void CVnWinApp::StoreDrawViewData(const void* key, CVnDrawViewData* data, void (*deleter)(CVnDrawViewData*)) {
+  auto it = m_drawViewData.find(key);
+  if (it != m_drawViewData.end()) {
+    if (it->second.data != data) it->second.deleter(it->second.data);
+    it->second = DrawViewEntry{data, deleter};
+    return;
+  }
+  m_drawViewData.emplace(key, DrawViewEntry{data, deleter});
+}
+
+LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
+  CVnMDIFrameWnd* frame = GetMainFrame();
+  return frame ? frame->SetMessageText(nID, lParam, bRepaintNow) : 0;
+}
+
+void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {
+  std::string text = m_strOutOfMemory.empty() ? LoadString(AFX_IDP_FAILED_MEMORY_ALLOC) : m_strOutOfMemory;
+  int answer = MessageBox(text, MB_ICONERROR | (bAllowCancel ? MB_OKCANCEL : MB_OK));
+  // Cancel ends the program at once.
+  if (bAllowCancel && answer == IDCANCEL) std::_Exit(EXIT_FAILURE);
+}
+
+int CVnWinApp::GetLanguageId() const { return std::atoi(LineOf(LoadString(kIdsLanguage), 0).c_str()); }
+
+std::string CVnWinApp::GetLanguageName() const { return LineOf(LoadString(kIdsLanguage), 1); }
+
+std::string CVnWinApp::GetStandardName() const { return LineOf(LoadString(kIdsStandard), 1); }
+
+void CVnWinApp::OnAppAbout() {
+  CAboutDialog about;
+  about.DoModal();
+}
+
+void CVnWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+  if (!pCmdUI->m_pMenu) return;
+  if (!m_pRecentFileList) {
+    pCmdUI->Enable(FALSE);
+    return;
+  }
+  // Place 0 empty: the placeholder item is disabled. Otherwise the items of
+  // the four places, "&<n> <path>" with the current directory's part left
+  // out.
+  m_pRecentFileList->UpdateMenu(pCmdUI);
+}

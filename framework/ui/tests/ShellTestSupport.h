@@ -1,0 +1,136 @@
+#pragma once
+// Shared by the application-framework tests: the windowing platform (offscreen,
+// set up once), a fresh settings folder per test with the timber beam
+// program's texts, and an application that records its start-up steps and
+// message boxes and answers them as told.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/VnMDIChildWnd.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/ZebWinApp.h"
+#include "platform/base/AppProfile.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/MultiDocTemplate.h"
+#include "platform/gui/View.h"
+
+inline void EnsureShellPlatform() {
+  static bool done = [] {
+    static char name[] = "qv_framework_ui_tests";
+    static char* argv[] = {name, nullptr};
+    return CWinApp::InitPlatform(1, argv) != 0;
+  }();
+  (void)done;
+}
+
+// A document of one text line.
+class CShellTestDocument : public CDocument {
+  DECLARE_DYNCREATE(CShellTestDocument)
+
+ public:
+  std::string m_text;
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) {
+      ar << m_text;
+    } else {
+      ar >> m_text;
+    }
+  }
+  void DeleteContents() override { m_text.clear(); }
+};
+
+class CShellTestView : public CView {
+  DECLARE_DYNCREATE(CShellTestView)
+
+ public:
+  void OnDraw(CDC*) override {}
+};
+
+// An application of module 15 that records what its start does.
+class CShellTestApp : public CZebWinApp {
+ public:
+  CShellTestApp() : CZebWinApp(15, 1, 4) {
+    SetFileFormatVersion(622);
+    m_pszProfileName = "VNKALB";
+  }
+  ~CShellTestApp() override {
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->DestroyWindow();
+  }
+
+  std::vector<std::string> steps;
+  std::vector<std::string> messages;
+  std::vector<int> answers;
+
+  BOOL InitInstance() override { return InitProgram(1866); }
+  int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
+    messages.push_back(prompt);
+    if (answers.empty()) return DefaultAnswer(nType);
+    int answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+  BOOL LoadUserSettings() override {
+    steps.push_back("settings");
+    return CZebWinApp::LoadUserSettings();
+  }
+  BOOL InitInstanceExtra() override {
+    steps.push_back("extra");
+    return CZebWinApp::InitInstanceExtra();
+  }
+  void RegisterDocTemplates() override {
+    steps.push_back("templates");
+    AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+        3, RUNTIME_CLASS(CShellTestDocument), RUNTIME_CLASS(CVnMDIChildWnd), RUNTIME_CLASS(CShellTestView)));
+  }
+  BOOL CreateMainFrame() override {
+    steps.push_back("main frame");
+    auto frame = std::make_unique<CVnMDIFrameWnd>();
+    if (!frame->LoadFrame(2, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
+    SetMainFrame(std::move(frame));
+    return TRUE;
+  }
+  void OnInitDone() override { steps.push_back("done"); }
+  CDocument* OpenDocumentFile(const char* path) override {
+    steps.push_back(std::string("open ") + (path ? path : ""));
+    return CZebWinApp::OpenDocumentFile(path);
+  }
+  using CZebWinApp::OnIdle;
+};
+
+class ShellTest : public TempConfigHome {
+ protected:
+  void SetUp() override {
+    TempConfigHome::SetUp();
+    EnsureShellPlatform();
+    SetProgramStringTable("VNKALB");
+    char buffer[4096];
+    if (::getcwd(buffer, sizeof buffer)) m_cwd = buffer;
+  }
+  void TearDown() override {
+    if (!m_cwd.empty() && ::chdir(m_cwd.c_str()) != 0) ADD_FAILURE() << "cannot return to " << m_cwd;
+    ClearApplicationProfile();
+    SetProgramStringTable("");
+    TempConfigHome::TearDown();
+  }
+  std::string Path(const std::string& name) const { return Root() + "/" + name; }
+  // A document file of the test document class.
+  std::string MakeDocument(const std::string& name, const std::string& text) {
+    CShellTestDocument doc;
+    doc.m_bAutoDelete = FALSE;
+    doc.m_text = text;
+    std::string path = Path(name);
+    EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
+    return path;
+  }
+
+  std::string m_cwd;
+};

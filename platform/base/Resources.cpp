@@ -1,0 +1,45 @@
+#include "platform/base/Resources.h"
+
+#include "platform/base/EmbeddedResources.h"
+#include "platform/base/StringTable.h"
+
+namespace {
+
+// The table a resource file belongs to: its name up to the first dot.
+std::string_view TableOf(std::string_view fileName) { return fileName.substr(0, fileName.find('.')); }
+
+void Collect(std::string_view kind, std::string_view table, std::vector<CResourceFile>& files) {
+  if (table.empty()) return;
+  for (const qv::EmbeddedText* e = qv::kEmbeddedResources; e->name; ++e) {
+    std::string_view name(e->name);
+    if (name.size() <= kind.size() + 1 || name.substr(0, kind.size()) != kind || name[kind.size()] != '/')
+      continue;
+    std::string_view file = name.substr(kind.size() + 1);
+    if (TableOf(file) != table) continue;
+    files.push_back({file, std::string_view(reinterpret_cast<const char*>(e->data), e->size)});
+  }
+}
+
+}  // namespace
+
+std::vector<CResourceFile> GetResourceFiles(std::string_view kind) {
+  std::vector<CResourceFile> files;
+  std::string program = GetProgramStringTable();
+  if (program != "shared") Collect(kind, program, files);
+  Collect(kind, "shared", files);
+  return files;
+}
+
+bool FindBitmapResource(UINT id, std::string_view& data) {
+  // "<table>.<id>.xpm"
+  std::string suffix = "." + std::to_string(id) + ".xpm";
+  for (const CResourceFile& file : GetResourceFiles("bitmaps")) {
+    if (file.name.size() == TableOf(file.name).size() + suffix.size() &&
+        file.name.substr(TableOf(file.name).size()) == suffix) {
+      data = file.data;
+      return true;
+    }
+  }
+  data = {};
+  return false;
+}

@@ -1,0 +1,292 @@
+#include "platform/gui/Document.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/base/Archive.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
+#include "platform/base/MemFile.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/Places.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/DocManager.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsSaveFile = 61441;
+
+std::string FileNameOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument() {
+  // Views that outlive their document forget it.
+  for (CView* view : m_viewList) view->m_pDocument = nullptr;
+}
+
+void CDocument::SetTitle(const std::string& title) {
+  m_strTitle = title;
+  UpdateFrameCounts();
+}
+
+void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU) {
+  m_strPathName = FullPath(ToNativePath(path));
+  SetTitle(FileNameOf(m_strPathName));
+  if (bAddToMRU) {
+    if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
+  }
+}
+
+void CDocument::AddView(CView* pView) {
+  if (!pView || std::find(m_viewList.begin(), m_viewList.end(), pView) != m_viewList.end()) return;
+  m_viewList.push_back(pView);
+  pView->m_pDocument = this;
+  OnChangedViewList();
+}
+
+void CDocument::RemoveView(CView* pView) {
+  auto it = std::find(m_viewList.begin(), m_viewList.end(), pView);
+  if (it == m_viewList.end()) return;
+  m_viewList.erase(it);
+  pView->m_pDocument = nullptr;
+  OnChangedViewList();
+}
+
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
+  // A view may go while the others are told: work on a copy, skip the gone.
+  std::vector<CView*> views = m_viewList;
+  for (CView* view : views) {
+    if (view == pSender) continue;
+    if (std::find(m_viewList.begin(), m_viewList.end(), view) == m_viewList.end()) continue;
+    view->OnUpdate(pSender, lHint, pHint);
+  }
+}
+
+void CDocument::OnChangedViewList() {
+  if (m_viewList.empty() && m_bAutoDelete) {
+    OnCloseDocument();
+    return;
+  }
+  UpdateFrameCounts();
+}
+
+void CDocument::UpdateFrameCounts() {
+  // The distinct frames of the visible views, numbered 1, 2, ... when there
+  // are several; a single frame shows no number.
+  std::vector<CFrameWnd*> frames;
+  for (CView* view : m_viewList) {
+    if (!view->IsWindowVisible()) continue;
+    CFrameWnd* frame = view->GetParentFrame();
+    if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
+  }
+  int number = 1;
+  for (CFrameWnd* frame : frames) {
+    frame->m_nWindow = frames.size() == 1 ? 0 : number++;
+    frame->OnUpdateFrameTitle(TRUE);
+  }
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame) {
+  // Another frame of the document stays open: no question.
+  for (CView* view : m_viewList) {
+    CFrameWnd* frame = view->GetParentFrame();
+    if (frame && frame != pFrame) return TRUE;
+  }
+  return SaveModified();
+}
+
+void CDocument::PreCloseFrame(CFrameWnd*) {}
+
+void CDocument::DeleteContents() {}
+
+BOOL CDocument::OnNewDocument() {
+  DeleteContents();
+  m_strPathName.clear();
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
+  std::string path = ToNativePath(lpszPathName ? lpszPathName : "");
+  CFile file;
+  CFileException fe;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &fe)) {
+    if (fe.m_strFileName.empty()) fe.m_strFileName = path;
+    ReportSaveLoadException(path.c_str(), &fe, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    return FALSE;
+  }
+  DeleteContents();
+  SetModifiedFlag(TRUE);  // changed while it is read
+  try {
+    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+    ar.m_pDocument = this;
+    Serialize(ar);
+    ar.Close();
+    file.Close();
+  } catch (const std::exception& e) {
+    file.Abort();
+    // Nothing of a half-read file stays.
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    ReportSaveLoadException(path.c_str(), &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    return FALSE;
+  } catch (...) {
+    file.Abort();
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    ReportSaveLoadException(path.c_str(), nullptr, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
+  std::string path = ToNativePath(lpszPathName ? lpszPathName : "");
+  // The whole archive is made first; the file on disk is replaced only
+  // when all of it is there.
+  CMemFile memory(64 * 1024);
+  try {
+    CArchive ar(&memory, CArchive::store | CArchive::bNoFlushOnDelete);
+    ar.m_pDocument = this;
+    Serialize(ar);
+    ar.Close();
+  } catch (const std::exception& e) {
+    ReportSaveLoadException(path.c_str(), &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+    return FALSE;
+  } catch (...) {
+    ReportSaveLoadException(path.c_str(), nullptr, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+    return FALSE;
+  }
+  struct stat before {};
+  bool existed = ::stat(path.c_str(), &before) == 0;
+  const std::vector<BYTE>& bytes = memory.Data();
+  std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!WriteFileAtomically(path, data)) {
+    CFileException fe(CFileException::CauseFromErrno(errno), errno, path);
+    ReportSaveLoadException(path.c_str(), &fe, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+    return FALSE;
+  }
+  if (!existed) {
+    // A new document gets the rights every new file of the user gets.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(path.c_str(), 0666 & ~mask);
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+void CDocument::OnCloseDocument() {
+  // The document must outlive the destruction of its frames.
+  BOOL autoDelete = m_bAutoDelete;
+  m_bAutoDelete = FALSE;
+  while (!m_viewList.empty()) {
+    CView* view = m_viewList.front();
+    HWND handle = view->m_hWnd;
+    if (CFrameWnd* frame = view->GetParentFrame()) {
+      PreCloseFrame(frame);
+      frame->DestroyWindow();
+    } else if (handle) {
+      view->DestroyWindow();
+    }
+    // A view whose window did not take it out of the list leaves it here.
+    if (!m_viewList.empty() && m_viewList.front() == view) RemoveView(view);
+  }
+  m_bAutoDelete = autoDelete;
+  DeleteContents();
+  if (m_bAutoDelete && m_pDocTemplate) {
+    // Destroys the document when this function returns.
+    std::unique_ptr<CDocument> self = m_pDocTemplate->DetachDocument(this);
+  }
+}
+
+void CDocument::ReportSaveLoadException(const char* lpszPathName, const std::exception* e, BOOL,
+                                        UINT nIDPDefault) {
+  if (dynamic_cast<const CUserException*>(e)) return;
+  std::string text = LoadString(nIDPDefault);
+  if (lpszPathName && *lpszPathName) text += "\n" + std::string(lpszPathName);
+  std::string cause;
+  if (auto* ce = dynamic_cast<const CException*>(e); ce && ce->GetErrorMessage(cause) && !cause.empty()) {
+    text += "\n" + cause;
+  } else if (dynamic_cast<const std::bad_alloc*>(e)) {
+    text += "\n" + LoadString(27344);
+  }
+  MessageBox(text, MB_OK | MB_ICONEXCLAMATION, nIDPDefault);
+}
+
+BOOL CDocument::SaveModified() {
+  if (!IsModified()) return TRUE;
+  std::string name = m_strPathName.empty() ? m_strTitle : m_strPathName;
+  if (name.empty()) name = LoadString(AFX_IDS_UNTITLED);
+  std::string prompt = FormatString(AFX_IDP_ASK_TO_SAVE, {name});
+  switch (MessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION, AFX_IDP_ASK_TO_SAVE)) {
+    case IDCANCEL:
+      return FALSE;
+    case IDYES:
+      return DoFileSave();
+    default:
+      return TRUE;
+  }
+}
+
+BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
+  std::string newName = lpszPathName ? lpszPathName : "";
+  if (newName.empty()) {
+    newName = m_strPathName;
+    if (newName.empty()) {
+      newName = m_strTitle;
+      std::string ext;
+      if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty() &&
+          ext.find_first_of("*?;") == std::string::npos && newName.find('.') == std::string::npos)
+        newName += ext;
+    }
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->DoPromptFileName(newName, kIdsSaveFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,
+                                       m_pDocTemplate))
+      return FALSE;
+  }
+  CWaitCursor wait;
+  if (!OnSaveDocument(newName.c_str())) return FALSE;
+  if (bReplace) SetPathName(newName);
+  return TRUE;
+}
+
+BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str()); }
+
+void CDocument::OnFileClose() {
+  if (!SaveModified()) return;
+  OnCloseDocument();
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+
+BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return m_pDocTemplate && m_pDocTemplate->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}

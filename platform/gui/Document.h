@@ -1,0 +1,109 @@
+#pragma once
+// Documents: the data a program edits, with its title, file path and
+// modified flag, and the views that show it. A document reads itself from a
+// file through an archive (Serialize) and writes itself the same way. Its
+// template owns it; closing the document destroys the frames of its views
+// and then the document. Loading and saving need no window: a document works
+// without a screen as long as nobody asks a question (message boxes go
+// through the message sink).
+//
+// Opening reads the whole file; any failure reports it (the load-failure
+// report), empties the document again (DeleteContents) and answers FALSE, so
+// a failed open leaves nothing half-loaded. Saving writes the archive into a
+// new file beside the target and renames it over the target only when
+// everything was written: a failed save leaves the old file as it was and
+// says so.
+//
+// Commands: 57602 close, 57603 save, 57604 save as. A command not handled by
+// the document goes on to its template.
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/gui/CmdTarget.h"
+
+class CDocTemplate;
+class CFrameWnd;
+class CView;
+
+class CDocument : public CCmdTarget {
+  DECLARE_DYNAMIC(CDocument)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  CDocument();
+  ~CDocument() override;
+
+  const std::string& GetTitle() const { return m_strTitle; }
+  // Sets the title and refreshes the titles of the document's frames.
+  virtual void SetTitle(const std::string& title);
+  const std::string& GetPathName() const { return m_strPathName; }
+  // Sets the path (made absolute) and the title (the file's name); with
+  // bAddToMRU the path goes to the application's recent-file list.
+  virtual void SetPathName(const std::string& path, BOOL bAddToMRU = TRUE);
+  CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+
+  virtual BOOL IsModified() { return m_bModified; }
+  virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+
+  // Views, in the order they were added.
+  void AddView(CView* pView);
+  void RemoveView(CView* pView);
+  const std::vector<CView*>& GetViews() const { return m_viewList; }
+  // Calls OnUpdate of every view but the sender.
+  void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+  // A view came or went. With no view left and automatic deletion on, the
+  // document closes.
+  virtual void OnChangedViewList();
+  // Numbers the document's frames when there are several ("Title:1").
+  virtual void UpdateFrameCounts();
+
+  // Whether the frame may close: when it is the last frame of the document,
+  // the document asks to save its changes first.
+  virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+  virtual void PreCloseFrame(CFrameWnd* pFrame);
+
+  // Empties the document (the base has nothing to empty).
+  virtual void DeleteContents();
+  virtual BOOL OnNewDocument();
+  virtual BOOL OnOpenDocument(const char* lpszPathName);
+  virtual BOOL OnSaveDocument(const char* lpszPathName);
+  // Destroys the frames of the views, empties the document and, with
+  // automatic deletion, lets the template destroy it.
+  virtual void OnCloseDocument();
+  // The message box of a failed load or save; a user exception (already
+  // reported) stays silent. nIDPDefault is the first line: 61697 for a load,
+  // 61698 for a save.
+  virtual void ReportSaveLoadException(const char* lpszPathName, const std::exception* e, BOOL bSaving,
+                                       UINT nIDPDefault);
+
+  // Asks whether to save the changes (61699, Yes/No/Cancel): FALSE when the
+  // user cancels or the save fails.
+  virtual BOOL SaveModified();
+  // Saves to the path, or, with none, to a path the user chooses in the save
+  // dialog (the template's filter). With bReplace the path becomes the
+  // document's.
+  virtual BOOL DoSave(const char* lpszPathName, BOOL bReplace = TRUE);
+  // Saves to the document's path, asking for one when it has none.
+  virtual BOOL DoFileSave();
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
+
+  // Closing the last view closes the document.
+  BOOL m_bAutoDelete = TRUE;
+
+ protected:
+  void OnFileClose();
+  void OnFileSave();
+  void OnFileSaveAs();
+
+  std::string m_strTitle;
+  std::string m_strPathName;
+  BOOL m_bModified = FALSE;
+  CDocTemplate* m_pDocTemplate = nullptr;
+  std::vector<CView*> m_viewList;
+
+ private:
+  friend class CDocTemplate;
+};

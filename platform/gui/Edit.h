@@ -1,0 +1,47 @@
+#pragma once
+// Edit controls ("Edit"): one line or several (ES_MULTILINE), read-only or
+// not. They tell their parent EN_CHANGE, EN_SETFOCUS and EN_KILLFOCUS as
+// WM_COMMAND notifications.
+
+#include <string>
+#include <string_view>
+
+#include "platform/gui/Wnd.h"
+
+inline constexpr DWORD ES_LEFT = 0x0000;
+inline constexpr DWORD ES_MULTILINE = 0x0004;
+inline constexpr DWORD ES_PASSWORD = 0x0020;
+inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr DWORD ES_WANTRETURN = 0x1000;
+inline constexpr DWORD ES_NUMBER = 0x2000;
+
+inline constexpr UINT EN_SETFOCUS = 0x0100;
+inline constexpr UINT EN_KILLFOCUS = 0x0200;
+inline constexpr UINT EN_CHANGE = 0x0300;
+
+class CEdit : public CWnd {
+  DECLARE_DYNAMIC(CEdit)
+
+ public:
+  CEdit();
+  ~CEdit() override;
+
+  void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
+  void GetSel(int& nStartChar, int& nEndChar) const;
+  void ReplaceSel(std::string_view text, BOOL bCanUndo = FALSE);
+  BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+  BOOL IsReadOnly() const;
+  // At most nChars characters can be typed (0: no limit of its own).
+  void LimitText(int nChars = 0);
+  BOOL CanUndo() const;
+  BOOL Undo();
+  void Cut();
+  void Copy();
+  void Paste();
+  void Clear();
+  BOOL IsMultiLine() const;
+
+  // Tells the parent EN_SETFOCUS and EN_KILLFOCUS.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

@@ -1,0 +1,82 @@
+#include "platform/gui/FileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/base/MessageSink.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+
+CFileDialog::Responder& TheResponder() {
+  static CFileDialog::Responder responder;
+  return responder;
+}
+
+// "Name|patterns|Name|patterns||" as Qt's "Name (patterns)" filters.
+QStringList QtFilters(const std::string& filter) {
+  QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    QString name = parts[i];
+    // The name usually shows the patterns already; Qt reads them from the
+    // parentheses, so they must be the real ones.
+    qsizetype open = name.lastIndexOf('(');
+    if (open >= 0) name = name.left(open).trimmed();
+    filters << QString("%1 (%2)").arg(name, patterns);
+  }
+  return filters;
+}
+
+}  // namespace
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
+                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog),
+      m_dwFlags(dwFlags),
+      m_strDefExt(lpszDefExt ? lpszDefExt : ""),
+      m_strFilter(lpszFilter ? lpszFilter : ""),
+      m_strFileName(lpszFileName ? lpszFileName : ""),
+      m_pParentWnd(pParentWnd) {}
+
+void CFileDialog::SetResponder(Responder responder) { TheResponder() = std::move(responder); }
+
+int CFileDialog::DoModal() {
+  if (TheResponder()) return TheResponder()(*this);
+  QWidget* parent = m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : nullptr;
+  QFileDialog dialog(parent, QString::fromStdString(m_strTitle));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!m_bOpenFileDialog && !(m_dwFlags & OFN_OVERWRITEPROMPT))
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  QStringList filters = QtFilters(m_strFilter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (m_nFilterIndex >= 1 && m_nFilterIndex <= filters.size())
+      dialog.selectNameFilter(filters[m_nFilterIndex - 1]);
+  }
+  if (!m_strDefExt.empty() && m_strDefExt.find_first_of("*?") == std::string::npos)
+    dialog.setDefaultSuffix(QString::fromStdString(m_strDefExt));
+  if (!m_strInitialDir.empty()) dialog.setDirectory(QString::fromStdString(m_strInitialDir));
+  if (!m_strFileName.empty()) dialog.selectFile(QString::fromStdString(m_strFileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+  m_strPathName = dialog.selectedFiles().front().toStdString();
+  m_nFilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return IDOK;
+}
+
+std::string CFileDialog::GetFileName() const {
+  size_t slash = m_strPathName.find_last_of('/');
+  return slash == std::string::npos ? m_strPathName : m_strPathName.substr(slash + 1);
+}
+
+std::string CFileDialog::GetFileExt() const {
+  std::string name = GetFileName();
+  size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The file open and save dialogs. The filter is written the Windows way:
+// "Dokument (*.vnf)|*.vnf|Alle filer (*.*)|*.*||". The save dialog adds the
+// default extension to a name typed without one and, with
+// OFN_OVERWRITEPROMPT, asks before replacing a file.
+
+#include <functional>
+#include <string>
+
+#include "platform/base/Types.h"
+
+class CWnd;
+
+inline constexpr DWORD OFN_READONLY = 0x00000001;
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+
+class CFileDialog {
+ public:
+  CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt = nullptr, const char* lpszFileName = nullptr,
+              DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* lpszFilter = nullptr,
+              CWnd* pParentWnd = nullptr);
+
+  // IDOK with a chosen path, or IDCANCEL.
+  int DoModal();
+  std::string GetPathName() const { return m_strPathName; }
+  std::string GetFileName() const;
+  std::string GetFileExt() const;
+
+  BOOL m_bOpenFileDialog;
+  DWORD m_dwFlags;
+  std::string m_strTitle;
+  std::string m_strDefExt;
+  std::string m_strFilter;
+  std::string m_strInitialDir;
+  std::string m_strFileName;  // the proposed name
+  int m_nFilterIndex = 1;     // 1-based
+  CWnd* m_pParentWnd;
+
+  // Tests: answers instead of the user (sets the path and returns IDOK or
+  // IDCANCEL). Null restores the dialog.
+  using Responder = std::function<int(CFileDialog&)>;
+  static void SetResponder(Responder responder);
+  void SetPathName(const std::string& path) { m_strPathName = path; }
+
+ private:
+  std::string m_strPathName;
+};

@@ -1,0 +1,115 @@
+#include "platform/gui/MDIChildWnd.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "platform/base/StringTable.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/impl/FrameWidget.h"
+
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+END_MESSAGE_MAP()
+
+struct CMDIChildWnd::ChildState {
+  QPointer<QMdiSubWindow> sub;
+};
+
+CMDIChildWnd::CMDIChildWnd() : m_pChild(std::make_unique<ChildState>()) {}
+
+CMDIChildWnd::~CMDIChildWnd() {
+  if (m_hWnd) DestroyWindow();
+  if (m_pChild->sub) m_pChild->sub->deleteLater();
+}
+
+QMdiSubWindow* CMDIChildWnd::GetSubWindow() const { return m_pChild->sub; }
+
+QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD) {
+  m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
+  if (!m_pMDIFrame || !m_pMDIFrame->GetMdiArea()) return nullptr;
+  auto* widget = new qv::FrameWidget(nullptr, Qt::Widget);
+  QMdiSubWindow* sub = m_pMDIFrame->GetMdiArea()->addSubWindow(widget);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  sub->hide();
+  m_pChild->sub = sub;
+  return widget;
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                             CCreateContext* pContext) {
+  if (!pParentWnd) {
+    if (CWinApp* app = AfxGetApp()) pParentWnd = app->GetMainWnd();
+  }
+  if (!dynamic_cast<CMDIFrameWnd*>(pParentWnd)) return FALSE;
+  std::string title = FirstLine(LoadString(nIDResource));
+  // A document frame has no menu bar of its own: its menu is the template's.
+  return Create(nullptr, title.c_str(), dwDefaultStyle | WS_CHILD, rectDefault, pParentWnd, 0, pContext);
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow) {
+  QMdiSubWindow* sub = m_pChild->sub;
+  if (!sub) return;
+  if (QWidget* w = GetWidget(); w && w->isHidden()) w->show();
+  switch (nCmdShow) {
+    case SW_SHOWMAXIMIZED:
+      sub->showMaximized();
+      break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+      sub->showMinimized();
+      break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+      sub->showNormal();
+      break;
+    case SW_HIDE:
+      sub->hide();
+      return;
+    default:
+      if (sub->isHidden()) sub->show();
+      if (sub->isMinimized()) sub->showNormal();
+      break;
+  }
+  if (m_pMDIFrame && m_pMDIFrame->GetMdiArea()) m_pMDIFrame->GetMdiArea()->setActiveSubWindow(sub);
+  if (m_pMDIFrame) m_pMDIFrame->OnChildActivated(this);
+}
+
+void CMDIChildWnd::MDIActivate() {
+  if (m_pMDIFrame) m_pMDIFrame->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIDestroy() { DestroyWindow(); }
+
+void CMDIChildWnd::MDIMaximize() {
+  if (m_pChild->sub) m_pChild->sub->showMaximized();
+}
+
+void CMDIChildWnd::MDIRestore() {
+  if (m_pChild->sub) m_pChild->sub->showNormal();
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+  if (!bAddToTitle) return;
+  std::string title = m_strTitle;
+  if (CDocument* doc = GetActiveDocument()) {
+    title = doc->GetTitle();
+    if (m_nWindow > 0) title += ":" + std::to_string(m_nWindow);
+  }
+  SetWindowText(title);
+  if (m_pChild->sub) m_pChild->sub->setWindowTitle(QString::fromStdString(title));
+}
+
+QWidget* CMDIChildWnd::GetPlacementWidget() const { return m_pChild->sub; }
+
+void CMDIChildWnd::PostNcDestroy() {
+  if (m_pChild->sub) {
+    m_pChild->sub->hide();
+    m_pChild->sub->deleteLater();
+    m_pChild->sub = nullptr;
+  }
+  CFrameWnd::PostNcDestroy();  // the MDI frame destroys this object
+}

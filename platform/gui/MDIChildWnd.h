@@ -1,0 +1,48 @@
+#pragma once
+// A document frame inside the main window's client area (an MDI child). It
+// shows its template's menu in the main window's menu bar while it is active.
+// Its caption is the document title, with the frame's number when the
+// document has several frames.
+
+#include "platform/gui/FrameWnd.h"
+
+class CMDIFrameWnd;
+class QMdiSubWindow;
+
+class CMDIChildWnd : public CFrameWnd {
+  DECLARE_DYNCREATE(CMDIChildWnd)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  CMDIChildWnd();
+  ~CMDIChildWnd() override;
+
+  // Creates the child frame in the MDI frame (pParentWnd, else the
+  // application's main window) with the menu of the template's id.
+  BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                 CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+  CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
+  void MDIActivate();
+  void MDIDestroy();
+  void MDIMaximize();
+  void MDIRestore();
+  void ActivateFrame(int nCmdShow = -1) override;
+  void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+  // The menu shown in the main frame while this child is active (the
+  // template's), or null for the main frame's own.
+  CMenu* m_pSharedMenu = nullptr;
+
+  // Platform code: the sub-window that holds the frame.
+  QMdiSubWindow* GetSubWindow() const;
+
+ protected:
+  QMainWindow* CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) override;
+  QWidget* GetPlacementWidget() const override;
+  void PostNcDestroy() override;
+
+ private:
+  CMDIFrameWnd* m_pMDIFrame = nullptr;
+  struct ChildState;
+  std::unique_ptr<ChildState> m_pChild;
+  friend class CMDIFrameWnd;
+};

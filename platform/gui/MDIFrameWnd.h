@@ -1,0 +1,71 @@
+#pragma once
+// The main window of several documents (MDI): document frames live in its
+// client area (QMdiArea) as child frames, one of them active. Commands go to
+// the active child frame (its view, its document) before the main frame. The
+// menu bar shows the active child's menu, or the main frame's own when no
+// child is open. Arranging: cascade (moves the children, each child told by
+// WM_WINDOWPOSCHANGING and free to keep its size), tile horizontally or
+// vertically, arrange icons. The main frame owns its child frames.
+
+#include <memory>
+#include <vector>
+
+#include "platform/gui/FrameWnd.h"
+
+class CMDIChildWnd;
+class QMdiArea;
+
+// The position change a window is about to get (WM_WINDOWPOSCHANGING); the
+// window may change the flags (SWP_NOSIZE keeps its size).
+struct WINDOWPOS {
+  HWND hwnd = nullptr;
+  HWND hwndInsertAfter = nullptr;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  UINT flags = 0;
+};
+
+// MDITile kinds.
+inline constexpr UINT MDITILE_VERTICAL = 0x0000;
+inline constexpr UINT MDITILE_HORIZONTAL = 0x0001;
+
+class CMDIFrameWnd : public CFrameWnd {
+  DECLARE_DYNCREATE(CMDIFrameWnd)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  CMDIFrameWnd();
+  ~CMDIFrameWnd() override;
+
+  // The active child frame, or null.
+  CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
+  void MDIActivate(CWnd* pWndActivate);
+  // The child frames, in the order they were made.
+  std::vector<CMDIChildWnd*> GetChildFrames() const;
+  void MDICascade();
+  void MDITile(UINT nType);
+  void MDIIconArrange();
+
+  CFrameWnd* GetActiveFrame() override;
+  CDocument* GetActiveDocument() override;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
+
+  // Platform code: the client area, and the menu shown when no child is active.
+  QMdiArea* GetMdiArea() const;
+  virtual void OnChildActivated(CMDIChildWnd* pChild);
+
+ protected:
+  QMainWindow* CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) override;
+  BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
+  void OnClose() override;
+  void OnDestroy() override;
+  // Window arrangement commands (57649-57652).
+  virtual BOOL OnMDIWindowCmd(UINT nID);
+  void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
+
+ private:
+  struct MdiState;
+  std::unique_ptr<MdiState> m_pMdi;
+};

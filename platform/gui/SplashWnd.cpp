@@ -1,0 +1,56 @@
+#include "platform/gui/SplashWnd.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+#include "platform/gui/impl/BitmapResource.h"
+#include "platform/gui/impl/WndImpl.h"
+
+IMPLEMENT_DYNAMIC(CSplashWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT kCloseTimer = 1;
+}
+
+CSplashWnd::CSplashWnd() = default;
+
+CSplashWnd::~CSplashWnd() {
+  if (m_hWnd) DestroyWindow();
+}
+
+BOOL CSplashWnd::Create(UINT nIDBitmap, UINT nDuration, CWnd*) {
+  if (m_hWnd || !QApplication::instance()) return FALSE;
+  QImage image;
+  if (!qv::LoadBitmapResource(nIDBitmap, image)) return FALSE;
+  auto* label = new QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  label->setPixmap(QPixmap::fromImage(image));
+  label->setFixedSize(image.size());
+  label->setAttribute(Qt::WA_ShowWithoutActivating);
+  if (!SubclassWidget(label, nullptr, 0)) {
+    delete label;
+    return FALSE;
+  }
+  Impl()->m_style = WS_POPUP;
+  if (QScreen* screen = label->screen()) {
+    QRect area = screen->availableGeometry();
+    label->move(area.center() - QPoint(image.width() / 2, image.height() / 2));
+  }
+  label->show();
+  label->repaint();
+  SetTimer(kCloseTimer, nDuration);
+  return TRUE;
+}
+
+void CSplashWnd::OnTimer(UINT nIDEvent) {
+  if (nIDEvent != kCloseTimer) {
+    CWnd::OnTimer(nIDEvent);
+    return;
+  }
+  KillTimer(kCloseTimer);
+  DestroyWindow();
+}

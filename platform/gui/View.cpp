@@ -1,0 +1,85 @@
+#include "platform/gui/View.h"
+
+#include "platform/gui/CreateContext.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/PaintDC.h"
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+END_MESSAGE_MAP()
+
+CView::CView() = default;
+
+CView::~CView() {
+  if (m_pDocument) m_pDocument->RemoveView(this);
+}
+
+CFrameWnd* CView::GetParentFrame() const {
+  for (CWnd* w = GetParent(); w; w = w->GetParent()) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(w)) return frame;
+  }
+  return nullptr;
+}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+
+void CView::OnActivateView(BOOL, CView*, CView*) {}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A click or the focus makes the view its frame's active view.
+  if (message == WM_SETFOCUS || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this) {
+      HWND self = m_hWnd;
+      frame->SetActiveView(this, message != WM_SETFOCUS);
+      if (CWnd::FromHandle(self) != this) return 0;
+    }
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+int CView::OnCreate(CREATESTRUCT* lpCreateStruct) {
+  if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
+  if (context && context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
+  return 0;
+}
+
+void CView::OnDestroy() {
+  if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
+    frame->SetActiveView(nullptr, FALSE);
+  CWnd::OnDestroy();
+}
+
+void CView::PostNcDestroy() {
+  // The view leaves its document when its window goes; the document may
+  // close then (its last view).
+  if (m_pDocument) m_pDocument->RemoveView(this);
+  if (CFrameWnd* owner = m_pOwnerFrame) {
+    m_pOwnerFrame = nullptr;
+    owner->ReleaseOwnedWindow(this);  // destroys this view
+  }
+}
+
+void CView::OnPaint() {
+  CPaintDC dc(this);
+  OnPrepareDC(&dc);
+  OnDraw(&dc);
+}
+
+LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
+  OnInitialUpdate();
+  return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Platform-internal (Qt): bitmap resources as images.
+
+#include <QImage>
+
+#include "platform/base/Types.h"
+
+namespace qv {
+
+// The image of bitmap resource `id`; FALSE when there is none or it cannot be read.
+bool LoadBitmapResource(UINT id, QImage& image);
+
+}  // namespace qv

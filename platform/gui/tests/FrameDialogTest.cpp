@@ -1,0 +1,339 @@
+// Frames, bars, dialogs built from templates, menus from resources, the
+// recent-file list and the splash window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/base/AppProfile.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/DataExchange.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/DialogBuilder.h"
+#include "platform/gui/DialogTemplate.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/MenuResource.h"
+#include "platform/gui/RecentFileList.h"
+#include "platform/gui/SplashWnd.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/tests/GuiTestSupport.h"
+
+namespace {
+
+class FrameTest : public TempConfigHome {
+ protected:
+  void SetUp() override {
+    TempConfigHome::SetUp();
+    EnsureGuiPlatform();
+    SetApplicationProfile("KVL\\QVINT\\Duvaru\\TEST_32", "TEST");
+  }
+  void TearDown() override {
+    ClearApplicationProfile();
+    SetProgramStringTable("");
+    TempConfigHome::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST(DialogTemplateText, ReadsDialogsAndRefusesMalformedLines) {
+  const char* text =
+      "# comment\n"
+      "DIALOG 5 \"Tittel \\\"x\\\"\"\n"
+      "  FONT 10 \"Arial\"\n"
+      "  RECT 0 0 100 50\n"
+      "  STYLE MODALFRAME CENTER\n"
+      "  CONTROL Edit 7 \"\" 5 6 40 12 TABSTOP READONLY\n"
+      "  CONTROL Static -1 \"&Navn:\" 1 2 3 4\n"
+      "END\n";
+  std::vector<CDialogTemplate> all;
+  std::string error;
+  ASSERT_TRUE(CDialogTemplate::ParseAll(text, all, &error)) << error;
+  ASSERT_EQ(all.size(), 1u);
+  const CDialogTemplate& t = all[0];
+  EXPECT_EQ(t.m_nID, 5u);
+  EXPECT_EQ(t.m_strCaption, "Tittel \"x\"");
+  EXPECT_EQ(t.m_nPointSize, 10);
+  EXPECT_EQ(t.m_rect, CRect(0, 0, 100, 50));
+  EXPECT_TRUE(t.HasStyle("CENTER"));
+  ASSERT_EQ(t.m_items.size(), 2u);
+  EXPECT_EQ(t.m_items[0].m_rect, CRect(5, 6, 45, 18));
+  EXPECT_TRUE(t.m_items[0].HasStyle("READONLY"));
+  EXPECT_EQ(t.FindItem(-1)->m_strText, "&Navn:");
+
+  const char* bad[] = {
+      "DIALOG 1 \"a\"\n  RECT 0 0 1\nEND\n",                   // too few numbers
+      "DIALOG 1 \"a\"\n  CONTROL Edit x \"\" 1 2 3 4\nEND\n",  // id not a number
+      "DIALOG 1 \"a\n",                                        // text not closed
+      "DIALOG 1 \"a\"\n  CONTROL Edit 2 \"\" 1 2 3 4\n",       // no END
+      "  CONTROL Edit 2 \"\" 1 2 3 4\n",                       // outside a dialog
+      "DIALOG 1 \"a\"\n  BUTTON 2\nEND\n",                     // unknown keyword
+  };
+  for (const char* b : bad) {
+    std::vector<CDialogTemplate> none;
+    EXPECT_FALSE(CDialogTemplate::ParseAll(b, none, &error)) << b;
+  }
+}
+
+TEST(DialogTemplateText, EveryCompiledDialogReads) {
+  for (UINT id : {900u, 913u, 917u, 920u}) {
+    CDialogTemplate t;
+    EXPECT_TRUE(t.Load(id)) << id;
+    EXPECT_EQ(t.m_nID, id);
+  }
+  CDialogTemplate none;
+  EXPECT_FALSE(none.Load(1));
+}
+
+namespace {
+
+class CCompanyDialog : public CDialog {
+ public:
+  CCompanyDialog() : CDialog(920) {}
+  std::string name = "Treverk AS";
+  std::string phone;
+  int initCount = 0;
+  BOOL OnInitDialog() override {
+    ++initCount;
+    return CDialog::OnInitDialog();
+  }
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Text(pDX, 23138, name);
+    DDX_Text(pDX, 23141, phone);
+  }
+};
+
+}  // namespace
+
+TEST_F(FrameTest, DialogBuiltFromItsTemplateExchangesDataAndEndsWithOk) {
+  CCompanyDialog dialog;
+  CSize base;
+  std::string shownName;
+  dialog.SetModalHook([&](CDialog& d) {
+    // The controls exist with their ids and dialog-unit geometry.
+    CDialogTemplate t;
+    ASSERT_TRUE(t.Load(920));
+    base = GetDialogBaseUnits(t);
+    CWnd* edit = d.GetDlgItem(23138);
+    ASSERT_NE(dynamic_cast<CEdit*>(edit), nullptr);
+    CRect r;
+    edit->GetWindowRect(&r);
+    EXPECT_EQ(r.Width(), MulDiv(169, base.cx, 4));
+    EXPECT_EQ(r.Height(), MulDiv(12, base.cy, 8));
+    EXPECT_NE(dynamic_cast<CButton*>(d.GetDlgItem(IDOK)), nullptr);
+    shownName = d.GetDlgItem(23138)->GetWindowText();
+    // Code without windows reaches the dialog from its control.
+    CMessageTarget* target = d.GetDlgItem(23138);
+    EXPECT_EQ(target->GetParentTarget(), static_cast<CMessageTarget*>(&d));
+    EXPECT_EQ(target->GetParentTarget()->GetTargetKinds(), CMessageTarget::kDialog);
+    EXPECT_EQ(target->GetTargetKinds(), 0u);
+    d.GetDlgItem(23141)->SetWindowText("22 33 44 55");
+    // The OK button ends the dialog through OnOK.
+    dynamic_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+  });
+  int result = dialog.DoModal();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(dialog.initCount, 1);
+  EXPECT_EQ(shownName, "Treverk AS");
+  EXPECT_EQ(dialog.phone, "22 33 44 55");
+  EXPECT_GT(base.cx, 0);
+  EXPECT_FALSE(dialog.IsWindow()) << "a modal dialog's window goes when it ends";
+}
+
+TEST_F(FrameTest, EscapeAndClosingCancelAModalDialog) {
+  CCompanyDialog dialog;
+  dialog.SetModalHook([](CDialog& d) { d.SendMessage(WM_CLOSE); });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  dialog.SetModalHook([](CDialog& d) { d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0); });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  CDialog::SetModalHook(nullptr);
+}
+
+TEST(MenuResourceText, ReadsPopupsItemsShortcutsAndStates) {
+  const char* text =
+      "MENU 2\n"
+      "  POPUP \"&Fil\"\n"
+      "    ITEM 57600 \"&Ny\\tCtrl+N\"\n"
+      "    SEPARATOR\n"
+      "    ITEM 57616 \"Siste fil\" GRAYED\n"
+      "    POPUP \"&Mer\"\n"
+      "      ITEM 100 \"Ett\" CHECKED\n"
+      "    END\n"
+      "  END\n"
+      "END\n";
+  EnsureGuiPlatform();
+  CMenu menu;
+  std::string error;
+  ASSERT_TRUE(ParseMenuResource(text, 2, menu, &error)) << error;
+  ASSERT_EQ(menu.GetMenuItemCount(), 1);
+  CMenu* file = menu.GetSubMenu(0);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetMenuItemCount(), 4);
+  EXPECT_EQ(file->GetMenuItemID(0), 57600u);
+  EXPECT_EQ(file->GetMenuItemID(1), 0u) << "separator";
+  EXPECT_TRUE(file->GetMenuState(57616, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_TRUE(menu.GetMenuState(100, MF_BYCOMMAND) & MF_CHECKED);
+  QAction* newItem = file->GetQMenu()->actions()[0];
+  EXPECT_EQ(newItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  CMenu other;
+  EXPECT_FALSE(ParseMenuResource(text, 3, other, &error)) << "no menu 3 in the text";
+  CMenu broken;
+  EXPECT_FALSE(ParseMenuResource("MENU 2\n  POPUP \"a\"\n    ITEM x \"b\"\n  END\nEND\n", 2, broken, &error));
+}
+
+TEST_F(FrameTest, RecentFileListKeepsFourNewestFirstAndShowsPathsInTheCurrentFolderShort) {
+  CRecentFileList list(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);
+  for (const char* p : {"/a/1.vnf", "/a/2.vnf", "/a/3.vnf", "/a/4.vnf", "/a/5.vnf"}) list.Add(p);
+  EXPECT_EQ(list[0], "/a/5.vnf");
+  EXPECT_EQ(list[3], "/a/2.vnf");
+  list.Add("/a/3.vnf");  // again: to the top, not twice
+  EXPECT_EQ(list[0], "/a/3.vnf");
+  EXPECT_EQ(list[1], "/a/5.vnf");
+  EXPECT_EQ(list[2], "/a/4.vnf");
+  EXPECT_EQ(list[3], "/a/2.vnf");
+
+  std::string name;
+  std::string cwd = GetCurrentDirectoryPrefix();
+  list.Add(cwd + "here.vnf");
+  ASSERT_TRUE(list.GetDisplayName(name, 0, cwd));
+  EXPECT_EQ(name, "here.vnf");
+  ASSERT_TRUE(list.GetDisplayName(name, 1, cwd));
+  EXPECT_EQ(name, "/a/3.vnf");
+
+  list.WriteList();
+  CRecentFileList read(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);
+  read.ReadList();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(read[i], list[i]);
+
+  // The menu: the placeholder becomes one item per filled place.
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, 57600, "&Ny");
+  menu.AppendMenu(MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Siste fil");
+  menu.AppendMenu(MF_STRING, 57665, "&Avslutt");
+  CCmdUI ui;
+  ui.m_pMenu = &menu;
+  ui.m_nID = ID_FILE_MRU_FILE1;
+  ui.m_nIndex = 1;
+  list.UpdateMenu(&ui);
+  ASSERT_EQ(menu.GetMenuItemCount(), 6);
+  EXPECT_EQ(menu.GetMenuString(1, MF_BYPOSITION), "&1 here.vnf");
+  EXPECT_EQ(menu.GetMenuString(2, MF_BYPOSITION), "&2 /a/3.vnf");
+  EXPECT_EQ(menu.GetMenuItemID(4), ID_FILE_MRU_FILE1 + 3);
+  EXPECT_EQ(menu.GetMenuItemID(5), 57665u);
+
+  CRecentFileList empty(ID_FILE_MRU_FILE1, "Tom", "File%d", 4);
+  CMenu menu2;
+  menu2.CreatePopupMenu();
+  menu2.AppendMenu(MF_STRING, ID_FILE_MRU_FILE1, "Siste fil");
+  CCmdUI ui2;
+  ui2.m_pMenu = &menu2;
+  ui2.m_nID = ID_FILE_MRU_FILE1;
+  empty.UpdateMenu(&ui2);
+  EXPECT_EQ(menu2.GetMenuItemCount(), 1) << "an empty list keeps the placeholder";
+  EXPECT_TRUE(ui2.m_bEnableChanged);
+}
+
+TEST_F(FrameTest, SplashShowsAtOnceAndClosesItselfWithoutBlocking) {
+  SetProgramStringTable("VNKALB");
+  CSplashWnd splash;
+  ASSERT_TRUE(splash.Create(4, 200));
+  EXPECT_TRUE(splash.IsWindowVisible()) << "shown when Create returns";
+  EXPECT_TRUE(ProcessEventsUntil([&] { return !splash.IsWindow(); }, 3000));
+  CSplashWnd none;
+  EXPECT_FALSE(none.Create(999999, 200)) << "no such bitmap";
+}
+
+TEST_F(FrameTest, PlacementAndBarLayoutComeBack) {
+  SetProgramStringTable("VNKALB");
+  CRect placed(40, 50, 640, 530);
+  {
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    ASSERT_TRUE(bar.LoadToolBar(2));
+    EXPECT_EQ(bar.GetCount(), 28);
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    frame.ShowWindow(SW_SHOW);
+    WINDOWPLACEMENT wp;
+    ASSERT_TRUE(frame.GetWindowPlacement(&wp));
+    wp.rcNormalPosition = placed;
+    wp.showCmd = SW_SHOWNORMAL;
+    ASSERT_TRUE(frame.SetWindowPlacement(&wp));
+    frame.ShowControlBar(&status, FALSE, FALSE);
+    frame.SaveBarState("Oppsett");
+    ASSERT_TRUE(frame.GetWindowPlacement(&wp));
+    EXPECT_EQ(CRect(wp.rcNormalPosition), placed);
+    EXPECT_EQ(wp.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+  }
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(&frame));
+  frame.ShowWindow(SW_SHOW);
+  EXPECT_TRUE(status.IsVisible());
+  ASSERT_TRUE(frame.LoadBarState("Oppsett"));
+  EXPECT_FALSE(status.IsVisible()) << "the hidden status bar stays hidden";
+  EXPECT_TRUE(bar.IsVisible());
+  EXPECT_FALSE(frame.LoadBarState("Ingen")) << "no layout under that name";
+}
+
+namespace {
+
+class UpdateFrame : public CFrameWnd {
+ public:
+  void OnUpdateSave(CCmdUI* ui) { ui->Enable(FALSE); }
+  void OnCommandSeen() {}
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(UpdateFrame, CFrameWnd)
+ON_COMMAND(57600, OnCommandSeen)
+ON_COMMAND(57603, OnCommandSeen)
+ON_UPDATE_COMMAND_UI(57603, OnUpdateSave)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST_F(FrameTest, StatusBarShowsPromptsAndToolBarButtonsFollowTheirCommands) {
+  SetProgramStringTable("VNKALB");
+  UpdateFrame frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  ASSERT_TRUE(bar.LoadToolBar(2));
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(&frame));
+  const UINT panes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS};
+  ASSERT_TRUE(status.SetIndicators(panes, 2));
+
+  frame.SetMessageText(57600);
+  EXPECT_EQ(status.GetPaneText(0), FirstLine(LoadString(57600)));
+  frame.SetMessageText("fri tekst");
+  EXPECT_EQ(status.GetPaneText(0), "fri tekst");
+  EXPECT_EQ(bar.GetButtonToolTip(0), "Nytt");
+
+  frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0);
+  EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(57600))) << "has a handler";
+  EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57603))) << "its update handler disables it";
+  EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57601))) << "no handler anywhere";
+  EXPECT_EQ(status.GetPaneText(1), "") << "an indicator without a handler shows nothing";
+}

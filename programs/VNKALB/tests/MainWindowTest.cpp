@@ -1,0 +1,121 @@
+// VNKALB after its start: the main window's title, tool bar and picture, and
+// its placement and bar layout kept from one run to the next.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/MessageSink.h"
+#include "platform/base/ProgramModules.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowImage.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+
+namespace {
+
+void EnsurePlatform() {
+  static bool done = [] {
+    static char name[] = "VNKALB";
+    static char* argv[] = {name, nullptr};
+    return CWinApp::InitPlatform(1, argv) != 0;
+  }();
+  (void)done;
+}
+
+// The program as it starts, with the message boxes recorded.
+class TestedKalbro : public CVnKalbroApp {
+ public:
+  std::vector<std::string> messages;
+  int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
+    messages.push_back(prompt);
+    return DefaultAnswer(nType);
+  }
+  CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(GetMainWnd()); }
+};
+
+class KalbroTest : public TempConfigHome {
+ protected:
+  void SetUp() override {
+    TempConfigHome::SetUp();
+    EnsurePlatform();
+  }
+};
+
+}  // namespace
+
+TEST_F(KalbroTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
+  TestedKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_TRUE(app.messages.empty());
+  CMainFrame* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->IsWindowVisible());
+  EXPECT_EQ(frame->GetWindowText(), "Q-VINT Tre Kalbro");
+  EXPECT_EQ(app.GetModuleNumber(), 15);
+  EXPECT_EQ(app.GetDesignCode(), 1);
+  EXPECT_EQ(app.GetFileFormatVersion(), 622);
+  EXPECT_EQ(GetProgramStringTable(), "VNKALB");
+
+  auto* bar = dynamic_cast<CToolBar*>(frame->GetControlBar(59392));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsVisible());
+  ASSERT_EQ(bar->GetCount(), 28);
+  EXPECT_EQ(bar->GetItemID(0), 57600u);
+  EXPECT_EQ(bar->GetItemID(3), 0u) << "separator";
+  EXPECT_EQ(bar->GetItemID(27), 57669u);
+  EXPECT_EQ(bar->GetWindowText(), "Kontinuerlig bjelke");
+  ASSERT_NE(frame->GetHelpWindow(), nullptr);
+  EXPECT_TRUE(frame->GetHelpWindow()->IsVisible());
+  EXPECT_NE(frame->GetControlBar(59393), nullptr);
+
+  // The picture of the window: the tool bar's place holds its buttons' images.
+  CWindowImage image;
+  ASSERT_TRUE(image.Grab(frame));
+  EXPECT_TRUE(image.SaveAs("VNKALB-main-window.png"));
+  CRect window, tools;
+  frame->GetWindowRect(&window);
+  bar->GetWindowRect(&tools);
+  tools.OffsetRect(-window.left, -window.top);
+  ASSERT_GT(tools.Width(), 16 * 22);
+  EXPECT_GT(image.CountColours(tools), 6) << "the button images are drawn";
+  EXPECT_EQ(image.GetWidth(), window.Width());
+  app.ExitInstance();
+}
+
+TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
+  const CRect placed(60, 40, 860, 640);
+  {
+    TestedKalbro app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.Frame();
+    WINDOWPLACEMENT wp;
+    ASSERT_TRUE(frame->GetWindowPlacement(&wp));
+    wp.rcNormalPosition = placed;
+    wp.showCmd = SW_SHOWNORMAL;
+    frame->SetWindowPlacement(&wp);
+    frame->ShowControlBar(&frame->m_wndToolBar, FALSE, FALSE);
+    frame->ShowControlBar(&frame->m_wndHelp, FALSE, FALSE);
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app.GetMainWnd(), nullptr) << "closed";
+    app.ExitInstance();
+  }
+  TestedKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* frame = app.Frame();
+  WINDOWPLACEMENT wp;
+  ASSERT_TRUE(frame->GetWindowPlacement(&wp));
+  EXPECT_EQ(CRect(wp.rcNormalPosition), placed);
+  EXPECT_FALSE(frame->m_wndToolBar.IsVisible());
+  EXPECT_FALSE(frame->m_wndHelp.IsVisible());
+  EXPECT_TRUE(frame->m_wndStatusBar.IsVisible());
+  app.ExitInstance();
+}
+
+TEST(KalbroPrograms, TheFamilysExecutablesAreFoundBesideThisOne) {
+  std::string self = GetModuleFilePath();
+  std::string folder = self.substr(0, self.find_last_of('/'));
+  EXPECT_EQ(FindProgramExecutable("VNKALB"), folder + "/VNKALB");
+}

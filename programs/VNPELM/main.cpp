@@ -1,0 +1,8 @@
+// VNPELM, the timber cross-section program.
+
+#include "programs/VNPELM/VnPelmoApp.h"
+
+int main(int argc, char** argv) {
+  CVnPelmoApp app;
+  return app.Main(argc, argv);
+}

@@ -1,0 +1,81 @@
+// VNPELM after its start: the main window's title and tool bar, and the
+// layout of its bars kept though the program's texts name no key for it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowImage.h"
+#include "programs/VNPELM/MainFrame.h"
+#include "programs/VNPELM/VnPelmoApp.h"
+
+namespace {
+
+void EnsurePlatform() {
+  static bool done = [] {
+    static char name[] = "VNPELM";
+    static char* argv[] = {name, nullptr};
+    return CWinApp::InitPlatform(1, argv) != 0;
+  }();
+  (void)done;
+}
+
+class TestedPelmo : public CVnPelmoApp {
+ public:
+  std::vector<std::string> messages;
+  int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
+    messages.push_back(prompt);
+    return DefaultAnswer(nType);
+  }
+  CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(GetMainWnd()); }
+};
+
+class PelmoTest : public TempConfigHome {
+ protected:
+  void SetUp() override {
+    TempConfigHome::SetUp();
+    EnsurePlatform();
+  }
+};
+
+}  // namespace
+
+TEST_F(PelmoTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
+  TestedPelmo app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_TRUE(app.messages.empty());
+  CMainFrame* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetWindowText(), "Q-VINT Tre Pelmora");
+  EXPECT_EQ(app.GetModuleNumber(), 14);
+  EXPECT_EQ(app.GetFileFormatVersion(), 622);
+  std::string ext;
+  app.GetFilterExt(ext, TRUE);
+  EXPECT_EQ(ext, ".vne");
+  auto* bar = dynamic_cast<CToolBar*>(frame->GetControlBar(59392));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetCount(), 22);
+  CWindowImage image;
+  ASSERT_TRUE(image.Grab(frame));
+  EXPECT_TRUE(image.SaveAs("VNPELM-main-window.png"));
+  app.ExitInstance();
+}
+
+TEST_F(PelmoTest, BarLayoutIsKeptFromOneRunToTheNext) {
+  {
+    TestedPelmo app;
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->ShowControlBar(&app.Frame()->m_wndStatusBar, FALSE, FALSE);
+    app.Frame()->SendMessage(WM_CLOSE);
+    app.ExitInstance();
+  }
+  TestedPelmo app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_FALSE(app.Frame()->m_wndStatusBar.IsVisible());
+  EXPECT_TRUE(app.Frame()->m_wndToolBar.IsVisible());
+  app.ExitInstance();
+}

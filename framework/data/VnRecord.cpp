@@ -496,7 +496,7 @@ CVnRecord* CVnRecord::ChangeType(int newType, int column) {
   auto tellViews = [document](UINT message) {
     if (document) document->SendMessageToViews(message, 0, 8);
   };
-  tellViews(VNM_BEGIN_UPDATE);
+  tellViews(VNM_BEGINCHANGE);
   CVnRecord* result = this;
   const int oldType = GetInt(column);
   if (newType != oldType) {
@@ -504,7 +504,7 @@ CVnRecord* CVnRecord::ChangeType(int newType, int column) {
       std::unique_ptr<CVnRecord> created = list->CreateRecord(newType, column);
       if (!created || created.get() == this) {
         static_cast<void>(created.release());  // never this record's owner
-        tellViews(VNM_END_UPDATE);
+        tellViews(VNM_ENDCHANGE);
         return this;
       }
       result = created.get();
@@ -514,6 +514,6 @@ CVnRecord* CVnRecord::ChangeType(int newType, int column) {
     }
     result->SetInt(newType, column);
   }
-  tellViews(VNM_END_UPDATE);
+  tellViews(VNM_ENDCHANGE);
   return result;
 }

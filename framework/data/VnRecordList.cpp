@@ -131,15 +131,15 @@ void CVnRecordList::SendToViews(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CVnRecordList::DeleteRecordAt(int index, DWORD flags, CObject* sender) {
-  SendToViews(VNM_BEGIN_UPDATE, 1, 8);
+  SendToViews(VNM_BEGINCHANGE, 1, 8);
   RemoveRecordAt(index, flags, sender);
-  SendToViews(VNM_END_UPDATE, 1, 8);
+  SendToViews(VNM_ENDCHANGE, 1, 8);
 }
 
 void CVnRecordList::DeleteRecordsAt(int index, int count, DWORD flags, CObject* sender) {
-  SendToViews(VNM_BEGIN_UPDATE, 1, 8);
+  SendToViews(VNM_BEGINCHANGE, 1, 8);
   RemoveRecordsAt(index, count, flags, sender);
-  SendToViews(VNM_END_UPDATE, 1, 8);
+  SendToViews(VNM_ENDCHANGE, 1, 8);
 }
 
 void CVnRecordList::NotifySelection(int first, int count, BOOL adding, BOOL firstOfBatch, BOOL lastOfBatch,
@@ -180,7 +180,7 @@ void CVnRecordList::OnRecordChanged(CVnRecord* record, POSITION position, int ki
       for (CVnSpreadInfo* info : infos) info->NotifyInserted(row);
     }
     CVnSpreadInfo::NotifyListChangedInAll(GetDocument(), this, TRUE);
-    SendToViews(VNM_DATA_CHANGED, 1, 0);
+    SendToViews(VNM_TREEITEMCHANGED, 1, 0);
   }
   if (record->GetClassChangeFlags() & CVnRecordInfo::kParentsValidate)
     CVnRecord::ValidateInParents(m_pOwnerRecord, nullptr, flags | VNCF_RECORD_INSERTED, sender, -1);
@@ -201,7 +201,7 @@ void CVnRecordList::NotifyRowsChanged(int first, int count) {
     for (CVnSpreadInfo* info : infos) info->NotifyRemoved(range);
   }
   CVnSpreadInfo::NotifyListChangedInAll(GetDocument(), this, FALSE);
-  SendToViews(VNM_DATA_CHANGED, 1, 0);
+  SendToViews(VNM_TREEITEMCHANGED, 1, 0);
 }
 
 void CVnRecordList::OnRecordsRemoved(int first, int count, DWORD, CObject*) {

@@ -102,8 +102,8 @@ void CZebDocument::ReadFileTime(const std::string& path) {
 void CZebDocument::SetCalcFlags(DWORD flags) {
   if (flags == m_dwCalcFlags) return;
   m_dwCalcFlags = flags;
-  SendMessageToViews(VNM_CALCFLAGS_CHANGED, flags, 0);
-  SendMessageToViews(VNM_DATA_CHANGED, 1, 0);
+  SendMessageToViews(VNM_CALCFLAGS, flags, 0);
+  SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
 }
 
 void CZebDocument::FillDataTree(CObject*) {}
@@ -273,14 +273,14 @@ void CZebDocument::OnFilePrint() { GetAppContext().PrintDocument(this); }
 void CZebDocument::OnFilePrintPreview() { GetAppContext().PrintPreviewDocument(this); }
 
 void CZebDocument::RunUndoCommand(BOOL redo) {
-  SendMessageToViews(VNM_BEGIN_UPDATE, 0, 0);
+  SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
   if (redo)
     m_pUndoList->Redo();
   else
     m_pUndoList->Undo();
-  UpdateAllViews(nullptr, VN_HINT_UNDO_REDO, nullptr);
-  SendMessageToViews(VNM_DATA_CHANGED, 1, 0);
-  SendMessageToViews(VNM_END_UPDATE, 0, 0);
+  UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
+  SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
+  SendMessageToViews(VNM_ENDCHANGE, 0, 0);
 }
 
 void CZebDocument::OnEditUndo() { RunUndoCommand(FALSE); }
@@ -315,7 +315,7 @@ void CZebDocument::OnCalculate() {
   m_bCalculating = TRUE;
   app.BeginWaitCursor();
   app.SetMessageText(kCalculating);
-  SendMessageToViews(VNM_CALC_BEGIN, 0, 0);
+  SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
 
   // The document as the run finds it, to be put back when the run does not
   // end well.
@@ -353,7 +353,7 @@ void CZebDocument::OnCalculate() {
     }
   }
 
-  SendMessageToViews(VNM_CALC_END, 0, 0);
+  SendMessageToViews(VNM_ENDUPDATE, 0, 0);
   app.SetMessageText(kCalculated);
   SendMessageToViews(VNM_REFRESH, 0, 0);
   app.EndWaitCursor();
@@ -412,8 +412,8 @@ void CZebDocument::RestoreTreeSnapshot(const std::vector<BYTE>& snapshot) {
     FinishLoadedTree(GetPathName());
   }
   SetFormatVersion(version);
-  UpdateAllViews(nullptr, VN_HINT_DATA_REPLACED, nullptr);
-  SendMessageToViews(VNM_DATA_CHANGED, 1, 0);
+  UpdateAllViews(nullptr, VNM_DATAREPLACED, nullptr);
+  SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
 }
 
 // --- Once-only messages -------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "framework/ui/VnDialogBar.h"
 
-#include "framework/ui/VnWindowMessages.h"
+#include "framework/data/VnMessages.h"
 
 IMPLEMENT_DYNAMIC(CVnDialogBar, CDialogBar)
 

@@ -1,6 +1,6 @@
 #include "framework/ui/VnToolBar.h"
 
-#include "framework/ui/VnWindowMessages.h"
+#include "framework/data/VnMessages.h"
 
 IMPLEMENT_DYNAMIC(CVnToolBar, CToolBar)
 

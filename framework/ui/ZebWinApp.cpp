@@ -8,7 +8,7 @@
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/VnMDIFrameWnd.h"
-#include "framework/ui/VnWindowMessages.h"
+#include "framework/data/VnMessages.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"

@@ -7,6 +7,7 @@ struct EmbeddedText {
   const char* name;  // null ends a list
   const unsigned char* data;
   unsigned long size;
+  const char* source = nullptr;  // the file it was made from
 };
 
 // The string tables, ended by an entry whose name is null.

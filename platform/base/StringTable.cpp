@@ -51,7 +51,8 @@ std::string Unescape(std::string_view raw) {
   return text;
 }
 
-void ParseTable(Table& table, std::string_view data, std::vector<std::string>& problems) {
+void ParseTable(Table& table, const std::string& source, std::string_view data,
+                std::vector<std::string>& problems) {
   size_t lineNo = 0;
   while (!data.empty()) {
     size_t end = data.find('\n');
@@ -65,12 +66,12 @@ void ParseTable(Table& table, std::string_view data, std::vector<std::string>& p
     auto [ptr, ec] =
         std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? line.size() : tab), id);
     if (tab == std::string_view::npos || ec != std::errc() || ptr != line.data() + tab) {
-      problems.push_back(table.name + ":" + std::to_string(lineNo) + ": not \"id<TAB>text\"");
+      problems.push_back(source + ":" + std::to_string(lineNo) + ": not \"id<TAB>text\"");
       continue;
     }
     if (!table.texts.emplace(id, Unescape(line.substr(tab + 1))).second) {
-      problems.push_back(table.name + ":" + std::to_string(lineNo) + ": id " + std::to_string(id) +
-                         " given twice");
+      problems.push_back(source + ":" + std::to_string(lineNo) + ": id " + std::to_string(id) +
+                         " given twice in table " + table.name);
     }
   }
 }
@@ -89,7 +90,8 @@ Tables& AllTables() {
         table = &t.tables.back();
         table->name = e->name;
       }
-      ParseTable(*table, std::string_view(reinterpret_cast<const char*>(e->data), e->size), t.problems);
+      ParseTable(*table, e->source ? e->source : table->name,
+                 std::string_view(reinterpret_cast<const char*>(e->data), e->size), t.problems);
     }
     for (const Table& table : t.tables) {
       if (table.name == "shared") t.shared = &table;

@@ -303,8 +303,8 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_EQ(m_app.m_statusTexts, (std::vector<UINT>{27456, 27457}));
   EXPECT_EQ(m_app.m_progressWindows,
             c.cancelMode == 0 ? std::vector<BOOL>{} : std::vector<BOOL>{c.cancelMode >= 2});
-  EXPECT_EQ(document->m_messages.front(), VNM_CALC_BEGIN);
-  EXPECT_EQ(document->m_messages[document->m_messages.size() - 2], VNM_CALC_END);
+  EXPECT_EQ(document->m_messages.front(), VNM_BEGINUPDATE);
+  EXPECT_EQ(document->m_messages[document->m_messages.size() - 2], VNM_ENDUPDATE);
   EXPECT_EQ(document->m_messages.back(), VNM_REFRESH);
   for (const CAnsweringSink::Message& message : m_sink.m_messages)
     EXPECT_EQ(message.text.find("korrupt"), std::string::npos) << message.text;
@@ -322,7 +322,7 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(CFileItem::s_nInstances, instances);
   // The views were told to rebuild over the records put back.
-  EXPECT_NE(std::find(document->m_hints.begin(), document->m_hints.end(), VN_HINT_DATA_REPLACED),
+  EXPECT_NE(std::find(document->m_hints.begin(), document->m_hints.end(), VNM_DATAREPLACED),
             document->m_hints.end());
   CFileRoot* root = document->Root();
   ASSERT_EQ(root->m_pFirst->GetRecordCount(), 2);

@@ -20,8 +20,8 @@ TEST(Document, CalculationFlagsTellTheViewsOnlyWhenTheyChange) {
   document.SetCalcFlags(0x06);
   document.KeepCalcFlags(0x04);
   EXPECT_EQ(document.GetCalcFlags(), 0x04u);
-  EXPECT_EQ(document.m_messages, (std::vector<CTestDocument::Message>{{VNM_CALCFLAGS_CHANGED, 0x06, 0},
-                                                                      {VNM_DATA_CHANGED, 1, 0}}));
+  EXPECT_EQ(document.m_messages, (std::vector<CTestDocument::Message>{{VNM_CALCFLAGS, 0x06, 0},
+                                                                      {VNM_TREEITEMCHANGED, 1, 0}}));
   EXPECT_EQ(document.GetUndoList()->GetDocument(), &document);
   EXPECT_EQ(document.Root()->GetDocument(), &document);
   EXPECT_EQ(document.Root()->GetRunRecord(), document.Root());

@@ -130,7 +130,7 @@ TEST_F(RecordListTest, InsertionTellsTheGridsTheDocumentsGridsTheViewsAndThePare
   m_document.Items()->InsertBeforeIndex(1, nullptr, 0x12000, nullptr);
   EXPECT_EQ(TestLog(), (std::vector<std::string>{"attached 0", "grid inserted 1 kind 2", "list changed 1",
                                                  "parent -1 child"}));
-  EXPECT_EQ(m_document.m_messages, (std::vector<CTestDocument::Message>{{VNM_DATA_CHANGED, 1, 0}}));
+  EXPECT_EQ(m_document.m_messages, (std::vector<CTestDocument::Message>{{VNM_TREEITEMCHANGED, 1, 0}}));
   EXPECT_TRUE(m_document.IsModified());
 
   TestLog().clear();
@@ -157,7 +157,7 @@ TEST_F(RecordListTest, DeletingRowsBracketsTheViews) {
   m_document.Items()->DeleteRecordsAt(1, 2, 0, nullptr);
   EXPECT_EQ(Values(), (std::vector<int>{1, 4}));
   EXPECT_EQ(m_document.m_messages,
-            (std::vector<CTestDocument::Message>{{VNM_BEGIN_UPDATE, 1, 8}, {VNM_END_UPDATE, 1, 8}}));
+            (std::vector<CTestDocument::Message>{{VNM_BEGINCHANGE, 1, 8}, {VNM_ENDCHANGE, 1, 8}}));
   // Without bound grids a removal from the middle reports no rows; with one
   // the grids and views are told.
   auto grid = Grid();
@@ -165,7 +165,7 @@ TEST_F(RecordListTest, DeletingRowsBracketsTheViews) {
   m_document.Items()->DeleteRecordAt(1, 0, nullptr);
   EXPECT_EQ(m_document.m_messages,
             (std::vector<CTestDocument::Message>{
-                {VNM_BEGIN_UPDATE, 1, 8}, {VNM_DATA_CHANGED, 1, 0}, {VNM_END_UPDATE, 1, 8}}));
+                {VNM_BEGINCHANGE, 1, 8}, {VNM_TREEITEMCHANGED, 1, 0}, {VNM_ENDCHANGE, 1, 8}}));
 }
 
 TEST_F(RecordListTest, ARecordThatRefusesItsRemovalStaysAndTheLoopEnds) {

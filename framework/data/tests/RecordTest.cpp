@@ -246,7 +246,7 @@ TEST_F(RecordTest, TheTypeChangeToThePresentTypeOnlyBracketsTheViews) {
   m_document.m_messages.clear();
   EXPECT_EQ(item->ChangeType(0, kColType), item);
   EXPECT_EQ(m_document.m_messages,
-            (std::vector<CTestDocument::Message>{{VNM_BEGIN_UPDATE, 0, 8}, {VNM_END_UPDATE, 0, 8}}));
+            (std::vector<CTestDocument::Message>{{VNM_BEGINCHANGE, 0, 8}, {VNM_ENDCHANGE, 0, 8}}));
   EXPECT_EQ(m_document.Items()->GetRecordAt(0), item);
 }
 
@@ -257,7 +257,7 @@ TEST_F(RecordTest, ATypeChangeTheFactoryRefusesKeepsTheRecordAndItsValue) {
   EXPECT_EQ(item->EditIntOrBool(1, 0, nullptr, kColType), TRUE);
   EXPECT_EQ(m_document.Items()->GetRecordAt(0), item);
   EXPECT_EQ(item->m_type, 0);
-  EXPECT_EQ(m_document.m_messages.back(), (CTestDocument::Message{VNM_END_UPDATE, 0, 8}));
+  EXPECT_EQ(m_document.m_messages.back(), (CTestDocument::Message{VNM_ENDCHANGE, 0, 8}));
 }
 
 TEST_F(RecordTest, ATypeChangeReplacesTheRecordAndTheReferencesFollow) {

@@ -255,12 +255,12 @@ TEST_F(UndoTest, UndoRestoresTheCalculationAndModifiedFlagsOfTheActionsStart) {
   m_document.OnEditUndo();
   EXPECT_EQ(m_document.GetCalcFlags(), 0x06u);
   EXPECT_FALSE(m_document.IsModified());
-  EXPECT_EQ(m_document.m_messages, (std::vector<CTestDocument::Message>{{VNM_BEGIN_UPDATE, 0, 0},
-                                                                        {VNM_CALCFLAGS_CHANGED, 0x06, 0},
-                                                                        {VNM_DATA_CHANGED, 1, 0},
-                                                                        {VNM_DATA_CHANGED, 1, 0},
-                                                                        {VNM_END_UPDATE, 0, 0}}));
-  EXPECT_EQ(m_document.m_hints, std::vector<LPARAM>{VN_HINT_UNDO_REDO});
+  EXPECT_EQ(m_document.m_messages, (std::vector<CTestDocument::Message>{{VNM_BEGINCHANGE, 0, 0},
+                                                                        {VNM_CALCFLAGS, 0x06, 0},
+                                                                        {VNM_TREEITEMCHANGED, 1, 0},
+                                                                        {VNM_TREEITEMCHANGED, 1, 0},
+                                                                        {VNM_ENDCHANGE, 0, 0}}));
+  EXPECT_EQ(m_document.m_hints, std::vector<LPARAM>{VNM_UNDONE});
   // Redo leaves the flags as after the change.
   m_document.OnEditRedo();
   EXPECT_EQ(m_document.GetCalcFlags(), 0u);

@@ -7,6 +7,7 @@
 // CVnSelectRange.
 
 #include "framework/data/VnDataCell.h"
+#include "framework/data/VnMessages.h"
 #include "platform/base/Types.h"
 
 class CVnDataDestination;
@@ -14,28 +15,6 @@ class CVnDataSource;
 class CVnRecord;
 class CVnSpreadInfo;
 
-// Re-read the bound value and show it (also used as the update hint 32771).
-inline constexpr UINT VNM_REFRESH = 0x8003;
-// lParam CVnUpdateData*: a value of a bound cell changed.
-inline constexpr UINT VNM_RECORDUPDATED = 0x8004;
-// lParam CVnRecordRow*: a record was inserted into the bound list.
-inline constexpr UINT VNM_RECORDCHANGED = 0x8007;
-// lParam CVnRecordRange*: rows were removed from the bound list.
-inline constexpr UINT VNM_ROWSCHANGED = 0x8008;
-// lParam CVnSelectRange*: rows were selected in another display of the list.
-inline constexpr UINT VNM_SELECTRANGE = 0x8009;
-// wParam 1 (set) or 0 (clear), lParam the control: the form is modified.
-inline constexpr UINT VNM_SETMODIFIED = 0x8011;
-// wParam the calculation flags of a bound cell.
-inline constexpr UINT VNM_ADDCALCFLAGS = 0x8017;
-// lParam CVnReplaceMainSourceData*: nonzero when the window rebinds itself.
-inline constexpr UINT VNM_REPLACESOURCE = 0x8024;
-// lParam CVnDisconnectSourceData*: the source of a grid description goes.
-inline constexpr UINT VNM_DISCONNECTSOURCE = 0x8025;
-// lParam the notification argument: load everything shown again.
-inline constexpr UINT VNM_RELOAD = 0x8026;
-// A control wrote its value (also used as the update hint 32807).
-inline constexpr UINT VNM_CONTROLSTORED = 0x8027;
 
 // 0x8004: the changed cell and the destination that forwards the change.
 class CVnUpdateData {

@@ -1,0 +1,30 @@
+#pragma once
+// The open profile tables as the design records see them. The application of
+// a timber program keeps the table documents (under the profile-table
+// template) and installs an object of this interface that hands out their
+// run records in the template's order; tests install their own. Without one
+// no table is open.
+
+#include <vector>
+
+#include "platform/base/Types.h"
+
+class CProLibProfil;
+class CProLibProfilKjoringRec;
+
+class CProLibOpenTables {
+ public:
+  virtual ~CProLibOpenTables() = default;
+  // The run records of the open table documents, in template order.
+  virtual std::vector<CProLibProfilKjoringRec*> GetOpenTables() = 0;
+};
+
+// Installs the application's object (the caller keeps it); null removes it.
+void SetProLibOpenTables(CProLibOpenTables* tables);
+CProLibOpenTables* GetProLibOpenTables();
+
+// The first profile of the open tables equal to the given one (documents in
+// template order, in each by group, table and row), or none.
+CProLibProfil* FindProfilInOpenTables(CProLibProfil* profile);
+// TRUE when no table is open, or when an open table holds an equal profile.
+BOOL IsProfilInOpenTables(CProLibProfil* profile);

@@ -1,0 +1,29 @@
+#pragma once
+// The colours in which timber sections are drawn, by role. Each timber
+// program keeps them in its own table of configurable colours, at its own
+// indexes; its application installs an object of this interface that answers
+// from that table. Without one the timber application's default colours
+// serve.
+
+#include "platform/base/GdiTypes.h"
+
+enum TimberColour : int {
+  kColourSectionOutline = 0,  // the section's outline ("Omriss")
+  kColourSectionFill,         // the timber fill ("Tre")
+  kColourDimensionLine,       // dimension lines
+  kColourDimensionText,       // dimension texts
+  kTimberColourCount
+};
+
+class CTimberColours {
+ public:
+  virtual ~CTimberColours() = default;
+  virtual COLORREF GetColour(TimberColour role) = 0;
+};
+
+// Installs the application's object (the caller keeps it); null removes it.
+void SetTimberColours(CTimberColours* colours);
+CTimberColours* GetTimberColours();
+
+// The colour of a role: the installed object's, else the default.
+COLORREF GetTimberColour(TimberColour role);

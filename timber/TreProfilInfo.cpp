@@ -1,0 +1,6 @@
+#include "timber/TreProfilInfo.h"
+
+IMPLEMENT_DYNCREATE(CTreProfilInfo, CProLibProfilInfo)
+
+CTreProfilInfo::CTreProfilInfo() = default;
+CTreProfilInfo::~CTreProfilInfo() = default;

@@ -1,0 +1,112 @@
+#pragma once
+// Test doubles of the timber tests: a design document whose run record is a
+// beam run record with the timber material list, timber geometries and the
+// used-profile list 710; a table document with a timber table run record;
+// the open tables the design records search; and a message sink that
+// records the texts and answers as told.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnUndoList.h"
+#include "framework/data/ZebDocument.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/WinProfile.h"
+#include "timber/ProLibOpenTables.h"
+#include "timber/TreProfilKjoringRec.h"
+
+class CTreGeomVnRec;
+class CTreMaterVnRec;
+class C_Rekt_Tre_Profil;
+
+// A beam run record with the timber lists: 114 materials made by timber
+// type, 112 timber geometries, 710 the used profiles.
+class CTimberTestRoot : public CLodviVnRec {
+  DECLARE_SERIAL(CTimberTestRoot)
+
+ public:
+  void InitNew() override;
+  CVnRecordList* GetChildList(int dataId) override;
+  int GetChildListId(CVnRecordList* list) override;
+  std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
+  std::unique_ptr<CVnRecordList> CreateList(int dataId) override;
+
+  CVnRecordList* m_pUsedProfiles = nullptr;
+};
+
+// A design document: its problem flags map to the timber messages.
+class CTimberTestDocument : public CZebDocument {
+ public:
+  CTimberTestDocument();
+  LRESULT SendMessageToViews(UINT message, WPARAM wParam, LPARAM lParam, CObject* exceptView) override;
+  void UpdateAllViews(CObject* sender, LPARAM hint, CObject* hintObject) override;
+  int GetMessageId(DWORD flag, int index) override;
+
+  CTimberTestRoot* Root() const { return static_cast<CTimberTestRoot*>(GetRunRecord()); }
+  // A new material of the timber type appended to list 114.
+  CTreMaterVnRec* AddMaterial(int timberType);
+  // A new timber geometry appended to list 112.
+  CTreGeomVnRec* AddGeometry();
+
+  std::vector<LPARAM> m_hints;
+  std::vector<CObject*> m_hintObjects;
+};
+
+// A profile-table document with a timber table run record; a new one is a
+// user table unless told otherwise.
+class CTableTestDocument : public CZebDocument {
+ public:
+  explicit CTableTestDocument(BOOL asNew = TRUE);
+  LRESULT SendMessageToViews(UINT, WPARAM, LPARAM, CObject*) override { return 0; }
+  void UpdateAllViews(CObject*, LPARAM, CObject*) override {}
+
+  CTreProfilKjoringRec* Root() const { return static_cast<CTreProfilKjoringRec*>(GetRunRecord()); }
+  // Sets the table kind directly (as a stored table would have it).
+  void SetKind(int kind);
+  // Appends a rectangular profile to the table of the path (created when
+  // missing).
+  C_Rekt_Tre_Profil* AddProfil(const std::string& path, const std::string& name, float h, float b);
+};
+
+// The open tables that the design records search, installed while it lives.
+class COpenTablesForTest : public CProLibOpenTables {
+ public:
+  COpenTablesForTest() { SetProLibOpenTables(this); }
+  ~COpenTablesForTest() override { SetProLibOpenTables(nullptr); }
+  std::vector<CProLibProfilKjoringRec*> GetOpenTables() override { return m_tables; }
+  std::vector<CProLibProfilKjoringRec*> m_tables;
+};
+
+// Records every message box and answers from a queue (the default button
+// when the queue is empty).
+class CAnsweringSink : public CMessageSink {
+ public:
+  CAnsweringSink() { SetMessageSink(this); }
+  ~CAnsweringSink() override { SetMessageSink(nullptr); }
+  int ShowMessageBox(const std::string& text, UINT type, UINT) override;
+
+  std::vector<std::string> m_texts;
+  std::deque<int> m_answers;
+};
+
+// Norwegian number texts (decimal comma, space as thousands separator)
+// while it lives.
+class CNorwegianNumbers final : public CWindowsProfileSource {
+ public:
+  CNorwegianNumbers();
+  ~CNorwegianNumbers() override;
+  bool Read(std::string_view section, std::string_view key, std::string& value) override;
+};
+
+// Runs the edits as one undo action of the document.
+template <typename F>
+void InOneAction(CZebDocument& document, F edits, UINT name = 27446) {
+  ASSERT_TRUE(document.GetUndoList()->BeginAction(name));
+  edits();
+  document.GetUndoList()->EndAction();
+}

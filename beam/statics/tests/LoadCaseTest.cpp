@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "beam/statics/EnkLastKBInfo.h"
 #include "beam/statics/EnkLastVnRec.h"
 #include "beam/statics/GenMatVnRec.h"
+#include "beam/statics/KnuteOpplElem.h"
 #include "beam/statics/KnuteOpplKBElem.h"
 #include "beam/statics/KnuteOpplKBInfo.h"
 #include "beam/statics/LastKBInfo.h"
@@ -26,6 +28,7 @@
 #include "beam/statics/TverrGeomKBList.h"
 #include "beam/statics/VnEndKreftRec.h"
 #include "beam/statics/VnMatrise.h"
+#include "beam/statics/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "platform/base/StringTable.h"
@@ -167,6 +170,68 @@ TEST_F(LoadCaseTest, ATrapezoidAcrossTwoSpanEndsIsCutIntoThreeParts) {
         << "span " << part.span;
     EXPECT_NEAR((*terms)(0, 1) + (*terms)(1, 1), integral([](double) { return 1.0; }), 1e-3)
         << "the end shears carry the part's load";
+  }
+}
+
+// Before the node rotations are solved, every span is held at both ends: its
+// sections show the moments and shears of a fixed-fixed beam, and its
+// supports the fixed-end forces.
+TEST_F(LoadCaseTest, TheTermsReachTheSectionsAndTheSupports) {
+  CLastKBRec* loadCase = AddCase("Q");
+  const double q = 2.0;                  // N/mm on span 0, L = 4000
+  const double P = 10000.0, a = 1500.0;  // N on span 2, L = 5000
+  AddLoad(loadCase, CEnkLastVnRec::kUniform, 0, 0, 0, 2, 0);
+  AddLoad(loadCase, CEnkLastVnRec::kPoint, 2, 1500, 0, 10, 0);
+  for (int i : {0, 2}) ASSERT_TRUE(Span(i)->GenerateSections(500.0));
+
+  // Section points on both sides of the point load.
+  std::vector<double> positions;
+  CVnRecordList* sections = Span(2)->GetSectionList();
+  for (int i = 0; i < sections->GetRecordCount(); ++i)
+    positions.push_back(sections->GetRecordAt(i)->GetFloat(CVnTverrElem::kColPosition));
+  EXPECT_NE(std::find(positions.begin(), positions.end(), 1499.7f), positions.end());
+  EXPECT_NE(std::find(positions.begin(), positions.end(), 1500.3f), positions.end());
+
+  loadCase->AddEndTerms();
+  loadCase->AddSectionTerms();
+  loadCase->AddEndForcesToNodes();
+
+  auto check = [&](int span, const std::function<double(double)>& moment,
+                   const std::function<double(double)>& shear) {
+    CVnRecordList* list = Span(span)->GetSectionList();
+    ASSERT_GT(list->GetRecordCount(), 2);
+    for (int i = 0; i < list->GetRecordCount(); ++i) {
+      auto* section = static_cast<CVnTverrElem*>(list->GetRecordAt(i));
+      const double x = section->GetFloat(CVnTverrElem::kColPosition);
+      CVnRecord* result = section->FindLoadCaseRecord(loadCase);
+      ASSERT_NE(result, nullptr);
+      EXPECT_NEAR(result->GetFloat(1), moment(x), 1e-5 * 1e7) << "span " << span << " M at " << x;
+      EXPECT_NEAR(result->GetFloat(2), shear(x), 1e-5 * 1e4) << "span " << span << " V at " << x;
+    }
+  };
+  // Uniform load, fixed-fixed: M(x) = q (L^2 - 6 L x + 6 x^2) / 12 with the
+  // sagging moment negative, V(x) = q (L/2 - x).
+  const double L0 = 4000.0;
+  check(
+      0, [&](double x) { return q * (L0 * L0 - 6 * L0 * x + 6 * x * x) / 12; },
+      [&](double x) { return q * (L0 / 2 - x); });
+  // Point load, fixed-fixed: M_A = P a b^2 / L^2, R_A = P b^2 (L + 2a) / L^3.
+  const double L2 = 5000.0, b = L2 - a;
+  const double MA = P * a * b * b / (L2 * L2), RA = P * b * b * (L2 + 2 * a) / (L2 * L2 * L2);
+  check(
+      2, [&](double x) { return MA - RA * x + (x > a ? P * (x - a) : 0.0); },
+      [&](double x) { return RA - (x > a ? P : 0.0); });
+
+  // The supports: span 0's ends at nodes 0 and 1, span 2's at nodes 2 and 3.
+  const double RB = P - RA, MB = -P * a * a * b / (L2 * L2);
+  const double expected[4][2] = {
+      {q * L0 * L0 / 12, q * L0 / 2}, {-q * L0 * L0 / 12, q * L0 / 2}, {MA, RA}, {MB, RB}};
+  for (int n = 0; n < 4; ++n) {
+    auto* node = static_cast<CKnuteOpplElem*>(Root()->GetNodes()->GetRecordAt(n));
+    CVnRecord* reaction = node->FindLoadCaseReaction(loadCase);
+    ASSERT_NE(reaction, nullptr);
+    EXPECT_NEAR(reaction->GetFloat(1), expected[n][0], 1.0) << "moment at node " << n;
+    EXPECT_NEAR(reaction->GetFloat(2), expected[n][1], 1e-3) << "force at node " << n;
   }
 }
 

@@ -163,11 +163,14 @@ std::unique_ptr<CZebTreeNode> CKombKBRec::CreateTreeNode(CVnChangeView* link) {
   }
 }
 
-COleDataSource* CKombKBRec::CreateCopyData() {
+COleDataSource* CKombKBRec::CreateCopyData() { return CopyToClipboard(); }
+void CKombKBRec::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
+
+COleDataSource* CKombKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneCombination, [this](CArchive& ar) { WriteClip(ar); });
 }
 
-void CKombKBRec::PasteData(COleDataObject* data) {
+void CKombKBRec::PasteFromClipboard(COleDataObject* data) {
   auto* list = dynamic_cast<CKombinasjonerKBList*>(GetOwnerList());
   std::vector<BYTE> bytes;
   if (list && GetBeamClipBytes(data, kClipOneCombination, bytes)) list->PasteOneFromHandle(bytes);

@@ -44,9 +44,8 @@ class CKombKBRec : public CKombVnRec {
   BOOL IsColumnInFile(int column) override;
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
-  // "ZEBW Lodmar En Kombinasjon": WriteClip.
+  // CopyToClipboard and PasteFromClipboard.
   COleDataSource* CreateCopyData() override;
-  // Appends the pasted combination to the list.
   void PasteData(COleDataObject* data) override;
   // Copy and paste for the combination's own page only.
   BOOL CanCopyForLink(CVnChangeView* link) override;
@@ -74,6 +73,10 @@ class CKombKBRec : public CKombVnRec {
   // Reads what WriteClip wrote, then checks the rows.
   virtual void ReadClip(CArchive& ar);
   virtual std::unique_ptr<CKombKBInfo> CreateInfo();
+  // "ZEBW Lodmar En Kombinasjon": WriteClip.
+  virtual COleDataSource* CopyToClipboard();
+  // Appends the pasted combination to the list.
+  virtual void PasteFromClipboard(COleDataObject* data);
   // Asked for every combination before a load case is cut or deleted, with
   // asked and answer shared by all: rows of the load case ask 2578 once;
   // Yes removes them, No keeps them; 0 on Cancel.

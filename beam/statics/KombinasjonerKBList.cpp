@@ -79,7 +79,10 @@ CVnChangeView* CKombinasjonerKBList::GetChangeView(int index, BOOL existingOnly)
   return link;
 }
 
-COleDataSource* CKombinasjonerKBList::CreateCopyData() {
+COleDataSource* CKombinasjonerKBList::CreateCopyData() { return CopyToClipboard(); }
+void CKombinasjonerKBList::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
+
+COleDataSource* CKombinasjonerKBList::CopyToClipboard() {
   return CreateBeamClipData(kClipAllCombinations, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) {
@@ -90,7 +93,7 @@ COleDataSource* CKombinasjonerKBList::CreateCopyData() {
   });
 }
 
-void CKombinasjonerKBList::PasteData(COleDataObject* data) {
+void CKombinasjonerKBList::PasteFromClipboard(COleDataObject* data) {
   std::vector<BYTE> bytes;
   if (GetBeamClipBytes(data, kClipAllCombinations, bytes))
     PasteStream(bytes, TRUE);

@@ -33,10 +33,8 @@ class CKombinasjonerKBList : public CVnRecordList {
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // 0 the list view with both combination formats, 1 the result list view.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
-  // "ZEBW Lodmar Alle Kombinasjoner": int32 count, then each combination's
-  // WriteClip.
+  // CopyToClipboard and PasteFromClipboard.
   COleDataSource* CreateCopyData() override;
-  // The "all" format replaces the list; else the "one" format appends.
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;
   BOOL CanPasteForLink(CVnChangeView* link) override;
@@ -56,6 +54,11 @@ class CKombinasjonerKBList : public CVnRecordList {
   int GenerateSlsCombinations();
 
   // --- Operations ------------------------------------------------------------------------
+  // "ZEBW Lodmar Alle Kombinasjoner": int32 count, then each combination's
+  // WriteClip.
+  virtual COleDataSource* CopyToClipboard();
+  // The "all" format replaces the list; else the "one" format appends.
+  virtual void PasteFromClipboard(COleDataObject* data);
   // The combination chapter of the report: the heading
   // "Lastkombinasjoner", then every combination, the explanation of the table
   // columns under the first table only.

@@ -95,14 +95,17 @@ std::unique_ptr<CZebTreeNode> CLastKBRec::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
 }
 
-COleDataSource* CLastKBRec::CreateCopyData() {
+COleDataSource* CLastKBRec::CreateCopyData() { return CopyToClipboard(); }
+void CLastKBRec::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
+
+COleDataSource* CLastKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneLoadCase, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(IsSelfWeight());
     WriteClip(ar);
   });
 }
 
-void CLastKBRec::PasteData(COleDataObject* data) {
+void CLastKBRec::PasteFromClipboard(COleDataObject* data) {
   auto* list = dynamic_cast<CLasterKBList*>(GetOwnerList());
   std::vector<BYTE> bytes;
   if (list && GetBeamClipBytes(data, kClipOneLoadCase, bytes)) list->PasteOneFromHandle(bytes);

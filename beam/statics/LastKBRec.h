@@ -38,10 +38,8 @@ class CLastKBRec : public CLastVnRec {
   BOOL IsColumnInFile(int column) override;
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
-  // "ZEBW Lodmar Et Lasttilfelle": int32 self-weight marker, the case's
-  // row, and (marker 0) its single loads.
+  // CopyToClipboard and PasteFromClipboard.
   COleDataSource* CreateCopyData() override;
-  // Appends the pasted load case to the list.
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;
   BOOL CanPasteForLink(CVnChangeView* link) override;
@@ -69,6 +67,11 @@ class CLastKBRec : public CLastVnRec {
   // on the span, No keeps them; 0 on Cancel.
   virtual int ConfirmSpanDeletion(CStavVnElem* bar, BOOL& asked, int& answer);
 
+  // "ZEBW Lodmar Et Lasttilfelle": int32 self-weight marker, the case's
+  // row, and (marker 0) its single loads.
+  virtual COleDataSource* CopyToClipboard();
+  // Appends the pasted load case to the list.
+  virtual void PasteFromClipboard(COleDataObject* data);
   // The case's clipboard parts after the marker: the case's row and, unless
   // it is the self-weight case, the rows of its single loads.
   virtual void WriteClip(CArchive& ar);

@@ -57,7 +57,10 @@ std::unique_ptr<CZebTreeNode> CLasterKBList::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListNode>();
 }
 
-COleDataSource* CLasterKBList::CreateCopyData() {
+COleDataSource* CLasterKBList::CreateCopyData() { return CopyToClipboard(); }
+void CLasterKBList::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
+
+COleDataSource* CLasterKBList::CopyToClipboard() {
   return CreateBeamClipData(kClipAllLoadCases, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) {
@@ -69,7 +72,7 @@ COleDataSource* CLasterKBList::CreateCopyData() {
   });
 }
 
-void CLasterKBList::PasteData(COleDataObject* data) {
+void CLasterKBList::PasteFromClipboard(COleDataObject* data) {
   std::vector<BYTE> bytes;
   if (GetBeamClipBytes(data, kClipAllLoadCases, bytes))
     PasteStream(bytes, TRUE);

@@ -31,10 +31,8 @@ class CLasterKBList : public CVnRecordList {
   BOOL CanEditRecord(CVnRecord* record) override;
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
-  // "ZEBW Lodmar Alle Lasttilfeller": int32 count, then per case int32
-  // self-weight marker, its row and (marker 0) its single loads.
+  // CopyToClipboard and PasteFromClipboard.
   COleDataSource* CreateCopyData() override;
-  // The "all" format replaces the list; else the "one" format appends.
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;
   BOOL CanPasteForLink(CVnChangeView* link) override;
@@ -42,6 +40,11 @@ class CLasterKBList : public CVnRecordList {
   DWORD GetCalcFlags() override;
 
   // --- Operations of the load-case list ---------------------------------------------
+  // "ZEBW Lodmar Alle Lasttilfeller": int32 count, then per case int32
+  // self-weight marker, its row and (marker 0) its single loads.
+  virtual COleDataSource* CopyToClipboard();
+  // The "all" format replaces the list; else the "one" format appends.
+  virtual void PasteFromClipboard(COleDataObject* data);
   // The load-case chapter of the report: the heading "Lasttilfeller", then
   // every load case, the explanation of the table columns after the last
   // table only.

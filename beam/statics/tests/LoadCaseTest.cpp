@@ -31,6 +31,7 @@
 #include "beam/statics/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/ui/binding/VnChangeView.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/OleDataObject.h"
 
@@ -365,6 +366,24 @@ TEST_F(SelfWeightTest, WithoutADensityNoCaseIsAdded) {
   EXPECT_EQ(Undo().GetUndoCount(), actions) << "the failed action is gone";
   EXPECT_EQ(LoadCases()->DeleteSelfWeightCase(), 0);
   EXPECT_EQ(LoadCases()->RecomputeSelfWeight(), 0);
+}
+
+TEST_F(SelfWeightTest, ViewLinksOfTheLoadCases) {
+  CLastKBRec* q = AddCase("Q");
+  ASSERT_EQ(LoadCases()->AddSelfWeightCase(), 1);
+  CVnChangeView* list = LoadCases()->GetChangeView(0, FALSE);
+  CVnChangeView* one = q->GetChangeView(0, FALSE);
+  CVnChangeView* selfWeight = LoadCases()->FindSelfWeightCase()->GetChangeView(0, FALSE);
+  ASSERT_TRUE(list && one && selfWeight);
+  EXPECT_EQ(list->GetFrameFlags(), 0x3Fu);
+  EXPECT_EQ(one->GetFrameFlags(), 0x4003Fu) << "loads may be edited in the graphic view";
+  EXPECT_EQ(selfWeight->GetFrameFlags(), 0x2003Fu) << "the computed loads may not";
+  EXPECT_EQ(list->GetClipboardFormatCount(), 2);
+  EXPECT_EQ(list->GetClipboardFormatAt(0), m_clipboard.GetFormat(kClipAllLoadCases));
+  EXPECT_EQ(one->GetClipboardFormatAt(0), m_clipboard.GetFormat(kClipOneLoadCase));
+  for (CVnDataSource* source :
+       std::initializer_list<CVnDataSource*>{LoadCases(), q, LoadCases()->FindSelfWeightCase()})
+    source->CloseAllChangeViews(TRUE);  // the views own their links
 }
 
 // --- Deleting a span with loads ------------------------------------------------------

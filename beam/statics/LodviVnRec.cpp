@@ -32,8 +32,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 
-// The class record names the base class itself (see LodviVnRecBase.h).
-IMPLEMENT_SERIAL(CLodviVnRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CLodviVnRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CLodviVnRec)
 
 namespace {
@@ -71,7 +70,7 @@ CLodviVnRec::~CLodviVnRec() = default;
 // --- Overrides of records ------------------------------------------------------------------
 
 void CLodviVnRec::DefineColumns(CVnDataExchange& ex) {
-  CLodviVnRecBase::DefineColumns(ex);
+  CTekKjoringRec::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   DeclareIntColumn(ex, &m_nBeamKind, kColBeamKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
   DeclareIntColumn(ex, &m_nReliabilityClass, kColReliabilityClass, 0x1F, 0, nullptr, 3, 1, 4, 1, 4);
@@ -87,7 +86,7 @@ CVnRecordList* CLodviVnRec::MakeOwnedList(int dataId) {
 }
 
 void CLodviVnRec::InitNew() {
-  CLodviVnRecBase::InitNew();
+  CTekKjoringRec::InitNew();
   m_pCalculation = MakeOwnedList(kCalculation);
   m_pPrintout = MakeOwnedList(kPrintout);
   m_pMaterial = MakeOwnedList(kMaterial);
@@ -140,7 +139,7 @@ CVnRecordList* CLodviVnRec::GetChildList(int dataId) {
     default:
       break;
   }
-  return list ? list : CLodviVnRecBase::GetChildList(dataId);
+  return list ? list : CTekKjoringRec::GetChildList(dataId);
 }
 
 int CLodviVnRec::GetChildListId(CVnRecordList* list) {
@@ -159,7 +158,7 @@ int CLodviVnRec::GetChildListId(CVnRecordList* list) {
   for (const auto& [member, id] : lists) {
     if (member == list) return id;
   }
-  return CLodviVnRecBase::GetChildListId(list);
+  return CTekKjoringRec::GetChildListId(list);
 }
 
 std::unique_ptr<CVnRecord> CLodviVnRec::CreateListRecord(CVnRecordList* list, int type, int column) {
@@ -188,17 +187,17 @@ std::unique_ptr<CVnRecord> CLodviVnRec::CreateListRecord(CVnRecordList* list, in
     default:
       break;
   }
-  return CLodviVnRecBase::CreateListRecord(list, type, column);
+  return CTekKjoringRec::CreateListRecord(list, type, column);
 }
 
 BOOL CLodviVnRec::GetLoadFlags(DWORD& flags) {
-  if (!CLodviVnRecBase::GetLoadFlags(flags)) return FALSE;
+  if (!CTekKjoringRec::GetLoadFlags(flags)) return FALSE;
   return ApplyVersionRules(this, flags, kAskColumnsUpTo + 1);
 }
 
 BOOL CLodviVnRec::IsColumnInFile(int column) {
   if (column == kColReliabilityClass && IsFileOlderThan(this, kReliabilityVersion)) return FALSE;
-  return CLodviVnRecBase::IsColumnInFile(column);
+  return CTekKjoringRec::IsColumnInFile(column);
 }
 
 DWORD CLodviVnRec::GetViewCalcFlags(CVnChangeView* link) {
@@ -212,16 +211,16 @@ DWORD CLodviVnRec::GetViewCalcFlags(CVnChangeView* link) {
       return document ? (document->GetCalcFlags() & 6) : 0;
     }
     default:
-      return CLodviVnRecBase::GetViewCalcFlags(link);
+      return CTekKjoringRec::GetViewCalcFlags(link);
   }
 }
 
 CVnChangeView* CLodviVnRec::GetChangeView(int index, BOOL existingOnly) {
-  CVnChangeView* link = CLodviVnRecBase::GetChangeView(index, TRUE);
+  CVnChangeView* link = CTekKjoringRec::GetChangeView(index, TRUE);
   if (link || existingOnly || index < 0 || index > 4)
     return link ? link
-                : (index >= 0 && index <= 4 ? CLodviVnRecBase::GetChangeView(index, existingOnly) : nullptr);
-  link = CLodviVnRecBase::GetChangeView(index, FALSE);
+                : (index >= 0 && index <= 4 ? CTekKjoringRec::GetChangeView(index, existingOnly) : nullptr);
+  link = CTekKjoringRec::GetChangeView(index, FALSE);
   switch (index) {
     case 0:
       SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 63);
@@ -479,8 +478,6 @@ BOOL CLodviVnRec::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, C
       [&](CStavVnElem* span) { return span->CombineLoadCase(combination, loadCase, row, mode); },
       [&](CKnuteVnElem* node) { return node->CombineLoadCase(combination, loadCase, row, mode); });
 }
-
-int CLodviVnRec::ShowMessage(UINT stringId, UINT style) { return MessageBox(stringId, style); }
 
 // --- Operations of the continuous-beam run record -------------------------------------------
 

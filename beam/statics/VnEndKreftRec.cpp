@@ -1,7 +1,9 @@
 #include "beam/statics/VnEndKreftRec.h"
 
 #include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnArchiveSession.h"
 #include "framework/data/VnDataExchange.h"
+#include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CVnEndKreftRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CVnEndKreftRec)
@@ -23,3 +25,10 @@ void CVnEndKreftRec::Reset() {}
 void CVnEndKreftRec::AddTerms(int, const CVnMatrise&) {}
 CVnMatrise* CVnEndKreftRec::GetMatrix(int) { return nullptr; }
 void CVnEndKreftRec::SerializeMatrices(CArchive&, DWORD) {}
+
+void CVnEndKreftRec::Serialize(CArchive& ar) {
+  CVnRecord::Serialize(ar);
+  DWORD flags = 0;
+  if (ar.IsLoading() && !GetLoadFlags(flags)) RefuseRecordFile(this);
+  SerializeMatrices(ar, flags);
+}

@@ -31,7 +31,10 @@ class CVnEndKreftRec : public CVnRecord {
   virtual void AddTerms(int kind, const CVnMatrise& terms);
   // The matrix of a kind, or none.
   virtual CVnMatrise* GetMatrix(int kind);
-  // The record's matrices in its stored form, right after its columns.
+  // The stored form: the record's, then its matrices.
+  void Serialize(CArchive& ar) override;
+  // The record's matrices in its stored form; the load flags of the record
+  // (bit 0: 16-bit counts) when reading.
   virtual void SerializeMatrices(CArchive& ar, DWORD loadFlags);
 
  protected:

@@ -278,14 +278,16 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion601LacksTheLaterColumns) {
 
 TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSectionResults) {
   // One span of three section points and one ultimate combination. Two
-  // saves that differ only in the reliability class (2, 4) and in the
-  // shares of the section results (0.5, 2.0: floats that differ in their
-  // last byte) show where those columns stand.
+  // saves that differ only in the reliability class (2, 4), in the
+  // combination's generated flag (0, 1) and in the shares of the section
+  // results (0.5, 2.0: floats that differ in their last byte) show where
+  // those columns stand.
   auto make = [&](int reliability, float share) {
     auto document = std::make_unique<CBeamFileDocument>();
     EXPECT_TRUE(document->OnNewDocument());
     CLodviVnRec* root = document->Root();
     root->GetCombinations()->AddTail(nullptr, 0, nullptr);
+    root->GetCombinations()->GetRecordAt(0)->SetBool(share > 1.0f, 2);
     CKnuteOpplKBInfo grid;
     grid.Init(root);
     grid.InsertRecord(0, 0, 0, nullptr);
@@ -313,12 +315,11 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSection
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != other[i] && !(i >= 44 && i < 48)) differing.push_back(i);
   }
-  // The reliability class (its low byte) and 3 x (4 + 2 x 4) shares (their
-  // high bytes).
-  ASSERT_EQ(differing.size(), 1u + 36u);
+  // The reliability class and the generated flag (their low bytes) and 3 x
+  // (4 + 2 x 4) shares (their high bytes, 0x3F in the first save).
+  ASSERT_EQ(differing.size(), 1u + 1u + 36u);
   std::vector<std::pair<size_t, size_t>> cuts;  // start, length
-  cuts.emplace_back(differing[0], 4);
-  for (size_t i = 1; i < differing.size(); ++i) cuts.emplace_back(differing[i] - 3, 4);
+  for (size_t at : differing) cuts.emplace_back(bytes[at] == 0x3F ? at - 3 : at, 4);
   // The span displacement's combination: after the class name, three floats,
   // then the empty reference (a null tag and the index -1).
   const std::string name = "CForskyFeltKBRec";

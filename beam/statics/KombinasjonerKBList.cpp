@@ -36,8 +36,6 @@ constexpr UINT kFrequentSuffix = 2575;        // " er dominerende. Ofte forekomm
 // A dominant case that is the permanent load.
 constexpr UINT kDominantSelfWeight = 1890;
 
-// The edits of the serviceability generator run the rows' own rules.
-constexpr DWORD kWithReactions = VNCF_VALIDATE | VNCF_REACT;
 
 template <typename Predicate>
 int IndexAmong(CVnRecordList* list, CVnRecord* combination, Predicate isOfKind) {
@@ -136,7 +134,7 @@ void CKombinasjonerKBList::RemoveGenerated(std::initializer_list<int> types) {
 CKombKBRec* CKombinasjonerKBList::AppendGenerated(const std::string& name, int type, BOOL reactions) {
   auto* combination = dynamic_cast<CKombKBRec*>(GetAt(AddTail(nullptr, 0, nullptr)));
   if (!combination) return nullptr;
-  const DWORD flags = reactions ? kWithReactions : 0;
+  const DWORD flags = reactions ? VNCF_USER_EDIT : 0;
   combination->EditString(name, flags, nullptr, CKombKBRec::kColName);
   combination->EditIntOrBool(type, flags, nullptr, CKombKBRec::kColType);
   combination->EditIntOrBool(TRUE, flags, nullptr, CKombKBRec::kColGenerated);
@@ -149,7 +147,7 @@ void CKombinasjonerKBList::AppendRow(CKombKBRec* combination, CLastKBRec* loadCa
   CVnRecordList* rows = combination ? combination->GetRows() : nullptr;
   CVnRecord* row = rows ? rows->GetAt(rows->AddTail(nullptr, 0, nullptr)) : nullptr;
   if (!row) return;
-  const DWORD flags = reactions ? kWithReactions : 0;
+  const DWORD flags = reactions ? VNCF_USER_EDIT : 0;
   row->EditPointer(loadCase, flags, nullptr, CEnkKombVnRec::kColLoadCase);
   row->EditFloat(static_cast<float>(maxFactor), flags, nullptr, CEnkKombVnRec::kColMaxFactor);
   row->EditFloat(static_cast<float>(minFactor), flags, nullptr, CEnkKombVnRec::kColMinFactor);

@@ -22,7 +22,7 @@ CVnRecord* CStavAvsPrismRec::ResolvePointer(int column, int storedIndex) {
 }
 
 int CStavAvsPrismRec::SetGeometry(CTGeomVnRec* geometry) {
-  return EditPointer(geometry, VNCF_VALIDATE | VNCF_REACT, nullptr, kColGeometry);
+  return EditPointer(geometry, VNCF_USER_EDIT, nullptr, kColGeometry);
 }
 
 CTGeomVnRec* CStavAvsPrismRec::GetGeometry(double) {

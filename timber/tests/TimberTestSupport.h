@@ -22,8 +22,6 @@
 
 #include "framework/data/VnChangeFlags.h"
 
-// The change flags of a value typed into a display.
-inline constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class CTreGeomVnRec;
 class CTreMaterVnRec;

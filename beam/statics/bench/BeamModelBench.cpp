@@ -37,7 +37,7 @@ struct Beam {
     grid.Init(root);
     for (int i = 0; i < spans; ++i) {
       grid.InsertRecord(0, i, 0, nullptr);
-      grid.SetCellFloat(5000.0f, VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY, nullptr, 0, i);
+      grid.SetCellFloat(5000.0f, VNCF_USER_TYPED, nullptr, 0, i);
     }
     for (int i = 0; i < spans; ++i)
       static_cast<CStavVnElem*>(root->GetBars()->GetRecordAt(i))->GenerateSections(0.0);

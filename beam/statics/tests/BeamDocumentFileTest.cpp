@@ -60,7 +60,6 @@ IMPLEMENT_DYNCREATE(CBeamFileDocument, CZebDocument)
 namespace {
 
 using Bytes = std::vector<BYTE>;
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class BeamDocumentFileTest : public SettingsTest {
  protected:
@@ -103,16 +102,16 @@ class BeamDocumentFileTest : public SettingsTest {
   static void BuildModel(CBeamFileDocument& document) {
     CLodviVnRec* root = document.Root();
     CTGeomVnRec* first = root->GetGeometryList()->NewGeometry();
-    first->EditString("B300", kTyped, nullptr, CTGeomVnRec::kColName);
+    first->EditString("B300", VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName);
     CTGeomVnRec* second = root->GetGeometryList()->NewGeometry();
-    second->EditString("B400", kTyped, nullptr, CTGeomVnRec::kColName);
-    second->EditFloat(1.2e10f, kTyped, nullptr, CTGeomVnRec::kColInertia);
+    second->EditString("B400", VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName);
+    second->EditFloat(1.2e10f, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColInertia);
     second->SetStandard(TRUE);
     root->GetColumns()->AddTail(nullptr, 0, nullptr);
-    root->GetColumns()->GetRecordAt(0)->EditString("S1", kTyped, nullptr, CSoylOpplVnElem::kColName);
+    root->GetColumns()->GetRecordAt(0)->EditString("S1", VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColName);
     root->GetLoadCases()->AddTail(nullptr, 0, nullptr);
     root->GetLoadCases()->AddTail(nullptr, 0, nullptr);
-    root->GetLoadCases()->GetRecordAt(1)->EditString("Snø", kTyped, nullptr, 2);
+    root->GetLoadCases()->GetRecordAt(1)->EditString("Snø", VNCF_USER_TYPED, nullptr, 2);
     root->GetCombinations()->AddTail(nullptr, 0, nullptr);
     root->GetCombinations()->AddTail(nullptr, 0, nullptr);
     CVnRecord* sls = root->GetCombinations()->GetRecordAt(1);
@@ -124,12 +123,12 @@ class BeamDocumentFileTest : public SettingsTest {
     for (float length : {5000.0f, 4000.0f, 3000.0f}) {
       const int rows = root->GetNodes()->GetRecordCount();
       grid.InsertRecord(0, rows - 1, 0, nullptr);
-      grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1);
+      grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1);
     }
     root->GetBarList()->SetSpanGeometryAt(0, first);
     auto* support = static_cast<CKnuteOpplKBElem*>(root->GetNodes()->GetRecordAt(1));
-    support->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, kTyped, nullptr, CKnuteOpplKBElem::kColType);
-    grid.SetCellPointer(root->GetColumns()->GetRecordAt(0), kTyped, nullptr, 12, 1);
+    support->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
+    grid.SetCellPointer(root->GetColumns()->GetRecordAt(0), VNCF_USER_TYPED, nullptr, 12, 1);
 
     CVnRecord* loadCase = root->GetLoadCases()->GetRecordAt(0);
     for (int i = 0; i < root->GetBars()->GetRecordCount(); ++i) {
@@ -224,7 +223,7 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion601LacksTheLaterColumns) {
     CLodviVnRec* root = document->Root();
     for (const char* name : {"B300", "B400"}) {
       CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
-      geometry->EditString(name, kTyped, nullptr, CTGeomVnRec::kColName);
+      geometry->EditString(name, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName);
       geometry->SetBool(standard, CTGeomVnRec::kColStandard);  // both, past the one-standard rule
     }
     root->GetGeometries()->GetRecordAt(1)->SetFloat(7.5e9f, CTGeomVnRec::kColInertia);
@@ -291,7 +290,7 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSection
     CKnuteOpplKBInfo grid;
     grid.Init(root);
     grid.InsertRecord(0, 0, 0, nullptr);
-    grid.SetCellFloat(3000.0f, kTyped, nullptr, 0, 0);
+    grid.SetCellFloat(3000.0f, VNCF_USER_TYPED, nullptr, 0, 0);
     auto* span = static_cast<CStavVnElem*>(root->GetBars()->GetRecordAt(0));
     span->GenerateSections(2000.0);
     EXPECT_EQ(span->GetSectionList()->GetRecordCount(), 3);

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class ColumnSupportTest : public BeamFixture {
  protected:
@@ -27,7 +26,7 @@ class ColumnSupportTest : public BeamFixture {
     for (float length : {5000.0f, 4000.0f, 3000.0f}) {
       const int rows = Root()->GetNodes()->GetRecordCount();
       Act([&] { m_grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
-      Act([&] { m_grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1); });
+      Act([&] { m_grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1); });
     }
   }
 
@@ -40,15 +39,15 @@ class ColumnSupportTest : public BeamFixture {
           column = static_cast<CSoylOpplVnElem*>(Columns()->GetAt(position));
         },
         27440);
-    if (name) column->EditString(name, kTyped, nullptr, CSoylOpplVnElem::kColName);
+    if (name) column->EditString(name, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColName);
     return column;
   }
   CKnuteOpplKBElem* Node(int i) { return static_cast<CKnuteOpplKBElem*>(Root()->GetNodes()->GetRecordAt(i)); }
   void UseColumns(int row, int type, CVnRecord* below, CVnRecord* above) {
     Act([&] {
-      Node(row)->EditIntOrBool(type, kTyped, nullptr, CKnuteOpplKBElem::kColType);
-      if (below) m_grid.SetCellPointer(below, kTyped, nullptr, 12, row);
-      if (above) m_grid.SetCellPointer(above, kTyped, nullptr, 13, row);
+      Node(row)->EditIntOrBool(type, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
+      if (below) m_grid.SetCellPointer(below, VNCF_USER_TYPED, nullptr, 12, row);
+      if (above) m_grid.SetCellPointer(above, VNCF_USER_TYPED, nullptr, 13, row);
     });
   }
   // The user's deletion of a column: asked, then removed, as one action.
@@ -76,10 +75,10 @@ TEST_F(ColumnSupportTest, SpringStiffnessOfAColumn) {
                         {0.5f, 10000.0f, 1.0e9f, 4000.0f, 12.0 / 3.5 * 1.0e13 / 4000.0}};
   CSoylOpplVnElem* column = AddColumn("S1");
   for (const Case& c : cases) {
-    column->EditFloat(c.ks, kTyped, nullptr, CSoylOpplVnElem::kColRestraint);
-    column->EditFloat(c.es, kTyped, nullptr, CSoylOpplVnElem::kColEModulus);
-    column->EditFloat(c.is, kTyped, nullptr, CSoylOpplVnElem::kColInertia);
-    column->EditFloat(c.ls, kTyped, nullptr, CSoylOpplVnElem::kColLength);
+    column->EditFloat(c.ks, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColRestraint);
+    column->EditFloat(c.es, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColEModulus);
+    column->EditFloat(c.is, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColInertia);
+    column->EditFloat(c.ls, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColLength);
     EXPECT_NEAR(column->GetSpringStiffness(), c.expected, c.expected * 1e-6) << c.ks;
   }
 }
@@ -93,22 +92,22 @@ TEST_F(ColumnSupportTest, NewColumnDefaultsAndTheTypeRuleOfTheGenericBeam) {
 
   // "Rektangulær" computes Is from b and h, and the type returns to
   // "Generell"; "Generell" again leaves Is alone.
-  column->EditFloat(200, kTyped, nullptr, CSoylOpplVnElem::kColWidth);
-  column->EditFloat(400, kTyped, nullptr, CSoylOpplVnElem::kColDepth);
-  column->EditIntOrBool(CSoylOpplVnElem::kRectangular, kTyped, nullptr, CSoylOpplVnElem::kColType);
+  column->EditFloat(200, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColWidth);
+  column->EditFloat(400, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColDepth);
+  column->EditIntOrBool(CSoylOpplVnElem::kRectangular, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColType);
   EXPECT_EQ(column->GetInt(CSoylOpplVnElem::kColType), CSoylOpplVnElem::kGeneral);
   EXPECT_NEAR(column->GetFloat(CSoylOpplVnElem::kColInertia), 200.0 * 400 * 400 * 400 / 12, 200.0);
-  column->EditIntOrBool(CSoylOpplVnElem::kGeneral, kTyped, nullptr, CSoylOpplVnElem::kColType);
+  column->EditIntOrBool(CSoylOpplVnElem::kGeneral, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColType);
   EXPECT_NEAR(column->GetFloat(CSoylOpplVnElem::kColInertia), 200.0 * 400 * 400 * 400 / 12, 200.0);
 
   // A circular column dy = 300, di = 100: (dy^4 - di^4) pi / 64; a wall of
   // thickness h = 250: h^3 x 1000 / 12 per metre.
-  column->EditFloat(100, kTyped, nullptr, CSoylOpplVnElem::kColInnerDiameter);
-  column->EditIntOrBool(CSoylOpplVnElem::kCircular, kTyped, nullptr, CSoylOpplVnElem::kColType);
+  column->EditFloat(100, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColInnerDiameter);
+  column->EditIntOrBool(CSoylOpplVnElem::kCircular, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColType);
   EXPECT_NEAR(column->GetFloat(CSoylOpplVnElem::kColInertia),
               (std::pow(300.0, 4) - std::pow(100.0, 4)) * M_PI / 64, 50.0);
-  column->EditFloat(250, kTyped, nullptr, CSoylOpplVnElem::kColDepth);
-  column->EditIntOrBool(CSoylOpplVnElem::kWall, kTyped, nullptr, CSoylOpplVnElem::kColType);
+  column->EditFloat(250, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColDepth);
+  column->EditIntOrBool(CSoylOpplVnElem::kWall, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColType);
   EXPECT_NEAR(column->GetFloat(CSoylOpplVnElem::kColInertia), 250.0 * 250 * 250 * 1000 / 12, 200.0);
 
   // The rule of the other beam kinds.
@@ -122,7 +121,7 @@ TEST_F(ColumnSupportTest, ATypedColumnNameInUseIsRefused) {
   AddColumn("S1");
   CSoylOpplVnElem* second = AddColumn("S2");
   m_sink.m_texts.clear();
-  EXPECT_FALSE(second->EditString("S1", kTyped, nullptr, CSoylOpplVnElem::kColName));
+  EXPECT_FALSE(second->EditString("S1", VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColName));
   EXPECT_EQ(second->GetName(), "S2");
   ASSERT_EQ(m_sink.m_texts.size(), 1u);
   EXPECT_EQ(m_sink.m_texts[0], "Dette navnet er allerede i bruk");
@@ -131,8 +130,8 @@ TEST_F(ColumnSupportTest, ATypedColumnNameInUseIsRefused) {
 TEST_F(ColumnSupportTest, SupportStiffnessAndMomentShares) {
   CSoylOpplVnElem* below = AddColumn("U");  // 1.62e10
   CSoylOpplVnElem* above = AddColumn("O");
-  above->EditFloat(1.0f, kTyped, nullptr, CSoylOpplVnElem::kColRestraint);  // 2.16e10
-  Act([&] { Node(1)->EditFloat(0.6e10f, kTyped, nullptr, CKnuteOpplKBElem::kColSpring); });
+  above->EditFloat(1.0f, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColRestraint);  // 2.16e10
+  Act([&] { Node(1)->EditFloat(0.6e10f, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColSpring); });
 
   struct Case {
     int type;
@@ -232,7 +231,7 @@ TEST_F(ColumnSupportTest, OneAnswerServesAWholeUserAction) {
 TEST_F(ColumnSupportTest, PastingAllColumnsReplacesThemAndLeavesSupportsToBeReconnected) {
   CSoylOpplVnElem* a = AddColumn("A");
   AddColumn("B");
-  a->EditFloat(3000, kTyped, nullptr, CSoylOpplVnElem::kColLength);
+  a->EditFloat(3000, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColLength);
   Columns()->CreateCopyData();
   const std::vector<BYTE> all = *m_clipboard.Find(kClipAllColumns);
   AddColumn("C");

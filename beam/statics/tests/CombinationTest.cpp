@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 // One row as expected: load case, largest factor, criterion, smallest
 // factor, psi.
@@ -57,9 +56,9 @@ class CombinationTest : public BeamFixture {
     CLastKBRec* loadCase = nullptr;
     Act([&] {
       loadCase = static_cast<CLastKBRec*>(LoadCases()->GetAt(LoadCases()->AddTail(nullptr, 0, nullptr)));
-      loadCase->EditString(name, kTyped, nullptr, CLastKBRec::kColName);
-      loadCase->EditIntOrBool(category, kTyped, nullptr, CLastKBRec::kColCategory);
-      loadCase->EditIntOrBool(dominant, kTyped, nullptr, CLastKBRec::kColDominant);
+      loadCase->EditString(name, VNCF_USER_TYPED, nullptr, CLastKBRec::kColName);
+      loadCase->EditIntOrBool(category, VNCF_USER_TYPED, nullptr, CLastKBRec::kColCategory);
+      loadCase->EditIntOrBool(dominant, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant);
     });
     return loadCase;
   }
@@ -75,15 +74,15 @@ class CombinationTest : public BeamFixture {
     Act([&] {
       combination =
           static_cast<CKombKBRec*>(Combinations()->GetAt(Combinations()->AddTail(nullptr, 0, nullptr)));
-      combination->EditString(name, kTyped, nullptr, CKombKBRec::kColName);
-      if (type != 0) combination->EditIntOrBool(type, kTyped, nullptr, CKombKBRec::kColType);
+      combination->EditString(name, VNCF_USER_TYPED, nullptr, CKombKBRec::kColName);
+      if (type != 0) combination->EditIntOrBool(type, VNCF_USER_TYPED, nullptr, CKombKBRec::kColType);
     });
     return combination;
   }
   CEnkKombVnRec* AddRow(CKombKBRec* combination, CLastKBRec* loadCase) {
     CVnRecordList* rows = combination->GetRows();
     auto* row = static_cast<CEnkKombVnRec*>(rows->GetAt(rows->AddTail(nullptr, 0, nullptr)));
-    row->EditPointer(loadCase, kTyped, nullptr, CEnkKombVnRec::kColLoadCase);
+    row->EditPointer(loadCase, VNCF_USER_TYPED, nullptr, CEnkKombVnRec::kColLoadCase);
     return row;
   }
   std::vector<std::string> Names() {
@@ -189,8 +188,8 @@ TEST_F(CombinationTest, ASecondGenerationReplacesOnlyItsOwn) {
   AddUserCombination("V");
   // A generated combination the user edited is still generated; one whose
   // generated flag the user cleared is the user's.
-  Act([&] { Comb(1)->GetRowAt(0)->EditFloat(2.0f, kTyped, nullptr, CEnkKombVnRec::kColMaxFactor); });
-  Act([&] { Comb(2)->EditIntOrBool(FALSE, kTyped, nullptr, CKombKBRec::kColGenerated); });
+  Act([&] { Comb(1)->GetRowAt(0)->EditFloat(2.0f, VNCF_USER_TYPED, nullptr, CEnkKombVnRec::kColMaxFactor); });
+  Act([&] { Comb(2)->EditIntOrBool(FALSE, VNCF_USER_TYPED, nullptr, CKombKBRec::kColGenerated); });
   const std::vector<std::string> sls = {
       "Tilnærmet permanent", "Q er dominerende. Karakteristisk", "Q er dominerende. Ofte forekommende.",
       "S er dominerende. Karakteristisk", "S er dominerende. Ofte forekommende."};
@@ -220,8 +219,8 @@ TEST_F(CombinationTest, GenerationWithoutDominantCasesAndWithFaultyOnes) {
 
   // A dominant case of category 1 is reported and skipped; a dominant case of
   // category 0 gets its combination, without a row of its own.
-  Act([&] { LoadCases()->GetRecordAt(0)->EditIntOrBool(TRUE, kTyped, nullptr, CLastKBRec::kColDominant); });
-  Act([&] { LoadCases()->GetRecordAt(1)->EditIntOrBool(TRUE, kTyped, nullptr, CLastKBRec::kColDominant); });
+  Act([&] { LoadCases()->GetRecordAt(0)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant); });
+  Act([&] { LoadCases()->GetRecordAt(1)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant); });
   m_sink.m_texts.clear();
   EXPECT_EQ(Combinations()->GenerateUlsCombinations(), 2);
   ASSERT_EQ(m_sink.m_texts.size(), 1u);
@@ -274,13 +273,13 @@ TEST_F(CombinationTest, TheCriterionSetsTheFactorsThatGoWithIt) {
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColMinFactor), 1.0f);
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColPsi), 1.0f);
 
-  Act([&] { row->EditFloat(0.7f, kTyped, nullptr, CEnkKombVnRec::kColPsi); });
-  Act([&] { row->EditIntOrBool(1, kTyped, nullptr, CEnkKombVnRec::kColCriterion); });
+  Act([&] { row->EditFloat(0.7f, VNCF_USER_TYPED, nullptr, CEnkKombVnRec::kColPsi); });
+  Act([&] { row->EditIntOrBool(1, VNCF_USER_TYPED, nullptr, CEnkKombVnRec::kColCriterion); });
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColMinFactor), 0.0f);
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColPsi), 0.7f) << "psi stays";
-  Act([&] { row->EditIntOrBool(2, kTyped, nullptr, CEnkKombVnRec::kColCriterion); });
+  Act([&] { row->EditIntOrBool(2, VNCF_USER_TYPED, nullptr, CEnkKombVnRec::kColCriterion); });
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColMinFactor), 0.0f);
-  Act([&] { row->EditIntOrBool(0, kTyped, nullptr, CEnkKombVnRec::kColCriterion); });
+  Act([&] { row->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CEnkKombVnRec::kColCriterion); });
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColMinFactor), 1.0f);
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColPsi), 1.0f);
   m_document.OnEditUndo();
@@ -324,14 +323,14 @@ TEST_F(CombinationTest, ATypeChangeResetsTheCrackingFieldsOfVariableRows) {
   CEnkKombVnRec* row = nullptr;
   Act([&] {
     row = AddRow(combination, q);
-    row->EditIntOrBool(1, kTyped, nullptr, CEnkKombVnRec::kColCriterion);
+    row->EditIntOrBool(1, VNCF_USER_TYPED, nullptr, CEnkKombVnRec::kColCriterion);
   });
   auto setFields = [&] {
     row->SetFloat(0.4f, CEnkKombVnRec::kColLongTermShare);
     row->SetFloat(0.7f, CEnkKombVnRec::kColCrackingFactor);
   };
   auto retype = [&](int type) {
-    Act([&] { combination->EditIntOrBool(type, kTyped, nullptr, CKombKBRec::kColType); });
+    Act([&] { combination->EditIntOrBool(type, VNCF_USER_TYPED, nullptr, CKombKBRec::kColType); });
   };
   auto isReset = [&] {
     return row->GetFloat(CEnkKombVnRec::kColLongTermShare) == 0.0f &&
@@ -358,7 +357,7 @@ TEST_F(CombinationTest, ATypedNameInUseIsRefused) {
   AddUserCombination("A");
   CKombKBRec* b = AddUserCombination("B");
   m_sink.m_texts.clear();
-  EXPECT_FALSE(b->EditString("A", kTyped, nullptr, CKombKBRec::kColName));
+  EXPECT_FALSE(b->EditString("A", VNCF_USER_TYPED, nullptr, CKombKBRec::kColName));
   EXPECT_EQ(b->GetString(CKombKBRec::kColName), "B");
   EXPECT_EQ(m_sink.m_texts.size(), 1u);
 }

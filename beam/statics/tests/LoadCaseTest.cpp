@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 constexpr const char* kPasteFailure = "Dette gikk til @&* @@£$!";
 
 class LoadCaseTest : public BeamFixture {
@@ -54,7 +53,7 @@ class LoadCaseTest : public BeamFixture {
   void AppendSpan(float length) {
     const int rows = Root()->GetNodes()->GetRecordCount();
     Act([&] { m_grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
-    Act([&] { m_grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1); });
+    Act([&] { m_grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1); });
   }
   CLasterKBList* LoadCases() { return Root()->GetLoadCaseList(); }
   CLastKBRec* Case(int i) { return static_cast<CLastKBRec*>(LoadCases()->GetRecordAt(i)); }
@@ -63,7 +62,7 @@ class LoadCaseTest : public BeamFixture {
     CLastKBRec* loadCase = nullptr;
     Act([&] {
       loadCase = static_cast<CLastKBRec*>(LoadCases()->GetAt(LoadCases()->AddTail(nullptr, 0, nullptr)));
-      loadCase->EditString(name, kTyped, nullptr, CLastKBRec::kColName);
+      loadCase->EditString(name, VNCF_USER_TYPED, nullptr, CLastKBRec::kColName);
     });
     return loadCase;
   }
@@ -283,14 +282,14 @@ TEST_F(LoadCaseTest, ALoadOfAnotherTypeKeepsWhatItUses) {
   CEnkLastKBInfo grid;
   grid.SetLoadCase(loadCase);
 
-  Act([&] { grid.SetCellInt(CEnkLastVnRec::kPoint, kTyped, nullptr, 0, 0); });
+  Act([&] { grid.SetCellInt(CEnkLastVnRec::kPoint, VNCF_USER_TYPED, nullptr, 0, 0); });
   EXPECT_EQ(Loads(loadCase), (std::vector<std::string>{"1 S2 500 0 4 0"}));
   EXPECT_NE(dynamic_cast<CEnkLastVnRec*>(loadCase->GetLoads()->GetRecordAt(0))->GetClassType(), 3);
 
   m_document.OnEditUndo();
   EXPECT_EQ(Loads(loadCase), (std::vector<std::string>{"3 S2 500 1500 4 6"}));
 
-  Act([&] { grid.SetCellInt(CEnkLastVnRec::kUniform, kTyped, nullptr, 0, 0); });
+  Act([&] { grid.SetCellInt(CEnkLastVnRec::kUniform, VNCF_USER_TYPED, nullptr, 0, 0); });
   EXPECT_EQ(Loads(loadCase), (std::vector<std::string>{"0 S2 0 0 4 0"}));
   m_document.OnEditUndo();
   EXPECT_EQ(Loads(loadCase), (std::vector<std::string>{"3 S2 500 1500 4 6"}));
@@ -300,7 +299,7 @@ TEST_F(LoadCaseTest, ATypedNameInUseIsRefused) {
   AddCase("G");
   CLastKBRec* q = AddCase("Q");
   m_sink.m_texts.clear();
-  EXPECT_FALSE(q->EditString("G", kTyped, nullptr, CLastKBRec::kColName));
+  EXPECT_FALSE(q->EditString("G", VNCF_USER_TYPED, nullptr, CLastKBRec::kColName));
   EXPECT_EQ(q->GetString(CLastKBRec::kColName), "Q");
   ASSERT_EQ(m_sink.m_texts.size(), 1u);
   EXPECT_EQ(m_sink.m_texts[0], "Dette navnet er allerede i bruk");
@@ -336,9 +335,9 @@ TEST_F(SelfWeightTest, TheCaseCarriesTheWeightOfEverySpan) {
   EXPECT_EQ(LoadCases()->GetRecordCount(), 2);
 
   // The loads follow the density, the area and the spans.
-  Act([&] { Root()->GetMaterialRecord()->EditFloat(480, kTyped, nullptr, CGenMatVnRec::kColDensity); });
+  Act([&] { Root()->GetMaterialRecord()->EditFloat(480, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity); });
   EXPECT_EQ(Loads(selfWeight), Expected(480 * 180000 * 1e-8));
-  Act([&] { m_geometry->EditFloat(100000, kTyped, nullptr, CTGeomVnRec::kColArea); });
+  Act([&] { m_geometry->EditFloat(100000, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColArea); });
   EXPECT_EQ(Loads(selfWeight), Expected(480 * 100000 * 1e-8));
   AppendSpan(2000);
   Root()->ApplyStandardGeometryToSpan(3);
@@ -359,7 +358,7 @@ TEST_F(SelfWeightTest, TheCaseCarriesTheWeightOfEverySpan) {
 
 TEST_F(SelfWeightTest, WithoutADensityNoCaseIsAdded) {
   AddCase("Q");
-  Act([&] { Root()->GetMaterialRecord()->EditFloat(0, kTyped, nullptr, CGenMatVnRec::kColDensity); });
+  Act([&] { Root()->GetMaterialRecord()->EditFloat(0, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity); });
   const int actions = Undo().GetUndoCount();
   EXPECT_EQ(LoadCases()->AddSelfWeightCase(), 0);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Q"}));

@@ -50,7 +50,6 @@ IMPLEMENT_DYNCREATE(CLoadFileDocument, CZebDocument)
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class LoadFileTest : public SettingsTest {
  protected:
@@ -120,14 +119,14 @@ TEST_F(LoadFileTest, LoadCasesAndCombinationsComeBackFromTheFile) {
   for (float length : {4000.0f, 3000.0f}) {
     const int rows = root->GetNodes()->GetRecordCount();
     grid.InsertRecord(0, rows - 1, 0, nullptr);
-    grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1);
+    grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1);
   }
   for (int i = 0; i < 2; ++i) root->ApplyStandardGeometryToSpan(i);
 
   CVnRecordList* cases = root->GetLoadCases();
   for (const char* name : {"G", "Q"}) {
     CVnRecord* loadCase = cases->GetAt(cases->AddTail(nullptr, 0, nullptr));
-    loadCase->EditString(name, kTyped, nullptr, CLastKBRec::kColName);
+    loadCase->EditString(name, VNCF_USER_TYPED, nullptr, CLastKBRec::kColName);
   }
   cases->GetRecordAt(0)->SetInt(1, CLastKBRec::kColCategory);
   cases->GetRecordAt(1)->SetInt(2, CLastKBRec::kColCategory);

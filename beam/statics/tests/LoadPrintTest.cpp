@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class LoadPrintTest : public BeamFixture {
  protected:
@@ -33,7 +32,7 @@ class LoadPrintTest : public BeamFixture {
     for (float length : {5000.0f, 4000.0f}) {
       const int rows = Root()->GetNodes()->GetRecordCount();
       grid.InsertRecord(0, rows - 1, 0, nullptr);
-      grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1);
+      grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1);
     }
   }
   // The texts of the report, in order.
@@ -74,7 +73,7 @@ class LoadPrintTest : public BeamFixture {
   CLastKBRec* AddCase(const char* name) {
     CVnRecordList* list = Root()->GetLoadCases();
     auto* loadCase = static_cast<CLastKBRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
-    loadCase->EditString(name, kTyped, nullptr, CLastKBRec::kColName);
+    loadCase->EditString(name, VNCF_USER_TYPED, nullptr, CLastKBRec::kColName);
     return loadCase;
   }
   void AddLoad(CLastKBRec* loadCase, int type, int span, float a, float q1) {
@@ -116,8 +115,8 @@ TEST_F(LoadPrintTest, LoadCasesWithTheirLoadsSortedBySpanTypeAndDistance) {
 
 TEST_F(LoadPrintTest, CombinationsWithTheirRows) {
   CLastKBRec* q = AddCase("Q");
-  q->EditIntOrBool(2, kTyped, nullptr, CLastKBRec::kColCategory);
-  q->EditIntOrBool(TRUE, kTyped, nullptr, CLastKBRec::kColDominant);
+  q->EditIntOrBool(2, VNCF_USER_TYPED, nullptr, CLastKBRec::kColCategory);
+  q->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant);
   Root()->GetCombinationList()->GenerateUlsCombinations();
   Root()->GetCombinationList()->GenerateSlsCombinations();
   const std::vector<std::string> texts =

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class MainGeometryClipboardTest : public BeamFixture {
  protected:
@@ -32,15 +31,15 @@ class MainGeometryClipboardTest : public BeamFixture {
     for (float length : {5000.0f, 4000.0f, 3000.0f}) {
       const int rows = Root()->GetNodes()->GetRecordCount();
       Act([&] { m_grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
-      Act([&] { m_grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1); });
+      Act([&] { m_grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1); });
     }
     Act([&] {
       Root()->GetBarList()->SetSpanGeometryAt(1, m_second);
-      Node(1)->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, kTyped, nullptr, CKnuteOpplKBElem::kColType);
-      m_grid.SetCellPointer(Root()->GetColumns()->GetRecordAt(0), kTyped, nullptr, 12, 1);
-      Node(3)->EditIntOrBool(CKnuteOpplKBElem::kFixed, kTyped, nullptr, CKnuteOpplKBElem::kColType);
-      Node(0)->EditFloat(120, kTyped, nullptr, CKnuteOpplKBElem::kColDeviation);
-      Node(2)->EditFloat(450, kTyped, nullptr, CKnuteOpplKBElem::kColWidth);
+      Node(1)->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
+      m_grid.SetCellPointer(Root()->GetColumns()->GetRecordAt(0), VNCF_USER_TYPED, nullptr, 12, 1);
+      Node(3)->EditIntOrBool(CKnuteOpplKBElem::kFixed, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
+      Node(0)->EditFloat(120, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColDeviation);
+      Node(2)->EditFloat(450, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColWidth);
     });
   }
   CKnuteOpplKBElem* Node(int i) { return static_cast<CKnuteOpplKBElem*>(Root()->GetNodes()->GetRecordAt(i)); }
@@ -87,7 +86,7 @@ TEST_F(MainGeometryClipboardTest, CopiedMainGeometryPastesBackInOneAction) {
 
   // Another beam in its place.
   Act([&] { Nodes()->DeleteRecordAt(1, 0, nullptr); }, 27441);
-  Act([&] { m_grid.SetCellFloat(2500, kTyped, nullptr, 0, 0); });
+  Act([&] { m_grid.SetCellFloat(2500, VNCF_USER_TYPED, nullptr, 0, 0); });
   const std::string changed = Model();
   ASSERT_NE(changed, original);
   const int depth = Undo().GetUndoCount();

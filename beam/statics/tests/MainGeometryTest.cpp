@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class MainGeometryTest : public BeamFixture {
  protected:
@@ -34,10 +33,10 @@ class MainGeometryTest : public BeamFixture {
   void AppendSpan(float length) {
     const int rows = Nodes()->GetRecordCount();
     Act([&] { m_grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
-    Act([&] { m_grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1); });
+    Act([&] { m_grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1); });
   }
   void SetType(int row, int type) {
-    Act([&] { Node(row)->EditIntOrBool(type, kTyped, nullptr, CKnuteOpplKBElem::kColType); });
+    Act([&] { Node(row)->EditIntOrBool(type, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType); });
   }
 
   // The chain as text: per support "x type" and the span to its right by
@@ -71,7 +70,7 @@ TEST_F(MainGeometryTest, AppendedSupportsMakeSpansAndLengthsPlaceTheSupports) {
   EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(5000 t1 >1) N2(9000 t1 >-) S0(0-1 5000) S1(1-2 4000) ");
 
   // A longer first span moves every support to its right.
-  Act([&] { m_grid.SetCellFloat(6000, kTyped, nullptr, 0, 0); });
+  Act([&] { m_grid.SetCellFloat(6000, VNCF_USER_TYPED, nullptr, 0, 0); });
   EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(6000 t1 >1) N2(10000 t1 >-) S0(0-1 6000) S1(1-2 4000) ");
 
   m_document.OnEditUndo();
@@ -93,7 +92,7 @@ TEST_F(MainGeometryTest, AnInsertedSupportGetsTheSpanOnItsLeft) {
   Act([&] { m_grid.InsertRecord(1, 2, 0, nullptr); }, 27440);
   EXPECT_EQ(Chain(),
             "N0(0 t1 >0) N1(5000 t1 >1) N2(5000 t1 >2) N3(9000 t1 >-) S0(0-1 5000) S1(1-2 0) S2(2-3 4000) ");
-  Act([&] { m_grid.SetCellFloat(1500, kTyped, nullptr, 0, 1); });
+  Act([&] { m_grid.SetCellFloat(1500, VNCF_USER_TYPED, nullptr, 0, 1); });
   EXPECT_EQ(Chain(),
             "N0(0 t1 >0) N1(5000 t1 >1) N2(6500 t1 >2) N3(10500 t1 >-) S0(0-1 5000) S1(1-2 1500) "
             "S2(2-3 4000) ");
@@ -108,7 +107,7 @@ TEST_F(MainGeometryTest, ASupportBeforeTheFirstStartsTheBeam) {
   // an empty first span.
   Act([&] { Nodes()->InsertBeforeIndex(0, nullptr, 0, nullptr); }, 27440);
   EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(0 t1 >1) N2(5000 t1 >-) S0(0-1 0) S1(1-2 5000) ");
-  Act([&] { m_grid.SetCellFloat(2000, kTyped, nullptr, 0, 0); });
+  Act([&] { m_grid.SetCellFloat(2000, VNCF_USER_TYPED, nullptr, 0, 0); });
   EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(2000 t1 >1) N2(7000 t1 >-) S0(0-1 2000) S1(1-2 5000) ");
   m_document.OnEditUndo();
   m_document.OnEditUndo();
@@ -152,7 +151,7 @@ TEST_F(MainGeometryTest, DeletedSupportsTakeTheirSpansAlong) {
 TEST_F(MainGeometryTest, AnAppendedSupportMakesTheOldEndInterior) {
   AppendSpan(5000);
   AppendSpan(4000);
-  Act([&] { Node(2)->EditFloat(150, kTyped, nullptr, CKnuteOpplKBElem::kColDeviation); });
+  Act([&] { Node(2)->EditFloat(150, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColDeviation); });
   SetType(2, CKnuteOpplKBElem::kFixed);
   AppendSpan(2000);
   EXPECT_EQ(Node(2)->GetType(), CKnuteOpplKBElem::kSimple);
@@ -168,13 +167,13 @@ TEST_F(MainGeometryTest, AnAppendedSpanCarriesTheEndTypeToTheNewEnd) {
   auto appendSpan = [&](float length) {
     const int rows = Spans()->GetRecordCount();
     Act([&] { spans.InsertRecord(0, rows, 0, nullptr); }, 27440);
-    Act([&] { spans.SetCellFloat(length, kTyped, nullptr, 0, rows); });
+    Act([&] { spans.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows); });
   };
   appendSpan(5000);
   appendSpan(4000);
   ASSERT_EQ(Chain(), "N0(0 t1 >0) N1(5000 t1 >1) N2(9000 t1 >-) S0(0-1 5000) S1(1-2 4000) ");
 
-  Act([&] { Node(2)->EditFloat(150, kTyped, nullptr, CKnuteOpplKBElem::kColDeviation); });
+  Act([&] { Node(2)->EditFloat(150, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColDeviation); });
   SetType(2, CKnuteOpplKBElem::kFixed);
   appendSpan(2000);
   EXPECT_EQ(Node(2)->GetType(), CKnuteOpplKBElem::kSimple);
@@ -211,7 +210,7 @@ TEST_F(MainGeometryTest, SupportTypeRules) {
     SCOPED_TRACE(std::to_string(c.row) + " to " + std::to_string(c.type));
     const int before = Node(c.row)->GetType();
     m_sink.m_texts.clear();
-    EXPECT_EQ(Node(c.row)->EditIntOrBool(c.type, kTyped, nullptr, CKnuteOpplKBElem::kColType) != 0,
+    EXPECT_EQ(Node(c.row)->EditIntOrBool(c.type, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType) != 0,
               c.accepted);
     EXPECT_EQ(Node(c.row)->GetType(), c.accepted ? c.type : before);
     EXPECT_EQ(m_sink.m_texts.size(), c.accepted ? 0u : 1u);
@@ -231,8 +230,8 @@ TEST_F(MainGeometryTest, SupportTypeRules) {
   CVnRecord* below = Root()->GetColumns()->GetRecordAt(0);
   CVnRecord* above = Root()->GetColumns()->GetRecordAt(1);
   Act([&] {
-    m_grid.SetCellPointer(below, kTyped, nullptr, 12, 1);
-    m_grid.SetCellPointer(above, kTyped, nullptr, 13, 1);
+    m_grid.SetCellPointer(below, VNCF_USER_TYPED, nullptr, 12, 1);
+    m_grid.SetCellPointer(above, VNCF_USER_TYPED, nullptr, 13, 1);
   });
   EXPECT_EQ(Node(1)->GetColumnBelow(), below);
   EXPECT_EQ(Node(1)->GetColumnAbove(), above);

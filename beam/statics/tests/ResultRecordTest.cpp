@@ -68,7 +68,6 @@ IMPLEMENT_VN_RECORDINFO(CTestRow)
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class ResultRecordTest : public BeamFixture {
  protected:
@@ -80,7 +79,7 @@ class ResultRecordTest : public BeamFixture {
     CKnuteOpplKBInfo grid;
     grid.Init(Root());
     grid.InsertRecord(0, 0, 0, nullptr);
-    grid.SetCellFloat(6000, kTyped, nullptr, 0, 0);
+    grid.SetCellFloat(6000, VNCF_USER_TYPED, nullptr, 0, 0);
     Span()->GenerateSections(0.0);
   }
   CStavVnElem* Span() { return static_cast<CStavVnElem*>(Root()->GetBars()->GetRecordAt(0)); }

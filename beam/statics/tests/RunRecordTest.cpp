@@ -79,7 +79,7 @@ TEST_F(RunRecordTest, ColumnsOfOlderFormatVersions) {
   geometries->AddTail(nullptr, 0, nullptr);
   Root()->GetNodes()->AddTail(nullptr, 0, nullptr);
   auto* span = static_cast<CStavVnElem*>(Root()->GetBars()->GetRecordAt(0));
-  span->EditFloat(3000, VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY, nullptr, CStavVnElem::kColLength);
+  span->EditFloat(3000, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength);
   span->GenerateSections(0.0);
   auto* section = span->GetSectionList()->GetRecordAt(0);
   CVnRecord* combination = Root()->GetCombinations()->GetRecordAt(0);

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class SpanSectionTest : public BeamFixture {
  protected:
@@ -33,7 +32,7 @@ class SpanSectionTest : public BeamFixture {
   void AppendSpan(float length) {
     const int rows = Root()->GetNodes()->GetRecordCount();
     Act([&] { m_grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
-    Act([&] { m_grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1); });
+    Act([&] { m_grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1); });
   }
   CVnRecord* AddLoadCase() {
     POSITION position = Root()->GetLoadCases()->AddTail(nullptr, 0, nullptr);
@@ -114,7 +113,7 @@ TEST_F(SpanSectionTest, GeneratedSectionPoints) {
       {6000, 0.0, {}}, {6000, 420.0, every420}, {500, 600.0, {0, 250, 500}}, {6000, 10.0, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spacing);
-    Act([&] { m_grid.SetCellFloat(c.length, kTyped, nullptr, 0, 0); });
+    Act([&] { m_grid.SetCellFloat(c.length, VNCF_USER_TYPED, nullptr, 0, 0); });
     Span(0)->GenerateSections(c.spacing);
     const std::vector<double> positions = Positions(Span(0));
     if (c.expected.empty()) {
@@ -197,7 +196,7 @@ TEST_F(SpanSectionTest, TheSectionDivisionShowsAndHidesPoints) {
   Span(0)->GenerateSections(0.0);
   auto* division = static_cast<CKSnittDelKBRec*>(Span(0)->GetSectionDivision());
   // Mode 2 on 21 points hides the odd points 5 to 15.
-  Act([&] { division->EditIntOrBool(2, kTyped, nullptr, CKSnittDelKBRec::kColMode); });
+  Act([&] { division->EditIntOrBool(2, VNCF_USER_TYPED, nullptr, CKSnittDelKBRec::kColMode); });
   EXPECT_EQ(Span(1)->GetSectionDivision()->GetInt(CKSnittDelKBRec::kColMode), 2) << "following spans follow";
   division->Apply(Span(0));
   CVnRecordList* sections = Span(0)->GetSectionList();

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 class StaticsPrintTest : public BeamFixture {
  protected:
@@ -62,11 +61,11 @@ class StaticsPrintTest : public BeamFixture {
 };
 
 TEST_F(StaticsPrintTest, MaterialGeometriesAndColumns) {
-  Root()->GetMaterialRecord()->EditFloat(11000, kTyped, nullptr, CGenMatVnRec::kColEModulus);
+  Root()->GetMaterialRecord()->EditFloat(11000, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColEModulus);
   CTGeomVnRec* geometry = Root()->GetGeometryList()->NewGeometry();
-  geometry->EditString("B300", kTyped, nullptr, CTGeomVnRec::kColName);
+  geometry->EditString("B300", VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName);
   Root()->GetColumns()->AddTail(nullptr, 0, nullptr);
-  Root()->GetColumns()->GetRecordAt(0)->EditString("S1", kTyped, nullptr, CSoylOpplVnElem::kColName);
+  Root()->GetColumns()->GetRecordAt(0)->EditString("S1", VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColName);
 
   const std::vector<std::string> texts = Texts(Report([&](CZebPrintFile& file) {
     Root()->GetMaterialRecord()->Print(&file);
@@ -88,10 +87,10 @@ TEST_F(StaticsPrintTest, MainGeometryTable) {
   for (float length : {5000.0f, 4000.0f}) {
     const int rows = Root()->GetNodes()->GetRecordCount();
     grid.InsertRecord(0, rows - 1, 0, nullptr);
-    grid.SetCellFloat(length, kTyped, nullptr, 0, rows - 1);
+    grid.SetCellFloat(length, VNCF_USER_TYPED, nullptr, 0, rows - 1);
   }
   static_cast<CKnuteOpplKBElem*>(Root()->GetNodes()->GetRecordAt(2))
-      ->EditIntOrBool(CKnuteOpplKBElem::kFixed, kTyped, nullptr, CKnuteOpplKBElem::kColType);
+      ->EditIntOrBool(CKnuteOpplKBElem::kFixed, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
   const std::vector<std::string> records =
       Report([&](CZebPrintFile& file) { Root()->GetNodeList()->PrintGeometry(&file); });
   const std::vector<std::string> texts = Texts(records);

@@ -20,8 +20,6 @@
 
 #include "framework/data/VnChangeFlags.h"
 
-// The change flags of a value typed by the user.
-inline constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
 
 class CRecordingWindow : public CObject, public CMessageTarget {
  public:

@@ -8,6 +8,10 @@ endif()
 set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QV_WARNINGS -Wno-stringop-overflow)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Frames, dialogs and bars are made only through their own Create, which
+  # hides the window's general one on purpose.
+  list(APPEND QV_WARNINGS -Wno-overloaded-virtual)
 endif()
 
 # The sanitizers instrument the libraries (the product code); tests and

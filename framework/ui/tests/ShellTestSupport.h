@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/KjoringRecord.h"
+#include "framework/data/VnAppContext.h"
+#include "framework/data/VnMultiDocTemplate.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/ui/VnMDIChildWnd.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/ZebWinApp.h"
@@ -33,19 +37,20 @@ inline void EnsureShellPlatform() {
 }
 
 // A document of one text line.
-class CShellTestDocument : public CDocument {
+// A document of the family with an empty run record; its text is the
+// header's contents text.
+class CShellTestDocument : public CZebDocument {
   DECLARE_DYNCREATE(CShellTestDocument)
 
  public:
-  std::string m_text;
-  void Serialize(CArchive& ar) override {
-    if (ar.IsStoring()) {
-      ar << m_text;
-    } else {
-      ar >> m_text;
-    }
+  CShellTestDocument() {
+    auto* root = new CKjoringRecord;
+    SetRunRecord(root);
+    root->AttachToList(nullptr);
   }
-  void DeleteContents() override { m_text.clear(); }
+  const std::string& Text() const { return GetContents(); }
+  // As the programs' documents do: a new document makes its first frame.
+  BOOL OnNewDocument() override { return CZebDocument::OnNewDocument() && (!GetDocTemplate() || CreateFirstFrame()); }
 };
 
 class CShellTestView : public CView {
@@ -88,7 +93,7 @@ class CShellTestApp : public CZebWinApp {
   }
   void RegisterDocTemplates() override {
     steps.push_back("templates");
-    AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+    AddDocTemplate(std::make_unique<CVnMultiDocTemplate>(
         3, RUNTIME_CLASS(CShellTestDocument), RUNTIME_CLASS(CVnMDIChildWnd), RUNTIME_CLASS(CShellTestView)));
   }
   BOOL CreateMainFrame() override {
@@ -124,9 +129,19 @@ class ShellTest : public TempConfigHome {
   std::string Path(const std::string& name) const { return Root() + "/" + name; }
   // A document file of the test document class.
   std::string MakeDocument(const std::string& name, const std::string& text) {
+    // A file of this program (module 15, design code NS), also before the
+    // application exists.
+    std::unique_ptr<CVnAppContext> program;
+    if (GetAppContext().GetModuleNumber() != 15) {
+      program = std::make_unique<CVnAppContext>();
+      program->SetModuleNumber(15);
+      program->SetDesignCode(CVnAppContext::kDesignCodeNS);
+      SetAppContext(program.get());
+    }
     CShellTestDocument doc;
     doc.m_bAutoDelete = FALSE;
-    doc.m_text = text;
+    EXPECT_TRUE(doc.OnNewDocument());
+    doc.SetContents(text.c_str());
     std::string path = Path(name);
     EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
     return path;

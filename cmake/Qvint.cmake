@@ -10,11 +10,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QV_WARNINGS -Wno-stringop-overflow)
 endif()
 
+# The sanitizers instrument the libraries (the product code); tests and
+# benchmarks are compiled plainly, unoptimised, and linked with the sanitizer
+# runtime, which keeps the test build fast on small machines. Line tables are
+# all the reports need.
+set(QV_LIBRARY_OPTIONS)
+set(QV_TEST_OPTIONS)
 if(QV_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  set(QV_LIBRARY_OPTIONS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                         -O1)
+  set(QV_TEST_OPTIONS -O0)
   add_link_options(-fsanitize=address,undefined)
-  # Debug builds at -O1 keep the sanitizers fast enough for the whole suite.
-  add_compile_options(-O1)
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 endif()
 
 if(NOT QV_FUZZ)
@@ -39,7 +46,7 @@ function(qv_add_library target)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_compile_options(${target} PRIVATE ${QV_WARNINGS})
+  target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_LIBRARY_OPTIONS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
@@ -56,7 +63,14 @@ function(qv_add_tests library)
   endif()
   set(target ${library}_tests)
   add_executable(${target} ${sources})
-  target_compile_options(${target} PRIVATE ${QV_WARNINGS})
+  target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_TEST_OPTIONS})
+  # Test files share the heavy test-framework headers: compile them in batches.
+  # (Fixtures in anonymous namespaces of a batched file are fine: each file's
+  # names stay its own.)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
@@ -77,7 +91,7 @@ function(qv_add_benchmarks library)
   endif()
   set(target ${library}_bench)
   add_executable(${target} ${sources})
-  target_compile_options(${target} PRIVATE ${QV_WARNINGS})
+  target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_TEST_OPTIONS})
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
@@ -90,6 +104,7 @@ function(qv_add_fuzzer name)
   endif()
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  add_dependencies(qv_fuzzers ${name})
   target_compile_options(${name} PRIVATE ${QV_WARNINGS} -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -104,9 +119,14 @@ function(qv_add_fuzzer name)
 endfunction()
 
 # Instrument everything for the fuzzers (coverage and address sanitizer).
+# Only the fuzz targets and what they link are built (target qv_fuzzers).
 if(QV_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
+  set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
+  if(NOT TARGET qv_fuzzers)
+    add_custom_target(qv_fuzzers)
+  endif()
 endif()
 
 # qv_embed_text(<output.cpp> <symbol> <input>)

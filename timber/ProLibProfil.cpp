@@ -74,7 +74,7 @@ BOOL CProLibProfil::IsTableModifiable() const {
 
 BOOL CProLibProfil::SetFromAscii(const std::string& name, const std::string& secondName,
                                  const std::string& valueText, int number) {
-  EditString(name, VNCF_VALIDATE | VNCF_REACT, nullptr, kColName);
+  EditString(name, VNCF_USER_EDIT, nullptr, kColName);
   SetString(secondName, kColSecondName);
   SetInt(number, kColNumber);
   return ParseAsciiValues(valueText);

@@ -36,7 +36,7 @@ CProLibProfilGruppeHolder* AsGroup(CVnRecord* record) {
 void RewritePath(CVnRecord* record, int column, int newKind, int oldKind) {
   std::string path = record->GetString(column);
   if (ReplacePathPrefix(path, newKind, oldKind))
-    record->EditString(path, VNCF_VALIDATE | VNCF_REACT, nullptr, column);
+    record->EditString(path, VNCF_USER_EDIT, nullptr, column);
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ CProLibProfilGruppeHolder* CProLibProfilKjoringRec::FindOrCreateGroup(const std:
         }
       }
     }
-    EditIntOrBool(pathKind, VNCF_VALIDATE | VNCF_REACT, nullptr, kColTableKind);
+    EditIntOrBool(pathKind, VNCF_USER_EDIT, nullptr, kColTableKind);
   } else if (pathKind < kind) {
     ReplacePathPrefix(filed, kind, pathKind);
   }

@@ -227,7 +227,7 @@ UINT CTreMaterVnRec::CheckTableCompatibility(int tableIndex) {
 // --- Helpers -----------------------------------------------------------------------------------
 
 void CTreMaterVnRec::StoreValue(int column, float value) {
-  EditFloat(value, VNCF_VALIDATE | VNCF_REACT, nullptr, column);
+  EditFloat(value, VNCF_USER_EDIT, nullptr, column);
 }
 
 void CTreMaterVnRec::UpdateStaticsValues() {

@@ -63,7 +63,7 @@ BOOL CTreProfilGruppeHolder::SetFromPath(const std::string& path) {
   }
   SetInt(index, kColIndex);
   SetString(path, kColPath);
-  EditString(LoadString(description), VNCF_VALIDATE | VNCF_REACT, nullptr, kColDescription);
+  EditString(LoadString(description), VNCF_USER_EDIT, nullptr, kColDescription);
   return index >= 0;
 }
 

@@ -93,7 +93,7 @@ CProLibProfilTabell* CTreProfilKjoringRec::CreateTable(int groupIndex, int table
     if (!tables || !tables->FindRecordByText(CProLibProfilTabellHolder::kColPath, renamed, position)) break;
   }
   if (CProLibProfilTabellHolder* holder = list->GetHolder())
-    holder->EditString(renamed, VNCF_VALIDATE | VNCF_REACT, nullptr, CProLibProfilTabellHolder::kColPath);
+    holder->EditString(renamed, VNCF_USER_EDIT, nullptr, CProLibProfilTabellHolder::kColPath);
   return list;
 }
 

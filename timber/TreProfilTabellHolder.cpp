@@ -44,6 +44,6 @@ BOOL CTreProfilTabellHolder::SetFromPath(const std::string& path) {
   // replace the holder.
   SetInt(index, kColIndex);
   SetString(path, kColPath);
-  EditString(LoadString(description), VNCF_VALIDATE | VNCF_REACT, nullptr, kColDescription);
+  EditString(LoadString(description), VNCF_USER_EDIT, nullptr, kColDescription);
   return index >= 0;
 }

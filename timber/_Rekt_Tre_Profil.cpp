@@ -152,7 +152,7 @@ void C_Rekt_Tre_Profil::ComputeConstants() {
   const double h = m_fHeight;
   const double b = m_fWidth;
   auto store = [this](double value, int column) {
-    EditFloat(static_cast<float>(value), VNCF_VALIDATE | VNCF_REACT, nullptr, column);
+    EditFloat(static_cast<float>(value), VNCF_USER_EDIT, nullptr, column);
   };
   store(b * h, kColArea);
   store(2.0 * (b + h), kColSurface);

@@ -6,7 +6,9 @@
 #include "beam/statics/ClipTrialScope.h"
 #include "beam/statics/GenMatKBInfo.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/SpreadPrintBinding.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "platform/base/Archive.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr UINT kPasteAction = 27455;  // "Lim inn"
 constexpr int kMaterialCheck = 11;
+constexpr UINT kMaterialTitle = 1000;  // "Materialdata"
 
 }  // namespace
 
@@ -81,4 +84,13 @@ DWORD CGenMatKBRec::GetCalcFlags() {
 BOOL CGenMatKBRec::CanCopyForLink(CVnChangeView*) { return TRUE; }
 BOOL CGenMatKBRec::CanPasteForLink(CVnChangeView*) { return TRUE; }
 
-void CGenMatKBRec::Print(CZebPrintFile*) {}
+void CGenMatKBRec::Print(CZebPrintFile* file) {
+  if (!file) return;
+  CGenMatKBInfo info;
+  info.Init(GetRunRecord());
+  CSpreadPrintBinding binding(&info);
+  const int group = file->AddGroup(&binding, kMaterialTitle, 0, 0, 0, 0, 0, 0);
+  file->SetGroupColumn(group, 0, 1008, 1010, 1011, 0, 0);  // modulus of elasticity
+  file->SetGroupColumn(group, 1, 1004, 1006, 1007, 0, 0);  // density
+  file->PrintGroups();
+}

@@ -1,19 +1,38 @@
 #include "beam/statics/LodviVnRec.h"
 
+#include <initializer_list>
+
+#include "beam/statics/AppAdmKBStav.h"
+#include "beam/statics/AppAdmKBTverr.h"
 #include "beam/statics/AppAdministrator.h"
 #include "beam/statics/BeamClipboard.h"
+#include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/EnkLastKBList.h"
 #include "beam/statics/GenMatKBRec.h"
+#include "beam/statics/KnuteOpplKBElem.h"
+#include "beam/statics/KnuteOpplKBList.h"
+#include "beam/statics/KombKBRec.h"
+#include "beam/statics/KombinasjonerKBList.h"
+#include "beam/statics/LastKBRec.h"
+#include "beam/statics/LasterKBList.h"
+#include "beam/statics/LodvBerRec.h"
+#include "beam/statics/LodvUtsRec.h"
+#include "beam/statics/SoylOpplVnElem.h"
+#include "beam/statics/SoyleGeomKBList.h"
 #include "beam/statics/StaticsFormat.h"
+#include "beam/statics/StavKBList.h"
+#include "beam/statics/StavVnElem.h"
 #include "beam/statics/TGeomKBRec.h"
 #include "beam/statics/TverrGeomKBList.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 
-// The class record names the base class itself (see LodviVnRecBase.h).
-IMPLEMENT_SERIAL(CLodviVnRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CLodviVnRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CLodviVnRec)
 
 namespace {
@@ -51,7 +70,7 @@ CLodviVnRec::~CLodviVnRec() = default;
 // --- Overrides of records ------------------------------------------------------------------
 
 void CLodviVnRec::DefineColumns(CVnDataExchange& ex) {
-  CLodviVnRecBase::DefineColumns(ex);
+  CTekKjoringRec::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   DeclareIntColumn(ex, &m_nBeamKind, kColBeamKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
   DeclareIntColumn(ex, &m_nReliabilityClass, kColReliabilityClass, 0x1F, 0, nullptr, 3, 1, 4, 1, 4);
@@ -67,7 +86,7 @@ CVnRecordList* CLodviVnRec::MakeOwnedList(int dataId) {
 }
 
 void CLodviVnRec::InitNew() {
-  CLodviVnRecBase::InitNew();
+  CTekKjoringRec::InitNew();
   m_pCalculation = MakeOwnedList(kCalculation);
   m_pPrintout = MakeOwnedList(kPrintout);
   m_pMaterial = MakeOwnedList(kMaterial);
@@ -120,7 +139,7 @@ CVnRecordList* CLodviVnRec::GetChildList(int dataId) {
     default:
       break;
   }
-  return list ? list : CLodviVnRecBase::GetChildList(dataId);
+  return list ? list : CTekKjoringRec::GetChildList(dataId);
 }
 
 int CLodviVnRec::GetChildListId(CVnRecordList* list) {
@@ -139,36 +158,82 @@ int CLodviVnRec::GetChildListId(CVnRecordList* list) {
   for (const auto& [member, id] : lists) {
     if (member == list) return id;
   }
-  return CLodviVnRecBase::GetChildListId(list);
+  return CTekKjoringRec::GetChildListId(list);
 }
 
 std::unique_ptr<CVnRecord> CLodviVnRec::CreateListRecord(CVnRecordList* list, int type, int column) {
   const int dataId = GetChildListId(list);
   switch (dataId) {
+    case kCalculation:
+      return std::make_unique<CLodvBerRec>();
+    case kPrintout:
+      return std::make_unique<CLodvUtsRec>();
     case kMaterial:
       return std::make_unique<CGenMatKBRec>();
     case kGeometries:
       return std::make_unique<CTGeomKBRec>();
+    case kSpans:
+      return std::make_unique<CStavVnElem>();
+    case kNodes:
+      return std::make_unique<CKnuteOpplKBElem>();
+    case kColumns:
+      return std::make_unique<CSoylOpplVnElem>();
+    case kLoadCases:
+    case kWorkLoadCases:
+      return std::make_unique<CLastKBRec>();
+    case kCombinations:
+    case kWorkCombinations:
+      return std::make_unique<CKombKBRec>();
     default:
       break;
   }
-  return CLodviVnRecBase::CreateListRecord(list, type, column);
+  return CTekKjoringRec::CreateListRecord(list, type, column);
 }
 
 BOOL CLodviVnRec::GetLoadFlags(DWORD& flags) {
-  if (!CLodviVnRecBase::GetLoadFlags(flags)) return FALSE;
+  if (!CTekKjoringRec::GetLoadFlags(flags)) return FALSE;
   return ApplyVersionRules(this, flags, kAskColumnsUpTo + 1);
 }
 
 BOOL CLodviVnRec::IsColumnInFile(int column) {
   if (column == kColReliabilityClass && IsFileOlderThan(this, kReliabilityVersion)) return FALSE;
-  return CLodviVnRecBase::IsColumnInFile(column);
+  return CTekKjoringRec::IsColumnInFile(column);
 }
 
-DWORD CLodviVnRec::GetViewCalcFlags(CVnChangeView* link) { return CLodviVnRecBase::GetViewCalcFlags(link); }
+DWORD CLodviVnRec::GetViewCalcFlags(CVnChangeView* link) {
+  switch (link ? link->GetIndex() : -1) {
+    case 0:
+      return CheckInput(kCheckAllSilently, 0) ? 1 : 0;
+    case 1:
+      return CheckInput(kCheckLoadCases, 0) && CheckInput(kCheckCombinations, 0) ? 1 : 0;
+    case 2: {
+      CZebDocument* document = GetZebDocument();
+      return document ? (document->GetCalcFlags() & 6) : 0;
+    }
+    default:
+      return CTekKjoringRec::GetViewCalcFlags(link);
+  }
+}
 
 CVnChangeView* CLodviVnRec::GetChangeView(int index, BOOL existingOnly) {
-  return CLodviVnRecBase::GetChangeView(index, existingOnly);
+  CVnChangeView* link = CTekKjoringRec::GetChangeView(index, TRUE);
+  if (link || existingOnly || index < 0 || index > 4)
+    return link ? link
+                : (index >= 0 && index <= 4 ? CTekKjoringRec::GetChangeView(index, existingOnly) : nullptr);
+  link = CTekKjoringRec::GetChangeView(index, FALSE);
+  switch (index) {
+    case 0:
+      SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 63);
+      break;
+    case 1:
+      SetBeamLink(link, "CLasterKBListView", kGraphicInputFrame, 63);
+      break;
+    default:
+      SetBeamLink(link, "CFeltKreftKBAlfaView", kGraphicResultFrame, 63);
+      break;
+  }
+  link->SetViewFlags(2);
+  return link;
 }
 
 // --- Operations of the technical run record -----------------------------------------------
@@ -209,12 +274,18 @@ std::unique_ptr<CVnRecordList> CLodviVnRec::CreateList(int dataId) {
     case kGeometries:
       return std::make_unique<CTverrGeomKBList>();
     case kSpans:
+      return std::make_unique<CStavKBList>();
     case kNodes:
+      return std::make_unique<CKnuteOpplKBList>();
     case kColumns:
+      return std::make_unique<CSoyleGeomKBList>();
     case kLoadCases:
+      return std::make_unique<CLasterKBList>();
     case kCombinations:
+      return std::make_unique<CKombinasjonerKBList>();
     case kSingleLoads:
     case 151:
+      return std::make_unique<CEnkLastKBList>();
     case kMaterial:
     case kCombinationRows:
     case 137:
@@ -235,26 +306,178 @@ std::unique_ptr<CVnRecordList> CLodviVnRec::CreateList(int dataId) {
   }
 }
 
-std::unique_ptr<CAppAdministrator> CLodviVnRec::CreateAdministrator(int) { return nullptr; }
+std::unique_ptr<CAppAdministrator> CLodviVnRec::CreateAdministrator(int dataId) {
+  switch (dataId) {
+    case kSections:
+      return std::make_unique<CAppAdmKBTverr>();
+    case kSpans:
+      return std::make_unique<CAppAdmKBStav>();
+    default:
+      return nullptr;
+  }
+}
 
-CStavVnElem* CLodviVnRec::GetNextBar(CStavVnElem*) { return nullptr; }
-void CLodviVnRec::BroadcastLoadCaseAdded(CVnRecord*, int) {}
-void CLodviVnRec::BroadcastLoadCaseRemoved(CVnRecord*, int) {}
-void CLodviVnRec::BroadcastAllLoadCasesRemoved() {}
-void CLodviVnRec::BroadcastCombinationAdded(CVnRecord*, int) {}
-void CLodviVnRec::BroadcastCombinationTypeChanged(CVnRecord*, int, int) {}
-void CLodviVnRec::BroadcastCombinationRemoved(CVnRecord*, int) {}
-void CLodviVnRec::BroadcastAllCombinationsRemoved() {}
-void CLodviVnRec::ApplyEndForcesToSections(CVnRecord*) {}
-void CLodviVnRec::ResetEndForces(CVnRecord*) {}
-void CLodviVnRec::PrepareSectionLoadCase(CVnRecord*) {}
-void CLodviVnRec::ResetCombinationResults(CVnRecord*, int) {}
-BOOL CLodviVnRec::AddCombinationResults(CVnRecord*, CVnRecord*, double) { return TRUE; }
-BOOL CLodviVnRec::AddLoadCaseResults(CVnRecord*, CVnRecord*, int, double) { return TRUE; }
-BOOL CLodviVnRec::CombineWorkingCombination(CVnRecord*, CVnRecord*, CVnRecord*, int) { return TRUE; }
-BOOL CLodviVnRec::CombineLoadCase(CVnRecord*, CVnRecord*, CVnRecord*, int) { return TRUE; }
+CStavVnElem* CLodviVnRec::GetNextBar(CStavVnElem* bar) {
+  if (!m_pBars || !bar) return nullptr;
+  const int index = m_pBars->IndexOf(bar);
+  return index >= 0 ? dynamic_cast<CStavVnElem*>(m_pBars->GetRecordAt(index + 1)) : nullptr;
+}
 
-int CLodviVnRec::ShowMessage(UINT stringId, UINT style) { return MessageBox(stringId, style); }
+namespace {
+
+template <typename Element, typename Op>
+void ForEachElement(CVnRecordList* list, Op op) {
+  if (!list) return;
+  for (POSITION p = list->GetHeadPosition(); p;) {
+    if (auto* element = dynamic_cast<Element*>(list->GetNext(p))) op(element);
+  }
+}
+
+}  // namespace
+
+template <typename SpanOp, typename NodeOp>
+BOOL CLodviVnRec::RelayPass(SpanOp spanOp, NodeOp nodeOp) {
+  for (POSITION p = m_pBars ? m_pBars->GetHeadPosition() : nullptr; p;) {
+    auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetNext(p));
+    if (span && !spanOp(span)) return FALSE;
+  }
+  for (POSITION p = m_pNodes ? m_pNodes->GetHeadPosition() : nullptr; p;) {
+    auto* node = dynamic_cast<CKnuteVnElem*>(m_pNodes->GetNext(p));
+    if (node && !nodeOp(node)) return FALSE;
+  }
+  return TRUE;
+}
+
+void CLodviVnRec::BroadcastLoadCaseAdded(CVnRecord* loadCase, int index) {
+  RelayPass(
+      [&](CStavVnElem* span) {
+        span->AddLoadCase(loadCase, index);
+        return TRUE;
+      },
+      [&](CKnuteVnElem* node) {
+        node->AddLoadCase(loadCase, index);
+        return TRUE;
+      });
+}
+
+void CLodviVnRec::BroadcastLoadCaseRemoved(CVnRecord* loadCase, int index) {
+  RelayPass(
+      [&](CStavVnElem* span) {
+        span->RemoveLoadCase(loadCase, index);
+        return TRUE;
+      },
+      [&](CKnuteVnElem* node) {
+        node->RemoveLoadCase(loadCase, index);
+        return TRUE;
+      });
+}
+
+void CLodviVnRec::BroadcastAllLoadCasesRemoved() {
+  RelayPass(
+      [](CStavVnElem* span) {
+        span->RemoveAllLoadCases();
+        return TRUE;
+      },
+      [](CKnuteVnElem* node) {
+        node->RemoveAllLoadCases();
+        return TRUE;
+      });
+}
+
+void CLodviVnRec::BroadcastCombinationAdded(CVnRecord* combination, int index) {
+  RelayPass(
+      [&](CStavVnElem* span) {
+        span->AddCombination(combination, index);
+        return TRUE;
+      },
+      [&](CKnuteVnElem* node) {
+        node->AddCombination(combination, index);
+        return TRUE;
+      });
+  if (auto* printout = dynamic_cast<CLodvUtsRec*>(GetPrintoutRecord()))
+    printout->AddCombinationSelection(combination, index);
+}
+
+void CLodviVnRec::BroadcastCombinationTypeChanged(CVnRecord* combination, int type, int index) {
+  ForEachElement<CStavVnElem>(
+      m_pBars, [&](CStavVnElem* span) { span->CombinationTypeChanged(combination, type, index); });
+}
+
+void CLodviVnRec::BroadcastCombinationRemoved(CVnRecord* combination, int index) {
+  RelayPass(
+      [&](CStavVnElem* span) {
+        span->RemoveCombination(combination, index);
+        return TRUE;
+      },
+      [&](CKnuteVnElem* node) {
+        node->RemoveCombination(combination, index);
+        return TRUE;
+      });
+  if (auto* printout = dynamic_cast<CLodvUtsRec*>(GetPrintoutRecord()))
+    printout->RemoveCombinationSelection(combination, index);
+}
+
+void CLodviVnRec::BroadcastAllCombinationsRemoved() {
+  RelayPass(
+      [](CStavVnElem* span) {
+        span->RemoveAllCombinations();
+        return TRUE;
+      },
+      [](CKnuteVnElem* node) {
+        node->RemoveAllCombinations();
+        return TRUE;
+      });
+  if (auto* printout = dynamic_cast<CLodvUtsRec*>(GetPrintoutRecord()))
+    printout->RemoveAllCombinationSelections();
+}
+
+void CLodviVnRec::ApplyEndForcesToSections(CVnRecord* loadCase) {
+  ForEachElement<CStavVnElem>(m_pBars, [&](CStavVnElem* span) { span->ApplyEndForcesToSections(loadCase); });
+}
+
+void CLodviVnRec::ResetEndForces(CVnRecord* loadCase) {
+  ForEachElement<CStavVnElem>(m_pBars, [&](CStavVnElem* span) { span->ResetEndForces(loadCase); });
+}
+
+void CLodviVnRec::PrepareSectionLoadCase(CVnRecord* loadCase) {
+  ForEachElement<CStavVnElem>(m_pBars, [&](CStavVnElem* span) { span->PrepareSectionLoadCase(loadCase); });
+}
+
+void CLodviVnRec::ResetCombinationResults(CVnRecord* combination, int index) {
+  RelayPass(
+      [&](CStavVnElem* span) {
+        span->ResetCombinationResults(combination, index);
+        return TRUE;
+      },
+      [&](CKnuteVnElem* node) {
+        node->ResetCombination(combination, index);
+        return TRUE;
+      });
+}
+
+BOOL CLodviVnRec::AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor) {
+  return RelayPass([&](CStavVnElem* span) { return span->AddCombinationResults(target, source, factor); },
+                   [&](CKnuteVnElem* node) { return node->AddCombinationResults(target, source, factor); });
+}
+
+BOOL CLodviVnRec::AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor) {
+  return RelayPass(
+      [&](CStavVnElem* span) { return span->AddLoadCaseResults(combination, loadCase, mode, factor); },
+      [&](CKnuteVnElem* node) { return node->AddLoadCaseResults(combination, loadCase, mode, factor); });
+}
+
+BOOL CLodviVnRec::CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
+                                            int mode) {
+  return RelayPass(
+      [&](CStavVnElem* span) { return span->CombineWorkingCombination(combination, working, row, mode); },
+      [&](CKnuteVnElem* node) { return node->CombineWorkingCombination(combination, working, row, mode); });
+}
+
+BOOL CLodviVnRec::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode) {
+  return RelayPass(
+      [&](CStavVnElem* span) { return span->CombineLoadCase(combination, loadCase, row, mode); },
+      [&](CKnuteVnElem* node) { return node->CombineLoadCase(combination, loadCase, row, mode); });
+}
 
 // --- Operations of the continuous-beam run record -------------------------------------------
 
@@ -276,7 +499,9 @@ void CLodviVnRec::ReportMatrixError(int code) {
   ShowMessage(code == 1 ? kZeroPivotText : kSingularText, MB_OK | MB_ICONERROR);
 }
 
-void CLodviVnRec::ShowSpanDisplacementView(CVnChangeView*) {}
+void CLodviVnRec::ShowSpanDisplacementView(CVnChangeView* link) {
+  if (link) link->SetView(FindBeamClass("CForskyFeltKBAlfaView"));
+}
 UINT CLodviVnRec::GetGeometryClipFormat() { return GetBeamClipFormat(kClipAllGeometries); }
 UINT CLodviVnRec::GetColumnClipFormat() { return GetBeamClipFormat(kClipAllColumns); }
 
@@ -321,10 +546,24 @@ void CLodviVnRec::AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choi
   choices.emplace_back(0, kGeneralKindText);
 }
 
-BOOL CLodviVnRec::ReleaseGeometry(CTGeomVnRec*) { return TRUE; }
-BOOL CLodviVnRec::ReleaseSpan(CStavVnElem*) { return TRUE; }
-void CLodviVnRec::PrintCombinations(CZebPrintFile*) {}
-BOOL CLodviVnRec::ReleaseColumn(CSoylOpplVnElem*) { return TRUE; }
+BOOL CLodviVnRec::ReleaseGeometry(CTGeomVnRec* geometry) {
+  CStavKBList* bars = GetBarList();
+  return bars ? bars->ReleaseGeometry(geometry) : TRUE;
+}
+
+BOOL CLodviVnRec::ReleaseSpan(CStavVnElem* span) {
+  CLasterKBList* loadCases = GetLoadCaseList();
+  return loadCases ? loadCases->ConfirmSpanDeletion(span) != 0 : TRUE;
+}
+
+void CLodviVnRec::PrintCombinations(CZebPrintFile* file) {
+  if (CKombinasjonerKBList* combinations = GetCombinationList()) combinations->PrintAll(file);
+}
+
+BOOL CLodviVnRec::ReleaseColumn(CSoylOpplVnElem* column) {
+  CKnuteOpplKBList* nodes = GetNodeList();
+  return nodes ? nodes->ReleaseColumn(column) : TRUE;
+}
 int CLodviVnRec::GetBarSectionKind(int) { return 0; }
 
 // --- Model queries ---------------------------------------------------------------------------
@@ -353,34 +592,265 @@ void CLodviVnRec::ClearOtherStandardGeometries(CTGeomVnRec* geometry) {
   }
 }
 
-void CLodviVnRec::ApplyStandardGeometryToSpan(int) {}
-void CLodviVnRec::DrawSpanGeometry(int, CVnDrawing*, float, float, float, float) {}
-BOOL CLodviVnRec::HasUlsCombination() { return FALSE; }
-BOOL CLodviVnRec::HasSlsCombination() { return FALSE; }
+void CLodviVnRec::ApplyStandardGeometryToSpan(int spanIndex) {
+  CTGeomVnRec* geometry = GetStandardGeometry();
+  CStavKBList* bars = GetBarList();
+  if (!geometry || !bars) return;
+  bars->SetSpanGeometryAt(spanIndex, geometry);
+  if (CVnDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kGeometryChangedHint, nullptr);
+}
+
+void CLodviVnRec::DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size,
+                                   float width) {
+  auto* span = m_pBars ? dynamic_cast<CStavVnElem*>(m_pBars->GetRecordAt(spanIndex)) : nullptr;
+  CTGeomVnRec* geometry = span ? span->GetSegmentGeometry(0.0, FALSE) : nullptr;
+  if (geometry) geometry->DrawSection(drawing, x, y, size, width);
+}
+
+namespace {
+
+BOOL HasCombinationOfType(CVnRecordList* combinations, std::initializer_list<int> types) {
+  for (POSITION p = combinations ? combinations->GetHeadPosition() : nullptr; p;) {
+    const int type = combinations->GetNext(p)->GetInt(0);
+    for (int wanted : types) {
+      if (type == wanted) return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+BOOL CLodviVnRec::HasUlsCombination() { return HasCombinationOfType(m_pCombinations, {0}); }
+BOOL CLodviVnRec::HasSlsCombination() { return HasCombinationOfType(m_pCombinations, {1, 8}); }
 
 CTverrGeomKBList* CLodviVnRec::GetGeometryList() const {
   return dynamic_cast<CTverrGeomKBList*>(m_pGeometries);
 }
-CStavKBList* CLodviVnRec::GetBarList() const { return nullptr; }
-CKnuteOpplKBList* CLodviVnRec::GetNodeList() const { return nullptr; }
-CSoyleGeomKBList* CLodviVnRec::GetColumnList() const { return nullptr; }
-CLasterKBList* CLodviVnRec::GetLoadCaseList() const { return nullptr; }
-CKombinasjonerKBList* CLodviVnRec::GetCombinationList() const { return nullptr; }
+CStavKBList* CLodviVnRec::GetBarList() const { return dynamic_cast<CStavKBList*>(m_pBars); }
+CKnuteOpplKBList* CLodviVnRec::GetNodeList() const { return dynamic_cast<CKnuteOpplKBList*>(m_pNodes); }
+CSoyleGeomKBList* CLodviVnRec::GetColumnList() const { return dynamic_cast<CSoyleGeomKBList*>(m_pColumns); }
+CLasterKBList* CLodviVnRec::GetLoadCaseList() const { return dynamic_cast<CLasterKBList*>(m_pLoadCases); }
+CKombinasjonerKBList* CLodviVnRec::GetCombinationList() const {
+  return dynamic_cast<CKombinasjonerKBList*>(m_pCombinations);
+}
 CVnRecord* CLodviVnRec::GetPrintoutRecord() const {
   return m_pPrintout ? m_pPrintout->GetRecordAt(0) : nullptr;
 }
 
 // --- Self-weight ----------------------------------------------------------------------------
 
-void CLodviVnRec::RecomputeSelfWeight() {}
-void CLodviVnRec::UpdateSelfWeight(CTGeomVnRec*) {}
-void CLodviVnRec::UpdateSelfWeightForBar(CStavVnElem*) {}
-void CLodviVnRec::SetSelfWeightBar(CStavVnElem*, BOOL) {}
+void CLodviVnRec::RecomputeSelfWeight() {
+  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
+    loadCases->RecomputeSelfWeight();
+}
+
+void CLodviVnRec::UpdateSelfWeight(CTGeomVnRec* geometry) {
+  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
+    loadCases->UpdateSelfWeight(geometry);
+}
+
+void CLodviVnRec::UpdateSelfWeightForBar(CStavVnElem* bar) {
+  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
+    loadCases->UpdateSelfWeightForBar(bar);
+}
+
+void CLodviVnRec::SetSelfWeightBar(CStavVnElem* bar, BOOL add) {
+  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
+    loadCases->SetSelfWeightBar(bar, add);
+}
 
 // --- Topology ---------------------------------------------------------------------------------
 
-void CLodviVnRec::UpdateNodePositions(CStavVnElem*, DWORD) {}
-void CLodviVnRec::OnSpanInserted(CStavVnElem*, DWORD) {}
-void CLodviVnRec::OnSpanRemoved(CStavVnElem*, DWORD) {}
-void CLodviVnRec::OnNodeInserted(CKnuteOpplKBElem*, DWORD) {}
-void CLodviVnRec::OnNodeRemoved(CKnuteOpplKBElem*, DWORD) {}
+namespace {
+
+// The topology's pointer changes: stored, undoable and shown, without the
+// re-measuring that a user's edit of a span's nodes causes.
+void Link(CVnRecord* record, CVnRecord* target, int column) {
+  if (record && record->GetPointer(column) != target)
+    record->EditPointer(target, VNCF_REACT, nullptr, column);
+}
+
+// Raises a flag for a scope; nothing when it is raised already.
+class CGuard {
+ public:
+  explicit CGuard(BOOL& flag) : m_flag(flag), m_bOwner(!flag) { m_flag = TRUE; }
+  ~CGuard() {
+    if (m_bOwner) m_flag = FALSE;
+  }
+  CGuard(const CGuard&) = delete;
+  CGuard& operator=(const CGuard&) = delete;
+
+ private:
+  BOOL& m_flag;
+  BOOL m_bOwner;
+};
+
+}  // namespace
+
+void CLodviVnRec::UpdateNodePositions(CStavVnElem* span, DWORD flags) {
+  if (m_bUpdatingPositions || !span || !m_pBars) return;
+  CGuard guard(m_bUpdatingPositions);
+  const int first = m_pBars->IndexOf(span);
+  if (first < 0) return;
+  double s = 0.0;
+  if (first > 0) {
+    if (CVnRecord* start = span->GetPointer(CStavVnElem::kColStartNode))
+      s = start->GetFloat(CKnuteVnElem::kColX);
+  }
+  for (int i = first; i < m_pBars->GetRecordCount(); ++i) {
+    CVnRecord* bar = m_pBars->GetRecordAt(i);
+    s += bar->GetFloat(CStavVnElem::kColLength);
+    CVnRecord* end = bar->GetPointer(CStavVnElem::kColEndNode);
+    if (end && end->GetFloat(CKnuteVnElem::kColX) != static_cast<float>(s))
+      end->EditFloat(static_cast<float>(s), flags, nullptr, CKnuteVnElem::kColX);
+  }
+}
+
+void CLodviVnRec::OnSpanInserted(CStavVnElem* span, DWORD flags) {
+  if (m_bChangingTopology || !span || !m_pBars || !m_pNodes) return;
+  CGuard guard(m_bChangingTopology);
+  const int index = m_pBars->IndexOf(span);
+  if (index < 0) return;
+  auto* following = dynamic_cast<CStavVnElem*>(m_pBars->GetRecordAt(index + 1));
+  auto* previous = index > 0 ? dynamic_cast<CStavVnElem*>(m_pBars->GetRecordAt(index - 1)) : nullptr;
+  if (m_pNodes->GetRecordCount() == 0) m_pNodes->AddTail(nullptr, 0, nullptr);
+
+  CKnuteOpplKBElem* left = nullptr;
+  BOOL carried = FALSE;
+  int carriedType = 0;
+  float carriedDeviation = 0.0f;
+  if (following) {
+    left = dynamic_cast<CKnuteOpplKBElem*>(following->GetPointer(CStavVnElem::kColStartNode));
+  } else if (previous) {
+    left = dynamic_cast<CKnuteOpplKBElem*>(previous->GetPointer(CStavVnElem::kColEndNode));
+    if (left) {
+      // The old last support becomes interior.
+      carried = TRUE;
+      carriedType = left->GetType();
+      carriedDeviation = left->GetFloat(CKnuteOpplKBElem::kColDeviation);
+      if (carriedType == CKnuteOpplKBElem::kCantilever || carriedType == CKnuteOpplKBElem::kFixed)
+        left->SetInt(CKnuteOpplKBElem::kSimple, CKnuteOpplKBElem::kColType);
+      if (left->GetFloat(CKnuteOpplKBElem::kColWidth) < 1e-19f)
+        left->SetFloat(left->GetColumnDefaultFloat(CKnuteOpplKBElem::kColWidth), CKnuteOpplKBElem::kColWidth);
+      left->SetFloat(0.0f, CKnuteOpplKBElem::kColDeviation);
+    }
+  }
+  if (!left) left = dynamic_cast<CKnuteOpplKBElem*>(m_pNodes->GetRecordAt(0));
+  if (!left) return;
+
+  const int leftIndex = m_pNodes->IndexOf(left);
+  POSITION position = m_pNodes->InsertAfterIndex(leftIndex, nullptr, 0, nullptr);
+  auto* node = dynamic_cast<CKnuteOpplKBElem*>(m_pNodes->GetAt(position));
+  if (!node) return;
+  node->SetFloat(left->GetFloat(CKnuteVnElem::kColX), CKnuteVnElem::kColX);
+  Link(left, span, CKnuteOpplKBElem::kColRightSpan);
+  Link(node, following, CKnuteOpplKBElem::kColRightSpan);
+  if (following) Link(following, node, CStavVnElem::kColStartNode);
+  Link(span, left, CStavVnElem::kColStartNode);
+  Link(span, node, CStavVnElem::kColEndNode);
+  if (carried) {
+    node->SetInt(carriedType, CKnuteOpplKBElem::kColType);
+    if (carriedType > 0) node->SetFloat(carriedDeviation, CKnuteOpplKBElem::kColDeviation);
+    if (carriedType == CKnuteOpplKBElem::kCantilever) node->SetFloat(0.0f, CKnuteOpplKBElem::kColWidth);
+  }
+  UpdateNodePositions(span, flags);
+}
+
+void CLodviVnRec::OnSpanRemoved(CStavVnElem* span, DWORD flags) {
+  if (m_bChangingTopology || !span || !m_pNodes) return;
+  CGuard guard(m_bChangingTopology);
+  auto* start = dynamic_cast<CKnuteOpplKBElem*>(span->GetPointer(CStavVnElem::kColStartNode));
+  auto* end = dynamic_cast<CKnuteOpplKBElem*>(span->GetPointer(CStavVnElem::kColEndNode));
+  CStavVnElem* next =
+      end ? dynamic_cast<CStavVnElem*>(end->GetPointer(CKnuteOpplKBElem::kColRightSpan)) : nullptr;
+  if (end && m_pNodes->IndexOf(end) >= 0) m_pNodes->RemoveRecordAt(m_pNodes->IndexOf(end), 0, nullptr);
+  if (start) Link(start, next, CKnuteOpplKBElem::kColRightSpan);
+  if (next) {
+    Link(next, start, CStavVnElem::kColStartNode);
+    UpdateNodePositions(next, flags);
+  }
+}
+
+void CLodviVnRec::OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags) {
+  if (m_bChangingTopology || !node || !m_pBars || !m_pNodes) return;
+  CGuard guard(m_bChangingTopology);
+  const int i = m_pNodes->IndexOf(node);
+  const int n = m_pNodes->GetRecordCount();
+  if (i < 0 || n < 2) return;
+
+  if (i == 0) {
+    // Before the first support: a new first span from the new support to the
+    // old first one; the beam now starts at the new support.
+    auto* old = dynamic_cast<CKnuteOpplKBElem*>(m_pNodes->GetRecordAt(1));
+    POSITION position = m_pBars->GetRecordCount() ? m_pBars->InsertBeforeIndex(0, nullptr, 0, nullptr)
+                                                  : m_pBars->AddTail(nullptr, 0, nullptr);
+    auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetAt(position));
+    if (!span) return;
+    node->SetFloat(0.0f, CKnuteVnElem::kColX);
+    Link(span, node, CStavVnElem::kColStartNode);
+    Link(span, old, CStavVnElem::kColEndNode);
+    Link(node, span, CKnuteOpplKBElem::kColRightSpan);
+    UpdateNodePositions(span, flags);
+    return;
+  }
+
+  auto* previous = dynamic_cast<CKnuteOpplKBElem*>(m_pNodes->GetRecordAt(i - 1));
+  if (!previous) return;
+  // The new support starts where the previous one stands: its new span is
+  // empty until the user gives it a length.
+  node->SetFloat(previous->GetFloat(CKnuteVnElem::kColX), CKnuteVnElem::kColX);
+  POSITION position = nullptr;
+  const BOOL appended = i >= n - 1;
+  if (!appended && i - 1 < m_pBars->GetRecordCount()) {
+    position = m_pBars->InsertBeforeIndex(i - 1, nullptr, 0, nullptr);
+  } else {
+    position = m_pBars->AddTail(nullptr, 0, nullptr);
+    if (i > 1) previous->FixInteriorType(TRUE);
+  }
+  auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetAt(position));
+  if (!span) return;
+  CStavVnElem* following = GetNextBar(span);
+  Link(span, previous, CStavVnElem::kColStartNode);
+  Link(span, node, CStavVnElem::kColEndNode);
+  Link(previous, span, CKnuteOpplKBElem::kColRightSpan);
+  if (!following) {
+    node->SetFloat(previous->GetFloat(CKnuteOpplKBElem::kColDeviation), CKnuteOpplKBElem::kColDeviation);
+    previous->SetFloat(0.0f, CKnuteOpplKBElem::kColDeviation);
+  } else {
+    Link(following, node, CStavVnElem::kColStartNode);
+    Link(following, m_pNodes->GetRecordAt(i + 1), CStavVnElem::kColEndNode);
+    Link(node, following, CKnuteOpplKBElem::kColRightSpan);
+  }
+  UpdateNodePositions(span, flags);
+}
+
+void CLodviVnRec::OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) {
+  if (m_bChangingTopology || !node || !m_pBars || !m_pNodes) return;
+  CGuard guard(m_bChangingTopology);
+  auto* right = dynamic_cast<CStavVnElem*>(node->GetPointer(CKnuteOpplKBElem::kColRightSpan));
+  if (right && m_pBars->IndexOf(right) < 0) right = nullptr;
+  if (right && right->GetPointer(CStavVnElem::kColStartNode) == node && m_pBars->IndexOf(right) == 0) {
+    // The first support: its span goes, and the beam starts at the next
+    // support.
+    auto* next = dynamic_cast<CStavVnElem*>(m_pBars->GetRecordAt(1));
+    auto* first = dynamic_cast<CKnuteOpplKBElem*>(right->GetPointer(CStavVnElem::kColEndNode));
+    m_pBars->RemoveRecordAt(0, 0, nullptr);
+    if (first) first->EditFloat(0.0f, flags & ~VNCF_VALIDATE, nullptr, CKnuteVnElem::kColX);
+    if (next) UpdateNodePositions(next, flags);
+    return;
+  }
+  const int rightIndex = right ? m_pBars->IndexOf(right) : -1;
+  const int leftIndex = right ? rightIndex - 1 : m_pBars->GetRecordCount() - 1;
+  auto* left = leftIndex >= 0 ? dynamic_cast<CStavVnElem*>(m_pBars->GetRecordAt(leftIndex)) : nullptr;
+  CVnRecord* previous = left ? left->GetPointer(CStavVnElem::kColStartNode) : nullptr;
+  if (left) m_pBars->RemoveRecordAt(leftIndex, 0, nullptr);
+  if (right) {
+    // The span on the right reaches back to the previous support.
+    Link(right, previous, CStavVnElem::kColStartNode);
+    Link(previous, right, CKnuteOpplKBElem::kColRightSpan);
+    right->UpdateLengthFromNodes();
+  } else if (previous) {
+    Link(previous, nullptr, CKnuteOpplKBElem::kColRightSpan);
+  }
+}

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "beam/statics/LodviVnRecBase.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "framework/data/VnRecordList.h"
 
 class CAppAdministrator;
@@ -39,7 +39,7 @@ class CVnChangeView;
 class CVnDrawing;
 class CZebPrintFile;
 
-class CLodviVnRec : public CLodviVnRecBase {
+class CLodviVnRec : public CTekKjoringRec {
   DECLARE_SERIAL(CLodviVnRec)
   DECLARE_VN_RECORDINFO()
 
@@ -64,6 +64,13 @@ class CLodviVnRec : public CLodviVnRecBase {
   static constexpr int kWorkLoadCases = 1261;
   static constexpr int kWorkCombinations = 1262;
 
+  // Modes of the input check.
+  static constexpr int kCheckAllSilently = 2;
+  static constexpr int kCheckLoadCases = 29;
+  static constexpr int kCheckCombinations = 35;
+  // The update hint of a changed span geometry.
+  static constexpr LPARAM kGeometryChangedHint = 32871;
+
   // Beam kinds (column 14).
   static constexpr int kGeneralBeam = 0;
   static constexpr int kTimberBeam = 4;
@@ -84,38 +91,32 @@ class CLodviVnRec : public CLodviVnRecBase {
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
 
   // --- Operations of the technical run record ---------------------------------
-  // Re-declares columns of records that live in lists of other records; every
-  // record class whose columns a program may adjust calls it at the end of
-  // its column declarations with its record type.
-  virtual void DeclareSubRecordFields(CVnDataExchange& exchange, CVnRecord* record, int recordType);
-  // A new list object for a data id, or none.
-  virtual std::unique_ptr<CVnRecordList> CreateList(int dataId);
-  // The administrator of the element records of a data id, or none.
-  virtual std::unique_ptr<CAppAdministrator> CreateAdministrator(int dataId);
-  // The span after the given one in the bar list, or none.
-  virtual CStavVnElem* GetNextBar(CStavVnElem* bar);
-  virtual void BroadcastLoadCaseAdded(CVnRecord* loadCase, int index);
-  virtual void BroadcastLoadCaseRemoved(CVnRecord* loadCase, int index);
-  virtual void BroadcastAllLoadCasesRemoved();
-  virtual void BroadcastCombinationAdded(CVnRecord* combination, int index);
-  virtual void BroadcastCombinationTypeChanged(CVnRecord* combination, int type, int index);
-  virtual void BroadcastCombinationRemoved(CVnRecord* combination, int index);
-  virtual void BroadcastAllCombinationsRemoved();
+  void DeclareSubRecordFields(CVnDataExchange& exchange, CVnRecord* record, int recordType) override;
+  std::unique_ptr<CVnRecordList> CreateList(int dataId) override;
+  std::unique_ptr<CAppAdministrator> CreateAdministrator(int dataId) override;
+  CStavVnElem* GetNextBar(CStavVnElem* bar) override;
+  // Every span, then every node, in list order.
+  void BroadcastLoadCaseAdded(CVnRecord* loadCase, int index) override;
+  void BroadcastLoadCaseRemoved(CVnRecord* loadCase, int index) override;
+  void BroadcastAllLoadCasesRemoved() override;
+  // The printout record is told as well.
+  void BroadcastCombinationAdded(CVnRecord* combination, int index) override;
+  void BroadcastCombinationTypeChanged(CVnRecord* combination, int type, int index) override;
+  void BroadcastCombinationRemoved(CVnRecord* combination, int index) override;
+  void BroadcastAllCombinationsRemoved() override;
   // Result passes of the solution, relayed to every span (which relays to its
   // section points) and then to every node, in list order.
-  virtual void ApplyEndForcesToSections(CVnRecord* loadCase);
-  virtual void ResetEndForces(CVnRecord* loadCase);
-  virtual void PrepareSectionLoadCase(CVnRecord* loadCase);
-  virtual void ResetCombinationResults(CVnRecord* combination, int index);
+  void ApplyEndForcesToSections(CVnRecord* loadCase) override;
+  void ResetEndForces(CVnRecord* loadCase) override;
+  void PrepareSectionLoadCase(CVnRecord* loadCase) override;
+  void ResetCombinationResults(CVnRecord* combination, int index) override;
   // The arithmetic passes: TRUE when every span and node succeeded; after the
   // first failure no further one is called.
-  virtual BOOL AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor);
-  virtual BOOL AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor);
-  virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
-                                         int mode);
-  virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
-  // A message box with the string; the answer.
-  virtual int ShowMessage(UINT stringId, UINT style);
+  BOOL AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor) override;
+  BOOL AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor) override;
+  BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
+                                 int mode) override;
+  BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode) override;
 
   // --- Operations of the continuous-beam run record ----------------------------
   // Sets the beam kind; empties the calculation, printout and material lists

@@ -1,9 +1,9 @@
 #include "beam/statics/StaticsFormat.h"
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnDataSource.h"
-#include "framework/data/VnDocument.h"
 
-BOOL IsNewerThanProgram(int fileVersion) { return fileVersion > CVnDocument::kCurrentFormatVersion; }
+BOOL IsNewerThanProgram(int fileVersion) { return fileVersion > GetAppContext().GetFormatVersion(); }
 
 BOOL ApplyVersionRules(CVnDataSource* source, DWORD& flags, int allColumnsFromVersion) {
   const int version = source->GetFileVersion();

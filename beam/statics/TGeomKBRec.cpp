@@ -6,15 +6,24 @@
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/GenGeomInfo.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/PrintLabelValue.h"
+#include "beam/statics/SpreadPrintBinding.h"
 #include "beam/statics/TverrGeomKBList.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListItemNode.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CTGeomKBRec)
+
+namespace {
+
+constexpr UINT kGeneralSectionText = 5186;  // "Generelt tverrsnitt"
+
+}  // namespace
 
 CTGeomKBRec::CTGeomKBRec() : CTGeomVnRec(0) {}
 CTGeomKBRec::~CTGeomKBRec() = default;
@@ -91,4 +100,14 @@ void CTGeomKBRec::ReadClip(CArchive& ar) {
   info.ReadRecords(ar);
 }
 
-void CTGeomKBRec::Print(CZebPrintFile*) {}
+void CTGeomKBRec::Print(CZebPrintFile* file) {
+  if (!file) return;
+  PrintLabelValue(file, kGeneralSectionText, GetName(), -1);
+  CGenGeomInfo info;
+  info.BindColumns(GetRunRecord(), this);
+  CSpreadPrintBinding binding(&info);
+  const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 1);
+  file->SetGroupColumn(group, kColArea, 1764, 1766, 1767, 0, 0);
+  file->SetGroupColumn(group, kColInertia, 1768, 1770, 1771, 0, 0);
+  file->PrintGroups();
+}

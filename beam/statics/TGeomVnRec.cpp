@@ -57,7 +57,10 @@ void CTGeomVnRec::DefineColumns(CVnDataExchange& ex) {
   if (CLodviVnRec* root = GetLodviRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
 }
 
-BOOL CTGeomVnRec::ValidateEdit(void*, DWORD, CObject*, int) {
+BOOL CTGeomVnRec::ValidateEdit(void*, DWORD flags, CObject*, int column) {
+  // A record made for a kind that its class does not have keeps its class's
+  // kind (the generic beam makes generic sections for every kind).
+  if (column == kColKind && (flags & VNCF_REACT) && m_nKind != m_nClassKind) SetInt(m_nClassKind, kColKind);
   OnEdited(0);
   return TRUE;
 }

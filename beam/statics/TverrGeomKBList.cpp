@@ -8,6 +8,7 @@
 #include "beam/statics/ClipTrialScope.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/TGeomVnRec.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebListNode.h"
 #include "platform/base/Archive.h"
@@ -24,6 +25,7 @@ constexpr UINT kPasteAction = 27455;   // "Lim inn"
 constexpr int kPreselectedKind = 5;
 // The input check of the geometries.
 constexpr int kGeometryCheck = 17;
+constexpr UINT kGeometriesHeading = 5187;  // "Tverrsnittsgeometrier"
 
 GeometryKindChooser g_pChooser = nullptr;
 
@@ -90,13 +92,16 @@ std::unique_ptr<CVnRecord> CTverrGeomKBList::CreateRecord(int type, int column) 
 
 BOOL CTverrGeomKBList::PasteGeometry(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
 
+BOOL ChooseGeometryKind(CLodviVnRec* root, CTverrGeomKBList* list, int& kind) {
+  kind = 0;
+  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) return TRUE;
+  kind = kPreselectedKind;
+  return g_pChooser && g_pChooser(kind, list);
+}
+
 CTGeomVnRec* CTverrGeomKBList::NewGeometry() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
   int kind = 0;
-  if (root && root->GetBeamKind() != CLodviVnRec::kGeneralBeam) {
-    kind = kPreselectedKind;
-    if (!g_pChooser || !g_pChooser(kind, this)) return nullptr;
-  }
+  if (!ChooseGeometryKind(GetLodviRunRecord(this), this, kind)) return nullptr;
   m_nPendingKind = kind;
   CTGeomVnRec* geometry = nullptr;
   {
@@ -117,7 +122,14 @@ CTGeomVnRec* CTverrGeomKBList::FindByKind(int kind) {
   return nullptr;
 }
 
-void CTverrGeomKBList::PrintAll(CZebPrintFile*) {}
+void CTverrGeomKBList::PrintAll(CZebPrintFile* file) {
+  if (!file) return;
+  file->WriteHeadingId(kGeometriesHeading, 1);
+  file->WriteBlankLines(1);
+  for (POSITION p = GetHeadPosition(); p;) {
+    if (auto* geometry = dynamic_cast<CTGeomVnRec*>(GetNext(p))) geometry->Print(file);
+  }
+}
 
 void CTverrGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
   std::int32_t count = 1;

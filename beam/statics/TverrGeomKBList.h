@@ -66,3 +66,9 @@ class CTverrGeomKBList : public CVnRecordList {
 // program); FALSE when cancelled. The kind is preselected on entry.
 using GeometryKindChooser = BOOL (*)(int& kind, CTverrGeomKBList* list);
 void SetGeometryKindChooser(GeometryKindChooser chooser);
+
+class CLodviVnRec;
+// The kind of a new cross-section of the beam: 0 for the generic beam
+// without asking; otherwise the user's choice with "Rektangulær bjelke"
+// preselected. FALSE when the user cancels (or nobody can ask).
+BOOL ChooseGeometryKind(CLodviVnRec* root, CTverrGeomKBList* list, int& kind);

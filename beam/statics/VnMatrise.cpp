@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/data/VnDocument.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -77,11 +78,10 @@ void CVnMatrise::Serialize(CArchive& ar, DWORD loadFlags) {
   m_nColumns = columns;
 }
 
-BOOL CVnMatrise::GetArchiveFlags(CArchive&, DWORD& flags) {
-  // The records that store matrices read them with their own load flags
-  // (Serialize with flags); a matrix read on its own takes the current form.
+BOOL CVnMatrise::GetArchiveFlags(CArchive& ar, DWORD& flags) {
   flags = 0;
-  return TRUE;
+  CVnDocument* document = GetArchiveDocument(ar);
+  return document ? document->GetArchiveFlags(flags) : TRUE;
 }
 
 // --- Size and arithmetic -----------------------------------------------------------------

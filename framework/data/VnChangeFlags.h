@@ -21,6 +21,10 @@ inline constexpr DWORD VNCF_REACT = 0x1000;
 // The value comes from a display: sign-converted columns negate it, and the
 // sending destination is shown the stored value first.
 inline constexpr DWORD VNCF_FROM_DISPLAY = 0x2000;
+// A value edited by the user: checked before it is stored, then told to the
+// record; and the same value typed into a display.
+inline constexpr DWORD VNCF_USER_EDIT = VNCF_VALIDATE | VNCF_REACT;
+inline constexpr DWORD VNCF_USER_TYPED = VNCF_USER_EDIT | VNCF_FROM_DISPLAY;
 // List removals: further records of the same removal follow.
 inline constexpr DWORD VNCF_MORE_REMOVALS = 0x400000;
 // With column -1: a record was inserted into (removed from) a list of the

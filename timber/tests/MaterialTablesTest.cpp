@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 using M = CTreMaterVnRec;
 
@@ -61,8 +60,8 @@ TEST_P(StrengthClassTest, PickingTheClassLoadsEveryValueOfItsRow) {
   ASSERT_NE(material, nullptr);
   const int count = c.type == M::kGlulam ? 6 : 5;
   // From another class first, so that every value has to change.
-  ASSERT_TRUE(material->EditIntOrBool((c.index + 1) % count, kTyped, nullptr, M::kColStrengthClass));
-  ASSERT_TRUE(material->EditIntOrBool(c.index, kTyped, nullptr, M::kColStrengthClass));
+  ASSERT_TRUE(material->EditIntOrBool((c.index + 1) % count, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
+  ASSERT_TRUE(material->EditIntOrBool(c.index, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
 
   EXPECT_EQ(material->GetInt(M::kColTimberType), c.type);
   EXPECT_EQ(material->GetFloat(M::kColFmk), c.fmk);
@@ -117,7 +116,7 @@ TEST(MaterialFactors, KmodAndDivisorByLoadDurationAndClimateClass) {
   for (int type : {M::kSawnTimber, M::kNordicTimber, M::kGlulam}) {
     CTreMaterVnRec* material = document.AddMaterial(type);
     for (int climate = 0; climate < 3; ++climate) {
-      ASSERT_TRUE(material->EditIntOrBool(climate, kTyped, nullptr, M::kColClimateClass));
+      ASSERT_TRUE(material->EditIntOrBool(climate, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
       for (int load = 0; load < 5; ++load) {
         EXPECT_EQ(material->GetKmod(load), kKmod[load][climate]) << type << " " << climate << " " << load;
         EXPECT_EQ(material->GetDeformationDivisor(load), kDivisor[load][climate])

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 using M = CTreMaterVnRec;
 
@@ -31,8 +30,8 @@ class MaterialTest : public ::testing::Test {
   // user would.
   CTreMaterVnRec* Material(int type, int strengthClass, int climate) {
     CTreMaterVnRec* material = m_document.AddMaterial(type);
-    EXPECT_TRUE(material->EditIntOrBool(strengthClass, kTyped, nullptr, M::kColStrengthClass));
-    EXPECT_TRUE(material->EditIntOrBool(climate, kTyped, nullptr, M::kColClimateClass));
+    EXPECT_TRUE(material->EditIntOrBool(strengthClass, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
+    EXPECT_TRUE(material->EditIntOrBool(climate, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
     return material;
   }
   // A timber geometry whose section is h x b (metres).
@@ -101,8 +100,8 @@ TEST_F(MaterialTest, DesignStrengthsAndModuliByHand) {
   // fmd, class C (kmod 1.0), no depth factor: 24 / 1.3.
   EXPECT_NEAR(c24->GetDesignStrength(M::kColFmk, M::kLoadShortTerm, nullptr, FALSE, FALSE), 24.0 / 1.3, 1e-4);
   // fvd in climate class 3, class P (kmod 0.6), kls 1.1: 2.5 x 1.1 x 0.6 / 1.3.
-  ASSERT_TRUE(c24->EditIntOrBool(2, kTyped, nullptr, M::kColClimateClass));
-  ASSERT_TRUE(c24->EditFloat(1.1f, kTyped, nullptr, M::kColKls));
+  ASSERT_TRUE(c24->EditIntOrBool(2, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
+  ASSERT_TRUE(c24->EditFloat(1.1f, VNCF_USER_TYPED, nullptr, M::kColKls));
   EXPECT_NEAR(c24->GetDesignStrength(M::kColFvk, M::kLoadPermanent, nullptr, FALSE, FALSE), 1.26923, 1e-4);
   // E0d of class P in climate class 3: 11000 / 3.5; E0k of class I: 7400 / 1.0.
   EXPECT_NEAR(c24->GetDeformationModulus(M::kColE0, M::kLoadPermanent, nullptr), 11000.0 / 3.5, 1e-2);
@@ -192,22 +191,22 @@ TEST_F(MaterialTest, ColumnBucklingFactorByHand) {
 TEST_F(MaterialTest, StaticsModulusAndDensityFollowTheirSources) {
   CTreMaterVnRec* c24 = Material(M::kSawnTimber, 2, 0);
   EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 11000.0f / 1.2f);
-  ASSERT_TRUE(c24->EditIntOrBool(1, kTyped, nullptr, M::kColClimateClass));
+  ASSERT_TRUE(c24->EditIntOrBool(1, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
   EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 11000.0f / 1.3f);
-  ASSERT_TRUE(c24->EditFloat(10400.0f, kTyped, nullptr, M::kColE0));
+  ASSERT_TRUE(c24->EditFloat(10400.0f, VNCF_USER_TYPED, nullptr, M::kColE0));
   EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 8000.0f);
-  ASSERT_TRUE(c24->EditFloat(333.0f, kTyped, nullptr, M::kColRhok));
+  ASSERT_TRUE(c24->EditFloat(333.0f, VNCF_USER_TYPED, nullptr, M::kColRhok));
   EXPECT_EQ(c24->GetFloat(M::kColDensity), 333.0f);
   // An edited strength stays until another class is picked.
-  ASSERT_TRUE(c24->EditFloat(25.0f, kTyped, nullptr, M::kColFmk));
+  ASSERT_TRUE(c24->EditFloat(25.0f, VNCF_USER_TYPED, nullptr, M::kColFmk));
   EXPECT_EQ(c24->GetFloat(M::kColFmk), 25.0f);
-  ASSERT_TRUE(c24->EditIntOrBool(3, kTyped, nullptr, M::kColStrengthClass));
+  ASSERT_TRUE(c24->EditIntOrBool(3, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
   EXPECT_EQ(c24->GetFloat(M::kColFmk), 30.0f);
   EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 12000.0f / 1.3f);
   EXPECT_EQ(c24->GetFloat(M::kColDensity), 380.0f);
 
   // Undo takes the modulus back with the climate class.
-  InOneAction(m_document, [&] { c24->EditIntOrBool(2, kTyped, nullptr, M::kColClimateClass); });
+  InOneAction(m_document, [&] { c24->EditIntOrBool(2, VNCF_USER_TYPED, nullptr, M::kColClimateClass); });
   EXPECT_FLOAT_EQ(c24->GetFloat(M::kColEModulus), 12000.0f / 2.0f);
   m_document.OnEditUndo();
   EXPECT_EQ(c24->GetInt(M::kColClimateClass), 1);
@@ -216,9 +215,9 @@ TEST_F(MaterialTest, StaticsModulusAndDensityFollowTheirSources) {
 
 TEST_F(MaterialTest, ClassesOutsideTheTablesAreRefused) {
   CTreMaterVnRec* sawn = Material(M::kSawnTimber, 4, 0);
-  EXPECT_FALSE(sawn->EditIntOrBool(5, kTyped, nullptr, M::kColStrengthClass));
-  EXPECT_FALSE(sawn->EditIntOrBool(-1, kTyped, nullptr, M::kColStrengthClass));
-  EXPECT_FALSE(sawn->EditIntOrBool(3, kTyped, nullptr, M::kColClimateClass));
+  EXPECT_FALSE(sawn->EditIntOrBool(5, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
+  EXPECT_FALSE(sawn->EditIntOrBool(-1, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
+  EXPECT_FALSE(sawn->EditIntOrBool(3, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
   EXPECT_EQ(sawn->GetInt(M::kColStrengthClass), 4);
   EXPECT_EQ(sawn->GetFloat(M::kColFmk), 40.0f);
   EXPECT_FALSE(sawn->LoadClassValues(7));
@@ -229,11 +228,11 @@ TEST_F(MaterialTest, ClassesOutsideTheTablesAreRefused) {
 
 TEST_F(MaterialTest, ChangingTheTimberTypeTakesTheNewClassValues) {
   CTreMaterVnRec* sawn = Material(M::kSawnTimber, 4, 0);  // C40
-  sawn->EditString("Bjelke", kTyped, nullptr, M::kColName);
-  ASSERT_TRUE(sawn->EditFloat(1.2f, kTyped, nullptr, M::kColGammaM));
+  sawn->EditString("Bjelke", VNCF_USER_TYPED, nullptr, M::kColName);
+  ASSERT_TRUE(sawn->EditFloat(1.2f, VNCF_USER_TYPED, nullptr, M::kColGammaM));
   CVnRecordList* list = m_document.Root()->GetMaterialList();
 
-  InOneAction(m_document, [&] { sawn->EditIntOrBool(M::kGlulam, kTyped, nullptr, M::kColTimberType); });
+  InOneAction(m_document, [&] { sawn->EditIntOrBool(M::kGlulam, VNCF_USER_TYPED, nullptr, M::kColTimberType); });
   auto* glulam = static_cast<CTreMaterVnRec*>(list->GetRecordAt(0));
   ASSERT_TRUE(glulam->IsKindOf(RUNTIME_CLASS(CTreMaterLimtreRec)));
   EXPECT_EQ(glulam->GetInt(M::kColTimberType), M::kGlulam);
@@ -248,8 +247,8 @@ TEST_F(MaterialTest, ChangingTheTimberTypeTakesTheNewClassValues) {
   EXPECT_FLOAT_EQ(glulam->GetFloat(M::kColEModulus), 13700.0f / 1.2f);
 
   // GL36h has no sawn class: the highest, C40, is taken.
-  ASSERT_TRUE(glulam->EditIntOrBool(5, kTyped, nullptr, M::kColStrengthClass));
-  glulam->EditIntOrBool(M::kNordicTimber, kTyped, nullptr, M::kColTimberType);
+  ASSERT_TRUE(glulam->EditIntOrBool(5, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
+  glulam->EditIntOrBool(M::kNordicTimber, VNCF_USER_TYPED, nullptr, M::kColTimberType);
   auto* nordic = static_cast<CTreMaterVnRec*>(list->GetRecordAt(0));
   ASSERT_TRUE(nordic->IsKindOf(RUNTIME_CLASS(CTreMaterNordicRec)));
   EXPECT_EQ(nordic->GetInt(M::kColStrengthClass), 4);
@@ -259,18 +258,18 @@ TEST_F(MaterialTest, ChangingTheTimberTypeTakesTheNewClassValues) {
   EXPECT_EQ(nordic->GetFloat(M::kColKls), 1.0f);
 
   // Sawn to Nordic at C30: the Nordic fc0k replaces the sawn one.
-  ASSERT_TRUE(nordic->EditIntOrBool(3, kTyped, nullptr, M::kColStrengthClass));
-  nordic->EditIntOrBool(M::kSawnTimber, kTyped, nullptr, M::kColTimberType);
+  ASSERT_TRUE(nordic->EditIntOrBool(3, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
+  nordic->EditIntOrBool(M::kSawnTimber, VNCF_USER_TYPED, nullptr, M::kColTimberType);
   auto* back = static_cast<CTreMaterVnRec*>(list->GetRecordAt(0));
   EXPECT_EQ(back->GetFloat(M::kColFc0k), 23.0f);
-  back->EditIntOrBool(M::kNordicTimber, kTyped, nullptr, M::kColTimberType);
+  back->EditIntOrBool(M::kNordicTimber, VNCF_USER_TYPED, nullptr, M::kColTimberType);
   EXPECT_EQ(static_cast<CTreMaterVnRec*>(list->GetRecordAt(0))->GetFloat(M::kColFc0k), 27.0f);
 }
 
 TEST_F(MaterialTest, UndoOfATypeChangeBringsTheOldMaterialBack) {
   CTreMaterVnRec* sawn = Material(M::kSawnTimber, 2, 0);
   CVnRecordList* list = m_document.Root()->GetMaterialList();
-  InOneAction(m_document, [&] { sawn->EditIntOrBool(M::kGlulam, kTyped, nullptr, M::kColTimberType); });
+  InOneAction(m_document, [&] { sawn->EditIntOrBool(M::kGlulam, VNCF_USER_TYPED, nullptr, M::kColTimberType); });
   EXPECT_TRUE(list->GetRecordAt(0)->IsKindOf(RUNTIME_CLASS(CTreMaterLimtreRec)));
   m_document.OnEditUndo();
   auto* restored = static_cast<CTreMaterVnRec*>(list->GetRecordAt(0));

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 
 using P = C_Rekt_Tre_Profil;
 
@@ -104,11 +103,11 @@ TEST_F(ProfileTest, PrintedValuesOfA48By198Plank) {
 
 TEST_F(ProfileTest, ATypedDimensionRecomputesTheConstants) {
   P* p = Profil(0.198f, 0.048f);
-  ASSERT_TRUE(p->EditFloat(0.225f, kTyped, nullptr, P::kColHeight));
+  ASSERT_TRUE(p->EditFloat(0.225f, VNCF_USER_TYPED, nullptr, P::kColHeight));
   auto near = [](double actual, double expected) { EXPECT_NEAR(actual, expected, expected * 1e-6); };
   near(p->GetFloat(P::kColArea), 0.225 * 0.048);
   near(p->GetFloat(P::kColIy), 0.048 * 0.225 * 0.225 * 0.225 / 12);
-  ASSERT_TRUE(p->EditFloat(0.073f, kTyped, nullptr, P::kColWidth));
+  ASSERT_TRUE(p->EditFloat(0.073f, VNCF_USER_TYPED, nullptr, P::kColWidth));
   near(p->GetFloat(P::kColWz), 0.225 * 0.073 * 0.073 / 6);
   near(p->GetFloat(P::kColIy), 0.073 * 0.225 * 0.225 * 0.225 / 12);
 }
@@ -117,8 +116,8 @@ TEST_F(ProfileTest, ZeroOrNegativeDimensionsAreRefusedWithAMessage) {
   P* p = Profil(0.198f, 0.048f);
   for (float bad : {0.0f, -0.1f, std::nanf("")}) {
     m_sink.m_texts.clear();
-    EXPECT_FALSE(p->EditFloat(bad, kTyped, nullptr, P::kColHeight)) << bad;
-    EXPECT_FALSE(p->EditFloat(bad, VNCF_VALIDATE | VNCF_REACT, nullptr, P::kColWidth)) << bad;
+    EXPECT_FALSE(p->EditFloat(bad, VNCF_USER_TYPED, nullptr, P::kColHeight)) << bad;
+    EXPECT_FALSE(p->EditFloat(bad, VNCF_USER_EDIT, nullptr, P::kColWidth)) << bad;
     ASSERT_EQ(m_sink.m_texts.size(), 2u);
     EXPECT_EQ(m_sink.m_texts[0], "Høyde og bredde på et tverrsnitt må være større enn 0.");
   }
@@ -184,7 +183,7 @@ TEST_F(ProfileTest, LateralTorsionalSlendernessAndFactor) {
   P* p = Profil(0.198f, 0.048f);
   CTimberTestDocument design;
   CTreMaterVnRec* c24 = design.AddMaterial(CTreMaterVnRec::kSawnTimber);
-  c24->EditIntOrBool(2, kTyped, nullptr, CTreMaterVnRec::kColStrengthClass);
+  c24->EditIntOrBool(2, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
   // lambda_m = sqrt(1.3 h fmk l / (1000 b^2 E0k)).
   auto lambdaOf = [](double l) { return std::sqrt(1.3 * 0.198 * 24 * l / (1000 * 0.048 * 0.048 * 7400)); };
   float lambda = 0.0f;

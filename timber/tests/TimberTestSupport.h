@@ -20,6 +20,9 @@
 #include "timber/ProLibOpenTables.h"
 #include "timber/TreProfilKjoringRec.h"
 
+#include "framework/data/VnChangeFlags.h"
+
+
 class CTreGeomVnRec;
 class CTreMaterVnRec;
 class C_Rekt_Tre_Profil;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "beam/statics/GenGeomListInfo.h"
 #include "beam/statics/GenMatKBRec.h"
 #include "beam/statics/TGeomKBRec.h"
 #include "beam/statics/TverrGeomKBList.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-// Change flags of a value typed into a grid cell.
-constexpr DWORD kTyped = VNCF_VALIDATE | VNCF_REACT | VNCF_FROM_DISPLAY;
 // Change flags of a value read from a clipboard record stream.
 constexpr DWORD kStreamed = 0x8001800;
 
@@ -25,7 +24,7 @@ class GeometryTest : public BeamFixture {
     CTverrGeomKBList* list = Root()->GetGeometryList();
     CTGeomVnRec* geometry = list->NewGeometry();
     EXPECT_NE(geometry, nullptr);
-    if (name) geometry->EditString(name, kTyped, nullptr, CTGeomVnRec::kColName);
+    if (name) geometry->EditString(name, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName);
     return static_cast<CTGeomKBRec*>(geometry);
   }
   CTverrGeomKBList* Geometries() { return Root()->GetGeometryList(); }
@@ -61,7 +60,7 @@ TEST_F(GeometryTest, ATypedNameInUseIsRefusedAndAProgrammaticOneStays) {
   CTGeomKBRec* second = AddGeometry("HEA 300");
   m_sink.m_texts.clear();
 
-  EXPECT_FALSE(second->EditString("HEA 200", kTyped, nullptr, CTGeomVnRec::kColName));
+  EXPECT_FALSE(second->EditString("HEA 200", VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName));
   EXPECT_EQ(second->GetString(CTGeomVnRec::kColName), "HEA 300");
   ASSERT_EQ(m_sink.m_texts.size(), 1u);
   EXPECT_EQ(m_sink.m_texts[0], "Dette navnet er allerede i bruk");
@@ -74,7 +73,7 @@ TEST_F(GeometryTest, ATypedNameInUseIsRefusedAndAProgrammaticOneStays) {
 
   // A new unique name goes through silently.
   m_sink.m_texts.clear();
-  EXPECT_TRUE(second->EditString("IPE 300", kTyped, nullptr, CTGeomVnRec::kColName));
+  EXPECT_TRUE(second->EditString("IPE 300", VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName));
   EXPECT_TRUE(m_sink.m_texts.empty());
 }
 
@@ -83,8 +82,8 @@ TEST_F(GeometryTest, OnlyOneGeometryIsTheStandardAndUndoRestoresTheFirst) {
   CTGeomKBRec* b = AddGeometry("B");
   EXPECT_EQ(Root()->GetStandardGeometry(), a) << "without a mark the first geometry is the standard";
 
-  Act([&] { a->EditIntOrBool(TRUE, kTyped, nullptr, CTGeomVnRec::kColStandard); });
-  Act([&] { b->EditIntOrBool(TRUE, kTyped, nullptr, CTGeomVnRec::kColStandard); });
+  Act([&] { a->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColStandard); });
+  Act([&] { b->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColStandard); });
   EXPECT_FALSE(a->IsStandard());
   EXPECT_TRUE(b->IsStandard());
   EXPECT_EQ(Root()->GetStandardGeometry(), b);
@@ -121,8 +120,8 @@ TEST_F(GeometryTest, OlderFilesLackTheStandardFlagAndNewerOnesAreRefused) {
 }
 
 TEST_F(GeometryTest, AllGeometriesCopiedArePastedBackInOneAction) {
-  AddGeometry("A")->EditFloat(2.5e5f, kTyped, nullptr, CTGeomVnRec::kColArea);
-  AddGeometry("B")->EditFloat(7.5e9f, kTyped, nullptr, CTGeomVnRec::kColInertia);
+  AddGeometry("A")->EditFloat(2.5e5f, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColArea);
+  AddGeometry("B")->EditFloat(7.5e9f, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColInertia);
   Geometries()->CreateCopyData();
   const std::vector<BYTE>* copied = m_clipboard.Find(kClipAllGeometries);
   ASSERT_NE(copied, nullptr);
@@ -187,6 +186,87 @@ TEST_F(GeometryTest, OneGeometryIsCopiedWithItsKindAndPastedAtTheEnd) {
   a->PasteData(&data);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "A"})) << "the pasted name is kept";
   EXPECT_EQ(m_sink.m_texts.size(), 1u) << "and the user is told it is in use";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeometryTest, MaterialDataGroupRoundTrip) {
+  CGenMatVnRec* material = Root()->GetMaterialRecord();
+  material->EditFloat(11000, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColEModulus);
+  material->EditFloat(480, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity);
+  material->CreateCopyData();
+  const std::vector<BYTE> copied = *m_clipboard.Find(kClipMaterial);
+  EXPECT_EQ(copied.size(), 4u + 8u) << "one row of two floats";
+  material->EditFloat(20000, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColEModulus);
+  material->EditFloat(2500, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity);
+
+  COleDataObject data;
+  material->PasteData(&data);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 11000.0f);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColDensity), 480.0f);
+
+  // A stream cut short leaves the material as it is.
+  m_clipboard.Put(kClipMaterial, std::vector<BYTE>(copied.begin(), copied.end() - 1));
+  material->EditFloat(20000, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColEModulus);
+  m_sink.m_texts.clear();
+  material->PasteData(&data);
+  EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 20000.0f);
+  EXPECT_EQ(m_sink.m_texts.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+int g_chooserCalls = 0;
+BOOL g_chooserAnswer = TRUE;
+
+BOOL RecordingChooser(int& kind, CTverrGeomKBList*) {
+  ++g_chooserCalls;
+  EXPECT_EQ(kind, 5) << "\"Rektangulær bjelke\" preselected";
+  return g_chooserAnswer;
+}
+
+TEST_F(GeometryTest, TheGeometryGridAsksForAKindOnlyOutsideTheGenericBeam) {
+  SetGeometryKindChooser(RecordingChooser);
+  g_chooserCalls = 0;
+  CGenGeomListInfo grid;
+  grid.Init(Root());
+  EXPECT_TRUE(grid.IsCellLocked(1, 0));
+  EXPECT_FALSE(grid.IsCellLocked(0, 0));
+  EXPECT_TRUE(grid.InsertRecord(0, 0, 0, nullptr));
+  EXPECT_EQ(g_chooserCalls, 0);
+  EXPECT_EQ(Geometries()->GetRecordCount(), 1);
+  EXPECT_EQ(Geometries()->GetPendingKind(), -1);
+  EXPECT_TRUE(grid.IsNameUnchanged());
+  Geometries()->GetRecordAt(0)->EditString("B1", VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColName);
+  EXPECT_FALSE(grid.IsNameUnchanged());
+
+  Root()->SetInt(CLodviVnRec::kTimberBeam, CLodviVnRec::kColBeamKind);
+  g_chooserAnswer = FALSE;
+  EXPECT_FALSE(grid.InsertRecord(0, 1, 0, nullptr));
+  EXPECT_EQ(g_chooserCalls, 1);
+  EXPECT_EQ(Geometries()->GetRecordCount(), 1) << "a cancelled choice inserts nothing";
+  EXPECT_EQ(Geometries()->NewGeometry(), nullptr);
+  g_chooserAnswer = TRUE;
+  EXPECT_TRUE(grid.InsertRecord(0, 1, 0, nullptr));
+  EXPECT_EQ(Geometries()->GetRecordCount(), 2);
+  SetGeometryKindChooser(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeometryTest, AGenericSectionKeepsItsKind) {
+  CTGeomKBRec* geometry = AddGeometry("A");
+  Act([&] { geometry->EditIntOrBool(5, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind); });
+  CVnRecord* now = Geometries()->GetRecordAt(0);
+  EXPECT_TRUE(now->IsKindOf(RUNTIME_CLASS(CTGeomKBRec)));
+  EXPECT_EQ(now->GetInt(CTGeomVnRec::kColKind), 0);
+  EXPECT_EQ(now->GetString(CTGeomVnRec::kColName), "A");
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(UndoTest, UndoingARemovalBringsTheSameRecordBackWithItsListsAndPointers) 
 TEST_F(UndoTest, UndoAfterAReplacementByAnotherTypeBringsTheOldRecordBack) {
   CTestItem* old = m_items[2];
   const std::string before = Dump(m_document);
-  Act([&] { old->EditIntOrBool(1, VNCF_VALIDATE | VNCF_REACT, nullptr, kColType); });
+  Act([&] { old->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, kColType); });
   CVnRecord* replacing = m_document.Items()->GetRecordAt(2);
   ASSERT_TRUE(replacing->IsKindOf(RUNTIME_CLASS(CTestItemB)));
   EXPECT_EQ(m_items[0]->GetPointer(kColPointer), replacing);

@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "CallRuns.h"
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/output/FigureDCDrawing.h"
 #include "platform/gui/RecordingDC.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
 
 // 2000 x 1000 pixels over 200 x 100 mm at 254 pixels per inch: one pixel is
 // a tenth of a millimetre both ways.
@@ -37,16 +36,6 @@ struct Surface {
     dc.ClearRecording();
   }
 };
-
-bool HasRun(const Calls& calls, const Calls& run) {
-  return std::search(calls.begin(), calls.end(), run.begin(), run.end()) != calls.end();
-}
-
-std::string Joined(const Calls& calls) {
-  std::string out;
-  for (const std::string& c : calls) out += c + "\n";
-  return out;
-}
 
 struct SymbolCase {
   const char* name;

@@ -1,30 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "CallRuns.h"
 #include "RecordingDrawing.h"
 #include "framework/output/VnLine.h"
 #include "framework/output/VnRect.h"
 
-using Calls = std::vector<std::string>;
-
-namespace {
-
-// True when the calls hold `expected` as one contiguous run.
-bool HasRun(const Calls& calls, const Calls& expected) {
-  if (expected.size() > calls.size()) return false;
-  for (size_t i = 0; i + expected.size() <= calls.size(); ++i) {
-    if (std::equal(expected.begin(), expected.end(), calls.begin() + static_cast<std::ptrdiff_t>(i)))
-      return true;
-  }
-  return false;
-}
-
-std::string Joined(const Calls& calls) {
-  std::string s;
-  for (const auto& c : calls) s += c + "\n";
-  return s;
-}
-
-}  // namespace
 
 TEST(VnLine, LineFormsNormalsAndPointsAlong) {
   CVnLine oblique(0, 0, 10, 20);

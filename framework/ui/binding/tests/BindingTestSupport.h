@@ -18,6 +18,9 @@
 #include "platform/base/MessageTarget.h"
 #include "platform/base/Object.h"
 
+#include "framework/data/VnChangeFlags.h"
+
+
 class CRecordingWindow : public CObject, public CMessageTarget {
  public:
   // One message as received: the number, the arguments, and what the payload

@@ -6,13 +6,13 @@
 #include <cfloat>
 #include <memory>
 
+#include "BindingTestSupport.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/tests/RecordFixture.h"
 #include "framework/ui/binding/VnSpreadInfo.h"
 
 namespace {
 
-constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
 
 // A layout that supplies a record for the rows whose pointer is empty.
 class CComputingInfo : public CVnSpreadInfo {
@@ -58,7 +58,7 @@ TEST_F(SpreadInfoCellsTest, SubColumnsShowTheTargetOfThePointerColumn) {
   EXPECT_TRUE(m_info.GetCellString(text, 2, 0));
   EXPECT_EQ(text, "mål 2");
   // Writing a sub column writes the target.
-  EXPECT_TRUE(m_info.SetCellString("ny", kEdit, nullptr, 2, 0));
+  EXPECT_TRUE(m_info.SetCellString("ny", VNCF_USER_EDIT, nullptr, 2, 0));
   EXPECT_EQ(Other(2)->m_text, "ny");
   // The own record and cell are the row's, whatever the sub column.
   EXPECT_EQ(m_info.GetOwnRecord(2, 0), Item(0));
@@ -109,7 +109,7 @@ TEST_F(SpreadInfoCellsTest, PositionColumnsCountFromOneInTheColumnsList) {
   EXPECT_TRUE(m_info.IsPositionColumn(1));
   EXPECT_EQ(m_info.GetColumnList(1), &m_others);
   EXPECT_EQ(m_info.GetColumnList(0), m_document.Items());
-  EXPECT_TRUE(m_info.SetCellInt(4, kEdit, nullptr, 1, 0));
+  EXPECT_TRUE(m_info.SetCellInt(4, VNCF_USER_EDIT, nullptr, 1, 0));
   EXPECT_EQ(Item(0)->GetPointer(kColPointer), Other(3));
   int value = 0;
   EXPECT_TRUE(m_info.GetCellInt(value, 1, 0));
@@ -117,7 +117,7 @@ TEST_F(SpreadInfoCellsTest, PositionColumnsCountFromOneInTheColumnsList) {
   // Outside the list (count + 1, 0, negative): no target, FALSE.
   for (int position : {5, 0, -1}) {
     Item(0)->SetPointer(Other(1), kColPointer);
-    EXPECT_FALSE(m_info.SetCellInt(position, kEdit, nullptr, 1, 0)) << position;
+    EXPECT_FALSE(m_info.SetCellInt(position, VNCF_USER_EDIT, nullptr, 1, 0)) << position;
     EXPECT_EQ(Item(0)->GetPointer(kColPointer), nullptr) << position;
     EXPECT_TRUE(m_info.GetCellInt(value, 1, 0));
     EXPECT_EQ(value, 0);
@@ -135,7 +135,7 @@ TEST_F(SpreadInfoCellsTest, GettersWithoutARecordLeaveTheValueAlone) {
   std::string text = "x";
   EXPECT_FALSE(m_info.GetCellText(text, 2, 0));
   EXPECT_EQ(text, "");
-  EXPECT_FALSE(m_info.SetCellInt(-6, kEdit, nullptr, 0, 3));
+  EXPECT_FALSE(m_info.SetCellInt(-6, VNCF_USER_EDIT, nullptr, 0, 3));
   EXPECT_FALSE(m_info.IsCellOverLimit(0, 3));
   EXPECT_EQ(m_info.RowOfRecord(Item(2), 0), 2);
   EXPECT_EQ(m_info.RowOfRecord(Other(2), 0), -1);
@@ -146,11 +146,11 @@ TEST_F(SpreadInfoCellsTest, GettersWithoutARecordLeaveTheValueAlone) {
   EXPECT_TRUE(m_info.GetCellText(text, 0, 1));
   EXPECT_EQ(text, "-6");
   m_info.SetColumn(6, kColFloat, CVnSpreadInfoColData::kPlain, nullptr);
-  EXPECT_TRUE(m_info.SetCellFloat(3.25f, kEdit, nullptr, 6, 2));
+  EXPECT_TRUE(m_info.SetCellFloat(3.25f, VNCF_USER_EDIT, nullptr, 6, 2));
   EXPECT_TRUE(m_info.GetCellString(text, 6, 2));
   EXPECT_EQ(text, "3,250");
   // A value the record refuses: the setter was called all the same.
-  EXPECT_TRUE(m_info.SetCellInt(666, kEdit, nullptr, 0, 2));
+  EXPECT_TRUE(m_info.SetCellInt(666, VNCF_USER_EDIT, nullptr, 0, 2));
   EXPECT_EQ(Item(2)->m_int, -7);
 }
 

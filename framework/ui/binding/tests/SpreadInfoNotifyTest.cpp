@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
-constexpr DWORD kEditFromDisplay = kEdit | VNCF_FROM_DISPLAY;
+constexpr DWORD kEditFromDisplay = VNCF_USER_EDIT | VNCF_FROM_DISPLAY;
 
 class SpreadInfoNotifyTest : public RecordFixture {
  protected:
@@ -65,7 +64,7 @@ TEST_F(SpreadInfoNotifyTest, AGridHearsOfInsertedRemovedAndChangedRowsWithTheirR
 
   // Three rows are left; a value of the last one changes.
   grid.m_messages.clear();
-  EXPECT_TRUE(Item(2)->EditIntOrBool(-7, kEdit, nullptr, kColInt));
+  EXPECT_TRUE(Item(2)->EditIntOrBool(-7, VNCF_USER_EDIT, nullptr, kColInt));
   const auto changed = grid.Of(VNM_RECORDUPDATED);
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0].object, Item(2));
@@ -74,7 +73,7 @@ TEST_F(SpreadInfoNotifyTest, AGridHearsOfInsertedRemovedAndChangedRowsWithTheirR
   EXPECT_EQ(changed[0].third, 2);
   // A column the grid does not show tells it nothing.
   grid.m_messages.clear();
-  Item(1)->EditLong(-50, kEdit, nullptr, kColLong);
+  Item(1)->EditLong(-50, VNCF_USER_EDIT, nullptr, kColLong);
   EXPECT_TRUE(grid.m_messages.empty());
 }
 
@@ -185,11 +184,11 @@ TEST_F(FormBindingTest, AValueWrittenInOneControlReachesTheOtherAndTheWriterFirs
   // When one control is unbound, the other still hears of changes.
   sourceA.reset();
   order.clear();
-  m_pItem->EditIntOrBool(-9, kEdit, nullptr, kColInt);
+  m_pItem->EditIntOrBool(-9, VNCF_USER_EDIT, nullptr, kColInt);
   EXPECT_EQ(order, (std::vector<std::string>{"b"}));
   sourceB.reset();
   order.clear();
-  m_pItem->EditIntOrBool(-10, kEdit, nullptr, kColInt);
+  m_pItem->EditIntOrBool(-10, VNCF_USER_EDIT, nullptr, kColInt);
   EXPECT_TRUE(order.empty());
 }
 
@@ -202,7 +201,7 @@ TEST_F(FormBindingTest, BindingACellTellsTheFormItsCalculationFlags) {
   EXPECT_EQ(source.BuildCell(), 5);
   // Building again replaces the destination instead of adding one.
   m_editA.m_messages.clear();
-  m_pItem->EditFloat(3.0f, kEdit, nullptr, kColResult);
+  m_pItem->EditFloat(3.0f, VNCF_USER_EDIT, nullptr, kColResult);
   EXPECT_EQ(m_editA.Of(VNM_RECORDUPDATED).size(), 1u);
 }
 
@@ -304,7 +303,7 @@ TEST_F(FormBindingTest, AReplacedRecordIsOfferedToTheWindowAndTakenOverWhenItDec
   // The rebound description shows the new record's changes.
   m_info.SetColumn(3, kColByte, CVnSpreadInfoColData::kPlain, nullptr);
   CVnControlSource source(&m_info, 3, 0, &m_editA);
-  replacing->EditByte(9, kEdit, nullptr, kColByte);
+  replacing->EditByte(9, VNCF_USER_EDIT, nullptr, kColByte);
   EXPECT_EQ(m_editA.Of(VNM_RECORDUPDATED).size(), 1u);
 }
 
@@ -401,7 +400,7 @@ TEST_F(SpreadInfoNotifyTest, RemovingAColumnKeepsTheOtherColumnsOfTheSameRecordC
   info.RemoveColumn(0);
   EXPECT_EQ(info.FindColumn(0), nullptr);
   grid.m_messages.clear();
-  item->EditIntOrBool(-6, kEdit, nullptr, kColInt);
+  item->EditIntOrBool(-6, VNCF_USER_EDIT, nullptr, kColInt);
   EXPECT_EQ(grid.Of(VNM_RECORDUPDATED).size(), 1u);
   // The description still hears of the list's rows.
   info.SetWindowDestination(std::make_unique<CVnWndDestination>(&grid, -1));

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr DWORD kEdit = VNCF_VALIDATE | VNCF_REACT;
 
 class TreeNodeTest : public RecordFixture {
  protected:
@@ -43,7 +42,7 @@ TEST_F(TreeNodeTest, AnItemBoundToATextCellFollowsItAndWritesItBack) {
   EXPECT_TRUE(node.LoadFromSource());
   EXPECT_EQ(node.GetItemLabel(), "bjelke");
 
-  item->EditString("søyle", kEdit, nullptr, kColText);
+  item->EditString("søyle", VNCF_USER_EDIT, nullptr, kColText);
   EXPECT_EQ(node.GetItemLabel(), "søyle");
   // Another column of the record is not the item's.
   CVnDataCell other(item, kColInt);
@@ -67,7 +66,7 @@ TEST_F(TreeNodeTest, AnItemBoundToABoolCellShowsItAsTheCheckState) {
   Bind(node, item, kColBool);
   EXPECT_TRUE(node.LoadFromSource());
   EXPECT_FALSE(node.GetItemCheck());
-  item->EditIntOrBool(TRUE, kEdit, nullptr, kColBool);
+  item->EditIntOrBool(TRUE, VNCF_USER_EDIT, nullptr, kColBool);
   EXPECT_TRUE(node.GetItemCheck());
   node.SetItemCheck(FALSE);
   EXPECT_TRUE(node.StoreToSource());

@@ -1,0 +1,27 @@
+#pragma once
+// A grid description as the report composition reads it: the printed groups
+// and tables of the statics records take their rows, cells and texts from the
+// grid descriptions that show the same data on screen.
+
+#include "framework/output/VnPrintBinding.h"
+
+class CVnSpreadInfo;
+
+class CSpreadPrintBinding : public CVnPrintBinding {
+ public:
+  // The description is borrowed and must outlive the binding.
+  explicit CSpreadPrintBinding(CVnSpreadInfo* info) : m_pInfo(info) {}
+
+  bool HasData() const override;
+  int GetRowCount() const override;
+  bool HasCell(int row, int column) const override;
+  int GetColumnType(int column) const override;
+  std::string GetColumnFormat(int column) const override;
+  std::string GetCellText(int row, int column, int flags, UINT base) const override;
+  bool IsCellOverLimit(int row, int column) const override;
+  void GetRangeTexts(int column, std::string& low, std::string& high, int flags, UINT base) const override;
+  bool IncludeRow(int row) const override;
+
+ private:
+  CVnSpreadInfo* m_pInfo;
+};

@@ -1,0 +1,419 @@
+#include "beam/statics/VnTverrElem.h"
+
+#include "beam/statics/AppAdministrator.h"
+#include "beam/statics/GenForskyRec.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/StavVnElem.h"
+#include "beam/statics/TExtrBDSnittRec.h"
+#include "beam/statics/TKapSnittRec.h"
+#include "beam/statics/TKombSnittRec.h"
+#include "beam/statics/TLastSnittRec.h"
+#include "beam/statics/TRisSnittRec.h"
+#include "beam/statics/TverrForskyExtKBRec.h"
+#include "beam/statics/VnEndKreftRec.h"
+#include "framework/data/VnDataExchange.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/ui/binding/ZebTreeNode.h"
+
+IMPLEMENT_SERIAL(CVnTverrElem, CVnElemData, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CVnTverrElem)
+
+// --- Helpers of the reference lists ----------------------------------------------------------
+
+CVnRecord* FindRecordByReference(CVnRecordList* list, const CVnRecord* target, int hint) {
+  if (!list || !target) return nullptr;
+  if (hint >= 0 && hint < list->GetRecordCount()) {
+    CVnRecord* record = list->GetRecordAt(hint);
+    if (record && record->GetPointer(0) == target) return record;
+  }
+  POSITION position = list->GetHeadPosition();
+  while (position) {
+    CVnRecord* record = list->GetNext(position);
+    if (record->GetPointer(0) == target) return record;
+  }
+  return nullptr;
+}
+
+CVnRecord* InsertReferenceRecord(CVnRecordList* list, CVnRecord* target, int index) {
+  if (!list) return nullptr;
+  POSITION position = index >= 0 && index < list->GetRecordCount()
+                          ? list->InsertBeforeIndex(index, nullptr, 0, nullptr)
+                          : list->AddTail(nullptr, 0, nullptr);
+  CVnRecord* record = list->GetAt(position);
+  if (record) record->SetPointer(target, 0);
+  return record;
+}
+
+void RemoveReferenceRecord(CVnRecordList* list, const CVnRecord* target, int index) {
+  if (!list) return;
+  if (index < 0) {
+    CVnRecord* record = FindRecordByReference(list, target, -1);
+    if (record) list->RemoveRecordAt(list->IndexOf(record), 0, nullptr);
+  } else if (index < list->GetRecordCount()) {
+    list->RemoveRecordAt(index, 0, nullptr);
+  }
+}
+
+void FillList(CVnRecordList* list, int count) {
+  if (!list) return;
+  while (list->GetRecordCount() < count) {
+    if (!list->AddTail(nullptr, 0, nullptr)) break;
+  }
+}
+
+namespace {
+
+int IndexHint(const CVnRecord* record) { return record ? record->GetIndex() : -1; }
+
+BOOL IsServiceability(int type) { return type == 1 || type == 8; }
+
+}  // namespace
+
+// --- CVnTverrElem -------------------------------------------------------------------------------
+
+CVnTverrElem::CVnTverrElem() = default;
+CVnTverrElem::~CVnTverrElem() = default;
+
+void CVnTverrElem::DefineColumns(CVnDataExchange& ex) {
+  CVnElemData::DefineColumns(ex);
+  SetClassChangeFlags(ex, 0);
+  DeclareFloatColumn(ex, &m_fPosition, kColPosition, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareBoolColumn(ex, &m_bShown, kColShown, 0, 0, FALSE);
+  DeclareIntColumn(ex, &m_nKind, kColKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclarePointerColumn(ex, &m_geometry, kColGeometry, 0);
+  if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);
+}
+
+CVnRecordList* CVnTverrElem::MakeList(int dataId) {
+  std::unique_ptr<CVnRecordList> list;
+  if (m_pAdministrator && dataId != kCapacity && dataId != kFurtherResults)
+    list = m_pAdministrator->CreateList(this, dataId);
+  if (!list) {
+    if (CLodviVnRec* root = GetLodviRunRecord(this)) list = root->CreateList(dataId);
+  }
+  if (!list) return nullptr;
+  list->SetOwned(TRUE);
+  CVnRecordList* made = list.release();  // owned through the child lists
+  AddChildList(made);
+  return made;
+}
+
+void CVnTverrElem::InitNew() {
+  CVnElemData::InitNew();
+  if (CLodviVnRec* root = GetLodviRunRecord(this))
+    m_pAdministrator = root->CreateAdministrator(CLodviVnRec::kSections);
+  m_pCapacity = MakeList(kCapacity);
+  m_pFurther = MakeList(kFurtherResults);
+  m_pLoadCases = MakeList(kLoadCaseResults);
+  m_pCombinations = MakeList(kCombinationResults);
+  m_pExtremes = MakeList(kExtremes);
+  m_pDisplacements = MakeList(kDisplacements);
+  m_pDisplacementExtremes = MakeList(kDisplacementExtremes);
+  m_pStatics = MakeList(kStatics);
+}
+
+void CVnTverrElem::OnAttached(BOOL loadingOrUndoing) {
+  if (!loadingOrUndoing && m_nKind != m_nDefaultKind) m_nKind = m_nDefaultKind;
+  if (m_pAdministrator) m_pAdministrator->OnRecordAttached(this, loadingOrUndoing);
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  if (!loadingOrUndoing && root && root->GetLoadCases()) {
+    CVnRecordList* loadCases = root->GetLoadCases();
+    for (POSITION p = loadCases->GetHeadPosition(); p;) AddLoadCase(loadCases->GetNext(p), -1);
+    if (CVnRecordList* combinations = root->GetCombinations()) {
+      for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
+    }
+    FillList(m_pExtremes, 2);
+    FillList(m_pDisplacementExtremes, 1);
+  }
+  CVnElemData::OnAttached(loadingOrUndoing);
+}
+
+void CVnTverrElem::OnDelete(BOOL closingOrUndoing) {
+  if (m_pAdministrator) m_pAdministrator->OnRecordDeleted(this, closingOrUndoing);
+  CVnElemData::OnDelete(closingOrUndoing);
+}
+
+std::unique_ptr<CVnRecord> CVnTverrElem::CreateListRecord(CVnRecordList* list, int type, int column) {
+  const int dataId = GetChildListId(list);
+  if (m_pAdministrator) {
+    if (std::unique_ptr<CVnRecord> record = m_pAdministrator->CreateSubRecord(this, dataId)) return record;
+  }
+  switch (dataId) {
+    case kCapacity:
+      return std::make_unique<CTKapSnittRec>();
+    case kFurtherResults:
+      return std::make_unique<CTRisSnittRec>();
+    case kLoadCaseResults:
+      return std::make_unique<CTLastSnittRec>();
+    case kCombinationResults:
+      return std::make_unique<CTKombSnittRec>();
+    case kExtremes:
+      return std::make_unique<CTExtrBDSnittRec>();
+    case kDisplacements:
+    case kDisplacementExtremes:
+      return std::make_unique<CGenForskyRec>();
+    default:
+      break;
+  }
+  return CVnElemData::CreateListRecord(list, type, column);
+}
+
+CVnRecordList** CVnTverrElem::GetListMember(int dataId) {
+  switch (dataId) {
+    case kCapacity:
+      return &m_pCapacity;
+    case kFurtherResults:
+      return &m_pFurther;
+    case kLoadCaseResults:
+      return &m_pLoadCases;
+    case kCombinationResults:
+      return &m_pCombinations;
+    case kExtremes:
+      return &m_pExtremes;
+    case kDisplacements:
+      return &m_pDisplacements;
+    case kDisplacementExtremes:
+      return &m_pDisplacementExtremes;
+    case kStatics:
+      return &m_pStatics;
+    default:
+      return nullptr;
+  }
+}
+
+CVnRecordList* CVnTverrElem::GetChildList(int dataId) {
+  CVnRecordList** member = GetListMember(dataId);
+  return member && *member ? *member : CVnElemData::GetChildList(dataId);
+}
+
+int CVnTverrElem::GetChildListId(CVnRecordList* list) {
+  for (int id : {kCapacity, kFurtherResults, kLoadCaseResults, kCombinationResults, kExtremes, kDisplacements,
+                 kDisplacementExtremes, kStatics}) {
+    CVnRecordList** member = GetListMember(id);
+    if (list && *member == list) return id;
+  }
+  return CVnElemData::GetChildListId(list);
+}
+
+void CVnTverrElem::CopyFrom(CVnRecord* other) {
+  CVnElemData::CopyFrom(other);
+  CopyValues(other, -1, FALSE);
+  CopySubList(other, m_pLoadCases);
+  CopySubList(other, m_pCombinations);
+  CopySubList(other, m_pExtremes);
+  CopySubList(other, m_pDisplacements);
+  CopySubList(other, m_pDisplacementExtremes);
+  CopySubList(other, m_pStatics);
+}
+
+CVnRecord* CVnTverrElem::ResolvePointer(int column, int storedIndex) {
+  if (column == kColGeometry)
+    return ResolveRootListIndex(this, CLodviVnRec::kGeometries, storedIndex < 0 ? 0 : storedIndex);
+  return CVnElemData::ResolvePointer(column, storedIndex);
+}
+
+BOOL CVnTverrElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  if (m_pAdministrator) {
+    const int answer = m_pAdministrator->ValidateEdit(this, value, flags, sender, column);
+    if (answer != CAppAdministrator::kNoAnswer) return answer == CAppAdministrator::kAccept;
+  }
+  return TRUE;
+}
+
+BOOL CVnTverrElem::GetLoadFlags(DWORD& flags) {
+  if (!CVnElemData::GetLoadFlags(flags)) return FALSE;
+  if (!m_pAdministrator) return TRUE;
+  DWORD extra = 0;
+  if (!m_pAdministrator->GetLoadFlags(this, extra)) return FALSE;
+  flags |= extra;
+  return TRUE;
+}
+
+BOOL CVnTverrElem::IsColumnInFile(int column) {
+  return CVnElemData::IsColumnInFile(column) &&
+         (!m_pAdministrator || m_pAdministrator->IsColumnInFile(this, column));
+}
+
+BOOL CVnTverrElem::IsListInFile(CVnRecordList* list) {
+  return CVnElemData::IsListInFile(list) && (!m_pAdministrator || m_pAdministrator->IsListInFile(this, list));
+}
+
+CVnChangeView* CVnTverrElem::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* link = CVnElemData::GetChangeView(index, existingOnly);
+  if (m_pAdministrator && link) m_pAdministrator->OnChangeView(this, link, index, existingOnly);
+  return link;
+}
+
+std::unique_ptr<CZebTreeNode> CVnTverrElem::CreateTreeNode(CVnChangeView* link) {
+  if (m_pAdministrator) {
+    if (std::unique_ptr<CZebTreeNode> node = m_pAdministrator->CreateTreeNode(this, link)) return node;
+  }
+  return CVnElemData::CreateTreeNode(link);
+}
+
+DWORD CVnTverrElem::GetViewCalcFlags(CVnChangeView* link) {
+  return m_pAdministrator ? m_pAdministrator->GetCalcFlags(this) : CVnElemData::GetViewCalcFlags(link);
+}
+
+// --- Operations of section points ------------------------------------------------------------
+
+CStavVnElem* CVnTverrElem::GetSpan() { return dynamic_cast<CStavVnElem*>(GetParentRecord()); }
+
+double CVnTverrElem::GetLocalValue() { return 0.0; }
+
+void CVnTverrElem::AddLoadCase(CVnRecord* loadCase, int index) {
+  InsertReferenceRecord(m_pLoadCases, loadCase, index);
+}
+
+void CVnTverrElem::RemoveLoadCase(CVnRecord* loadCase, int index) {
+  RemoveReferenceRecord(m_pLoadCases, loadCase, index);
+}
+
+void CVnTverrElem::RemoveAllLoadCases() {
+  if (m_pLoadCases && m_pLoadCases->GetRecordCount()) m_pLoadCases->RemoveAll(0, nullptr);
+}
+
+void CVnTverrElem::AddCombination(CVnRecord* combination, int index) {
+  if (!combination) return;
+  const int type = combination->GetInt(0);
+  if (type == -2) return;
+  InsertReferenceRecord(m_pCombinations, combination, index);
+  if (IsServiceability(type) && !FindRecordByReference(m_pDisplacements, combination))
+    InsertReferenceRecord(m_pDisplacements, combination, -1);
+}
+
+void CVnTverrElem::CombinationTypeChanged(CVnRecord* combination, int type, int index) {
+  if (!combination && m_pCombinations) {
+    CVnRecord* record = m_pCombinations->GetRecordAt(index);
+    combination = record ? record->GetPointer(0) : nullptr;
+  }
+  if (!combination) return;
+  if (IsServiceability(type)) {
+    if (!FindRecordByReference(m_pDisplacements, combination))
+      InsertReferenceRecord(m_pDisplacements, combination, -1);
+  } else {
+    RemoveReferenceRecord(m_pDisplacements, combination, -1);
+  }
+}
+
+void CVnTverrElem::RemoveCombination(CVnRecord* combination, int index) {
+  if (!combination && m_pCombinations && index >= 0) {
+    CVnRecord* record = m_pCombinations->GetRecordAt(index);
+    combination = record ? record->GetPointer(0) : nullptr;
+  }
+  RemoveReferenceRecord(m_pCombinations, combination, combination ? -1 : index);
+  // The displacement record goes whatever the combination's type now is.
+  if (combination) RemoveReferenceRecord(m_pDisplacements, combination, -1);
+}
+
+void CVnTverrElem::RemoveAllCombinations() {
+  if (m_pCombinations && m_pCombinations->GetRecordCount()) m_pCombinations->RemoveAll(0, nullptr);
+  if (m_pDisplacements && m_pDisplacements->GetRecordCount()) m_pDisplacements->RemoveAll(0, nullptr);
+}
+
+CVnRecord* CVnTverrElem::FindCombinationRecord(CVnRecord* combination) {
+  return FindRecordByReference(m_pCombinations, combination, IndexHint(combination));
+}
+
+CVnRecord* CVnTverrElem::FindLoadCaseRecord(CVnRecord* loadCase) {
+  return FindRecordByReference(m_pLoadCases, loadCase, IndexHint(loadCase));
+}
+
+CVnRecord* CVnTverrElem::GetExtremesRecord(int index) {
+  return m_pExtremes && index >= 0 ? m_pExtremes->GetRecordAt(index) : nullptr;
+}
+
+CVnRecord* CVnTverrElem::GetDisplacementExtremes() {
+  return m_pDisplacementExtremes ? m_pDisplacementExtremes->GetRecordAt(0) : nullptr;
+}
+
+BOOL CVnTverrElem::AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor) {
+  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(target));
+  auto* theirs = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(source));
+  return mine && theirs ? mine->AddCombinationResults(theirs, factor) : 0;
+}
+
+BOOL CVnTverrElem::AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor) {
+  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  auto* load = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase));
+  return mine && load ? mine->AddLoadCaseResults(load, mode, factor) : 0;
+}
+
+BOOL CVnTverrElem::CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
+                                             int) {
+  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  auto* theirs = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(working));
+  return mine && theirs ? mine->CombineWorkingCombination(theirs, row) : 0;
+}
+
+BOOL CVnTverrElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int) {
+  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  auto* load = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase));
+  return mine && load ? mine->CombineLoadCase(load, row) : 0;
+}
+
+BOOL CVnTverrElem::UpdateExtremes(int index, CVnRecord* combination) {
+  auto* extremes = dynamic_cast<CTExtrBDSnittRec*>(GetExtremesRecord(index));
+  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  return extremes && mine ? extremes->TakeExtremes(mine) : 0;
+}
+
+BOOL CVnTverrElem::PrepareCombination(CVnRecord* combination, int reset) {
+  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  return mine ? mine->PrepareResults(reset) : 0;
+}
+
+BOOL CVnTverrElem::FinishCombination(CVnRecord* combination, int argument) {
+  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  return mine ? mine->FinishResults(argument) : 0;
+}
+
+BOOL CVnTverrElem::QueryCombination(CVnRecord* combination, int) {
+  return FindCombinationRecord(combination) ? TRUE : 0;
+}
+
+BOOL CVnTverrElem::PrepareStresses(CVnRecord*, CVnRecord*) { return TRUE; }
+BOOL CVnTverrElem::CheckSection(CVnRecord*, CVnRecord*) { return TRUE; }
+BOOL CVnTverrElem::CapacityQuery(int) { return TRUE; }
+
+// --- Other operations ----------------------------------------------------------------------------
+
+CVnRecord* CVnTverrElem::GetStatikkObject() { return m_pStatics ? m_pStatics->GetRecordAt(0) : nullptr; }
+
+CVnRecord* CVnTverrElem::GetResult(double& x, CVnRecord* combination, int index) {
+  x = m_fPosition;
+  return index < 0 ? FindCombinationRecord(combination) : GetExtremesRecord(index);
+}
+
+CVnRecord* CVnTverrElem::GetLoadCaseResult(double& x, CVnRecord* loadCase) {
+  x = m_fPosition;
+  return FindLoadCaseRecord(loadCase);
+}
+
+void CVnTverrElem::ApplyEndForces(CVnEndKreftRec* endForces, CVnRecord* loadCase) {
+  if (auto* record = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase)))
+    record->AddEndForceEffect(endForces, m_fPosition);
+}
+
+void CVnTverrElem::PrepareLoadCase(CVnRecord* loadCase) {
+  if (auto* record = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase))) record->Reset();
+}
+
+void CVnTverrElem::ResetCombination(CVnRecord* combination, int index) {
+  CVnRecord* record = combination ? FindCombinationRecord(combination) : GetExtremesRecord(index);
+  if (auto* result = dynamic_cast<CTKombSnittRec*>(record)) result->Reset();
+}
+
+BOOL CVnTverrElem::GetNextPosition(double& x, double& next) {
+  x = m_fPosition;
+  CVnRecordList* list = GetOwnerList();
+  const int index = list ? list->IndexOf(this) : -1;
+  CVnRecord* following = list && index >= 0 ? list->GetRecordAt(index + 1) : nullptr;
+  if (!following) return FALSE;
+  next = following->GetFloat(kColPosition);
+  return TRUE;
+}
+
+CVnRecord* CVnTverrElem::GetDisplacementRecord(CVnRecord* combination) {
+  return m_pDisplacements ? FindRecordByReference(m_pDisplacements, combination) : nullptr;
+}

@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/output/VnPrintFile.h"
 #include "framework/ui/VnMDIChildWnd.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/ZebWinApp.h"
@@ -109,6 +112,57 @@ class CShellTestApp : public CZebWinApp {
     return CZebWinApp::OpenDocumentFile(path);
   }
   using CZebWinApp::OnIdle;
+
+  // No program of another module is ever started by a test: the request is
+  // noted.
+  std::vector<std::pair<int, std::string>> startedModules;
+  BOOL StartModule(int module, const std::string& path) override {
+    startedModules.emplace_back(module, path);
+    return TRUE;
+  }
+};
+
+// A main frame that notes the status texts it is asked to show, answers the
+// print options as told and builds print streams with the test's builder.
+class CRecordingMainFrame : public CVnMDIFrameWnd {
+ public:
+  std::vector<UINT> statusIds;
+  BOOL printOptionsAnswer = TRUE;
+  int printOptionsAsked = 0;
+  std::vector<CDocument*> printFilesBuiltFor;
+  std::function<std::unique_ptr<CVnPrintFile>(CDocument*)> buildPrintFile;
+
+  BOOL GetPrintOptions(int& options) override {
+    ++printOptionsAsked;
+    CVnMDIFrameWnd::GetPrintOptions(options);
+    return printOptionsAnswer;
+  }
+  BOOL BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) override {
+    printFilesBuiltFor.push_back(pDocument);
+    if (!buildPrintFile) return CVnMDIFrameWnd::BuildPrintFile(pDocument, printFile);
+    printFile = buildPrintFile(pDocument);
+    return TRUE;
+  }
+
+ protected:
+  LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam) override {
+    if (wParam != 0) statusIds.push_back(static_cast<UINT>(wParam));
+    return CVnMDIFrameWnd::OnSetMessageString(wParam, lParam);
+  }
+};
+
+// The test application whose main frame is a recording one.
+class CRecordingFrameApp : public CShellTestApp {
+ public:
+  CRecordingMainFrame* frame = nullptr;
+  BOOL CreateMainFrame() override {
+    steps.push_back("main frame");
+    auto made = std::make_unique<CRecordingMainFrame>();
+    if (!made->LoadFrame(2, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
+    frame = made.get();
+    SetMainFrame(std::move(made));
+    return TRUE;
+  }
 };
 
 class ShellTest : public TempConfigHome {

@@ -46,7 +46,8 @@ class CCalcTestDocument : public CShellTestDocument {
     seen.progressVisible = seen.progress && seen.progress->IsWindowVisible();
     CWnd* cancel = seen.progress ? seen.progress->GetDlgItem(IDCANCEL) : nullptr;
     seen.cancelShown = cancel && (cancel->GetStyle() & WS_VISIBLE);
-    if (postCancel && seen.progress) seen.progress->PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    if (postCancel && seen.progress)
+      seen.progress->PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     for (stepsDone = 0; stepsDone < kSteps; ++stepsDone) {
       GetKjoringRecord()->SetInt(1000 + stepsDone, CKjoringRecord::kPageNoStart);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -117,9 +118,9 @@ TEST_F(CalcProgressTest, TheMainWindowIsDisabledWhileTheProgressWindowLivesAndIt
         cancel->Click();
       else  // Escape
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-      EXPECT_EQ(m_app->messages,
-                c.cancellable ? std::vector<std::string>{}
-                              : std::vector<std::string>{LoadString(kIdsAskCancelCalculation)});
+      EXPECT_EQ(m_app->messages, c.cancellable
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{LoadString(kIdsAskCancelCalculation)});
       EXPECT_EQ(GetCalcCancelFlag() != FALSE, c.cancelled);
       EXPECT_EQ(dialog->IsWindow() != FALSE, !c.cancelled) << "a cancel closes the window";
       EXPECT_FALSE(m_main->IsWindowEnabled()) << "until the run ends";

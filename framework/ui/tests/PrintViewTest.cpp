@@ -245,6 +245,13 @@ TEST_F(PrintViewTest, PreviewShowsThePagesKnowsTheLastAndHandsOverToPrinting) {
   EXPECT_FALSE(FileThere(pdf));
   ExpectNothingLeft();
   EXPECT_TRUE(m_app->messages.empty());
+
+  // A preview still open when the program ends goes with the main window.
+  doc->OnFilePrintPreview();
+  ASSERT_TRUE(view->GetPreview()->IsOpen());
+  m_app->ExitInstance();
+  m_app.reset();
+  EXPECT_EQ(CCountedPrintFile::Alive(), 0);
 }
 
 TEST_F(PrintViewTest, NothingIsPrintedWhenTheUserCancelsOrThereIsNoPrintStream) {

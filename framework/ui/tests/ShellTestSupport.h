@@ -53,7 +53,9 @@ class CShellTestDocument : public CZebDocument {
   }
   const std::string& Text() const { return GetContents(); }
   // As the programs' documents do: a new document makes its first frame.
-  BOOL OnNewDocument() override { return CZebDocument::OnNewDocument() && (!GetDocTemplate() || CreateFirstFrame()); }
+  BOOL OnNewDocument() override {
+    return CZebDocument::OnNewDocument() && (!GetDocTemplate() || CreateFirstFrame());
+  }
 };
 
 class CShellTestView : public CView {

@@ -4,9 +4,9 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/QvintIniFile.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
 #include "framework/ui/AboutDialog.h"
-#include "framework/data/VnDocument.h"
 #include "framework/ui/DocumentInfoDialog.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/HelpDockingWnd.h"

@@ -58,7 +58,8 @@ class OutputViewTest : public ::testing::Test {
     ASSERT_TRUE(done);
   }
   void SetUp() override {
-    ASSERT_TRUE(view.Create(nullptr, "Resultat", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 320, 240), nullptr, 0));
+    ASSERT_TRUE(
+        view.Create(nullptr, "Resultat", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 320, 240), nullptr, 0));
     document.AddView(&view);
     Settle();
   }

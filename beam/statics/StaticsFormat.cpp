@@ -3,7 +3,7 @@
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnDataSource.h"
 
-BOOL IsNewerThanProgram(int fileVersion) { return fileVersion > GetAppContext().GetFormatVersion(); }
+BOOL IsNewerThanProgram(int fileVersion) { return fileVersion > GetAppContext().GetFileFormatVersion(); }
 
 BOOL ApplyVersionRules(CVnDataSource* source, DWORD& flags, int allColumnsFromVersion) {
   const int version = source->GetFileVersion();

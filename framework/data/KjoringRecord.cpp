@@ -55,7 +55,7 @@ void CKjoringRecord::InitNew() {
 BOOL CKjoringRecord::GetLoadFlags(DWORD& flags) {
   if (!CVnRecord::GetLoadFlags(flags)) return FALSE;
   const int version = GetFileVersion();
-  if (version > GetAppContext().GetFormatVersion()) return FALSE;
+  if (version > GetAppContext().GetFileFormatVersion()) return FALSE;
   if (version < kProjectHeadingsVersion) flags |= 0x02;
   return TRUE;
 }

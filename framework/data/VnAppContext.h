@@ -2,12 +2,12 @@
 // What documents read of the running program: the module number, the design
 // code, the format version it writes, the user's initials, the calculation
 // cancel mode, its document strings, and the few things a document asks of
-// the screen (status text, wait cursor, the calculation's progress window,
-// the recent-file list, the main title, a file name to save under, starting
-// another program module). The application object implements it and
-// installs itself at start-up (SetAppContext); without one, a headless
-// context with the values set into it answers, and the screen requests do
-// nothing.
+// the windows above it (status text, the calculation's progress window, the
+// main title, the document information, page setup and print windows,
+// starting another program module). The application object (CVnWinApp) is
+// one and installs itself at start-up (SetAppContext); without one, a
+// headless context with the values set into it answers, and the requests to
+// the windows do nothing.
 
 #include <memory>
 #include <string>
@@ -15,8 +15,8 @@
 #include "framework/data/VnCalcProgress.h"
 #include "platform/base/Types.h"
 
+class CDocTemplate;
 class CVnDocument;
-class CVnMultiDocTemplate;
 
 class CVnAppContext {
  public:
@@ -26,79 +26,83 @@ class CVnAppContext {
   static constexpr int kDesignCodeNS = 1;
 
   CVnAppContext() = default;
-  virtual ~CVnAppContext() = default;
+  virtual ~CVnAppContext();
+  CVnAppContext(const CVnAppContext&) = delete;
+  CVnAppContext& operator=(const CVnAppContext&) = delete;
 
   // --- The program's values ----------------------------------------------------
+  // 15 the timber beam program, 14 the cross-section program.
   virtual int GetModuleNumber() const { return m_nModule; }
   virtual int GetDesignCode() const { return m_nDesignCode; }
   // The format version the program writes; a file with a greater one is
   // newer than the program.
-  virtual int GetFormatVersion() const { return m_nFormatVersion; }
+  virtual int GetFileFormatVersion() const { return m_nFormatVersion; }
   // At most three characters.
   virtual std::string GetUserInitials() const { return m_strInitials; }
   // 0 no progress window, 1 a progress window without Cancel, 2 or more with.
   virtual int GetCalcCancelMode() const { return m_nCalcCancelMode; }
   // 0 unknown, 2 and 3 the Windows 9x versions, ... (the documents only ask
-  // whether it is 2 or 3).
+  // whether it is 2 or 3). None of them runs these programs: 0.
   virtual int GetWindowsVersion() const { return 0; }
   // TRUE for the program's own module number.
   virtual BOOL IsOwnModule(int module) const { return module == GetModuleNumber(); }
-  // The number on the first line of string 27012 (1043 when the table has
-  // none).
-  virtual int GetLanguageId() const;
-  // The second line of string 27013.
-  virtual std::string GetStandardName() const;
+  // String 27012 "1043\nNorsk": the number (1043 when the table has none)
+  // and the name.
+  int GetLanguageId() const;
+  std::string GetLanguageName() const;
+  // The second line of string 27013: the full name of the design standards.
+  std::string GetStandardName() const;
 
-  // --- Document strings --------------------------------------------------------
-  // "vndok" (27017).
-  virtual std::string GetDocName() const;
+  // --- Document strings of the program's main template -------------------------
   // "Dokument" (27018).
-  virtual std::string GetDocTypeName() const;
-  // The type name, " (*", the extension and ")".
-  virtual std::string GetFilterName(BOOL ownModule) const;
-  // BuildDocExtension of the module, or ".vn?" for the documents of every
-  // module.
-  virtual std::string GetFilterExt(BOOL ownModule) const;
+  virtual void GetDocTypeName(std::string& text) const;
+  // "vndok" (27017).
+  virtual void GetDocName(std::string& text) const;
+  // The type name, " (*", the extension and ")": "Dokument (*.vnf)"; for
+  // every module "Dokument (*.vn?)".
+  virtual void GetFilterName(std::string& text, BOOL ownModule) const;
+  // The module's extension (BuildDocExtension), or ".vn?" for the documents
+  // of every module.
+  virtual void GetFilterExt(std::string& text, BOOL ownModule) const;
   // "QvintModul" and the module number.
-  virtual std::string GetRegFileTypeId() const;
+  virtual void GetRegFileTypeId(std::string& text) const;
   // The application title (57344), a blank and the type name.
-  virtual std::string GetRegFileTypeName() const;
-  // TRUE while the File Open command's dialog runs.
+  virtual void GetRegFileTypeName(std::string& text) const;
+  // TRUE while the File Open command's dialog runs: the filter strings are
+  // then those of every module.
   virtual BOOL IsFileOpenDialogActive() const { return FALSE; }
   // The program's main document template.
-  virtual CVnMultiDocTemplate* GetFirstDocTemplate() const { return m_pFirstTemplate; }
+  virtual CDocTemplate* GetFirstDocTemplate() const { return m_pFirstTemplate; }
 
-  // --- Requests to the screen ------------------------------------------------
-  // Shows a string in the status bar at once.
-  virtual void SetMessageText(UINT stringId) { static_cast<void>(stringId); }
-  virtual void BeginWaitCursor() {}
-  virtual void EndWaitCursor() {}
+  // --- Requests to the windows -------------------------------------------------
+  // Shows a string in the status bar (cut at its last line break); with the
+  // keep flag 1 the frame's last prompt id stays, with the repaint flag the
+  // bar is painted at once. 0 without a main window.
+  virtual LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
   // The progress window of a calculation, or none (headless).
   virtual std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable);
-  virtual void AddToRecentFileList(const std::string& path) { static_cast<void>(path); }
-  virtual void UpdateMainTitle() {}
+  // The main window's title after the active document's title changed.
+  virtual void UpdateMainTitle(int unused = 0);
   // The system-modal out-of-memory box; Cancel (offered when asked) ends the
   // program.
-  virtual void ShowFatalMessage(BOOL offerCancel) { static_cast<void>(offerCancel); }
-  // Asks for the path to save a document under (the Save As dialog); FALSE
-  // when the user cancels.
-  virtual BOOL PromptSaveFileName(CVnDocument* document, std::string& path);
+  virtual void ShowFatalMessage(BOOL offerCancel);
   // The document commands that open windows of the layers above.
-  virtual void ShowDocumentInfo(CVnDocument* document) { static_cast<void>(document); }
-  virtual void ShowPageSetup(CVnDocument* document) { static_cast<void>(document); }
-  virtual void PrintDocument(CVnDocument* document) { static_cast<void>(document); }
-  virtual void PrintPreviewDocument(CVnDocument* document) { static_cast<void>(document); }
-  // Starts the program of another module with the file (see
-  // StartModuleProgram); TRUE when a program was started.
+  virtual void ShowDocumentInfo(CVnDocument* document);
+  virtual void ShowPageSetup(CVnDocument* document);
+  // Print with the print dialog, or (direct) on the default printer.
+  virtual void PrintDocument(CVnDocument* document, BOOL direct);
+  virtual void PrintPreviewDocument(CVnDocument* document);
+  // Starts the program of another module with the file (its own executable,
+  // never a shell); TRUE when a program was started.
   virtual BOOL StartModule(int module, const std::string& path);
 
   // --- Values set at start-up (and by tests) ------------------------------------
   void SetModuleNumber(int module) { m_nModule = module; }
   void SetDesignCode(int code) { m_nDesignCode = code; }
-  void SetFormatVersion(int version) { m_nFormatVersion = version; }
+  void SetFileFormatVersion(int version) { m_nFormatVersion = version; }
   void SetUserInitials(std::string initials) { m_strInitials = std::move(initials); }
   void SetCalcCancelMode(int mode) { m_nCalcCancelMode = mode; }
-  void SetFirstDocTemplate(CVnMultiDocTemplate* docTemplate) { m_pFirstTemplate = docTemplate; }
+  void SetFirstDocTemplate(CDocTemplate* docTemplate) { m_pFirstTemplate = docTemplate; }
 
  private:
   int m_nModule = 0;
@@ -106,13 +110,15 @@ class CVnAppContext {
   int m_nFormatVersion = kFormatVersion;
   std::string m_strInitials;
   int m_nCalcCancelMode = 0;
-  CVnMultiDocTemplate* m_pFirstTemplate = nullptr;
+  CDocTemplate* m_pFirstTemplate = nullptr;
 };
 
 // The installed context, or the headless one.
 CVnAppContext& GetAppContext();
 // Installs the context (the caller keeps it); none restores the headless one.
 void SetAppContext(CVnAppContext* context);
+// Uninstalls the context when it is the installed one (its destructor does).
+void ReleaseAppContext(CVnAppContext* context);
 
 // The document extension of a module: ".vn" followed by the module number as
 // one lower-case base-36 digit (".vnf" for module 15, ".vne" for 14); ".vn"
@@ -121,19 +127,3 @@ std::string BuildDocExtension(int module);
 // The short name of a design code: 1 "NS", 2 "EU", 3 "DIN", 4 "BSI", 5 "DS",
 // 6 "SBN"; empty for any other.
 std::string GetNormAbbreviation(int designCode);
-
-// The family's program of a module, as the name of its executable ("VNKALB"
-// for 15, "VNPELM" for 14); empty for a module the family has no program for.
-std::string GetModuleProgramName(int module);
-// The path of the module's program: beside the running executable, or in
-// the sibling folder of its own name (the build tree); empty when there is
-// none.
-std::string FindModuleProgram(int module);
-// Starts the module's program with the file as its one argument (no shell),
-// detached from this process; FALSE when the module has no program or it
-// could not be started.
-BOOL StartModuleProgram(int module, const std::string& path);
-// Starts the program with the file (made absolute) as its one argument, in
-// the file's folder, detached from this process; FALSE when it could not be
-// started.
-BOOL StartProgramWithFile(const std::string& program, const std::string& path);

@@ -52,8 +52,8 @@ void CollectTree(CVnRecord* top, std::vector<CVnRecord*>& out) {
 // --- Refusing a file ----------------------------------------------------------------------
 
 void RefuseRecordFile(CVnDataSource* source) {
-  const int version = source ? source->GetFileVersion() : GetAppContext().GetFormatVersion();
-  if (version > GetAppContext().GetFormatVersion()) MessageBox(kNewerFile, MB_OK);
+  const int version = source ? source->GetFileVersion() : GetAppContext().GetFileFormatVersion();
+  if (version > GetAppContext().GetFileFormatVersion()) MessageBox(kNewerFile, MB_OK);
   ThrowArchiveException(CArchiveException::badSchema);
 }
 

@@ -1,21 +1,20 @@
 #include "framework/data/VnDocument.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnCountrySettings.h"
-#include "framework/data/VnDocumentBuffer.h"
-#include "framework/data/VnMultiDocTemplate.h"
 #include "platform/base/Archive.h"
-#include "platform/base/AtomicFile.h"
+#include "platform/base/Cp1252.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
-#include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/View.h"
 
-IMPLEMENT_SERIAL(CVnDocument, CObject, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CVnDocument, CDocument, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
@@ -24,7 +23,6 @@ constexpr UINT kOtherModule = 27369;      // "Denne filen er generert av %s. ...
 constexpr UINT kOtherDesignCode = 27370;  // "Denne filen inneholder norm %s. ..."
 constexpr UINT kModuleNameBase = 27020;   // + module number: its display name
 constexpr UINT kFailedToOpen = 61697;     // "Failed to open document."
-constexpr UINT kFailedToSave = 61698;     // "Failed to save document."
 
 // A format text of the string table with its "%s" replaced by the text, cut
 // to at most 255 characters.
@@ -32,35 +30,12 @@ std::string FormatQuestion(UINT id, const std::string& argument) {
   std::string text = LoadString(id);
   const size_t at = text.find("%s");
   if (at != std::string::npos) text.replace(at, 2, argument);
-  // Count characters, not bytes, and never cut one in half.
-  size_t characters = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (++characters > 255) {
-      text.resize(i);
-      break;
-    }
-  }
-  return text;
-}
-
-// Reads a 32-bit value, or a 16-bit one widened with its sign.
-int ReadHeaderInt(CArchive& ar, bool shortForm) {
-  if (shortForm) {
-    std::int16_t value;
-    ar >> value;
-    return value;
-  }
-  std::int32_t value;
-  ar >> value;
-  return value;
+  return Utf8Left(text, 255);
 }
 
 }  // namespace
 
-CVnDocument::~CVnDocument() {
-  if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
-}
+CVnDocument::~CVnDocument() = default;
 
 // --- Header ----------------------------------------------------------------------------
 
@@ -88,9 +63,9 @@ void CVnDocument::Serialize(CArchive& ar) {
   DWORD flags = 0;
   if (!GetArchiveFlags(flags)) ThrowArchiveException(CArchiveException::badSchema);
   const bool shortForm = (flags & 0x01) != 0;
-  m_nModule = ReadHeaderInt(ar, shortForm);
-  m_nDesignCode = ReadHeaderInt(ar, shortForm);
-  m_nLanguageId = ReadHeaderInt(ar, shortForm);
+  m_nModule = ReadFileInt(ar, shortForm);
+  m_nDesignCode = ReadFileInt(ar, shortForm);
+  m_nLanguageId = ReadFileInt(ar, shortForm);
   m_created = ar.ReadTime();
   m_strCreatedBy = ar.ReadString();
   m_saved = ar.ReadTime();
@@ -112,6 +87,7 @@ BOOL CVnDocument::ReadFileHeader(const std::string& path, BOOL checkHeader) {
   CFile file;
   CFileException error;
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+    if (error.m_strFileName.empty()) error.m_strFileName = path;
     m_bHeaderOnly = FALSE;
     m_bCheckHeader = TRUE;
     ReportSaveLoadException(path.c_str(), &error, FALSE, kFailedToOpen);
@@ -123,7 +99,7 @@ BOOL CVnDocument::ReadFileHeader(const std::string& path, BOOL checkHeader) {
     Serialize(ar);
     ar.Close();
     file.Close();
-  } catch (const CException& e) {
+  } catch (const std::exception& e) {
     file.Abort();
     m_bHeaderOnly = FALSE;
     m_bCheckHeader = TRUE;
@@ -161,7 +137,7 @@ void CVnDocument::SetFormatVersion(int version) {
   m_nFileKey = static_cast<std::int32_t>(kFileKeyBase + version);
 }
 
-void CVnDocument::SetCurrentFormatVersion() { SetFormatVersion(GetAppContext().GetFormatVersion()); }
+void CVnDocument::SetCurrentFormatVersion() { SetFormatVersion(GetAppContext().GetFileFormatVersion()); }
 
 std::string CVnDocument::GetModuleName() const {
   if (m_nModule < 0 || m_nModule > 0xFFFF) return {};
@@ -174,7 +150,7 @@ std::string CVnDocument::GetLanguageText() const { return std::to_string(m_nLang
 
 void CVnDocument::StampNewHeader() {
   const CVnAppContext& app = GetAppContext();
-  SetFormatVersion(app.GetFormatVersion());
+  SetFormatVersion(app.GetFileFormatVersion());
   m_strMagic = kMagicLine;
   m_nModule = app.GetModuleNumber();
   m_nDesignCode = app.GetDesignCode();
@@ -198,118 +174,45 @@ BOOL CVnDocument::GetArchiveFlags(DWORD& flags) {
 
 BOOL CVnDocument::IsOwnModule() { return GetAppContext().IsOwnModule(m_nModule); }
 
-LRESULT CVnDocument::SendMessageToViews(UINT, WPARAM, LPARAM, CObject*) { return 0; }
+LRESULT CVnDocument::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lParam, CObject* exceptView) {
+  // A view may go while the others are told: the list of the start, each
+  // view only while it is still the document's.
+  const std::vector<CView*> views = GetViews();
+  LRESULT result = 0;
+  for (CView* view : views) {
+    if (static_cast<CObject*>(view) == exceptView) continue;
+    const std::vector<CView*>& now = GetViews();
+    if (std::find(now.begin(), now.end(), view) == now.end() || !view->m_hWnd) continue;
+    result = view->SendMessage(message, wParam, lParam);
+  }
+  return result;
+}
 
-void CVnDocument::UpdateAllViews(CObject*, LPARAM, CObject*) {}
+void CVnDocument::UpdateAllViews(CObject* sender, LPARAM hint, CObject* hintObject) {
+  CDocument::UpdateAllViews(dynamic_cast<CView*>(sender), hint, hintObject);
+}
 
-// --- The platform document's part ----------------------------------------------------------
+// --- Steps of the platform's document ----------------------------------------------------
 
 BOOL CVnDocument::OnNewDocument() {
-  DeleteContents();
-  m_strPathName.clear();
-  SetModifiedFlag(FALSE);
+  if (!CDocument::OnNewDocument()) return FALSE;
   StampNewHeader();
   return TRUE;
 }
 
 BOOL CVnDocument::OnOpenDocument(const char* path) {
   m_strFilePath = path ? path : "";
-  CFile file;
-  CFileException error;
-  if (!file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-    ReportSaveLoadException(path, &error, FALSE, kFailedToOpen);
-    return FALSE;
-  }
-  DeleteContents();
-  SetModifiedFlag(TRUE);  // dirty while it is being read
-  try {
-    CArchive ar(&file, CArchive::load);
-    SetArchiveDocument(ar, this);
-    Serialize(ar);
-    ar.Close();
-    file.Close();
-  } catch (const CException& e) {
-    file.Abort();
-    DeleteContents();
-    ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
-  return TRUE;
+  return CDocument::OnOpenDocument(path);
 }
 
 BOOL CVnDocument::OnSaveDocument(const char* path) {
-  const std::string target = path ? path : "";
   const CTime saved = m_saved;
   const std::string savedBy = m_strSavedBy;
-  CVnDocumentBuffer file;
-  try {
-    CArchive ar(&file, CArchive::store);
-    SetArchiveDocument(ar, this);
-    Serialize(ar);
-    ar.Close();
-  } catch (const CException& e) {
-    m_saved = saved;
-    m_strSavedBy = savedBy;
-    ReportSaveLoadException(path, &e, TRUE, kFailedToSave);
-    return FALSE;
-  }
-  const std::vector<BYTE>& bytes = file.Data();
-  if (!WriteFileAtomically(path,
-                           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-    const int code = errno;
-    m_saved = saved;
-    m_strSavedBy = savedBy;
-    CFileException error(CFileException::CauseFromErrno(code), code, target);
-    ReportSaveLoadException(path, &error, TRUE, kFailedToSave);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
-  return TRUE;
-}
-
-void CVnDocument::OnCloseDocument() {
-  const BOOL autoDelete = m_bAutoDelete;
-  DeleteContents();
-  if (autoDelete) delete this;
-}
-
-void CVnDocument::DeleteContents() {}
-
-BOOL CVnDocument::SaveModified() { return TRUE; }
-
-void CVnDocument::SetPathName(const std::string& path, BOOL addToRecentFiles) {
-  m_strPathName = path;
-  const size_t slash = path.find_last_of("/\\");
-  SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
-  static_cast<void>(addToRecentFiles);  // the platform keeps no list of its own here
-}
-
-void CVnDocument::SetTitle(const std::string& title) { m_strTitle = title; }
-
-BOOL CVnDocument::DoSave(const char* path, BOOL replace) {
-  std::string target = path ? path : "";
-  if (target.empty()) {
-    if (!GetAppContext().PromptSaveFileName(this, target) || target.empty()) return FALSE;
-  }
-  if (!OnSaveDocument(target.c_str())) return FALSE;
-  if (replace) SetPathName(target);
-  return TRUE;
-}
-
-BOOL CVnDocument::DoFileSave() {
-  return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str(), TRUE);
-}
-
-void CVnDocument::ReportSaveLoadException(const char*, const std::exception* error, BOOL saving,
-                                          UINT defaultPromptId) {
-  if (dynamic_cast<const CUserException*>(error)) return;
-  std::string text = LoadString(defaultPromptId ? defaultPromptId : (saving ? kFailedToSave : kFailedToOpen));
-  std::string detail;
-  if (const auto* platform = dynamic_cast<const CException*>(error);
-      platform && platform->GetErrorMessage(detail) && !detail.empty())
-    text += "\n" + detail;
-  MessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  if (CDocument::OnSaveDocument(path)) return TRUE;
+  // Nothing was written: the stamp of the last save stays.
+  m_saved = saved;
+  m_strSavedBy = savedBy;
+  return FALSE;
 }
 
 // --- Free functions ------------------------------------------------------------------------
@@ -323,10 +226,17 @@ void FormatTimeStamp(CTime time, const std::string& initials, std::string& text)
   if (!initials.empty()) text += " " + initials;
 }
 
-// The archive keeps the platform document's pointer; until the document
-// base is the platform's document, the pointer carries ours unchanged.
-CVnDocument* GetArchiveDocument(const CArchive& ar) { return reinterpret_cast<CVnDocument*>(ar.m_pDocument); }
+CVnDocument* GetArchiveDocument(const CArchive& ar) { return dynamic_cast<CVnDocument*>(ar.m_pDocument); }
 
-void SetArchiveDocument(CArchive& ar, CVnDocument* document) {
-  ar.m_pDocument = reinterpret_cast<CDocument*>(document);
+void SetArchiveDocument(CArchive& ar, CVnDocument* document) { ar.m_pDocument = document; }
+
+int ReadFileInt(CArchive& ar, bool shortForm) {
+  if (shortForm) {
+    std::int16_t value;
+    ar >> value;
+    return value;
+  }
+  std::int32_t value;
+  ar >> value;
+  return value;
 }

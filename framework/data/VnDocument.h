@@ -15,24 +15,22 @@
 // and language id as 16-bit values; the program always writes 32 bits. The
 // body that follows is the calculation document's (ZebDocument.h).
 //
-// The class also carries the platform document's part that the documents
-// need (path, title, modified flag, open, save, close, the template), until
-// the platform's document takes it over: the file is read whole through
-// Serialize, and a save writes the whole file to a temporary file beside the
-// target that replaces the target only when everything was written, so a
-// failed save leaves the old file as it was.
+// The platform's document (CDocument) carries the rest: path, title,
+// modified flag, its views, and the open and save steps: a file is read whole
+// through Serialize, and a save writes the whole file to a temporary file
+// beside the target that replaces the target only when everything was
+// written, so a failed save leaves the old file as it was.
 
 #include <cstdint>
 #include <exception>
 #include <string>
 
-#include "platform/base/Object.h"
 #include "platform/base/Time.h"
+#include "platform/gui/Document.h"
 
 class CArchive;
-class CVnMultiDocTemplate;
 
-class CVnDocument : public CObject {
+class CVnDocument : public CDocument {
   DECLARE_SERIAL(CVnDocument)
 
  public:
@@ -42,7 +40,6 @@ class CVnDocument : public CObject {
   static constexpr const char* kMagicLine = "<This is a Q-VINT document>";
 
   CVnDocument() = default;
-  // Leaves its template.
   ~CVnDocument() override;
 
   // --- Header -------------------------------------------------------------------
@@ -115,44 +112,18 @@ class CVnDocument : public CObject {
   // view-list order, skipping the one given; the last answer.
   virtual LRESULT SendMessageToViews(UINT message, WPARAM wParam, LPARAM lParam,
                                      CObject* exceptView = nullptr);
-  // Updates every view but the sender with a hint.
+  // Tells every view but the sender (a view, or none) of a change: the
+  // platform's update of all views, overridable by the documents.
   virtual void UpdateAllViews(CObject* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
 
-  // --- The platform document's part ----------------------------------------------
-  // A new document: DeleteContents, not modified, then a new header stamped
-  // from the program.
-  virtual BOOL OnNewDocument();
-  // Keeps the path and reads the whole file through Serialize; FALSE (after
-  // reporting it, unless it was reported already) when it cannot be read.
-  virtual BOOL OnOpenDocument(const char* path);
-  // Writes the whole file through Serialize and replaces the file at the
-  // path with it; FALSE, after saying so, when anything failed (the old
-  // file is then as it was).
-  virtual BOOL OnSaveDocument(const char* path);
-  // Empties the document; then deletes it when automatic deletion is on.
-  virtual void OnCloseDocument();
-  virtual void DeleteContents();
-  // Whether the document may close; asks to save a modified document.
-  virtual BOOL SaveModified();
-  virtual void SetPathName(const std::string& path, BOOL addToRecentFiles = TRUE);
-  virtual void SetTitle(const std::string& title);
-  // Saves under the path, or, with none, under a path the user gives.
-  virtual BOOL DoSave(const char* path, BOOL replace = TRUE);
-  // Saves under the document's path (asking for one when it has none).
-  virtual BOOL DoFileSave();
-  // Tells the user why a file could not be read or written: the prompt (or
-  // the exception's own text); nothing for the silent user exception.
-  virtual void ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
-                                       UINT defaultPromptId);
-
-  const std::string& GetPathName() const { return m_strPathName; }
-  const std::string& GetTitle() const { return m_strTitle; }
-  BOOL IsModified() const { return m_bModified; }
-  void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
-  BOOL IsAutoDelete() const { return m_bAutoDelete; }
-  void SetAutoDelete(BOOL autoDelete) { m_bAutoDelete = autoDelete; }
-  CVnMultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
-  void SetDocTemplate(CVnMultiDocTemplate* docTemplate) { m_pDocTemplate = docTemplate; }
+  // --- Steps of the platform's document --------------------------------------------
+  // The platform's new document, then a new header stamped from the program.
+  BOOL OnNewDocument() override;
+  // Keeps the path in the file-path field, then the platform's open, which
+  // reads the whole file through Serialize (and reports a failure).
+  BOOL OnOpenDocument(const char* path) override;
+  // The platform's save; a save that failed leaves the saved stamp as it was.
+  BOOL OnSaveDocument(const char* path) override;
 
  protected:
   BOOL m_bCalculating = FALSE;
@@ -176,12 +147,6 @@ class CVnDocument : public CObject {
   BOOL m_bCheckHeader = TRUE;
   int m_nFormatVersion = kCurrentFormatVersion;
 
-  std::string m_strPathName;
-  std::string m_strTitle;
-  BOOL m_bModified = FALSE;
-  BOOL m_bAutoDelete = TRUE;
-  CVnMultiDocTemplate* m_pDocTemplate = nullptr;
-
   friend class CZebDocument;
 };
 
@@ -189,7 +154,11 @@ class CVnDocument : public CObject {
 // and, when there are initials, a blank and the initials.
 void FormatTimeStamp(CTime time, const std::string& initials, std::string& text);
 
-// The document an archive reads or writes for (kept in the archive's
-// document pointer), or none.
+// The document an archive reads or writes for (the archive's document
+// pointer), or none when that is no document of the family.
 CVnDocument* GetArchiveDocument(const CArchive& ar);
 void SetArchiveDocument(CArchive& ar, CVnDocument* document);
+
+// An integer of the document file: 32 bits, or, in files of format version 0
+// (shortForm), 16 bits widened with their sign.
+int ReadFileInt(CArchive& ar, bool shortForm);

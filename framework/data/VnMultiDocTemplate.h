@@ -1,70 +1,33 @@
 #pragma once
-// The document template of both programs: it makes and opens documents of
-// its document class without making frames (a document makes its first
-// frame itself, through CreateNewFrame and InitialUpdateFrame), and the
-// program's main template hands out the document strings of the program.
-//
-// It stands in for the platform's multi-document template until that exists;
-// the frames are then the platform's. A template without a frame class makes
+// The document template of both programs (the platform's multi-document
+// template): it makes and opens documents of its document class without
+// making frames (a document makes its first frame itself, through the
+// template's CreateNewFrame and InitialUpdateFrame), raises an opened file to
+// the program's format version, and the program's main template hands out
+// the document strings of the program. A template without a frame class makes
 // documents without windows.
 
 #include <string>
-#include <vector>
 
-#include "platform/base/Object.h"
+#include "framework/data/VnDocument.h"
+#include "platform/gui/MultiDocTemplate.h"
 
-class CVnDocument;
-
-class CVnMultiDocTemplate : public CObject {
+class CVnMultiDocTemplate : public CMultiDocTemplate {
   DECLARE_DYNAMIC(CVnMultiDocTemplate)
 
  public:
-  // Indexes of the document strings.
-  enum DocStringIndex {
-    windowTitle = 0,
-    docName = 1,
-    fileNewName = 2,
-    filterName = 3,
-    filterExt = 4,
-    regFileTypeId = 5,
-    regFileTypeName = 6,
-  };
-
   CVnMultiDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
                       const CRuntimeClass* viewClass);
-  // The documents still open forget their template.
   ~CVnMultiDocTemplate() override;
 
-  UINT GetResourceId() const { return m_nIDResource; }
-  const CRuntimeClass* GetDocumentClass() const { return m_pDocClass; }
-  const CRuntimeClass* GetFrameClass() const { return m_pFrameClass; }
-  const CRuntimeClass* GetViewClass() const { return m_pViewClass; }
-  int GetUntitledCount() const { return m_nUntitledCount; }
-
-  // A new document of the template's class, added to the template; none when
-  // it could not be made.
-  virtual CVnDocument* CreateNewDocument();
   // Opens the file in a new document (path), or makes a new untitled one
-  // (none); no frame is made. None (the document deleted) when that failed.
-  virtual CVnDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE);
-  // The program's document strings for its main template; the fields of the
-  // template's resource string otherwise. FALSE when there is none.
-  virtual BOOL GetDocString(std::string& text, int index) const;
-
-  // Frames: a new frame for the document (none when it could not be made)
-  // and its initial update. Without a frame class there is none to make.
-  virtual CObject* CreateNewFrame(CVnDocument* document, CObject* other);
-  virtual void InitialUpdateFrame(CObject* frame, CVnDocument* document, BOOL makeVisible = TRUE);
-
-  void AddDocument(CVnDocument* document);
-  void RemoveDocument(CVnDocument* document);
-  const std::vector<CVnDocument*>& GetDocuments() const { return m_documents; }
-
- private:
-  UINT m_nIDResource;
-  const CRuntimeClass* m_pDocClass;
-  const CRuntimeClass* m_pFrameClass;
-  const CRuntimeClass* m_pViewClass;
-  int m_nUntitledCount = 0;
-  std::vector<CVnDocument*> m_documents;  // not owned: a document deletes itself when it closes
+  // (none); no frame is made here. None (the document destroyed) when that
+  // failed; a document that cannot be made is told (61700).
+  CVnDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE) override;
+  // The program's document strings for its main template (the filter of
+  // every module while the File Open dialog runs); a template that is not
+  // the program's main one has none. The other strings come from the
+  // template's resource string.
+  BOOL GetDocString(std::string& text, DocStringIndex index) const override;
+  int GetUntitledCount() const { return static_cast<int>(m_nUntitledCount); }
 };

@@ -9,22 +9,6 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
-namespace {
-
-// Reads a 32-bit value, or a 16-bit one widened with its sign.
-int ReadHeaderInt(CArchive& ar, bool shortForm) {
-  if (shortForm) {
-    std::int16_t value;
-    ar >> value;
-    return value;
-  }
-  std::int32_t value;
-  ar >> value;
-  return value;
-}
-
-}  // namespace
-
 void CVnRecordList::Serialize(CArchive& ar) {
   CVnDataSource::Serialize(ar);
   if (ar.IsStoring()) {
@@ -38,10 +22,10 @@ void CVnRecordList::Serialize(CArchive& ar) {
   DWORD flags = 0;
   if (!GetLoadFlags(flags)) RefuseRecordFile(this);
   const bool shortForm = (flags & 0x01) != 0;
-  m_nMaxCount = ReadHeaderInt(ar, shortForm);
+  m_nMaxCount = ReadFileInt(ar, shortForm);
   // Whether the list owns itself is the owner's decision (a list that is a
   // member of its owner must never be deleted through it), not the file's.
-  static_cast<void>(ReadHeaderInt(ar, shortForm));
+  static_cast<void>(ReadFileInt(ar, shortForm));
 
   CVnArchiveSession* session = CVnArchiveSession::Find(ar);
   // Every record takes at least its two-byte tag.

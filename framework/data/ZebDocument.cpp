@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/SerializeModeScope.h"
@@ -11,18 +13,40 @@
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnDocumentBuffer.h"
 #include "framework/data/VnMessages.h"
-#include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnUndoList.h"
-#include "framework/data/VnWaitCursor.h"
 #include "platform/base/Archive.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
 
 IMPLEMENT_SERIAL(CZebDocument, CVnDocument, VERSIONABLE_SCHEMA | 510)
+
+BEGIN_MESSAGE_MAP(CZebDocument, CVnDocument)
+ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+ON_COMMAND(CZebDocument::kDocumentInfoCommand, OnDocumentInfo)
+ON_COMMAND(ID_FILE_PAGE_SETUP, OnPageSetup)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+ON_COMMAND(CZebDocument::kCalculateCommand, OnCalculateCommand)
+ON_UPDATE_COMMAND_UI(CZebDocument::kCalculateCommand, OnUpdateCalculate)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -124,13 +148,7 @@ void CZebDocument::Serialize(CArchive& ar) {
   }
   DWORD flags = 0;
   if (!GetArchiveFlags(flags)) ThrowArchiveException(CArchiveException::badSchema);
-  if (flags & 0x01) {
-    std::int16_t value;
-    ar >> value;
-    m_dwCalcFlags = static_cast<DWORD>(static_cast<std::int32_t>(value));
-  } else {
-    ar >> m_dwCalcFlags;
-  }
+  m_dwCalcFlags = static_cast<DWORD>(ReadFileInt(ar, (flags & 0x01) != 0));
   if (IsHeaderOnly()) return;
   if (!m_pRunRecord) ThrowArchiveException(CArchiveException::genericException);
   CVnArchiveSession session(ar, m_pRunRecord.get());
@@ -157,7 +175,7 @@ void CZebDocument::FinishLoadedTree(const std::string& path) {
 }
 
 BOOL CZebDocument::OnOpenDocument(const char* path) {
-  CVnWaitCursor wait;
+  CWaitCursor wait;
   BOOL ok = FALSE;
   {
     CSerializeModeScope mode(kSerializeOpen);
@@ -192,7 +210,7 @@ void CZebDocument::DestroyRunRecord() {
 
 BOOL CZebDocument::OnSaveDocument(const char* path) {
   const std::string target = path ? path : "";
-  CVnWaitCursor wait;
+  CWaitCursor wait;
   BOOL ok = FALSE;
   {
     CSerializeModeScope mode(kSerializeSave);
@@ -208,13 +226,14 @@ BOOL CZebDocument::OnSaveDocument(const char* path) {
 void CZebDocument::OnCloseDocument() {
   CSerializeModeScope mode(kSerializeClose);
   if (CKjoringRecord* root = GetKjoringRecord()) root->OnDocumentClosing();
-  CVnDocument::OnCloseDocument();  // may delete the document
+  CVnDocument::OnCloseDocument();  // may destroy the document
 }
 
 BOOL CZebDocument::SaveModified() {
   if (!IsModified()) return TRUE;
   const std::string name = GetPathName().empty() ? GetTitle() : GetPathName();
-  const int answer = MessageBox(FormatString(kAskToSave, {name}), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+  const int answer =
+      MessageBox(FormatString(kAskToSave, {name}), MB_YESNOCANCEL | MB_ICONEXCLAMATION, kAskToSave);
   if (answer == IDCANCEL) return FALSE;
   m_pUndoList->Clear();
   if (answer == IDYES) return DoFileSave();
@@ -227,21 +246,37 @@ void CZebDocument::DeleteContents() {
   malloc_trim(0);
 }
 
-void CZebDocument::SetPathName(const std::string& path, BOOL addToRecentFiles) {
-  CVnDocument::SetPathName(path, FALSE);
-  if (addToRecentFiles) GetAppContext().AddToRecentFileList(path);
-}
-
 void CZebDocument::SetTitle(const std::string& title) {
   CVnDocument::SetTitle(title);
   GetAppContext().UpdateMainTitle();
 }
 
+void CZebDocument::OnChangedViewList() {
+  if (!GetViews().empty() || !m_bAutoDelete) UpdateFrameCounts();
+}
+
+void CZebDocument::UpdateFrameCounts() {
+  // The graphic frames are found by name: they take no number.
+  const CRuntimeClass* graphic = CRuntimeClass::FromName("CDrawMDIChildWnd");
+  std::vector<CFrameWnd*> frames;
+  for (CView* view : GetViews()) {
+    if (!view->m_hWnd || !view->IsWindowVisible()) continue;
+    CFrameWnd* frame = view->GetParentFrame();
+    if (!frame || (graphic && frame->IsKindOf(graphic))) continue;
+    if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
+  }
+  int number = 1;
+  for (CFrameWnd* frame : frames) {
+    frame->m_nWindow = frames.size() == 1 ? 0 : number++;
+    frame->OnUpdateFrameTitle(TRUE);
+  }
+}
+
 BOOL CZebDocument::CreateFirstFrame() {
-  CVnMultiDocTemplate* docTemplate = GetDocTemplate();
+  CDocTemplate* docTemplate = GetDocTemplate();
   if (!m_pRunRecord || !docTemplate) return FALSE;
   if (!docTemplate->GetFrameClass()) return TRUE;  // a template of documents without windows
-  CObject* frame = docTemplate->CreateNewFrame(this, nullptr);
+  CFrameWnd* frame = docTemplate->CreateNewFrame(this, nullptr);
   if (!frame) {
     GetAppContext().ShowFatalMessage(FALSE);
     return FALSE;
@@ -257,19 +292,19 @@ void CZebDocument::OnFileSave() {
   DoFileSave();
 }
 
+void CZebDocument::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(IsModified()); }
+
 void CZebDocument::OnFileSaveAs() {
   CSerializeModeScope mode(kSerializeSaveCommand);
   DoSave(nullptr, TRUE);
 }
 
-void CZebDocument::OnFileClose() {
-  if (!SaveModified()) return;
-  OnCloseDocument();
-}
+void CZebDocument::OnFileClose() { CVnDocument::OnFileClose(); }
 
 void CZebDocument::OnDocumentInfo() { GetAppContext().ShowDocumentInfo(this); }
 void CZebDocument::OnPageSetup() { GetAppContext().ShowPageSetup(this); }
-void CZebDocument::OnFilePrint() { GetAppContext().PrintDocument(this); }
+void CZebDocument::OnFilePrint() { GetAppContext().PrintDocument(this, FALSE); }
+void CZebDocument::OnFilePrintDirect() { GetAppContext().PrintDocument(this, TRUE); }
 void CZebDocument::OnFilePrintPreview() { GetAppContext().PrintPreviewDocument(this); }
 
 void CZebDocument::RunUndoCommand(BOOL redo) {
@@ -287,6 +322,18 @@ void CZebDocument::OnEditUndo() { RunUndoCommand(FALSE); }
 
 void CZebDocument::OnEditRedo() { RunUndoCommand(TRUE); }
 
+void CZebDocument::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+  std::string text;
+  pCmdUI->Enable(GetUndoMenuText(text));
+  pCmdUI->SetText(text);
+}
+
+void CZebDocument::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+  std::string text;
+  pCmdUI->Enable(GetRedoMenuText(text));
+  pCmdUI->SetText(text);
+}
+
 BOOL CZebDocument::GetUndoMenuText(std::string& text) const {
   const BOOL enabled = m_pUndoList->GetUndoCount() > 0;
   text = MenuText(kUndoText, m_pUndoList->GetUndoNameId(), enabled, "\tCtrl+Z");
@@ -301,6 +348,8 @@ BOOL CZebDocument::GetRedoMenuText(std::string& text) const {
 
 // --- Calculation -------------------------------------------------------------------------
 
+void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) { pCmdUI->Enable(CheckInput()); }
+
 void CZebDocument::OnCalculateCommand() {
   // Released also when the command ends by an exception: undo is never left
   // suspended or locked.
@@ -313,8 +362,8 @@ void CZebDocument::OnCalculate() {
 
   CVnAppContext& app = GetAppContext();
   m_bCalculating = TRUE;
-  app.BeginWaitCursor();
-  app.SetMessageText(kCalculating);
+  std::optional<CWaitCursor> wait(std::in_place);
+  app.SetMessageText(kCalculating, 0, TRUE);
   SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
 
   // The document as the run finds it, to be put back when the run does not
@@ -354,9 +403,9 @@ void CZebDocument::OnCalculate() {
   }
 
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
-  app.SetMessageText(kCalculated);
+  app.SetMessageText(kCalculated, 0, TRUE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
-  app.EndWaitCursor();
+  wait.reset();
   OnCalculated(result);
   m_bCalculating = FALSE;
 }

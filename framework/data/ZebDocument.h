@@ -3,8 +3,8 @@
 // owns the document's root run record and its undo list, keeps the
 // calculation flags that say which results are valid (and tells the views
 // when they change), writes the document body after the header, carries the
-// commands of the File and Edit menus, runs the calculation command, and
-// shows once-only messages.
+// commands of the File and Edit menus (through its message map), runs the
+// calculation command, and shows once-only messages.
 //
 // The body after the header (VnDocument.h): the calculation flags (int32;
 // 16 bits in files of format version 0), then the run record's own stored
@@ -15,7 +15,11 @@
 // cancelled, throws, or answers that it failed, the document is put back
 // exactly as it was (a new run record read from that form, the calculation
 // flags and the modified flag of the start), and the views are told to
-// rebuild.
+// rebuild. Nothing therefore needs to warn that a cancel damages the data.
+//
+// The document does not close when its last view goes: its frames close it
+// (the platform's frame asks whether to save and closes the document with
+// its last frame).
 
 #include <memory>
 #include <string>
@@ -23,14 +27,20 @@
 
 #include "framework/data/VnDocument.h"
 
+class CCmdUI;
 class CKjoringRecord;
 class CVnRecord;
 class CVnUndoList;
 
 class CZebDocument : public CVnDocument {
   DECLARE_SERIAL(CZebDocument)
+  DECLARE_MESSAGE_MAP()
 
  public:
+  // Command ids of the document's own commands.
+  static constexpr UINT kDocumentInfoCommand = 26000;
+  static constexpr UINT kCalculateCommand = 26080;
+
   CZebDocument();
   // The integer has no effect (the document that only reads a file header is
   // made with it).
@@ -86,6 +96,8 @@ class CZebDocument : public CVnDocument {
   // not be read leaves no tree: the run record is destroyed.
   BOOL OnOpenDocument(const char* path) override;
   BOOL OnSaveDocument(const char* path) override;
+  // The run record is told, then the platform's close (which destroys the
+  // document when its template holds it).
   void OnCloseDocument() override;
   // Asks 61699 for a modified document: Yes saves (FALSE when that failed),
   // No discards, Cancel keeps the document and its undo history (FALSE). The
@@ -93,28 +105,35 @@ class CZebDocument : public CVnDocument {
   BOOL SaveModified() override;
   // Gives the run-time heap's free memory back to the system.
   void DeleteContents() override;
-  void SetPathName(const std::string& path, BOOL addToRecentFiles = TRUE) override;
+  // The platform's title, then the main window's title.
   void SetTitle(const std::string& title) override;
+  // Frame numbers while views remain; the document never closes itself here.
+  void OnChangedViewList() override;
+  // Numbers the frames of the visible views (":1", ":2"; none for a single
+  // frame); graphic frames take no number.
+  void UpdateFrameCounts() override;
 
   // Makes and shows the document's first frame through its template; FALSE
   // without run record or template, or when the frame could not be made.
   BOOL CreateFirstFrame();
 
-  // --- Commands ---------------------------------------------------------------------
+  // --- Commands (message map) -------------------------------------------------------
   // Save (57603, enabled when modified) and Save As (57604), with the
   // serialisation mode of the save command.
   void OnFileSave();
-  BOOL CanFileSave() const { return IsModified(); }
   void OnFileSaveAs();
-  // Close (57602).
+  // Close (57602): the platform's close (asks to save first).
   void OnFileClose();
-  // Document information (26000), page setup (57605), print (57607) and
-  // print preview (57609): the windows of the layers above.
+  // Document information (26000), page setup (57605), print (57607), direct
+  // print on the default printer (57608, the tool bar's) and print preview
+  // (57609): the windows of the layers above.
   void OnDocumentInfo();
   void OnPageSetup();
   void OnFilePrint();
+  void OnFilePrintDirect();
   void OnFilePrintPreview();
-  // Undo and redo of the Edit menu, with the views told before and after.
+  // Undo (57643) and redo (57644) of the Edit menu, with the views told
+  // before and after.
   void OnEditUndo();
   void OnEditRedo();
   // The menu texts of undo and redo; TRUE when the command is enabled.
@@ -130,6 +149,12 @@ class CZebDocument : public CVnDocument {
   // Shows the message of the flag once per index and document.
   void ShowMessageOnce(DWORD flag, BOOL error, int index);
   void EnableMessagesOnce(BOOL on) { m_bMessagesOnce = on; }
+
+ protected:
+  void OnUpdateFileSave(CCmdUI* pCmdUI);
+  void OnUpdateEditUndo(CCmdUI* pCmdUI);
+  void OnUpdateEditRedo(CCmdUI* pCmdUI);
+  void OnUpdateCalculate(CCmdUI* pCmdUI);
 
  private:
   void RunUndoCommand(BOOL redo);

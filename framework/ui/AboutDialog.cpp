@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ui/VnWinApp.h"
+#include "platform/base/Cp1252.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/DialogTemplate.h"
@@ -16,18 +17,6 @@ constexpr UINT kIdsProgram = 27009;
 constexpr UINT kIdsPurpose = 27010;
 constexpr UINT kIdsAboutText = 27011;
 constexpr UINT kIdsModule = 27014;
-
-// The first n characters of a UTF-8 text.
-std::string Characters(const std::string& text, size_t n) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (count == n) return text.substr(0, i);
-      ++count;
-    }
-  }
-  return text;
-}
 
 // The format with its first conversion ("%s", "%i" or "%d") replaced.
 std::string FormatOne(const std::string& format, const std::string& value) {
@@ -46,8 +35,8 @@ CAboutDialog::~CAboutDialog() = default;
 
 BOOL CAboutDialog::OnInitDialog() {
   CDialog::OnInitDialog();
-  std::string caption = Characters(GetTemplate() ? GetTemplate()->m_strCaption : GetWindowText(), 49);
-  SetWindowText(Characters(FormatOne(caption, LoadString(AFX_IDS_APP_TITLE)), 99));
+  std::string caption = Utf8Left(GetTemplate() ? GetTemplate()->m_strCaption : GetWindowText(), 49);
+  SetWindowText(Utf8Left(FormatOne(caption, LoadString(AFX_IDS_APP_TITLE)), 99));
   SetDlgItemText(23153, LoadString(kIdsFamily));
   SetDlgItemText(23154, LoadString(kIdsProgram));
   SetDlgItemText(23155, LoadString(kIdsPurpose));

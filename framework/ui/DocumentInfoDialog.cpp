@@ -1,19 +1,23 @@
 #include "framework/ui/DocumentInfoDialog.h"
 
-#include "framework/ui/DocumentHeaderTexts.h"
+#include <string>
+
+#include "framework/data/VnDocument.h"
 
 IMPLEMENT_DYNAMIC(CDocumentInfoDialog, CDialog)
 
-CDocumentInfoDialog::CDocumentInfoDialog(CDocumentHeaderTexts* pDocument)
-    : CDialog(IDD), m_pDocument(pDocument) {}
+CDocumentInfoDialog::CDocumentInfoDialog(CVnDocument* pDocument) : CDialog(IDD), m_pDocument(pDocument) {}
 
 CDocumentInfoDialog::~CDocumentInfoDialog() = default;
 
 BOOL CDocumentInfoDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_pDocument) {
-    SetDlgItemText(kCreatedId, m_pDocument->GetCreatedText());
-    SetDlgItemText(kSavedId, m_pDocument->GetSavedText());
+    std::string created, saved;
+    FormatTimeStamp(m_pDocument->GetCreated(), m_pDocument->GetCreatedBy(), created);
+    FormatTimeStamp(m_pDocument->GetSaved(), m_pDocument->GetSavedBy(), saved);
+    SetDlgItemText(kCreatedId, created);
+    SetDlgItemText(kSavedId, saved);
     SetDlgItemText(kModuleId, m_pDocument->GetModuleName());
     SetDlgItemText(kLanguageId, m_pDocument->GetLanguageText());
     SetDlgItemText(kNormId, m_pDocument->GetDesignCodeName());
@@ -24,7 +28,7 @@ BOOL CDocumentInfoDialog::OnInitDialog() {
 
 void CDocumentInfoDialog::OnOK() {
   if (m_pDocument) {
-    m_pDocument->SetContents(GetDlgItemText(kContentsId));
+    m_pDocument->SetContents(GetDlgItemText(kContentsId).c_str());
     m_pDocument->SetModifiedFlag(TRUE);
   }
   CDialog::OnOK();

@@ -1,12 +1,12 @@
 #pragma once
 // The document information dialog (913 "Dokument informasjon"): when the
 // document was made and last saved, by whom, its module, language and design
-// code, and its editable contents text. OK stores the contents and marks the
-// document modified.
+// code (the document's file header), and its editable contents text. OK
+// stores the contents and marks the document modified.
 
 #include "platform/gui/Dialog.h"
 
-class CDocumentHeaderTexts;
+class CVnDocument;
 
 class CDocumentInfoDialog : public CDialog {
   DECLARE_DYNAMIC(CDocumentInfoDialog)
@@ -20,12 +20,12 @@ class CDocumentInfoDialog : public CDialog {
   static constexpr int kNormId = 23228;
   static constexpr int kContentsId = 23222;
 
-  explicit CDocumentInfoDialog(CDocumentHeaderTexts* pDocument);
+  explicit CDocumentInfoDialog(CVnDocument* pDocument);
   ~CDocumentInfoDialog() override;
 
   BOOL OnInitDialog() override;
   void OnOK() override;
 
  private:
-  CDocumentHeaderTexts* m_pDocument;
+  CVnDocument* m_pDocument;
 };

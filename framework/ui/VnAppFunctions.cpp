@@ -52,18 +52,4 @@ CWnd* GetFrameOfKind(CWnd* pWnd, int kind) {
   return parent ? FindParentFrameOfKind(parent, kind) : nullptr;
 }
 
-void BuildDocExtension(std::string& text, int moduleNumber) {
-  text = ".vn";
-  if (moduleNumber >= 0 && moduleNumber <= 9) {
-    text += static_cast<char>('0' + moduleNumber);
-  } else if (moduleNumber >= 10 && moduleNumber <= 35) {
-    text += static_cast<char>('a' + moduleNumber - 10);
-  }
-}
-
-void GetNormAbbreviation(std::string& text, int designCode) {
-  static const char* const kNames[] = {"NS", "EU", "DIN", "BSI", "DS", "SBN"};
-  text = designCode >= 1 && designCode <= 6 ? kNames[designCode - 1] : "";
-}
-
 void IntToString(std::string& text, int value) { text = std::to_string(value); }

@@ -1,6 +1,8 @@
 #pragma once
 // Free functions of the application framework: the main frame, frames by
-// kind, the document extension of a module, the short name of a design code.
+// kind. (The document extension of a module and the short name of a design
+// code are the document layer's: BuildDocExtension and GetNormAbbreviation
+// in framework/data/VnAppContext.h.)
 
 #include <string>
 
@@ -27,10 +29,5 @@ CWnd* FindParentFrameOfKind(CWnd* pWnd, int kind);
 // The same search started at the window's parent frame; null without one.
 CWnd* GetFrameOfKind(CWnd* pWnd, int kind);
 
-// ".vn" and the module number as one lower-case base-36 digit (".vnf" for
-// 15, ".vne" for 14); ".vn" alone for a number outside 0-35.
-void BuildDocExtension(std::string& text, int moduleNumber);
-// The short name of a design code: 1 "NS", 2 "EU", 3 "DIN", 4 "BSI", 5 "DS",
-// 6 "SBN"; empty for any other.
-void GetNormAbbreviation(std::string& text, int designCode);
+// The value in decimal.
 void IntToString(std::string& text, int value);

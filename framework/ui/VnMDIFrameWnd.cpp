@@ -4,9 +4,12 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VnCountrySettings.h"
+#include "framework/output/VnPrintFile.h"
+#include "framework/output/VnPrintView.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/ZebWinApp.h"
+#include "platform/base/Cp1252.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Brush.h"
@@ -43,18 +46,6 @@ bool IsFile(const std::string& path) {
   return !path.empty() && ::stat(ToNativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The first n characters of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, size_t n) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (count == n) return text.substr(0, i);
-      ++count;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 CVnMDIFrameWnd::CVnMDIFrameWnd() = default;
@@ -69,13 +60,13 @@ BOOL CVnMDIFrameWnd::Create(const char* lpszClassName, const char* lpszWindowNam
                               nIDMenu, pContext);
 }
 
-BOOL CVnMDIFrameWnd::QueryPrintOptions(int& options) {
+BOOL CVnMDIFrameWnd::GetPrintOptions(int& options) {
   options = 0;
   return TRUE;
 }
 
-BOOL CVnMDIFrameWnd::CreatePrintFile(CDocument*, CVnPrintFile*& pPrintFile) {
-  pPrintFile = nullptr;
+BOOL CVnMDIFrameWnd::BuildPrintFile(CDocument*, std::unique_ptr<CVnPrintFile>& printFile) {
+  printFile.reset();
   return TRUE;
 }
 
@@ -116,7 +107,7 @@ LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
   } else {
     // The prompt: the string up to its last line break (the rest is the
     // tool tip), at most 255 characters.
-    text = FirstCharacters(LoadString(static_cast<UINT>(wParam)), kMaxStatusText);
+    text = Utf8Left(LoadString(static_cast<UINT>(wParam)), kMaxStatusText);
     size_t lineBreak = text.find_last_of('\n');
     if (lineBreak != std::string::npos) text.erase(lineBreak);
   }
@@ -130,41 +121,35 @@ LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
   return last;
 }
 
-const CRuntimeClass* CVnMDIFrameWnd::GetPrintViewClass() const {
-  return CRuntimeClass::FromName("CVnPrintView");
-}
-
-CView* CVnMDIFrameWnd::CreatePrintView(CDocument* pDocument) {
-  const CRuntimeClass* cls = GetPrintViewClass();
-  if (!cls) return nullptr;
-  CObject* object = cls->CreateObject();
-  auto* view = dynamic_cast<CView*>(object);
+CVnPrintView* CVnMDIFrameWnd::CreatePrintView(CDocument* pDocument) {
+  CObject* object = RUNTIME_CLASS(CVnPrintView)->CreateObject();
+  auto* view = dynamic_cast<CVnPrintView*>(object);
   if (!view) {
     delete object;
     return nullptr;
   }
   std::unique_ptr<CWnd> owned(view);
-  m_pPrintDocument = pDocument;
-  // The print view is no view of the document's: it asks the frame which
-  // document it prints (GetPrintDocument).
-  if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, kPrintViewId, nullptr))
+  // No view of the document's: the document's views never include it, and
+  // closing the document leaves it.
+  if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, CVnPrintView::kPaneId, nullptr))
     return nullptr;
   AdoptWindow(std::move(owned));
+  view->SetPrintDocument(pDocument);
   m_pPrintView = view;
   return view;
 }
 
-void CVnMDIFrameWnd::PrintDocument(CDocument* pDocument) {
-  CView* view = m_pPrintView ? m_pPrintView : CreatePrintView(pDocument);
+void CVnMDIFrameWnd::PrintDocument(CDocument* pDocument, BOOL direct) {
+  CVnPrintView* view = m_pPrintView ? m_pPrintView : CreatePrintView(pDocument);
   if (!view) return;
-  m_pPrintDocument = pDocument;
-  view->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
+  view->SetPrintDocument(pDocument);
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(direct ? ID_FILE_PRINT_DIRECT : ID_FILE_PRINT, 0), 0);
 }
 
 void CVnMDIFrameWnd::PrintPreviewDocument(CDocument* pDocument) {
-  CView* view = m_pPrintView ? m_pPrintView : CreatePrintView(pDocument);
+  CVnPrintView* view = m_pPrintView ? m_pPrintView : CreatePrintView(pDocument);
   if (!view) return;
-  m_pPrintDocument = pDocument;
+  view->SetPrintDocument(pDocument);
   view->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT_PREVIEW, 0), 0);
 }
 
@@ -212,7 +197,6 @@ void CVnMDIFrameWnd::RefreshFieldColors() {
 void CVnMDIFrameWnd::OnDestroy() {
   DeleteFieldBrushes();
   m_pPrintView = nullptr;
-  m_pPrintDocument = nullptr;
   CMDIFrameWnd::OnDestroy();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/output/VnPrintHost.h"
 #include "framework/ui/VnStatusBar.h"
 #include "framework/ui/VnToolBar.h"
 #include "platform/gui/MDIFrameWnd.h"
@@ -16,11 +17,9 @@ class CBrush;
 class CControlBar;
 class CHelpDockingWnd;
 class CVnPrintFile;
+class CVnPrintView;
 
-// The child id of the hidden print view.
-inline constexpr UINT kPrintViewId = 59903;
-
-class CVnMDIFrameWnd : public CMDIFrameWnd {
+class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   DECLARE_DYNCREATE(CVnMDIFrameWnd)
   DECLARE_MESSAGE_MAP()
 
@@ -35,9 +34,11 @@ class CVnMDIFrameWnd : public CMDIFrameWnd {
               CCreateContext* pContext = nullptr) override;
 
   // Printing: FALSE stops printing; the base sets the options to 0.
-  virtual BOOL QueryPrintOptions(int& options);
-  // The document's print stream (the caller owns it); the base makes none.
-  virtual BOOL CreatePrintFile(CDocument* pDocument, CVnPrintFile*& pPrintFile);
+  BOOL GetPrintOptions(int& options) override;
+  // The document's print stream, closed; the base makes none (nothing is
+  // printed). The program's main frame lets the document's printout build
+  // it.
+  BOOL BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) override;
   virtual CHelpDockingWnd* GetHelpWindow();
   virtual CControlBar* GetToolBar(int nBar);
 
@@ -53,16 +54,15 @@ class CVnMDIFrameWnd : public CMDIFrameWnd {
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
   using CMDIFrameWnd::SetMessageText;
 
-  // Print and preview through the hidden print view (made on first use).
-  void PrintDocument(CDocument* pDocument);
+  // Print (with the print dialog, or direct to the default printer) and
+  // preview through the hidden print view (made on first use and pointed at
+  // the document each time).
+  void PrintDocument(CDocument* pDocument, BOOL direct = FALSE);
   void PrintPreviewDocument(CDocument* pDocument);
-  // The print view of the document; null when it cannot be made.
-  CView* CreatePrintView(CDocument* pDocument);
-  CView* GetPrintView() const { return m_pPrintView; }
-  // The document the print view prints.
-  CDocument* GetPrintDocument() const { return m_pPrintDocument; }
-  // The class of the print view; null while there is none.
-  virtual const CRuntimeClass* GetPrintViewClass() const;
+  // The hidden print view (WS_CHILD only, child id 59903) pointed at the
+  // document; null when it cannot be made.
+  CVnPrintView* CreatePrintView(CDocument* pDocument);
+  CVnPrintView* GetPrintView() const { return m_pPrintView; }
 
   BOOL CreateFieldBrushes();
   BOOL DeleteFieldBrushes();
@@ -96,8 +96,7 @@ class CVnMDIFrameWnd : public CMDIFrameWnd {
   void OnUpdateHelpWindow(CCmdUI* pCmdUI);
 
   UINT m_nRunningWindowCommand = 0;
-  CView* m_pPrintView = nullptr;
-  CDocument* m_pPrintDocument = nullptr;
+  CVnPrintView* m_pPrintView = nullptr;
   std::unique_ptr<CBrush> m_pHelpBackgroundBrush;
   std::unique_ptr<CBrush> m_pReadOnlyFieldBrush;
   std::unique_ptr<CBrush> m_pMarkedFieldBrush;

@@ -7,9 +7,12 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/QvintCfgFile.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnUtilities.h"
 #include "framework/ui/AboutDialog.h"
+#include "framework/ui/DocumentInfoDialog.h"
 #include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/VnCalcProgressWindow.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
@@ -33,36 +36,20 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsDocName = 27017;
-constexpr UINT kIdsDocTypeName = 27018;
-constexpr UINT kIdsLanguage = 27012;
-constexpr UINT kIdsStandard = 27013;
 constexpr UINT kIdsNoStartDirectory = 27104;
 constexpr UINT kIdsNoModuleDirectory = 27105;
 constexpr int kRecentFiles = 4;
 constexpr UINT kSplashMilliseconds = 2500;
 
-// Line n (0-based) of a text.
-std::string LineOf(const std::string& text, int n) {
-  size_t start = 0;
-  for (int i = 0; i < n; ++i) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) return {};
-    start = end + 1;
-  }
-  size_t end = text.find('\n', start);
-  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 }  // namespace
 
 CVnWinApp* GetVnApp() { return dynamic_cast<CVnWinApp*>(AfxGetApp()); }
 
-CVnWinApp::CVnWinApp(int moduleNumber, int designCode, int optionFlags)
-    : m_nDesignCode(designCode), m_nOptionFlags(optionFlags), m_nModuleNumber(moduleNumber) {
-  // The Windows version code: none of the Windows versions it names runs
-  // this program, so it is 0 (unknown).
-  m_nWindowsVersion = 0;
+CVnWinApp::CVnWinApp(int moduleNumber, int designCode, int optionFlags) : m_nOptionFlags(optionFlags) {
+  SetModuleNumber(moduleNumber);
+  SetDesignCode(designCode);
+  // The documents ask the application from now on.
+  SetAppContext(this);
 }
 
 CVnWinApp::~CVnWinApp() {
@@ -161,7 +148,7 @@ BOOL CVnWinApp::LoadUserSettings() {
         (*m_pRecentFileList)[next++] = path;
     }
   }
-  m_nCancelCalculation = file.ReadCancelCalculation();
+  SetCalcCancelMode(file.ReadCancelCalculation());
   m_bOpenLastFile = file.ReadOpenLastFile();
   return TRUE;
 }
@@ -179,8 +166,6 @@ BOOL CVnWinApp::InitInstanceExtra() { return TRUE; }
 
 void CVnWinApp::ExitInstanceExtra() {}
 
-BOOL CVnWinApp::IsOwnModule(int moduleNumber) { return moduleNumber == m_nModuleNumber; }
-
 void CVnWinApp::ShowHiddenInfo() {}
 
 CDocument* CVnWinApp::GetActiveDocument() {
@@ -192,33 +177,6 @@ CDocument* CVnWinApp::GetActiveDocument() {
 int CVnWinApp::GetDocumentType(CDocument*) { return -1; }
 
 void CVnWinApp::OnActivateChildFrame(CFrameWnd*, int*) {}
-
-void CVnWinApp::GetDocTypeName(std::string& text) { text = LoadString(kIdsDocTypeName); }
-
-void CVnWinApp::GetFilterName(std::string& text, BOOL ownModule) {
-  std::string name, ext;
-  GetDocTypeName(name);
-  GetFilterExt(ext, ownModule);
-  text = name + " (*" + ext + ")";
-}
-
-void CVnWinApp::GetDocName(std::string& text) { text = LoadString(kIdsDocName); }
-
-void CVnWinApp::GetFilterExt(std::string& text, BOOL ownModule) {
-  if (ownModule) {
-    BuildDocExtension(text, m_nModuleNumber);
-  } else {
-    text = ".vn?";
-  }
-}
-
-void CVnWinApp::GetRegFileTypeId(std::string& text) { text = "QvintModul" + std::to_string(m_nModuleNumber); }
-
-void CVnWinApp::GetRegFileTypeName(std::string& text) {
-  std::string name;
-  GetDocTypeName(name);
-  text = LoadString(AFX_IDS_APP_TITLE) + " " + name;
-}
 
 COLORREF CVnWinApp::GetDrawBackgroundColor() { return 0xFFFFFF; }
 COLORREF CVnWinApp::GetDrawGuideLineColor() { return 0; }
@@ -233,7 +191,7 @@ UINT CVnWinApp::GetSplashBitmapId() { return 0; }
 
 BOOL CVnWinApp::InitDirectories() {
   m_strProgramDirectory = ResolveProgramDirectory();
-  m_strUserInitials = ResolveUserInitials();
+  SetUserInitials(ResolveUserInitials());
   m_strFamilyHelpFile = m_strProgramDirectory + "QVINT.HLP";
   return TRUE;
 }
@@ -274,11 +232,23 @@ void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {
   if (bAllowCancel && answer == IDCANCEL) std::_Exit(EXIT_FAILURE);
 }
 
-int CVnWinApp::GetLanguageId() const { return std::atoi(LineOf(LoadString(kIdsLanguage), 0).c_str()); }
+std::unique_ptr<CVnCalcProgress> CVnWinApp::CreateCalcProgress(BOOL cancellable) {
+  return std::make_unique<CVnCalcProgressWindow>(cancellable);
+}
 
-std::string CVnWinApp::GetLanguageName() const { return LineOf(LoadString(kIdsLanguage), 1); }
+void CVnWinApp::ShowDocumentInfo(CVnDocument* pDocument) {
+  if (!pDocument) return;
+  CDocumentInfoDialog dialog(pDocument);
+  dialog.DoModal();
+}
 
-std::string CVnWinApp::GetStandardName() const { return LineOf(LoadString(kIdsStandard), 1); }
+void CVnWinApp::PrintDocument(CVnDocument* pDocument, BOOL direct) {
+  if (CVnMDIFrameWnd* frame = GetMainFrame()) frame->PrintDocument(pDocument, direct);
+}
+
+void CVnWinApp::PrintPreviewDocument(CVnDocument* pDocument) {
+  if (CVnMDIFrameWnd* frame = GetMainFrame()) frame->PrintPreviewDocument(pDocument);
+}
 
 void CVnWinApp::OnAppAbout() {
   CAboutDialog about;

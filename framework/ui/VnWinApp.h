@@ -11,11 +11,17 @@
 // "CF_VN_DATAGROUP"; the out-of-memory text; the start directory and the
 // module directory (a missing one stops the program with its message); the
 // per-user settings; InitInstanceExtra. A start that fails always says why.
+//
+// The application is the program's context of the documents (CVnAppContext):
+// from its construction on the documents read the program's values and
+// document strings from it, and ask it for the status text, the progress
+// window of a calculation, the document information, print and preview.
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "framework/data/VnAppContext.h"
 #include "platform/base/GdiTypes.h"
 #include "platform/gui/WinApp.h"
 
@@ -26,7 +32,7 @@ class CVnDrawViewData;
 class CVnMDIFrameWnd;
 struct CRuntimeClass;
 
-class CVnWinApp : public CWinApp {
+class CVnWinApp : public CWinApp, public CVnAppContext {
   DECLARE_DYNAMIC(CVnWinApp)
   DECLARE_MESSAGE_MAP()
 
@@ -48,20 +54,11 @@ class CVnWinApp : public CWinApp {
   virtual void SaveUserSettings();
   virtual BOOL InitInstanceExtra();
   virtual void ExitInstanceExtra();
-  virtual BOOL IsOwnModule(int moduleNumber);
   virtual void ShowHiddenInfo();
   // The active MDI child's document (a three-pane frame's tree document).
   virtual CDocument* GetActiveDocument();
   virtual int GetDocumentType(CDocument* pDocument);
   virtual void OnActivateChildFrame(CFrameWnd* pFrame, int* pnCmdShow);
-  virtual void GetDocTypeName(std::string& text);
-  // "Dokument (*.vnf)"; for all modules "Dokument (*.vn?)".
-  virtual void GetFilterName(std::string& text, BOOL ownModule);
-  virtual void GetDocName(std::string& text);
-  // The program's extension (".vnf"), or ".vn?" for every module.
-  virtual void GetFilterExt(std::string& text, BOOL ownModule);
-  virtual void GetRegFileTypeId(std::string& text);
-  virtual void GetRegFileTypeName(std::string& text);
   virtual COLORREF GetDrawBackgroundColor();
   virtual COLORREF GetDrawGuideLineColor();
   virtual COLORREF GetMarkedFieldColor();
@@ -70,6 +67,24 @@ class CVnWinApp : public CWinApp {
   virtual COLORREF GetReadOnlyFieldColor();
   virtual int GetFileVersionSchema(const std::string& programVersion);
   virtual UINT GetSplashBitmapId();
+
+  // --- The context of the documents ------------------------------------------------
+  // The program's identity, the document strings and the language come from
+  // CVnAppContext; these answer from the application's windows.
+  CDocTemplate* GetFirstDocTemplate() const override { return CWinApp::GetFirstDocTemplate(); }
+  // A status-bar text through the main frame; 0 without a main window.
+  LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) override;
+  // The progress window of a calculation over the main window (the main
+  // window is disabled while it lives).
+  std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable) override;
+  // The system-modal error box of the out-of-memory text; Cancel (when
+  // offered) ends the program at once.
+  void ShowFatalMessage(BOOL bAllowCancel) override;
+  // The document information dialog (913) of the document.
+  void ShowDocumentInfo(CVnDocument* pDocument) override;
+  // Print and preview through the main frame's hidden print view.
+  void PrintDocument(CVnDocument* pDocument, BOOL direct) override;
+  void PrintPreviewDocument(CVnDocument* pDocument) override;
 
   // Program directory, user initials and family help file (after the main
   // frame exists).
@@ -84,33 +99,13 @@ class CVnWinApp : public CWinApp {
     StoreDrawViewData(key, data.release(), [](CVnDrawViewData* p) { delete static_cast<T*>(p); });
   }
 
-  // A status-bar text through the main frame; 0 without a main window.
-  LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
-  // The system-modal error box of the out-of-memory text; Cancel (when
-  // offered) ends the program at once.
-  void ShowFatalMessage(BOOL bAllowCancel);
-  // String 27012 "1043\nNorsk": the number, the name.
-  int GetLanguageId() const;
-  std::string GetLanguageName() const;
-  // The second line of string 27013: the full name of the design standards.
-  std::string GetStandardName() const;
-
-  int GetWindowsVersion() const { return m_nWindowsVersion; }
-  int GetDesignCode() const { return m_nDesignCode; }
   int GetOptionFlags() const { return m_nOptionFlags; }
-  int GetModuleNumber() const { return m_nModuleNumber; }
-  int GetFileFormatVersion() const { return m_nFileFormatVersion; }
-  void SetFileFormatVersion(int version) { m_nFileFormatVersion = version; }
-  // The calculation-cancel mode: 0 no progress window, 1 a window without
-  // Cancel, 2 or more with Cancel.
-  int GetCancelCalculation() const { return m_nCancelCalculation; }
   BOOL GetOpenLastFile() const { return m_bOpenLastFile; }
   UINT GetDataGroupFormat() const { return m_nDataGroupFormat; }
   const std::string& GetStartDirectory() const { return m_strStartDirectory; }
   const std::string& GetModuleDirectory() const { return m_strModuleDirectory; }
   const std::string& GetProgramDirectory() const { return m_strProgramDirectory; }
   const std::string& GetFamilyHelpFile() const { return m_strFamilyHelpFile; }
-  const std::string& GetUserInitials() const { return m_strUserInitials; }
 
   // The main frame; the application owns it.
   CVnMDIFrameWnd* GetMainFrameWnd() const { return m_pMainFrame.get(); }
@@ -123,12 +118,7 @@ class CVnWinApp : public CWinApp {
   // fallback text when the string tables lack it.
   static void ShowStartError(UINT nID, const char* fallback);
 
-  int m_nWindowsVersion = 0;
-  int m_nDesignCode;
   int m_nOptionFlags;
-  int m_nModuleNumber;
-  int m_nFileFormatVersion = 0;
-  int m_nCancelCalculation = 0;
   BOOL m_bOpenLastFile = TRUE;
   UINT m_nDataGroupFormat = 0;
   std::string m_strOutOfMemory;
@@ -136,7 +126,6 @@ class CVnWinApp : public CWinApp {
   std::string m_strModuleDirectory;
   std::string m_strProgramDirectory;
   std::string m_strFamilyHelpFile;
-  std::string m_strUserInitials;
 
  private:
   void StoreDrawViewData(const void* key, CVnDrawViewData* data, void (*deleter)(CVnDrawViewData*));

@@ -1,14 +1,13 @@
 #include "framework/ui/ZebWinApp.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VnDeletedRecords.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/VnMDIFrameWnd.h"
-#include "framework/data/VnMessages.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
@@ -158,18 +157,9 @@ BOOL CZebWinApp::FileExists(const std::string& path) {
 }
 
 BOOL CZebWinApp::CheckDocumentFile(const std::string& path) {
-  // The header check of the document layer (CVnDocument::ReadFileHeader)
-  // takes this place once documents read their header; until then a file
-  // is accepted when it can be read.
-  std::string native = ToNativePath(path);
-  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    MessageBox(LoadString(AFX_IDP_FAILED_TO_OPEN_DOC) + "\n" + path, MB_OK | MB_ICONEXCLAMATION,
-               AFX_IDP_FAILED_TO_OPEN_DOC);
-    return FALSE;
-  }
-  ::close(fd);
-  return TRUE;
+  CZebDocument document(0);
+  document.m_bAutoDelete = FALSE;
+  return document.ReadFileHeader(ToNativePath(path), TRUE);
 }
 
 void CZebWinApp::LoadColors() {

@@ -35,14 +35,19 @@ class CZebWinApp : public CVnWinApp {
   virtual BOOL CanOpenRecentFile();
   // The main window's text: the application title, and " - " and the active
   // document's title when there is one.
-  virtual void UpdateMainTitle(int unused = 0);
+  void UpdateMainTitle(int unused = 0) override;
+  // TRUE while the File Open command's dialog runs.
+  BOOL IsFileOpenDialogActive() const override { return m_bOpeningFromFileDialog; }
   virtual COLORREF GetColor(int n);
   virtual COLORREF GetDefaultColor(int n);
 
   // TRUE when the file can be found.
   static BOOL FileExists(const std::string& path);
-  // Whether the file may be opened here: its header is read and checked (a
-  // file that cannot be read is reported here).
+  // Whether the file may be opened here: a temporary calculation document
+  // reads the file's header with its checks (CVnDocument::ReadFileHeader): a
+  // file that cannot be read or is no document of the family is reported, a
+  // file of another module or design code asks whether to start that
+  // module's program.
   virtual BOOL CheckDocumentFile(const std::string& path);
   void LoadColors();
   void SaveColors();

@@ -94,13 +94,31 @@ std::string FindProgramExecutable(std::string_view programName) {
 }
 
 bool StartProgramWithFile(std::string_view programName, std::string_view path) {
-  ReapEnded();
   std::string exe = FindProgramExecutable(programName);
-  if (exe.empty()) return false;
-  std::string arg(path);
-  std::vector<char*> argv = {exe.data(), arg.data(), nullptr};
+  return !exe.empty() && StartExecutableWithFile(exe, path);
+}
+
+bool StartExecutableWithFile(const std::string& executable, std::string_view path) {
+  ReapEnded();
+  if (path.empty() || !IsExecutableFile(executable)) return false;
+  // The program gets the file's absolute path and starts in its folder.
+  std::string file(path);
+  if (file[0] != '/') {
+    std::string cwd(4096, '\0');
+    if (!::getcwd(cwd.data(), cwd.size())) return false;
+    file = std::string(cwd.c_str()) + "/" + file;
+  }
+  std::string folder = file.substr(0, file.rfind('/') + 1);
+  std::string exe = executable;
+  std::vector<char*> argv = {exe.data(), file.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return false;
+  bool ok = ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0;
   pid_t pid = 0;
-  if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  // A program that cannot be started (its exec fails) is reported here.
+  ok = ok && ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (!ok) return false;
   Started().push_back(pid);
   return true;
 }

@@ -22,8 +22,11 @@ std::string ProgramForModule(int moduleNumber);
 // when there is no such executable file.
 std::string FindProgramExecutable(std::string_view programName);
 
-// Starts the program with the file as its one argument and does not wait for
-// it. FALSE when the program has no executable or cannot be started.
+// Starts the program with the file (made absolute) as its one argument, in
+// the file's folder, and does not wait for it. FALSE when the program has no
+// executable or cannot be started.
 bool StartProgramWithFile(std::string_view programName, std::string_view path);
+// The same with the executable's path (StartProgramWithFile finds it).
+bool StartExecutableWithFile(const std::string& executable, std::string_view path);
 // Starts the program that opens the file (ProgramForFile).
 bool OpenWithProgramModule(std::string_view path);

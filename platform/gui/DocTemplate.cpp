@@ -103,6 +103,7 @@ std::unique_ptr<CDocument> CDocTemplate::DetachDocument(CDocument* pDoc) {
   if (it == m_docList.end()) return nullptr;
   std::unique_ptr<CDocument> doc = std::move(*it);
   m_docList.erase(it);
+  doc->m_pDocTemplate = nullptr;
   return doc;
 }
 

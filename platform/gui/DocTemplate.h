@@ -57,8 +57,8 @@ class CDocTemplate : public CCmdTarget {
   int GetDocumentCount() const { return static_cast<int>(m_docList.size()); }
   // Takes over a document made elsewhere.
   virtual void AddDocument(std::unique_ptr<CDocument> pDoc);
-  // Hands a document of the template back to the caller (null when it is not
-  // one of the template's).
+  // Hands a document of the template back to the caller, no longer of the
+  // template (null when it is not one of the template's).
   virtual std::unique_ptr<CDocument> DetachDocument(CDocument* pDoc);
 
   // A new empty document of the template's class, kept by the template; null

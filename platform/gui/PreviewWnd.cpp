@@ -172,8 +172,10 @@ void CPreviewWnd::RenderPages() {
       m_pInfo->m_bContinuePrinting = TRUE;
       m_pPrintable->OnPrepareDC(&dc, m_pInfo);
       if (!m_pInfo->m_bContinuePrinting) {
-        // The page does not exist: the one before is the last.
-        if (page > 1) m_pInfo->SetMaxPage(page - 1);
+        // The page does not exist: the one before is the last, unless the
+        // printable already told a lower last page (a printable that learns
+        // its end on the way there knows it better than the page asked).
+        if (page > 1) m_pInfo->SetMaxPage(std::min(page - 1, m_pInfo->GetMaxPage()));
         break;
       }
       m_pInfo->m_rectDraw.SetRect(0, 0, impl.caps.horzRes, impl.caps.vertRes);

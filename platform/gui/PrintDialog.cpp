@@ -9,6 +9,17 @@
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/Wnd.h"
 
+namespace {
+
+CPrintDialog::Responder& TestResponder() {
+  static CPrintDialog::Responder responder;
+  return responder;
+}
+
+}  // namespace
+
+void CPrintDialog::SetResponder(Responder responder) { TestResponder() = std::move(responder); }
+
 struct CPrintDialog::Impl {
   std::unique_ptr<QPrinter> printer;
   CWnd* parent = nullptr;
@@ -27,6 +38,11 @@ QPrinter* CPrintDialog::GetPrinter() const { return m_pImpl->printer.get(); }
 
 int CPrintDialog::DoModal() {
   if (!m_pImpl->printer) m_pImpl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (TestResponder()) {
+    int answer = TestResponder()(*this);
+    if (answer == IDOK) m_pImpl->chosen = true;
+    return answer;
+  }
   QPrinter* printer = m_pImpl->printer.get();
   QPrintDialog dialog(printer, m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
   QAbstractPrintDialog::PrintDialogOptions options =

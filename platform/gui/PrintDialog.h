@@ -2,6 +2,7 @@
 // The print dialog: the printer, the page range and the number of copies. Its
 // printer becomes the device context of the print job.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,11 @@ class CPrintDialog {
   // The device context of the chosen printer (null before a choice).
   std::unique_ptr<CPrinterDC> CreatePrinterDC();
   QPrinter* GetPrinter() const;
+
+  // Tests: answers instead of the user (may choose PDF output and a page
+  // range; returns IDOK or IDCANCEL). Null restores the dialog.
+  using Responder = std::function<int(CPrintDialog&)>;
+  static void SetResponder(Responder responder);
 
  private:
   struct Impl;

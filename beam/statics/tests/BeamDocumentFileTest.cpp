@@ -84,8 +84,9 @@ class BeamDocumentFileTest : public SettingsTest {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     CVnMultiDocTemplate beamTemplate(1, RUNTIME_CLASS(CBeamFileDocument), nullptr, nullptr);
-    return std::unique_ptr<CBeamFileDocument>(
-        static_cast<CBeamFileDocument*>(beamTemplate.OpenDocumentFile(path.c_str())));
+    // The template keeps what it opens: the test takes the document over.
+    std::unique_ptr<CDocument> opened = beamTemplate.DetachDocument(beamTemplate.OpenDocumentFile(path.c_str()));
+    return std::unique_ptr<CBeamFileDocument>(static_cast<CBeamFileDocument*>(opened.release()));
   }
   // The save time stamp differs between two saves: it is cleared.
   static Bytes WithoutSaveStamp(Bytes bytes, const CZebDocument& document) {

@@ -68,8 +68,9 @@ class LoadFileTest : public SettingsTest {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     CVnMultiDocTemplate beamTemplate(1, RUNTIME_CLASS(CLoadFileDocument), nullptr, nullptr);
-    return std::unique_ptr<CLoadFileDocument>(
-        static_cast<CLoadFileDocument*>(beamTemplate.OpenDocumentFile(path.c_str())));
+    // The template keeps what it opens: the test takes the document over.
+    std::unique_ptr<CDocument> opened = beamTemplate.DetachDocument(beamTemplate.OpenDocumentFile(path.c_str()));
+    return std::unique_ptr<CLoadFileDocument>(static_cast<CLoadFileDocument*>(opened.release()));
   }
   // Per load case "name category dominant: type span a d q1 q2; ...", per
   // combination "name type generated: case max criterion min psi; ...".

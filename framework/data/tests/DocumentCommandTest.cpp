@@ -10,6 +10,8 @@
 #include "framework/data/VnUndoList.h"
 #include "framework/data/tests/DocumentTestSupport.h"
 #include "platform/base/Exceptions.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/CommandIds.h"
 
 namespace {
 
@@ -24,11 +26,10 @@ class DocumentCommands : public DocumentTest {
     DocumentTest::TearDown();
   }
 
-  // A new document with two items in the first list, item 1 pointing to an
-  // item of the second list.
-  std::unique_ptr<CFileDocument> MakeDocument() {
-    auto document =
-        std::unique_ptr<CFileDocument>(static_cast<CFileDocument*>(m_template.OpenDocumentFile(nullptr)));
+  // A new document of the template (which keeps it) with two items in the
+  // first list, item 1 pointing to an item of the second list.
+  CFileDocument* MakeDocument() {
+    auto* document = static_cast<CFileDocument*>(m_template.OpenDocumentFile(nullptr));
     CFileRoot* root = document->Root();
     CFileItem* first = document->Add(root->m_pFirst, 1, "en");
     document->Add(root->m_pFirst, 2, "to");
@@ -47,7 +48,7 @@ class DocumentCommands : public DocumentTest {
 };
 
 TEST_F(DocumentCommands, ANewDocumentIsStampedFromTheProgram) {
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   EXPECT_EQ(document->GetTitle(), "vndok1");
   EXPECT_EQ(document->GetFileKey(), 1234568512);
   EXPECT_EQ(document->GetMagicLine(), "<This is a Q-VINT document>");
@@ -60,12 +61,13 @@ TEST_F(DocumentCommands, ANewDocumentIsStampedFromTheProgram) {
   EXPECT_EQ(document->GetModuleName(), "Kalbro");
   EXPECT_EQ(document->GetDesignCodeName(), "NS");
   EXPECT_EQ(document->GetLanguageText(), "1043");
-  std::unique_ptr<CVnDocument> second(m_template.OpenDocumentFile(nullptr));
+  CVnDocument* second = m_template.OpenDocumentFile(nullptr);
   EXPECT_EQ(second->GetTitle(), "vndok2");
+  EXPECT_EQ(m_template.GetDocumentCount(), 2) << "the template keeps its documents";
 }
 
 TEST_F(DocumentCommands, SavingTwiceChangesOnlyTheSavedStamp) {
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   const std::string path = PathOf("twice.vnf");
   ASSERT_TRUE(document->DoSave(path.c_str()));
   const Bytes first = ReadBytes(path);
@@ -81,21 +83,24 @@ TEST_F(DocumentCommands, SavingTwiceChangesOnlyTheSavedStamp) {
 }
 
 TEST_F(DocumentCommands, AReopenedDocumentHasItsDataAndNoUndoHistory) {
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   CVnUndoList* undo = document->GetUndoList();
   undo->BeginAction(27426);
   static_cast<CFileItem*>(document->Root()->m_pFirst->GetRecordAt(0))->SetInt(41, 0);
   undo->EndAction();
   ASSERT_EQ(undo->GetUndoCount(), 1);
   const std::string path = PathOf("undo.vnf");
-  document->OnFileSave();  // no path yet: asks for one
+  // Without a path the save command asks for one; with no application to
+  // ask, nothing is saved.
+  EXPECT_TRUE(document->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
   EXPECT_TRUE(document->GetPathName().empty());
-  m_app.m_strSavePath = path;
-  document->OnFileSave();
+  EXPECT_TRUE(document->IsModified());
+  document->SetPathName(path, FALSE);
+  EXPECT_TRUE(document->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
   ASSERT_EQ(document->GetPathName(), path);
+  EXPECT_FALSE(document->IsModified());
 
-  std::unique_ptr<CFileDocument> reopened(
-      static_cast<CFileDocument*>(m_template.OpenDocumentFile(path.c_str())));
+  auto* reopened = static_cast<CFileDocument*>(m_template.OpenDocumentFile(path.c_str()));
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->GetUndoList()->GetUndoCount(), 0);
   EXPECT_EQ(static_cast<CFileItem*>(reopened->Root()->m_pFirst->GetRecordAt(0))->m_nValue, 41);
@@ -107,24 +112,55 @@ TEST_F(DocumentCommands, AReopenedDocumentHasItsDataAndNoUndoHistory) {
   EXPECT_EQ(static_cast<CFileItem*>(reopened->Root()->m_pFirst->GetRecordAt(0))->m_nValue, 41);
 }
 
+// The state a command's update handler gives a menu item.
+class CMenuItemState : public CCmdUI {
+ public:
+  explicit CMenuItemState(UINT id) { m_nID = id; }
+  void Enable(BOOL on) override {
+    CCmdUI::Enable(on);
+    enabled = on;
+  }
+  void SetText(const std::string& value) override { text = value; }
+  BOOL enabled = FALSE;
+  std::string text;
+};
+
+CMenuItemState UpdateItem(CZebDocument& document, UINT id) {
+  CMenuItemState item(id);
+  item.DoUpdate(&document, TRUE);
+  return item;
+}
+
 TEST_F(DocumentCommands, TheUndoMenuNamesTheAction) {
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   CVnUndoList* undo = document->GetUndoList();
   undo->BeginAction(27426);
   document->Root()->m_pFirst->GetRecordAt(0)->SetInt(5, 0);
   undo->EndAction();
-  std::string text;
-  EXPECT_TRUE(document->GetUndoMenuText(text));
-  EXPECT_EQ(text, "Angre Grafisk endring av data\tCtrl+Z");
-  EXPECT_FALSE(document->GetRedoMenuText(text));
-  EXPECT_EQ(text, "Kan ikke Gjenopprett\tCtrl+Y");
-  document->OnEditUndo();
-  EXPECT_TRUE(document->GetRedoMenuText(text));
-  EXPECT_EQ(text, "Gjenopprett Grafisk endring av data\tCtrl+Y");
+  CMenuItemState item = UpdateItem(*document, ID_EDIT_UNDO);
+  EXPECT_TRUE(item.enabled);
+  EXPECT_EQ(item.text, "Angre Grafisk endring av data\tCtrl+Z");
+  item = UpdateItem(*document, ID_EDIT_REDO);
+  EXPECT_FALSE(item.enabled);
+  EXPECT_EQ(item.text, "Kan ikke Gjenopprett\tCtrl+Y");
+  // The Edit menu's command undoes through the document's message map.
+  EXPECT_TRUE(document->OnCmdMsg(ID_EDIT_UNDO, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(document->Root()->m_pFirst->GetRecordAt(0)->GetInt(0), 1);
+  item = UpdateItem(*document, ID_EDIT_REDO);
+  EXPECT_TRUE(item.enabled);
+  EXPECT_EQ(item.text, "Gjenopprett Grafisk endring av data\tCtrl+Y");
+  EXPECT_FALSE(UpdateItem(*document, ID_EDIT_UNDO).enabled);
+  // Save is enabled while the document is modified; the calculation while
+  // the input allows one.
+  document->SetModifiedFlag(TRUE);
+  EXPECT_TRUE(UpdateItem(*document, ID_FILE_SAVE).enabled);
+  document->SetModifiedFlag(FALSE);
+  EXPECT_FALSE(UpdateItem(*document, ID_FILE_SAVE).enabled);
+  EXPECT_TRUE(UpdateItem(*document, CZebDocument::kCalculateCommand).enabled);
 }
 
 TEST_F(DocumentCommands, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   const std::string path = PathOf("keep.vnf");
   ASSERT_TRUE(document->DoSave(path.c_str()));
   const Bytes before = ReadBytes(path);
@@ -172,7 +208,7 @@ class ClosingQuestion : public DocumentCommands, public ::testing::WithParamInte
 
 TEST_P(ClosingQuestion, DecidesWhetherTheDocumentCloses) {
   const CloseCase& c = GetParam();
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   const std::string path = PathOf("close.vnf");
   ASSERT_TRUE(document->DoSave(path.c_str()));
   document->GetUndoList()->BeginAction(27426);
@@ -208,7 +244,7 @@ TEST_F(DocumentCommands, ClosingPreparesTheTreeAndDeletesTheDocument) {
   document->SetModifiedFlag(FALSE);
   const int before = CFileItem::s_nInstances;
   ASSERT_EQ(m_template.GetDocuments().size(), 1u);
-  static_cast<CZebDocument*>(document)->OnFileClose();
+  EXPECT_TRUE(document->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
   EXPECT_EQ(CFileItem::s_nInstances, before - 1);
   EXPECT_TRUE(m_template.GetDocuments().empty());
   EXPECT_EQ(CurrentSerializeMode, kSerializeNone);
@@ -223,7 +259,7 @@ TEST_F(DocumentCommands, TheMainTemplateHandsOutTheProgramsDocumentStrings) {
        {Row{CVnMultiDocTemplate::docName, "vndok"}, Row{CVnMultiDocTemplate::filterExt, ".vnf"},
         Row{CVnMultiDocTemplate::regFileTypeId, "QvintModul15"}}) {
     std::string text;
-    EXPECT_TRUE(m_template.GetDocString(text, row.index));
+    EXPECT_TRUE(m_template.GetDocString(text, static_cast<CDocTemplate::DocStringIndex>(row.index)));
     EXPECT_EQ(text, row.text);
   }
   std::string text;
@@ -236,11 +272,15 @@ TEST_F(DocumentCommands, TheMainTemplateHandsOutTheProgramsDocumentStrings) {
   EXPECT_EQ(BuildDocExtension(35), ".vnz");
   EXPECT_EQ(BuildDocExtension(36), ".vn");
   EXPECT_EQ(BuildDocExtension(-1), ".vn");
+  EXPECT_EQ(BuildDocExtension(10), ".vna");
+  EXPECT_EQ(BuildDocExtension(0), ".vn0");
+  const char* names[] = {"", "NS", "EU", "DIN", "BSI", "DS", "SBN", ""};
+  for (int code = 0; code <= 7; ++code) EXPECT_EQ(GetNormAbbreviation(code), names[code]) << code;
 }
 
 TEST_F(DocumentCommands, AnUntitledDocumentWithoutADocumentNameIsUntitled) {
   CVnMultiDocTemplate other(2, RUNTIME_CLASS(CFileDocument), nullptr, nullptr);
-  std::unique_ptr<CVnDocument> document(other.OpenDocumentFile(nullptr));
+  CVnDocument* document = other.OpenDocumentFile(nullptr);
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->GetTitle(), "Untitled");
 }
@@ -262,7 +302,7 @@ class Calculation : public DocumentCommands, public ::testing::WithParamInterfac
 TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   const RunCase& c = GetParam();
   m_app.SetCalcCancelMode(c.cancelMode);
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   const std::string path = PathOf("calc.vnf");
   ASSERT_TRUE(document->DoSave(path.c_str()));
   document->SetModifiedFlag(TRUE);
@@ -294,7 +334,7 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
     return 0;
   };
   document->m_messages.clear();
-  document->OnCalculateCommand();
+  EXPECT_TRUE(document->OnCmdMsg(CZebDocument::kCalculateCommand, CN_COMMAND, nullptr, nullptr));
 
   EXPECT_EQ(document->GetUndoList()->GetSuspendCount(), 0);
   EXPECT_FALSE(document->GetUndoList()->IsLocked());
@@ -327,7 +367,7 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   CFileRoot* root = document->Root();
   ASSERT_EQ(root->m_pFirst->GetRecordCount(), 2);
   EXPECT_EQ(root->m_pFirst->GetRecordAt(0)->GetPointer(2), root->m_pSecond->GetRecordAt(0));
-  EXPECT_EQ(root->m_pSecond->GetRecordAt(0)->GetDocument(), document.get());
+  EXPECT_EQ(root->m_pSecond->GetRecordAt(0)->GetDocument(), document);
   // The document goes on working: an edit is undone as before.
   document->GetUndoList()->BeginAction(27426);
   root->m_pFirst->GetRecordAt(0)->SetInt(55, 0);
@@ -346,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, Calculation,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentCommands, ACalculationTheUserDeclinesRunsNothing) {
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   document->m_bConfirm = FALSE;
   int runs = 0;
   document->m_run = [&](CScriptedDocument&) -> DWORD { return ++runs; };
@@ -359,7 +399,7 @@ TEST_F(DocumentCommands, ACalculationTheUserDeclinesRunsNothing) {
 }
 
 TEST_F(DocumentCommands, ARunThatChangesNothingAndFailsKeepsTheSameRecords) {
-  auto document = MakeDocument();
+  CFileDocument* document = MakeDocument();
   CVnRecord* first = document->Root()->m_pFirst->GetRecordAt(0);
   document->m_run = [](CScriptedDocument&) -> DWORD { return 0; };
   document->OnCalculateCommand();
@@ -369,7 +409,7 @@ TEST_F(DocumentCommands, ARunThatChangesNothingAndFailsKeepsTheSameRecords) {
 
 TEST_F(DocumentCommands, ARunRecordOfANewDocumentHasTheDefaultPageSettings) {
   CVnMultiDocTemplate runTemplate(3, RUNTIME_CLASS(CRunDocument), nullptr, nullptr);
-  std::unique_ptr<CRunDocument> document(static_cast<CRunDocument*>(runTemplate.OpenDocumentFile(nullptr)));
+  auto* document = static_cast<CRunDocument*>(runTemplate.OpenDocumentFile(nullptr));
   ASSERT_NE(document, nullptr);
   CTestRunRecord* root = document->Root();
   EXPECT_EQ(root->m_fonts.GetRecordCount(), 12);

@@ -100,7 +100,6 @@ TEST_F(DocumentFile, TheFixtureIsReadWholeAndWrittenBackByteForByte) {
   const Bytes fixture = Fixture(false);
   auto* document = static_cast<CFileDocument*>(OpenBytes(m_template, fixture, "fixture.vnf"));
   ASSERT_NE(document, nullptr) << ::testing::PrintToString(m_sink.Texts());
-  std::unique_ptr<CFileDocument> owner(document);
 
   EXPECT_EQ(document->GetFormatVersion(), 622);
   EXPECT_EQ(document->GetModule(), 15);
@@ -147,7 +146,6 @@ TEST_F(DocumentFile, TheFixtureIsReadWholeAndWrittenBackByteForByte) {
 TEST_F(DocumentFile, AVersion0FileIsReadInItsShortFormsAndSavedInTheCurrentForm) {
   auto* document = static_cast<CFileDocument*>(OpenBytes(m_template, Fixture(true), "old.vnf"));
   ASSERT_NE(document, nullptr) << ::testing::PrintToString(m_sink.Texts());
-  std::unique_ptr<CFileDocument> owner(document);
   EXPECT_EQ(document->GetModule(), 15);
   EXPECT_EQ(document->GetCalcFlags(), 6u);
   CFileRoot* root = document->Root();
@@ -255,7 +253,7 @@ TEST_F(DocumentFile, ProfileTablesOfModule72OpenWhereTheProgramAcceptsThem) {
   m_app.m_bAcceptProfiles = TRUE;
   auto* document = OpenBytes(m_template, Fixture(false, 72), "table.vnf");
   ASSERT_NE(document, nullptr);
-  delete document;
+  Discard(document);
   EXPECT_TRUE(m_sink.m_messages.empty());
 }
 
@@ -290,7 +288,7 @@ TEST_F(DocumentFile, EveryTruncationIsRefusedCleanly) {
   }
   CVnDocument* whole = OpenBytes(m_template, fixture, "whole.vnf");
   EXPECT_NE(whole, nullptr);
-  delete whole;
+  Discard(whole);
 }
 
 TEST_F(DocumentFile, EveryDamagedByteIsReadOrRefusedWithoutLeavingAnything) {
@@ -301,7 +299,7 @@ TEST_F(DocumentFile, EveryDamagedByteIsReadOrRefusedWithoutLeavingAnything) {
     for (BYTE mask : {0x01, 0x80, 0xFF}) {
       Bytes damaged = fixture;
       damaged[at] ^= mask;
-      delete OpenBytes(m_template, damaged, "damaged.vnf");
+      Discard(OpenBytes(m_template, damaged, "damaged.vnf"));
       EXPECT_EQ(CFileItem::s_nInstances, before) << at;
     }
   }
@@ -361,7 +359,8 @@ TEST_F(DocumentFile, TreesThatAreNotTreesAreRefused) {
     EXPECT_EQ(OpenBytes(m_template, Concat({header, c.body}), "bad.vnf"), nullptr) << c.what;
     EXPECT_EQ(m_sink.m_messages.size(), 1u) << c.what;
     if (!m_sink.m_messages.empty()) {
-      EXPECT_EQ(m_sink.m_messages[0].text, std::string("Failed to open document.\n") + c.cause) << c.what;
+      EXPECT_EQ(m_sink.m_messages[0].text, "Failed to open document.\n" + PathOf("bad.vnf") + "\n" + c.cause)
+          << c.what;
     }
     EXPECT_EQ(CFileItem::s_nInstances, before) << c.what;
   }
@@ -389,7 +388,6 @@ TEST_F(DocumentFile, ARunRecordOfAFileBeforeVersion605GetsEmptyProjectHeadings) 
   CVnMultiDocTemplate runTemplate(1, RUNTIME_CLASS(CRunDocument), nullptr, nullptr);
   auto* opened = static_cast<CRunDocument*>(OpenBytes(runTemplate, bytes, "v604.vnf"));
   ASSERT_NE(opened, nullptr) << ::testing::PrintToString(m_sink.Texts());
-  std::unique_ptr<CRunDocument> owner(opened);
   EXPECT_EQ(opened->Root()->m_strHeaderProjectHeading, "");
   EXPECT_EQ(opened->Root()->m_strFirstPageProjectHeading, "");
   EXPECT_EQ(opened->Root()->m_strFooterText, "fot");

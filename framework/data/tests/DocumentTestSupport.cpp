@@ -159,6 +159,10 @@ CVnDocument* DocumentTest::OpenBytes(CVnMultiDocTemplate& docTemplate, const Byt
   return docTemplate.OpenDocumentFile(path.c_str());
 }
 
+void DocumentTest::Discard(CVnDocument* document) {
+  if (document && document->GetDocTemplate()) document->GetDocTemplate()->DetachDocument(document);
+}
+
 Bytes Le16(unsigned value) { return {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)}; }
 
 Bytes Le32(unsigned long value) {

@@ -127,11 +127,10 @@ class CTestAppContext : public CVnAppContext {
     return TRUE;
   }
   std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable) override;
-  BOOL PromptSaveFileName(CVnDocument*, std::string& path) override {
-    path = m_strSavePath;
-    return !path.empty();
+  LRESULT SetMessageText(UINT id, LPARAM, BOOL) override {
+    m_statusTexts.push_back(id);
+    return 0;
   }
-  void SetMessageText(UINT id) override { m_statusTexts.push_back(id); }
 
   struct Start {
     int module;
@@ -141,7 +140,6 @@ class CTestAppContext : public CVnAppContext {
   std::vector<Start> m_started;
   std::vector<UINT> m_statusTexts;
   std::vector<BOOL> m_progressWindows;  // cancellable flag of each one made
-  std::string m_strSavePath;
 };
 
 // A message sink that records each message and answers from a queue of
@@ -177,6 +175,8 @@ class DocumentTest : public SettingsTest {
   // A document of the class read from the bytes through the template (none
   // when the open failed).
   CVnDocument* OpenBytes(CVnMultiDocTemplate& docTemplate, const Bytes& bytes, const std::string& name);
+  // Destroys a document its template holds (nothing for none).
+  static void Discard(CVnDocument* document);
 
   CTestAppContext m_app;
   CAnsweringSink m_sink;

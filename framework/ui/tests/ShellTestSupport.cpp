@@ -1,4 +1,4 @@
 #include "framework/ui/tests/ShellTestSupport.h"
 
-IMPLEMENT_DYNCREATE(CShellTestDocument, CDocument)
+IMPLEMENT_DYNCREATE(CShellTestDocument, CZebDocument)
 IMPLEMENT_DYNCREATE(CShellTestView, CView)

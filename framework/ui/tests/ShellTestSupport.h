@@ -7,10 +7,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/data/KjoringRecord.h"
+#include "framework/data/VnAppContext.h"
+#include "framework/data/VnMultiDocTemplate.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/output/VnPrintFile.h"
 #include "framework/ui/VnMDIChildWnd.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/ZebWinApp.h"
@@ -33,19 +40,22 @@ inline void EnsureShellPlatform() {
 }
 
 // A document of one text line.
-class CShellTestDocument : public CDocument {
+// A document of the family with an empty run record; its text is the
+// header's contents text.
+class CShellTestDocument : public CZebDocument {
   DECLARE_DYNCREATE(CShellTestDocument)
 
  public:
-  std::string m_text;
-  void Serialize(CArchive& ar) override {
-    if (ar.IsStoring()) {
-      ar << m_text;
-    } else {
-      ar >> m_text;
-    }
+  CShellTestDocument() {
+    auto* root = new CKjoringRecord;
+    SetRunRecord(root);
+    root->AttachToList(nullptr);
   }
-  void DeleteContents() override { m_text.clear(); }
+  const std::string& Text() const { return GetContents(); }
+  // As the programs' documents do: a new document makes its first frame.
+  BOOL OnNewDocument() override {
+    return CZebDocument::OnNewDocument() && (!GetDocTemplate() || CreateFirstFrame());
+  }
 };
 
 class CShellTestView : public CView {
@@ -88,7 +98,7 @@ class CShellTestApp : public CZebWinApp {
   }
   void RegisterDocTemplates() override {
     steps.push_back("templates");
-    AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+    AddDocTemplate(std::make_unique<CVnMultiDocTemplate>(
         3, RUNTIME_CLASS(CShellTestDocument), RUNTIME_CLASS(CVnMDIChildWnd), RUNTIME_CLASS(CShellTestView)));
   }
   BOOL CreateMainFrame() override {
@@ -104,6 +114,57 @@ class CShellTestApp : public CZebWinApp {
     return CZebWinApp::OpenDocumentFile(path);
   }
   using CZebWinApp::OnIdle;
+
+  // No program of another module is ever started by a test: the request is
+  // noted.
+  std::vector<std::pair<int, std::string>> startedModules;
+  BOOL StartModule(int module, const std::string& path) override {
+    startedModules.emplace_back(module, path);
+    return TRUE;
+  }
+};
+
+// A main frame that notes the status texts it is asked to show, answers the
+// print options as told and builds print streams with the test's builder.
+class CRecordingMainFrame : public CVnMDIFrameWnd {
+ public:
+  std::vector<UINT> statusIds;
+  BOOL printOptionsAnswer = TRUE;
+  int printOptionsAsked = 0;
+  std::vector<CDocument*> printFilesBuiltFor;
+  std::function<std::unique_ptr<CVnPrintFile>(CDocument*)> buildPrintFile;
+
+  BOOL GetPrintOptions(int& options) override {
+    ++printOptionsAsked;
+    CVnMDIFrameWnd::GetPrintOptions(options);
+    return printOptionsAnswer;
+  }
+  BOOL BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) override {
+    printFilesBuiltFor.push_back(pDocument);
+    if (!buildPrintFile) return CVnMDIFrameWnd::BuildPrintFile(pDocument, printFile);
+    printFile = buildPrintFile(pDocument);
+    return TRUE;
+  }
+
+ protected:
+  LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam) override {
+    if (wParam != 0) statusIds.push_back(static_cast<UINT>(wParam));
+    return CVnMDIFrameWnd::OnSetMessageString(wParam, lParam);
+  }
+};
+
+// The test application whose main frame is a recording one.
+class CRecordingFrameApp : public CShellTestApp {
+ public:
+  CRecordingMainFrame* frame = nullptr;
+  BOOL CreateMainFrame() override {
+    steps.push_back("main frame");
+    auto made = std::make_unique<CRecordingMainFrame>();
+    if (!made->LoadFrame(2, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
+    frame = made.get();
+    SetMainFrame(std::move(made));
+    return TRUE;
+  }
 };
 
 class ShellTest : public TempConfigHome {
@@ -124,9 +185,19 @@ class ShellTest : public TempConfigHome {
   std::string Path(const std::string& name) const { return Root() + "/" + name; }
   // A document file of the test document class.
   std::string MakeDocument(const std::string& name, const std::string& text) {
+    // A file of this program (module 15, design code NS), also before the
+    // application exists.
+    std::unique_ptr<CVnAppContext> program;
+    if (GetAppContext().GetModuleNumber() != 15) {
+      program = std::make_unique<CVnAppContext>();
+      program->SetModuleNumber(15);
+      program->SetDesignCode(CVnAppContext::kDesignCodeNS);
+      SetAppContext(program.get());
+    }
     CShellTestDocument doc;
     doc.m_bAutoDelete = FALSE;
-    doc.m_text = text;
+    EXPECT_TRUE(doc.OnNewDocument());
+    doc.SetContents(text.c_str());
     std::string path = Path(name);
     EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
     return path;

@@ -4,9 +4,9 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/QvintIniFile.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
 #include "framework/ui/AboutDialog.h"
-#include "framework/ui/DocumentHeaderTexts.h"
 #include "framework/ui/DocumentInfoDialog.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/HelpDockingWnd.h"
@@ -71,51 +71,47 @@ TEST_F(ShellWindowTest, CalculationWindowCancelsByTheMode) {
   SetCalcCancelFlag(FALSE);
 }
 
-namespace {
-
-class FakeHeader : public CDocumentHeaderTexts {
- public:
-  std::string GetCreatedText() const override { return "01.02.2024 10:11 ABC"; }
-  std::string GetSavedText() const override { return "03.04.2024 12:13 XYZ"; }
-  std::string GetModuleName() const override { return "Kalbro"; }
-  std::string GetLanguageText() const override { return "1043"; }
-  std::string GetDesignCodeName() const override { return "NS"; }
-  std::string GetContents() const override { return contents; }
-  void SetContents(const std::string& text) override { contents = text; }
-  void SetModifiedFlag(BOOL m) override { modified = m; }
-  std::string contents = "Bjelke over tre felt";
-  BOOL modified = FALSE;
-};
-
-}  // namespace
-
+// The dialog shows the document's own header: a new document of this
+// program (module 15, design code NS, language 1043) stamped with the user's
+// initials; OK stores the contents text and marks the document modified,
+// Cancel changes nothing.
 TEST_F(ShellWindowTest, DocumentInformationShowsTheHeaderAndStoresTheContents) {
   CShellTestApp app;
-  FakeHeader header;
+  app.SetUserInitials("ABC");
+  CVnDocument document;
+  ASSERT_TRUE(document.OnNewDocument());
+  document.SetContents("Bjelke over tre felt");
+  document.SetModifiedFlag(FALSE);
   std::vector<std::string> shown;
   CDialog::SetModalHook([&](CDialog& d) {
     for (int id : {23225, 23226, 23224, 23227, 23228, 23222}) shown.push_back(d.GetDlgItemText(id));
     d.GetDlgItem(23222)->SetWindowText("Ny beskrivelse\nmed to linjer");
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
   });
-  CDocumentInfoDialog dialog(&header);
+  CDocumentInfoDialog dialog(&document);
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(shown, (std::vector<std::string>{"01.02.2024 10:11 ABC", "03.04.2024 12:13 XYZ", "Kalbro", "1043",
-                                             "NS", "Bjelke over tre felt"}));
-  EXPECT_EQ(header.contents, "Ny beskrivelse\nmed to linjer");
-  EXPECT_TRUE(header.modified);
+  ASSERT_EQ(shown.size(), 6u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(shown[i].size(), std::string("01.02.2024 10:11:12 ABC").size()) << shown[i];
+    EXPECT_EQ(shown[i].substr(shown[i].size() - 4), " ABC") << "stamped with the initials";
+  }
+  EXPECT_EQ(shown[2], "Kalbro");
+  EXPECT_EQ(shown[3], "1043");
+  EXPECT_EQ(shown[4], "NS");
+  EXPECT_EQ(shown[5], "Bjelke over tre felt");
+  EXPECT_EQ(document.GetContents(), "Ny beskrivelse\nmed to linjer");
+  EXPECT_TRUE(document.IsModified());
 
-  // Cancel changes nothing.
-  FakeHeader untouched;
+  document.SetModifiedFlag(FALSE);
   CDialog::SetModalHook([](CDialog& d) {
     d.GetDlgItem(23222)->SetWindowText("forkastet");
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
   });
-  CDocumentInfoDialog cancelled(&untouched);
+  CDocumentInfoDialog cancelled(&document);
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
   CDialog::SetModalHook(nullptr);
-  EXPECT_EQ(untouched.contents, "Bjelke over tre felt");
-  EXPECT_FALSE(untouched.modified);
+  EXPECT_EQ(document.GetContents(), "Ny beskrivelse\nmed to linjer");
+  EXPECT_FALSE(document.IsModified());
 }
 
 TEST_F(ShellWindowTest, CompanyDataAreWrittenOnlyAfterOk) {

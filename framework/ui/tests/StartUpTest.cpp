@@ -39,7 +39,7 @@ TEST_F(ShellTest, StartRunsItsStepsInOrderAndShowsTheMainWindow) {
   EXPECT_EQ(app.GetFamilyHelpFile(), "/opt/qvint\\QVINT.HLP");
   EXPECT_EQ(app.GetModuleNumber(), 15);
   EXPECT_EQ(app.GetFileFormatVersion(), 622);
-  EXPECT_EQ(app.GetCancelCalculation(), 1) << "the default mode";
+  EXPECT_EQ(app.GetCalcCancelMode(), 1) << "the default mode";
   EXPECT_NE(app.GetDataGroupFormat(), 0u);
   EXPECT_EQ(GetApplicationProfileKey(), "Software\\KVL\\QVINT\\Duvaru\\VNKALB_32\\VNKALB");
   EXPECT_EQ(app.ExitInstance(), 0);
@@ -96,7 +96,7 @@ TEST_F(ShellTest, CommandLineDocumentIsOpenedWithQuotesStripped) {
   ASSERT_EQ(t->GetDocumentCount(), 1) << "the command line's file, not the most recent one";
   auto* doc = dynamic_cast<CShellTestDocument*>(t->GetDocuments()[0]);
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(doc->m_text, "fra kommandolinjen");
+  EXPECT_EQ(doc->Text(), "fra kommandolinjen");
   EXPECT_EQ(doc->GetPathName(), path);
   ASSERT_EQ(doc->GetViews().size(), 1u);
   EXPECT_TRUE(doc->GetViews()[0]->GetParentFrame()->IsKindOf(RUNTIME_CLASS(CVnMDIChildWnd)));
@@ -108,7 +108,7 @@ TEST_F(ShellTest, CommandLineDocumentIsOpenedWithQuotesStripped) {
   CShellTestApp again;
   ASSERT_TRUE(again.InitInstance());
   ASSERT_EQ(again.GetFirstDocTemplate()->GetDocumentCount(), 1);
-  EXPECT_EQ(dynamic_cast<CShellTestDocument*>(again.GetFirstDocTemplate()->GetDocuments()[0])->m_text,
+  EXPECT_EQ(dynamic_cast<CShellTestDocument*>(again.GetFirstDocTemplate()->GetDocuments()[0])->Text(),
             "fra kommandolinjen");
   again.ExitInstance();
 }
@@ -166,25 +166,6 @@ TEST_F(ShellTest, FileOpenOffersEveryModuleAndTheDocumentStringsFollowTheModule)
   EXPECT_FALSE(app.IsOwnModule(14));
 }
 
-TEST(AppFunctions, DocumentExtensionAndNormAbbreviation) {
-  struct Ext {
-    int module;
-    const char* ext;
-  };
-  for (const Ext& e : {Ext{15, ".vnf"}, Ext{14, ".vne"}, Ext{9, ".vn9"}, Ext{0, ".vn0"}, Ext{10, ".vna"},
-                       Ext{35, ".vnz"}, Ext{36, ".vn"}, Ext{-1, ".vn"}}) {
-    std::string text;
-    BuildDocExtension(text, e.module);
-    EXPECT_EQ(text, e.ext) << e.module;
-  }
-  const char* names[] = {"", "NS", "EU", "DIN", "BSI", "DS", "SBN", ""};
-  for (int code = 0; code <= 7; ++code) {
-    std::string text = "x";
-    GetNormAbbreviation(text, code);
-    EXPECT_EQ(text, names[code]) << code;
-  }
-}
-
 TEST_F(ShellTest, RecentFilesFillTheFileMenuAndDroppedOrChosenFilesOpen) {
   std::string a = MakeDocument("a.vnf", "A");
   std::string b = MakeDocument("b.vnf", "B");
@@ -221,7 +202,7 @@ TEST_F(ShellTest, RecentFilesFillTheFileMenuAndDroppedOrChosenFilesOpen) {
   EXPECT_EQ(app.GetFirstDocTemplate()->GetDocumentCount(), 1);
   main->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_MRU_FILE1 + 1, 0), 0);
   ASSERT_EQ(app.GetFirstDocTemplate()->GetDocumentCount(), 2);
-  EXPECT_EQ(dynamic_cast<CShellTestDocument*>(app.GetFirstDocTemplate()->GetDocuments()[1])->m_text, "B");
+  EXPECT_EQ(dynamic_cast<CShellTestDocument*>(app.GetFirstDocTemplate()->GetDocuments()[1])->Text(), "B");
   // A recent file that went away leaves the list when chosen.
   std::filesystem::remove(a);
   app.AddToRecentFileList(Path("borte.vnf"));

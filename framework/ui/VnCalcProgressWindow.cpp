@@ -1,0 +1,34 @@
+#include "framework/ui/VnCalcProgressWindow.h"
+
+#include "framework/data/VnRecord.h"
+#include "framework/ui/VnCalcDialog.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/Wnd.h"
+
+CVnCalcProgressWindow::CVnCalcProgressWindow(BOOL cancellable) {
+  if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) {
+    m_hMainWnd = main->m_hWnd;
+    main->EnableWindow(FALSE);
+  }
+  m_pDialog = std::make_unique<CVnCalcDialog>(cancellable);
+  // A window made over a disabled window would be disabled with it: the
+  // dialog takes input while the main window does not.
+  if (m_pDialog->m_hWnd) m_pDialog->EnableWindow(TRUE);
+  SetCalcProgressWindow(m_pDialog.get());
+}
+
+CVnCalcProgressWindow::~CVnCalcProgressWindow() {
+  CWnd* focus = CWnd::GetFocus();
+  const bool focusInDialog =
+      m_pDialog->m_hWnd && focus && (focus == m_pDialog.get() || m_pDialog->IsChild(focus));
+  SetCalcProgressWindow(nullptr);
+  if (m_pDialog->m_hWnd) m_pDialog->DestroyWindow();
+  if (CWnd* main = m_hMainWnd ? CWnd::FromHandle(m_hMainWnd) : nullptr) {
+    main->EnableWindow(TRUE);
+    if (focusInDialog) {
+      main->SetFocus();
+      return;
+    }
+  }
+  MessageBeep(0);
+}

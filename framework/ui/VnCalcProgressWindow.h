@@ -1,0 +1,32 @@
+#pragma once
+// The progress window of a running calculation as the document's calculation
+// command uses it: while it lives the main window is disabled, the
+// calculation dialog (917) stands over it, and the dialog is registered as
+// the calculation's progress window (SetCalcProgressWindow, which clears the
+// cancel flag), so that every record value change of the run lets one window
+// message through and a cancel from the dialog ends the run. Its end
+// unregisters and destroys the dialog, enables the main window again and
+// gives it the focus when the focus was in the dialog, else sounds the
+// default beep.
+
+#include <memory>
+
+#include "framework/data/VnCalcProgress.h"
+#include "platform/gui/WinMessages.h"
+
+class CVnCalcDialog;
+class CWnd;
+
+class CVnCalcProgressWindow : public CVnCalcProgress {
+ public:
+  // With cancellable the dialog shows its "Avbryt" button.
+  explicit CVnCalcProgressWindow(BOOL cancellable);
+  ~CVnCalcProgressWindow() override;
+
+  // The dialog (its window is gone once the user cancelled).
+  CVnCalcDialog* GetDialog() const { return m_pDialog.get(); }
+
+ private:
+  HWND m_hMainWnd = nullptr;  // by handle: the main window may go meanwhile
+  std::unique_ptr<CVnCalcDialog> m_pDialog;
+};

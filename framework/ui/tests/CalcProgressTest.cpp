@@ -1,0 +1,210 @@
+// The progress window of a calculation: the main window is disabled while it
+// lives, the calculation dialog is registered as the run's progress window,
+// its cancel sets the calculation-cancel flag (at once, or after the
+// question 27460 when cancelling would damage the data), and a whole
+// calculation command of a document runs behind it and ends by the cancel.
+
+#include <chrono>
+#include <thread>
+
+#include "framework/data/VnRecord.h"
+#include "framework/ui/VnCalcDialog.h"
+#include "framework/ui/VnCalcProgressWindow.h"
+#include "framework/ui/tests/ShellTestSupport.h"
+#include "platform/gui/Button.h"
+
+namespace {
+
+constexpr UINT kIdsAskCancelCalculation = 27460;
+constexpr UINT kIdsCalculating = 27456;  // "Beregning pågår..."
+constexpr UINT kIdsCalculated = 27457;   // "Beregning ferdig!"
+
+// What the run saw of the windows when it began.
+struct CalcRunView {
+  bool mainEnabled = true;
+  CWnd* progress = nullptr;
+  bool progressVisible = false;
+  bool cancelShown = false;
+};
+
+// A document whose calculation changes a value of its run record at every
+// step (so that window messages come through and a cancel ends the run); the
+// test posts the progress window's cancel command when the run begins.
+class CCalcTestDocument : public CShellTestDocument {
+ public:
+  static constexpr int kSteps = 150;
+  bool postCancel = false;
+  int stepsDone = 0;
+  CalcRunView seen;
+  std::vector<DWORD> calculated;
+
+  CCalcTestDocument() { m_bAutoDelete = FALSE; }
+  DWORD RunCalculation() override {
+    CWnd* main = AfxGetMainWnd();
+    seen.mainEnabled = main && main->IsWindowEnabled();
+    seen.progress = GetCalcProgressWindow();
+    seen.progressVisible = seen.progress && seen.progress->IsWindowVisible();
+    CWnd* cancel = seen.progress ? seen.progress->GetDlgItem(IDCANCEL) : nullptr;
+    seen.cancelShown = cancel && (cancel->GetStyle() & WS_VISIBLE);
+    if (postCancel && seen.progress)
+      seen.progress->PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    for (stepsDone = 0; stepsDone < kSteps; ++stepsDone) {
+      GetKjoringRecord()->SetInt(1000 + stepsDone, CKjoringRecord::kPageNoStart);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 2;
+  }
+  void OnCalculated(DWORD result) override { calculated.push_back(result); }
+};
+
+class CalcProgressTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    m_app = std::make_unique<CRecordingFrameApp>();
+    ASSERT_TRUE(m_app->InitInstance()) << (m_app->messages.empty() ? "" : m_app->messages[0]);
+    m_main = m_app->GetMainWnd();
+    ASSERT_NE(m_main, nullptr);
+    SetCalcCancelFlag(FALSE);
+  }
+  void TearDown() override {
+    SetCalcCancelFlag(FALSE);
+    if (m_app) m_app->ExitInstance();
+    m_app.reset();
+    ShellTest::TearDown();
+  }
+
+  std::unique_ptr<CRecordingFrameApp> m_app;
+  CWnd* m_main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CalcProgressTest, TheMainWindowIsDisabledWhileTheProgressWindowLivesAndItsCancelSetsTheFlag) {
+  struct Case {
+    const char* what;
+    BOOL cancellable;
+    std::vector<int> answers;  // to the question 27460, one per cancel
+    bool cancelled;
+  };
+  const Case cases[] = {
+      {"cancellable: the button cancels at once", TRUE, {}, true},
+      {"not cancellable: No to the question goes on", FALSE, {IDNO}, false},
+      {"not cancellable: Yes to the question cancels", FALSE, {IDYES}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(m_main->IsWindowEnabled());
+    m_app->messages.clear();
+    SetCalcCancelFlag(TRUE);  // left over from an earlier run
+    {
+      std::unique_ptr<CVnCalcProgress> progress = m_app->CreateCalcProgress(c.cancellable);
+      auto* window = dynamic_cast<CVnCalcProgressWindow*>(progress.get());
+      ASSERT_NE(window, nullptr);
+      CVnCalcDialog* dialog = window->GetDialog();
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(dialog->IsWindow());
+      EXPECT_FALSE(m_main->IsWindowEnabled());
+      EXPECT_TRUE(dialog->IsWindowVisible());
+      EXPECT_TRUE(dialog->IsWindowEnabled()) << "the progress window takes input";
+      EXPECT_EQ(GetCalcProgressWindow(), dialog);
+      EXPECT_FALSE(GetCalcCancelFlag()) << "registering clears the flag";
+      auto* cancel = dynamic_cast<CButton*>(dialog->GetDlgItem(IDCANCEL));
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ((cancel->GetStyle() & WS_VISIBLE) != 0, c.cancellable != FALSE);
+
+      m_app->answers = c.answers;
+      if (c.cancellable)
+        cancel->Click();
+      else  // Escape
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+      EXPECT_EQ(m_app->messages, c.cancellable
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{LoadString(kIdsAskCancelCalculation)});
+      EXPECT_EQ(GetCalcCancelFlag() != FALSE, c.cancelled);
+      EXPECT_EQ(dialog->IsWindow() != FALSE, !c.cancelled) << "a cancel closes the window";
+      EXPECT_FALSE(m_main->IsWindowEnabled()) << "until the run ends";
+    }
+    EXPECT_TRUE(m_main->IsWindowEnabled());
+    EXPECT_EQ(GetCalcProgressWindow(), nullptr);
+    SetCalcCancelFlag(FALSE);
+  }
+}
+
+TEST_F(CalcProgressTest, TheProgressWindowEndsWellWhenTheMainWindowWentFirst) {
+  std::unique_ptr<CVnCalcProgress> progress = m_app->CreateCalcProgress(TRUE);
+  ASSERT_NE(GetCalcProgressWindow(), nullptr);
+  m_main->DestroyWindow();
+  progress.reset();
+  EXPECT_EQ(GetCalcProgressWindow(), nullptr);
+}
+
+TEST_F(CalcProgressTest, TheMainWindowGetsTheFocusWhenTheProgressWindowHadIt) {
+  std::unique_ptr<CVnCalcProgress> progress = m_app->CreateCalcProgress(TRUE);
+  CVnCalcDialog* dialog = dynamic_cast<CVnCalcProgressWindow*>(progress.get())->GetDialog();
+  dialog->GetDlgItem(IDCANCEL)->SetFocus();
+  ASSERT_TRUE(CWnd::GetFocus() == dialog || dialog->IsChild(CWnd::GetFocus()));
+  progress.reset();
+  EXPECT_EQ(CWnd::GetFocus(), m_main);
+}
+
+TEST_F(CalcProgressTest, ACalculationCommandRunsBehindTheApplicationsProgressWindow) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool postCancel;
+    std::vector<int> answers;
+    bool window;
+    bool cancelShown;
+    bool asks;
+    bool cancelled;
+  };
+  const Case cases[] = {
+      {"mode 0: no window", 0, false, {}, false, false, false, false},
+      {"mode 1: a window without Cancel", 1, false, {}, true, false, false, false},
+      {"mode 1: Escape, No goes on", 1, true, {IDNO}, true, false, true, false},
+      {"mode 1: Escape, Yes cancels", 1, true, {IDYES}, true, false, true, true},
+      {"mode 2: Cancel cancels at once", 2, true, {}, true, true, false, true},
+      {"mode 3: as mode 2", 3, true, {}, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CCalcTestDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetModifiedFlag(FALSE);
+    const int before = doc.GetKjoringRecord()->GetInt(CKjoringRecord::kPageNoStart);
+    m_app->SetCalcCancelMode(c.mode);
+    m_app->messages.clear();
+    m_app->answers = c.answers;
+    m_app->frame->statusIds.clear();
+    doc.postCancel = c.postCancel;
+
+    doc.OnCalculateCommand();
+
+    EXPECT_EQ(doc.seen.progress != nullptr, c.window);
+    EXPECT_EQ(doc.seen.mainEnabled, !c.window) << "the main window is disabled behind the window";
+    EXPECT_EQ(doc.seen.progressVisible, c.window);
+    EXPECT_EQ(doc.seen.cancelShown, c.cancelShown);
+    EXPECT_EQ(m_app->messages, c.asks ? std::vector<std::string>{LoadString(kIdsAskCancelCalculation)}
+                                      : std::vector<std::string>{});
+    std::vector<UINT> status;
+    for (UINT id : m_app->frame->statusIds)
+      if (id == kIdsCalculating || id == kIdsCalculated) status.push_back(id);
+    EXPECT_EQ(status, std::vector<UINT>({kIdsCalculating, kIdsCalculated}));
+    EXPECT_EQ(doc.calculated, std::vector<DWORD>({c.cancelled ? 0u : 2u}));
+    CKjoringRecord* root = doc.GetKjoringRecord();
+    ASSERT_NE(root, nullptr);
+    if (c.cancelled) {
+      EXPECT_LT(doc.stepsDone, CCalcTestDocument::kSteps) << "the run stopped at the cancel";
+      EXPECT_EQ(root->GetInt(CKjoringRecord::kPageNoStart), before) << "the run's changes are undone";
+      EXPECT_FALSE(doc.IsModified());
+    } else {
+      EXPECT_EQ(doc.stepsDone, CCalcTestDocument::kSteps);
+      EXPECT_EQ(root->GetInt(CKjoringRecord::kPageNoStart), 1000 + CCalcTestDocument::kSteps - 1);
+    }
+    EXPECT_TRUE(m_main->IsWindowEnabled());
+    EXPECT_EQ(GetCalcProgressWindow(), nullptr);
+    EXPECT_FALSE(doc.IsCalculating());
+    SetCalcCancelFlag(FALSE);
+  }
+}

@@ -93,6 +93,48 @@ void CVnMDIFrameWnd::SaveWindowPlacement() {
   file.WriteWindowPlacement(*this);
 }
 
+namespace {
+
+constexpr UINT kMainIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+constexpr DWORD kMainToolBarStyle =
+    WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+constexpr UINT kHelpPaneId = 0xE8F0;
+
+std::string BarStateName(UINT nID) {
+  std::string name = LoadString(nID);
+  return name.empty() ? "MainToolBar" : name;
+}
+
+}  // namespace
+
+BOOL CVnMDIFrameWnd::CreateMainBars(UINT nToolBarId, UINT nToolBarTitleId, CHelpDockingWnd& help) {
+  EnableDocking(CBRS_ALIGN_ANY);
+  if (!m_wndToolBar.Create(this, kMainToolBarStyle, AFX_IDW_TOOLBAR) || !m_wndToolBar.LoadToolBar(nToolBarId))
+    return FALSE;
+  m_wndToolBar.SetWindowText(LoadString(nToolBarTitleId));
+  m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&m_wndToolBar, AFX_IDW_DOCKBAR_TOP);
+  if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+      !m_wndStatusBar.SetIndicators(kMainIndicators, 4))
+    return FALSE;
+  if (!help.Create(this, "Hjelpeinfo", WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kHelpPaneId)) return FALSE;
+  help.EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&help, AFX_IDW_DOCKBAR_BOTTOM);
+  SetMessageText(AFX_IDS_IDLEMESSAGE);
+  return TRUE;
+}
+
+void CVnMDIFrameWnd::RestoreMainLayout(UINT nBarStateNameId) {
+  RestoreWindowPlacement();
+  LoadBarState(BarStateName(nBarStateNameId));
+  if (CHelpDockingWnd* help = GetHelpWindow()) help->RestoreSplit();
+}
+
+void CVnMDIFrameWnd::SaveMainLayout(UINT nBarStateNameId) {
+  SaveBarState(BarStateName(nBarStateNameId));
+  SaveWindowPlacement();
+}
+
 LRESULT CVnMDIFrameWnd::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   LRESULT result = SendMessage(WM_SETMESSAGESTRING, nID, lParam);
   if (!bRepaintNow) return 0;

@@ -49,6 +49,17 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   // show command when that is the normal one.
   void RestoreWindowPlacement();
   void SaveWindowPlacement();
+  // The program main window's bars: the main tool bar (the bar resource,
+  // titled with a string, docked at the top), the status bar with the
+  // Caps, Num and Scroll Lock indicators, and the docking help pane at the
+  // bottom; then the idle text. FALSE when a bar cannot be made.
+  BOOL CreateMainBars(UINT nToolBarId, UINT nToolBarTitleId, CHelpDockingWnd& help);
+  // The layout the program keeps from one run to the next: the window
+  // placement, the bars' layout under the name (a name the string table
+  // lacks falls back to "MainToolBar", so the layout is never kept under no
+  // name) and the help pane's split.
+  void RestoreMainLayout(UINT nBarStateNameId);
+  void SaveMainLayout(UINT nBarStateNameId);
   // WM_SETMESSAGESTRING with the id (0: lParam is the text); with the repaint
   // flag the status bar is painted at once and the answer returned, else 0.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);

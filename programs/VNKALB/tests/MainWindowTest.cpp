@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
-#include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
@@ -16,33 +16,9 @@
 
 namespace {
 
-void EnsurePlatform() {
-  static bool done = [] {
-    static char name[] = "VNKALB";
-    static char* argv[] = {name, nullptr};
-    return CWinApp::InitPlatform(1, argv) != 0;
-  }();
-  (void)done;
-}
-
-// The program as it starts, with the message boxes recorded.
-class TestedKalbro : public CVnKalbroApp {
- public:
-  std::vector<std::string> messages;
-  int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
-    messages.push_back(prompt);
-    return DefaultAnswer(nType);
-  }
-  CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(GetMainWnd()); }
-};
-
-class KalbroTest : public TempConfigHome {
- protected:
-  void SetUp() override {
-    TempConfigHome::SetUp();
-    EnsurePlatform();
-  }
-};
+constexpr char kProgramName[] = "VNKALB";
+using TestedKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
+using KalbroTest = ProgramTest<kProgramName>;
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
-#include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/MainFrame.h"
@@ -15,32 +15,9 @@
 
 namespace {
 
-void EnsurePlatform() {
-  static bool done = [] {
-    static char name[] = "VNPELM";
-    static char* argv[] = {name, nullptr};
-    return CWinApp::InitPlatform(1, argv) != 0;
-  }();
-  (void)done;
-}
-
-class TestedPelmo : public CVnPelmoApp {
- public:
-  std::vector<std::string> messages;
-  int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
-    messages.push_back(prompt);
-    return DefaultAnswer(nType);
-  }
-  CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(GetMainWnd()); }
-};
-
-class PelmoTest : public TempConfigHome {
- protected:
-  void SetUp() override {
-    TempConfigHome::SetUp();
-    EnsurePlatform();
-  }
-};
+constexpr char kProgramName[] = "VNPELM";
+using TestedPelmo = CRecordedProgram<CVnPelmoApp, CMainFrame>;
+using PelmoTest = ProgramTest<kProgramName>;
 
 }  // namespace
 

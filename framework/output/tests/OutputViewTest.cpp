@@ -14,6 +14,7 @@
 #include "framework/output/VnOutputView.h"
 #include "framework/ui/binding/VnSpreadInfo.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/tests/TestPlatform.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ class COutputViewDocument : public CZebDocument {
 class OutputViewTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static char name[] = "qv_framework_output_tests";
-    static char* argv[] = {name, nullptr};
-    static bool done = CWinApp::InitPlatform(1, argv) != 0;
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(EnsureTestPlatform("qv_framework_output_tests"));
   }
   void SetUp() override {
     ASSERT_TRUE(

@@ -12,6 +12,7 @@
 #include "platform/gui/PreviewWnd.h"
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/tests/TestPlatform.h"
 #include "platform/gui/Wnd.h"
 
 namespace {
@@ -19,10 +20,7 @@ namespace {
 class PrintJobTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static char name[] = "qv_framework_output_tests";
-    static char* argv[] = {name, nullptr};
-    static bool done = CWinApp::InitPlatform(1, argv) != 0;
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(EnsureTestPlatform("qv_framework_output_tests"));
   }
 };
 

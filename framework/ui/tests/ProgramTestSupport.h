@@ -1,6 +1,6 @@
 #pragma once
 // What the tests of a program need: the platform started once under the
-// program's name, the program's application with its message boxes recorded
+// program's name (TestPlatform.h), the program's application with its message boxes recorded
 // (each answered with its default button), and a fixture with its own
 // settings folder.
 
@@ -12,16 +12,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/WinApp.h"
-
-// Starts the platform once per test program, as the named executable.
-inline void EnsureProgramPlatform(const char* programName) {
-  static bool done = [programName] {
-    static std::string name = programName;
-    static char* argv[] = {name.data(), nullptr};
-    return CWinApp::InitPlatform(1, argv) != 0;
-  }();
-  (void)done;
-}
+#include "platform/gui/tests/TestPlatform.h"
 
 // The program's application as it starts, with the message boxes recorded.
 template <class TApp, class TFrame>
@@ -42,6 +33,6 @@ class ProgramTest : public TempConfigHome {
  protected:
   void SetUp() override {
     TempConfigHome::SetUp();
-    EnsureProgramPlatform(ProgramName);
+    EnsureTestPlatform(ProgramName);
   }
 };

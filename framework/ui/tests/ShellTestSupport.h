@@ -29,15 +29,9 @@
 #include "platform/gui/Document.h"
 #include "platform/gui/MultiDocTemplate.h"
 #include "platform/gui/View.h"
+#include "platform/gui/tests/TestPlatform.h"
 
-inline void EnsureShellPlatform() {
-  static bool done = [] {
-    static char name[] = "qv_framework_ui_tests";
-    static char* argv[] = {name, nullptr};
-    return CWinApp::InitPlatform(1, argv) != 0;
-  }();
-  (void)done;
-}
+inline void EnsureShellPlatform() { EnsureTestPlatform("qv_framework_ui_tests"); }
 
 // A document of one text line.
 // A document of the family with an empty run record; its text is the

@@ -9,15 +9,9 @@
 #include <QImage>
 
 #include "platform/gui/WinApp.h"
+#include "platform/gui/tests/TestPlatform.h"
 
-inline void EnsureGuiPlatform() {
-  static bool done = [] {
-    static char name[] = "qv_platform_gui_tests";
-    static char* argv[] = {name, nullptr};
-    return CWinApp::InitPlatform(1, argv) != 0;
-  }();
-  (void)done;
-}
+inline void EnsureGuiPlatform() { EnsureTestPlatform("qv_platform_gui_tests"); }
 
 // Runs the event loop until the condition holds or the time is up.
 template <typename F>

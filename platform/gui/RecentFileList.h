@@ -17,6 +17,7 @@ class CRecentFileList {
   // Places nStart ... in the menu's commands, stored in the application
   // profile's section under the entry format ("File%d", 1-based).
   CRecentFileList(UINT nStart, std::string section, std::string entryFormat, int nSize);
+  virtual ~CRecentFileList() = default;
 
   int GetSize() const { return static_cast<int>(m_arrNames.size()); }
   const std::string& operator[](int nIndex) const { return m_arrNames[static_cast<size_t>(nIndex)]; }

@@ -9,7 +9,7 @@
 #include "timber/ProLibProfilTabell.h"
 #include "timber/ProLibProfilTabellHolder.h"
 
-IMPLEMENT_SERIAL(CProLibProfilKjoringRec, CVnRecord, VERSIONABLE_SCHEMA | 520)
+IMPLEMENT_SERIAL(CProLibProfilKjoringRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 520)
 IMPLEMENT_VN_RECORDINFO(CProLibProfilKjoringRec)
 
 namespace {
@@ -35,8 +35,7 @@ CProLibProfilGruppeHolder* AsGroup(CVnRecord* record) {
 // A computed change of a path column.
 void RewritePath(CVnRecord* record, int column, int newKind, int oldKind) {
   std::string path = record->GetString(column);
-  if (ReplacePathPrefix(path, newKind, oldKind))
-    record->EditString(path, VNCF_USER_EDIT, nullptr, column);
+  if (ReplacePathPrefix(path, newKind, oldKind)) record->EditString(path, VNCF_USER_EDIT, nullptr, column);
 }
 
 }  // namespace
@@ -102,7 +101,10 @@ DWORD CProLibProfilKjoringRec::GetViewCalcFlags(CVnChangeView* link) {
 
 std::unique_ptr<CVnRecordList> CProLibProfilKjoringRec::CreateList(int dataId) { return BaseList(dataId); }
 
-void CProLibProfilKjoringRec::OnNewDocument() { SetInt(kTableKindUser, kColTableKind); }
+void CProLibProfilKjoringRec::OnNewDocument() {
+  CProLibProfilKjoringRecBase::OnNewDocument();
+  SetInt(kTableKindUser, kColTableKind);
+}
 
 CProLibProfilTabell* CProLibProfilKjoringRec::CreateTable(int, int, BOOL) { return nullptr; }
 BOOL CProLibProfilKjoringRec::IsRetiredGroupPath(const std::string&) { return FALSE; }

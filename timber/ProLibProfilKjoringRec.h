@@ -18,18 +18,16 @@
 #include <memory>
 #include <string>
 
-#include "framework/data/VnRecord.h"
+#include "beam/statics/TekKjoringRec.h"
 
 class CProLibProfil;
 class CProLibProfilGruppeHolder;
 class CProLibProfilTabell;
 class CVnRecordList;
 
-// Seam: the run record of a table document derives from the framework's
-// technical run record, which declares the list factory and the document
-// events. Until that base exists this alias names the record base and the
-// class declares those operations itself.
-using CProLibProfilKjoringRecBase = CVnRecord;
+// The run record of a table document is a technical run record: the page
+// settings of its printout, the list factory and the document events.
+using CProLibProfilKjoringRecBase = CTekKjoringRec;
 
 class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
   DECLARE_SERIAL(CProLibProfilKjoringRec)
@@ -63,9 +61,9 @@ class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
 
   // --- Operations of the technical run record ---------------------------------------
   // 700 and 701 a plain list, 710 a profile list, other ids none.
-  virtual std::unique_ptr<CVnRecordList> CreateList(int dataId);
+  std::unique_ptr<CVnRecordList> CreateList(int dataId) override;
   // A new table is a user table (kind 1).
-  virtual void OnNewDocument();
+  void OnNewDocument() override;
 
   // --- Operations of the profile-table run record -------------------------------------
   // A new table of a group, or none (here always none).

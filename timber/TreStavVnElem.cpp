@@ -54,9 +54,9 @@ UINT CTreStavVnElem::GetProblemMessageId(DWORD flag) {
 
 void CTreStavVnElem::DefineColumns(CVnDataExchange& ex) {
   CStavVnElem::DefineColumns(ex);
-  DeclareBoolColumn(ex, &m_bCheckZ, kColCheckZ, 0, 0, TRUE);
-  DeclareBoolColumn(ex, &m_bCheckY, kColCheckY, 0, 0, TRUE);
-  DeclareBoolColumn(ex, &m_bCheckLt, kColCheckLt, 0, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckZ, kColCheckZ, 0x01, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckY, kColCheckY, 0x01, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckLt, kColCheckLt, 0x01, 0, TRUE);
   for (float* member : {&m_fLengthZ, &m_fLengthY, &m_fLengthLt}) {
     const int column = member == &m_fLengthZ   ? kColLengthZ
                        : member == &m_fLengthY ? kColLengthY

@@ -20,6 +20,7 @@
 
 #include "beam/statics/TekKjoringRec.h"
 
+class CArchive;
 class CProLibProfil;
 class CProLibProfilGruppeHolder;
 class CProLibProfilTabell;
@@ -66,6 +67,8 @@ class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
   void OnNewDocument() override;
 
   // --- Operations of the profile-table run record -------------------------------------
+  // Writes every group in the ASCII form; the AND of the groups' answers.
+  virtual BOOL WriteAscii(CArchive& ar);
   // A new table of a group, or none (here always none).
   virtual CProLibProfilTabell* CreateTable(int groupIndex, int tableIndex, BOOL numbered);
   // Whether a group path is retired (never created); FALSE here.
@@ -103,6 +106,13 @@ class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
   // document's kind). None for a retired group path.
   CProLibProfilGruppeHolder* FindOrCreateGroup(const std::string& path, BOOL& created,
                                                std::string* resolvedPath = nullptr);
+
+  // --- ASCII form --------------------------------------------------------------------------
+  // Files one profile line: its group and table found or created by the
+  // path (the kind rules of the prefixes apply), then the profile of its
+  // name updated or appended. FALSE when the line was dropped (a retired
+  // path, no table, no profile made).
+  BOOL ParseAsciiLine(const std::string& line);
 
   CVnRecordList* GetGroups() const { return m_pGroups; }
 

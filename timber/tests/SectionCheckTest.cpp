@@ -51,7 +51,8 @@ class SectionCheckTest : public ::testing::Test {
   }
   // The point's forces, its stresses, and design strengths set by hand:
   // fmdy 20, fmdz 25, ft0d 10, fc0d 15, fvd 1.5; no buckling, kLT as given.
-  CTreKapTverrResult* Prepare(float n, float mz, float my, float vz, float vy, float klt = 1.0f, int axis = 0) {
+  CTreKapTverrResult* Prepare(float n, float mz, float my, float vz, float vy, float klt = 1.0f,
+                              int axis = 0) {
     if (CTreKapTverrRec* forces = m_point->FindForceRecordOf(m_capacity))
       forces->SetForces(n, mz, my, vz, vy);
     else

@@ -47,7 +47,9 @@ class SizingTest : public ::testing::Test {
     m_design.AddForces(m_design.AddPoint(m_member, 2000.0f, m_geometry), m_capacity, -30, 0, 1, 4, 0);
   }
   std::string Name() { return m_geometry->GetString(CProLibGeomVnRec::kColName); }
-  int Count(UINT id) { return static_cast<int>(std::count(m_sink.m_texts.begin(), m_sink.m_texts.end(), LoadString(id))); }
+  int Count(UINT id) {
+    return static_cast<int>(std::count(m_sink.m_texts.begin(), m_sink.m_texts.end(), LoadString(id)));
+  }
 
   CAnsweringSink m_sink;
   CTableTestDocument m_table;

@@ -231,9 +231,26 @@ CTreKapTverrRec* CPelmora::FindForceRecord(CVnRecord* combination) {
 
 CTreKapTverrRec* CPelmora::FindForceRecordOf(CTreKapStavRec* capacity) {
   if (!m_pCapacity || !capacity) return nullptr;
-  for (POSITION p = m_pCapacity->GetHeadPosition(); p;) {
-    auto* forces = dynamic_cast<CTreKapTverrRec*>(m_pCapacity->GetNext(p));
-    if (forces && forces->GetPointer(CTreKapTverrRec::kColMemberCapacity) == capacity) return forces;
+  auto matches = [capacity](CVnRecord* record) {
+    auto* forces = dynamic_cast<CTreKapTverrRec*>(record);
+    return forces && forces->GetPointer(CTreKapTverrRec::kColMemberCapacity) == capacity ? forces : nullptr;
+  };
+  // The checks ask for the same combination several times in a row and then
+  // for the next one: the last place found, and the one after it, first.
+  const int count = m_pCapacity->GetRecordCount();
+  for (int index : {m_nForceHint, m_nForceHint + 1}) {
+    if (index < 0 || index >= count) continue;
+    if (CTreKapTverrRec* forces = matches(m_pCapacity->GetRecordAt(index))) {
+      m_nForceHint = index;
+      return forces;
+    }
+  }
+  int index = 0;
+  for (POSITION p = m_pCapacity->GetHeadPosition(); p; ++index) {
+    if (CTreKapTverrRec* forces = matches(m_pCapacity->GetNext(p))) {
+      m_nForceHint = index;
+      return forces;
+    }
   }
   return nullptr;
 }

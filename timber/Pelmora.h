@@ -86,4 +86,5 @@ class CPelmora : public CVnTverrElem {
   float Shear(CTreKapTverrResult* s, CTreKapStavResult* r);
 
   CVnRecordList* m_pSectionResults = nullptr;  // owned child list
+  int m_nForceHint = 0;                        // list 135 index of the last lookup
 };

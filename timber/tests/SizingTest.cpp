@@ -106,4 +106,13 @@ TEST_F(SizingTest, ASectionThatHoldsIsNotMoved) {
   EXPECT_TRUE(m_sink.m_texts.empty());
 }
 
+TEST_F(SizingTest, AMissingBucklingLengthIsNotMendedByLargerSections) {
+  Build({{"48x198", 0.198f, 0.048f}, {"73x198", 0.198f, 0.073f}, {"98x198", 0.198f, 0.098f}});
+  m_member->SetFloat(0.0f, E::kColLengthY);
+  EXPECT_FALSE(m_member->CheckCapacity(nullptr, nullptr));
+  EXPECT_EQ(Name(), "48x198") << "the search stops at once";
+  EXPECT_EQ(Count(22418), 1);
+  EXPECT_EQ(Count(22414), 1);
+}
+
 }  // namespace

@@ -150,6 +150,20 @@ TEST_F(TableFileTest, AnAsciiTableReadBackIsTheSameTableNamedAfterItsFile) {
   EXPECT_EQ(Read(again), Read(path));
 }
 
+TEST_F(TableFileTest, PathsWithoutPrefixLeaveTheKindUnknown) {
+  const fs::path path = m_dir / "plain.txt";
+  Write(path, "/TIM/R/KSAW;   1;\t'48x198';\t\t'';\t'';\t'';\t 0;\t0.198;\t0.048\r\n");
+  CVnProLibProfilDoc read;
+  read.SetAsciiMode(TRUE);
+  ASSERT_TRUE(read.OnOpenDocument(path.c_str()));
+  EXPECT_EQ(read.GetPathName(), (m_dir / "plain.tpr").string());
+  EXPECT_EQ(read.GetTableRoot()->GetTableKind(), -1);
+  EXPECT_FALSE(read.GetTableRoot()->IsModifiable());
+  CProLibProfilTabell* table = read.GetTableRoot()->FindTableListByPath("/TIM/R/KSAW");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->GetRecordCount(), 1);
+}
+
 TEST_F(TableFileTest, ReadingIntoAnOpenTableUpdatesByNameAndAppends) {
   CVnProLibProfilDoc document;
   C_Rekt_Tre_Profil* kept = Add(document, "//STD/NOR/TIM/R/KSAW", "48x198", "", 0, 0.2f, 0.05f);

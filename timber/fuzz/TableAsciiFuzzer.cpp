@@ -2,10 +2,10 @@
 // file with an unreadable line as a whole (nothing filed), and file any
 // other without crashing, hanging or growing without bound. A table it
 // accepts is written in the ASCII form and read again into a new table,
-// which must accept it. From then on the text is stable: that table written,
-// read and written again gives the same text. (The first writing may still
-// differ: it holds the blocks of tables that made no profile, and texts the
-// code page could not keep.)
+// which must accept it, again and again. The text settles after two rounds
+// and must then stay the same: the first rounds may drop the blocks of
+// tables that made no profile, sections whose dimensions round to zero in
+// the file's millimetre digits, and texts the code page could not keep.
 #include <cstddef>
 #include <cstdint>
 
@@ -43,12 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (GroupCount(document) != 0) std::abort();  // a refused file left something behind
     return 0;
   }
-  const std::vector<BYTE> first = WriteTableDocument(document);
-  CVnProLibProfilDoc again;
-  if (!ReadAscii(again, first.data(), first.size())) std::abort();  // refused what was written
-  const std::vector<BYTE> second = WriteTableDocument(again);
-  CVnProLibProfilDoc third;
-  if (!ReadAscii(third, second.data(), second.size())) std::abort();
-  if (WriteTableDocument(third) != second) std::abort();
+  std::vector<BYTE> text = WriteTableDocument(document);
+  std::vector<BYTE> previous;
+  for (int round = 0; round < 3; ++round) {
+    CVnProLibProfilDoc again;
+    if (!ReadAscii(again, text.data(), text.size())) std::abort();  // refused what was written
+    previous = std::move(text);
+    text = WriteTableDocument(again);
+  }
+  if (text != previous) std::abort();
   return 0;
 }

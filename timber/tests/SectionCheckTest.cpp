@@ -7,7 +7,10 @@
 
 #include <cmath>
 
+#include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnRecordList.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
 #include "timber/Pelmora.h"
 #include "timber/TreGeomVnRec.h"
 #include "timber/TreKapStavRec.h"
@@ -229,6 +232,51 @@ TEST_F(SectionCheckTest, ASquareSectionHasNoLateralTorsionalCheck) {
   R* r = m_capacity->GetResult();
   EXPECT_EQ(r->GetLtAxis(), 0);
   EXPECT_EQ(r->GetValue(R::kColKlt), CTreMaterVnRec::kNotApplicable);
+}
+
+TEST_F(SectionCheckTest, TheCheckedMemberComesBackFromTheDocumentFileWithItsLinks) {
+  m_document.AddForces(m_point, m_capacity, -5, 0.2f, 2, 3, 0);
+  m_member->SetFloat(2000.0f, E::kColLengthZ);
+  m_member->SetQuiet(TRUE);
+  ASSERT_TRUE(m_member->CheckAllCombinations(nullptr, nullptr));
+  const float before = m_capacity->GetResult()->GetMaxUtilisation();
+
+  ASSERT_TRUE(m_document.CVnDocument::OnNewDocument());  // the file header only
+  CMemFile file;
+  {
+    CSerializeModeScope mode(kSerializeSave);
+    CArchive ar(&file, CArchive::store);
+    SetArchiveDocument(ar, &m_document);
+    m_document.Serialize(ar);
+    ar.Close();
+  }
+  const std::vector<BYTE> bytes = file.Detach();
+  CTimberTestDocument read;
+  {
+    CSerializeModeScope mode(kSerializeOpen);
+    CMemFile input(bytes.data(), bytes.size());
+    CArchive ar(&input, CArchive::load);
+    SetArchiveDocument(ar, &read);
+    read.Serialize(ar);
+  }
+  read.GetKjoringRecord()->OnDocumentLoaded("");
+  auto* member = dynamic_cast<CTreStavVnElem*>(read.Root()->GetBars()->GetRecordAt(0));
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(member->GetLengthZ(), 2000.0f);
+  auto* capacity = dynamic_cast<CTreKapStavRec*>(member->GetCapacityList()->GetRecordAt(0));
+  ASSERT_NE(capacity, nullptr);
+  ASSERT_NE(capacity->GetResult(), nullptr);
+  EXPECT_EQ(capacity->GetResult()->GetCapacityRecord(), capacity);
+  EXPECT_EQ(capacity->GetCombination(), read.Root()->GetCombinations()->GetRecordAt(0));
+  EXPECT_FLOAT_EQ(capacity->GetResult()->GetMaxUtilisation(), before);
+  auto* point = dynamic_cast<CPelmora*>(member->GetSectionList()->GetRecordAt(0));
+  ASSERT_NE(point, nullptr);
+  CTreKapTverrRec* forces = point->FindForceRecordOf(capacity);
+  ASSERT_NE(forces, nullptr);
+  EXPECT_EQ(forces->GetResult()->GetForceRecord(), forces);
+  member->SetQuiet(TRUE);
+  ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+  EXPECT_FLOAT_EQ(capacity->GetResult()->GetMaxUtilisation(), before);
 }
 
 }  // namespace

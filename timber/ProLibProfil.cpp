@@ -3,6 +3,8 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/ZebDocument.h"
+#include "platform/base/StringTable.h"
+#include "timber/ProLibAsciiLine.h"
 #include "timber/ProLibProfilInfo.h"
 #include "timber/ProLibProfilTabell.h"
 
@@ -78,4 +80,9 @@ BOOL CProLibProfil::SetFromAscii(const std::string& name, const std::string& sec
   SetString(secondName, kColSecondName);
   SetInt(number, kColNumber);
   return ParseAsciiValues(valueText);
+}
+
+BOOL CProLibProfil::WriteAsciiLine(CArchive& ar) {
+  CProLibAsciiLine::WriteText(ar, CProLibAsciiLine::Printf(LoadString(21507), {FormatAsciiLine()}));
+  return TRUE;
 }

@@ -15,6 +15,7 @@
 
 #include "beam/statics/VnElemData.h"
 
+class CArchive;
 class CProLibProfilInfo;
 class CProLibProfilTabell;
 class CVnDrawing;
@@ -55,8 +56,8 @@ class CProLibProfil : public CVnElemData {
   virtual void DrawSectionNamed(CVnDrawing* drawing, const char* name);
   // Writes the section constants into a report; nothing here.
   virtual void PrintConstants(CZebPrintFile* file, BOOL withName);
-  // The value part of the profile's line in the ASCII table file; empty
-  // here.
+  // The profile's line in the ASCII table file (without its line end);
+  // empty here.
   virtual std::string FormatAsciiLine();
   // Takes the values of an ASCII table line; FALSE here.
   virtual BOOL ParseAsciiValues(const std::string& valueText);
@@ -66,6 +67,9 @@ class CProLibProfil : public CVnElemData {
   virtual std::unique_ptr<CProLibProfilInfo> CreateSpreadInfo();
 
   // --- Identity and table --------------------------------------------------------------------
+  // The profile's ASCII line and a line end; TRUE.
+  BOOL WriteAsciiLine(CArchive& ar);
+
   // Same run-time class and all column values equal.
   BOOL IsEqualProfil(CProLibProfil* other);
   // The profile list that holds the profile, or none (a used copy).

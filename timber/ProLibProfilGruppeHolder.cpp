@@ -3,6 +3,8 @@
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/binding/VnChangeView.h"
+#include "platform/base/StringTable.h"
+#include "timber/ProLibAsciiLine.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilKjoringRec.h"
 #include "timber/ProLibProfilTabell.h"
@@ -138,4 +140,22 @@ void CProLibProfilGruppeHolder::SetupRootLink(int index) {
   // Only a link the views hold: the source does not own its links, and one
   // made later is set up when it is made (the group's GetChangeView).
   if (CVnChangeView* link = GetChangeView(index, TRUE)) SetupLink(index, link);
+}
+
+BOOL CProLibProfilGruppeHolder::WriteAscii(CArchive& ar) {
+  WriteAsciiBlock(ar, m_strDescription);
+  BOOL ok = TRUE;
+  if (!m_pTables) return ok;
+  for (POSITION p = m_pTables->GetHeadPosition(); p;) {
+    if (auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(m_pTables->GetNext(p)))
+      ok = holder->WriteAscii(ar) && ok;
+  }
+  return ok;
+}
+
+void WriteAsciiBlock(CArchive& ar, const std::string& description) {
+  const std::string bar = LoadString(21505);
+  CProLibAsciiLine::WriteText(ar, bar);
+  CProLibAsciiLine::WriteText(ar, CProLibAsciiLine::Printf(LoadString(21506), {description}));
+  CProLibAsciiLine::WriteText(ar, bar);
 }

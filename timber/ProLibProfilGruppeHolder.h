@@ -9,6 +9,7 @@
 
 #include "framework/data/VnRecord.h"
 
+class CArchive;
 class CProLibProfil;
 class CProLibProfilTabell;
 class CProLibProfilTabellHolder;
@@ -49,6 +50,9 @@ class CProLibProfilGruppeHolder : public CVnRecord {
   virtual BOOL IsRetiredTablePath(const std::string& path);
   // Sets up a view link of the group; 0 here.
   virtual BOOL SetupLink(int index, CVnChangeView* link);
+  // Writes the group's comment block, then each table, in the ASCII form;
+  // the AND of the tables' answers.
+  virtual BOOL WriteAscii(CArchive& ar);
 
   // --- Lookup and creation ------------------------------------------------------------------
   // The holder whose path is the table path, else a new one from the group's
@@ -80,3 +84,7 @@ class CProLibProfilGruppeHolder : public CVnRecord {
   std::string m_strDescription;
   CVnRecordList* m_pTables = nullptr;  // owned child list
 };
+
+// The comment block of a group or table in an ASCII table file: "!", "!"
+// with five blanks and the description, "!".
+void WriteAsciiBlock(CArchive& ar, const std::string& description);

@@ -3,13 +3,14 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "timber/ProLibAsciiLine.h"
 #include "timber/ProLibPath.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilGruppeHolder.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/ProLibProfilTabellHolder.h"
 
-IMPLEMENT_SERIAL(CProLibProfilKjoringRec, CVnRecord, VERSIONABLE_SCHEMA | 520)
+IMPLEMENT_SERIAL(CProLibProfilKjoringRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 520)
 IMPLEMENT_VN_RECORDINFO(CProLibProfilKjoringRec)
 
 namespace {
@@ -35,8 +36,7 @@ CProLibProfilGruppeHolder* AsGroup(CVnRecord* record) {
 // A computed change of a path column.
 void RewritePath(CVnRecord* record, int column, int newKind, int oldKind) {
   std::string path = record->GetString(column);
-  if (ReplacePathPrefix(path, newKind, oldKind))
-    record->EditString(path, VNCF_USER_EDIT, nullptr, column);
+  if (ReplacePathPrefix(path, newKind, oldKind)) record->EditString(path, VNCF_USER_EDIT, nullptr, column);
 }
 
 }  // namespace
@@ -102,9 +102,41 @@ DWORD CProLibProfilKjoringRec::GetViewCalcFlags(CVnChangeView* link) {
 
 std::unique_ptr<CVnRecordList> CProLibProfilKjoringRec::CreateList(int dataId) { return BaseList(dataId); }
 
-void CProLibProfilKjoringRec::OnNewDocument() { SetInt(kTableKindUser, kColTableKind); }
+void CProLibProfilKjoringRec::OnNewDocument() {
+  CProLibProfilKjoringRecBase::OnNewDocument();
+  SetInt(kTableKindUser, kColTableKind);
+}
 
 CProLibProfilTabell* CProLibProfilKjoringRec::CreateTable(int, int, BOOL) { return nullptr; }
+
+BOOL CProLibProfilKjoringRec::WriteAscii(CArchive& ar) {
+  BOOL ok = TRUE;
+  if (!m_pGroups) return ok;
+  for (POSITION p = m_pGroups->GetHeadPosition(); p;) {
+    if (auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(m_pGroups->GetNext(p)))
+      ok = group->WriteAscii(ar) && ok;
+  }
+  return ok;
+}
+
+BOOL CProLibProfilKjoringRec::ParseAsciiLine(const std::string& line) {
+  CProLibAsciiLine fields;
+  fields.Split(line);
+  BOOL created = FALSE;
+  std::string path;
+  CProLibProfilGruppeHolder* group = FindOrCreateGroup(fields.m_path, created, &path);
+  if (!group) return FALSE;
+  CProLibProfilTabell* table = nullptr;
+  if (CVnRecordList* tables = group->GetTables()) {
+    for (POSITION p = tables->GetHeadPosition(); p && !table;) {
+      auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(tables->GetNext(p));
+      if (holder && holder->GetTablePath() == path) table = holder->GetProfilList();
+    }
+  }
+  if (!table) return FALSE;
+  return table->SetProfilFromAscii(fields.m_name, fields.m_secondName, fields.m_valueText,
+                                   fields.GetNumber());
+}
 BOOL CProLibProfilKjoringRec::IsRetiredGroupPath(const std::string&) { return FALSE; }
 void CProLibProfilKjoringRec::SetEditingAllowed(BOOL) {}
 

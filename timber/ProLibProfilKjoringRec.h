@@ -18,18 +18,17 @@
 #include <memory>
 #include <string>
 
-#include "framework/data/VnRecord.h"
+#include "beam/statics/TekKjoringRec.h"
 
+class CArchive;
 class CProLibProfil;
 class CProLibProfilGruppeHolder;
 class CProLibProfilTabell;
 class CVnRecordList;
 
-// Seam: the run record of a table document derives from the framework's
-// technical run record, which declares the list factory and the document
-// events. Until that base exists this alias names the record base and the
-// class declares those operations itself.
-using CProLibProfilKjoringRecBase = CVnRecord;
+// The run record of a table document is a technical run record: the page
+// settings of its printout, the list factory and the document events.
+using CProLibProfilKjoringRecBase = CTekKjoringRec;
 
 class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
   DECLARE_SERIAL(CProLibProfilKjoringRec)
@@ -63,11 +62,13 @@ class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
 
   // --- Operations of the technical run record ---------------------------------------
   // 700 and 701 a plain list, 710 a profile list, other ids none.
-  virtual std::unique_ptr<CVnRecordList> CreateList(int dataId);
+  std::unique_ptr<CVnRecordList> CreateList(int dataId) override;
   // A new table is a user table (kind 1).
-  virtual void OnNewDocument();
+  void OnNewDocument() override;
 
   // --- Operations of the profile-table run record -------------------------------------
+  // Writes every group in the ASCII form; the AND of the groups' answers.
+  virtual BOOL WriteAscii(CArchive& ar);
   // A new table of a group, or none (here always none).
   virtual CProLibProfilTabell* CreateTable(int groupIndex, int tableIndex, BOOL numbered);
   // Whether a group path is retired (never created); FALSE here.
@@ -105,6 +106,13 @@ class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
   // document's kind). None for a retired group path.
   CProLibProfilGruppeHolder* FindOrCreateGroup(const std::string& path, BOOL& created,
                                                std::string* resolvedPath = nullptr);
+
+  // --- ASCII form --------------------------------------------------------------------------
+  // Files one profile line: its group and table found or created by the
+  // path (the kind rules of the prefixes apply), then the profile of its
+  // name updated or appended. FALSE when the line was dropped (a retired
+  // path, no table, no profile made).
+  BOOL ParseAsciiLine(const std::string& line);
 
   CVnRecordList* GetGroups() const { return m_pGroups; }
 

@@ -103,3 +103,11 @@ BOOL CProLibProfilTabell::SetProfilFromAscii(const std::string& name, const std:
   if (!taken && appended) RemoveRecordAt(IndexOf(profile), 0, nullptr);
   return taken;
 }
+
+BOOL CProLibProfilTabell::WriteAscii(CArchive& ar) {
+  BOOL ok = TRUE;
+  for (POSITION p = GetHeadPosition(); p;) {
+    if (CProLibProfil* profile = AsProfil(GetNext(p))) ok = profile->WriteAsciiLine(ar) && ok;
+  }
+  return ok;
+}

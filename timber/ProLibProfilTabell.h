@@ -32,6 +32,9 @@ class CProLibProfilTabell : public CVnRecordList {
   // Reads one profile from a clipboard record stream. Here the list has no
   // kind of profile to read: the failure message.
   virtual void ReadProfilFromArchive(CArchive& ar);
+  // Writes one ASCII line per profile in table order; the AND of the
+  // lines' answers.
+  virtual BOOL WriteAscii(CArchive& ar);
 
   // --- Lookup ----------------------------------------------------------------------------------
   // The next profile after the position (none: from the head) whose name is

@@ -97,3 +97,8 @@ CProLibProfilGruppeHolder* CProLibProfilTabellHolder::GetGroup() const {
              ? static_cast<CProLibProfilGruppeHolder*>(parent)
              : nullptr;
 }
+
+BOOL CProLibProfilTabellHolder::WriteAscii(CArchive& ar) {
+  WriteAsciiBlock(ar, m_strDescription);
+  return m_pProfiles ? m_pProfiles->WriteAscii(ar) : TRUE;
+}

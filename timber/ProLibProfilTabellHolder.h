@@ -53,6 +53,9 @@ class CProLibProfilTabellHolder : public CVnRecord {
   virtual BOOL SetFromPath(const std::string& path);
   // Reads one profile into the profile list.
   virtual void ReadProfilFromArchive(CArchive& ar);
+  // Writes the table's comment block, then its profile list, in the ASCII
+  // form; the list's answer.
+  virtual BOOL WriteAscii(CArchive& ar);
   // The data id of the profile list (710 here).
   virtual int GetProfilListId() const;
 

@@ -1,8 +1,8 @@
 #include "timber/TimberRecordTypes.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/TekKjoringRec.h"
 
 void DeclareProgramFields(CVnDataExchange& exchange, CVnRecord* record, int recordType) {
-  if (CLodviVnRec* root = GetLodviRunRecord(record))
+  if (auto* root = dynamic_cast<CTekKjoringRec*>(record ? record->GetRunRecord() : nullptr))
     root->DeclareSubRecordFields(exchange, record, recordType);
 }

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/base/Cp1252.h"
+#include "platform/base/StringTable.h"
+#include "timber/ProLibAsciiLine.h"
+
 IMPLEMENT_SERIAL(CTreProfil, CProLibProfil, VERSIONABLE_SCHEMA | 510)
 
 CTreProfil::CTreProfil() = default;
@@ -82,3 +86,19 @@ BOOL CTreProfil::GetStrongAxis(int& axis) {
 }
 
 BOOL CTreProfil::HasValidDimensions() { return TRUE; }
+
+std::string CTreProfil::FormatAsciiLine() {
+  // A name of at most 12 characters is followed by two tabs, a longer one by
+  // one.
+  const UINT fieldsId = Utf8Length(m_strName) <= 12 ? 22305 : 22306;
+  std::string line = CProLibAsciiLine::Printf(
+      LoadString(fieldsId), {GetTablePath(), m_nNumber, m_strName, m_strSecondName, "", "", 0});
+  const std::string valueFormat = LoadString(22307);
+  const int count = GetColumnCount();
+  for (int column = 3; column < count; ++column) {
+    const std::string text = CProLibAsciiLine::FormatNumber(GetFloat(column), GetColumnFormat(column));
+    line += CProLibAsciiLine::Printf(valueFormat, {text});
+  }
+  while (!line.empty() && line.back() == ';') line.pop_back();
+  return line;
+}

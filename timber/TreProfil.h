@@ -46,6 +46,10 @@ class CTreProfil : public CProLibProfil {
   // whose dimensions would not all be above zero (h and b of a rectangle)
   // keeps its values and answers FALSE.
   BOOL ParseAsciiValues(const std::string& valueText) override;
+  // The table path, the number, the name and second designation, then the
+  // value columns from column 3 on, each in its column's format (C-locale
+  // numbers, three exponent digits), without ";" at the end.
+  std::string FormatAsciiLine() override;
 
   // --- Section questions ---------------------------------------------------------------
   // Recomputes the constants from the dimensions; nothing here.

@@ -1,6 +1,7 @@
 #include "timber/TreProfilKjoringRec.h"
 
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "platform/base/MessageSink.h"
@@ -111,4 +112,22 @@ void CTreProfilKjoringRec::SetEditingAllowed(BOOL allowed) {
     SetInt(kTableKindEdited, kColTableKind);
   }
   m_bEditingAllowed = allowed ? TRUE : FALSE;
+}
+
+void CTreProfilKjoringRec::OnDocumentLoaded(const std::string& path) {
+  CProLibProfilKjoringRec::OnDocumentLoaded(path);
+  constexpr UINT kEditedStandard = 22404;
+  constexpr UINT kOlderTable = 22407;
+  constexpr UINT kNewerTable = 22408;
+  const int kind = GetTableKind();
+  if (kind == 2) {
+    MessageBox(kEditedStandard, MB_OK | MB_ICONWARNING);
+  } else if (kind == 0) {
+    CVnDocument* document = GetDocument();
+    const int version = document ? document->GetFormatVersion() : CVnDocument::kCurrentFormatVersion;
+    if (version < CVnDocument::kCurrentFormatVersion)
+      MessageBox(kOlderTable, MB_OK | MB_ICONWARNING);
+    else if (version > CVnDocument::kCurrentFormatVersion)
+      MessageBox(kNewerTable, MB_OK | MB_ICONWARNING);
+  }
 }

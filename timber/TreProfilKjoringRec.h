@@ -23,6 +23,12 @@ class CTreProfilKjoringRec : public CProLibProfilKjoringRec {
   // the timber clipboard formats are the application's and are added to the
   // link there.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // After a table was loaded (from its file, or read from an ASCII file as a
+  // new table): an edited standard table (kind 2) warns that its constants
+  // are not the program maker's (22404); a standard table (kind 0) of an
+  // older or newer file format than the program's warns so (22407, 22408).
+  // The table stays open in every case.
+  void OnDocumentLoaded(const std::string& path) override;
 
   // 710 and 720 a timber profile list, 721 a rectangular-timber list, others
   // as the base.

@@ -1,15 +1,35 @@
 #include "timber/tests/TimberTestSupport.h"
 
+#include "beam/statics/AppAdmKBTverr.h"
+#include "beam/statics/KombKBRec.h"
 #include "framework/data/VnCountrySettings.h"
 #include "framework/data/VnRecordList.h"
+#include "timber/Pelmora.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/ProLibUsedProfiles.h"
 #include "timber/TreGeomVnRec.h"
+#include "timber/TreKapStavRec.h"
+#include "timber/TreKapTverrRec.h"
 #include "timber/TreMaterVnList.h"
 #include "timber/TreMaterVnRec.h"
+#include "timber/TreStavVnElem.h"
 #include "timber/_Rekt_Tre_Profil.h"
 
 IMPLEMENT_SERIAL(CTimberTestRoot, CLodviVnRec, VERSIONABLE_SCHEMA | 520)
+
+namespace {
+
+// The section points' administrator of the tests: timber force records in
+// list 135, the continuous beam's records elsewhere.
+class CTimberTestAdmTverr : public CAppAdmKBTverr {
+ public:
+  std::unique_ptr<CVnRecord> CreateSubRecord(CVnRecord* record, int listId) override {
+    if (listId == CVnTverrElem::kCapacity) return std::make_unique<CTreKapTverrRec>();
+    return CAppAdmKBTverr::CreateSubRecord(record, listId);
+  }
+};
+
+}  // namespace
 
 void CTimberTestRoot::InitNew() {
   CLodviVnRec::InitNew();
@@ -35,6 +55,8 @@ std::unique_ptr<CVnRecord> CTimberTestRoot::CreateListRecord(CVnRecordList* list
       return std::make_unique<CTreGeomVnRec>();
     case kUsedProfilList:
       return std::make_unique<CProLibProfil>();
+    case kSpans:
+      return std::make_unique<CTreStavVnElem>();
     default:
       return CLodviVnRec::CreateListRecord(list, type, column);
   }
@@ -43,7 +65,20 @@ std::unique_ptr<CVnRecord> CTimberTestRoot::CreateListRecord(CVnRecordList* list
 std::unique_ptr<CVnRecordList> CTimberTestRoot::CreateList(int dataId) {
   if (dataId == kMaterial) return std::make_unique<CTreMaterVnList>();
   if (dataId == kGeometries || dataId == kUsedProfilList) return std::make_unique<CVnRecordList>();
-  return CLodviVnRec::CreateList(dataId);
+  switch (dataId) {
+    case CVnTverrElem::kCapacity:
+    case CTreStavVnElem::kCapacities:
+    case CPelmora::kSectionResults:
+    case CTreStavVnElem::kResults:
+      return std::make_unique<CVnRecordList>();
+    default:
+      return CLodviVnRec::CreateList(dataId);
+  }
+}
+
+std::unique_ptr<CAppAdministrator> CTimberTestRoot::CreateAdministrator(int dataId) {
+  if (dataId == kSections) return std::make_unique<CTimberTestAdmTverr>();
+  return CLodviVnRec::CreateAdministrator(dataId);
 }
 
 // --- CTimberTestDocument ---------------------------------------------------------------------
@@ -63,21 +98,7 @@ void CTimberTestDocument::UpdateAllViews(CObject*, LPARAM hint, CObject* hintObj
 }
 
 int CTimberTestDocument::GetMessageId(DWORD flag, int index) {
-  if (index != 0) return 0;
-  switch (flag) {
-    case 1:
-      return 22417;
-    case 2:
-      return 22413;
-    case 4:
-      return 22414;
-    case 8:
-      return 22415;
-    case 16:
-      return 22416;
-    default:
-      return 0;
-  }
+  return index == 0 ? static_cast<int>(CTreStavVnElem::GetProblemMessageId(flag)) : 0;
 }
 
 CTreMaterVnRec* CTimberTestDocument::AddMaterial(int timberType) {
@@ -89,6 +110,49 @@ CTreMaterVnRec* CTimberTestDocument::AddMaterial(int timberType) {
 CTreGeomVnRec* CTimberTestDocument::AddGeometry() {
   CVnRecordList* list = Root()->GetGeometries();
   return static_cast<CTreGeomVnRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
+}
+
+CTreStavVnElem* CTimberTestDocument::AddMember(float span, CTreMaterVnRec* material,
+                                               CTreGeomVnRec* geometry) {
+  CVnRecordList* bars = Root()->GetBars();
+  auto* member = static_cast<CTreStavVnElem*>(bars->GetAt(bars->AddTail(nullptr, 0, nullptr)));
+  member->SetPointer(material, CStavVnElem::kColMaterial);
+  member->SetGeometry(geometry, FALSE);
+  member->EditFloat(span, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
+  return member;
+}
+
+CVnRecord* CTimberTestDocument::AddCombination(int type) {
+  CVnRecordList* combinations = Root()->GetCombinations();
+  CVnRecord* combination = combinations->GetAt(combinations->AddTail(nullptr, 0, nullptr));
+  if (type != 0) {
+    combination->SetInt(type, 0);
+    Root()->BroadcastCombinationTypeChanged(combination, type, -1);
+  }
+  return combination;
+}
+
+CTreKapStavRec* CTimberTestDocument::AddCapacity(CTreStavVnElem* member, CVnRecord* combination,
+                                                 int loadClass) {
+  CVnRecordList* list = member->GetCapacityList();
+  auto* capacity = static_cast<CTreKapStavRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
+  capacity->SetPointer(combination, CTreKapStavRec::kColCombination);
+  capacity->SetInt(loadClass, CTreKapStavRec::kColLoadClass);
+  return capacity;
+}
+
+CPelmora* CTimberTestDocument::AddPoint(CTreStavVnElem* member, float x, CTreGeomVnRec* geometry) {
+  return static_cast<CPelmora*>(member->AddSection(x, geometry));
+}
+
+CTreKapTverrRec* CTimberTestDocument::AddForces(CPelmora* point, CTreKapStavRec* capacity, float n, float mz,
+                                                float my, float vz, float vy) {
+  CVnRecordList* list = point->GetChildList(CVnTverrElem::kCapacity);
+  auto* forces = static_cast<CTreKapTverrRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
+  forces->SetPointer(capacity->GetCombination(), CTreKapTverrRec::kColCombination);
+  forces->SetPointer(capacity, CTreKapTverrRec::kColMemberCapacity);
+  forces->SetForces(n, mz, my, vz, vy);
+  return forces;
 }
 
 // --- CTableTestDocument --------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
@@ -20,15 +21,18 @@
 #include "timber/ProLibOpenTables.h"
 #include "timber/TreProfilKjoringRec.h"
 
-#include "framework/data/VnChangeFlags.h"
-
-
+class CPelmora;
 class CTreGeomVnRec;
+class CTreKapStavRec;
+class CTreKapTverrRec;
 class CTreMaterVnRec;
+class CTreStavVnElem;
 class C_Rekt_Tre_Profil;
 
 // A beam run record with the timber lists: 114 materials made by timber
-// type, 112 timber geometries, 710 the used profiles.
+// type, 112 timber geometries, 710 the used profiles, 111 timber members
+// whose section points (CPelmora) get timber force records in list 135; the
+// capacity and result lists 135, 791, 792 and 793 are plain lists.
 class CTimberTestRoot : public CLodviVnRec {
   DECLARE_SERIAL(CTimberTestRoot)
 
@@ -38,6 +42,7 @@ class CTimberTestRoot : public CLodviVnRec {
   int GetChildListId(CVnRecordList* list) override;
   std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
   std::unique_ptr<CVnRecordList> CreateList(int dataId) override;
+  std::unique_ptr<CAppAdministrator> CreateAdministrator(int dataId) override;
 
   CVnRecordList* m_pUsedProfiles = nullptr;
 };
@@ -55,6 +60,19 @@ class CTimberTestDocument : public CZebDocument {
   CTreMaterVnRec* AddMaterial(int timberType);
   // A new timber geometry appended to list 112.
   CTreGeomVnRec* AddGeometry();
+  // A new timber member of the span length (mm) with the material and the
+  // geometry, its three checks on, its buckling lengths the span.
+  CTreStavVnElem* AddMember(float span, CTreMaterVnRec* material, CTreGeomVnRec* geometry);
+  // A new combination of the calculation type (0 ultimate, 1 serviceability).
+  CVnRecord* AddCombination(int type);
+  // The member's capacity record of a combination (appended with its result).
+  CTreKapStavRec* AddCapacity(CTreStavVnElem* member, CVnRecord* combination, int loadClass);
+  // A section point of the member at x with the geometry.
+  CPelmora* AddPoint(CTreStavVnElem* member, float x, CTreGeomVnRec* geometry);
+  // The point's force record of the capacity record's combination: N, Mz,
+  // My, Vz, Vy (kN, kNm).
+  CTreKapTverrRec* AddForces(CPelmora* point, CTreKapStavRec* capacity, float n, float mz, float my, float vz,
+                             float vy);
 
   std::vector<LPARAM> m_hints;
   std::vector<CObject*> m_hintObjects;

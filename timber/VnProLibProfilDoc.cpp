@@ -22,25 +22,6 @@ constexpr UINT kFailedToOpen = 61697;  // "Failed to open document."
 constexpr UINT kFailedToSave = 61698;  // "Failed to save document."
 constexpr UINT kUnreadableLine = 22419;
 
-// While it lives, the program's context answers module 72: the header of a
-// new table document names the table module whatever program makes it.
-class CTableModuleContext : public CVnAppContext {
- public:
-  CTableModuleContext() : m_previous(GetAppContext()) { SetAppContext(this); }
-  ~CTableModuleContext() override { SetAppContext(&m_previous == this ? nullptr : &m_previous); }
-  CTableModuleContext(const CTableModuleContext&) = delete;
-  CTableModuleContext& operator=(const CTableModuleContext&) = delete;
-
-  int GetModuleNumber() const override { return CVnProLibProfilDoc::kModule; }
-  int GetDesignCode() const override { return m_previous.GetDesignCode(); }
-  int GetFormatVersion() const override { return m_previous.GetFormatVersion(); }
-  std::string GetUserInitials() const override { return m_previous.GetUserInitials(); }
-  int GetLanguageId() const override { return m_previous.GetLanguageId(); }
-
- private:
-  CVnAppContext& m_previous;
-};
-
 }  // namespace
 
 CVnProLibProfilDoc::CVnProLibProfilDoc() {
@@ -108,8 +89,10 @@ BOOL CVnProLibProfilDoc::ParseLine(const std::string& line) {
 }
 
 BOOL CVnProLibProfilDoc::OnNewDocument() {
-  CTableModuleContext table;
-  return CZebDocument::OnNewDocument();
+  // The header of a table names the table module whatever program makes it.
+  if (!CZebDocument::OnNewDocument()) return FALSE;
+  SetModule(kModule);
+  return TRUE;
 }
 
 BOOL CVnProLibProfilDoc::OnOpenDocument(const char* path) {
@@ -118,8 +101,8 @@ BOOL CVnProLibProfilDoc::OnOpenDocument(const char* path) {
   {
     // The header of a new file; the table's kind stays unknown until a
     // prefixed line fixes it.
-    CTableModuleContext table;
     if (!CVnDocument::OnNewDocument()) return FALSE;
+    SetModule(kModule);
   }
   if (CKjoringRecord* root = GetKjoringRecord()) root->LoadDefaultPageSettings();
   CFile input;

@@ -72,6 +72,9 @@ class CVnDocument : public CDocument {
   std::int32_t GetFileKey() const { return m_nFileKey; }
   const std::string& GetMagicLine() const { return m_strMagic; }
   int GetModule() const { return m_nModule; }
+  // The module the header names (a document of another module's kind, such
+  // as a profile table, sets its own after the new header).
+  void SetModule(int module) { m_nModule = module; }
   int GetDesignCode() const { return m_nDesignCode; }
   int GetLanguageId() const { return m_nLanguageId; }
   CTime GetCreated() const { return m_created; }

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class ColumnSupportTest : public BeamFixture {
  protected:
   void SetUp() override {

@@ -50,7 +50,6 @@ IMPLEMENT_DYNCREATE(CLoadFileDocument, CZebDocument)
 
 namespace {
 
-
 class LoadFileTest : public SettingsTest {
  protected:
   RecordingSink m_sink;

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 class LoadPrintTest : public BeamFixture {
  protected:
   void SetUp() override {

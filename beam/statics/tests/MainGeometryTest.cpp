@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class MainGeometryTest : public BeamFixture {
  protected:
   void SetUp() override { m_grid.Init(Root()); }

@@ -68,7 +68,6 @@ IMPLEMENT_VN_RECORDINFO(CTestRow)
 
 namespace {
 
-
 class ResultRecordTest : public BeamFixture {
  protected:
   void SetUp() override {

@@ -24,7 +24,6 @@
 
 namespace {
 
-
 class SpanSectionTest : public BeamFixture {
  protected:
   void SetUp() override { m_grid.Init(Root()); }

@@ -36,6 +36,7 @@ constexpr UINT kFrequentSuffix = 2575;        // " er dominerende. Ofte forekomm
 // A dominant case that is the permanent load.
 constexpr UINT kDominantSelfWeight = 1890;
 
+
 template <typename Predicate>
 int IndexAmong(CVnRecordList* list, CVnRecord* combination, Predicate isOfKind) {
   int index = 0;

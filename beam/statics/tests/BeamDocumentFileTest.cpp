@@ -127,8 +127,7 @@ class BeamDocumentFileTest : public SettingsTest {
     }
     root->GetBarList()->SetSpanGeometryAt(0, first);
     auto* support = static_cast<CKnuteOpplKBElem*>(root->GetNodes()->GetRecordAt(1));
-    support->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr,
-                           CKnuteOpplKBElem::kColType);
+    support->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
     grid.SetCellPointer(root->GetColumns()->GetRecordAt(0), VNCF_USER_TYPED, nullptr, 12, 1);
 
     CVnRecord* loadCase = root->GetLoadCases()->GetRecordAt(0);

@@ -18,6 +18,7 @@
 
 namespace {
 
+
 class ColumnSupportTest : public BeamFixture {
  protected:
   void SetUp() override {

@@ -29,6 +29,7 @@
 
 namespace {
 
+
 // One row as expected: load case, largest factor, criterion, smallest
 // factor, psi.
 struct Row {
@@ -218,12 +219,8 @@ TEST_F(CombinationTest, GenerationWithoutDominantCasesAndWithFaultyOnes) {
 
   // A dominant case of category 1 is reported and skipped; a dominant case of
   // category 0 gets its combination, without a row of its own.
-  Act([&] {
-    LoadCases()->GetRecordAt(0)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant);
-  });
-  Act([&] {
-    LoadCases()->GetRecordAt(1)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant);
-  });
+  Act([&] { LoadCases()->GetRecordAt(0)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant); });
+  Act([&] { LoadCases()->GetRecordAt(1)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant); });
   m_sink.m_texts.clear();
   EXPECT_EQ(Combinations()->GenerateUlsCombinations(), 2);
   ASSERT_EQ(m_sink.m_texts.size(), 1u);

@@ -335,9 +335,7 @@ TEST_F(SelfWeightTest, TheCaseCarriesTheWeightOfEverySpan) {
   EXPECT_EQ(LoadCases()->GetRecordCount(), 2);
 
   // The loads follow the density, the area and the spans.
-  Act([&] {
-    Root()->GetMaterialRecord()->EditFloat(480, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity);
-  });
+  Act([&] { Root()->GetMaterialRecord()->EditFloat(480, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity); });
   EXPECT_EQ(Loads(selfWeight), Expected(480 * 180000 * 1e-8));
   Act([&] { m_geometry->EditFloat(100000, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColArea); });
   EXPECT_EQ(Loads(selfWeight), Expected(480 * 100000 * 1e-8));
@@ -360,9 +358,7 @@ TEST_F(SelfWeightTest, TheCaseCarriesTheWeightOfEverySpan) {
 
 TEST_F(SelfWeightTest, WithoutADensityNoCaseIsAdded) {
   AddCase("Q");
-  Act([&] {
-    Root()->GetMaterialRecord()->EditFloat(0, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity);
-  });
+  Act([&] { Root()->GetMaterialRecord()->EditFloat(0, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity); });
   const int actions = Undo().GetUndoCount();
   EXPECT_EQ(LoadCases()->AddSelfWeightCase(), 0);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Q"}));

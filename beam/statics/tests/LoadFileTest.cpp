@@ -50,6 +50,7 @@ IMPLEMENT_DYNCREATE(CLoadFileDocument, CZebDocument)
 
 namespace {
 
+
 class LoadFileTest : public SettingsTest {
  protected:
   RecordingSink m_sink;

@@ -23,6 +23,7 @@
 
 namespace {
 
+
 class LoadPrintTest : public BeamFixture {
  protected:
   void SetUp() override {

@@ -20,6 +20,7 @@
 
 namespace {
 
+
 class MainGeometryClipboardTest : public BeamFixture {
  protected:
   void SetUp() override {
@@ -34,8 +35,7 @@ class MainGeometryClipboardTest : public BeamFixture {
     }
     Act([&] {
       Root()->GetBarList()->SetSpanGeometryAt(1, m_second);
-      Node(1)->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr,
-                             CKnuteOpplKBElem::kColType);
+      Node(1)->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
       m_grid.SetCellPointer(Root()->GetColumns()->GetRecordAt(0), VNCF_USER_TYPED, nullptr, 12, 1);
       Node(3)->EditIntOrBool(CKnuteOpplKBElem::kFixed, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
       Node(0)->EditFloat(120, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColDeviation);

@@ -18,6 +18,7 @@
 
 namespace {
 
+
 class MainGeometryTest : public BeamFixture {
  protected:
   void SetUp() override { m_grid.Init(Root()); }

@@ -68,6 +68,7 @@ IMPLEMENT_VN_RECORDINFO(CTestRow)
 
 namespace {
 
+
 class ResultRecordTest : public BeamFixture {
  protected:
   void SetUp() override {

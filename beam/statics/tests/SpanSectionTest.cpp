@@ -24,6 +24,7 @@
 
 namespace {
 
+
 class SpanSectionTest : public BeamFixture {
  protected:
   void SetUp() override { m_grid.Init(Root()); }

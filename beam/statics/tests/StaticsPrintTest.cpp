@@ -22,6 +22,7 @@
 
 namespace {
 
+
 class StaticsPrintTest : public BeamFixture {
  protected:
   std::vector<std::string> Report(const std::function<void(CZebPrintFile&)>& write) {

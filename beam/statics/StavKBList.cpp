@@ -7,6 +7,7 @@
 #include "beam/statics/FeltKreftKBInfo.h"
 #include "beam/statics/FeltValgRec.h"
 #include "beam/statics/ForskyFeltKBInfo.h"
+#include "beam/statics/LodvUtsRec.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/SpreadPrintBinding.h"
 #include "beam/statics/StavVnElem.h"
@@ -84,6 +85,14 @@ DWORD CStavKBList::GetViewCalcFlags(CVnChangeView* link) {
 void CStavKBList::OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender) {
   CVnRecordList::OnRecordEdited(record, inserted, flags, sender);
   if (flags & VNCF_REPLAY) return;
+  // A span about to be removed (it still stands in the list) takes its
+  // printout selection rows along; not when the list itself goes.
+  if (!inserted && !HasState(kStateDestroying) && record && !record->HasState(kStateReplacing)) {
+    CLodviVnRec* beam = GetLodviRunRecord(this);
+    const int index = IndexOf(record);
+    if (auto* printout = dynamic_cast<CLodvUtsRec*>(beam ? beam->GetPrintoutRecord() : nullptr); index >= 0)
+      if (printout) printout->OnSpanRemoved(index);
+  }
   CLodviVnRec* root = GetLodviRunRecord(this);
   auto* span = dynamic_cast<CStavVnElem*>(record);
   if (root && span && !root->IsReplacingBar()) root->SetSelfWeightBar(span, inserted);

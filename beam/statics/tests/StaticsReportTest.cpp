@@ -17,6 +17,8 @@
 #include "beam/statics/KombValgRec.h"
 #include "beam/statics/LastKBRec.h"
 #include "beam/statics/LodvBerRec.h"
+#include "beam/statics/LodvKombUtsInfo.h"
+#include "beam/statics/LodvUtsInfo.h"
 #include "beam/statics/LodvUtsRec.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
@@ -123,6 +125,32 @@ TEST_F(StaticsReportTest, SpanRowsFollowTheSpans) {
   Act([&] { Root()->GetCombinations()->RemoveRecordAt(0, 0, nullptr); }, 27441);
   ASSERT_EQ(Printout()->GetCombinationRows()->GetRecordCount(), 1);
   EXPECT_EQ(Printout()->GetCombinationSelection(0)->GetCombination(), second);
+}
+
+TEST_F(StaticsReportTest, TheDialogsGridsReachTheChoices) {
+  MakeBeam({5000.0, 4000.0, 3000.0});
+  CKombKBRec* first = AddCombination(0, "B1");
+  AddCombination(1, "S1");
+  int column = -1;
+  CLodvUtsInfo choices;
+  choices.Init(Root());
+  EXPECT_EQ(choices.GetRecord(16, 0, column), Printout());
+  EXPECT_EQ(column, CLodvUtsRec::kColUlsSupportForces);
+  EXPECT_EQ(choices.GetRecord(CLodvUtsInfo::kFirstSpanColumn + 2, 0, column),
+            Printout()->GetSpanRows()->GetRecordAt(2));
+  EXPECT_EQ(column, CFeltValgRec::kColSelected);
+
+  CLodvKombUtsInfo combinations;
+  combinations.Init(Root());
+  EXPECT_EQ(combinations.GetRecord(0, 0, column), first);
+  EXPECT_EQ(column, CKombVnRec::kColName);
+  EXPECT_EQ(combinations.GetRecord(1, 0, column), first);
+  EXPECT_EQ(column, CKombVnRec::kColType);
+  EXPECT_EQ(combinations.GetRecord(6, 1, column), Printout()->GetCombinationSelection(1));
+  EXPECT_EQ(column, CKombValgRec::kColDisplacementCurve);
+  EXPECT_EQ(combinations.GetRecord(CLodvKombUtsInfo::kFirstSpanColumn + 1, 1, column),
+            Printout()->GetCombinationSelection(1)->GetSpanRows()->GetRecordAt(1));
+  EXPECT_EQ(column, CFeltValgRec::kColSelected);
 }
 
 TEST_F(StaticsReportTest, WorkingCombinationsGetNoSelection) {

@@ -68,11 +68,11 @@ class StaticsSolutionTest : public StaticsFixture, public ::testing::WithParamIn
   using StaticsFixture::SupportMoment;
 };
 
-using T = StaticsSolutionTest;
+using SolT = StaticsSolutionTest;
 
 // A permanent ultimate combination of one load case, so that the input
 // check and the solution have a combination to form.
-CKombKBRec* OneCaseCombination(T& t, CLastKBRec* loadCase, int type = 0) {
+CKombKBRec* OneCaseCombination(SolT& t, CLastKBRec* loadCase, int type = 0) {
   CKombKBRec* combination = t.AddCombination(type, "K");
   t.AddRow(combination, loadCase, 1.0, kPermanent, 1.0);
   return combination;
@@ -80,7 +80,7 @@ CKombKBRec* OneCaseCombination(T& t, CLastKBRec* loadCase, int type = 0) {
 
 // Equal spans under q: the support moments (factors of q L^2) and the
 // support forces (factors of q L).
-std::vector<Expected> EqualSpans(T& t, int spans, const std::vector<double>& moments,
+std::vector<Expected> EqualSpans(SolT& t, int spans, const std::vector<double>& moments,
                                  const std::vector<double>& forces) {
   const double L = 5000.0, q = 10.0;
   t.MakeBeam(std::vector<double>(spans, L));
@@ -89,17 +89,17 @@ std::vector<Expected> EqualSpans(T& t, int spans, const std::vector<double>& mom
   OneCaseCombination(t, g);
   std::vector<Expected> expected;
   for (int i = 0; i < static_cast<int>(forces.size()); ++i)
-    expected.push_back({"support force " + std::to_string(i), [g, i](T& s) { return s.SupportForce(i, g); },
-                        forces[i] * q * L});
+    expected.push_back({"support force " + std::to_string(i),
+                        [g, i](SolT& s) { return s.SupportForce(i, g); }, forces[i] * q * L});
   for (int i = 0; i < static_cast<int>(moments.size()); ++i) {
     // The moment over interior support i + 1, from both sides.
     expected.push_back({"moment over support " + std::to_string(i + 1) + " from the left",
-                        [g, i, L](T& s) { return s.SectionMoment(i, L, g); }, moments[i] * q * L * L});
+                        [g, i, L](SolT& s) { return s.SectionMoment(i, L, g); }, moments[i] * q * L * L});
     expected.push_back({"moment over support " + std::to_string(i + 1) + " from the right",
-                        [g, i](T& s) { return s.SectionMoment(i + 1, 0.0, g); }, moments[i] * q * L * L});
+                        [g, i](SolT& s) { return s.SectionMoment(i + 1, 0.0, g); }, moments[i] * q * L * L});
   }
-  expected.push_back(
-      {"no moment at the outer support", [g](T& s) { return s.SectionMoment(0, 0.0, g) / 1e6; }, 0.0, 1e-6});
+  expected.push_back({"no moment at the outer support",
+                      [g](SolT& s) { return s.SectionMoment(0, 0.0, g) / 1e6; }, 0.0, 1e-6});
   return expected;
 }
 
@@ -112,20 +112,20 @@ double PartlyFixedMoment(double q, double L, double k, double eI) {
 
 const SolutionCase kCases[] = {
     {"TwoEqualSpans",
-     [](T& t) {
+     [](SolT& t) {
        return EqualSpans(t, 2, {1.0 / 8.0}, {3.0 / 8.0, 10.0 / 8.0, 3.0 / 8.0});
      }},
     {"ThreeEqualSpans",
-     [](T& t) {
+     [](SolT& t) {
        return EqualSpans(t, 3, {0.1, 0.1}, {0.4, 1.1, 1.1, 0.4});
      }},
     {"FourEqualSpans",
-     [](T& t) {
+     [](SolT& t) {
        return EqualSpans(t, 4, {3.0 / 28.0, 2.0 / 28.0, 3.0 / 28.0},
                          {11.0 / 28.0, 8.0 / 7.0, 13.0 / 14.0, 8.0 / 7.0, 11.0 / 28.0});
      }},
     {"TwoSpansAndACantilever",
-     [](T& t) {
+     [](SolT& t) {
        // 6 m + 6 m + a 2 m cantilever, q = 10 kN/m: by the three-moment
        // equation the middle support takes 40 kNm, the cantilever 20 kNm.
        t.MakeBeam({6000.0, 6000.0, 2000.0}, 10000.0, 5.4e9);
@@ -134,16 +134,18 @@ const SolutionCase kCases[] = {
        for (int i = 0; i < 3; ++i) t.AddUniform(g, i, 10.0);
        OneCaseCombination(t, g);
        return std::vector<Expected>{
-           {"support force 0", [g](T& s) { return s.SupportForce(0, g); }, 23333.333},
-           {"support force 1", [g](T& s) { return s.SupportForce(1, g); }, 70000.0},
-           {"support force 2", [g](T& s) { return s.SupportForce(2, g); }, 46666.667},
-           {"moment over the middle support", [g](T& s) { return s.SectionMoment(0, 6000.0, g); }, 40.0e6},
-           {"moment at the cantilever's support", [g](T& s) { return s.SectionMoment(2, 0.0, g); }, 20.0e6},
-           {"moment at the free end", [g](T& s) { return s.SectionMoment(2, 2000.0, g) / 1e6; }, 0.0, 1e-6},
+           {"support force 0", [g](SolT& s) { return s.SupportForce(0, g); }, 23333.333},
+           {"support force 1", [g](SolT& s) { return s.SupportForce(1, g); }, 70000.0},
+           {"support force 2", [g](SolT& s) { return s.SupportForce(2, g); }, 46666.667},
+           {"moment over the middle support", [g](SolT& s) { return s.SectionMoment(0, 6000.0, g); }, 40.0e6},
+           {"moment at the cantilever's support", [g](SolT& s) { return s.SectionMoment(2, 0.0, g); },
+            20.0e6},
+           {"moment at the free end", [g](SolT& s) { return s.SectionMoment(2, 2000.0, g) / 1e6; }, 0.0,
+            1e-6},
        };
      }},
     {"FixedEnd",
-     [](T& t) {
+     [](SolT& t) {
        // A span fixed at its left end, simply supported at its right.
        const double L = 5000.0, q = 10.0;
        t.MakeBeam({L});
@@ -152,15 +154,15 @@ const SolutionCase kCases[] = {
        t.AddUniform(g, 0, q);
        OneCaseCombination(t, g);
        return std::vector<Expected>{
-           {"fixed-end moment", [g](T& s) { return s.SectionMoment(0, 0.0, g); }, q * L * L / 8.0},
-           {"support moment taken by the fixed end", [g](T& s) { return s.SupportMoment(0, g); },
+           {"fixed-end moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); }, q * L * L / 8.0},
+           {"support moment taken by the fixed end", [g](SolT& s) { return s.SupportMoment(0, g); },
             q * L * L / 8.0},
-           {"force at the fixed end", [g](T& s) { return s.SupportForce(0, g); }, 5.0 / 8.0 * q * L},
-           {"force at the simple end", [g](T& s) { return s.SupportForce(1, g); }, 3.0 / 8.0 * q * L},
+           {"force at the fixed end", [g](SolT& s) { return s.SupportForce(0, g); }, 5.0 / 8.0 * q * L},
+           {"force at the simple end", [g](SolT& s) { return s.SupportForce(1, g); }, 3.0 / 8.0 * q * L},
        };
      }},
     {"SpringSupport",
-     [](T& t) {
+     [](SolT& t) {
        // A spring as stiff as the span's own far-end-pinned stiffness 3EI/L
        // takes half the propped cantilever's moment.
        const double L = 5000.0, q = 10.0, eI = 10000.0 * 5.4e9, k = 3.0 * eI / L;
@@ -171,15 +173,16 @@ const SolutionCase kCases[] = {
        t.AddUniform(g, 0, q);
        OneCaseCombination(t, g);
        return std::vector<Expected>{
-           {"spring moment", [g](T& s) { return s.SectionMoment(0, 0.0, g); },
+           {"spring moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
             PartlyFixedMoment(q, L, k, eI)},
-           {"half the fixed-end moment", [g](T& s) { return s.SectionMoment(0, 0.0, g); }, q * L * L / 16.0},
-           {"force at the spring", [g](T& s) { return s.SupportForce(0, g); },
+           {"half the fixed-end moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
+            q * L * L / 16.0},
+           {"force at the spring", [g](SolT& s) { return s.SupportForce(0, g); },
             q * L / 2.0 + q * L * L / 16.0 / L},
        };
      }},
     {"ColumnBelow",
-     [](T& t) {
+     [](SolT& t) {
        // A column below the left support gives the rotational stiffness of
        // a member of its E I and height, 3EI/h with its far end pinned and
        // 4EI/h with it fixed (restraint 1).
@@ -198,14 +201,14 @@ const SolutionCase kCases[] = {
        t.AddUniform(g, 0, q);
        OneCaseCombination(t, g);
        return std::vector<Expected>{
-           {"column moment", [g](T& s) { return s.SectionMoment(0, 0.0, g); },
+           {"column moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
             PartlyFixedMoment(q, L, k, eI)},
-           {"support moment taken by the column", [g](T& s) { return s.SupportMoment(0, g); },
+           {"support moment taken by the column", [g](SolT& s) { return s.SupportMoment(0, g); },
             PartlyFixedMoment(q, L, k, eI)},
        };
      }},
     {"MidspanDeflection",
-     [](T& t) {
+     [](SolT& t) {
        // 5 q L^4 / 384 E I, downwards (negative inside, shown positive);
        // the trapezoid rule over 20 intervals stays within 1 %.
        const double L = 5000.0, q = 10.0, E = 10000.0, I = 5.4e9;
@@ -216,16 +219,17 @@ const SolutionCase kCases[] = {
        CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
        return std::vector<Expected>{
            {"midspan deflection",
-            [sls](T& s) {
+            [sls](SolT& s) {
               EXPECT_TRUE(s.Root()->SolveDeflections());
               return s.Displacement(0, 2500.0, sls);
             },
             -5.0 * q * L * L * L * L / (384.0 * E * I), 0.01},
-           {"no deflection over the support", [sls](T& s) { return s.Displacement(0, 0.0, sls); }, 0.0, 1e-6},
+           {"no deflection over the support", [sls](SolT& s) { return s.Displacement(0, 0.0, sls); }, 0.0,
+            1e-6},
        };
      }},
     {"CombinationGroupsBySign",
-     [](T& t) {
+     [](SolT& t) {
        // G = 5 kN/m permanent (1.0 / 1.0), Q = 10 kN/m variable (1.5 / 0)
        // on two spans of 5 m: over the middle support both hog, at midspan
        // both sag (-q L^2 / 16); the largest moment takes Q only where it
@@ -242,24 +246,24 @@ const SolutionCase kCases[] = {
        t.AddRow(uls, g, 1.0, kPermanent, 1.0);
        t.AddRow(uls, q, 1.5, kVariable, 0.0);
        return std::vector<Expected>{
-           {"largest moment over the support", [uls, L](T& s) { return s.CombinationValue(0, L, uls, 1); },
+           {"largest moment over the support", [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 1); },
             (5.0 + 15.0) * m / 8.0},
-           {"smallest moment over the support", [uls, L](T& s) { return s.CombinationValue(0, L, uls, 4); },
-            5.0 * m / 8.0},
-           {"largest moment at midspan", [uls, L](T& s) { return s.CombinationValue(0, L / 2, uls, 1); },
+           {"smallest moment over the support",
+            [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 4); }, 5.0 * m / 8.0},
+           {"largest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 1); },
             -5.0 * m / 16.0},
-           {"smallest moment at midspan", [uls, L](T& s) { return s.CombinationValue(0, L / 2, uls, 4); },
+           {"smallest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 4); },
             -20.0 * m / 16.0},
-           {"largest shear at the end support", [uls](T& s) { return s.CombinationValue(0, 0.0, uls, 7); },
+           {"largest shear at the end support", [uls](SolT& s) { return s.CombinationValue(0, 0.0, uls, 7); },
             20.0 * 3.0 * L / 8.0 / 1000.0},
-           {"smallest shear at the end support", [uls](T& s) { return s.CombinationValue(0, 0.0, uls, 10); },
-            5.0 * 3.0 * L / 8.0 / 1000.0},
-           {"moment of the loads in full", [uls, L](T& s) { return s.CombinationValue(0, L, uls, 13); },
+           {"smallest shear at the end support",
+            [uls](SolT& s) { return s.CombinationValue(0, 0.0, uls, 10); }, 5.0 * 3.0 * L / 8.0 / 1000.0},
+           {"moment of the loads in full", [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 13); },
             5.0 * m / 8.0},
        };
      }},
     {"SpanWiseLoading",
-     [](T& t) {
+     [](SolT& t) {
        // Q = 10 kN/m span by span (1.5 / 0) on two spans of 5 m. With Q on
        // span 0 alone M0(x) = q x^2 / 2 - 7 q L x / 16 there, with Q on span
        // 1 alone M1(x) = q L x / 16: each enters the group it worsens.
@@ -272,14 +276,14 @@ const SolutionCase kCases[] = {
        const double m0 = q * x * x / 2.0 - 7.0 * q * L * x / 16.0;
        const double m1 = q * L * x / 16.0;
        return std::vector<Expected>{
-           {"smallest moment in span 0", [uls, x](T& s) { return s.CombinationValue(0, x, uls, 4); },
+           {"smallest moment in span 0", [uls, x](SolT& s) { return s.CombinationValue(0, x, uls, 4); },
             1.5 * m0 / 1e6},
-           {"largest moment in span 0", [uls, x](T& s) { return s.CombinationValue(0, x, uls, 1); },
+           {"largest moment in span 0", [uls, x](SolT& s) { return s.CombinationValue(0, x, uls, 1); },
             1.5 * m1 / 1e6},
            {"largest moment over the support (both spans loaded)",
-            [uls, L](T& s) { return s.CombinationValue(0, L, uls, 1); }, 1.5 * q * L * L / 8.0 / 1e6},
+            [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 1); }, 1.5 * q * L * L / 8.0 / 1e6},
            {"working lists empty afterwards",
-            [load](T& s) {
+            [load](SolT& s) {
               return s.Root()->GetChildList(1261)->GetRecordCount() +
                      s.Root()->GetChildList(1262)->GetRecordCount() + (load->GetPointer(0) ? 1.0 : 0.0);
             },
@@ -287,7 +291,7 @@ const SolutionCase kCases[] = {
        };
      }},
     {"ExtremesOverCombinations",
-     [](T& t) {
+     [](SolT& t) {
        // Ultimate: 1.35 G, and 1.2 G + 1.5 Q; serviceability: G + Q.
        const double L = 5000.0, m = L * L / 1e6;
        t.MakeBeam({L, L});
@@ -306,16 +310,16 @@ const SolutionCase kCases[] = {
        t.AddRow(sls, g, 1.0, kPermanent, 1.0);
        t.AddRow(sls, q, 1.0, kVariable, 0.0);
        return std::vector<Expected>{
-           {"largest ultimate moment over the support", [L](T& s) { return s.ExtremesValue(0, L, 0, 1); },
+           {"largest ultimate moment over the support", [L](SolT& s) { return s.ExtremesValue(0, L, 0, 1); },
             (6.0 + 15.0) * m / 8.0},
-           {"smallest ultimate moment over the support", [L](T& s) { return s.ExtremesValue(0, L, 0, 4); },
+           {"smallest ultimate moment over the support", [L](SolT& s) { return s.ExtremesValue(0, L, 0, 4); },
             6.0 * m / 8.0},
-           {"largest ultimate moment at midspan", [L](T& s) { return s.ExtremesValue(0, L / 2, 0, 1); },
+           {"largest ultimate moment at midspan", [L](SolT& s) { return s.ExtremesValue(0, L / 2, 0, 1); },
             -6.0 * m / 16.0},
-           {"smallest ultimate moment at midspan", [L](T& s) { return s.ExtremesValue(0, L / 2, 0, 4); },
+           {"smallest ultimate moment at midspan", [L](SolT& s) { return s.ExtremesValue(0, L / 2, 0, 4); },
             -(6.0 + 15.0) * m / 16.0},
            {"largest serviceability moment over the support",
-            [L](T& s) { return s.ExtremesValue(0, L, 1, 1); }, 15.0 * m / 8.0},
+            [L](SolT& s) { return s.ExtremesValue(0, L, 1, 1); }, 15.0 * m / 8.0},
        };
      }},
 };

@@ -22,6 +22,7 @@
 #include "beam/statics/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnUndoAction.h"
 #include "framework/data/VnUndoList.h"
 #include "platform/base/StringTable.h"
 
@@ -211,6 +212,24 @@ TEST_F(CalculationRunTest, CalculationRecordGridAndDefaults) {
   m_document.SetCalcFlags(6);
   Calculation()->SetBool(FALSE, CLodvBerRec::kColStatics);
   EXPECT_EQ(m_document.GetCalcFlags(), 6u);
+}
+
+TEST_F(CalculationRunTest, TheSolutionRecordsNoUndo) {
+  // Span-wise rows make working load cases and combinations; none of them,
+  // nor the new section points and results, is undoable.
+  Beam({0, 1});
+  CKombKBRec* spanWise = AddCombination(0, "F");
+  AddRow(spanWise, m_g, 1.5, CEnkKombVnRec::kVariableBySpan, 0.0);
+  Undo().Clear();
+  ASSERT_TRUE(Undo().BeginAction(27446));
+  EXPECT_TRUE(Root()->SolveStatics());
+  EXPECT_TRUE(Root()->SolveDeflections());
+  EXPECT_EQ(Undo().GetCurrentAction()->GetItemCount(), 0);
+  Undo().EndAction();
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  EXPECT_FALSE(Undo().IsSuspended());
+  EXPECT_EQ(Root()->GetChildList(CLodviVnRec::kWorkLoadCases)->GetRecordCount(), 0);
+  EXPECT_EQ(Root()->GetChildList(CLodviVnRec::kWorkCombinations)->GetRecordCount(), 0);
 }
 
 TEST_F(CalculationRunTest, TheDocumentsCommandRunsTheCalculation) {

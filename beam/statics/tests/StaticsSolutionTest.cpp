@@ -228,6 +228,51 @@ const SolutionCase kCases[] = {
             1e-6},
        };
      }},
+    {"CantileverTipDeflection",
+     [](SolT& t) {
+       // A span of 5 m with a 2 m overhang loaded alone: the tip goes down
+       // q c^3 (4 L + 3 c) / 24 E I, the span itself lifts.
+       const double L = 5000.0, c = 2000.0, q = 10.0, E = 10000.0, I = 5.4e9;
+       t.MakeBeam({L, c}, E, I);
+       t.SetType(2, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 1, q);
+       OneCaseCombination(t, g);
+       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       return std::vector<Expected>{
+           {"tip deflection",
+            [sls, c](SolT& s) {
+              EXPECT_TRUE(s.Root()->SolveDeflections());
+              return s.Displacement(1, c, sls);
+            },
+            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I), 0.01},
+           // At midspan the moment q c^2 / 2 over the support lifts the span
+           // by M L^2 / 16 E I.
+           {"midspan lift", [sls, L](SolT& s) { return s.Displacement(0, L / 2, sls); },
+            q * c * c / 2.0 * L * L / (16.0 * E * I), 0.01},
+       };
+     }},
+    {"LeftCantileverTipDeflection",
+     [](SolT& t) {
+       // The same overhang at the start of the beam.
+       const double L = 5000.0, c = 2000.0, q = 10.0, E = 10000.0, I = 5.4e9;
+       t.MakeBeam({c, L}, E, I);
+       t.SetType(0, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       return std::vector<Expected>{
+           {"tip deflection",
+            [sls](SolT& s) {
+              EXPECT_TRUE(s.Root()->SolveDeflections());
+              return s.Displacement(0, 0.0, sls);
+            },
+            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I), 0.01},
+           {"support force at the overhang", [g](SolT& s) { return s.SupportForce(1, g); },
+            q * c + q * c * c / 2.0 / L},
+       };
+     }},
     {"CombinationGroupsBySign",
      [](SolT& t) {
        // G = 5 kN/m permanent (1.0 / 1.0), Q = 10 kN/m variable (1.5 / 0)

@@ -20,6 +20,7 @@
 #include "beam/statics/LodvKombUtsInfo.h"
 #include "beam/statics/LodvUtsInfo.h"
 #include "beam/statics/LodvUtsRec.h"
+#include "beam/statics/TOpplKKreftKBInfo.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/output/tests/PlayerTestSupport.h"
@@ -153,6 +154,20 @@ TEST_F(StaticsReportTest, TheDialogsGridsReachTheChoices) {
   EXPECT_EQ(column, CFeltValgRec::kColSelected);
 }
 
+TEST_F(StaticsReportTest, TheSupportForceTableShowsTheUltimateExtremes) {
+  CalculatedBeam();
+  // 1.2 x 5 kN/m everywhere and 1.5 x 10 kN/m span by span on two spans of
+  // 5 m: the middle support takes 10/8 of both in full; the end support
+  // least with Q on the far span alone (-1/16 q L).
+  CTOpplKKreftKBInfo info;
+  info.SetCombination(Root(), nullptr, 0);
+  float largest = 0.0f, smallest = 0.0f;
+  ASSERT_TRUE(info.GetCellFloat(largest, 0, 1));
+  EXPECT_NEAR(largest, 10.0 / 8.0 * (6.0 + 15.0) * 5.0, 1e-3);
+  ASSERT_TRUE(info.GetCellFloat(smallest, 3, 0));
+  EXPECT_NEAR(smallest, 3.0 / 8.0 * 6.0 * 5.0 - 1.0 / 16.0 * 15.0 * 5.0, 1e-3);
+}
+
 TEST_F(StaticsReportTest, WorkingCombinationsGetNoSelection) {
   CalculatedBeam();
   EXPECT_EQ(Printout()->GetCombinationRows()->GetRecordCount(), 3);
@@ -167,6 +182,7 @@ TEST_F(StaticsReportTest, TheReportPlaysThroughThePrintPlayer) {
   // still nothing of it is printed.
   CKombValgRec* uls = Printout()->GetCombinationSelection(0);
   uls->SetBool(TRUE, CKombValgRec::kColSpanForces);
+  uls->SetBool(TRUE, CKombValgRec::kColSupportForces);
   uls->GetSpanRows()->GetRecordAt(1)->SetBool(TRUE, CFeltValgRec::kColSelected);
   Printout()->GetCombinationSelection(1)->SetBool(TRUE, CKombValgRec::kColDisplacements);
   CKombValgRec* idle = Printout()->GetCombinationSelection(2);

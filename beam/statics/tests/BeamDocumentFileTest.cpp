@@ -16,6 +16,7 @@
 #include "beam/statics/GenMatVnRec.h"
 #include "beam/statics/KnuteOpplKBElem.h"
 #include "beam/statics/KnuteOpplKBInfo.h"
+#include "beam/statics/KombValgRec.h"
 #include "beam/statics/LodvUtsRec.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/SoylOpplVnElem.h"
@@ -384,6 +385,14 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSection
   }
   EXPECT_EQ(span->GetDisplacementList()->GetRecordAt(0)->GetPointer(0), nullptr);
   EXPECT_EQ(span->GetLength(), 3000.0f);
+  // The printout gets a selection for the combination, with an unselected
+  // row for the span.
+  auto* printout = static_cast<CLodvUtsRec*>(root->GetPrintoutRecord());
+  ASSERT_EQ(printout->GetCombinationRows()->GetRecordCount(), 1);
+  CKombValgRec* selection = printout->GetCombinationSelection(0);
+  EXPECT_EQ(selection->GetCombination(), root->GetCombinations()->GetRecordAt(0));
+  ASSERT_EQ(selection->GetSpanRows()->GetRecordCount(), 1);
+  EXPECT_EQ(selection->GetSpanRows()->GetRecordAt(0)->GetInt(0), 0);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ namespace {
 constexpr int kPermanent = CEnkKombVnRec::kPermanent;
 constexpr int kVariable = CEnkKombVnRec::kVariable;
 constexpr int kBySpan = CEnkKombVnRec::kVariableBySpan;
+// E I of the beams made by MakeBeam's defaults (N mm2).
+constexpr double kStiffnessEI = 10000.0 * 5.4e9;
 
 class StaticsSolutionTest;
 
@@ -113,7 +115,16 @@ double PartlyFixedMoment(double q, double L, double k, double eI) {
 const SolutionCase kCases[] = {
     {"TwoEqualSpans",
      [](SolT& t) {
-       return EqualSpans(t, 2, {1.0 / 8.0}, {3.0 / 8.0, 10.0 / 8.0, 3.0 / 8.0});
+       std::vector<Expected> expected = EqualSpans(t, 2, {1.0 / 8.0}, {3.0 / 8.0, 10.0 / 8.0, 3.0 / 8.0});
+       // The node rotations: q L^3 / 48 E I at the ends, none in the middle.
+       CVnRecord* g = t.Root()->GetLoadCases()->GetRecordAt(0);
+       const double end = 10.0 * 5000.0 * 5000.0 * 5000.0 / (48.0 * kStiffnessEI);
+       const double rotations[3] = {end, 0.0, -end};
+       for (int i = 0; i < 3; ++i)
+         expected.push_back({"rotation of node " + std::to_string(i),
+                             [g, i](SolT& s) { return s.Node(i)->GetLoadCaseResult(g)->GetFloat(1) / 1e-3; },
+                             rotations[i] / 1e-3, 1e-4});
+       return expected;
      }},
     {"ThreeEqualSpans",
      [](SolT& t) {

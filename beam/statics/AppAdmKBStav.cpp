@@ -93,11 +93,8 @@ void CAppAdmKBStav::OnRecordDeleted(CVnRecord* record, BOOL closing) {
   if (closing || !span || span->HasState(CVnDataSource::kStateReplacing)) return;
   CLodviVnRec* root = GetLodviRunRecord(span);
   if (!root) return;
-  if (auto* printout = dynamic_cast<CLodvUtsRec*>(root->GetPrintoutRecord())) {
-    CVnRecordList* bars = root->GetBars();
-    const int index = bars ? bars->IndexOf(span) : -1;
-    printout->OnSpanRemoved(index);
-  }
+  // The printout's span rows follow in the span list's OnRecordEdited, while
+  // the span still has its index.
   root->OnSpanRemoved(span, 0);
 }
 

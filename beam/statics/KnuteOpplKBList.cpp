@@ -14,6 +14,7 @@
 #include "beam/statics/SoylOpplVnElem.h"
 #include "beam/statics/SpreadPrintBinding.h"
 #include "beam/statics/StavKBClipInfo.h"
+#include "beam/statics/TOpplKKreftKBInfo.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
@@ -98,7 +99,25 @@ void CKnuteOpplKBList::PrintGeometry(CZebPrintFile* file) {
 }
 void CKnuteOpplKBList::PrintHook1(CZebPrintFile*) {}
 void CKnuteOpplKBList::PrintHook2(CZebPrintFile*) {}
-void CKnuteOpplKBList::PrintSupportForces(CZebPrintFile*, CVnRecord*, int, BOOL& firstTable) {
+void CKnuteOpplKBList::PrintSupportForces(CZebPrintFile* file, CVnRecord* combination, int extremesIndex,
+                                          BOOL& firstTable) {
+  if (!file) return;
+  CTOpplKKreftKBInfo info;
+  info.SetCombination(GetRunRecord(), combination, extremesIndex);
+  CSpreadPrintBinding binding(&info);
+  const UINT title = extremesIndex == 0 ? 1310 : extremesIndex == 1 ? 1314 : 1634;
+  const int table = file->AddTable(&binding, title, 1, 1322, 1, 1, firstTable ? 3 : 7);
+  struct Column {
+    int column;
+    UINT description, group, shortHeader;
+  };
+  static const Column kColumns[] = {{0, 1332, 1324, 1334}, {1, 1336, 1330, 1338},  {2, 1340, 1330, 1342},
+                                    {3, 1344, 1325, 1346}, {4, 1348, 1330, 1350},  {5, 1352, 1330, 1354},
+                                    {9, 1356, 1326, 1358}, {10, 1360, 1330, 1362}, {11, 1364, 1330, 1366},
+                                    {6, 1368, 1327, 1370}, {7, 1372, 1330, 1374},  {8, 1376, 1330, 1378}};
+  for (const Column& c : kColumns)
+    file->AddTableColumn(table, c.column, c.description, c.group, c.shortHeader, 0, 0, 0, 0);
+  file->PrintTables();
   firstTable = FALSE;
 }
 

@@ -1,10 +1,25 @@
 #include "beam/statics/LodvBerRec.h"
 
+#include "beam/statics/LodviVnRec.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
+#include "framework/data/VnUndoList.h"
+#include "framework/data/ZebDocument.h"
+#include "platform/base/MessageSink.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/Wnd.h"
 
 IMPLEMENT_SERIAL(CLodvBerRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CLodvBerRec)
+
+namespace {
+
+constexpr UINT kNoUltimateCombination = 1854;
+constexpr UINT kNoServiceabilityCombination = 1855;
+constexpr UINT kStaticsOutdated = 1858;
+constexpr UINT kCalculationFailed = 5173;
+
+}  // namespace
 
 CLodvBerRec::CLodvBerRec() = default;
 CLodvBerRec::~CLodvBerRec() = default;
@@ -14,4 +29,72 @@ void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
   SetClassChangeFlags(ex, CVnRecordInfo::kKeepsCalcFlags);
   DeclareBoolColumn(ex, &m_bStatics, kColStatics, 0x01, 0, TRUE);
   DeclareBoolColumn(ex, &m_bDeflections, kColDeflections, 0x01, 0, TRUE);
+}
+
+DWORD CLodvBerRec::Run(int) {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  if (!root) return 0;
+  const BOOL hasUls = root->HasUlsCombination();
+  const BOOL hasSls = root->HasSlsCombination();
+  CZebDocument* document = GetZebDocument();
+  const DWORD flags = document ? document->GetCalcFlags() : 0;
+
+  if (!root->CheckInput(CLodviVnRec::kCheckAll, 0)) return 0;
+
+  DWORD result = flags & kStaticsDone;
+  if (m_bStatics) {
+    if (!root->SolveStatics()) return 0;
+    if (!hasUls) root->ShowMessage(kNoUltimateCombination, MB_OK | MB_ICONWARNING);
+    result = kStaticsDone;
+  }
+  if (!m_bDeflections) {
+    // New section points carry no deflections: only a run without the
+    // statics keeps the deflections of an earlier run.
+    if (!m_bStatics) result |= flags & kDeflectionsDone;
+    return result;
+  }
+  if (!hasSls) {
+    root->ShowMessage(kNoServiceabilityCombination, MB_OK | MB_ICONERROR);
+    return result;
+  }
+  if (!(result & kStaticsDone)) {
+    root->ShowMessage(kStaticsOutdated, MB_OK | MB_ICONERROR);
+    return result;
+  }
+  return root->SolveDeflections() ? result | kDeflectionsDone : result;
+}
+
+BOOL CheckBeamCalculationInput(CZebDocument* document) {
+  CLodviVnRec* root = document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  if (!root) return FALSE;
+  for (CVnRecordList* list : {root->GetNodes(), root->GetBars(), root->GetGeometries(), root->GetLoadCases(),
+                              root->GetCombinations()}) {
+    if (!list || list->GetRecordCount() == 0) return FALSE;
+  }
+  return TRUE;
+}
+
+DWORD RunBeamCalculation(CZebDocument* document) {
+  if (!CheckBeamCalculationInput(document)) return 0;
+  CLodviVnRec* root = AsLodviVnRec(document->GetRunRecord());
+  CVnRecordList* list = root->GetChildList(CLodviVnRec::kCalculation);
+  auto* calculation = dynamic_cast<CLodvBerRec*>(list ? list->GetRecordAt(0) : nullptr);
+  if (!calculation) return 0;
+  if (CVnUndoList* undo = document->GetUndoList()) undo->Clear();
+  const DWORD result = calculation->Run();
+  // A failed run leaves the flags to the document, which puts itself back
+  // as the run found it.
+  if (result) {
+    const DWORD mask = CLodvBerRec::kStaticsDone | CLodvBerRec::kDeflectionsDone;
+    document->SetCalcFlags((document->GetCalcFlags() & ~mask) | result);
+  }
+  return result;
+}
+
+void ReportBeamCalculation(DWORD result) {
+  if (!result) {
+    MessageBox(kCalculationFailed, MB_OK);
+    return;
+  }
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, kSectionForceSummaryCommand, 0);
 }

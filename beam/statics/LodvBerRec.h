@@ -1,10 +1,17 @@
 #pragma once
 // The calculation record of the beam (the one record of list 1211): whether
 // to calculate the statics (column 0) and the deflections (column 1). A
-// change keeps the results valid. The calculation itself belongs to the
-// solution layer.
+// change keeps the results valid. Its run checks the input, solves the
+// statics and the deflections as asked and answers the calculation flags
+// that are valid afterwards: 2 the statics, 4 the deflections.
+//
+// The beam documents' side of the calculation command (the document's run,
+// input check and report of the result) is here too, for the document
+// classes of the program layers to call.
 
 #include "framework/data/VnRecord.h"
+
+class CZebDocument;
 
 class CLodvBerRec : public CVnRecord {
   DECLARE_SERIAL(CLodvBerRec)
@@ -14,12 +21,36 @@ class CLodvBerRec : public CVnRecord {
   static constexpr int kColStatics = 0;
   static constexpr int kColDeflections = 1;
 
+  // Calculation flags of the document.
+  static constexpr DWORD kStaticsDone = 2;
+  static constexpr DWORD kDeflectionsDone = 4;
+
   CLodvBerRec();
   ~CLodvBerRec() override;
 
   void DefineColumns(CVnDataExchange& exchange) override;
 
+  // The calculation: 0 when the input check or the statics fail; else the
+  // valid flags. Statics off keeps the statics flag of the document;
+  // deflections off keep the deflection flag only when the statics were not
+  // solved anew (new section points have no deflections).
+  virtual DWORD Run(int spare = 0);
+
  protected:
   BOOL m_bStatics = TRUE;
   BOOL m_bDeflections = TRUE;
 };
+
+// FALSE when the node, span, cross-section, load-case or combination list of
+// the document's beam is empty (the calculation command is then disabled).
+BOOL CheckBeamCalculationInput(CZebDocument* document);
+// The document's calculation: the input as above, the undo history
+// emptied, the run of the first calculation record; the flags it answers
+// replace the document's statics and deflection flags. The run's result.
+DWORD RunBeamCalculation(CZebDocument* document);
+// The result told: 0 shows 5173 "Kunne ikke utføre beregning."; any other
+// sends the section-force summary command to the main window.
+void ReportBeamCalculation(DWORD result);
+
+// The command of the section-force summary.
+constexpr UINT kSectionForceSummaryCommand = 32824;

@@ -394,7 +394,9 @@ void CLodviVnRec::BroadcastCombinationAdded(CVnRecord* combination, int index) {
         node->AddCombination(combination, index);
         return TRUE;
       });
-  if (auto* printout = dynamic_cast<CLodvUtsRec*>(GetPrintoutRecord()))
+  // The working combinations of a statics run are no choice of the report.
+  auto* printout = dynamic_cast<CLodvUtsRec*>(GetPrintoutRecord());
+  if (printout && combination && combination->GetOwnerList() != m_pWorkCombinations)
     printout->AddCombinationSelection(combination, index);
 }
 
@@ -413,7 +415,8 @@ void CLodviVnRec::BroadcastCombinationRemoved(CVnRecord* combination, int index)
         node->RemoveCombination(combination, index);
         return TRUE;
       });
-  if (auto* printout = dynamic_cast<CLodvUtsRec*>(GetPrintoutRecord()))
+  auto* printout = dynamic_cast<CLodvUtsRec*>(GetPrintoutRecord());
+  if (printout && combination && combination->GetOwnerList() != m_pWorkCombinations)
     printout->RemoveCombinationSelection(combination, index);
 }
 
@@ -493,7 +496,6 @@ void CLodviVnRec::InitNewModel(int beamKind) {
 
 BOOL CLodviVnRec::IsDesignModel() { return FALSE; }
 BOOL CLodviVnRec::HasCrackingChecks() { return FALSE; }
-BOOL CLodviVnRec::CheckInput(int, int) { return TRUE; }
 
 void CLodviVnRec::ReportMatrixError(int code) {
   ShowMessage(code == 1 ? kZeroPivotText : kSingularText, MB_OK | MB_ICONERROR);

@@ -37,6 +37,7 @@ class CTGeomVnRec;
 class CTverrGeomKBList;
 class CVnChangeView;
 class CVnDrawing;
+class CVnMatrise;
 class CZebPrintFile;
 
 class CLodviVnRec : public CTekKjoringRec {
@@ -64,10 +65,18 @@ class CLodviVnRec : public CTekKjoringRec {
   static constexpr int kWorkLoadCases = 1261;
   static constexpr int kWorkCombinations = 1262;
 
-  // Modes of the input check.
+  // Modes of the input check: 0 everything with messages, 2 everything
+  // silently, else one group (the index modes only the record at the index).
+  static constexpr int kCheckAll = 0;
   static constexpr int kCheckAllSilently = 2;
+  static constexpr int kCheckMaterial = 11;
+  static constexpr int kCheckMainGeometry = 14;
+  static constexpr int kCheckGeometries = 17;
+  static constexpr int kCheckGeometryAt = 20;
   static constexpr int kCheckLoadCases = 29;
+  static constexpr int kCheckLoadCaseAt = 32;
   static constexpr int kCheckCombinations = 35;
+  static constexpr int kCheckCombinationAt = 38;
   // The update hint of a changed span geometry.
   static constexpr LPARAM kGeometryChangedHint = 32871;
 
@@ -125,8 +134,23 @@ class CLodviVnRec : public CTekKjoringRec {
   virtual void InitNewModel(int beamKind);
   virtual BOOL IsDesignModel();
   virtual BOOL HasCrackingChecks();
-  // The input check of the solution (mode, index): TRUE when no message was
-  // collected. The statics solution supplies the checks.
+  // --- The statics solution (node rotations as the unknowns) ------------------------
+  // One load case: its fixed-end terms, the load vector over the active
+  // nodes, the rotations from the inverse stiffness, the spans' final end
+  // forces, then the section and support results. TRUE.
+  virtual BOOL SolveLoadCase(CVnRecord* loadCase, int activeSpans, int n, const CVnMatrise& inverse);
+  // Span-wise loading of one variable load case for the combination of the
+  // row: the case is cut into one working load case per span, each solved
+  // and entered into a working combination, which the case then points to.
+  // TRUE when every working case was solved.
+  virtual BOOL AddCombinationTerm(CVnRecord* loadCase, int activeSpans, int n, CVnRecord* row,
+                                  const CVnMatrise& inverse);
+  // The serviceability deflections of every span (curvature integration,
+  // rotation of the cantilever ends) and the span displacement summaries.
+  // TRUE when every span succeeded.
+  virtual BOOL SolveDeflections();
+  // The input check (mode, index): TRUE when no message was collected; mode
+  // 0 shows every collected message.
   virtual BOOL CheckInput(int mode, int index);
   // The message of a failed matrix inversion (1: a zero pivot, else nearly
   // singular).
@@ -161,6 +185,13 @@ class CLodviVnRec : public CTekKjoringRec {
   void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size, float width);
   BOOL HasUlsCombination();
   BOOL HasSlsCombination();
+
+  // Solves every load case and combination and forms the extremes and span
+  // summaries; FALSE when anything failed (a singular stiffness included).
+  // Working load cases and combinations leave no undo items.
+  BOOL SolveStatics();
+  // The input check's message ids in order (what mode 0 shows).
+  std::vector<UINT> CollectInputMessages(int mode, int index);
 
   CVnRecordList* GetMaterialList() const { return m_pMaterial; }
   CTverrGeomKBList* GetGeometryList() const;

@@ -31,3 +31,8 @@ void PrintLabelValue(CZebPrintFile* file, UINT labelId, std::string_view text, i
   }
   file->WriteBlankLines(1);
 }
+
+void PrintSpanHeading(CZebPrintFile* file, int spanIndex, int level) {
+  constexpr UINT kSpanNumber = 1256;  // "Feltnummer"
+  PrintLabelValue(file, kSpanNumber, std::to_string(spanIndex + 1), level);
+}

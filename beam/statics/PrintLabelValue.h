@@ -11,6 +11,8 @@
 class CZebPrintFile;
 
 void PrintLabelValue(CZebPrintFile* file, UINT labelId, std::string_view text, int level);
+// "Feltnummer: n" for the span at the index, in the same manner.
+void PrintSpanHeading(CZebPrintFile* file, int spanIndex, int level);
 
 // The blank lines of a place of the report (0 when the setup has none).
 int GetReportBlankLines(CZebPrintFile* file, int place);

@@ -4,11 +4,18 @@
 
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/DeletionQuestionScope.h"
+#include "beam/statics/FeltKreftKBInfo.h"
+#include "beam/statics/FeltValgRec.h"
+#include "beam/statics/ForskyFeltKBInfo.h"
+#include "beam/statics/LodvUtsRec.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/SpreadPrintBinding.h"
 #include "beam/statics/StavVnElem.h"
 #include "beam/statics/TGeomVnRec.h"
+#include "beam/statics/TverrKBList.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
 #include "framework/ui/binding/ZebTreeNode.h"
 #include "platform/base/MessageSink.h"
@@ -78,10 +85,88 @@ DWORD CStavKBList::GetViewCalcFlags(CVnChangeView* link) {
 void CStavKBList::OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender) {
   CVnRecordList::OnRecordEdited(record, inserted, flags, sender);
   if (flags & VNCF_REPLAY) return;
+  // A span about to be removed (it still stands in the list) takes its
+  // printout selection rows along; not when the list itself goes.
+  if (!inserted && !HasState(kStateDestroying) && record && !record->HasState(kStateReplacing)) {
+    CLodviVnRec* beam = GetLodviRunRecord(this);
+    const int index = IndexOf(record);
+    if (auto* printout = dynamic_cast<CLodvUtsRec*>(beam ? beam->GetPrintoutRecord() : nullptr); index >= 0)
+      if (printout) printout->OnSpanRemoved(index);
+  }
   CLodviVnRec* root = GetLodviRunRecord(this);
   auto* span = dynamic_cast<CStavVnElem*>(record);
   if (root && span && !root->IsReplacingBar()) root->SetSelfWeightBar(span, inserted);
 }
+
+// --- Printed result tables ----------------------------------------------------------------------
+
+namespace {
+
+struct TableColumn {
+  int column;
+  UINT description, shortHeader;
+};
+
+// Table flags: the numbered title of the first table; the explanations
+// only under the first.
+int TableFlags(BOOL firstTable) { return firstTable ? 3 : 7; }
+
+}  // namespace
+
+void CStavKBList::PrintDisplacements(CZebPrintFile* file, BOOL& firstTable, CVnRecord* combination) {
+  if (!file) return;
+  CForskyFeltKBInfo info;
+  info.SetCombination(GetRunRecord(), combination, -1);
+  CSpreadPrintBinding binding(&info);
+  const UINT title = combination ? 1614 : 1255;
+  const int table = file->AddTable(&binding, title, combination ? 1 : 0, 1258, 0, 0, TableFlags(firstTable));
+  const TableColumn columns[] = {{0, 1260, 1262}, {1, 1264, 1266}, {2, 1268, 1270}};
+  for (const TableColumn& c : columns)
+    file->AddTableColumn(table, c.column, c.description, 0, c.shortHeader, 0, 0, 0, 0);
+  file->PrintTables();
+  firstTable = FALSE;
+}
+
+void CStavKBList::PrintSpanForces(CZebPrintFile* file, CVnRecord* combination, int extremesIndex,
+                                  BOOL& firstTable) {
+  if (!file) return;
+  CFeltKreftKBInfo info;
+  info.SetCombination(GetRunRecord(), combination, extremesIndex);
+  CSpreadPrintBinding binding(&info);
+  const UINT title = extremesIndex == 0 ? 1400 : extremesIndex == 1 ? 1401 : 1622;
+  const int level = extremesIndex == 0 || extremesIndex == 1 ? 0 : 1;
+  const int table = file->AddTable(&binding, title, level, 1422, 0, 0, TableFlags(firstTable));
+  const TableColumn columns[] = {{1, 1424, 1426}, {2, 1428, 1430}, {4, 1432, 1434}, {3, 1436, 1438},
+                                 {6, 1440, 1442}, {5, 1444, 1446}, {7, 1448, 0}};
+  for (const TableColumn& c : columns)
+    file->AddTableColumn(table, c.column, c.description, 0, c.shortHeader, 0, 0, 0, 0);
+  file->PrintTables();
+  firstTable = FALSE;
+}
+
+void CStavKBList::PrintSectionResults(CZebPrintFile* file, CVnRecord* combination, int extremesIndex,
+                                      CVnRecordList* spanRows, BOOL& firstTable) {
+  if (!file || !spanRows) return;
+  BOOL headed = FALSE;
+  for (int i = 0; i < GetRecordCount(); ++i) {
+    CVnRecord* row = spanRows->GetRecordAt(i);
+    auto* span = dynamic_cast<CStavVnElem*>(GetRecordAt(i));
+    if (!row || !span || !row->GetInt(CFeltValgRec::kColSelected)) continue;
+    if (!headed) {
+      if (extremesIndex < 0)
+        file->WriteHeadingId(1626, 1);
+      else
+        file->WriteHeadingId(extremesIndex == 1 ? 1461 : 1460, 0);
+      file->WriteBlankLines(1);
+      headed = TRUE;
+    }
+    if (auto* sections = dynamic_cast<CTverrKBList*>(span->GetSectionList()))
+      sections->PrintSectionResults(file, combination, extremesIndex, i, firstTable);
+  }
+}
+
+void CStavKBList::PrintHook4() {}
+void CStavKBList::PrintHook5() {}
 
 BOOL CStavKBList::ReleaseGeometry(CTGeomVnRec* geometry) {
   std::vector<CStavVnElem*> users;

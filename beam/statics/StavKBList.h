@@ -8,6 +8,7 @@
 
 class CStavVnElem;
 class CTGeomVnRec;
+class CZebPrintFile;
 
 class CStavKBList : public CVnRecordList {
   DECLARE_SERIAL(CStavKBList)
@@ -26,6 +27,21 @@ class CStavKBList : public CVnRecordList {
   // a span is replaced).
   void OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender) override;
 
+  // The printed result tables; the first-table flag is cleared after the
+  // first table (the later ones leave out the column explanations).
+  // The displacements of every span for the combination, or over all
+  // serviceability combinations (none).
+  virtual void PrintDisplacements(CZebPrintFile* file, BOOL& firstTable, CVnRecord* combination);
+  // The section-force summary of every span for the combination (index -1)
+  // or the extremes at the index.
+  virtual void PrintSpanForces(CZebPrintFile* file, CVnRecord* combination, int extremesIndex,
+                               BOOL& firstTable);
+  // The section tables of the spans selected in the span rows (list 1213 of
+  // a printout selection), under one heading.
+  virtual void PrintSectionResults(CZebPrintFile* file, CVnRecord* combination, int extremesIndex,
+                                   CVnRecordList* spanRows, BOOL& firstTable);
+  virtual void PrintHook4();
+  virtual void PrintHook5();
   // Asked before a geometry is deleted: when spans use it, the user is asked
   // (once) whether they are to be deleted too. FALSE on Cancel.
   virtual BOOL ReleaseGeometry(CTGeomVnRec* geometry);

@@ -15,4 +15,11 @@ class CTverrKBList : public CVnRecordList {
   ~CTverrKBList() override;
 
   BOOL IncludeTableRow(int row, CVnSpreadInfo* info) override;
+
+  // The table of the section results of the span at the index for the
+  // combination (index -1) or the extremes at the index, under the span's
+  // heading; every table after the first leaves out the explanations. The
+  // first-table flag is cleared.
+  virtual void PrintSectionResults(CZebPrintFile* file, CVnRecord* combination, int extremesIndex,
+                                   int spanIndex, BOOL& firstTable);
 };

@@ -16,6 +16,8 @@
 #include "beam/statics/GenMatVnRec.h"
 #include "beam/statics/KnuteOpplKBElem.h"
 #include "beam/statics/KnuteOpplKBInfo.h"
+#include "beam/statics/KombValgRec.h"
+#include "beam/statics/LodvUtsRec.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/SoylOpplVnElem.h"
 #include "beam/statics/StavKBList.h"
@@ -254,6 +256,17 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion601LacksTheLaterColumns) {
     ASSERT_NE(at, bytes.end());
     bytes.erase(at, at + 4);
   }
+  // Nor the printout's list of combination selections (empty here), which
+  // stands right before the material list with the same header but count 0.
+  {
+    const std::string material = "CGenMatKBRec";
+    auto materialAt = std::search(bytes.begin(), bytes.end(), material.begin(), material.end());
+    ASSERT_NE(materialAt, bytes.end());
+    const auto selections = materialAt - 6 - 10 - 10;
+    ASSERT_EQ(Bytes(selections, selections + 8), Bytes(selections + 10, selections + 18));
+    ASSERT_EQ(Bytes(selections + 8, selections + 10), (Bytes{0, 0}));
+    bytes.erase(selections, selections + 10);
+  }
   const std::int32_t key = 1234567890 + 601;
   std::memcpy(bytes.data(), &key, 4);
 
@@ -304,6 +317,9 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSection
       }
     }
     root->SetInt(reliability, CLodviVnRec::kColReliabilityClass);
+    // Files before 611 hold no combination selections of the printout: the
+    // saved list is left empty here and cut below.
+    static_cast<CLodvUtsRec*>(root->GetPrintoutRecord())->RemoveAllCombinationSelections();
     return document;
   };
   std::unique_ptr<CBeamFileDocument> a = make(2, 0.5f);
@@ -330,6 +346,22 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSection
                   bytes.begin() + static_cast<std::ptrdiff_t>(reference) + 6),
             (Bytes{0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
   cuts.emplace_back(reference, 6);
+  // The printout's empty list of combination selections stands right before
+  // the material list: its header (maximum, owned flag, count 0) is the
+  // material list's with count 1, followed by the material's new class.
+  const std::string material = "CGenMatKBRec";
+  auto materialAt = std::search(bytes.begin(), bytes.end(), material.begin(), material.end());
+  ASSERT_NE(materialAt, bytes.end());
+  const size_t materialList = static_cast<size_t>(materialAt - bytes.begin()) - 6 - 10;
+  const size_t selections = materialList - 10;
+  ASSERT_EQ(Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(selections),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(selections) + 8),
+            Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(materialList),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(materialList) + 8));
+  ASSERT_EQ(Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(selections) + 8,
+                  bytes.begin() + static_cast<std::ptrdiff_t>(selections) + 10),
+            (Bytes{0, 0}));
+  cuts.emplace_back(selections, 10);
   std::sort(cuts.begin(), cuts.end());
   for (auto it = cuts.rbegin(); it != cuts.rend(); ++it)
     bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(it->first),
@@ -354,6 +386,14 @@ TEST_F(BeamDocumentFileTest, AFileOfVersion606LacksTheLongTermSharesOfTheSection
   }
   EXPECT_EQ(span->GetDisplacementList()->GetRecordAt(0)->GetPointer(0), nullptr);
   EXPECT_EQ(span->GetLength(), 3000.0f);
+  // The printout gets a selection for the combination, with an unselected
+  // row for the span.
+  auto* printout = static_cast<CLodvUtsRec*>(root->GetPrintoutRecord());
+  ASSERT_EQ(printout->GetCombinationRows()->GetRecordCount(), 1);
+  CKombValgRec* selection = printout->GetCombinationSelection(0);
+  EXPECT_EQ(selection->GetCombination(), root->GetCombinations()->GetRecordAt(0));
+  ASSERT_EQ(selection->GetSpanRows()->GetRecordCount(), 1);
+  EXPECT_EQ(selection->GetSpanRows()->GetRecordAt(0)->GetInt(0), 0);
 }
 
 }  // namespace

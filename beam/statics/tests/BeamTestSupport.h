@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "beam/statics/BeamClipboard.h"
+#include "beam/statics/KnuteOpplKBInfo.h"
 #include "beam/statics/LodviVnRec.h"
 #include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
@@ -78,4 +79,48 @@ class BeamFixture : public ::testing::Test {
   CAnsweringSink m_sink;
   CMemoryBeamClipboard m_clipboard;
   CBeamTestDocument m_document;
+};
+
+class CKnuteOpplKBElem;
+class CKombKBRec;
+class CLastKBRec;
+class CStavVnElem;
+class CTGeomVnRec;
+class CVnTverrElem;
+
+// A beam model for the statics: spans appended through the main-geometry
+// grid, one cross-section for all, load cases with uniform loads and
+// combinations with their rows, built without undo.
+class StaticsFixture : public BeamFixture {
+ protected:
+  // Spans of the lengths (mm) on simple supports; E (MPa) of the material,
+  // I (mm4) of the one cross-section.
+  void MakeBeam(const std::vector<double>& lengths, double eModulus = 10000.0, double inertia = 5.4e9);
+  void SetType(int node, int type);
+  CLastKBRec* AddCase(const char* name);
+  // A uniform load q (kN/m) over the whole span.
+  void AddUniform(CLastKBRec* loadCase, int span, double q);
+  void AddPoint(CLastKBRec* loadCase, int span, double a, double p);
+  CKombKBRec* AddCombination(int type, const char* name);
+  void AddRow(CKombKBRec* combination, CLastKBRec* loadCase, double maxFactor, int criterion,
+              double minFactor, double psi = 1.0);
+
+  CStavVnElem* Span(int i);
+  CKnuteOpplKBElem* Node(int i);
+  // The section point of the span nearest to x (mm from the span's start).
+  CVnTverrElem* SectionAt(int span, double x);
+  // Per load case: the section moment (N mm) and shear (N), the support
+  // force (N) and moment (N mm) of a node.
+  double SectionMoment(int span, double x, CLastKBRec* loadCase);
+  double SupportForce(int node, CLastKBRec* loadCase);
+  double SupportMoment(int node, CLastKBRec* loadCase);
+  // A column of the section's record of the combination (kN, kNm), or of
+  // its extremes record at the index.
+  double CombinationValue(int span, double x, CKombKBRec* combination, int column);
+  double ExtremesValue(int span, double x, int index, int column);
+  // Displacement of the section for the serviceability combination (mm).
+  double Displacement(int span, double x, CKombKBRec* combination, int column = 1);
+
+  CKnuteOpplKBInfo m_grid;
+  CTGeomVnRec* m_pGeometry = nullptr;
 };

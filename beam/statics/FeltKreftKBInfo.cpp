@@ -1,0 +1,29 @@
+#include "beam/statics/FeltKreftKBInfo.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/StavVnElem.h"
+
+IMPLEMENT_DYNCREATE(CFeltKreftKBInfo, CVnSpreadInfo)
+
+CFeltKreftKBInfo::CFeltKreftKBInfo() = default;
+CFeltKreftKBInfo::~CFeltKreftKBInfo() = default;
+
+void CFeltKreftKBInfo::SetCombination(CVnDataSource* root, CVnRecord* combination, int extremesIndex) {
+  CVnSpreadInfo::Init(root);
+  m_pCombination = combination;
+  m_nIndex = extremesIndex;
+  CLodviVnRec* beam = AsLodviVnRec(root);
+  SetSource(beam ? beam->GetBars() : nullptr);
+  if (GetColumnCount() == 0) {
+    SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
+    for (int column = 1; column <= 7; ++column) SetForeignColumn(column, column, nullptr);
+  }
+}
+
+CVnRecord* CFeltKreftKBInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord) {
+  auto* span = dynamic_cast<CStavVnElem*>(rowRecord);
+  if (!span || gridColumn < 1) return nullptr;
+  return span->GetSpanForceRecord(m_nIndex < 0 ? m_pCombination : nullptr, m_nIndex);
+}
+
+BOOL CFeltKreftKBInfo::IsCellLocked(int, int) { return TRUE; }

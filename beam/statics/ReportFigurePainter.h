@@ -1,0 +1,43 @@
+#pragma once
+// The figures of the statics report: the beam, the loads of one load case
+// and the envelope curves of the results, each drawn into a figure area of
+// the print stream that the report has opened. The beam user interface
+// installs its painter, which draws its beam figures; without one the
+// report draws plain figures with the drawing interface: the beam axis with
+// its supports, the loads as arrows and bars, the curves as polylines.
+
+#include <string>
+
+#include "platform/base/Types.h"
+
+class CLodviVnRec;
+class CVnDrawing;
+class CVnRecord;
+
+class CReportFigurePainter {
+ public:
+  // Curves of the report (what a curve figure shows).
+  enum Curve { kMoment, kShear, kDisplacement };
+
+  CReportFigurePainter() = default;
+  virtual ~CReportFigurePainter() = default;
+
+  // The world height of the load figures (the load figure's own height, in
+  // world units, after it has been scaled to the loads of every case).
+  virtual float GetLoadFigureHeight(CLodviVnRec* root);
+  // The beam of length L: axis from 0 to L at y 0, the supports below it.
+  virtual void DrawBeam(CVnDrawing* drawing, CLodviVnRec* root, float length);
+  // The loads of the case above the axis, scaled to the largest intensities
+  // of all cases.
+  virtual void DrawLoads(CVnDrawing* drawing, CLodviVnRec* root, CVnRecord* loadCase, float length);
+  // The envelope of one result along the beam: the largest and smallest
+  // value of every section point, from the section's result list and the
+  // record at the index there; the title above it.
+  virtual void DrawCurve(CVnDrawing* drawing, CLodviVnRec* root, Curve curve, int listId, int index,
+                         UINT title, float length);
+};
+
+// The installed painter, or the plain one.
+CReportFigurePainter& GetReportFigurePainter();
+// Installs the painter (the caller keeps it); none restores the plain one.
+void SetReportFigurePainter(CReportFigurePainter* painter);

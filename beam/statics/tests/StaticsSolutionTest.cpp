@@ -1,0 +1,398 @@
+// The statics solution against closed forms of beam theory: continuous
+// beams of equal spans under uniform load (the textbook coefficients of the
+// support moments and forces), a cantilever end, a fixed end, a rotational
+// spring and a column below between the free and the fixed limit, the
+// midspan deflection of a simply supported span, the groups of a
+// combination by the sign rule, span-wise loading and the extremes over
+// several combinations.
+//
+// Inside the statics a hogging moment is positive, forces are in N and
+// moments in N mm; combination results are in kN and kNm.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "beam/statics/EnkKombVnRec.h"
+#include "beam/statics/KnuteOpplKBElem.h"
+#include "beam/statics/KombKBRec.h"
+#include "beam/statics/LastKBRec.h"
+#include "beam/statics/SoylOpplVnElem.h"
+#include "beam/statics/SoyleGeomKBList.h"
+#include "beam/statics/tests/BeamTestSupport.h"
+
+namespace {
+
+constexpr int kPermanent = CEnkKombVnRec::kPermanent;
+constexpr int kVariable = CEnkKombVnRec::kVariable;
+constexpr int kBySpan = CEnkKombVnRec::kVariableBySpan;
+// E I of the beams made by MakeBeam's defaults (N mm2).
+constexpr double kStiffnessEI = 10000.0 * 5.4e9;
+
+class StaticsSolutionTest;
+
+// One expected value: what it is, how the test reads it, the value and the
+// relative tolerance.
+struct Expected {
+  std::string what;
+  std::function<double(StaticsSolutionTest&)> actual;
+  double value;
+  double tolerance = 1e-4;
+};
+
+struct SolutionCase {
+  const char* name;
+  std::function<std::vector<Expected>(StaticsSolutionTest&)> build;
+};
+
+void PrintTo(const SolutionCase& c, std::ostream* os) { *os << c.name; }
+
+class StaticsSolutionTest : public StaticsFixture, public ::testing::WithParamInterface<SolutionCase> {
+ public:
+  using StaticsFixture::AddCase;
+  using StaticsFixture::AddCombination;
+  using StaticsFixture::AddRow;
+  using StaticsFixture::AddUniform;
+  using StaticsFixture::CombinationValue;
+  using StaticsFixture::Displacement;
+  using StaticsFixture::ExtremesValue;
+  using StaticsFixture::MakeBeam;
+  using StaticsFixture::Node;
+  using StaticsFixture::Root;
+  using StaticsFixture::SectionMoment;
+  using StaticsFixture::SetType;
+  using StaticsFixture::SupportForce;
+  using StaticsFixture::SupportMoment;
+};
+
+using SolT = StaticsSolutionTest;
+
+// A permanent ultimate combination of one load case, so that the input
+// check and the solution have a combination to form.
+CKombKBRec* OneCaseCombination(SolT& t, CLastKBRec* loadCase, int type = 0) {
+  CKombKBRec* combination = t.AddCombination(type, "K");
+  t.AddRow(combination, loadCase, 1.0, kPermanent, 1.0);
+  return combination;
+}
+
+// Equal spans under q: the support moments (factors of q L^2) and the
+// support forces (factors of q L).
+std::vector<Expected> EqualSpans(SolT& t, int spans, const std::vector<double>& moments,
+                                 const std::vector<double>& forces) {
+  const double L = 5000.0, q = 10.0;
+  t.MakeBeam(std::vector<double>(spans, L));
+  CLastKBRec* g = t.AddCase("G");
+  for (int i = 0; i < spans; ++i) t.AddUniform(g, i, q);
+  OneCaseCombination(t, g);
+  std::vector<Expected> expected;
+  for (int i = 0; i < static_cast<int>(forces.size()); ++i)
+    expected.push_back({"support force " + std::to_string(i),
+                        [g, i](SolT& s) { return s.SupportForce(i, g); }, forces[i] * q * L});
+  for (int i = 0; i < static_cast<int>(moments.size()); ++i) {
+    // The moment over interior support i + 1, from both sides.
+    expected.push_back({"moment over support " + std::to_string(i + 1) + " from the left",
+                        [g, i, L](SolT& s) { return s.SectionMoment(i, L, g); }, moments[i] * q * L * L});
+    expected.push_back({"moment over support " + std::to_string(i + 1) + " from the right",
+                        [g, i](SolT& s) { return s.SectionMoment(i + 1, 0.0, g); }, moments[i] * q * L * L});
+  }
+  expected.push_back({"no moment at the outer support",
+                      [g](SolT& s) { return s.SectionMoment(0, 0.0, g) / 1e6; }, 0.0, 1e-6});
+  return expected;
+}
+
+// A single span of L under q held at its left end by a rotational
+// stiffness k and simply supported at the right: the end moment is the
+// propped cantilever's q L^2 / 8 times k / (k + 3 E I / L).
+double PartlyFixedMoment(double q, double L, double k, double eI) {
+  return q * L * L / 8.0 * k / (k + 3.0 * eI / L);
+}
+
+const SolutionCase kCases[] = {
+    {"TwoEqualSpans",
+     [](SolT& t) {
+       std::vector<Expected> expected = EqualSpans(t, 2, {1.0 / 8.0}, {3.0 / 8.0, 10.0 / 8.0, 3.0 / 8.0});
+       // The node rotations: q L^3 / 48 E I at the ends, none in the middle.
+       CVnRecord* g = t.Root()->GetLoadCases()->GetRecordAt(0);
+       const double end = 10.0 * 5000.0 * 5000.0 * 5000.0 / (48.0 * kStiffnessEI);
+       const double rotations[3] = {end, 0.0, -end};
+       for (int i = 0; i < 3; ++i)
+         expected.push_back({"rotation of node " + std::to_string(i),
+                             [g, i](SolT& s) { return s.Node(i)->GetLoadCaseResult(g)->GetFloat(1) / 1e-3; },
+                             rotations[i] / 1e-3, 1e-4});
+       return expected;
+     }},
+    {"ThreeEqualSpans",
+     [](SolT& t) {
+       return EqualSpans(t, 3, {0.1, 0.1}, {0.4, 1.1, 1.1, 0.4});
+     }},
+    {"FourEqualSpans",
+     [](SolT& t) {
+       return EqualSpans(t, 4, {3.0 / 28.0, 2.0 / 28.0, 3.0 / 28.0},
+                         {11.0 / 28.0, 8.0 / 7.0, 13.0 / 14.0, 8.0 / 7.0, 11.0 / 28.0});
+     }},
+    {"TwoSpansAndACantilever",
+     [](SolT& t) {
+       // 6 m + 6 m + a 2 m cantilever, q = 10 kN/m: by the three-moment
+       // equation the middle support takes 40 kNm, the cantilever 20 kNm.
+       t.MakeBeam({6000.0, 6000.0, 2000.0}, 10000.0, 5.4e9);
+       t.SetType(3, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* g = t.AddCase("G");
+       for (int i = 0; i < 3; ++i) t.AddUniform(g, i, 10.0);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"support force 0", [g](SolT& s) { return s.SupportForce(0, g); }, 23333.333},
+           {"support force 1", [g](SolT& s) { return s.SupportForce(1, g); }, 70000.0},
+           {"support force 2", [g](SolT& s) { return s.SupportForce(2, g); }, 46666.667},
+           {"moment over the middle support", [g](SolT& s) { return s.SectionMoment(0, 6000.0, g); }, 40.0e6},
+           {"moment at the cantilever's support", [g](SolT& s) { return s.SectionMoment(2, 0.0, g); },
+            20.0e6},
+           {"moment at the free end", [g](SolT& s) { return s.SectionMoment(2, 2000.0, g) / 1e6; }, 0.0,
+            1e-6},
+       };
+     }},
+    {"FixedEnd",
+     [](SolT& t) {
+       // A span fixed at its left end, simply supported at its right.
+       const double L = 5000.0, q = 10.0;
+       t.MakeBeam({L});
+       t.SetType(0, CKnuteOpplKBElem::kFixed);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"fixed-end moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); }, q * L * L / 8.0},
+           {"support moment taken by the fixed end", [g](SolT& s) { return s.SupportMoment(0, g); },
+            q * L * L / 8.0},
+           {"force at the fixed end", [g](SolT& s) { return s.SupportForce(0, g); }, 5.0 / 8.0 * q * L},
+           {"force at the simple end", [g](SolT& s) { return s.SupportForce(1, g); }, 3.0 / 8.0 * q * L},
+       };
+     }},
+    {"SpringSupport",
+     [](SolT& t) {
+       // A spring as stiff as the span's own far-end-pinned stiffness 3EI/L
+       // takes half the propped cantilever's moment.
+       const double L = 5000.0, q = 10.0, eI = 10000.0 * 5.4e9, k = 3.0 * eI / L;
+       t.MakeBeam({L});
+       t.SetType(0, CKnuteOpplKBElem::kSpring);
+       t.Node(0)->SetFloat(static_cast<float>(k), CKnuteOpplKBElem::kColSpring);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"spring moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
+            PartlyFixedMoment(q, L, k, eI)},
+           {"half the fixed-end moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
+            q * L * L / 16.0},
+           {"force at the spring", [g](SolT& s) { return s.SupportForce(0, g); },
+            q * L / 2.0 + q * L * L / 16.0 / L},
+       };
+     }},
+    {"ColumnBelow",
+     [](SolT& t) {
+       // A column below the left support gives the rotational stiffness of
+       // a member of its E I and height, 3EI/h with its far end pinned and
+       // 4EI/h with it fixed (restraint 1).
+       const double L = 5000.0, q = 10.0, eI = 10000.0 * 5.4e9;
+       t.MakeBeam({L});
+       CSoyleGeomKBList* columns = t.Root()->GetColumnList();
+       auto* column = static_cast<CSoylOpplVnElem*>(columns->GetAt(columns->AddTail(nullptr, 0, nullptr)));
+       column->SetFloat(1.0f, CSoylOpplVnElem::kColRestraint);
+       t.SetType(0, CKnuteOpplKBElem::kColumnBelow);
+       t.Node(0)->SetPointer(column, CKnuteOpplKBElem::kColColumnBelow);
+       const double b = column->GetFloat(CSoylOpplVnElem::kColWidth);
+       const double d = column->GetFloat(CSoylOpplVnElem::kColDepth);
+       const double h = column->GetFloat(CSoylOpplVnElem::kColLength);
+       const double k = 4.0 * column->GetFloat(CSoylOpplVnElem::kColEModulus) * b * d * d * d / 12.0 / h;
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"column moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
+            PartlyFixedMoment(q, L, k, eI)},
+           {"support moment taken by the column", [g](SolT& s) { return s.SupportMoment(0, g); },
+            PartlyFixedMoment(q, L, k, eI)},
+       };
+     }},
+    {"MidspanDeflection",
+     [](SolT& t) {
+       // 5 q L^4 / 384 E I, downwards (negative inside, shown positive);
+       // the trapezoid rule over 20 intervals stays within 1 %.
+       const double L = 5000.0, q = 10.0, E = 10000.0, I = 5.4e9;
+       t.MakeBeam({L}, E, I);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       return std::vector<Expected>{
+           {"midspan deflection",
+            [sls](SolT& s) {
+              EXPECT_TRUE(s.Root()->SolveDeflections());
+              return s.Displacement(0, 2500.0, sls);
+            },
+            -5.0 * q * L * L * L * L / (384.0 * E * I), 0.01},
+           {"no deflection over the support", [sls](SolT& s) { return s.Displacement(0, 0.0, sls); }, 0.0,
+            1e-6},
+       };
+     }},
+    {"CantileverTipDeflection",
+     [](SolT& t) {
+       // A span of 5 m with a 2 m overhang loaded alone: the tip goes down
+       // q c^3 (4 L + 3 c) / 24 E I, the span itself lifts.
+       const double L = 5000.0, c = 2000.0, q = 10.0, E = 10000.0, I = 5.4e9;
+       t.MakeBeam({L, c}, E, I);
+       t.SetType(2, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 1, q);
+       OneCaseCombination(t, g);
+       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       return std::vector<Expected>{
+           {"tip deflection",
+            [sls, c](SolT& s) {
+              EXPECT_TRUE(s.Root()->SolveDeflections());
+              return s.Displacement(1, c, sls);
+            },
+            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I), 0.01},
+           // At midspan the moment q c^2 / 2 over the support lifts the span
+           // by M L^2 / 16 E I.
+           {"midspan lift", [sls, L](SolT& s) { return s.Displacement(0, L / 2, sls); },
+            q * c * c / 2.0 * L * L / (16.0 * E * I), 0.01},
+       };
+     }},
+    {"LeftCantileverTipDeflection",
+     [](SolT& t) {
+       // The same overhang at the start of the beam.
+       const double L = 5000.0, c = 2000.0, q = 10.0, E = 10000.0, I = 5.4e9;
+       t.MakeBeam({c, L}, E, I);
+       t.SetType(0, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       return std::vector<Expected>{
+           {"tip deflection",
+            [sls](SolT& s) {
+              EXPECT_TRUE(s.Root()->SolveDeflections());
+              return s.Displacement(0, 0.0, sls);
+            },
+            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I), 0.01},
+           {"support force at the overhang", [g](SolT& s) { return s.SupportForce(1, g); },
+            q * c + q * c * c / 2.0 / L},
+       };
+     }},
+    {"CombinationGroupsBySign",
+     [](SolT& t) {
+       // G = 5 kN/m permanent (1.0 / 1.0), Q = 10 kN/m variable (1.5 / 0)
+       // on two spans of 5 m: over the middle support both hog, at midspan
+       // both sag (-q L^2 / 16); the largest moment takes Q only where it
+       // hogs, the smallest only where it sags.
+       const double L = 5000.0, m = L * L / 1e6;
+       t.MakeBeam({L, L});
+       CLastKBRec* g = t.AddCase("G");
+       CLastKBRec* q = t.AddCase("Q");
+       for (int i = 0; i < 2; ++i) {
+         t.AddUniform(g, i, 5.0);
+         t.AddUniform(q, i, 10.0);
+       }
+       CKombKBRec* uls = t.AddCombination(0, "B");
+       t.AddRow(uls, g, 1.0, kPermanent, 1.0);
+       t.AddRow(uls, q, 1.5, kVariable, 0.0);
+       return std::vector<Expected>{
+           {"largest moment over the support", [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 1); },
+            (5.0 + 15.0) * m / 8.0},
+           {"smallest moment over the support",
+            [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 4); }, 5.0 * m / 8.0},
+           {"largest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 1); },
+            -5.0 * m / 16.0},
+           {"smallest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 4); },
+            -20.0 * m / 16.0},
+           {"largest shear at the end support", [uls](SolT& s) { return s.CombinationValue(0, 0.0, uls, 7); },
+            20.0 * 3.0 * L / 8.0 / 1000.0},
+           {"smallest shear at the end support",
+            [uls](SolT& s) { return s.CombinationValue(0, 0.0, uls, 10); }, 5.0 * 3.0 * L / 8.0 / 1000.0},
+           {"moment of the loads in full", [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 13); },
+            5.0 * m / 8.0},
+       };
+     }},
+    {"SpanWiseLoading",
+     [](SolT& t) {
+       // Q = 10 kN/m span by span (1.5 / 0) on two spans of 5 m. With Q on
+       // span 0 alone M0(x) = q x^2 / 2 - 7 q L x / 16 there, with Q on span
+       // 1 alone M1(x) = q L x / 16: each enters the group it worsens.
+       const double L = 5000.0, q = 10.0, x = 0.45 * L;
+       t.MakeBeam({L, L});
+       CLastKBRec* load = t.AddCase("Q");
+       for (int i = 0; i < 2; ++i) t.AddUniform(load, i, q);
+       CKombKBRec* uls = t.AddCombination(0, "B");
+       t.AddRow(uls, load, 1.5, kBySpan, 0.0);
+       const double m0 = q * x * x / 2.0 - 7.0 * q * L * x / 16.0;
+       const double m1 = q * L * x / 16.0;
+       return std::vector<Expected>{
+           {"smallest moment in span 0", [uls, x](SolT& s) { return s.CombinationValue(0, x, uls, 4); },
+            1.5 * m0 / 1e6},
+           {"largest moment in span 0", [uls, x](SolT& s) { return s.CombinationValue(0, x, uls, 1); },
+            1.5 * m1 / 1e6},
+           {"largest moment over the support (both spans loaded)",
+            [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 1); }, 1.5 * q * L * L / 8.0 / 1e6},
+           {"working lists empty afterwards",
+            [load](SolT& s) {
+              return s.Root()->GetChildList(1261)->GetRecordCount() +
+                     s.Root()->GetChildList(1262)->GetRecordCount() + (load->GetPointer(0) ? 1.0 : 0.0);
+            },
+            0.0, 1e-9},
+       };
+     }},
+    {"ExtremesOverCombinations",
+     [](SolT& t) {
+       // Ultimate: 1.35 G, and 1.2 G + 1.5 Q; serviceability: G + Q.
+       const double L = 5000.0, m = L * L / 1e6;
+       t.MakeBeam({L, L});
+       CLastKBRec* g = t.AddCase("G");
+       CLastKBRec* q = t.AddCase("Q");
+       for (int i = 0; i < 2; ++i) {
+         t.AddUniform(g, i, 5.0);
+         t.AddUniform(q, i, 10.0);
+       }
+       CKombKBRec* first = t.AddCombination(0, "B1");
+       t.AddRow(first, g, 1.35, kPermanent, 1.35);
+       CKombKBRec* second = t.AddCombination(0, "B2");
+       t.AddRow(second, g, 1.2, kPermanent, 1.2);
+       t.AddRow(second, q, 1.5, kVariable, 0.0);
+       CKombKBRec* sls = t.AddCombination(1, "S");
+       t.AddRow(sls, g, 1.0, kPermanent, 1.0);
+       t.AddRow(sls, q, 1.0, kVariable, 0.0);
+       return std::vector<Expected>{
+           {"largest ultimate moment over the support", [L](SolT& s) { return s.ExtremesValue(0, L, 0, 1); },
+            (6.0 + 15.0) * m / 8.0},
+           {"smallest ultimate moment over the support", [L](SolT& s) { return s.ExtremesValue(0, L, 0, 4); },
+            6.0 * m / 8.0},
+           {"largest ultimate moment at midspan", [L](SolT& s) { return s.ExtremesValue(0, L / 2, 0, 1); },
+            -6.0 * m / 16.0},
+           {"smallest ultimate moment at midspan", [L](SolT& s) { return s.ExtremesValue(0, L / 2, 0, 4); },
+            -(6.0 + 15.0) * m / 16.0},
+           {"largest serviceability moment over the support",
+            [L](SolT& s) { return s.ExtremesValue(0, L, 1, 1); }, 15.0 * m / 8.0},
+       };
+     }},
+};
+
+TEST_P(StaticsSolutionTest, MatchesTheClosedForm) {
+  const std::vector<Expected> expected = GetParam().build(*this);
+  ASSERT_TRUE(Root()->CheckInput(CLodviVnRec::kCheckAllSilently, 0))
+      << ::testing::PrintToString(Root()->CollectInputMessages(CLodviVnRec::kCheckAllSilently, 0));
+  ASSERT_TRUE(Root()->SolveStatics());
+  for (const Expected& e : expected) {
+    const double actual = e.actual(*this);
+    EXPECT_NEAR(actual, e.value, e.tolerance * std::max(1.0, std::fabs(e.value))) << e.what;
+  }
+  EXPECT_TRUE(m_sink.m_texts.empty()) << m_sink.m_texts.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, StaticsSolutionTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SolutionCase>& info) { return info.param.name; });
+
+}  // namespace

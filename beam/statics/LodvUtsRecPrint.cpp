@@ -67,7 +67,7 @@ BOOL IsServiceabilityType(int type) {
   return type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly;
 }
 
-void Status(UINT id) { GetAppContext().SetMessageText(id); }
+void Status(UINT id) { GetAppContext().SetMessageText(id, 0, TRUE); }
 
 int BlankLines(CZebPrintFile* file, int place) {
   const std::vector<int>& lines = file->GetReportSetup().blankLines;

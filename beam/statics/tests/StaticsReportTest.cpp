@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,13 @@
 #include "beam/statics/TOpplKKreftKBInfo.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnUtilities.h"
+#include "framework/output/VnPrintJob.h"
 #include "framework/output/tests/PlayerTestSupport.h"
+#include "platform/gui/PrintInfo.h"
+#include "platform/gui/Printable.h"
+#include "platform/gui/PrinterDC.h"
+#include "platform/gui/tests/TestPlatform.h"
 
 namespace {
 
@@ -231,6 +238,52 @@ TEST_F(StaticsReportTest, TheReportPlaysThroughThePrintPlayer) {
   EXPECT_EQ(Find(texts, "X1"), Find(texts, "X1 (Beregnes ikke)"))
       << "the idle combination appears only as input";
   EXPECT_EQ(Find(texts, "Resultater for kombinasjon: X1"), -1);
+}
+
+// The same report on a real device without a screen: printed into a PDF
+// file, it has the pages the player lays out on that device and the report's
+// texts.
+TEST_F(StaticsReportTest, TheReportPrintsIntoAPdfFileWithoutAScreen) {
+  ASSERT_TRUE(EnsureTestPlatform("qv_beam_statics_tests"));
+  CalculatedBeam();
+  Printout()->GetCombinationSelection(0)->SetBool(TRUE, CKombValgRec::kColSupportForces);
+  std::string path;
+  ASSERT_TRUE(MakeTempFileName(path));
+  std::remove(path.c_str());
+  path += ".pdf";
+  CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+  const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
+  int pages = 0;
+  {
+    CPrinterDC dc;
+    CPrinterPage page;  // A4
+    ASSERT_TRUE(dc.CreatePdf(path, page));
+    std::unique_ptr<CZebPrintFile> measured = Printout()->WritePrintout(0, &setup);
+    PagePlayer expected(*measured, dc.GetCaps());
+    pages = static_cast<int>(expected.PlayAll().size());
+    ASSERT_GT(pages, 1);
+
+    CVnPrintJob job;
+    ASSERT_TRUE(job.Attach(Printout()->WritePrintout(0, &setup)));
+    CPrintInfo info;
+    EXPECT_EQ(PrintPages(job, info, dc, "Bjelke"), pages);
+  }
+  std::string info, text;
+  for (auto [command, out] : {std::pair{"pdfinfo", &info}, std::pair{"pdftotext", &text}}) {
+    const std::string line = std::string(command) + " '" + path + "'" + (out == &text ? " -" : "") + " 2>/dev/null";
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+      char buffer[4096];
+      size_t n;
+      while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
+      pclose(pipe);
+    }
+  }
+  std::remove(path.c_str());
+  const size_t field = info.find("Pages:");
+  ASSERT_NE(field, std::string::npos) << info;
+  EXPECT_EQ(std::stoi(info.substr(field + 6)), pages);
+  for (const char* part : {"Materialdata", "Laster", "Oppleggskrefter", "Resultater for kombinasjon: B1 (Brudd)"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 TEST_F(StaticsReportTest, WithoutResultsTheReportHasOnlyTheInput) {

@@ -8,7 +8,7 @@
 #include "framework/output/VnDrawing.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/MessageSink.h"
-#include "timber/SpreadInfoPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "timber/TimberColours.h"
 #include "timber/TimberRecordTypes.h"
 #include "timber/TreMaterVnRec.h"
@@ -130,7 +130,7 @@ void C_Rekt_Tre_Profil::PrintConstants(CZebPrintFile* file, BOOL withName) {
   if (!file) return;
   std::unique_ptr<CProLibProfilInfo> info = CreateSpreadInfo();
   info->BindProfil(this, this);
-  CSpreadInfoPrintBinding binding(info.get());
+  CVnSpreadPrintBinding binding(info.get());
   const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 0);
   auto add = [&](const PrintedColumn& c) {
     file->SetGroupColumn(group, c.column, c.description, c.symbol, c.unit, 0, 0);

@@ -6,7 +6,7 @@
 #include "beam/statics/ClipTrialScope.h"
 #include "beam/statics/GenMatKBInfo.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
@@ -88,7 +88,7 @@ void CGenMatKBRec::Print(CZebPrintFile* file) {
   if (!file) return;
   CGenMatKBInfo info;
   info.Init(GetRunRecord());
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const int group = file->AddGroup(&binding, kMaterialTitle, 0, 0, 0, 0, 0, 0);
   file->SetGroupColumn(group, 0, 1008, 1010, 1011, 0, 0);  // modulus of elasticity
   file->SetGroupColumn(group, 1, 1004, 1006, 1007, 0, 0);  // density

@@ -12,7 +12,7 @@
 #include "beam/statics/KnuteOpplVKBClipInfo.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/SoylOpplVnElem.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "beam/statics/StavKBClipInfo.h"
 #include "beam/statics/TOpplKKreftKBInfo.h"
 #include "framework/data/VnChangeFlags.h"
@@ -79,7 +79,7 @@ void CKnuteOpplKBList::PrintGeometry(CZebPrintFile* file) {
   if (!file) return;
   CKnuteOpplKBInfo info;
   info.Init(GetRunRecord());
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const int table = file->AddTable(&binding, kMainGeometryTitle, 1, kSpanRowHeader, 0, 0, 3);
   struct Column {
     int column;
@@ -104,7 +104,7 @@ void CKnuteOpplKBList::PrintSupportForces(CZebPrintFile* file, CVnRecord* combin
   if (!file) return;
   CTOpplKKreftKBInfo info;
   info.SetCombination(GetRunRecord(), combination, extremesIndex);
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const UINT title = extremesIndex == 0 ? 1310 : extremesIndex == 1 ? 1314 : 1634;
   const int table = file->AddTable(&binding, title, 1, 1322, 1, 1, firstTable ? 3 : 7);
   struct Column {

@@ -8,7 +8,7 @@
 #include "beam/statics/KombKBInfo.h"
 #include "beam/statics/KombinasjonerKBList.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "beam/statics/StaticsFormat.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
@@ -216,7 +216,7 @@ void CKombKBRec::Print(CZebPrintFile* file, BOOL explanations) {
   file->WriteHeading(m_strName + " (" + typeText + ")", 2);
   file->WriteBlankLines(1);
 
-  CSpreadPrintBinding binding(&rows);
+  CVnSpreadPrintBinding binding(&rows);
   const int table = file->AddTable(&binding, 0, 0, 0, 0, 1, explanations ? 0 : CVnTableInfo::kNoExplanation);
   struct Column {
     int column;

@@ -10,7 +10,7 @@
 #include "beam/statics/LastKBInfo.h"
 #include "beam/statics/LasterKBList.h"
 #include "beam/statics/LoadCategories.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/StavVnElem.h"
 #include "framework/data/VnChangeFlags.h"
@@ -150,7 +150,7 @@ void CLastKBRec::Print(CZebPrintFile* file, BOOL explanations) {
   file->WriteBlankLines(1);
   if (auto* list = dynamic_cast<CLasterKBList*>(GetOwnerList())) list->PrintLoadCaseExtra(file, &info);
 
-  CSpreadPrintBinding binding(&loads);
+  CVnSpreadPrintBinding binding(&loads);
   const int table = file->AddTable(&binding, 0, 0, 0, 0, 1, explanations ? 0 : CVnTableInfo::kNoExplanation);
   struct Column {
     int column;

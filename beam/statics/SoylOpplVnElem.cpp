@@ -8,7 +8,7 @@
 #include "beam/statics/PrintLabelValue.h"
 #include "beam/statics/SoylOpplVnInfo.h"
 #include "beam/statics/SoyleGeomKBList.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/output/ZebPrintFile.h"
@@ -155,7 +155,7 @@ void CSoylOpplVnElem::Print(CZebPrintFile* file) {
   file->WriteBlankLines(GetReportBlankLines(file, 4));
   file->WriteText(title);
   file->WriteBlankLines(1);
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 1);
   file->SetGroupColumn(group, kColType, 1698, 1700, 0, 1701, 0);
   file->SetGroupColumn(group, kColLength, 1706, 1708, 1709, 0, 0);

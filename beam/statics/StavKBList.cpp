@@ -9,7 +9,7 @@
 #include "beam/statics/ForskyFeltKBInfo.h"
 #include "beam/statics/LodvUtsRec.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "beam/statics/StavVnElem.h"
 #include "beam/statics/TGeomVnRec.h"
 #include "beam/statics/TverrKBList.h"
@@ -117,7 +117,7 @@ void CStavKBList::PrintDisplacements(CZebPrintFile* file, BOOL& firstTable, CVnR
   if (!file) return;
   CForskyFeltKBInfo info;
   info.SetCombination(GetRunRecord(), combination, -1);
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const UINT title = combination ? 1614 : 1255;
   const int table = file->AddTable(&binding, title, combination ? 1 : 0, 1258, 0, 0, TableFlags(firstTable));
   const TableColumn columns[] = {{0, 1260, 1262}, {1, 1264, 1266}, {2, 1268, 1270}};
@@ -132,7 +132,7 @@ void CStavKBList::PrintSpanForces(CZebPrintFile* file, CVnRecord* combination, i
   if (!file) return;
   CFeltKreftKBInfo info;
   info.SetCombination(GetRunRecord(), combination, extremesIndex);
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const UINT title = extremesIndex == 0 ? 1400 : extremesIndex == 1 ? 1401 : 1622;
   const int level = extremesIndex == 0 || extremesIndex == 1 ? 0 : 1;
   const int table = file->AddTable(&binding, title, level, 1422, 0, 0, TableFlags(firstTable));

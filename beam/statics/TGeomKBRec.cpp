@@ -7,7 +7,7 @@
 #include "beam/statics/GenGeomInfo.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/PrintLabelValue.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "beam/statics/TverrGeomKBList.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
@@ -105,7 +105,7 @@ void CTGeomKBRec::Print(CZebPrintFile* file) {
   PrintLabelValue(file, kGeneralSectionText, GetName(), -1);
   CGenGeomInfo info;
   info.BindColumns(GetRunRecord(), this);
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 1);
   file->SetGroupColumn(group, kColArea, 1764, 1766, 1767, 0, 0);
   file->SetGroupColumn(group, kColInertia, 1768, 1770, 1771, 0, 0);

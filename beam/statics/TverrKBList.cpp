@@ -1,7 +1,7 @@
 #include "beam/statics/TverrKBList.h"
 
 #include "beam/statics/PrintLabelValue.h"
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "beam/statics/TKombKBSnittInfo.h"
 #include "beam/statics/VnTverrElem.h"
 #include "framework/output/VnTableInfo.h"
@@ -23,7 +23,7 @@ void CTverrKBList::PrintSectionResults(CZebPrintFile* file, CVnRecord* combinati
   CTKombKBSnittInfo info;
   info.SetSpan(GetRunRecord(), spanIndex, combination, extremesIndex);
   PrintSpanHeading(file, spanIndex, -1);
-  CSpreadPrintBinding binding(&info);
+  CVnSpreadPrintBinding binding(&info);
   const int table = file->AddTable(&binding, 0, 0, 0, 0, 0, firstTable ? 0 : CVnTableInfo::kNoExplanation);
   struct Column {
     int column;

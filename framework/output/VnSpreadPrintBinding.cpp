@@ -1,50 +1,50 @@
-#include "beam/statics/SpreadPrintBinding.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 
 #include "framework/data/VnRecord.h"
 #include "framework/ui/binding/VnSpreadInfo.h"
 
-bool CSpreadPrintBinding::HasData() const { return m_pInfo && m_pInfo->GetSource(); }
+bool CVnSpreadPrintBinding::HasData() const { return m_pInfo && m_pInfo->GetSource(); }
 
-int CSpreadPrintBinding::GetRowCount() const {
+int CVnSpreadPrintBinding::GetRowCount() const {
   return HasData() ? m_pInfo->GetSource()->GetRecordCount() : 0;
 }
 
-bool CSpreadPrintBinding::HasCell(int row, int column) const {
+bool CVnSpreadPrintBinding::HasCell(int row, int column) const {
   int recordColumn = 0;
   return HasData() && m_pInfo->GetRecord(column, row, recordColumn) != nullptr;
 }
 
-int CSpreadPrintBinding::GetColumnType(int column) const {
+int CVnSpreadPrintBinding::GetColumnType(int column) const {
   if (!HasData()) return typeNone;
   CVnDataCell cell = m_pInfo->GetCellForColumn(column);
   CVnRecord* record = cell.GetRecord();
   return record ? record->GetColumnType(cell.GetColumn()) : typeNone;
 }
 
-std::string CSpreadPrintBinding::GetColumnFormat(int column) const {
+std::string CVnSpreadPrintBinding::GetColumnFormat(int column) const {
   if (!HasData()) return std::string();
   CVnDataCell cell = m_pInfo->GetCellForColumn(column);
   CVnRecord* record = cell.GetRecord();
   return record ? record->GetColumnFormat(cell.GetColumn()) : std::string();
 }
 
-std::string CSpreadPrintBinding::GetCellText(int row, int column, int flags, UINT base) const {
+std::string CVnSpreadPrintBinding::GetCellText(int row, int column, int flags, UINT base) const {
   std::string text;
   if (HasData()) m_pInfo->GetCellText(text, column, row, static_cast<DWORD>(flags), base);
   return text;
 }
 
-bool CSpreadPrintBinding::IsCellOverLimit(int row, int column) const {
+bool CVnSpreadPrintBinding::IsCellOverLimit(int row, int column) const {
   return HasData() && m_pInfo->IsCellOverLimit(column, row);
 }
 
-void CSpreadPrintBinding::GetRangeTexts(int column, std::string& low, std::string& high, int flags,
+void CVnSpreadPrintBinding::GetRangeTexts(int column, std::string& low, std::string& high, int flags,
                                         UINT base) const {
   low.clear();
   high.clear();
   if (HasData()) m_pInfo->GetColumnRange(column, low, high, static_cast<DWORD>(flags), base);
 }
 
-bool CSpreadPrintBinding::IncludeRow(int row) const {
+bool CVnSpreadPrintBinding::IncludeRow(int row) const {
   return HasData() && m_pInfo->GetSource()->IncludeTableRow(row, m_pInfo);
 }

@@ -1,20 +1,16 @@
 #pragma once
-// A grid description seen by the report composition: the cells of a bound
-// record (row 0) or list, their types, formats, texts and limits, as the
-// groups and tables of a print stream read them.
-//
-// Seam: the report code of the framework reads grid descriptions through
-// CVnPrintBinding; this adapter is the timber profiles' until the framework
-// brings one of its own.
+// A grid description as the report composition reads it: the printed groups
+// and tables of records take their rows, cells, types, formats, texts and
+// limits from the grid descriptions that show the same data on screen.
 
 #include "framework/output/VnPrintBinding.h"
 
 class CVnSpreadInfo;
 
-class CSpreadInfoPrintBinding : public CVnPrintBinding {
+class CVnSpreadPrintBinding : public CVnPrintBinding {
  public:
-  // The description is not owned and must outlive the binding.
-  explicit CSpreadInfoPrintBinding(CVnSpreadInfo* info) : m_pInfo(info) {}
+  // The description is borrowed and must outlive the binding.
+  explicit CVnSpreadPrintBinding(CVnSpreadInfo* info) : m_pInfo(info) {}
 
   bool HasData() const override;
   int GetRowCount() const override;

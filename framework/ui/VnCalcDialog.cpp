@@ -1,7 +1,6 @@
 #include "framework/ui/VnCalcDialog.h"
 
 #include "framework/data/VnRecord.h"
-#include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/WinApp.h"
 
@@ -10,7 +9,6 @@ IMPLEMENT_DYNAMIC(CVnCalcDialog, CDialog)
 namespace {
 
 constexpr UINT kIdsCalculating = 27456;
-constexpr UINT kIdsAskCancel = 27460;
 
 }  // namespace
 
@@ -38,7 +36,6 @@ BOOL CVnCalcDialog::OnInitDialog() {
 void CVnCalcDialog::SetCalcText(UINT nID) { SetDlgItemText(kTextId, LoadString(nID)); }
 
 void CVnCalcDialog::OnCancel() {
-  if (!m_bSafeCancel && MessageBox(kIdsAskCancel, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   SetCalcCancelFlag(TRUE);
   DestroyWindow();
 }

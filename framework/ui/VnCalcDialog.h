@@ -1,13 +1,15 @@
 #pragma once
 // The window of a running calculation (dialog 917 "Beregning"): a text and,
-// when cancelling is harmless, an "Avbryt" button. It is modeless over the
-// main window while the calculation runs. Cancelling (the button or Escape)
-// sets the process-wide calculation-cancel flag and closes the window; when
-// cancelling would leave the data damaged, the user is asked first (27460).
+// in the cancel modes that offer it, an "Avbryt" button. It is modeless over
+// the main window while the calculation runs (VnCalcProgressWindow.h).
+// Cancelling (the button or Escape) sets the process-wide calculation-cancel
+// flag and closes the window. A cancelled calculation puts its document back
+// exactly as it was before the run (ZebDocument.h), so a cancel never damages
+// the data, and the user is not asked whether to risk a corrupt file.
 //
 // The cancel mode of the per-user settings ("AvbrytBeregning") decides: 0 no
-// window, 1 a window without "Avbryt" (Escape asks), 2 or more a window whose
-// "Avbryt" cancels at once.
+// window, 1 a window without "Avbryt" (Escape cancels), 2 or more a window
+// with "Avbryt".
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // The progress window of a calculation: the main window is disabled while it
 // lives, the calculation dialog is registered as the run's progress window,
-// its cancel sets the calculation-cancel flag (at once, or after the
-// question 27460 when cancelling would damage the data), and a whole
-// calculation command of a document runs behind it and ends by the cancel.
+// its cancel sets the calculation-cancel flag at once (the document is put
+// back after a cancel, so nothing is asked), and a whole calculation command
+// of a document runs behind it and ends by the cancel.
 
 #include <chrono>
 #include <thread>
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr UINT kIdsAskCancelCalculation = 27460;
 constexpr UINT kIdsCalculating = 27456;  // "Beregning pågår..."
 constexpr UINT kIdsCalculated = 27457;   // "Beregning ferdig!"
 
@@ -84,13 +83,11 @@ TEST_F(CalcProgressTest, TheMainWindowIsDisabledWhileTheProgressWindowLivesAndIt
   struct Case {
     const char* what;
     BOOL cancellable;
-    std::vector<int> answers;  // to the question 27460, one per cancel
     bool cancelled;
   };
   const Case cases[] = {
-      {"cancellable: the button cancels at once", TRUE, {}, true},
-      {"not cancellable: No to the question goes on", FALSE, {IDNO}, false},
-      {"not cancellable: Yes to the question cancels", FALSE, {IDYES}, true},
+      {"cancellable: the button cancels at once", TRUE, true},
+      {"not cancellable: Escape cancels at once", FALSE, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,14 +110,11 @@ TEST_F(CalcProgressTest, TheMainWindowIsDisabledWhileTheProgressWindowLivesAndIt
       ASSERT_NE(cancel, nullptr);
       EXPECT_EQ((cancel->GetStyle() & WS_VISIBLE) != 0, c.cancellable != FALSE);
 
-      m_app->answers = c.answers;
       if (c.cancellable)
         cancel->Click();
       else  // Escape
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-      EXPECT_EQ(m_app->messages, c.cancellable
-                                     ? std::vector<std::string>{}
-                                     : std::vector<std::string>{LoadString(kIdsAskCancelCalculation)});
+      EXPECT_TRUE(m_app->messages.empty()) << "no question";
       EXPECT_EQ(GetCalcCancelFlag() != FALSE, c.cancelled);
       EXPECT_EQ(dialog->IsWindow() != FALSE, !c.cancelled) << "a cancel closes the window";
       EXPECT_FALSE(m_main->IsWindowEnabled()) << "until the run ends";
@@ -153,19 +147,16 @@ TEST_F(CalcProgressTest, ACalculationCommandRunsBehindTheApplicationsProgressWin
     const char* what;
     int mode;
     bool postCancel;
-    std::vector<int> answers;
     bool window;
     bool cancelShown;
-    bool asks;
     bool cancelled;
   };
   const Case cases[] = {
-      {"mode 0: no window", 0, false, {}, false, false, false, false},
-      {"mode 1: a window without Cancel", 1, false, {}, true, false, false, false},
-      {"mode 1: Escape, No goes on", 1, true, {IDNO}, true, false, true, false},
-      {"mode 1: Escape, Yes cancels", 1, true, {IDYES}, true, false, true, true},
-      {"mode 2: Cancel cancels at once", 2, true, {}, true, true, false, true},
-      {"mode 3: as mode 2", 3, true, {}, true, true, false, true},
+      {"mode 0: no window", 0, false, false, false, false},
+      {"mode 1: a window without Cancel", 1, false, true, false, false},
+      {"mode 1: Escape cancels", 1, true, true, false, true},
+      {"mode 2: Cancel cancels at once", 2, true, true, true, true},
+      {"mode 3: as mode 2", 3, true, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -175,7 +166,6 @@ TEST_F(CalcProgressTest, ACalculationCommandRunsBehindTheApplicationsProgressWin
     const int before = doc.GetKjoringRecord()->GetInt(CKjoringRecord::kPageNoStart);
     m_app->SetCalcCancelMode(c.mode);
     m_app->messages.clear();
-    m_app->answers = c.answers;
     m_app->frame->statusIds.clear();
     doc.postCancel = c.postCancel;
 
@@ -185,8 +175,7 @@ TEST_F(CalcProgressTest, ACalculationCommandRunsBehindTheApplicationsProgressWin
     EXPECT_EQ(doc.seen.mainEnabled, !c.window) << "the main window is disabled behind the window";
     EXPECT_EQ(doc.seen.progressVisible, c.window);
     EXPECT_EQ(doc.seen.cancelShown, c.cancelShown);
-    EXPECT_EQ(m_app->messages, c.asks ? std::vector<std::string>{LoadString(kIdsAskCancelCalculation)}
-                                      : std::vector<std::string>{});
+    EXPECT_TRUE(m_app->messages.empty()) << "a cancel asks nothing";
     std::vector<UINT> status;
     for (UINT id : m_app->frame->statusIds)
       if (id == kIdsCalculating || id == kIdsCalculated) status.push_back(id);

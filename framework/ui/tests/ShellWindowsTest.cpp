@@ -27,8 +27,9 @@ class ShellWindowTest : public ShellTest {
 
 }  // namespace
 
-// Mode 0 has no window; mode 1 a window without "Avbryt" whose Escape asks
-// before cancelling; mode 2 or more a window whose "Avbryt" cancels at once.
+// Mode 0 has no window; mode 1 a window without "Avbryt" whose Escape
+// cancels; mode 2 or more a window whose "Avbryt" cancels. A cancelled run
+// puts its document back, so nobody is asked whether to risk the data.
 TEST_F(ShellWindowTest, CalculationWindowCancelsByTheMode) {
   CShellTestApp app;
   app.m_pszAppName = "Q-VINT Tre Kalbro";
@@ -42,16 +43,9 @@ TEST_F(ShellWindowTest, CalculationWindowCancelsByTheMode) {
   EXPECT_FALSE(unsafe->GetDlgItem(IDCANCEL)->GetStyle() & WS_VISIBLE) << "no Cancel button";
   EXPECT_EQ(unsafe->GetDlgItemText(CVnCalcDialog::kTextId), "Beregning pågår...");
   EXPECT_EQ(unsafe->GetWindowText(), "Q-VINT Tre Kalbro");
-  // Escape asks; No lets the calculation go on.
-  app.answers = {IDNO};
+  // Escape cancels at once and closes the window, without a question.
   unsafe->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-  ASSERT_EQ(app.messages.size(), 1u);
-  EXPECT_EQ(app.messages[0], LoadString(27460));
-  EXPECT_FALSE(GetCalcCancelFlag());
-  EXPECT_TRUE(unsafe->IsWindow());
-  // Yes cancels and closes the window.
-  app.answers = {IDYES};
-  unsafe->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+  EXPECT_TRUE(app.messages.empty());
   EXPECT_TRUE(GetCalcCancelFlag());
   EXPECT_FALSE(unsafe->IsWindow());
 

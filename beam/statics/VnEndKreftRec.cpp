@@ -26,8 +26,7 @@ void CVnEndKreftRec::AddTerms(int, const CVnMatrise&) {}
 CVnMatrise* CVnEndKreftRec::GetMatrix(int) { return nullptr; }
 void CVnEndKreftRec::SerializeMatrices(CArchive&, DWORD) {}
 
-void CVnEndKreftRec::Serialize(CArchive& ar) {
-  CVnRecord::Serialize(ar);
+void CVnEndKreftRec::SerializeAfterColumns(CArchive& ar) {
   DWORD flags = 0;
   if (ar.IsLoading() && !GetLoadFlags(flags)) RefuseRecordFile(this);
   SerializeMatrices(ar, flags);

@@ -31,8 +31,8 @@ class CVnEndKreftRec : public CVnRecord {
   virtual void AddTerms(int kind, const CVnMatrise& terms);
   // The matrix of a kind, or none.
   virtual CVnMatrise* GetMatrix(int kind);
-  // The stored form: the record's, then its matrices.
-  void Serialize(CArchive& ar) override;
+  // The matrices, stored right after the record's columns.
+  void SerializeAfterColumns(CArchive& ar) override;
   // The record's matrices in its stored form; the load flags of the record
   // (bit 0: 16-bit counts) when reading.
   virtual void SerializeMatrices(CArchive& ar, DWORD loadFlags);

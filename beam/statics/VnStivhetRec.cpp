@@ -16,8 +16,7 @@ int CVnStivhetRec::StiffnessQuery4() { return 0; }
 CVnMatrise* CVnStivhetRec::GetStiffness() { return nullptr; }
 void CVnStivhetRec::SerializeMatrices(CArchive&, DWORD) {}
 
-void CVnStivhetRec::Serialize(CArchive& ar) {
-  CVnRecord::Serialize(ar);
+void CVnStivhetRec::SerializeAfterColumns(CArchive& ar) {
   DWORD flags = 0;
   if (ar.IsLoading() && !GetLoadFlags(flags)) RefuseRecordFile(this);
   SerializeMatrices(ar, flags);

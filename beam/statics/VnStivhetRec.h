@@ -22,8 +22,8 @@ class CVnStivhetRec : public CVnRecord {
   virtual int StiffnessQuery4();
   // The 2 x 2 rotation stiffness (N mm per radian), or none.
   virtual CVnMatrise* GetStiffness();
-  // The stored form: the record's, then its matrices.
-  void Serialize(CArchive& ar) override;
+  // The matrices, stored right after the record's columns.
+  void SerializeAfterColumns(CArchive& ar) override;
   // The record's matrices in its stored form; the load flags of the record
   // (bit 0: 16-bit counts) when reading.
   virtual void SerializeMatrices(CArchive& ar, DWORD loadFlags);

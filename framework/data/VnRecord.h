@@ -63,12 +63,16 @@ class CVnRecord : public CVnDataSource {
   ~CVnRecord() override;
 
   // --- Overrides of the data source -------------------------------------------
-  // The stored form: the column values, the back references (no object, or
-  // the platform's object list of them), then every child list's own form.
+  // The stored form: the column values, what the record keeps besides its
+  // columns (SerializeAfterColumns), the back references (no object, or the
+  // platform's object list of them), then every child list's own form.
   // Reading a new record first runs InitNew, which makes its child lists.
   // Record trees from files are read inside a CVnArchiveSession, which
   // checks the tree and deletes what no owner took (VnArchiveSession.h).
   void Serialize(CArchive& ar) override;
+  // What a record stores right after its columns besides them (the statics'
+  // matrices); nothing in the base.
+  virtual void SerializeAfterColumns(CArchive& ar);
   BOOL IsRecord() const override;
   CVnRecord* GetRecordAt(int index) override;
   int GetRecordCount() const override;

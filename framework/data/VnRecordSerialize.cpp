@@ -21,6 +21,7 @@ void CVnRecord::Serialize(CArchive& ar) {
   CVnDataSource::Serialize(ar);
   if (ar.IsStoring()) {
     EnsureRecordInfo()->WriteValues(ar, this);
+    SerializeAfterColumns(ar);
     if (!m_backReferences || m_backReferences->empty()) {
       ar.WriteObject(nullptr);
     } else {
@@ -37,6 +38,7 @@ void CVnRecord::Serialize(CArchive& ar) {
   m_pDocument = GetArchiveDocument(ar);
   if (m_bNew) InitNew();
   EnsureRecordInfo()->ReadValues(ar, this);
+  SerializeAfterColumns(ar);
 
   // The back references come as an object list of them, or as no object.
   if (CObject* object = ar.ReadObject(RUNTIME_CLASS(CObList))) {
@@ -68,6 +70,8 @@ void CVnRecord::Serialize(CArchive& ar) {
     }
   }
 }
+
+void CVnRecord::SerializeAfterColumns(CArchive&) {}
 
 void CVnRecord::FinishLoading() {
   OnAttached(TRUE);

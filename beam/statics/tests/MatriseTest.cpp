@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "beam/statics/VnKStivhetRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -190,3 +191,45 @@ TEST(MatriseTest, DamagedStoredFormsAreRefused) {
 }
 
 }  // namespace
+
+// A bar's stiffness record keeps its two matrices right after its columns
+// (it has none): flexibility, then stiffness, each as int32 rows, int32
+// columns and the doubles row by row; the record's back references (none,
+// the null object tag 0x0000) follow them.
+TEST(MatriseTest, AStiffnessRecordStoresItsMatricesRightAfterItsColumns) {
+  CVnKStivhetRec record;
+  ASSERT_TRUE(record.Build(6000.0, 5.4e9, 10000.0));
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    record.Serialize(ar);
+    ar.Close();
+  }
+  const std::vector<BYTE> bytes = file.Data();
+  ASSERT_EQ(bytes.size(), 2 * (8u + 32u) + 2u);
+  auto Int = [&](size_t at) {
+    return static_cast<int>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+  };
+  auto Double = [&](size_t at) {
+    double v = 0;
+    std::memcpy(&v, bytes.data() + at, 8);
+    return v;
+  };
+  EXPECT_EQ(Int(0), 2);
+  EXPECT_EQ(Int(4), 2);
+  // f = L / (3 E I) = 6000 / 1.62e14, in single precision.
+  EXPECT_NEAR(Double(8), 6000.0 / (3 * 10000.0 * 5.4e9), 3.7037e-11 * 1e-6);
+  EXPECT_EQ(Int(40), 2);
+  EXPECT_EQ(Int(44), 2);
+  // 4EI/L = 3.6e10 N mm per radian.
+  EXPECT_NEAR(Double(48), 4 * 10000.0 * 5.4e9 / 6000.0, 3.6e10 * 1e-6);
+  EXPECT_EQ(bytes[80], 0);
+  EXPECT_EQ(bytes[81], 0);
+
+  CMemFile in(bytes.data(), bytes.size());
+  CArchive ar(&in, CArchive::load);
+  CVnKStivhetRec back;
+  back.Serialize(ar);
+  ASSERT_NE(back.GetStiffness(), nullptr);
+  EXPECT_EQ(std::memcmp(&(*back.GetStiffness())(0, 1), &(*record.GetStiffness())(0, 1), 8), 0);
+}

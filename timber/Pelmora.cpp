@@ -173,7 +173,16 @@ float CPelmora::CompressionBending(CTreKapTverrResult* s, CTreKapStavResult* r) 
     float mY = 0.0f;
     float mZ = 0.0f;
     MomentTerms(s, r, mY, mZ);
-    u = static_cast<float>((mY + mZ) / w + l);
+    const double moments = static_cast<double>(mY) + mZ;
+    if (w > 0.0) {
+      u = static_cast<float>(moments / w + l);
+    } else {
+      // At or beyond the critical load the amplification has no bound, and
+      // dividing by w <= 0 would turn the moment into relief: an overloaded
+      // column with a moment would pass. The moment is added unamplified to
+      // the axial term, which exceeds 1 there already.
+      u = static_cast<float>(l + moments);
+    }
   }
   s->SetFloat(u, S::kColCompressionBending);
   r->RaiseTo(R::kColCompressionBending, u);

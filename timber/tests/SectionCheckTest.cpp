@@ -121,6 +121,33 @@ TEST_F(SectionCheckTest, PureBendingAndTheLateralFactorOfItsAxis) {
   EXPECT_NE(again, nullptr);
 }
 
+TEST_F(SectionCheckTest, CompressionAtTheCriticalLoadNeverPassesWithAMoment) {
+  // N = -200 kN, My = 5 kNm on 48 x 198: sigmaN = -21.0438, sigma my =
+  // 15.9423 MPa. With ky 0.5, Ky 0.5 (kz 1.0, Kz not applicable):
+  // lY = 21.0438 / (0.5 x 15) = 2.80584 governs over lZ = 1.40292;
+  // w = 1 - 21.0438 x 0.5 / (15 x 0.5) = -0.40292; mY = 15.9423 / 20 =
+  // 0.797113. (mY + mZ) / w + l = -1.97834 + 2.80584 = 0.8275 would pass.
+  // Beyond the critical load the moment is not amplified without bound but
+  // added as it is: 2.80584 + 0.797113 = 3.60295.
+  Prepare(-200, 0, 5, 0, 0);
+  R* r = m_capacity->GetResult();
+  r->SetValue(R::kColKy, 0.5f);
+  r->SetValue(R::kColCriticalY, 0.5f);
+  EXPECT_NEAR(m_point->CheckCompressionBending(m_capacity, r), 3.60295f, 1e-4);
+  // Just below the critical load the amplification holds as it is: N =
+  // -140 kN gives sigmaN -14.7306, w = 1 - 14.7306 / 15 = 0.0179574,
+  // lY = 1.96409, mY = 0.797113: 0.797113 / 0.0179574 + 1.96409 = 46.3533.
+  Prepare(-140, 0, 5, 0, 0);
+  r->SetValue(R::kColKy, 0.5f);
+  r->SetValue(R::kColCriticalY, 0.5f);
+  EXPECT_NEAR(m_point->CheckCompressionBending(m_capacity, r), 46.3533f, 2e-2);
+  // Without a moment the axial term alone.
+  Prepare(-200, 0, 0, 0, 0);
+  r->SetValue(R::kColKy, 0.5f);
+  r->SetValue(R::kColCriticalY, 0.5f);
+  EXPECT_NEAR(m_point->CheckCompressionBending(m_capacity, r), 2.80584f, 1e-4);
+}
+
 TEST_F(SectionCheckTest, ShearCombinesBothDirections) {
   // 1.5 x 10 kN / 9.504e-3 m2 = 1.5783 MPa; over fvd 1.5: 1.0522.
   CTreKapTverrResult* s = Prepare(0, 0, 0, 10, 0);

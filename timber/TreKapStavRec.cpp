@@ -2,6 +2,7 @@
 
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "timber/LinkedResultRecords.h"
 #include "timber/TimberRecordTypes.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreStavVnElem.h"
@@ -26,31 +27,19 @@ void CTreKapStavRec::OnAttached(BOOL loadingOrUndoing) {
   CTKapStavRec::OnAttached(loadingOrUndoing);
   if (loadingOrUndoing || HasState(kStateReplacing) || m_result.GetTarget()) return;
   auto* member = dynamic_cast<CTreStavVnElem*>(GetParentRecord());
-  CVnRecordList* results = member ? member->GetResultList() : nullptr;
-  if (!results) return;
-  CVnRecord* result = results->GetAt(results->AddTail(nullptr, 0, nullptr));
-  if (!result) return;
-  SetPointer(result, kColResult);
-  result->SetPointer(this, CTreKapStavResult::kColCapacity);
+  AppendLinkedResult(this, kColResult, member ? member->GetResultList() : nullptr,
+                     CTreKapStavResult::kColCapacity);
 }
 
 void CTreKapStavRec::OnDelete(BOOL closingOrUndoing) {
-  if (!closingOrUndoing && !HasState(kStateReplacing)) {
-    CVnRecord* result = GetPointer(kColResult);
-    CVnRecordList* results = result ? result->GetOwnerList() : nullptr;
-    if (results) {
-      const int index = results->IndexOf(result);
-      if (index >= 0) results->RemoveRecordAt(index, 0, nullptr);
-    }
-  }
+  if (!closingOrUndoing && !HasState(kStateReplacing)) RemoveLinkedResult(GetPointer(kColResult));
   CTKapStavRec::OnDelete(closingOrUndoing);
 }
 
 CVnRecord* CTreKapStavRec::ResolvePointer(int column, int storedIndex) {
   if (column == kColResult) {
     auto* member = dynamic_cast<CTreStavVnElem*>(GetParentRecord());
-    CVnRecordList* results = member ? member->GetResultList() : nullptr;
-    return results && storedIndex >= 0 ? results->GetRecordAt(storedIndex) : nullptr;
+    return RecordAtStoredIndex(member ? member->GetResultList() : nullptr, storedIndex);
   }
   return CTKapStavRec::ResolvePointer(column, storedIndex);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "timber/LinkedResultRecords.h"
 #include "timber/Pelmora.h"
 #include "timber/TimberRecordTypes.h"
 #include "timber/TreKapStavRec.h"
@@ -31,37 +32,24 @@ void CTreKapTverrRec::OnAttached(BOOL loadingOrUndoing) {
   CTKapSnittRec::OnAttached(loadingOrUndoing);
   if (loadingOrUndoing || HasState(kStateReplacing) || m_result.GetTarget()) return;
   auto* point = dynamic_cast<CPelmora*>(GetParentRecord());
-  CVnRecordList* results = point ? point->GetSectionResultList() : nullptr;
-  if (!results) return;
-  CVnRecord* result = results->GetAt(results->AddTail(nullptr, 0, nullptr));
-  if (!result) return;
-  SetPointer(result, kColResult);
-  result->SetPointer(this, CTreKapTverrResult::kColForces);
+  AppendLinkedResult(this, kColResult, point ? point->GetSectionResultList() : nullptr,
+                     CTreKapTverrResult::kColForces);
 }
 
 void CTreKapTverrRec::OnDelete(BOOL closingOrUndoing) {
-  if (!closingOrUndoing && !HasState(kStateReplacing)) {
-    CVnRecord* result = GetPointer(kColResult);
-    CVnRecordList* results = result ? result->GetOwnerList() : nullptr;
-    if (results) {
-      const int index = results->IndexOf(result);
-      if (index >= 0) results->RemoveRecordAt(index, 0, nullptr);
-    }
-  }
+  if (!closingOrUndoing && !HasState(kStateReplacing)) RemoveLinkedResult(GetPointer(kColResult));
   CTKapSnittRec::OnDelete(closingOrUndoing);
 }
 
 CVnRecord* CTreKapTverrRec::ResolvePointer(int column, int storedIndex) {
   if (column == kColResult) {
     auto* point = dynamic_cast<CPelmora*>(GetParentRecord());
-    CVnRecordList* results = point ? point->GetSectionResultList() : nullptr;
-    return results && storedIndex >= 0 ? results->GetRecordAt(storedIndex) : nullptr;
+    return RecordAtStoredIndex(point ? point->GetSectionResultList() : nullptr, storedIndex);
   }
   if (column == kColMemberCapacity) {
     CVnRecord* point = GetParentRecord();
     auto* member = dynamic_cast<CTreStavVnElem*>(point ? point->GetParentRecord() : nullptr);
-    CVnRecordList* capacities = member ? member->GetCapacityList() : nullptr;
-    return capacities && storedIndex >= 0 ? capacities->GetRecordAt(storedIndex) : nullptr;
+    return RecordAtStoredIndex(member ? member->GetCapacityList() : nullptr, storedIndex);
   }
   return CTKapSnittRec::ResolvePointer(column, storedIndex);
 }

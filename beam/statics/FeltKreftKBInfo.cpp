@@ -3,15 +3,13 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/StavVnElem.h"
 
-IMPLEMENT_DYNCREATE(CFeltKreftKBInfo, CVnSpreadInfo)
+IMPLEMENT_DYNCREATE(CFeltKreftKBInfo, CCombinationResultInfo)
 
 CFeltKreftKBInfo::CFeltKreftKBInfo() = default;
 CFeltKreftKBInfo::~CFeltKreftKBInfo() = default;
 
 void CFeltKreftKBInfo::SetCombination(CVnDataSource* root, CVnRecord* combination, int extremesIndex) {
-  CVnSpreadInfo::Init(root);
-  m_pCombination = combination;
-  m_nIndex = extremesIndex;
+  BindCombination(root, combination, extremesIndex);
   CLodviVnRec* beam = AsLodviVnRec(root);
   SetSource(beam ? beam->GetBars() : nullptr);
   if (GetColumnCount() == 0) {
@@ -25,5 +23,3 @@ CVnRecord* CFeltKreftKBInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord) 
   if (!span || gridColumn < 1) return nullptr;
   return span->GetSpanForceRecord(m_nIndex < 0 ? m_pCombination : nullptr, m_nIndex);
 }
-
-BOOL CFeltKreftKBInfo::IsCellLocked(int, int) { return TRUE; }

@@ -4,9 +4,9 @@
 // 1 to 7 columns 1 to 7 of the span's summary record of the combination, or
 // of its extremes record at the index.
 
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "beam/statics/CombinationResultInfo.h"
 
-class CFeltKreftKBInfo : public CVnSpreadInfo {
+class CFeltKreftKBInfo : public CCombinationResultInfo {
   DECLARE_DYNCREATE(CFeltKreftKBInfo)
 
  public:
@@ -17,9 +17,4 @@ class CFeltKreftKBInfo : public CVnSpreadInfo {
   // the index -1, else the extremes records at the index.
   void SetCombination(CVnDataSource* root, CVnRecord* combination, int extremesIndex);
   CVnRecord* GetRowObject(int gridColumn, CVnRecord* rowRecord) override;
-  BOOL IsCellLocked(int gridColumn, int row) override;
-
- private:
-  CVnRecord* m_pCombination = nullptr;
-  int m_nIndex = -1;
 };

@@ -5,6 +5,8 @@
 
 #include "beam/statics/KnutExtForskyRec.h"
 
+class CGroupedResultMembers;
+
 class CKnutExtForskyKBRec : public CKnutExtForskyRec {
   DECLARE_SERIAL(CKnutExtForskyKBRec)
   DECLARE_VN_RECORDINFO()
@@ -21,5 +23,8 @@ class CKnutExtForskyKBRec : public CKnutExtForskyRec {
   BOOL TakeExtremes(CKnutKForskyRec* combination) override;
 
  protected:
+  // The value members as groups.
+  CGroupedResultMembers GroupedValues();
+
   float m_values[kValueCount + 1] = {};
 };

@@ -6,6 +6,8 @@
 
 #include "beam/statics/KnutKForskyRec.h"
 
+class CGroupedResultMembers;
+
 class CKnutKForskyKBRec : public CKnutKForskyRec {
   DECLARE_SERIAL(CKnutKForskyKBRec)
   DECLARE_VN_RECORDINFO()
@@ -25,5 +27,8 @@ class CKnutKForskyKBRec : public CKnutKForskyRec {
   BOOL CombineLoadCase(CKnutLForskyRec* loadCase, CVnRecord* row) override;
 
  protected:
+  // The value members as groups.
+  CGroupedResultMembers GroupedValues();
+
   float m_values[kValueCount + 1] = {};
 };

@@ -10,16 +10,15 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/ui/binding/ZebTreeNode.h"
 
-IMPLEMENT_SERIAL(CKnuteVnElem, CVnElemData, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CKnuteVnElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CKnuteVnElem)
 
-CKnuteVnElem::CKnuteVnElem() = default;
+CKnuteVnElem::CKnuteVnElem() : CAdministeredVnElem(CLodviVnRec::kNodes) {}
 CKnuteVnElem::~CKnuteVnElem() = default;
 
 void CKnuteVnElem::DefineColumns(CVnDataExchange& ex) {
-  CVnElemData::DefineColumns(ex);
+  CAdministeredVnElem::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   DeclareFloatColumn(ex, &m_fX, kColX, 0x01, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fY, kColY, 0x01, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -27,23 +26,8 @@ void CKnuteVnElem::DefineColumns(CVnDataExchange& ex) {
   if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);
 }
 
-CVnRecordList* CKnuteVnElem::MakeList(int dataId) {
-  std::unique_ptr<CVnRecordList> list;
-  if (m_pAdministrator) list = m_pAdministrator->CreateList(this, dataId);
-  if (!list) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) list = root->CreateList(dataId);
-  }
-  if (!list) return nullptr;
-  list->SetOwned(TRUE);
-  CVnRecordList* made = list.release();  // owned through the child lists
-  AddChildList(made);
-  return made;
-}
-
 void CKnuteVnElem::InitNew() {
-  CVnElemData::InitNew();
-  if (CLodviVnRec* root = GetLodviRunRecord(this))
-    m_pAdministrator = root->CreateAdministrator(CLodviVnRec::kNodes);
+  CAdministeredVnElem::InitNew();
   m_pLoadCases = MakeList(kLoadCaseResults);
   m_pCombinations = MakeList(kCombinationResults);
   m_pExtremes = MakeList(kExtremes);
@@ -61,19 +45,10 @@ void CKnuteVnElem::OnAttached(BOOL loadingOrUndoing) {
       for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
     }
   }
-  CVnElemData::OnAttached(loadingOrUndoing);
+  CAdministeredVnElem::OnAttached(loadingOrUndoing);
 }
 
-void CKnuteVnElem::OnDelete(BOOL closingOrUndoing) {
-  if (m_pAdministrator) m_pAdministrator->OnRecordDeleted(this, closingOrUndoing);
-  CVnElemData::OnDelete(closingOrUndoing);
-}
-
-std::unique_ptr<CVnRecord> CKnuteVnElem::CreateListRecord(CVnRecordList* list, int type, int column) {
-  const int dataId = GetChildListId(list);
-  if (m_pAdministrator) {
-    if (std::unique_ptr<CVnRecord> record = m_pAdministrator->CreateSubRecord(this, dataId)) return record;
-  }
+std::unique_ptr<CVnRecord> CKnuteVnElem::CreateElementRecord(int dataId) {
   switch (dataId) {
     case kLoadCaseResults:
       return std::make_unique<CKnutLForskyRec>();
@@ -82,9 +57,8 @@ std::unique_ptr<CVnRecord> CKnuteVnElem::CreateListRecord(CVnRecordList* list, i
     case kExtremes:
       return std::make_unique<CKnutExtForskyRec>();
     default:
-      break;
+      return nullptr;
   }
-  return CVnElemData::CreateListRecord(list, type, column);
 }
 
 CVnRecordList** CKnuteVnElem::GetListMember(int dataId) {
@@ -102,23 +76,13 @@ CVnRecordList** CKnuteVnElem::GetListMember(int dataId) {
   }
 }
 
-CVnRecordList* CKnuteVnElem::GetChildList(int dataId) {
-  CVnRecordList** member = GetListMember(dataId);
-  return member && *member ? *member : CVnElemData::GetChildList(dataId);
-}
-
 int CKnuteVnElem::GetChildListId(CVnRecordList* list) {
-  for (int id : {kLoadCaseResults, kCombinationResults, kExtremes, kStatics}) {
-    if (list && *GetListMember(id) == list) return id;
-  }
-  return CVnElemData::GetChildListId(list);
+  return FindChildListId(list, {kLoadCaseResults, kCombinationResults, kExtremes, kStatics});
 }
 
 BOOL CKnuteVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
-  if (m_pAdministrator) {
-    const int answer = m_pAdministrator->ValidateEdit(this, value, flags, sender, column);
-    if (answer != CAppAdministrator::kNoAnswer) return answer == CAppAdministrator::kAccept;
-  }
+  BOOL accepted = FALSE;
+  if (AdministratorDecidesEdit(value, flags, sender, column, accepted)) return accepted;
   const BOOL userEdit = (flags & VNCF_REACT) && (flags & 0x8002000);
   if (userEdit && column >= kColX && column <= kColZ) {
     CLodviVnRec* root = GetLodviRunRecord(this);
@@ -131,37 +95,6 @@ BOOL CKnuteVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int c
     }
   }
   return TRUE;
-}
-
-BOOL CKnuteVnElem::GetLoadFlags(DWORD& flags) {
-  if (!CVnElemData::GetLoadFlags(flags)) return FALSE;
-  if (!m_pAdministrator) return TRUE;
-  DWORD extra = 0;
-  if (!m_pAdministrator->GetLoadFlags(this, extra)) return FALSE;
-  flags |= extra;
-  return TRUE;
-}
-
-BOOL CKnuteVnElem::IsColumnInFile(int column) {
-  return CVnElemData::IsColumnInFile(column) &&
-         (!m_pAdministrator || m_pAdministrator->IsColumnInFile(this, column));
-}
-
-BOOL CKnuteVnElem::IsListInFile(CVnRecordList* list) {
-  return CVnElemData::IsListInFile(list) && (!m_pAdministrator || m_pAdministrator->IsListInFile(this, list));
-}
-
-CVnChangeView* CKnuteVnElem::GetChangeView(int index, BOOL existingOnly) {
-  CVnChangeView* link = CVnElemData::GetChangeView(index, existingOnly);
-  if (m_pAdministrator && link) m_pAdministrator->OnChangeView(this, link, index, existingOnly);
-  return link;
-}
-
-std::unique_ptr<CZebTreeNode> CKnuteVnElem::CreateTreeNode(CVnChangeView* link) {
-  if (m_pAdministrator) {
-    if (std::unique_ptr<CZebTreeNode> node = m_pAdministrator->CreateTreeNode(this, link)) return node;
-  }
-  return CVnElemData::CreateTreeNode(link);
 }
 
 // --- Operations of nodes ------------------------------------------------------------------------

@@ -7,11 +7,9 @@
 
 #include <memory>
 
-#include "beam/statics/VnElemData.h"
+#include "beam/statics/AdministeredVnElem.h"
 
-class CAppAdministrator;
-
-class CKnuteVnElem : public CVnElemData {
+class CKnuteVnElem : public CAdministeredVnElem {
   DECLARE_SERIAL(CKnuteVnElem)
   DECLARE_VN_RECORDINFO()
 
@@ -31,19 +29,11 @@ class CKnuteVnElem : public CVnElemData {
   // --- Overrides of records -----------------------------------------------------------
   void DefineColumns(CVnDataExchange& exchange) override;
   void OnAttached(BOOL loadingOrUndoing) override;
-  void OnDelete(BOOL closingOrUndoing) override;
   void InitNew() override;
-  std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
-  CVnRecordList* GetChildList(int dataId) override;
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
   // A coordinate edited by the user re-measures the spans at the node.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
-  BOOL GetLoadFlags(DWORD& flags) override;
-  BOOL IsColumnInFile(int column) override;
-  BOOL IsListInFile(CVnRecordList* list) override;
-  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
-  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
 
   // --- Operations of nodes ----------------------------------------------------------------
   // 0: the rotation is no unknown (a free cantilever end); 6 it is held at
@@ -84,8 +74,5 @@ class CKnuteVnElem : public CVnElemData {
   CVnRecordList* m_pExtremes = nullptr;
   CVnRecordList* m_pStatics = nullptr;
 
-  std::unique_ptr<CAppAdministrator> m_pAdministrator;
-
-  // A new owned child list from the administrator or the run record.
-  CVnRecordList* MakeList(int dataId);
+  std::unique_ptr<CVnRecord> CreateElementRecord(int dataId) override;
 };

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "beam/statics/BeamClipboard.h"
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/ClipTrialScope.h"
 #include "beam/statics/EnkKombVnRec.h"
@@ -20,11 +19,10 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 
-IMPLEMENT_SERIAL(CKombinasjonerKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CKombinasjonerKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kPasteAction = 27455;         // "Lim inn"
 constexpr UINT kCombinationsHeading = 5185;  // "Lastkombinasjoner"
 
 // Names of generated combinations.
@@ -35,7 +33,6 @@ constexpr UINT kCharacteristicSuffix = 2574;  // " er dominerende. Karakteristis
 constexpr UINT kFrequentSuffix = 2575;        // " er dominerende. Ofte forekommende."
 // A dominant case that is the permanent load.
 constexpr UINT kDominantSelfWeight = 1890;
-
 
 template <typename Predicate>
 int IndexAmong(CVnRecordList* list, CVnRecord* combination, Predicate isOfKind) {
@@ -51,7 +48,8 @@ int IndexAmong(CVnRecordList* list, CVnRecord* combination, Predicate isOfKind) 
 
 }  // namespace
 
-CKombinasjonerKBList::CKombinasjonerKBList() = default;
+CKombinasjonerKBList::CKombinasjonerKBList()
+    : CBeamClipList("CKombinasjonerKBListView", CLodviVnRec::kCheckCombinations) {}
 CKombinasjonerKBList::~CKombinasjonerKBList() = default;
 
 // --- Overrides -----------------------------------------------------------------------------
@@ -68,9 +66,7 @@ CVnChangeView* CKombinasjonerKBList::GetChangeView(int index, BOOL existingOnly)
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
     SetBeamLink(link, "CKombinasjonerKBListView", kGraphicInputFrame, 0x3F);
-    for (BeamClipFormat format : {kClipAllCombinations, kClipOneCombination}) {
-      if (UINT id = GetBeamClipFormat(format)) link->AddTemplate(id);
-    }
+    AddClipFormats(link);
   } else {
     SetBeamLink(link, "CKombResultKBListView", kGraphicInputFrame, 0x3F);
   }
@@ -100,11 +96,9 @@ void CKombinasjonerKBList::PasteFromClipboard(COleDataObject* data) {
 }
 
 BOOL CKombinasjonerKBList::CanCopyForLink(CVnChangeView* link) { return FindChangeView(link) == 0; }
-BOOL CKombinasjonerKBList::CanPasteForLink(CVnChangeView*) { return TRUE; }
 
-DWORD CKombinasjonerKBList::GetCalcFlags() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  return root ? root->CheckInput(CLodviVnRec::kCheckCombinations, 0) : 0;
+void CKombinasjonerKBList::AddClipFormats(CVnChangeView* link) {
+  AddClipTemplates(link, {kClipAllCombinations, kClipOneCombination});
 }
 
 // --- Generation ------------------------------------------------------------------------------
@@ -276,16 +270,9 @@ int CKombinasjonerKBList::IndexOfUltimate(CVnRecord* combination) {
 // --- Clipboard -------------------------------------------------------------------------------
 
 void CKombinasjonerKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
-  std::int32_t count = 1;
-  if (all) {
-    ar >> count;
-    if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
-    // Every combination holds at least the row counts of its two grids.
-    ar.RequireBytes(static_cast<std::uint64_t>(count) * 8);
-  }
+  // Every combination holds at least the row counts of its two grids.
   std::unique_ptr<CClipTrialScope> trialScope;
-  if (trial) trialScope = std::make_unique<CClipTrialScope>(this);
-  if (!trial && all && GetRecordCount() > 0) RemoveAll(0, nullptr);
+  const std::int32_t count = BeginReadStream(ar, all, trial, 8, trialScope);
   for (std::int32_t i = 0; i < count; ++i) {
     std::unique_ptr<CVnRecord> record = CreateRecord(-1, -1);
     if (!dynamic_cast<CKombKBRec*>(record.get())) ThrowArchiveException(CArchiveException::badClass);
@@ -299,12 +286,4 @@ void CKombinasjonerKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
     if (!combination) ThrowArchiveException(CArchiveException::genericException);
     combination->ReadClip(ar);
   }
-}
-
-BOOL CKombinasjonerKBList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
-  if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
-  CBeamUndoScope action(this, kPasteAction);
-  if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
-  action.Abort();
-  return FALSE;
 }

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/VnRecordList.h"
+#include "beam/statics/BeamClipList.h"
 
 class CArchive;
 class CKombKBRec;
 class CLastKBRec;
 class CZebPrintFile;
 
-class CKombinasjonerKBList : public CVnRecordList {
+class CKombinasjonerKBList : public CBeamClipList {
   DECLARE_SERIAL(CKombinasjonerKBList)
 
  public:
@@ -37,9 +37,6 @@ class CKombinasjonerKBList : public CVnRecordList {
   COleDataSource* CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;
-  BOOL CanPasteForLink(CVnChangeView* link) override;
-  // The run record's input check of the combinations.
-  DWORD GetCalcFlags() override;
 
   // --- Generation -------------------------------------------------------------------------
   // Replaces the generated ultimate combinations: "Ingen dominerende", then
@@ -79,14 +76,9 @@ class CKombinasjonerKBList : public CVnRecordList {
   int IndexOfServiceability(CVnRecord* combination);
   int IndexOfUltimate(CVnRecord* combination);
 
-  // Reads a stream of combinations: with all, an int32 count first, and the
-  // list is replaced; else one is appended. The stream is read once into
-  // scratch records first; only a stream read completely changes the list,
-  // in one undo action. FALSE (after the message) otherwise.
-  BOOL PasteStream(const std::vector<BYTE>& bytes, BOOL all);
-
  private:
-  void ReadStream(CArchive& ar, BOOL all, BOOL trial);
+  void AddClipFormats(CVnChangeView* link) override;
+  void ReadStream(CArchive& ar, BOOL all, BOOL trial) override;
   // Removes the generated combinations of the types.
   void RemoveGenerated(std::initializer_list<int> types);
   // A new generated combination at the end; with reactions the edits ask

@@ -12,24 +12,22 @@
 #include "beam/statics/StavVnElem.h"
 #include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
-#include "framework/ui/binding/ZebListNode.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/StringTable.h"
 
-IMPLEMENT_SERIAL(CLasterKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CLasterKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
 constexpr UINT kInsertAction = 27440;     // "Sett inn"
 constexpr UINT kDeleteAction = 27441;     // "Slett"
-constexpr UINT kPasteAction = 27455;      // "Lim inn"
 constexpr UINT kSelfWeightName = 1874;    // "Beregnet egenvekt"
 constexpr UINT kLoadCasesHeading = 5184;  // "Lasttilfeller"
 
 }  // namespace
 
-CLasterKBList::CLasterKBList() = default;
+CLasterKBList::CLasterKBList() : CBeamClipList("CLasterKBListView", CLodviVnRec::kCheckLoadCases) {}
 CLasterKBList::~CLasterKBList() = default;
 
 // --- Overrides -----------------------------------------------------------------------------
@@ -41,20 +39,8 @@ BOOL CLasterKBList::CanEditRecord(CVnRecord* record) {
   return combinations ? combinations->ConfirmLoadCaseRemoval(record) : TRUE;
 }
 
-CVnChangeView* CLasterKBList::GetChangeView(int index, BOOL existingOnly) {
-  CVnChangeView* link = CVnRecordList::GetChangeView(index, TRUE);
-  if (link || existingOnly || index != 0)
-    return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
-  link = CVnRecordList::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CLasterKBListView", kGraphicInputFrame, 0x3F);
-  for (BeamClipFormat format : {kClipAllLoadCases, kClipOneLoadCase}) {
-    if (UINT id = GetBeamClipFormat(format)) link->AddTemplate(id);
-  }
-  return link;
-}
-
-std::unique_ptr<CZebTreeNode> CLasterKBList::CreateTreeNode(CVnChangeView*) {
-  return std::make_unique<CZebListNode>();
+void CLasterKBList::AddClipFormats(CVnChangeView* link) {
+  AddClipTemplates(link, {kClipAllLoadCases, kClipOneLoadCase});
 }
 
 COleDataSource* CLasterKBList::CreateCopyData() { return CopyToClipboard(); }
@@ -78,14 +64,6 @@ void CLasterKBList::PasteFromClipboard(COleDataObject* data) {
     PasteStream(bytes, TRUE);
   else if (GetBeamClipBytes(data, kClipOneLoadCase, bytes))
     PasteStream(bytes, FALSE);
-}
-
-BOOL CLasterKBList::CanCopyForLink(CVnChangeView*) { return TRUE; }
-BOOL CLasterKBList::CanPasteForLink(CVnChangeView*) { return TRUE; }
-
-DWORD CLasterKBList::GetCalcFlags() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  return root ? root->CheckInput(CLodviVnRec::kCheckLoadCases, 0) : 0;
 }
 
 // --- Operations ----------------------------------------------------------------------------
@@ -186,16 +164,9 @@ int CLasterKBList::SetSelfWeightBar(CStavVnElem* bar, BOOL add) {
 // --- Clipboard -------------------------------------------------------------------------------
 
 void CLasterKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
-  std::int32_t count = 1;
-  if (all) {
-    ar >> count;
-    if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
-    // Every case holds at least its marker and its row count.
-    ar.RequireBytes(static_cast<std::uint64_t>(count) * 8);
-  }
+  // Every case holds at least its marker and its row count.
   std::unique_ptr<CClipTrialScope> trialScope;
-  if (trial) trialScope = std::make_unique<CClipTrialScope>(this);
-  if (!trial && all && GetRecordCount() > 0) RemoveAll(0, nullptr);
+  const std::int32_t count = BeginReadStream(ar, all, trial, 8, trialScope);
   for (std::int32_t i = 0; i < count; ++i) {
     std::int32_t marker = 0;
     ar >> marker;
@@ -224,12 +195,4 @@ void CLasterKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
     loadCase->ReadClip(ar);
     if (selfWeight) RecomputeSelfWeight();
   }
-}
-
-BOOL CLasterKBList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
-  if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
-  CBeamUndoScope action(this, kPasteAction);
-  if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
-  action.Abort();
-  return FALSE;
 }

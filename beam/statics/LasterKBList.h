@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "framework/data/VnRecordList.h"
+#include "beam/statics/BeamClipList.h"
 
 class CArchive;
 class CEgenLastKBRec;
@@ -18,7 +18,7 @@ class CTGeomVnRec;
 class CZebPrintFile;
 struct CRuntimeClass;
 
-class CLasterKBList : public CVnRecordList {
+class CLasterKBList : public CBeamClipList {
   DECLARE_SERIAL(CLasterKBList)
 
  public:
@@ -29,15 +29,9 @@ class CLasterKBList : public CVnRecordList {
   // Asked before a load case is cut or deleted: the combinations that use it
   // confirm its removal (FALSE on Cancel).
   BOOL CanEditRecord(CVnRecord* record) override;
-  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
-  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // CopyToClipboard and PasteFromClipboard.
   COleDataSource* CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
-  BOOL CanCopyForLink(CVnChangeView* link) override;
-  BOOL CanPasteForLink(CVnChangeView* link) override;
-  // The run record's input check of the load cases.
-  DWORD GetCalcFlags() override;
 
   // --- Operations of the load-case list ---------------------------------------------
   // "ZEBW Lodmar Alle Lasttilfeller": int32 count, then per case int32
@@ -79,12 +73,7 @@ class CLasterKBList : public CVnRecordList {
   // A span that comes (add) or goes gets or loses its self-weight load.
   virtual int SetSelfWeightBar(CStavVnElem* bar, BOOL add);
 
-  // Reads a stream of load cases: with all, an int32 count first, and the
-  // list is replaced; else one case is appended. The stream is read once
-  // into scratch records first; only a stream read completely changes the
-  // list, in one undo action. FALSE (after the message) otherwise.
-  BOOL PasteStream(const std::vector<BYTE>& bytes, BOOL all);
-
  private:
-  void ReadStream(CArchive& ar, BOOL all, BOOL trial);
+  void AddClipFormats(CVnChangeView* link) override;
+  void ReadStream(CArchive& ar, BOOL all, BOOL trial) override;
 };

@@ -1,9 +1,7 @@
 #include "beam/statics/OpplExtKreftKBRec.h"
 
-#include "beam/statics/CombinationRowValues.h"
+#include "beam/statics/GroupedResultMembers.h"
 #include "beam/statics/OpplLKreftRec.h"
-#include "beam/statics/ResultColumns.h"
-#include "beam/statics/ResultGroups.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(COpplExtKreftKBRec, COpplExtKreftRec, VERSIONABLE_SCHEMA | 510)
@@ -19,6 +17,10 @@ bool IsForceColumn(int column) { return column == 2 || column == 7 || column == 
 COpplExtKreftKBRec::COpplExtKreftKBRec() = default;
 COpplExtKreftKBRec::~COpplExtKreftKBRec() = default;
 
+CGroupedResultMembers COpplExtKreftKBRec::GroupedValues() {
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+}
+
 void COpplExtKreftKBRec::DefineColumns(CVnDataExchange& ex) {
   COpplExtKreftRec::DefineColumns(ex);
   for (int i = 1; i <= kValueCount; ++i) {
@@ -27,19 +29,10 @@ void COpplExtKreftKBRec::DefineColumns(CVnDataExchange& ex) {
   }
 }
 
-void COpplExtKreftKBRec::Reset() {
-  double columns[kValueCount + 1] = {};
-  CResultGroups(kGroupWidth).ResetExtremes(columns);
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
-}
+void COpplExtKreftKBRec::Reset() { GroupedValues().ResetExtremes(); }
 
 BOOL COpplExtKreftKBRec::TakeExtremes(COpplKKreftRec* combination) {
   if (!combination) return FALSE;
-  double columns[kValueCount + 1];
-  double theirs[kValueCount + 1];
-  LoadResultMembers(m_values, kValueCount, columns);
-  ReadResultColumns(combination, kValueCount, theirs);
-  CResultGroups(kGroupWidth).TakeExtremes(columns, theirs, false);
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  GroupedValues().TakeExtremes(combination);
   return TRUE;
 }

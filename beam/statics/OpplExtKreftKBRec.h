@@ -6,6 +6,8 @@
 
 #include "beam/statics/OpplExtKreftRec.h"
 
+class CGroupedResultMembers;
+
 class COpplExtKreftKBRec : public COpplExtKreftRec {
   DECLARE_SERIAL(COpplExtKreftKBRec)
   DECLARE_VN_RECORDINFO()
@@ -22,5 +24,8 @@ class COpplExtKreftKBRec : public COpplExtKreftRec {
   BOOL TakeExtremes(COpplKKreftRec* combination) override;
 
  protected:
+  // The value members as groups.
+  CGroupedResultMembers GroupedValues();
+
   float m_values[kValueCount + 1] = {};
 };

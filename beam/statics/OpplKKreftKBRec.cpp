@@ -1,9 +1,7 @@
 #include "beam/statics/OpplKKreftKBRec.h"
 
-#include "beam/statics/CombinationRowValues.h"
+#include "beam/statics/GroupedResultMembers.h"
 #include "beam/statics/OpplLKreftRec.h"
-#include "beam/statics/ResultColumns.h"
-#include "beam/statics/ResultGroups.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, VERSIONABLE_SCHEMA | 510)
@@ -19,6 +17,10 @@ bool IsForceColumn(int column) { return column == 2 || column == 7 || column == 
 COpplKKreftKBRec::COpplKKreftKBRec() = default;
 COpplKKreftKBRec::~COpplKKreftKBRec() = default;
 
+CGroupedResultMembers COpplKKreftKBRec::GroupedValues() {
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+}
+
 void COpplKKreftKBRec::DefineColumns(CVnDataExchange& ex) {
   COpplKKreftRec::DefineColumns(ex);
   for (int i = 1; i <= kValueCount; ++i) {
@@ -27,19 +29,11 @@ void COpplKKreftKBRec::DefineColumns(CVnDataExchange& ex) {
   }
 }
 
-void COpplKKreftKBRec::Reset() {
-  const double zero[kValueCount + 1] = {};
-  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
-}
+void COpplKKreftKBRec::Reset() { GroupedValues().Reset(); }
 
 BOOL COpplKKreftKBRec::AddCombinationResults(COpplKKreftRec* other, double factor) {
   if (!other) return FALSE;
-  double columns[kValueCount + 1];
-  double theirs[kValueCount + 1];
-  LoadResultMembers(m_values, kValueCount, columns);
-  ReadResultColumns(other, kValueCount, theirs);
-  for (int i = 1; i <= kValueCount; ++i) columns[i] += factor * theirs[i];
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  GroupedValues().AddScaled(other, factor);
   return TRUE;
 }
 
@@ -57,42 +51,22 @@ void LoadCaseValues(COpplLKreftRec* loadCase, double factor, double* values) {
 }  // namespace
 
 BOOL COpplKKreftKBRec::AddLoadCaseResults(COpplLKreftRec* loadCase, int mode, double factor) {
-  if (!loadCase || (mode != 0 && mode != 1)) return FALSE;
+  if (!loadCase) return FALSE;
   double values[kGroupWidth];
   LoadCaseValues(loadCase, factor, values);
-  double columns[kValueCount + 1];
-  LoadResultMembers(m_values, kValueCount, columns);
-  const CResultGroups groups(kGroupWidth);
-  if (mode == 0)
-    groups.AddEverywhere(columns, values);
-  else
-    groups.AddWhereExtreme(columns, values);
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
-  return TRUE;
+  return GroupedValues().AddLoadCase(values, mode);
 }
 
 BOOL COpplKKreftKBRec::CombineWorkingCombination(COpplKKreftRec* other, CVnRecord* row) {
   if (!other) return FALSE;
-  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
-  const bool asIs = factors.criterion == 2;
-  double columns[kValueCount + 1];
-  double theirs[kValueCount + 1];
-  LoadResultMembers(m_values, kValueCount, columns);
-  ReadResultColumns(other, kValueCount, theirs);
-  CResultGroups(kGroupWidth)
-      .AddWorkingGroups(columns, theirs, asIs ? 1.0 : factors.MaxFactor(), asIs ? 1.0 : factors.MinFactor());
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  GroupedValues().AddWorkingCombination(other, row);
   return TRUE;
 }
 
 BOOL COpplKKreftKBRec::CombineLoadCase(COpplLKreftRec* loadCase, CVnRecord* row) {
   if (!loadCase) return FALSE;
-  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
   double values[kGroupWidth];
   LoadCaseValues(loadCase, 1.0, values);
-  double columns[kValueCount + 1];
-  LoadResultMembers(m_values, kValueCount, columns);
-  CResultGroups(kGroupWidth).AddByRow(columns, values, factors.MaxFactor(), factors.MinFactor());
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  GroupedValues().AddLoadCaseByRow(values, row);
   return TRUE;
 }

@@ -8,6 +8,8 @@
 
 #include "beam/statics/OpplKKreftRec.h"
 
+class CGroupedResultMembers;
+
 class COpplKKreftKBRec : public COpplKKreftRec {
   DECLARE_SERIAL(COpplKKreftKBRec)
   DECLARE_VN_RECORDINFO()
@@ -31,5 +33,8 @@ class COpplKKreftKBRec : public COpplKKreftRec {
   BOOL CombineLoadCase(COpplLKreftRec* loadCase, CVnRecord* row) override;
 
  protected:
+  // The value members as groups.
+  CGroupedResultMembers GroupedValues();
+
   float m_values[kValueCount + 1] = {};
 };

@@ -3,28 +3,25 @@
 #include <cstdint>
 
 #include "beam/statics/BeamClipboard.h"
-#include "beam/statics/BeamUndoScope.h"
-#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/ClipTrialScope.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/SoylOpplVnElem.h"
 #include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
-#include "framework/ui/binding/ZebListNode.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
-IMPLEMENT_SERIAL(CSoyleGeomKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CSoyleGeomKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
+// The input check of the columns.
 constexpr int kColumnCheck = 23;
 constexpr UINT kColumnsHeading = 5188;  // "Søylegeometrier"
 
 }  // namespace
 
-CSoyleGeomKBList::CSoyleGeomKBList() = default;
+CSoyleGeomKBList::CSoyleGeomKBList() : CBeamClipList("CSoylGeomListView", kColumnCheck) {}
 CSoyleGeomKBList::~CSoyleGeomKBList() = default;
 
 BOOL CSoyleGeomKBList::CanEditRecord(CVnRecord* record) {
@@ -34,18 +31,8 @@ BOOL CSoyleGeomKBList::CanEditRecord(CVnRecord* record) {
   return column && root ? root->ReleaseColumn(column) : TRUE;
 }
 
-CVnChangeView* CSoyleGeomKBList::GetChangeView(int index, BOOL existingOnly) {
-  CVnChangeView* link = CVnRecordList::GetChangeView(index, TRUE);
-  if (link || existingOnly || index != 0)
-    return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
-  link = CVnRecordList::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CSoylGeomListView", kGraphicInputFrame, 63);
+void CSoyleGeomKBList::AddClipFormats(CVnChangeView* link) {
   if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddColumnClipFormats(link);
-  return link;
-}
-
-std::unique_ptr<CZebTreeNode> CSoyleGeomKBList::CreateTreeNode(CVnChangeView*) {
-  return std::make_unique<CZebListNode>();
 }
 
 COleDataSource* CSoyleGeomKBList::CreateCopyData() {
@@ -62,14 +49,6 @@ void CSoyleGeomKBList::PasteData(COleDataObject* data) {
   if (root && root->GetColumnClipData(data, bytes, all)) PasteStream(bytes, all);
 }
 
-BOOL CSoyleGeomKBList::CanCopyForLink(CVnChangeView*) { return TRUE; }
-BOOL CSoyleGeomKBList::CanPasteForLink(CVnChangeView*) { return TRUE; }
-
-DWORD CSoyleGeomKBList::GetCalcFlags() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  return root ? root->CheckInput(kColumnCheck, 0) : 0;
-}
-
 BOOL CSoyleGeomKBList::PasteColumn(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
 
 void CSoyleGeomKBList::PrintAll(CZebPrintFile* file) {
@@ -82,15 +61,9 @@ void CSoyleGeomKBList::PrintAll(CZebPrintFile* file) {
 }
 
 void CSoyleGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
-  std::int32_t count = 1;
-  if (all) {
-    ar >> count;
-    if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
-    ar.RequireBytes(static_cast<std::uint64_t>(count) * 4);  // at least the row count of each
-  }
+  // Every column holds at least its row count.
   std::unique_ptr<CClipTrialScope> trialScope;
-  if (trial) trialScope = std::make_unique<CClipTrialScope>(this);
-  if (!trial && all && GetRecordCount() > 0) RemoveAll(0, nullptr);
+  const std::int32_t count = BeginReadStream(ar, all, trial, 4, trialScope);
   for (std::int32_t i = 0; i < count; ++i) {
     std::unique_ptr<CVnRecord> record = CreateRecord(-1, -1);
     if (!dynamic_cast<CSoylOpplVnElem*>(record.get())) ThrowArchiveException(CArchiveException::badClass);
@@ -103,12 +76,4 @@ void CSoyleGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
       static_cast<CSoylOpplVnElem*>(GetAt(position))->ReadClip(ar);
     }
   }
-}
-
-BOOL CSoyleGeomKBList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
-  if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
-  CBeamUndoScope action(this, kPasteAction);
-  if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
-  action.Abort();
-  return FALSE;
 }

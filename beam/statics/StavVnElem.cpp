@@ -18,9 +18,8 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/ui/binding/ZebTreeNode.h"
 
-IMPLEMENT_SERIAL(CStavVnElem, CVnElemData, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CStavVnElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CStavVnElem)
 
 namespace {
@@ -36,13 +35,14 @@ constexpr int kMostSections = 21;
 }  // namespace
 
 CStavVnElem::CStavVnElem() : CStavVnElem(0) {}
-CStavVnElem::CStavVnElem(int defaultKind) : m_nDefaultKind(defaultKind), m_nKind(defaultKind) {}
+CStavVnElem::CStavVnElem(int defaultKind)
+    : CAdministeredVnElem(CLodviVnRec::kSpans), m_nDefaultKind(defaultKind), m_nKind(defaultKind) {}
 CStavVnElem::~CStavVnElem() = default;
 
 // --- Overrides of records ----------------------------------------------------------------------
 
 void CStavVnElem::DefineColumns(CVnDataExchange& ex) {
-  CVnElemData::DefineColumns(ex);
+  CAdministeredVnElem::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   DeclarePointerColumn(ex, &m_material, kColMaterial, 0);
   DeclareIntColumn(ex, &m_nKind, kColKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
@@ -55,23 +55,8 @@ void CStavVnElem::DefineColumns(CVnDataExchange& ex) {
   if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);
 }
 
-CVnRecordList* CStavVnElem::MakeList(int dataId) {
-  std::unique_ptr<CVnRecordList> list;
-  if (m_pAdministrator) list = m_pAdministrator->CreateList(this, dataId);
-  if (!list) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) list = root->CreateList(dataId);
-  }
-  if (!list) return nullptr;
-  list->SetOwned(TRUE);
-  CVnRecordList* made = list.release();  // owned through the child lists
-  AddChildList(made);
-  return made;
-}
-
 void CStavVnElem::InitNew() {
-  CVnElemData::InitNew();
-  if (CLodviVnRec* root = GetLodviRunRecord(this))
-    m_pAdministrator = root->CreateAdministrator(CLodviVnRec::kSpans);
+  CAdministeredVnElem::InitNew();
   m_pSections = MakeList(kSections);
   m_pSegments = MakeList(kSegments);
   m_pStiffness = MakeList(kStiffness);
@@ -97,19 +82,10 @@ void CStavVnElem::OnAttached(BOOL loadingOrUndoing) {
     }
     if (m_pDisplacements) m_pDisplacements->AddTail(nullptr, 0, nullptr);
   }
-  CVnElemData::OnAttached(loadingOrUndoing);
+  CAdministeredVnElem::OnAttached(loadingOrUndoing);
 }
 
-void CStavVnElem::OnDelete(BOOL closingOrUndoing) {
-  if (m_pAdministrator) m_pAdministrator->OnRecordDeleted(this, closingOrUndoing);
-  CVnElemData::OnDelete(closingOrUndoing);
-}
-
-std::unique_ptr<CVnRecord> CStavVnElem::CreateListRecord(CVnRecordList* list, int type, int column) {
-  const int dataId = GetChildListId(list);
-  if (m_pAdministrator) {
-    if (std::unique_ptr<CVnRecord> record = m_pAdministrator->CreateSubRecord(this, dataId)) return record;
-  }
+std::unique_ptr<CVnRecord> CStavVnElem::CreateElementRecord(int dataId) {
   switch (dataId) {
     case kSections:
       return std::make_unique<CVnTverrElem>();
@@ -126,9 +102,8 @@ std::unique_ptr<CVnRecord> CStavVnElem::CreateListRecord(CVnRecordList* list, in
     case kDivision:
       return std::make_unique<CKSnittDelRec>();
     default:
-      break;
+      return nullptr;
   }
-  return CVnElemData::CreateListRecord(list, type, column);
 }
 
 CVnRecordList** CStavVnElem::GetListMember(int dataId) {
@@ -154,30 +129,20 @@ CVnRecordList** CStavVnElem::GetListMember(int dataId) {
   }
 }
 
-CVnRecordList* CStavVnElem::GetChildList(int dataId) {
-  CVnRecordList** member = GetListMember(dataId);
-  return member && *member ? *member : CVnElemData::GetChildList(dataId);
-}
-
 int CStavVnElem::GetChildListId(CVnRecordList* list) {
-  for (int id :
-       {kSections, kSegments, kStiffness, kEndForces, kSpanForces, kDisplacements, kDivision, kStatics}) {
-    if (list && *GetListMember(id) == list) return id;
-  }
-  return CVnElemData::GetChildListId(list);
+  return FindChildListId(
+      list, {kSections, kSegments, kStiffness, kEndForces, kSpanForces, kDisplacements, kDivision, kStatics});
 }
 
 BOOL CStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
-  if (m_pAdministrator) {
-    const int answer = m_pAdministrator->ValidateEdit(this, value, flags, sender, column);
-    if (answer != CAppAdministrator::kNoAnswer) return answer == CAppAdministrator::kAccept;
-  }
+  BOOL accepted = FALSE;
+  if (AdministratorDecidesEdit(value, flags, sender, column, accepted)) return accepted;
   if ((column == kColStartNode || column == kColEndNode) && IsUserNodeEdit(flags)) UpdateLengthFromNodes();
   return TRUE;
 }
 
 void CStavVnElem::CopyFrom(CVnRecord* other) {
-  CVnElemData::CopyFrom(other);
+  CAdministeredVnElem::CopyFrom(other);
   CopyValues(other, -1, FALSE);
   for (int id :
        {kSections, kSegments, kStiffness, kEndForces, kSpanForces, kDisplacements, kDivision, kStatics}) {
@@ -195,26 +160,8 @@ CVnRecord* CStavVnElem::ResolvePointer(int column, int storedIndex) {
     case kColEndNode:
       return ResolveRootListIndex(this, CLodviVnRec::kNodes, storedIndex);
     default:
-      return CVnElemData::ResolvePointer(column, storedIndex);
+      return CAdministeredVnElem::ResolvePointer(column, storedIndex);
   }
-}
-
-BOOL CStavVnElem::GetLoadFlags(DWORD& flags) {
-  if (!CVnElemData::GetLoadFlags(flags)) return FALSE;
-  if (!m_pAdministrator) return TRUE;
-  DWORD extra = 0;
-  if (!m_pAdministrator->GetLoadFlags(this, extra)) return FALSE;
-  flags |= extra;
-  return TRUE;
-}
-
-BOOL CStavVnElem::IsColumnInFile(int column) {
-  return CVnElemData::IsColumnInFile(column) &&
-         (!m_pAdministrator || m_pAdministrator->IsColumnInFile(this, column));
-}
-
-BOOL CStavVnElem::IsListInFile(CVnRecordList* list) {
-  return CVnElemData::IsListInFile(list) && (!m_pAdministrator || m_pAdministrator->IsListInFile(this, list));
 }
 
 CVnChangeView* CStavVnElem::GetChangeView(int index, BOOL existingOnly) {
@@ -225,15 +172,9 @@ CVnChangeView* CStavVnElem::GetChangeView(int index, BOOL existingOnly) {
   return link;
 }
 
-std::unique_ptr<CZebTreeNode> CStavVnElem::CreateTreeNode(CVnChangeView* link) {
-  if (m_pAdministrator) {
-    if (std::unique_ptr<CZebTreeNode> node = m_pAdministrator->CreateTreeNode(this, link)) return node;
-  }
-  return CVnElemData::CreateTreeNode(link);
-}
-
 DWORD CStavVnElem::GetViewCalcFlags(CVnChangeView* link) {
-  return m_pAdministrator ? m_pAdministrator->GetCalcFlags(this) : CVnElemData::GetViewCalcFlags(link);
+  return m_pAdministrator ? m_pAdministrator->GetCalcFlags(this)
+                          : CAdministeredVnElem::GetViewCalcFlags(link);
 }
 
 // --- Length and sections -------------------------------------------------------------------------

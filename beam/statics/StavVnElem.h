@@ -12,16 +12,15 @@
 
 #include <memory>
 
-#include "beam/statics/VnElemData.h"
+#include "beam/statics/AdministeredVnElem.h"
 
-class CAppAdministrator;
 class CStatikkStav;
 class CTGeomVnRec;
 class CVnEndKreftRec;
 class CVnMatrise;
 class CVnTverrElem;
 
-class CStavVnElem : public CVnElemData {
+class CStavVnElem : public CAdministeredVnElem {
   DECLARE_SERIAL(CStavVnElem)
   DECLARE_VN_RECORDINFO()
 
@@ -55,10 +54,7 @@ class CStavVnElem : public CVnElemData {
   // --- Overrides of records ---------------------------------------------------------
   void DefineColumns(CVnDataExchange& exchange) override;
   void OnAttached(BOOL loadingOrUndoing) override;
-  void OnDelete(BOOL closingOrUndoing) override;
   void InitNew() override;
-  std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
-  CVnRecordList* GetChildList(int dataId) override;
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
@@ -66,11 +62,8 @@ class CStavVnElem : public CVnElemData {
   // (the next solution makes them again).
   void CopyFrom(CVnRecord* other) override;
   CVnRecord* ResolvePointer(int column, int storedIndex) override;
-  BOOL GetLoadFlags(DWORD& flags) override;
-  BOOL IsColumnInFile(int column) override;
-  BOOL IsListInFile(CVnRecordList* list) override;
+  // The administrator fills in only the links made anew.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
-  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
 
   // --- Operations of bars -------------------------------------------------------------
@@ -150,7 +143,6 @@ class CStavVnElem : public CVnElemData {
   CVnRecord* GetSectionDivision() const;
   CVnRecord* GetSpanForceRecord(CVnRecord* combination, int index);
   double GetLength() const { return m_fLength; }
-  CAppAdministrator* GetAdministrator() const { return m_pAdministrator.get(); }
   int GetDefaultKind() const { return m_nDefaultKind; }
 
  protected:
@@ -177,10 +169,9 @@ class CStavVnElem : public CVnElemData {
   CVnRecordList* m_pDivision = nullptr;
   CVnRecordList* m_pStatics = nullptr;
 
-  std::unique_ptr<CAppAdministrator> m_pAdministrator;
+  std::unique_ptr<CVnRecord> CreateElementRecord(int dataId) override;
 
  private:
-  CVnRecordList* MakeList(int dataId);
   // Calls the operation on every section point; FALSE at the first failure.
   template <typename Op>
   BOOL ForEachSection(Op op);

@@ -1,5 +1,6 @@
 #include "beam/statics/TExtrKBSnittRec.h"
 
+#include "beam/statics/GroupedResultMembers.h"
 #include "beam/statics/ResultColumns.h"
 #include "beam/statics/ResultGroups.h"
 #include "beam/statics/StaticsFormat.h"
@@ -11,6 +12,10 @@ IMPLEMENT_VN_RECORDINFO(CTExtrKBSnittRec)
 
 CTExtrKBSnittRec::CTExtrKBSnittRec() = default;
 CTExtrKBSnittRec::~CTExtrKBSnittRec() = default;
+
+CGroupedResultMembers CTExtrKBSnittRec::GroupedValues() {
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+}
 
 void CTExtrKBSnittRec::DefineColumns(CVnDataExchange& ex) {
   CTExtrBDSnittRec::DefineColumns(ex);
@@ -30,11 +35,7 @@ BOOL CTExtrKBSnittRec::IsColumnInFile(int column) {
   return CTExtrBDSnittRec::IsColumnInFile(column);
 }
 
-void CTExtrKBSnittRec::Reset() {
-  double columns[kValueCount + 1] = {};
-  CResultGroups(kGroupWidth).ResetExtremes(columns);
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
-}
+void CTExtrKBSnittRec::Reset() { GroupedValues().ResetExtremes(); }
 
 BOOL CTExtrKBSnittRec::TakeExtremes(CTKombSnittRec* combination) {
   if (!combination) return FALSE;

@@ -7,6 +7,8 @@
 
 #include "beam/statics/TExtrBDSnittRec.h"
 
+class CGroupedResultMembers;
+
 class CTExtrKBSnittRec : public CTExtrBDSnittRec {
   DECLARE_SERIAL(CTExtrKBSnittRec)
   DECLARE_VN_RECORDINFO()
@@ -28,5 +30,8 @@ class CTExtrKBSnittRec : public CTExtrBDSnittRec {
   BOOL TakeExtremes(CTKombSnittRec* combination) override;
 
  protected:
+  // The value members as groups.
+  CGroupedResultMembers GroupedValues();
+
   float m_values[kValueCount + 1] = {};
 };

@@ -4,16 +4,14 @@
 #include "beam/statics/StavVnElem.h"
 #include "beam/statics/VnTverrElem.h"
 
-IMPLEMENT_DYNCREATE(CTKombKBSnittInfo, CVnSpreadInfo)
+IMPLEMENT_DYNCREATE(CTKombKBSnittInfo, CCombinationResultInfo)
 
 CTKombKBSnittInfo::CTKombKBSnittInfo() = default;
 CTKombKBSnittInfo::~CTKombKBSnittInfo() = default;
 
 void CTKombKBSnittInfo::SetSpan(CVnDataSource* root, int spanIndex, CVnRecord* combination,
                                 int extremesIndex) {
-  CVnSpreadInfo::Init(root);
-  m_pCombination = combination;
-  m_nIndex = extremesIndex;
+  BindCombination(root, combination, extremesIndex);
   CLodviVnRec* beam = AsLodviVnRec(root);
   CVnRecordList* bars = beam ? beam->GetBars() : nullptr;
   auto* span = bars ? dynamic_cast<CStavVnElem*>(bars->GetRecordAt(spanIndex)) : nullptr;
@@ -31,5 +29,3 @@ CVnRecord* CTKombKBSnittInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord)
   double x = 0.0;
   return section->GetResult(x, m_nIndex < 0 ? m_pCombination : nullptr, m_nIndex);
 }
-
-BOOL CTKombKBSnittInfo::IsCellLocked(int, int) { return TRUE; }

@@ -6,9 +6,9 @@
 // shear: 7, 8; smallest shear: 10, 11). Points whose shown flag is cleared
 // are left out of printed tables by their list.
 
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "beam/statics/CombinationResultInfo.h"
 
-class CTKombKBSnittInfo : public CVnSpreadInfo {
+class CTKombKBSnittInfo : public CCombinationResultInfo {
   DECLARE_DYNCREATE(CTKombKBSnittInfo)
 
  public:
@@ -18,9 +18,4 @@ class CTKombKBSnittInfo : public CVnSpreadInfo {
   // Binds the section points of the span at the index.
   void SetSpan(CVnDataSource* root, int spanIndex, CVnRecord* combination, int extremesIndex);
   CVnRecord* GetRowObject(int gridColumn, CVnRecord* rowRecord) override;
-  BOOL IsCellLocked(int gridColumn, int row) override;
-
- private:
-  CVnRecord* m_pCombination = nullptr;
-  int m_nIndex = -1;
 };

@@ -3,15 +3,13 @@
 #include "beam/statics/KnuteOpplElem.h"
 #include "beam/statics/LodviVnRec.h"
 
-IMPLEMENT_DYNCREATE(CTOpplKKreftKBInfo, CVnSpreadInfo)
+IMPLEMENT_DYNCREATE(CTOpplKKreftKBInfo, CCombinationResultInfo)
 
 CTOpplKKreftKBInfo::CTOpplKKreftKBInfo() = default;
 CTOpplKKreftKBInfo::~CTOpplKKreftKBInfo() = default;
 
 void CTOpplKKreftKBInfo::SetCombination(CVnDataSource* root, CVnRecord* combination, int extremesIndex) {
-  CVnSpreadInfo::Init(root);
-  m_pCombination = combination;
-  m_nIndex = extremesIndex;
+  BindCombination(root, combination, extremesIndex);
   CLodviVnRec* beam = AsLodviVnRec(root);
   SetSource(beam ? beam->GetNodes() : nullptr);
   if (GetColumnCount() == 0) {
@@ -26,5 +24,3 @@ CVnRecord* CTOpplKKreftKBInfo::GetRowObject(int, CVnRecord* rowRecord) {
   return m_nIndex < 0 ? support->FindCombinationReaction(m_pCombination)
                       : support->GetReactionExtremes(m_nIndex);
 }
-
-BOOL CTOpplKKreftKBInfo::IsCellLocked(int, int) { return TRUE; }

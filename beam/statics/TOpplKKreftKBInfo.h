@@ -6,9 +6,9 @@
 // of the smallest and largest shown moment, each with the column moments
 // below and above).
 
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "beam/statics/CombinationResultInfo.h"
 
-class CTOpplKKreftKBInfo : public CVnSpreadInfo {
+class CTOpplKKreftKBInfo : public CCombinationResultInfo {
   DECLARE_DYNCREATE(CTOpplKKreftKBInfo)
 
  public:
@@ -19,9 +19,4 @@ class CTOpplKKreftKBInfo : public CVnSpreadInfo {
   // for the index -1, else the extremes records at the index.
   void SetCombination(CVnDataSource* root, CVnRecord* combination, int extremesIndex);
   CVnRecord* GetRowObject(int gridColumn, CVnRecord* rowRecord) override;
-  BOOL IsCellLocked(int gridColumn, int row) override;
-
- private:
-  CVnRecord* m_pCombination = nullptr;
-  int m_nIndex = -1;
 };

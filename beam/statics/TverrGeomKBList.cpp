@@ -4,27 +4,22 @@
 
 #include "beam/statics/BeamClipboard.h"
 #include "beam/statics/BeamUndoScope.h"
-#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/ClipTrialScope.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/TGeomVnRec.h"
 #include "framework/output/ZebPrintFile.h"
 #include "framework/ui/binding/VnChangeView.h"
-#include "framework/ui/binding/ZebListNode.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
-IMPLEMENT_SERIAL(CTverrGeomKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CTverrGeomKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
 constexpr UINT kInsertAction = 27440;  // "Sett inn"
-constexpr UINT kPasteAction = 27455;   // "Lim inn"
 // The kind the choice of a new cross-section offers first ("Rektangulær
 // bjelke").
 constexpr int kPreselectedKind = 5;
-// The input check of the geometries.
-constexpr int kGeometryCheck = 17;
 constexpr UINT kGeometriesHeading = 5187;  // "Tverrsnittsgeometrier"
 
 GeometryKindChooser g_pChooser = nullptr;
@@ -33,7 +28,7 @@ GeometryKindChooser g_pChooser = nullptr;
 
 void SetGeometryKindChooser(GeometryKindChooser chooser) { g_pChooser = chooser; }
 
-CTverrGeomKBList::CTverrGeomKBList() = default;
+CTverrGeomKBList::CTverrGeomKBList() : CBeamClipList("CGenGeomListView", CLodviVnRec::kCheckGeometries) {}
 CTverrGeomKBList::~CTverrGeomKBList() = default;
 
 BOOL CTverrGeomKBList::CanEditRecord(CVnRecord* record) {
@@ -43,18 +38,8 @@ BOOL CTverrGeomKBList::CanEditRecord(CVnRecord* record) {
   return geometry && root ? root->ReleaseGeometry(geometry) : TRUE;
 }
 
-CVnChangeView* CTverrGeomKBList::GetChangeView(int index, BOOL existingOnly) {
-  CVnChangeView* link = CVnRecordList::GetChangeView(index, TRUE);
-  if (link || existingOnly || index != 0)
-    return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
-  link = CVnRecordList::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CGenGeomListView", kGraphicInputFrame, 63);
+void CTverrGeomKBList::AddClipFormats(CVnChangeView* link) {
   if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddGeometryClipFormats(link);
-  return link;
-}
-
-std::unique_ptr<CZebTreeNode> CTverrGeomKBList::CreateTreeNode(CVnChangeView*) {
-  return std::make_unique<CZebListNode>();
 }
 
 COleDataSource* CTverrGeomKBList::CreateCopyData() {
@@ -74,14 +59,6 @@ void CTverrGeomKBList::PasteData(COleDataObject* data) {
   std::vector<BYTE> bytes;
   BOOL all = FALSE;
   if (root && root->GetGeometryClipData(data, bytes, all)) PasteStream(bytes, all);
-}
-
-BOOL CTverrGeomKBList::CanCopyForLink(CVnChangeView*) { return TRUE; }
-BOOL CTverrGeomKBList::CanPasteForLink(CVnChangeView*) { return TRUE; }
-
-DWORD CTverrGeomKBList::GetCalcFlags() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  return root ? root->CheckInput(kGeometryCheck, 0) : 0;
 }
 
 std::unique_ptr<CVnRecord> CTverrGeomKBList::CreateRecord(int type, int column) {
@@ -132,16 +109,9 @@ void CTverrGeomKBList::PrintAll(CZebPrintFile* file) {
 }
 
 void CTverrGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
-  std::int32_t count = 1;
-  if (all) {
-    ar >> count;
-    if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
-    // Every geometry holds at least its kind and its row count.
-    ar.RequireBytes(static_cast<std::uint64_t>(count) * 8);
-  }
+  // Every geometry holds at least its kind and its row count.
   std::unique_ptr<CClipTrialScope> trialScope;
-  if (trial) trialScope = std::make_unique<CClipTrialScope>(this);
-  if (!trial && all && GetRecordCount() > 0) RemoveAll(0, nullptr);
+  const std::int32_t count = BeginReadStream(ar, all, trial, 8, trialScope);
   for (std::int32_t i = 0; i < count; ++i) {
     std::int32_t kind = 0;
     ar >> kind;
@@ -156,12 +126,4 @@ void CTverrGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
       static_cast<CTGeomVnRec*>(GetAt(position))->ReadClip(ar);
     }
   }
-}
-
-BOOL CTverrGeomKBList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
-  if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
-  CBeamUndoScope action(this, kPasteAction);
-  if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
-  action.Abort();
-  return FALSE;
 }

@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "framework/data/VnRecordList.h"
+#include "beam/statics/BeamClipList.h"
 
 class CArchive;
 class CTGeomVnRec;
 class CZebPrintFile;
 
-class CTverrGeomKBList : public CVnRecordList {
+class CTverrGeomKBList : public CBeamClipList {
   DECLARE_SERIAL(CTverrGeomKBList)
 
  public:
@@ -22,17 +22,12 @@ class CTverrGeomKBList : public CVnRecordList {
   // Asked before a geometry is deleted: spans that use it are deleted with
   // it when the user agrees (FALSE on Cancel).
   BOOL CanEditRecord(CVnRecord* record) override;
-  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
-  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // Every geometry under "ZEBW Lodmar Alle Tverrsnittsgeometrier": int32
   // count, then per geometry int32 kind and its row.
   COleDataSource* CreateCopyData() override;
   // Takes the "all" format (replacing the list) or else the "one" format
   // (appending).
   void PasteData(COleDataObject* data) override;
-  BOOL CanCopyForLink(CVnChangeView* link) override;
-  BOOL CanPasteForLink(CVnChangeView* link) override;
-  DWORD GetCalcFlags() override;
   // A request for (-1, -1) while a kind is pending asks the factory for
   // (pending kind, 1).
   std::unique_ptr<CVnRecord> CreateRecord(int type, int column) override;
@@ -50,14 +45,9 @@ class CTverrGeomKBList : public CVnRecordList {
   CTGeomVnRec* FindByKind(int kind);
   void PrintAll(CZebPrintFile* file);
 
-  // Reads a stream of geometries: with all, an int32 count first, and the
-  // list is replaced; else one geometry is appended. The stream is read once
-  // into scratch records first; only a stream read completely changes the
-  // list, in one undo action. FALSE (after the message) otherwise.
-  BOOL PasteStream(const std::vector<BYTE>& bytes, BOOL all);
-
  private:
-  void ReadStream(CArchive& ar, BOOL all, BOOL trial);
+  void AddClipFormats(CVnChangeView* link) override;
+  void ReadStream(CArchive& ar, BOOL all, BOOL trial) override;
 
   int m_nPendingKind = -1;
 };

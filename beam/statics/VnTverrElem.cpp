@@ -13,9 +13,8 @@
 #include "beam/statics/VnEndKreftRec.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/ui/binding/ZebTreeNode.h"
 
-IMPLEMENT_SERIAL(CVnTverrElem, CVnElemData, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CVnTverrElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CVnTverrElem)
 
 // --- Helpers of the reference lists ----------------------------------------------------------
@@ -71,11 +70,11 @@ BOOL IsServiceability(int type) { return type == 1 || type == 8; }
 
 // --- CVnTverrElem -------------------------------------------------------------------------------
 
-CVnTverrElem::CVnTverrElem() = default;
+CVnTverrElem::CVnTverrElem() : CAdministeredVnElem(CLodviVnRec::kSections) {}
 CVnTverrElem::~CVnTverrElem() = default;
 
 void CVnTverrElem::DefineColumns(CVnDataExchange& ex) {
-  CVnElemData::DefineColumns(ex);
+  CAdministeredVnElem::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   DeclareFloatColumn(ex, &m_fPosition, kColPosition, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareBoolColumn(ex, &m_bShown, kColShown, 0, 0, FALSE);
@@ -84,26 +83,10 @@ void CVnTverrElem::DefineColumns(CVnDataExchange& ex) {
   if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);
 }
 
-CVnRecordList* CVnTverrElem::MakeList(int dataId) {
-  std::unique_ptr<CVnRecordList> list;
-  if (m_pAdministrator && dataId != kCapacity && dataId != kFurtherResults)
-    list = m_pAdministrator->CreateList(this, dataId);
-  if (!list) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) list = root->CreateList(dataId);
-  }
-  if (!list) return nullptr;
-  list->SetOwned(TRUE);
-  CVnRecordList* made = list.release();  // owned through the child lists
-  AddChildList(made);
-  return made;
-}
-
 void CVnTverrElem::InitNew() {
-  CVnElemData::InitNew();
-  if (CLodviVnRec* root = GetLodviRunRecord(this))
-    m_pAdministrator = root->CreateAdministrator(CLodviVnRec::kSections);
-  m_pCapacity = MakeList(kCapacity);
-  m_pFurther = MakeList(kFurtherResults);
+  CAdministeredVnElem::InitNew();
+  m_pCapacity = MakeList(kCapacity, FALSE);
+  m_pFurther = MakeList(kFurtherResults, FALSE);
   m_pLoadCases = MakeList(kLoadCaseResults);
   m_pCombinations = MakeList(kCombinationResults);
   m_pExtremes = MakeList(kExtremes);
@@ -125,19 +108,10 @@ void CVnTverrElem::OnAttached(BOOL loadingOrUndoing) {
     FillList(m_pExtremes, 2);
     FillList(m_pDisplacementExtremes, 1);
   }
-  CVnElemData::OnAttached(loadingOrUndoing);
+  CAdministeredVnElem::OnAttached(loadingOrUndoing);
 }
 
-void CVnTverrElem::OnDelete(BOOL closingOrUndoing) {
-  if (m_pAdministrator) m_pAdministrator->OnRecordDeleted(this, closingOrUndoing);
-  CVnElemData::OnDelete(closingOrUndoing);
-}
-
-std::unique_ptr<CVnRecord> CVnTverrElem::CreateListRecord(CVnRecordList* list, int type, int column) {
-  const int dataId = GetChildListId(list);
-  if (m_pAdministrator) {
-    if (std::unique_ptr<CVnRecord> record = m_pAdministrator->CreateSubRecord(this, dataId)) return record;
-  }
+std::unique_ptr<CVnRecord> CVnTverrElem::CreateElementRecord(int dataId) {
   switch (dataId) {
     case kCapacity:
       return std::make_unique<CTKapSnittRec>();
@@ -153,9 +127,8 @@ std::unique_ptr<CVnRecord> CVnTverrElem::CreateListRecord(CVnRecordList* list, i
     case kDisplacementExtremes:
       return std::make_unique<CGenForskyRec>();
     default:
-      break;
+      return nullptr;
   }
-  return CVnElemData::CreateListRecord(list, type, column);
 }
 
 CVnRecordList** CVnTverrElem::GetListMember(int dataId) {
@@ -181,22 +154,13 @@ CVnRecordList** CVnTverrElem::GetListMember(int dataId) {
   }
 }
 
-CVnRecordList* CVnTverrElem::GetChildList(int dataId) {
-  CVnRecordList** member = GetListMember(dataId);
-  return member && *member ? *member : CVnElemData::GetChildList(dataId);
-}
-
 int CVnTverrElem::GetChildListId(CVnRecordList* list) {
-  for (int id : {kCapacity, kFurtherResults, kLoadCaseResults, kCombinationResults, kExtremes, kDisplacements,
-                 kDisplacementExtremes, kStatics}) {
-    CVnRecordList** member = GetListMember(id);
-    if (list && *member == list) return id;
-  }
-  return CVnElemData::GetChildListId(list);
+  return FindChildListId(list, {kCapacity, kFurtherResults, kLoadCaseResults, kCombinationResults, kExtremes,
+                                kDisplacements, kDisplacementExtremes, kStatics});
 }
 
 void CVnTverrElem::CopyFrom(CVnRecord* other) {
-  CVnElemData::CopyFrom(other);
+  CAdministeredVnElem::CopyFrom(other);
   CopyValues(other, -1, FALSE);
   CopySubList(other, m_pLoadCases);
   CopySubList(other, m_pCombinations);
@@ -209,50 +173,12 @@ void CVnTverrElem::CopyFrom(CVnRecord* other) {
 CVnRecord* CVnTverrElem::ResolvePointer(int column, int storedIndex) {
   if (column == kColGeometry)
     return ResolveRootListIndex(this, CLodviVnRec::kGeometries, storedIndex < 0 ? 0 : storedIndex);
-  return CVnElemData::ResolvePointer(column, storedIndex);
-}
-
-BOOL CVnTverrElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
-  if (m_pAdministrator) {
-    const int answer = m_pAdministrator->ValidateEdit(this, value, flags, sender, column);
-    if (answer != CAppAdministrator::kNoAnswer) return answer == CAppAdministrator::kAccept;
-  }
-  return TRUE;
-}
-
-BOOL CVnTverrElem::GetLoadFlags(DWORD& flags) {
-  if (!CVnElemData::GetLoadFlags(flags)) return FALSE;
-  if (!m_pAdministrator) return TRUE;
-  DWORD extra = 0;
-  if (!m_pAdministrator->GetLoadFlags(this, extra)) return FALSE;
-  flags |= extra;
-  return TRUE;
-}
-
-BOOL CVnTverrElem::IsColumnInFile(int column) {
-  return CVnElemData::IsColumnInFile(column) &&
-         (!m_pAdministrator || m_pAdministrator->IsColumnInFile(this, column));
-}
-
-BOOL CVnTverrElem::IsListInFile(CVnRecordList* list) {
-  return CVnElemData::IsListInFile(list) && (!m_pAdministrator || m_pAdministrator->IsListInFile(this, list));
-}
-
-CVnChangeView* CVnTverrElem::GetChangeView(int index, BOOL existingOnly) {
-  CVnChangeView* link = CVnElemData::GetChangeView(index, existingOnly);
-  if (m_pAdministrator && link) m_pAdministrator->OnChangeView(this, link, index, existingOnly);
-  return link;
-}
-
-std::unique_ptr<CZebTreeNode> CVnTverrElem::CreateTreeNode(CVnChangeView* link) {
-  if (m_pAdministrator) {
-    if (std::unique_ptr<CZebTreeNode> node = m_pAdministrator->CreateTreeNode(this, link)) return node;
-  }
-  return CVnElemData::CreateTreeNode(link);
+  return CAdministeredVnElem::ResolvePointer(column, storedIndex);
 }
 
 DWORD CVnTverrElem::GetViewCalcFlags(CVnChangeView* link) {
-  return m_pAdministrator ? m_pAdministrator->GetCalcFlags(this) : CVnElemData::GetViewCalcFlags(link);
+  return m_pAdministrator ? m_pAdministrator->GetCalcFlags(this)
+                          : CAdministeredVnElem::GetViewCalcFlags(link);
 }
 
 // --- Operations of section points ------------------------------------------------------------

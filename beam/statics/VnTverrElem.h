@@ -12,13 +12,12 @@
 
 #include <memory>
 
-#include "beam/statics/VnElemData.h"
+#include "beam/statics/AdministeredVnElem.h"
 
-class CAppAdministrator;
 class CStavVnElem;
 class CVnEndKreftRec;
 
-class CVnTverrElem : public CVnElemData {
+class CVnTverrElem : public CAdministeredVnElem {
   DECLARE_SERIAL(CVnTverrElem)
   DECLARE_VN_RECORDINFO()
 
@@ -45,22 +44,14 @@ class CVnTverrElem : public CVnElemData {
   // --- Overrides of records -------------------------------------------------------
   void DefineColumns(CVnDataExchange& exchange) override;
   void OnAttached(BOOL loadingOrUndoing) override;
-  void OnDelete(BOOL closingOrUndoing) override;
+  // The capacity lists 135 and 136 come from the run record alone.
   void InitNew() override;
-  std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
-  CVnRecordList* GetChildList(int dataId) override;
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
   // Copies the columns, then lists 133, 134, 141, 144, 147 and 146.
   void CopyFrom(CVnRecord* other) override;
   // Column 3: the geometry at the stored index (-1: the first geometry).
   CVnRecord* ResolvePointer(int column, int storedIndex) override;
-  BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
-  BOOL GetLoadFlags(DWORD& flags) override;
-  BOOL IsColumnInFile(int column) override;
-  BOOL IsListInFile(CVnRecordList* list) override;
-  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
-  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
 
   // --- Operations of section points ----------------------------------------------
@@ -120,7 +111,6 @@ class CVnTverrElem : public CVnElemData {
 
   double GetPosition() const { return m_fPosition; }
   BOOL IsShown() const { return m_bShown; }
-  CAppAdministrator* GetAdministrator() const { return m_pAdministrator.get(); }
 
  protected:
   // The kind a new point takes (column 2).
@@ -140,10 +130,7 @@ class CVnTverrElem : public CVnElemData {
   CVnRecordList* m_pDisplacementExtremes = nullptr;
   CVnRecordList* m_pStatics = nullptr;
 
-  std::unique_ptr<CAppAdministrator> m_pAdministrator;
-
- private:
-  CVnRecordList* MakeList(int dataId);
+  std::unique_ptr<CVnRecord> CreateElementRecord(int dataId) override;
 };
 
 // The record of a list whose column 0 points to the target, or none. The

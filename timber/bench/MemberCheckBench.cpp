@@ -2,28 +2,23 @@
 // 20 spans with 21 section points per span, each point holding the section
 // forces of 100 ultimate combinations, checked in full (stresses, design
 // strengths, buckling about both axes, lateral-torsional buckling and the
-// five section checks at every point for every combination).
+// five section checks at every point for every combination). The beam is
+// built with the timber tests' document.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "beam/statics/AppAdmKBTverr.h"
-#include "beam/statics/LodviVnRec.h"
-#include "framework/data/VnChangeFlags.h"
-#include "framework/data/VnRecordList.h"
-#include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
 #include "timber/Pelmora.h"
-#include "timber/ProLibUsedProfiles.h"
+#include "timber/ProLibProfil.h"
 #include "timber/TreGeomVnRec.h"
 #include "timber/TreKapStavRec.h"
-#include "timber/TreKapTverrRec.h"
-#include "timber/TreMaterVnList.h"
 #include "timber/TreMaterVnRec.h"
 #include "timber/TreStavVnElem.h"
 #include "timber/_Rekt_Tre_Profil.h"
+#include "timber/tests/TimberTestSupport.h"
 
 namespace {
 
@@ -31,68 +26,6 @@ constexpr int kSpans = 20;
 constexpr int kPointsPerSpan = 21;
 constexpr int kCombinations = 100;
 constexpr float kSpan = 4000.0f;
-
-class CBenchSectionAdministrator : public CAppAdmKBTverr {
- public:
-  std::unique_ptr<CVnRecord> CreateSubRecord(CVnRecord* record, int listId) override {
-    if (listId == CVnTverrElem::kCapacity) return std::make_unique<CTreKapTverrRec>();
-    return CAppAdmKBTverr::CreateSubRecord(record, listId);
-  }
-};
-
-// A beam run record with timber materials, geometries, members and the used
-// profiles.
-class CBenchTimberRoot : public CLodviVnRec {
- public:
-  void InitNew() override {
-    CLodviVnRec::InitNew();
-    std::unique_ptr<CVnRecordList> list = CreateList(kUsedProfilList);
-    list->SetOwned(TRUE);
-    m_pUsed = list.release();
-    AddChildList(m_pUsed);
-  }
-  CVnRecordList* GetChildList(int dataId) override {
-    return dataId == kUsedProfilList ? m_pUsed : CLodviVnRec::GetChildList(dataId);
-  }
-  int GetChildListId(CVnRecordList* list) override {
-    return list && list == m_pUsed ? kUsedProfilList : CLodviVnRec::GetChildListId(list);
-  }
-  std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override {
-    switch (GetChildListId(list)) {
-      case kMaterial:
-        return CTreMaterVnRec::CreateForType(type);
-      case kGeometries:
-        return std::make_unique<CTreGeomVnRec>();
-      case kUsedProfilList:
-        return std::make_unique<CProLibProfil>();
-      case kSpans:
-        return std::make_unique<CTreStavVnElem>();
-      default:
-        return CLodviVnRec::CreateListRecord(list, type, column);
-    }
-  }
-  std::unique_ptr<CVnRecordList> CreateList(int dataId) override {
-    switch (dataId) {
-      case kMaterial:
-        return std::make_unique<CTreMaterVnList>();
-      case kGeometries:
-      case kUsedProfilList:
-      case CVnTverrElem::kCapacity:
-      case CTreStavVnElem::kCapacities:
-      case CPelmora::kSectionResults:
-      case CTreStavVnElem::kResults:
-        return std::make_unique<CVnRecordList>();
-      default:
-        return CLodviVnRec::CreateList(dataId);
-    }
-  }
-  std::unique_ptr<CAppAdministrator> CreateAdministrator(int dataId) override {
-    if (dataId == kSections) return std::make_unique<CBenchSectionAdministrator>();
-    return CLodviVnRec::CreateAdministrator(dataId);
-  }
-
-  CVnRecordList* m_pUsed = nullptr;
-};
 
 class CQuietSink : public CMessageSink {
  public:
@@ -104,54 +37,37 @@ class CQuietSink : public CMessageSink {
 // span and between combinations.
 struct Beam {
   Beam() {
-    auto* root = new CBenchTimberRoot;
-    document.SetRunRecord(root);
-    root->AttachToList(nullptr);
-    CVnRecordList* materials = root->GetMaterialList();
-    auto* material = static_cast<CTreMaterVnRec*>(materials->GetAt(
-        materials->AddTail(CTreMaterVnRec::CreateForType(CTreMaterVnRec::kGlulam), 0, nullptr)));
+    CTreMaterVnRec* material = document.AddMaterial(CTreMaterVnRec::kGlulam);
     material->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, CTreMaterVnRec::kColStrengthClass);
     C_Rekt_Tre_Profil profile;
     profile.SetString("140x450", CProLibProfil::kColName);
     profile.SetFloat(0.45f, C_Rekt_Tre_Profil::kColHeight);
     profile.SetFloat(0.14f, C_Rekt_Tre_Profil::kColWidth);
     profile.ComputeConstants();
-    CVnRecordList* geometries = root->GetGeometries();
-    auto* geometry = static_cast<CTreGeomVnRec*>(geometries->GetAt(geometries->AddTail(nullptr, 0, nullptr)));
+    CTreGeomVnRec* geometry = document.AddGeometry();
     geometry->SelectProfil(&profile);
-    CVnRecordList* combinations = root->GetCombinations();
-    for (int k = 0; k < kCombinations; ++k) combinations->AddTail(nullptr, 0, nullptr);
+    std::vector<CVnRecord*> combinations;
+    for (int k = 0; k < kCombinations; ++k) combinations.push_back(document.AddCombination(0));
     for (int s = 0; s < kSpans; ++s) {
-      CVnRecordList* bars = root->GetBars();
-      auto* member = static_cast<CTreStavVnElem*>(bars->GetAt(bars->AddTail(nullptr, 0, nullptr)));
-      member->SetPointer(material, CStavVnElem::kColMaterial);
-      member->SetGeometry(geometry, FALSE);
-      member->EditFloat(kSpan, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
+      CTreStavVnElem* member = document.AddMember(kSpan, material, geometry);
       member->SetQuiet(TRUE);
-      CVnRecordList* capacities = member->GetCapacityList();
-      for (int k = 0; k < kCombinations; ++k) {
-        CVnRecord* capacity = capacities->GetAt(capacities->AddTail(nullptr, 0, nullptr));
-        capacity->SetPointer(combinations->GetRecordAt(k), CTreKapStavRec::kColCombination);
-        capacity->SetInt(k % 5, CTreKapStavRec::kColLoadClass);
-      }
+      std::vector<CTreKapStavRec*> capacities;
+      for (int k = 0; k < kCombinations; ++k)
+        capacities.push_back(document.AddCapacity(member, combinations[k], k % 5));
       for (int i = 0; i < kPointsPerSpan; ++i) {
         const float x = kSpan * static_cast<float>(i) / (kPointsPerSpan - 1);
-        CPelmora* point = static_cast<CPelmora*>(member->AddSection(x, geometry));
-        CVnRecordList* forces = point->GetChildList(CVnTverrElem::kCapacity);
+        CPelmora* point = document.AddPoint(member, x, geometry);
         const float shape = 4.0f * x / kSpan * (1.0f - x / kSpan);
         for (int k = 0; k < kCombinations; ++k) {
-          auto* record = static_cast<CTreKapTverrRec*>(forces->GetAt(forces->AddTail(nullptr, 0, nullptr)));
-          record->SetPointer(combinations->GetRecordAt(k), CTreKapTverrRec::kColCombination);
-          record->SetPointer(capacities->GetRecordAt(k), CTreKapTverrRec::kColMemberCapacity);
           const float factor = 1.0f + 0.01f * static_cast<float>(k);
-          record->SetForces(-20.0f * factor, 1.0f * factor, 40.0f * factor * shape,
-                            30.0f * factor * (1 - 2 * x / kSpan), 2.0f);
+          document.AddForces(point, capacities[k], -20.0f * factor, 1.0f * factor, 40.0f * factor * shape,
+                             30.0f * factor * (1 - 2 * x / kSpan), 2.0f);
         }
       }
       members.push_back(member);
     }
   }
-  CZebDocument document;
+  CTimberTestDocument document;
   std::vector<CTreStavVnElem*> members;
 };
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,36 +27,12 @@
 #include "beam/statics/VnEndKreftRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "beam/statics/VnTverrElem.h"
+#include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
-#include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/tests/SettingsTestSupport.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/MemFile.h"
-
-// A beam document as a program's document makes it: the run record attached
-// at construction, the new model's records made by OnNewDocument.
-class CBeamFileDocument : public CZebDocument {
-  DECLARE_DYNCREATE(CBeamFileDocument)
-
- public:
-  CBeamFileDocument() {
-    auto* root = new CLodviVnRec;
-    SetRunRecord(root);
-    root->AttachToList(nullptr);
-  }
-  BOOL OnNewDocument() override {
-    if (!CZebDocument::OnNewDocument()) return FALSE;
-    Root()->InitNewModel(CLodviVnRec::kGeneralBeam);
-    return TRUE;
-  }
-  LRESULT SendMessageToViews(UINT, WPARAM, LPARAM, CObject*) override { return 0; }
-  void UpdateAllViews(CObject*, LPARAM, CObject*) override {}
-  CLodviVnRec* Root() const { return static_cast<CLodviVnRec*>(GetRunRecord()); }
-};
-
-IMPLEMENT_DYNCREATE(CBeamFileDocument, CZebDocument)
 
 namespace {
 
@@ -73,22 +48,9 @@ class BeamDocumentFileTest : public SettingsTest {
     tzset();
   }
 
-  static Bytes Save(CZebDocument& document) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    SetArchiveDocument(ar, &document);
-    document.Serialize(ar);
-    ar.Close();
-    return file.Data();
-  }
+  static Bytes Save(CZebDocument& document) { return SaveDocumentBytes(document); }
   std::unique_ptr<CBeamFileDocument> Open(const Bytes& bytes) {
-    const std::string path = Root() + "/beam.vnf";
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    CVnMultiDocTemplate beamTemplate(1, RUNTIME_CLASS(CBeamFileDocument), nullptr, nullptr);
-    // The template keeps what it opens: the test takes the document over.
-    std::unique_ptr<CDocument> opened = beamTemplate.DetachDocument(beamTemplate.OpenDocumentFile(path.c_str()));
-    return std::unique_ptr<CBeamFileDocument>(static_cast<CBeamFileDocument*>(opened.release()));
+    return OpenBeamFileBytes(bytes, Root() + "/beam.vnf");
   }
   // The save time stamp differs between two saves: it is cleared.
   static Bytes WithoutSaveStamp(Bytes bytes, const CZebDocument& document) {
@@ -130,7 +92,8 @@ class BeamDocumentFileTest : public SettingsTest {
     }
     root->GetBarList()->SetSpanGeometryAt(0, first);
     auto* support = static_cast<CKnuteOpplKBElem*>(root->GetNodes()->GetRecordAt(1));
-    support->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr, CKnuteOpplKBElem::kColType);
+    support->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, VNCF_USER_TYPED, nullptr,
+                           CKnuteOpplKBElem::kColType);
     grid.SetCellPointer(root->GetColumns()->GetRecordAt(0), VNCF_USER_TYPED, nullptr, 12, 1);
 
     CVnRecord* loadCase = root->GetLoadCases()->GetRecordAt(0);

@@ -1,6 +1,7 @@
 #include "beam/statics/tests/BeamTestSupport.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "beam/statics/EnkKombVnRec.h"
@@ -14,8 +15,45 @@
 #include "beam/statics/TverrGeomKBList.h"
 #include "beam/statics/VnTverrElem.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnUndoList.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
+
+IMPLEMENT_DYNCREATE(CBeamFileDocument, CZebDocument)
+
+CBeamFileDocument::CBeamFileDocument() {
+  auto* root = new CLodviVnRec;
+  SetRunRecord(root);
+  root->AttachToList(nullptr);
+}
+
+BOOL CBeamFileDocument::OnNewDocument() {
+  if (!CZebDocument::OnNewDocument()) return FALSE;
+  Root()->InitNewModel(CLodviVnRec::kGeneralBeam);
+  return TRUE;
+}
+
+std::vector<BYTE> SaveDocumentBytes(CZebDocument& document) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  SetArchiveDocument(ar, &document);
+  document.Serialize(ar);
+  ar.Close();
+  return file.Data();
+}
+
+std::unique_ptr<CBeamFileDocument> OpenBeamFileBytes(const std::vector<BYTE>& bytes,
+                                                     const std::string& path) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  CVnMultiDocTemplate beamTemplate(1, RUNTIME_CLASS(CBeamFileDocument), nullptr, nullptr);
+  // The template keeps what it opens: the caller takes the document over.
+  std::unique_ptr<CDocument> opened =
+      beamTemplate.DetachDocument(beamTemplate.OpenDocumentFile(path.c_str()));
+  return std::unique_ptr<CBeamFileDocument>(static_cast<CBeamFileDocument*>(opened.release()));
+}
 
 CBeamTestDocument::CBeamTestDocument() {
   auto* root = new CLodviVnRec;

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,26 @@
 #include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
+
+// A beam document as a program's document makes it: the run record attached
+// at construction, the new model's records made by OnNewDocument. Opened
+// from a file through a document template.
+class CBeamFileDocument : public CZebDocument {
+  DECLARE_DYNCREATE(CBeamFileDocument)
+
+ public:
+  CBeamFileDocument();
+  BOOL OnNewDocument() override;
+  LRESULT SendMessageToViews(UINT, WPARAM, LPARAM, CObject*) override { return 0; }
+  void UpdateAllViews(CObject*, LPARAM, CObject*) override {}
+  CLodviVnRec* Root() const { return static_cast<CLodviVnRec*>(GetRunRecord()); }
+};
+
+// The document's file image.
+std::vector<BYTE> SaveDocumentBytes(CZebDocument& document);
+// Writes the bytes to the path and opens them as a beam document file; null
+// when the document template refuses the file.
+std::unique_ptr<CBeamFileDocument> OpenBeamFileBytes(const std::vector<BYTE>& bytes, const std::string& path);
 
 // A calculation document whose run record is a new continuous beam (kind 0)
 // with its default records.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,58 +18,21 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/StavVnElem.h"
 #include "beam/statics/TverrGeomKBList.h"
+#include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
-#include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/tests/SettingsTestSupport.h"
 #include "platform/base/Archive.h"
-#include "platform/base/MemFile.h"
-
-// A beam document as the program makes it.
-class CLoadFileDocument : public CZebDocument {
-  DECLARE_DYNCREATE(CLoadFileDocument)
-
- public:
-  CLoadFileDocument() {
-    auto* root = new CLodviVnRec;
-    SetRunRecord(root);
-    root->AttachToList(nullptr);
-  }
-  BOOL OnNewDocument() override {
-    if (!CZebDocument::OnNewDocument()) return FALSE;
-    Root()->InitNewModel(CLodviVnRec::kGeneralBeam);
-    return TRUE;
-  }
-  LRESULT SendMessageToViews(UINT, WPARAM, LPARAM, CObject*) override { return 0; }
-  void UpdateAllViews(CObject*, LPARAM, CObject*) override {}
-  CLodviVnRec* Root() const { return static_cast<CLodviVnRec*>(GetRunRecord()); }
-};
-
-IMPLEMENT_DYNCREATE(CLoadFileDocument, CZebDocument)
 
 namespace {
-
 
 class LoadFileTest : public SettingsTest {
  protected:
   RecordingSink m_sink;
 
-  static std::vector<BYTE> Save(CZebDocument& document) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    SetArchiveDocument(ar, &document);
-    document.Serialize(ar);
-    ar.Close();
-    return file.Data();
-  }
-  std::unique_ptr<CLoadFileDocument> Open(const std::vector<BYTE>& bytes) {
-    const std::string path = Root() + "/loads.vnf";
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    CVnMultiDocTemplate beamTemplate(1, RUNTIME_CLASS(CLoadFileDocument), nullptr, nullptr);
-    // The template keeps what it opens: the test takes the document over.
-    std::unique_ptr<CDocument> opened = beamTemplate.DetachDocument(beamTemplate.OpenDocumentFile(path.c_str()));
-    return std::unique_ptr<CLoadFileDocument>(static_cast<CLoadFileDocument*>(opened.release()));
+  static std::vector<BYTE> Save(CZebDocument& document) { return SaveDocumentBytes(document); }
+  std::unique_ptr<CBeamFileDocument> Open(const std::vector<BYTE>& bytes) {
+    return OpenBeamFileBytes(bytes, Root() + "/loads.vnf");
   }
   // Per load case "name category dominant: type span a d q1 q2; ...", per
   // combination "name type generated: case max criterion min psi; ...".
@@ -111,7 +73,7 @@ class LoadFileTest : public SettingsTest {
 };
 
 TEST_F(LoadFileTest, LoadCasesAndCombinationsComeBackFromTheFile) {
-  CLoadFileDocument document;
+  CBeamFileDocument document;
   ASSERT_TRUE(document.OnNewDocument());
   CLodviVnRec* root = document.Root();
   root->GetGeometryList()->NewGeometry();
@@ -152,7 +114,7 @@ TEST_F(LoadFileTest, LoadCasesAndCombinationsComeBackFromTheFile) {
   const std::vector<std::string> saved = Describe(root);
   ASSERT_EQ(saved.size(), 6u);
 
-  std::unique_ptr<CLoadFileDocument> opened = Open(Save(document));
+  std::unique_ptr<CBeamFileDocument> opened = Open(Save(document));
   ASSERT_NE(opened, nullptr) << (m_sink.messages.empty() ? std::string() : m_sink.messages[0].text);
   EXPECT_EQ(Describe(opened->Root()), saved);
   // The lists of the opened cases are the cases' own.

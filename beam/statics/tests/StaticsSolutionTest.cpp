@@ -80,15 +80,48 @@ CKombKBRec* OneCaseCombination(SolT& t, CLastKBRec* loadCase, int type = 0) {
   return combination;
 }
 
+// A load case "G" of q on the spans first to last, with a permanent ultimate
+// combination of it.
+CLastKBRec* PermanentCase(SolT& t, double q, int first, int last) {
+  CLastKBRec* g = t.AddCase("G");
+  for (int i = first; i <= last; ++i) t.AddUniform(g, i, q);
+  OneCaseCombination(t, g);
+  return g;
+}
+
+// Two spans of L, both under G = 5 kN/m and Q = 10 kN/m.
+struct GAndQ {
+  CLastKBRec* g;
+  CLastKBRec* q;
+};
+GAndQ TwoSpansUnderGAndQ(SolT& t, double L) {
+  t.MakeBeam({L, L});
+  const GAndQ cases{t.AddCase("G"), t.AddCase("Q")};
+  for (int i = 0; i < 2; ++i) {
+    t.AddUniform(cases.g, i, 5.0);
+    t.AddUniform(cases.q, i, 10.0);
+  }
+  return cases;
+}
+
+// The displacement of the span at x under the serviceability combination,
+// read after the deflections are solved (1 % tolerance).
+Expected SolvedDeflection(std::string what, CKombKBRec* sls, int span, double x, double value) {
+  return {std::move(what),
+          [sls, span, x](SolT& s) {
+            EXPECT_TRUE(s.Root()->SolveDeflections());
+            return s.Displacement(span, x, sls);
+          },
+          value, 0.01};
+}
+
 // Equal spans under q: the support moments (factors of q L^2) and the
 // support forces (factors of q L).
 std::vector<Expected> EqualSpans(SolT& t, int spans, const std::vector<double>& moments,
                                  const std::vector<double>& forces) {
   const double L = 5000.0, q = 10.0;
   t.MakeBeam(std::vector<double>(spans, L));
-  CLastKBRec* g = t.AddCase("G");
-  for (int i = 0; i < spans; ++i) t.AddUniform(g, i, q);
-  OneCaseCombination(t, g);
+  CLastKBRec* g = PermanentCase(t, q, 0, spans - 1);
   std::vector<Expected> expected;
   for (int i = 0; i < static_cast<int>(forces.size()); ++i)
     expected.push_back({"support force " + std::to_string(i),
@@ -141,9 +174,7 @@ const SolutionCase kCases[] = {
        // equation the middle support takes 40 kNm, the cantilever 20 kNm.
        t.MakeBeam({6000.0, 6000.0, 2000.0}, 10000.0, 5.4e9);
        t.SetType(3, CKnuteOpplKBElem::kCantilever);
-       CLastKBRec* g = t.AddCase("G");
-       for (int i = 0; i < 3; ++i) t.AddUniform(g, i, 10.0);
-       OneCaseCombination(t, g);
+       CLastKBRec* g = PermanentCase(t, 10.0, 0, 2);
        return std::vector<Expected>{
            {"support force 0", [g](SolT& s) { return s.SupportForce(0, g); }, 23333.333},
            {"support force 1", [g](SolT& s) { return s.SupportForce(1, g); }, 70000.0},
@@ -161,9 +192,7 @@ const SolutionCase kCases[] = {
        const double L = 5000.0, q = 10.0;
        t.MakeBeam({L});
        t.SetType(0, CKnuteOpplKBElem::kFixed);
-       CLastKBRec* g = t.AddCase("G");
-       t.AddUniform(g, 0, q);
-       OneCaseCombination(t, g);
+       CLastKBRec* g = PermanentCase(t, q, 0, 0);
        return std::vector<Expected>{
            {"fixed-end moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); }, q * L * L / 8.0},
            {"support moment taken by the fixed end", [g](SolT& s) { return s.SupportMoment(0, g); },
@@ -180,9 +209,7 @@ const SolutionCase kCases[] = {
        t.MakeBeam({L});
        t.SetType(0, CKnuteOpplKBElem::kSpring);
        t.Node(0)->SetFloat(static_cast<float>(k), CKnuteOpplKBElem::kColSpring);
-       CLastKBRec* g = t.AddCase("G");
-       t.AddUniform(g, 0, q);
-       OneCaseCombination(t, g);
+       CLastKBRec* g = PermanentCase(t, q, 0, 0);
        return std::vector<Expected>{
            {"spring moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
             PartlyFixedMoment(q, L, k, eI)},
@@ -208,9 +235,7 @@ const SolutionCase kCases[] = {
        const double d = column->GetFloat(CSoylOpplVnElem::kColDepth);
        const double h = column->GetFloat(CSoylOpplVnElem::kColLength);
        const double k = 4.0 * column->GetFloat(CSoylOpplVnElem::kColEModulus) * b * d * d * d / 12.0 / h;
-       CLastKBRec* g = t.AddCase("G");
-       t.AddUniform(g, 0, q);
-       OneCaseCombination(t, g);
+       CLastKBRec* g = PermanentCase(t, q, 0, 0);
        return std::vector<Expected>{
            {"column moment", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); },
             PartlyFixedMoment(q, L, k, eI)},
@@ -224,17 +249,10 @@ const SolutionCase kCases[] = {
        // the trapezoid rule over 20 intervals stays within 1 %.
        const double L = 5000.0, q = 10.0, E = 10000.0, I = 5.4e9;
        t.MakeBeam({L}, E, I);
-       CLastKBRec* g = t.AddCase("G");
-       t.AddUniform(g, 0, q);
-       OneCaseCombination(t, g);
+       CLastKBRec* g = PermanentCase(t, q, 0, 0);
        CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
        return std::vector<Expected>{
-           {"midspan deflection",
-            [sls](SolT& s) {
-              EXPECT_TRUE(s.Root()->SolveDeflections());
-              return s.Displacement(0, 2500.0, sls);
-            },
-            -5.0 * q * L * L * L * L / (384.0 * E * I), 0.01},
+           SolvedDeflection("midspan deflection", sls, 0, 2500.0, -5.0 * q * L * L * L * L / (384.0 * E * I)),
            {"no deflection over the support", [sls](SolT& s) { return s.Displacement(0, 0.0, sls); }, 0.0,
             1e-6},
        };
@@ -246,17 +264,11 @@ const SolutionCase kCases[] = {
        const double L = 5000.0, c = 2000.0, q = 10.0, E = 10000.0, I = 5.4e9;
        t.MakeBeam({L, c}, E, I);
        t.SetType(2, CKnuteOpplKBElem::kCantilever);
-       CLastKBRec* g = t.AddCase("G");
-       t.AddUniform(g, 1, q);
-       OneCaseCombination(t, g);
+       CLastKBRec* g = PermanentCase(t, q, 1, 1);
        CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
        return std::vector<Expected>{
-           {"tip deflection",
-            [sls, c](SolT& s) {
-              EXPECT_TRUE(s.Root()->SolveDeflections());
-              return s.Displacement(1, c, sls);
-            },
-            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I), 0.01},
+           SolvedDeflection("tip deflection", sls, 1, c,
+                            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I)),
            // At midspan the moment q c^2 / 2 over the support lifts the span
            // by M L^2 / 16 E I.
            {"midspan lift", [sls, L](SolT& s) { return s.Displacement(0, L / 2, sls); },
@@ -269,17 +281,11 @@ const SolutionCase kCases[] = {
        const double L = 5000.0, c = 2000.0, q = 10.0, E = 10000.0, I = 5.4e9;
        t.MakeBeam({c, L}, E, I);
        t.SetType(0, CKnuteOpplKBElem::kCantilever);
-       CLastKBRec* g = t.AddCase("G");
-       t.AddUniform(g, 0, q);
-       OneCaseCombination(t, g);
+       CLastKBRec* g = PermanentCase(t, q, 0, 0);
        CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
        return std::vector<Expected>{
-           {"tip deflection",
-            [sls](SolT& s) {
-              EXPECT_TRUE(s.Root()->SolveDeflections());
-              return s.Displacement(0, 0.0, sls);
-            },
-            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I), 0.01},
+           SolvedDeflection("tip deflection", sls, 0, 0.0,
+                            -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I)),
            {"support force at the overhang", [g](SolT& s) { return s.SupportForce(1, g); },
             q * c + q * c * c / 2.0 / L},
        };
@@ -291,13 +297,7 @@ const SolutionCase kCases[] = {
        // both sag (-q L^2 / 16); the largest moment takes Q only where it
        // hogs, the smallest only where it sags.
        const double L = 5000.0, m = L * L / 1e6;
-       t.MakeBeam({L, L});
-       CLastKBRec* g = t.AddCase("G");
-       CLastKBRec* q = t.AddCase("Q");
-       for (int i = 0; i < 2; ++i) {
-         t.AddUniform(g, i, 5.0);
-         t.AddUniform(q, i, 10.0);
-       }
+       const auto [g, q] = TwoSpansUnderGAndQ(t, L);
        CKombKBRec* uls = t.AddCombination(0, "B");
        t.AddRow(uls, g, 1.0, kPermanent, 1.0);
        t.AddRow(uls, q, 1.5, kVariable, 0.0);
@@ -350,13 +350,7 @@ const SolutionCase kCases[] = {
      [](SolT& t) {
        // Ultimate: 1.35 G, and 1.2 G + 1.5 Q; serviceability: G + Q.
        const double L = 5000.0, m = L * L / 1e6;
-       t.MakeBeam({L, L});
-       CLastKBRec* g = t.AddCase("G");
-       CLastKBRec* q = t.AddCase("Q");
-       for (int i = 0; i < 2; ++i) {
-         t.AddUniform(g, i, 5.0);
-         t.AddUniform(q, i, 10.0);
-       }
+       const auto [g, q] = TwoSpansUnderGAndQ(t, L);
        CKombKBRec* first = t.AddCombination(0, "B1");
        t.AddRow(first, g, 1.35, kPermanent, 1.35);
        CKombKBRec* second = t.AddCombination(0, "B2");

@@ -34,17 +34,6 @@ class MaterialTest : public ::testing::Test {
     EXPECT_TRUE(material->EditIntOrBool(climate, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
     return material;
   }
-  // A timber geometry whose section is h x b (metres).
-  CTreGeomVnRec* Section(float h, float b) {
-    C_Rekt_Tre_Profil profile;
-    profile.SetString("S", CProLibProfil::kColName);
-    profile.SetFloat(h, C_Rekt_Tre_Profil::kColHeight);
-    profile.SetFloat(b, C_Rekt_Tre_Profil::kColWidth);
-    profile.ComputeConstants();
-    CTreGeomVnRec* geometry = m_document.AddGeometry();
-    EXPECT_TRUE(geometry->SelectProfil(&profile));
-    return geometry;
-  }
 
   CAnsweringSink m_sink;
   CTimberTestDocument m_document;
@@ -123,13 +112,13 @@ TEST_F(MaterialTest, DesignStrengthsAndModuliByHand) {
 TEST_F(MaterialTest, DepthFactorsOfSawnTimberAndGlulam) {
   CTreMaterVnRec* c24 = Material(M::kSawnTimber, 2, 1);
   // 45 mm high: (150 / 45)^0.2 = 1.27226; fmd of class B (kmod 0.9).
-  CTreGeomVnRec* low = Section(0.045f, 0.200f);
+  CTreGeomVnRec* low = m_document.AddSection(0.045f, 0.200f);
   EXPECT_NEAR(c24->GetDepthFactorH(low), 1.27226, 1e-4);
   EXPECT_NEAR(c24->GetDesignStrength(M::kColFmk, M::kLoadMediumTerm, low, TRUE, FALSE), 21.13908, 1e-3);
   // The width of 200 mm gives no factor.
   EXPECT_EQ(c24->GetDepthFactorB(low), 1.0f);
   // 30 mm counts as 40 mm, (150 / 40)^0.2 = 1.3026, capped at 1.3.
-  CTreGeomVnRec* thin = Section(0.030f, 0.030f);
+  CTreGeomVnRec* thin = m_document.AddSection(0.030f, 0.030f);
   EXPECT_EQ(c24->GetDepthFactorH(thin), 1.3f);
   EXPECT_EQ(c24->GetDepthFactorB(thin), 1.3f);
   // No section at all: taken as 40 mm.
@@ -137,7 +126,7 @@ TEST_F(MaterialTest, DepthFactorsOfSawnTimberAndGlulam) {
 
   // ft0d of 48 x 198: the smaller factor, the height's 1.0 (the width's is
   // (150 / 48)^0.2 = 1.2559); with either flag.
-  CTreGeomVnRec* plank = Section(0.198f, 0.048f);
+  CTreGeomVnRec* plank = m_document.AddSection(0.198f, 0.048f);
   EXPECT_NEAR(c24->GetDepthFactorB(plank), 1.25594, 1e-4);
   const double ft0d = 14.0 * 0.9 / 1.3;
   EXPECT_NEAR(c24->GetDesignStrength(M::kColFt0k, M::kLoadMediumTerm, plank, TRUE, FALSE), ft0d, 1e-4);
@@ -149,7 +138,7 @@ TEST_F(MaterialTest, DepthFactorsOfSawnTimberAndGlulam) {
   // Glulam: (600 / d)^0.1, at most 1.1. GL32h, 300 mm: 1.07177; fmd of class
   // C in climate class 1: 32 x 1.07177 / 1.25.
   CTreMaterVnRec* gl = Material(M::kGlulam, 4, 0);
-  CTreGeomVnRec* beam = Section(0.300f, 0.100f);
+  CTreGeomVnRec* beam = m_document.AddSection(0.300f, 0.100f);
   EXPECT_NEAR(gl->GetDepthFactorH(beam), 1.07177, 1e-4);
   EXPECT_NEAR(gl->GetDesignStrength(M::kColFmk, M::kLoadShortTerm, beam, TRUE, FALSE), 27.4374, 1e-3);
   EXPECT_EQ(gl->GetDepthFactorB(beam), 1.1f) << "(600 / 100)^0.1 = 1.196, capped";

@@ -443,16 +443,6 @@ void ExpectValue(float actual, float expected, const char* what) {
 
 class MemberCheckTest : public ::testing::TestWithParam<MemberCase> {
  protected:
-  CTreGeomVnRec* Section(float h, float b) {
-    C_Rekt_Tre_Profil profile;
-    profile.SetString("S", CProLibProfil::kColName);
-    profile.SetFloat(h, C_Rekt_Tre_Profil::kColHeight);
-    profile.SetFloat(b, C_Rekt_Tre_Profil::kColWidth);
-    profile.ComputeConstants();
-    CTreGeomVnRec* geometry = m_document.AddGeometry();
-    EXPECT_TRUE(geometry->SelectProfil(&profile));
-    return geometry;
-  }
 
   CAnsweringSink m_sink;
   CTimberTestDocument m_document;
@@ -463,7 +453,7 @@ TEST_P(MemberCheckTest, StrengthsStabilityAndUtilisationsMatchTheHandCalculation
   CTreMaterVnRec* material = m_document.AddMaterial(c.timberType);
   ASSERT_TRUE(material->EditIntOrBool(c.strengthClass, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
   ASSERT_TRUE(material->EditIntOrBool(c.climate, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
-  CTreGeomVnRec* geometry = Section(c.h, c.b);
+  CTreGeomVnRec* geometry = m_document.AddSection(c.h, c.b);
   CTreStavVnElem* member = m_document.AddMember(4000.0f, material, geometry);
   member->SetFloat(c.lengthY, E::kColLengthY);
   member->SetFloat(c.lengthZ, E::kColLengthZ);

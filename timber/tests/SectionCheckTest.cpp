@@ -36,21 +36,11 @@ class SectionCheckTest : public ::testing::Test {
     m_material = m_document.AddMaterial(CTreMaterVnRec::kSawnTimber);
     m_material->EditIntOrBool(2, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
     m_material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
-    m_geometry = Section(0.198f, 0.048f);
+    m_geometry = m_document.AddSection(0.198f, 0.048f);
     m_member = m_document.AddMember(4000.0f, m_material, m_geometry);
     m_combination = m_document.AddCombination(0);
     m_capacity = m_document.AddCapacity(m_member, m_combination, 3);
     m_point = m_document.AddPoint(m_member, 2000.0f, m_geometry);
-  }
-  CTreGeomVnRec* Section(float h, float b) {
-    C_Rekt_Tre_Profil profile;
-    profile.SetString("S", CProLibProfil::kColName);
-    profile.SetFloat(h, C_Rekt_Tre_Profil::kColHeight);
-    profile.SetFloat(b, C_Rekt_Tre_Profil::kColWidth);
-    profile.ComputeConstants();
-    CTreGeomVnRec* geometry = m_document.AddGeometry();
-    EXPECT_TRUE(geometry->SelectProfil(&profile));
-    return geometry;
   }
   // The point's forces, its stresses, and design strengths set by hand:
   // fmdy 20, fmdz 25, ft0d 10, fc0d 15, fvd 1.5; no buckling, kLT as given.
@@ -250,7 +240,7 @@ TEST_F(SectionCheckTest, WithoutAProfileNothingIsCheckedAndNothingShown) {
 }
 
 TEST_F(SectionCheckTest, ASquareSectionHasNoLateralTorsionalCheck) {
-  CTreGeomVnRec* square = Section(0.1f, 0.1f);
+  CTreGeomVnRec* square = m_document.AddSection(0.1f, 0.1f);
   m_member->SetGeometry(square, FALSE);
   m_point->SetPointer(square, CVnTverrElem::kColGeometry);
   m_document.AddForces(m_point, m_capacity, 0, 0, 1, 0, 0);

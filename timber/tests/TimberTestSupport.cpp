@@ -112,6 +112,17 @@ CTreGeomVnRec* CTimberTestDocument::AddGeometry() {
   return static_cast<CTreGeomVnRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
 }
 
+CTreGeomVnRec* CTimberTestDocument::AddSection(float h, float b) {
+  C_Rekt_Tre_Profil profile;
+  profile.SetString("S", CProLibProfil::kColName);
+  profile.SetFloat(h, C_Rekt_Tre_Profil::kColHeight);
+  profile.SetFloat(b, C_Rekt_Tre_Profil::kColWidth);
+  profile.ComputeConstants();
+  CTreGeomVnRec* geometry = AddGeometry();
+  EXPECT_TRUE(geometry->SelectProfil(&profile));
+  return geometry;
+}
+
 CTreStavVnElem* CTimberTestDocument::AddMember(float span, CTreMaterVnRec* material,
                                                CTreGeomVnRec* geometry) {
   CVnRecordList* bars = Root()->GetBars();

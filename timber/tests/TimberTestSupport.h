@@ -60,6 +60,8 @@ class CTimberTestDocument : public CZebDocument {
   CTreMaterVnRec* AddMaterial(int timberType);
   // A new timber geometry appended to list 112.
   CTreGeomVnRec* AddGeometry();
+  // A new timber geometry of a rectangular section h x b (metres), named "S".
+  CTreGeomVnRec* AddSection(float h, float b);
   // A new timber member of the span length (mm) with the material and the
   // geometry, its three checks on, its buckling lengths the span.
   CTreStavVnElem* AddMember(float span, CTreMaterVnRec* material, CTreGeomVnRec* geometry);

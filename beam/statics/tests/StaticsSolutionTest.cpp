@@ -601,6 +601,35 @@ const SolutionCase kCases[] = {
             0.0, 1e-9},
        };
      }},
+    {"SpanWiseLoadingWithACantilever",
+     [](SolT& t) {
+       // Q = 10 kN/m span by span (1.5 / 0) on a 5 m span with a 2 m
+       // overhang. Q on the span alone: a simple span, midspan -q L^2 / 8,
+       // end force q L / 2. Q on the overhang alone: q c^2 / 2 = 20 kNm over
+       // the support, half of it at midspan, and the end support pulled
+       // down by 20 kNm / L = 4 kN.
+       const double L = 5000.0, c = 2000.0, q = 10.0;
+       t.MakeBeam({L, c});
+       t.SetType(2, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* load = t.AddCase("Q");
+       for (int i = 0; i < 2; ++i) t.AddUniform(load, i, q);
+       CKombKBRec* uls = t.AddCombination(0, "B");
+       t.AddRow(uls, load, 1.5, kBySpan, 0.0);
+       const double overhang = q * c * c / 2.0 / 1e6;  // kNm
+       return std::vector<Expected>{
+           {"smallest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 4); },
+            -1.5 * q * L * L / 8.0 / 1e6},
+           {"largest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 1); },
+            1.5 * overhang / 2.0},
+           {"largest moment over the support", [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 1); },
+            1.5 * overhang},
+           {"largest force at the end support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 0, uls, 11); }, 1.5 * q * L / 2.0 / 1000.0},
+           {"smallest force at the end support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 0, uls, 16); },
+            -1.5 * overhang * 1e6 / L / 1000.0},
+       };
+     }},
     {"ExtremesOverCombinations",
      [](SolT& t) {
        // Ultimate: 1.35 G, and 1.2 G + 1.5 Q; serviceability: G + Q.

@@ -19,11 +19,14 @@
 #include <vector>
 
 #include "beam/statics/EnkKombVnRec.h"
+#include "beam/statics/EnkLastVnRec.h"
 #include "beam/statics/KnuteOpplKBElem.h"
 #include "beam/statics/KombKBRec.h"
 #include "beam/statics/LastKBRec.h"
 #include "beam/statics/SoylOpplVnElem.h"
 #include "beam/statics/SoyleGeomKBList.h"
+#include "beam/statics/StavVnElem.h"
+#include "beam/statics/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 
 namespace {
@@ -56,6 +59,7 @@ class StaticsSolutionTest : public StaticsFixture, public ::testing::WithParamIn
  public:
   using StaticsFixture::AddCase;
   using StaticsFixture::AddCombination;
+  using StaticsFixture::AddPoint;
   using StaticsFixture::AddRow;
   using StaticsFixture::AddUniform;
   using StaticsFixture::CombinationValue;
@@ -64,8 +68,10 @@ class StaticsSolutionTest : public StaticsFixture, public ::testing::WithParamIn
   using StaticsFixture::MakeBeam;
   using StaticsFixture::Node;
   using StaticsFixture::Root;
+  using StaticsFixture::SectionAt;
   using StaticsFixture::SectionMoment;
   using StaticsFixture::SetType;
+  using StaticsFixture::Span;
   using StaticsFixture::SupportForce;
   using StaticsFixture::SupportMoment;
 };
@@ -113,6 +119,31 @@ Expected SolvedDeflection(std::string what, CKombKBRec* sls, int span, double x,
             return s.Displacement(span, x, sls);
           },
           value, 0.01};
+}
+
+// A single load of any type on a span: a and d in mm, the intensities as
+// entered (kN/m, kN or kNm).
+void AddSolutionLoad(SolT& t, CLastKBRec* loadCase, int span, int type, double a, double d, double q1,
+                     double q2 = 0.0) {
+  CVnRecordList* loads = loadCase->GetLoads();
+  CVnRecord* load = loads->GetAt(loads->AddTail(loads->CreateRecord(type, 0), 0, nullptr));
+  load->SetPointer(t.Span(span), CEnkLastVnRec::kColSpan);
+  load->SetFloat(static_cast<float>(a), CEnkLastVnRec::kColDistance);
+  load->SetFloat(static_cast<float>(d), CEnkLastVnRec::kColExtent);
+  load->SetFloat(static_cast<float>(q1), CEnkLastVnRec::kColIntensity1);
+  load->SetFloat(static_cast<float>(q2), CEnkLastVnRec::kColIntensity2);
+}
+
+// A column of a load case's section record at the section nearest to x.
+double SectionValue(SolT& t, int span, double x, CLastKBRec* loadCase, int column) {
+  CVnRecord* record = t.SectionAt(span, x)->FindLoadCaseRecord(loadCase);
+  return record ? record->GetFloat(column) : std::nan("");
+}
+
+// A column of a support's record of the combination (kN, kNm).
+double SupportCombinationValue(SolT& t, int node, CKombKBRec* combination, int column) {
+  CVnRecord* record = t.Node(node)->FindCombinationReaction(combination);
+  return record ? record->GetFloat(column) : std::nan("");
 }
 
 // Equal spans under q: the support moments (factors of q L^2) and the
@@ -290,6 +321,198 @@ const SolutionCase kCases[] = {
             q * c + q * c * c / 2.0 / L},
        };
      }},
+    {"PointLoadsAtMidspans",
+     [](SolT& t) {
+       // Two spans of 5 m with P = 20 kN at each midspan: by the three-moment
+       // equation 4 L M_B = -2 (3 P L^2 / 8), so M_B = 3 P L / 16 (hogging);
+       // R_A = P/2 - M_B/L = 5P/16, R_B = 2 (P/2 + 3P/16) = 11P/8. Under the
+       // load the span sags by R_A L/2 = 5PL/32; the points 0.3 mm either
+       // side of it carry -R_A x and then -R_A x + P (x - L/2).
+       const double L = 5000.0, P = 20000.0, x = L / 2;
+       t.MakeBeam({L, L});
+       CLastKBRec* g = t.AddCase("G");
+       t.AddPoint(g, 0, x, 20.0);
+       t.AddPoint(g, 1, x, 20.0);
+       OneCaseCombination(t, g);
+       const double ra = 5.0 * P / 16.0;
+       return std::vector<Expected>{
+           {"force at the end support", [g](SolT& s) { return s.SupportForce(0, g); }, ra},
+           {"force at the middle support", [g](SolT& s) { return s.SupportForce(1, g); }, 11.0 * P / 8.0},
+           {"moment over the middle support", [g, L](SolT& s) { return s.SectionMoment(0, L, g); },
+            3.0 * P * L / 16.0},
+           {"moment just before the load", [g, x](SolT& s) { return SectionValue(s, 0, x - 0.3, g, 1); },
+            -ra * (x - 0.3)},
+           {"moment just after the load", [g, x](SolT& s) { return SectionValue(s, 0, x + 0.3, g, 1); },
+            -ra * (x + 0.3) + P * 0.3},
+           {"shear just before the load", [g, x](SolT& s) { return SectionValue(s, 0, x - 0.3, g, 2); }, ra},
+           {"shear just after the load", [g, x](SolT& s) { return SectionValue(s, 0, x + 0.3, g, 2); },
+            ra - P},
+       };
+     }},
+    {"MomentLoadAtMidspan",
+     [](SolT& t) {
+       // A simply supported span of 5 m with an anticlockwise M0 = 10 kNm at
+       // midspan: the reactions form the opposing couple, +M0/L at the left
+       // and -M0/L at the right; the moment (hogging positive) runs
+       // -M0 x / L up to the load and jumps by +M0 there.
+       const double L = 5000.0, M0 = 10.0e6, x = L / 2;
+       t.MakeBeam({L});
+       CLastKBRec* g = t.AddCase("G");
+       AddSolutionLoad(t, g, 0, CEnkLastVnRec::kMoment, x, 0.0, 10.0);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"left force", [g](SolT& s) { return s.SupportForce(0, g); }, M0 / L},
+           {"right force", [g](SolT& s) { return s.SupportForce(1, g); }, -M0 / L},
+           {"moment just before the load", [g, x](SolT& s) { return SectionValue(s, 0, x - 0.3, g, 1); },
+            -M0 * (x - 0.3) / L},
+           {"moment just after the load", [g, x](SolT& s) { return SectionValue(s, 0, x + 0.3, g, 1); },
+            M0 - M0 * (x + 0.3) / L},
+           {"no moment at the right end", [g, L](SolT& s) { return s.SectionMoment(0, L, g) / 1e6; }, 0.0,
+            1e-6},
+       };
+     }},
+    {"MomentLoadOverTheMiddleSupport",
+     [](SolT& t) {
+       // M0 = 10 kNm anticlockwise at the end of span 0 of two 5 m spans,
+       // i.e. on the middle node: K theta = (0, -M0, 0) with K = EI/L
+       // [[4,2,0],[2,8,2],[0,2,4]] gives theta_B = -M0 L / 6EI and
+       // theta_A = theta_C = M0 L / 12EI; each span takes M0/2 (the moment
+       // goes from -M0/2 to +M0/2 across the node), the reactions are
+       // +M0/2L, 0, -M0/2L and the support itself takes no moment.
+       const double L = 5000.0, M0 = 10.0e6;
+       t.MakeBeam({L, L});
+       CLastKBRec* g = t.AddCase("G");
+       AddSolutionLoad(t, g, 0, CEnkLastVnRec::kMoment, L, 0.0, 10.0);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"force at A", [g](SolT& s) { return s.SupportForce(0, g); }, M0 / (2 * L)},
+           {"force at B", [g](SolT& s) { return s.SupportForce(1, g) / 1e3; }, 0.0, 1e-6},
+           {"force at C", [g](SolT& s) { return s.SupportForce(2, g); }, -M0 / (2 * L)},
+           {"moment at B from the left", [g, L](SolT& s) { return s.SectionMoment(0, L, g); }, -M0 / 2},
+           {"moment at B from the right", [g](SolT& s) { return s.SectionMoment(1, 0.0, g); }, M0 / 2},
+           {"support moment at B", [g](SolT& s) { return s.SupportMoment(1, g) / 1e6; }, 0.0, 1e-6},
+           {"rotation of B", [g](SolT& s) { return s.Node(1)->GetLoadCaseResult(g)->GetFloat(1) / 1e-6; },
+            -M0 * L / (6.0 * kStiffnessEI) / 1e-6},
+       };
+     }},
+    {"UniformTrapezoidOverThreeSpans",
+     [](SolT& t) {
+       // One trapezoid of q1 = q2 = 10 kN/m from the start of span 0 over
+       // all three 5 m spans is cut at both span ends and must act as the
+       // uniform load: support moments 0.1 q L^2, forces 0.4 and 1.1 q L.
+       const double L = 5000.0, q = 10.0;
+       t.MakeBeam({L, L, L});
+       CLastKBRec* g = t.AddCase("G");
+       AddSolutionLoad(t, g, 0, CEnkLastVnRec::kTrapezoid, 0.0, 3 * L, q, q);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"force at A", [g](SolT& s) { return s.SupportForce(0, g); }, 0.4 * q * L},
+           {"force at B", [g](SolT& s) { return s.SupportForce(1, g); }, 1.1 * q * L},
+           {"force at C", [g](SolT& s) { return s.SupportForce(2, g); }, 1.1 * q * L},
+           {"force at D", [g](SolT& s) { return s.SupportForce(3, g); }, 0.4 * q * L},
+           {"moment over B", [g, L](SolT& s) { return s.SectionMoment(0, L, g); }, 0.1 * q * L * L},
+           {"moment over C", [g](SolT& s) { return s.SectionMoment(2, 0.0, g); }, 0.1 * q * L * L},
+       };
+     }},
+    {"TriangleOverTwoSpans",
+     [](SolT& t) {
+       // A load rising from 0 to q = 12 kN/m over two 5 m spans is q/2
+       // uniform plus a part antisymmetric about the middle support, which
+       // leaves M_B alone: M_B = (q/2) L^2 / 8. The antisymmetric part acts
+       // on simple spans (-qL/6, 0, +qL/6), the uniform part gives
+       // (3, 10, 3) (q/2) L / 8: R = (1, 30, 17) q L / 48.
+       const double L = 5000.0, q = 12.0;
+       t.MakeBeam({L, L});
+       CLastKBRec* g = t.AddCase("G");
+       AddSolutionLoad(t, g, 0, CEnkLastVnRec::kTrapezoid, 0.0, 2 * L, 0.0, q);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"force at A", [g](SolT& s) { return s.SupportForce(0, g); }, q * L / 48.0},
+           {"force at B", [g](SolT& s) { return s.SupportForce(1, g); }, 30.0 * q * L / 48.0},
+           {"force at C", [g](SolT& s) { return s.SupportForce(2, g); }, 17.0 * q * L / 48.0},
+           {"moment over B", [g, L](SolT& s) { return s.SectionMoment(0, L, g); }, q * L * L / 16.0},
+           {"moment over B from the right", [g](SolT& s) { return s.SectionMoment(1, 0.0, g); },
+            q * L * L / 16.0},
+       };
+     }},
+    {"FixedAtBothEnds",
+     [](SolT& t) {
+       // Both rotations held: the fixed-end values stand, q L^2 / 12 at the
+       // ends (the supports turn opposite ways) and -q L^2 / 24 at midspan.
+       const double L = 5000.0, q = 10.0;
+       t.MakeBeam({L});
+       t.SetType(0, CKnuteOpplKBElem::kFixed);
+       t.SetType(1, CKnuteOpplKBElem::kFixed);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       return std::vector<Expected>{
+           {"moment at the left end", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); }, q * L * L / 12.0},
+           {"moment at the right end", [g, L](SolT& s) { return s.SectionMoment(0, L, g); },
+            q * L * L / 12.0},
+           {"moment at midspan", [g, L](SolT& s) { return s.SectionMoment(0, L / 2, g); }, -q * L * L / 24.0},
+           {"left support moment", [g](SolT& s) { return s.SupportMoment(0, g); }, q * L * L / 12.0},
+           {"right support moment", [g](SolT& s) { return s.SupportMoment(1, g); }, -q * L * L / 12.0},
+           {"right force", [g](SolT& s) { return s.SupportForce(1, g); }, q * L / 2.0},
+       };
+     }},
+    {"CantileverFromAFixedSupport",
+     [](SolT& t) {
+       // One unknown (n = 1), held: the cantilever of 3 m keeps its own terms,
+       // q c^2 / 2 and q c at the support; its tip goes down q c^4 / 8 E I.
+       const double c = 3000.0, q = 10.0, E = 10000.0, I = 5.4e9;
+       t.MakeBeam({c}, E, I);
+       t.SetType(0, CKnuteOpplKBElem::kFixed);
+       t.SetType(1, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       return std::vector<Expected>{
+           {"support moment", [g](SolT& s) { return s.SupportMoment(0, g); }, q * c * c / 2.0},
+           {"support force", [g](SolT& s) { return s.SupportForce(0, g); }, q * c},
+           {"moment at the support", [g](SolT& s) { return s.SectionMoment(0, 0.0, g); }, q * c * c / 2.0},
+           {"tip deflection",
+            [sls, c](SolT& s) {
+              EXPECT_TRUE(s.Root()->SolveDeflections());
+              return s.Displacement(0, c, sls);
+            },
+            -q * c * c * c * c / (8.0 * E * I), 0.01},
+           {"no deflection at the support", [sls](SolT& s) { return s.Displacement(0, 0.0, sls); }, 0.0,
+            1e-6},
+       };
+     }},
+    {"ColumnsBelowAndAbove",
+     [](SolT& t) {
+       // Columns below (far end pinned: 3 Es Is / Ls = 1.62e10) and above
+       // (far end fixed: 4 Es Is / Ls = 2.16e10) of the default 300 x 300,
+       // 2.5 m: k = 3.78e10 against the span's 3EI/L = 3.24e10. The support
+       // moment splits 3 : 4 between them; the support's own spring is 0.
+       const double L = 5000.0, q = 10.0, eI = kStiffnessEI;
+       t.MakeBeam({L});
+       CSoyleGeomKBList* columns = t.Root()->GetColumnList();
+       auto* below = static_cast<CSoylOpplVnElem*>(columns->GetAt(columns->AddTail(nullptr, 0, nullptr)));
+       auto* above = static_cast<CSoylOpplVnElem*>(columns->GetAt(columns->AddTail(nullptr, 0, nullptr)));
+       below->SetFloat(0.0f, CSoylOpplVnElem::kColRestraint);
+       above->SetFloat(1.0f, CSoylOpplVnElem::kColRestraint);
+       t.SetType(0, CKnuteOpplKBElem::kColumnsBoth);
+       t.Node(0)->SetPointer(below, CKnuteOpplKBElem::kColColumnBelow);
+       t.Node(0)->SetPointer(above, CKnuteOpplKBElem::kColColumnAbove);
+       const double k = 1.62e10 + 2.16e10;
+       CLastKBRec* g = t.AddCase("G");
+       t.AddUniform(g, 0, q);
+       OneCaseCombination(t, g);
+       const double m = PartlyFixedMoment(q, L, k, eI);
+       auto part = [g](int column) {
+         return [g, column](SolT& s) { return s.Node(0)->FindLoadCaseReaction(g)->GetFloat(column); };
+       };
+       return std::vector<Expected>{
+           {"support moment", [g](SolT& s) { return s.SupportMoment(0, g); }, m},
+           {"spring part", [f = part(3)](SolT& s) { return f(s) / 1e6; }, 0.0, 1e-6},
+           {"part below", part(4), m * 3.0 / 7.0},
+           {"part above", part(5), m * 4.0 / 7.0},
+       };
+     }},
     {"CombinationGroupsBySign",
      [](SolT& t) {
        // G = 5 kN/m permanent (1.0 / 1.0), Q = 10 kN/m variable (1.5 / 0)
@@ -318,6 +541,38 @@ const SolutionCase kCases[] = {
             5.0 * m / 8.0},
        };
      }},
+    {"PsiScalesTheVariableRow",
+     [](SolT& t) {
+       // G = 5 kN/m (1.0 / 1.0) and Q = 10 kN/m (1.5 / 0, psi 0.7) on two
+       // 5 m spans: Q enters by 1.5 x 0.7 = 1.05. Middle support force
+       // 10/8 q L, end support 3/8 q L, in kN: the largest takes G + 1.05 Q,
+       // the smallest G alone; over the middle support the largest moment
+       // is (5 + 10.5) L^2 / 8.
+       const double L = 5000.0, m = L * L / 1e6;
+       t.MakeBeam({L, L});
+       CLastKBRec* g = t.AddCase("G");
+       CLastKBRec* q = t.AddCase("Q");
+       for (int i = 0; i < 2; ++i) {
+         t.AddUniform(g, i, 5.0);
+         t.AddUniform(q, i, 10.0);
+       }
+       CKombKBRec* uls = t.AddCombination(0, "B");
+       t.AddRow(uls, g, 1.0, kPermanent, 1.0);
+       t.AddRow(uls, q, 1.5, kVariable, 0.0, 0.7);
+       const double full = 5.0 + 10.5, kN = L / 1000.0;
+       return std::vector<Expected>{
+           {"largest moment over the support", [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 1); },
+            full * m / 8.0},
+           {"largest force at the middle support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 1, uls, 11); }, full * 10.0 / 8.0 * kN},
+           {"smallest force at the middle support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 1, uls, 16); }, 5.0 * 10.0 / 8.0 * kN},
+           {"largest force at the end support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 0, uls, 11); }, full * 3.0 / 8.0 * kN},
+           {"smallest force at the end support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 0, uls, 16); }, 5.0 * 3.0 / 8.0 * kN},
+       };
+     }},
     {"SpanWiseLoading",
      [](SolT& t) {
        // Q = 10 kN/m span by span (1.5 / 0) on two spans of 5 m. With Q on
@@ -344,6 +599,35 @@ const SolutionCase kCases[] = {
                      s.Root()->GetChildList(1262)->GetRecordCount() + (load->GetPointer(0) ? 1.0 : 0.0);
             },
             0.0, 1e-9},
+       };
+     }},
+    {"SpanWiseLoadingWithACantilever",
+     [](SolT& t) {
+       // Q = 10 kN/m span by span (1.5 / 0) on a 5 m span with a 2 m
+       // overhang. Q on the span alone: a simple span, midspan -q L^2 / 8,
+       // end force q L / 2. Q on the overhang alone: q c^2 / 2 = 20 kNm over
+       // the support, half of it at midspan, and the end support pulled
+       // down by 20 kNm / L = 4 kN.
+       const double L = 5000.0, c = 2000.0, q = 10.0;
+       t.MakeBeam({L, c});
+       t.SetType(2, CKnuteOpplKBElem::kCantilever);
+       CLastKBRec* load = t.AddCase("Q");
+       for (int i = 0; i < 2; ++i) t.AddUniform(load, i, q);
+       CKombKBRec* uls = t.AddCombination(0, "B");
+       t.AddRow(uls, load, 1.5, kBySpan, 0.0);
+       const double overhang = q * c * c / 2.0 / 1e6;  // kNm
+       return std::vector<Expected>{
+           {"smallest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 4); },
+            -1.5 * q * L * L / 8.0 / 1e6},
+           {"largest moment at midspan", [uls, L](SolT& s) { return s.CombinationValue(0, L / 2, uls, 1); },
+            1.5 * overhang / 2.0},
+           {"largest moment over the support", [uls, L](SolT& s) { return s.CombinationValue(0, L, uls, 1); },
+            1.5 * overhang},
+           {"largest force at the end support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 0, uls, 11); }, 1.5 * q * L / 2.0 / 1000.0},
+           {"smallest force at the end support",
+            [uls](SolT& s) { return SupportCombinationValue(s, 0, uls, 16); },
+            -1.5 * overhang * 1e6 / L / 1000.0},
        };
      }},
     {"ExtremesOverCombinations",

@@ -100,10 +100,19 @@ function(qv_add_benchmarks library)
 endfunction()
 
 # qv_add_fuzzer(<name> SOURCES <files> LIBS <targets> CORPUS <dir>)
-# A libFuzzer target, built only in the fuzz configuration. Its CTest entry runs
-# the seed corpus and a short random session.
+# A libFuzzer target in the fuzz configuration; its CTest entry runs the seed
+# corpus and a short random session. In the other configurations the same
+# entry point is linked with a replay driver, and the test <name>_seeds runs
+# every seed through it once, with that build's sanitizers.
 function(qv_add_fuzzer name)
   if(NOT QV_FUZZ)
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    set(target ${name}_replay)
+    add_executable(${target} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/FuzzReplayMain.cpp")
+    target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_TEST_OPTIONS})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    add_test(NAME ${name}_seeds COMMAND $<TARGET_FILE:${target}> ${ARG_CORPUS})
+    set_tests_properties(${name}_seeds PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     return()
   endif()
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})

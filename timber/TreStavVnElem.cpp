@@ -274,19 +274,14 @@ void CTreStavVnElem::SetDesignStrengths(CTreKapStavResult* result, CTreKapStavRe
 }
 
 BOOL CTreStavVnElem::IsBucklingCheckedY(CTreKapStavRec* capacity) {
-  if (!m_bCheckY) return FALSE;
-  if (!capacity) return TRUE;
-  if (!m_pSections) return FALSE;
-  for (POSITION p = m_pSections->GetHeadPosition(); p;) {
-    auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p));
-    if (point && point->HasCompression(capacity)) return TRUE;
-  }
-  return FALSE;
+  return m_bCheckY && (!capacity || HasCompression(capacity));
 }
 
 BOOL CTreStavVnElem::IsBucklingCheckedZ(CTreKapStavRec* capacity) {
-  if (!m_bCheckZ) return FALSE;
-  if (!capacity) return TRUE;
+  return m_bCheckZ && (!capacity || HasCompression(capacity));
+}
+
+BOOL CTreStavVnElem::HasCompression(CTreKapStavRec* capacity) {
   if (!m_pSections) return FALSE;
   for (POSITION p = m_pSections->GetHeadPosition(); p;) {
     auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p));

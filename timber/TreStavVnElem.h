@@ -94,6 +94,9 @@ class CTreStavVnElem : public CStavVnElem {
   void SetDesignStrengths(CTreKapStavResult* result, CTreKapStavRec* capacity);
   BOOL IsBucklingCheckedY(CTreKapStavRec* capacity);
   BOOL IsBucklingCheckedZ(CTreKapStavRec* capacity);
+  // TRUE when a section point of the member is in compression under the
+  // capacity record's combination.
+  BOOL HasCompression(CTreKapStavRec* capacity);
   // kc of the axis, or -1.0 when the slenderness is over 200.
   float CheckSlendernessY(CTreKapStavResult* result, CTreKapStavRec* capacity, BOOL checked);
   float CheckSlendernessZ(CTreKapStavResult* result, CTreKapStavRec* capacity, BOOL checked);

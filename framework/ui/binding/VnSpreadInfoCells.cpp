@@ -11,6 +11,17 @@
 
 namespace {
 
+// Runs the action on the record and record column of a cell; FALSE when the
+// cell has no record.
+template <class Action>
+BOOL OnCellRecord(CVnSpreadInfo& info, int gridColumn, int row, Action action) {
+  int recordColumn = 0;
+  CVnRecord* record = info.GetRecord(gridColumn, row, recordColumn);
+  if (!record) return FALSE;
+  action(record, recordColumn);
+  return TRUE;
+}
+
 // Texts of the range of a bool column.
 constexpr UINT kBoolLowText = 27068;   // "Svar nei på spørsmålet"
 constexpr UINT kBoolHighText = 27067;  // "Svar ja på spørsmålet"
@@ -131,11 +142,8 @@ BOOL CVnSpreadInfo::GetCellText(std::string& text, int gridColumn, int row, DWOR
 // --- Typed getters ------------------------------------------------------------------------
 
 BOOL CVnSpreadInfo::GetCellByte(BYTE& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  value = record->GetByte(recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row,
+                      [&](CVnRecord* record, int recordColumn) { value = record->GetByte(recordColumn); });
 }
 
 BOOL CVnSpreadInfo::GetCellInt(int& value, int gridColumn, int row) {
@@ -161,44 +169,30 @@ BOOL CVnSpreadInfo::GetCellInt(int& value, int gridColumn, int row) {
 }
 
 BOOL CVnSpreadInfo::GetCellFloat(float& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  value = record->GetFloat(recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row,
+                      [&](CVnRecord* record, int recordColumn) { value = record->GetFloat(recordColumn); });
 }
 
 BOOL CVnSpreadInfo::GetCellDouble(double& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  value = record->GetDouble(recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row,
+                      [&](CVnRecord* record, int recordColumn) { value = record->GetDouble(recordColumn); });
 }
 
 BOOL CVnSpreadInfo::GetCellString(std::string& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  // A text column's text; the display text of a column of another type.
-  record->GetColumnText(value, recordColumn, 0, 0);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    // A text column's text; the display text of a column of another type.
+    record->GetColumnText(value, recordColumn, 0, 0);
+  });
 }
 
 BOOL CVnSpreadInfo::GetCellTime(CTime& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  value = record->GetTime(recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row,
+                      [&](CVnRecord* record, int recordColumn) { value = record->GetTime(recordColumn); });
 }
 
 BOOL CVnSpreadInfo::GetCellPointer(CVnRecord*& value, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  value = record->GetPointer(recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row,
+                      [&](CVnRecord* record, int recordColumn) { value = record->GetPointer(recordColumn); });
 }
 
 BOOL CVnSpreadInfo::IsCellOverLimit(int gridColumn, int row) {
@@ -210,19 +204,15 @@ BOOL CVnSpreadInfo::IsCellOverLimit(int gridColumn, int row) {
 // --- Typed setters ------------------------------------------------------------------------
 
 BOOL CVnSpreadInfo::SetCellByte(BYTE value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditByte(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditByte(value, flags, sender, recordColumn);
+  });
 }
 
 BOOL CVnSpreadInfo::SetCellBool(BOOL value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditIntOrBool(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditIntOrBool(value, flags, sender, recordColumn);
+  });
 }
 
 BOOL CVnSpreadInfo::SetCellInt(int value, DWORD flags, CObject* sender, int gridColumn, int row) {
@@ -242,52 +232,40 @@ BOOL CVnSpreadInfo::SetCellInt(int value, DWORD flags, CObject* sender, int grid
 }
 
 BOOL CVnSpreadInfo::SetCellLong(LONG value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditLong(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditLong(value, flags, sender, recordColumn);
+  });
 }
 
 BOOL CVnSpreadInfo::SetCellFloat(float value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditFloat(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditFloat(value, flags, sender, recordColumn);
+  });
 }
 
 BOOL CVnSpreadInfo::SetCellDouble(double value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditDouble(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditDouble(value, flags, sender, recordColumn);
+  });
 }
 
 BOOL CVnSpreadInfo::SetCellString(const std::string& value, DWORD flags, CObject* sender, int gridColumn,
                                   int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditString(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditString(value, flags, sender, recordColumn);
+  });
 }
 
 BOOL CVnSpreadInfo::SetCellTime(CTime value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditTime(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditTime(value, flags, sender, recordColumn);
+  });
 }
 
 BOOL CVnSpreadInfo::SetCellPointer(CVnRecord* value, DWORD flags, CObject* sender, int gridColumn, int row) {
-  int recordColumn = 0;
-  CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
-  if (!record) return FALSE;
-  record->EditPointer(value, flags, sender, recordColumn);
-  return TRUE;
+  return OnCellRecord(*this, gridColumn, row, [&](CVnRecord* record, int recordColumn) {
+    record->EditPointer(value, flags, sender, recordColumn);
+  });
 }
 
 // --- Column range -------------------------------------------------------------------------

@@ -268,16 +268,8 @@ TEST_F(StaticsReportTest, TheReportPrintsIntoAPdfFileWithoutAScreen) {
     CPrintInfo info;
     EXPECT_EQ(PrintPages(job, info, dc, "Bjelke"), pages);
   }
-  std::string info, text;
-  for (auto [command, out] : {std::pair{"pdfinfo", &info}, std::pair{"pdftotext", &text}}) {
-    const std::string line = std::string(command) + " '" + path + "'" + (out == &text ? " -" : "") + " 2>/dev/null";
-    if (FILE* pipe = popen(line.c_str(), "r")) {
-      char buffer[4096];
-      size_t n;
-      while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
-      pclose(pipe);
-    }
-  }
+  const std::string info = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
+  const std::string text = CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
   std::remove(path.c_str());
   const size_t field = info.find("Pages:");
   ASSERT_NE(field, std::string::npos) << info;

@@ -4,6 +4,7 @@
 // written by the report writer into a memory stream, and its pages played on
 // a recording printer device context, one recording per page.
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -182,6 +183,19 @@ inline std::vector<std::string> PageTexts(const std::vector<std::string>& calls)
     if (c.rfind("TextOut ", 0) != 0) continue;
     size_t quote = c.find('"');
     if (quote != std::string::npos) out.push_back(c.substr(quote + 1, c.size() - quote - 2));
+  }
+  return out;
+}
+
+// The standard output of a shell command of the test (pdfinfo, pdftotext on
+// a PDF the test printed).
+inline std::string CommandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
   }
   return out;
 }

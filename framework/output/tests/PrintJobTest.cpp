@@ -24,18 +24,6 @@ class PrintJobTest : public ::testing::Test {
   }
 };
 
-// The standard output of a command.
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
 size_t Count(const std::string& text, const std::string& word) {
   size_t n = 0;
   for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
@@ -69,8 +57,8 @@ TEST_F(PrintJobTest, AReportPrintedToPdfWithoutAScreen) {
     EXPECT_EQ(dc.GetPageCount(), pages);
     EXPECT_EQ(info.GetMaxPage(), static_cast<UINT>(pages));
   }
-  std::string pdfinfo = RunCommand("pdfinfo '" + path + "' 2>/dev/null");
-  std::string text = RunCommand("pdftotext '" + path + "' - 2>/dev/null");
+  std::string pdfinfo = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
+  std::string text = CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
   std::remove(path.c_str());
   size_t field = pdfinfo.find("Pages:");
   ASSERT_NE(field, std::string::npos) << pdfinfo;

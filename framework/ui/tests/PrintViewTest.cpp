@@ -64,14 +64,7 @@ int PdfPageCount(const std::string& path) {
 
 // The text of a PDF file, pages separated by form feeds.
 std::string PdfText(const std::string& path) {
-  std::string out;
-  if (FILE* pipe = popen(("pdftotext '" + path + "' - 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
+  return CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
 }
 
 bool FileThere(const std::string& path) { return std::ifstream(path).good(); }

@@ -34,16 +34,43 @@ if(NOT QV_FUZZ)
   include(GoogleTest)
 endif()
 
+# qv_folder_sources(<var> <dir>)
+# The .cpp files of a library folder and its rooms, leaving out the folders of
+# tests, benchmarks and fuzz targets (and the rooms of a library nested inside,
+# which have their own CMakeLists.txt).
+function(qv_folder_sources var dir)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*.cpp")
+  set(result)
+  foreach(file IN LISTS all)
+    if(file MATCHES "(^|/)(tests|bench|fuzz)/")
+      continue()
+    endif()
+    get_filename_component(sub "${file}" DIRECTORY)
+    set(nested FALSE)
+    while(sub)
+      if(EXISTS "${dir}/${sub}/CMakeLists.txt")
+        set(nested TRUE)
+        break()
+      endif()
+      get_filename_component(sub "${sub}" DIRECTORY)
+    endwhile()
+    if(NOT nested)
+      list(APPEND result "${dir}/${file}")
+    endif()
+  endforeach()
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
 # qv_add_library(<target> [DEPENDS <targets>...] [PRIVATE_DEPENDS <targets>...])
-# One static library from the .cpp files of the calling folder (not its tests,
-# bench or fuzz folders). Every header is included by its path from the
-# project's root: #include "platform/base/Archive.h".
+# One static library from the .cpp files of the calling folder and its rooms
+# (sub-folders), not its tests, bench or fuzz folders. Every header is included
+# by its path from the project's root: #include "platform/base/Archive.h".
 function(qv_add_library target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    qv_folder_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   if(NOT sources)
     return()  # a folder that has no code yet
@@ -55,13 +82,14 @@ function(qv_add_library target)
 endfunction()
 
 # qv_add_tests(<library> [LIBS <targets>...])
-# One GoogleTest program from <folder>/tests/*.cpp, registered with CTest.
+# One GoogleTest program from <folder>/tests/**/*.cpp (the tests mirror the
+# library's rooms), registered with CTest.
 function(qv_add_tests library)
   if(QV_FUZZ)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
   if(NOT sources OR NOT TARGET ${library})
     return()
   endif()

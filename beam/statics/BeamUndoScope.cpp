@@ -1,8 +1,8 @@
 #include "beam/statics/BeamUndoScope.h"
 
 #include "framework/data/VnDataSource.h"
-#include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
 
 CBeamUndoScope::CBeamUndoScope(CVnDataSource* source, UINT nameId) {
   CZebDocument* document = source ? source->GetZebDocument() : nullptr;

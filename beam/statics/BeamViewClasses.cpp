@@ -1,6 +1,6 @@
 #include "beam/statics/BeamViewClasses.h"
 
-#include "framework/ui/binding/VnChangeView.h"
+#include "framework/data/binding/VnChangeView.h"
 #include "platform/base/Object.h"
 
 const CRuntimeClass* FindBeamClass(const char* className) {

@@ -7,20 +7,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "beam/statics/EnkKombVnRec.h"
-#include "beam/statics/KnuteOpplElem.h"
-#include "beam/statics/KnuteOpplKBElem.h"
-#include "beam/statics/KnuteVnElem.h"
-#include "beam/statics/KombVnRec.h"
-#include "beam/statics/LastVnRec.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/StatikkStavKB.h"
-#include "beam/statics/StavVnElem.h"
-#include "beam/statics/TGeomVnRec.h"
-#include "beam/statics/VnEndKreftRec.h"
 #include "beam/statics/VnMatrise.h"
-#include "framework/data/VnUndoList.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/KnuteOpplElem.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/StatikkStavKB.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/VnEndKreftRec.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "beam/statics/TekKjoringRec.h"
 
-#include "beam/statics/AppAdministrator.h"
+#include "beam/statics/model/AppAdministrator.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/base/MessageSink.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/data/ProjectIniFile.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/settings/ProjectIniFile.h"
 
 IMPLEMENT_SERIAL(CKjoringRecord, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CKjoringRecord)

@@ -6,12 +6,12 @@
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnDataDestination.h"
 #include "framework/data/VnDocument.h"
-#include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/ui/binding/VnChangeView.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
-#include "framework/ui/binding/VnSpreadInfoCell.h"
-#include "framework/ui/binding/ZebTreeNode.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnSpreadInfoCell.h"
+#include "framework/data/binding/ZebTreeNode.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CVnDataSource, CObject, VERSIONABLE_SCHEMA | 510)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/data/VnAppContext.h"
-#include "framework/data/VnCountrySettings.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Exceptions.h"

@@ -1,7 +1,7 @@
 // The user's own limits and defaults of a record class, kept in the per-user
 // settings: section "Grenser:" + class name, key "Felt" + column id.
-#include "framework/data/AppUserFile.h"
 #include "framework/data/VnRecordInfo.h"
+#include "framework/data/settings/AppUserFile.h"
 
 namespace {
 

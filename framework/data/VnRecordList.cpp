@@ -10,12 +10,12 @@
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordRow.h"
 #include "framework/data/VnSelectRange.h"
-#include "framework/data/VnUndoInsertRecord.h"
-#include "framework/data/VnUndoList.h"
-#include "framework/data/VnUndoRemoveRecord.h"
-#include "framework/data/VnUndoReplaceRecord.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/VnUndoInsertRecord.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/VnUndoRemoveRecord.h"
+#include "framework/data/undo/VnUndoReplaceRecord.h"
 #include "platform/base/MessageSink.h"
 
 IMPLEMENT_SERIAL(CVnRecordList, CVnDataSource, VERSIONABLE_SCHEMA | 510)

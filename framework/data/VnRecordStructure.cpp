@@ -8,10 +8,10 @@
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnRecordRef.h"
-#include "framework/data/VnUndoChangePtr.h"
-#include "framework/data/VnUndoList.h"
-#include "framework/data/VnUndoReplaceRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoChangePtr.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/VnUndoReplaceRecordList.h"
 
 // --- Destruction -------------------------------------------------------------------------
 

@@ -2,9 +2,9 @@
 #include <cfloat>
 #include <climits>
 
-#include "framework/data/VnCountrySettings.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "platform/base/StringTable.h"
 
 namespace {

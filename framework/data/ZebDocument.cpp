@@ -14,7 +14,7 @@
 #include "framework/data/VnDocumentBuffer.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
-#include "framework/data/VnUndoList.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Exceptions.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/data/ProjectIniFile.h"
 #include "framework/data/VnProject.h"
+#include "framework/data/settings/ProjectIniFile.h"
 
 class CZebProject : public CVnProject {
  public:

@@ -1,6 +1,6 @@
 #include "framework/output/PrintStreamServices.h"
 
-#include "framework/data/VnCountrySettings.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "platform/base/Cp1252.h"
 
 char PrintStreamDecimalChar() {

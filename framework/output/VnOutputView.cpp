@@ -3,7 +3,7 @@
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnSpreadInfo.h"
 
 IMPLEMENT_DYNAMIC(CVnOutputView, CView)
 

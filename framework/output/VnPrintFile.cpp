@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/data/AppUserFile.h"
 #include "framework/data/VnUtilities.h"
+#include "framework/data/settings/AppUserFile.h"
 #include "framework/output/DrawingValueFormat.h"
 #include "framework/output/PrintStreamFormat.h"
 #include "framework/output/PrintStreamServices.h"

@@ -1,7 +1,7 @@
 #include "framework/output/VnSpreadPrintBinding.h"
 
 #include "framework/data/VnRecord.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnSpreadInfo.h"
 
 bool CVnSpreadPrintBinding::HasData() const { return m_pInfo && m_pInfo->GetSource(); }
 

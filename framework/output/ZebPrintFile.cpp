@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/data/VnCountrySettings.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/output/PrintStreamFormat.h"
 #include "platform/base/StringTable.h"
 

@@ -1,6 +1,6 @@
 #include "framework/output/ZebReportSetup.h"
 
-#include "framework/data/QvintIniFile.h"
+#include "framework/data/settings/QvintIniFile.h"
 
 void CZebReportSetup::ReadCompanyData() {
   CQvintIniFile suite;

@@ -1,6 +1,6 @@
 #include "framework/ui/FirmaDataDialog.h"
 
-#include "framework/data/QvintIniFile.h"
+#include "framework/data/settings/QvintIniFile.h"
 #include "platform/gui/DataExchange.h"
 
 IMPLEMENT_DYNAMIC(CFirmaDataDialog, CDialog)

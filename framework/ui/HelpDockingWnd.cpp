@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/data/AppUserFile.h"
+#include "framework/data/settings/AppUserFile.h"
 #include "platform/gui/CommandIds.h"
 
 IMPLEMENT_DYNAMIC(CHelpDockingWnd, CDockingBar)

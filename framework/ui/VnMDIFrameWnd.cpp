@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "framework/data/AppUserFile.h"
-#include "framework/data/VnCountrySettings.h"
+#include "framework/data/settings/AppUserFile.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/output/VnPrintFile.h"
 #include "framework/output/VnPrintView.h"
 #include "framework/ui/HelpDockingWnd.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/data/AppUserFile.h"
-#include "framework/data/QvintCfgFile.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnUtilities.h"
+#include "framework/data/settings/AppUserFile.h"
+#include "framework/data/settings/QvintCfgFile.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/DocumentInfoDialog.h"
 #include "framework/ui/VnAppFunctions.h"

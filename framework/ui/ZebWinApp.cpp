@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include "framework/data/AppUserFile.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/settings/AppUserFile.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/base/MessageSink.h"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "platform/base/MessageSink.h"
-#include "timber/Pelmora.h"
-#include "timber/ProLibProfil.h"
-#include "timber/TreGeomVnRec.h"
-#include "timber/TreKapStavRec.h"
-#include "timber/TreMaterVnRec.h"
-#include "timber/TreStavVnElem.h"
-#include "timber/_Rekt_Tre_Profil.h"
+#include "timber/checks/Pelmora.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreStavVnElem.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/tests/TimberTestSupport.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "framework/data/ZebDocument.h"
-#include "timber/ProLibProfilTabell.h"
-#include "timber/TreMaterVnRec.h"
-#include "timber/TreProfilKjoringRec.h"
-#include "timber/_Rekt_Tre_Profil.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreProfilKjoringRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 namespace {
 

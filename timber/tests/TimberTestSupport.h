@@ -14,12 +14,12 @@
 
 #include "beam/statics/LodviVnRec.h"
 #include "framework/data/VnChangeFlags.h"
-#include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/WinProfile.h"
-#include "timber/ProLibOpenTables.h"
-#include "timber/TreProfilKjoringRec.h"
+#include "timber/library/ProLibOpenTables.h"
+#include "timber/profiles/TreProfilKjoringRec.h"
 
 class CPelmora;
 class CTreGeomVnRec;

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "beam/statics/KnuteOpplKBInfo.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/StavVnElem.h"
+#include "beam/statics/grids/KnuteOpplKBInfo.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"

@@ -4,20 +4,20 @@
 #include <fstream>
 #include <limits>
 
-#include "beam/statics/EnkKombVnRec.h"
-#include "beam/statics/EnkLastVnRec.h"
-#include "beam/statics/GenMatVnRec.h"
-#include "beam/statics/KnuteOpplKBElem.h"
-#include "beam/statics/KombKBRec.h"
-#include "beam/statics/LastKBRec.h"
-#include "beam/statics/StavVnElem.h"
-#include "beam/statics/TGeomVnRec.h"
-#include "beam/statics/TverrGeomKBList.h"
-#include "beam/statics/VnTverrElem.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/GenMatVnRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/VnUndoList.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 
@@ -177,6 +177,14 @@ CVnTverrElem* StaticsFixture::SectionAt(int span, double x) {
     }
   }
   return nearest;
+}
+
+double SimpsonIntegral(const std::function<double(double)>& f, double from, double to, int steps) {
+  if (to <= from) return 0.0;
+  const double h = (to - from) / steps;
+  double sum = f(from) + f(to);
+  for (int i = 1; i < steps; ++i) sum += (i % 2 ? 4.0 : 2.0) * f(from + i * h);
+  return sum * h / 3.0;
 }
 
 namespace {

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "beam/statics/BeamClipboard.h"
-#include "beam/statics/KnuteOpplKBInfo.h"
 #include "beam/statics/LodviVnRec.h"
-#include "framework/data/VnUndoList.h"
+#include "beam/statics/clipboard/BeamClipboard.h"
+#include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 
 // A beam document as a program's document makes it: the run record attached
@@ -31,6 +32,10 @@ class CBeamFileDocument : public CZebDocument {
   void UpdateAllViews(CObject*, LPARAM, CObject*) override {}
   CLodviVnRec* Root() const { return static_cast<CLodviVnRec*>(GetRunRecord()); }
 };
+
+// The integral of f from `from` to `to` by the composite Simpson rule (0 for
+// an empty or reversed range).
+double SimpsonIntegral(const std::function<double(double)>& f, double from, double to, int steps = 4000);
 
 // The document's file image.
 std::vector<BYTE> SaveDocumentBytes(CZebDocument& document);

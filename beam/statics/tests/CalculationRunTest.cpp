@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/EnkKombVnRec.h"
-#include "beam/statics/KnuteOpplKBElem.h"
-#include "beam/statics/KombKBRec.h"
-#include "beam/statics/LastKBRec.h"
-#include "beam/statics/LodvBerInfo.h"
 #include "beam/statics/LodvBerRec.h"
-#include "beam/statics/StavVnElem.h"
-#include "beam/statics/TGeomVnRec.h"
-#include "beam/statics/VnTverrElem.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/grids/LodvBerInfo.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
-#include "framework/data/VnUndoAction.h"
-#include "framework/data/VnUndoList.h"
+#include "framework/data/undo/VnUndoAction.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/StringTable.h"
 
 namespace {

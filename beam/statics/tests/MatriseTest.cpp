@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "beam/statics/VnKStivhetRec.h"
 #include "beam/statics/VnMatrise.h"
+#include "beam/statics/model/VnKStivhetRec.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"

@@ -7,15 +7,15 @@
 #include <functional>
 #include <memory>
 
-#include "beam/statics/ForskyFeltKBRec.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/StavVnElem.h"
-#include "beam/statics/TExtrKBSnittRec.h"
-#include "beam/statics/TGeomKBRec.h"
-#include "beam/statics/TKombKBSnittRec.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomKBRec.h"
+#include "beam/statics/results/ForskyFeltKBRec.h"
+#include "beam/statics/results/TExtrKBSnittRec.h"
+#include "beam/statics/results/TKombKBSnittRec.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
-#include "framework/ui/binding/VnChangeView.h"
+#include "framework/data/binding/VnChangeView.h"
 
 namespace {
 

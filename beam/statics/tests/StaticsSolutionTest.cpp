@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/EnkKombVnRec.h"
-#include "beam/statics/EnkLastVnRec.h"
-#include "beam/statics/KnuteOpplKBElem.h"
-#include "beam/statics/KombKBRec.h"
-#include "beam/statics/LastKBRec.h"
-#include "beam/statics/SoylOpplVnElem.h"
-#include "beam/statics/SoyleGeomKBList.h"
-#include "beam/statics/StavVnElem.h"
-#include "beam/statics/VnTverrElem.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/SoylOpplVnElem.h"
+#include "beam/statics/model/SoyleGeomKBList.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 
 namespace {

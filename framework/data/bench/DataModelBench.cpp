@@ -9,9 +9,9 @@
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/VnUndoList.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/VnUndoList.h"
 
 namespace {
 

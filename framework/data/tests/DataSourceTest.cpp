@@ -4,10 +4,10 @@
 
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnDeletedRecords.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnSpreadInfoCell.h"
 #include "framework/data/tests/TestRecords.h"
-#include "framework/ui/binding/VnChangeView.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
-#include "framework/ui/binding/VnSpreadInfoCell.h"
 
 namespace {
 

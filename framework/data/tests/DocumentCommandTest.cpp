@@ -7,8 +7,8 @@
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnMessages.h"
-#include "framework/data/VnUndoList.h"
 #include "framework/data/tests/DocumentTestSupport.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"

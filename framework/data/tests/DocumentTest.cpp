@@ -4,8 +4,8 @@
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnMessages.h"
-#include "framework/data/VnUndoList.h"
 #include "framework/data/tests/TestRecords.h"
+#include "framework/data/undo/VnUndoList.h"
 
 namespace {
 

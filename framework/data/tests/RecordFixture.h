@@ -8,7 +8,7 @@
 #include <ctime>
 #include <map>
 
-#include "framework/data/VnCountrySettings.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/data/tests/TestRecords.h"
 #include "platform/base/WinProfile.h"
 

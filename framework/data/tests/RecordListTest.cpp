@@ -5,12 +5,12 @@
 #include <random>
 
 #include "framework/data/VnMessages.h"
-#include "framework/data/VnUndoAction.h"
-#include "framework/data/VnUndoItem.h"
-#include "framework/data/VnUndoList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/tests/RecordFixture.h"
-#include "framework/ui/binding/VnChangeView.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "framework/data/undo/VnUndoAction.h"
+#include "framework/data/undo/VnUndoItem.h"
+#include "framework/data/undo/VnUndoList.h"
 
 namespace {
 

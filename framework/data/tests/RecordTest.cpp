@@ -8,10 +8,10 @@
 
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
-#include "framework/data/VnUndoAction.h"
-#include "framework/data/VnUndoList.h"
+#include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/tests/RecordFixture.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
+#include "framework/data/undo/VnUndoAction.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/Exceptions.h"
 

@@ -1,8 +1,8 @@
 // The base run record's page settings, fonts and blank lines.
 #include <gtest/gtest.h>
 
-#include "framework/data/ProjectIniFile.h"
 #include "framework/data/VnUtilities.h"
+#include "framework/data/settings/ProjectIniFile.h"
 #include "framework/data/tests/DocumentTestSupport.h"
 
 namespace {

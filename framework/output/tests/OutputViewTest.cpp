@@ -11,8 +11,8 @@
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/output/VnOutputView.h"
-#include "framework/ui/binding/VnSpreadInfo.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/tests/TestPlatform.h"
 

@@ -7,7 +7,7 @@
 
 #include "PrintStreamTestSupport.h"
 #include "StreamBytes.h"
-#include "framework/data/AppUserFile.h"
+#include "framework/data/settings/AppUserFile.h"
 #include "framework/data/tests/SettingsTestSupport.h"
 #include "framework/output/PrintStreamFormat.h"
 #include "framework/output/VnLargeMemFile.h"

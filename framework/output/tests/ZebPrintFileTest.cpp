@@ -3,7 +3,7 @@
 #include "FakePrintBinding.h"
 #include "PrintStreamTestSupport.h"
 #include "StreamBytes.h"
-#include "framework/data/QvintIniFile.h"
+#include "framework/data/settings/QvintIniFile.h"
 #include "framework/data/tests/SettingsTestSupport.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/StringTable.h"

@@ -2,10 +2,10 @@
 // document information, company data and about dialogs, the main frame's
 // status texts, window arrangement and placement, and the help pane's split.
 
-#include "framework/data/AppUserFile.h"
-#include "framework/data/QvintIniFile.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
+#include "framework/data/settings/AppUserFile.h"
+#include "framework/data/settings/QvintIniFile.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/DocumentInfoDialog.h"
 #include "framework/ui/FirmaDataDialog.h"

@@ -1,6 +1,0 @@
-#include "beam/statics/EnkLastKBList.h"
-
-IMPLEMENT_SERIAL(CEnkLastKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
-
-CEnkLastKBList::CEnkLastKBList() = default;
-CEnkLastKBList::~CEnkLastKBList() = default;

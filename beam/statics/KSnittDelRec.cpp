@@ -1,9 +1,0 @@
-#include "beam/statics/KSnittDelRec.h"
-
-IMPLEMENT_SERIAL(CKSnittDelRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
-IMPLEMENT_VN_RECORDINFO(CKSnittDelRec)
-
-CKSnittDelRec::CKSnittDelRec() = default;
-CKSnittDelRec::~CKSnittDelRec() = default;
-
-void CKSnittDelRec::Apply(CStavVnElem*) {}

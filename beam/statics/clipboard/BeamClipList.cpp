@@ -1,0 +1,73 @@
+#include "beam/statics/clipboard/BeamClipList.h"
+
+#include "beam/statics/BeamUndoScope.h"
+#include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/clipboard/ClipTrialScope.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/ZebListNode.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+
+IMPLEMENT_DYNAMIC(CBeamClipList, CVnRecordList)
+
+namespace {
+
+constexpr UINT kPasteAction = 27455;  // "Lim inn"
+
+}  // namespace
+
+CBeamClipList::CBeamClipList(const char* inputView, int inputCheck)
+    : m_pszInputView(inputView), m_nInputCheck(inputCheck) {}
+CBeamClipList::~CBeamClipList() = default;
+
+std::unique_ptr<CZebTreeNode> CBeamClipList::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CZebListNode>();
+}
+
+CVnChangeView* CBeamClipList::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* link = CVnRecordList::GetChangeView(index, TRUE);
+  if (link || existingOnly || index != 0)
+    return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
+  link = CVnRecordList::GetChangeView(index, FALSE);
+  SetBeamLink(link, m_pszInputView, kGraphicInputFrame, 0x3F);
+  AddClipFormats(link);
+  return link;
+}
+
+void CBeamClipList::AddClipFormats(CVnChangeView*) {}
+
+void CBeamClipList::AddClipTemplates(CVnChangeView* link, std::initializer_list<BeamClipFormat> formats) {
+  for (BeamClipFormat format : formats) {
+    if (UINT id = GetBeamClipFormat(format)) link->AddTemplate(id);
+  }
+}
+
+BOOL CBeamClipList::CanCopyForLink(CVnChangeView*) { return TRUE; }
+BOOL CBeamClipList::CanPasteForLink(CVnChangeView*) { return TRUE; }
+
+DWORD CBeamClipList::GetCalcFlags() {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  return root ? root->CheckInput(m_nInputCheck, 0) : 0;
+}
+
+std::int32_t CBeamClipList::BeginReadStream(CArchive& ar, BOOL all, BOOL trial, std::uint64_t leastBytesEach,
+                                            std::unique_ptr<CClipTrialScope>& trialScope) {
+  std::int32_t count = 1;
+  if (all) {
+    ar >> count;
+    if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
+    ar.RequireBytes(static_cast<std::uint64_t>(count) * leastBytesEach);
+  }
+  if (trial) trialScope = std::make_unique<CClipTrialScope>(this);
+  if (!trial && all && GetRecordCount() > 0) RemoveAll(0, nullptr);
+  return count;
+}
+
+BOOL CBeamClipList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
+  if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
+  CBeamUndoScope action(this, kPasteAction);
+  if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
+  action.Abort();
+  return FALSE;
+}

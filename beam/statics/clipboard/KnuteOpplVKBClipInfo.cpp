@@ -1,0 +1,23 @@
+#include "beam/statics/clipboard/KnuteOpplVKBClipInfo.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+
+IMPLEMENT_DYNCREATE(CKnuteOpplVKBClipInfo, CVnSpreadInfo)
+
+CKnuteOpplVKBClipInfo::CKnuteOpplVKBClipInfo() = default;
+CKnuteOpplVKBClipInfo::~CKnuteOpplVKBClipInfo() = default;
+
+void CKnuteOpplVKBClipInfo::SetNode(CVnDataSource* root, int index) {
+  if (root && !GetOwner()) CVnSpreadInfo::Init(root);
+  CLodviVnRec* run = AsLodviVnRec(root);
+  CVnRecordList* nodes = run ? run->GetNodes() : nullptr;
+  SetSource(nodes ? nodes->GetRecordAt(index) : nullptr);
+  if (GetColumnCount() == 0 && run) {
+    SetColumn(1, CKnuteOpplKBElem::kColType, -1, nullptr);
+    SetColumn(4, CKnuteOpplKBElem::kColWidth, -1, nullptr);
+    SetColumn(5, CKnuteOpplKBElem::kColDeviation, -1, nullptr);
+    SetColumn(7, CKnuteOpplKBElem::kColColumnBelow, -2, run->GetColumns());
+    SetColumn(8, CKnuteOpplKBElem::kColColumnAbove, -2, run->GetColumns());
+  }
+}

@@ -1,0 +1,67 @@
+#include "beam/statics/clipboard/StavKBClipInfo.h"
+
+#include <cstdint>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/StatikkStavKB.h"
+#include "beam/statics/model/StavKBList.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "platform/base/Archive.h"
+
+IMPLEMENT_DYNCREATE(CStavKBClipInfo, CStavKBInfo)
+
+CStavKBClipInfo::CStavKBClipInfo() = default;
+CStavKBClipInfo::~CStavKBClipInfo() = default;
+
+void CStavKBClipInfo::Init(CVnDataSource* owner) {
+  CVnSpreadInfo::Init(owner);
+  CLodviVnRec* root = AsLodviVnRec(owner);
+  SetSource(root ? root->GetBars() : nullptr);
+  if (GetColumnCount() == 0 && root) {
+    SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
+    SetForeignColumn(3, CStatikkStavKB::kColDistance, nullptr);
+    SetColumn(6, CStavVnElem::kColMaterial, -2, root->GetMaterialList());
+    SetColumn(8, CStavVnElem::kColStartNode, -2, root->GetNodes());
+    SetColumn(9, CStavVnElem::kColEndNode, -2, root->GetNodes());
+  }
+}
+
+void CStavKBClipInfo::WriteBlock(CArchive& ar) {
+  WriteRecords(ar);
+  CLodviVnRec* root = AsLodviVnRec(GetOwner());
+  CVnRecordList* spans = root ? root->GetBars() : nullptr;
+  CVnRecordList* geometries = root ? root->GetGeometries() : nullptr;
+  CVnRecordList* nodes = root ? root->GetNodes() : nullptr;
+  const int count = spans ? spans->GetRecordCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    auto* span = static_cast<CStavVnElem*>(spans->GetRecordAt(i));
+    CTGeomVnRec* geometry = span->GetSegmentGeometry(0.0, FALSE);
+    ar << static_cast<std::int32_t>(geometry && geometries ? geometries->IndexOf(geometry) : -1);
+    CVnRecord* node = nodes ? nodes->GetRecordAt(i) : nullptr;
+    CVnRecord* right = node ? node->GetPointer(CKnuteOpplKBElem::kColRightSpan) : nullptr;
+    ar << static_cast<std::int32_t>(right ? spans->IndexOf(right) : -1);
+  }
+}
+
+void CStavKBClipInfo::ReadBlock(CArchive& ar) {
+  ReadRecords(ar);
+  CLodviVnRec* root = AsLodviVnRec(GetOwner());
+  CStavKBList* spans = root ? root->GetBarList() : nullptr;
+  CVnRecordList* geometries = root ? root->GetGeometries() : nullptr;
+  CVnRecordList* nodes = root ? root->GetNodes() : nullptr;
+  const int count = spans ? spans->GetRecordCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    std::int32_t geometryIndex = -1;
+    std::int32_t spanIndex = -1;
+    ar >> geometryIndex >> spanIndex;
+    auto* geometry =
+        geometries ? dynamic_cast<CTGeomVnRec*>(geometries->GetRecordAt(geometryIndex)) : nullptr;
+    if (geometryIndex >= 0 && geometry) spans->SetSpanGeometryAt(i, geometry);
+    if (CVnRecord* node = nodes ? nodes->GetRecordAt(i) : nullptr) {
+      CVnRecord* right = spanIndex >= 0 ? spans->GetRecordAt(spanIndex) : nullptr;
+      node->EditPointer(right, 0, nullptr, CKnuteOpplKBElem::kColRightSpan);
+    }
+  }
+}

@@ -1,0 +1,26 @@
+#include "beam/statics/grids/EnkLastKBInfo.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
+
+IMPLEMENT_DYNCREATE(CEnkLastKBInfo, CVnSpreadInfo)
+
+CEnkLastKBInfo::CEnkLastKBInfo() = default;
+CEnkLastKBInfo::~CEnkLastKBInfo() = default;
+
+void CEnkLastKBInfo::SetLoadCase(CVnRecord* loadCase) {
+  CVnRecord* root = loadCase ? loadCase->GetRunRecord() : nullptr;
+  if (root && !GetOwner()) CVnSpreadInfo::Init(root);
+  auto* owner = dynamic_cast<CLastVnRec*>(loadCase);
+  SetSource(owner ? owner->GetLoads() : nullptr);
+  CLodviVnRec* run = AsLodviVnRec(root);
+  if (GetColumnCount() == 0 && run) {
+    SetColumn(0, CEnkLastVnRec::kColType, -1, nullptr);
+    SetColumn(1, CEnkLastVnRec::kColSpan, -2, run->GetBars());
+    SetColumn(2, CEnkLastVnRec::kColDistance, -1, nullptr);
+    SetColumn(3, CEnkLastVnRec::kColExtent, -1, nullptr);
+    SetColumn(4, CEnkLastVnRec::kColIntensity1, -1, nullptr);
+    SetColumn(5, CEnkLastVnRec::kColIntensity2, -1, nullptr);
+  }
+}

@@ -1,0 +1,20 @@
+#include "beam/statics/grids/LodvBerInfo.h"
+
+#include "beam/statics/LodvBerRec.h"
+#include "beam/statics/LodviVnRec.h"
+
+IMPLEMENT_DYNCREATE(CLodvBerInfo, CVnSpreadInfo)
+
+CLodvBerInfo::CLodvBerInfo() = default;
+CLodvBerInfo::~CLodvBerInfo() = default;
+
+void CLodvBerInfo::Init(CVnDataSource* owner) {
+  CVnSpreadInfo::Init(owner);
+  CLodviVnRec* root = AsLodviVnRec(owner);
+  CVnRecordList* list = root ? root->GetChildList(CLodviVnRec::kCalculation) : nullptr;
+  SetSource(list ? list->GetRecordAt(0) : nullptr);
+  if (GetColumnCount() == 0) {
+    SetColumn(0, CLodvBerRec::kColStatics, -1, nullptr);
+    SetColumn(1, CLodvBerRec::kColDeflections, -1, nullptr);
+  }
+}

@@ -1,0 +1,22 @@
+#include "beam/statics/grids/SoylOpplVnInfo.h"
+
+#include "beam/statics/LodviVnRec.h"
+
+IMPLEMENT_DYNCREATE(CSoylOpplVnInfo, CVnSpreadInfo)
+
+CSoylOpplVnInfo::CSoylOpplVnInfo() = default;
+CSoylOpplVnInfo::~CSoylOpplVnInfo() = default;
+
+void CSoylOpplVnInfo::BindColumns(CVnDataSource* root, CVnRecord* column) {
+  if (root && !GetOwner()) CVnSpreadInfo::Init(root);
+  SetSource(column);
+  if (GetColumnCount() == 0) {
+    for (int i = 0; i <= 9; ++i) SetColumn(i, i, -1, nullptr);
+  }
+}
+
+void CSoylOpplVnInfo::BindColumnAt(CVnDataSource* root, int index) {
+  CLodviVnRec* run = AsLodviVnRec(root);
+  CVnRecordList* list = run ? run->GetColumns() : nullptr;
+  BindColumns(root, list ? list->GetRecordAt(index) : nullptr);
+}

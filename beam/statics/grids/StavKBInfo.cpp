@@ -1,0 +1,96 @@
+#include "beam/statics/grids/StavKBInfo.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/StatikkStavKB.h"
+#include "beam/statics/model/StavKBList.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+
+IMPLEMENT_DYNCREATE(CStavKBInfo, CVnSpreadInfo)
+
+CStavKBInfo::CStavKBInfo() = default;
+CStavKBInfo::~CStavKBInfo() = default;
+
+void CStavKBInfo::Init(CVnDataSource* owner) {
+  CVnSpreadInfo::Init(owner);
+  CLodviVnRec* root = AsLodviVnRec(owner);
+  SetSource(root ? root->GetBars() : nullptr);
+  if (GetColumnCount() == 0) {
+    SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
+    SetForeignColumn(1, CTGeomVnRec::kColKind, nullptr);
+    SetForeignColumn(2, CTGeomVnRec::kColName, nullptr);
+    SetForeignColumn(3, CStatikkStavKB::kColDistance, nullptr);
+    SetForeignColumn(4, CTGeomVnRec::kColInertia, nullptr);
+    SetForeignColumn(5, CTGeomVnRec::kColArea, nullptr);
+  }
+}
+
+CVnRecord* CStavKBInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord) {
+  auto* span = dynamic_cast<CStavVnElem*>(rowRecord);
+  if (!span) return nullptr;
+  switch (gridColumn) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+      return span->GetSegmentGeometry(0.0, FALSE);
+    case 3:
+      return span->GetStatikkObject();
+    default:
+      return nullptr;
+  }
+}
+
+std::unique_ptr<CVnRecord> CStavKBInfo::CreateRecord(int gridColumn) {
+  if (gridColumn == 3) return std::make_unique<CStatikkStavKB>();
+  if (gridColumn == 1 || gridColumn == 2 || gridColumn == 4 || gridColumn == 5) {
+    CLodviVnRec* root = AsLodviVnRec(GetOwner());
+    CVnRecordList* geometries = root ? root->GetGeometries() : nullptr;
+    return geometries ? geometries->CreateRecord(-1, -1) : nullptr;
+  }
+  return nullptr;
+}
+
+BOOL CStavKBInfo::IsCellLocked(int gridColumn, int) {
+  return gridColumn == 1 || gridColumn == 4 || gridColumn == 5;
+}
+
+BOOL CStavKBInfo::InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) {
+  CLodviVnRec* root = AsLodviVnRec(GetOwner());
+  CVnDataSource* source = GetSource();
+  switch (gridColumn) {
+    case -1:
+    case 0:
+    case 3: {
+      if (!CVnSpreadInfo::InsertRecord(gridColumn, row, flags, sender)) return FALSE;
+      const int count = source ? source->GetRecordCount() : 0;
+      if (root) root->ApplyStandardGeometryToSpan(row < count ? row : count - 1);
+      return TRUE;
+    }
+    case 2:
+      if (source && row < source->GetRecordCount()) return TRUE;
+      return CVnSpreadInfo::InsertRecord(gridColumn, row, flags, sender);
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CStavKBInfo::SetGeometryFromText(const std::string& text, int row) {
+  CLodviVnRec* root = AsLodviVnRec(GetOwner());
+  if (text.empty() || !root) return FALSE;
+  CVnRecordList* geometries = root->GetGeometries();
+  POSITION found = geometries ? geometries->FindPositionByText(CTGeomVnRec::kColName, text) : nullptr;
+  auto* geometry = found ? dynamic_cast<CTGeomVnRec*>(geometries->GetAt(found)) : nullptr;
+  CStavKBList* spans = root->GetBarList();
+  if (!geometry || !spans || !spans->GetRecordAt(row)) return FALSE;
+  spans->SetSpanGeometryAt(row, geometry);
+  return TRUE;
+}
+
+void CStavKBInfo::GetGeometryName(int row, std::string& text) {
+  text.clear();
+  CVnDataSource* source = GetSource();
+  auto* span = source ? dynamic_cast<CStavVnElem*>(source->GetRecordAt(row)) : nullptr;
+  if (CTGeomVnRec* geometry = span ? span->GetSegmentGeometry(0.0, FALSE) : nullptr)
+    text = geometry->GetName();
+}

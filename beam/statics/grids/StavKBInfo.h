@@ -1,0 +1,33 @@
+#pragma once
+// The grid description of the span table: one row per span; grid column 0
+// the span length, 1 the kind of its cross-section (read-only), 2 the
+// cross-section's name (typing a name assigns that geometry), 3 the statics
+// object's distance, 4 and 5 the cross-section's I and A (read-only).
+
+#include <string>
+
+#include "framework/data/binding/VnSpreadInfo.h"
+
+class CStavKBInfo : public CVnSpreadInfo {
+  DECLARE_DYNCREATE(CStavKBInfo)
+
+ public:
+  CStavKBInfo();
+  ~CStavKBInfo() override;
+
+  // Binds the span list of the root record with grid columns 0 to 5.
+  void Init(CVnDataSource* owner) override;
+  // The span's cross-section for grid columns 1, 2, 4, 5; its statics object
+  // for column 3.
+  CVnRecord* GetRowObject(int gridColumn, CVnRecord* rowRecord) override;
+  std::unique_ptr<CVnRecord> CreateRecord(int gridColumn) override;
+  BOOL IsCellLocked(int gridColumn, int row) override;
+  BOOL InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) override;
+
+  // Binds the span list of the root record (the same as Init).
+  void BindColumns(CVnDataSource* root) { Init(root); }
+  // Gives the span of the row the geometry of that name (none: nothing).
+  virtual BOOL SetGeometryFromText(const std::string& text, int row);
+  // The name of the span's cross-section, or empty.
+  void GetGeometryName(int row, std::string& text);
+};

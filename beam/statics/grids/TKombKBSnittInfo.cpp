@@ -1,0 +1,31 @@
+#include "beam/statics/grids/TKombKBSnittInfo.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/VnTverrElem.h"
+
+IMPLEMENT_DYNCREATE(CTKombKBSnittInfo, CCombinationResultInfo)
+
+CTKombKBSnittInfo::CTKombKBSnittInfo() = default;
+CTKombKBSnittInfo::~CTKombKBSnittInfo() = default;
+
+void CTKombKBSnittInfo::SetSpan(CVnDataSource* root, int spanIndex, CVnRecord* combination,
+                                int extremesIndex) {
+  BindCombination(root, combination, extremesIndex);
+  CLodviVnRec* beam = AsLodviVnRec(root);
+  CVnRecordList* bars = beam ? beam->GetBars() : nullptr;
+  auto* span = bars ? dynamic_cast<CStavVnElem*>(bars->GetRecordAt(spanIndex)) : nullptr;
+  SetSource(span ? span->GetSectionList() : nullptr);
+  if (GetColumnCount() == 0) {
+    SetColumn(0, CVnTverrElem::kColPosition, -1, nullptr);
+    const int columns[8] = {2, 1, 5, 4, 7, 8, 10, 11};
+    for (int i = 0; i < 8; ++i) SetForeignColumn(i + 1, columns[i], nullptr);
+  }
+}
+
+CVnRecord* CTKombKBSnittInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord) {
+  auto* section = dynamic_cast<CVnTverrElem*>(rowRecord);
+  if (!section || gridColumn < 1) return nullptr;
+  double x = 0.0;
+  return section->GetResult(x, m_nIndex < 0 ? m_pCombination : nullptr, m_nIndex);
+}

@@ -1,0 +1,102 @@
+#include "beam/statics/loads/EgenLastKBRec.h"
+
+#include <cstdint>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/clipboard/BeamClipboard.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/model/GenMatVnRec.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "platform/base/Archive.h"
+
+IMPLEMENT_SERIAL(CEgenLastKBRec, CLastKBRec, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CEgenLastKBRec)
+
+namespace {
+
+// kg/m3 x mm2 -> kN/m, with g taken as 10 m/s2: 1e-6 m2/mm2 x 10 N/kg x 1e-3
+// kN/N.
+constexpr double kWeightFactor = 1e-8;
+
+}  // namespace
+
+CEgenLastKBRec::CEgenLastKBRec() = default;
+CEgenLastKBRec::~CEgenLastKBRec() = default;
+
+COleDataSource* CEgenLastKBRec::CopyToClipboard() {
+  return CreateBeamClipData(kClipOneLoadCase, [this](CArchive& ar) {
+    ar << static_cast<std::int32_t>(1);
+    WriteClip(ar);
+  });
+}
+
+int CEgenLastKBRec::IsSelfWeight() { return 1; }
+
+int CEgenLastKBRec::ConfirmSpanDeletion(CStavVnElem*, BOOL&, int&) { return 1; }
+
+DWORD CEgenLastKBRec::GetLinkFrameFlags() { return 0x2003F; }
+
+void CEgenLastKBRec::RefreshDensity() {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  CGenMatVnRec* material = root ? root->GetMaterialRecord() : nullptr;
+  m_fDensity = material ? material->GetFloat(CGenMatVnRec::kColDensity) : 0.0f;
+  m_bDensityValid = material && m_fDensity > 0.0f;
+}
+
+BOOL CEgenLastKBRec::GetDensity(double& density) {
+  if (!m_bDensityValid) RefreshDensity();
+  density = m_fDensity;
+  return m_bDensityValid;
+}
+
+BOOL CEgenLastKBRec::GetBarIntensity(CStavVnElem* bar, double& intensity) {
+  CTGeomVnRec* geometry = bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
+  double density = 0.0;
+  if (!geometry || !GetDensity(density)) return FALSE;
+  intensity = density * geometry->GetFloat(CTGeomVnRec::kColArea) * kWeightFactor;
+  return TRUE;
+}
+
+BOOL CEgenLastKBRec::UpdateBarLoad(CStavVnElem* bar) {
+  // A span that had no cross-section when it came has no load yet: it gets
+  // one now.
+  return SetBarLoad(bar, TRUE);
+}
+
+BOOL CEgenLastKBRec::UpdateForGeometry(CTGeomVnRec* geometry) {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  CVnRecordList* bars = root ? root->GetBars() : nullptr;
+  BOOL all = TRUE;
+  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
+    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
+    if (bar && geometry && bar->GetSegmentGeometry(0.0, FALSE) == geometry && !UpdateBarLoad(bar))
+      all = FALSE;
+  }
+  return all;
+}
+
+BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {
+  if (!m_pLoads || !bar) return FALSE;
+  if (!add) {
+    std::vector<CVnRecord*> loads = FindLoadsOn(bar);
+    if (loads.empty()) return FALSE;
+    m_pLoads->RemoveChild(loads.front());
+    return TRUE;
+  }
+  double intensity = 0.0;
+  if (!GetBarIntensity(bar, intensity)) return FALSE;
+  // One load per span: a span that has its load keeps it with the new
+  // intensity.
+  std::vector<CVnRecord*> loads = FindLoadsOn(bar);
+  CVnRecord* load = loads.empty() ? nullptr : loads.front();
+  if (!load) {
+    POSITION position = m_pLoads->AddTail(
+        m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
+    load = m_pLoads->GetAt(position);
+    if (!load) return FALSE;
+  }
+  load->SetPointer(bar, CEnkLastVnRec::kColSpan);
+  load->SetFloat(static_cast<float>(intensity), CEnkLastVnRec::kColIntensity1);
+  return TRUE;
+}

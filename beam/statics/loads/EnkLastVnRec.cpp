@@ -1,0 +1,93 @@
+#include "beam/statics/loads/EnkLastVnRec.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/VnMatrise.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/VnEndKreftRec.h"
+#include "beam/statics/results/TLastSnittRec.h"
+#include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnDataExchange.h"
+
+IMPLEMENT_SERIAL(CEnkLastVnRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CEnkLastVnRec)
+
+CEnkLastVnRec::CEnkLastVnRec() : CEnkLastVnRec(kUniform) {}
+CEnkLastVnRec::CEnkLastVnRec(int classType) : m_nClassType(classType), m_nType(classType) {}
+CEnkLastVnRec::~CEnkLastVnRec() = default;
+
+CEnkLastVnRec::SupportCase CEnkLastVnRec::GetSupportCase(int codes) {
+  const int start = codes % 256;
+  const int end = codes / 256;
+  if (start == 0) return kFreeStart;
+  return end == 0 ? kFreeEnd : kRestrained;
+}
+
+void CEnkLastVnRec::DefineColumns(CVnDataExchange& ex) {
+  CVnRecord::DefineColumns(ex);
+  DeclareIntColumn(ex, &m_nType, kColType, 0x100, 0, nullptr, m_nClassType, 0, 0, 0, 0);
+  DeclarePointerColumn(ex, &m_span, kColSpan, 0);
+  DeclareIntColumn(ex, &m_nValue2, kColValue2, 0x01, 0, nullptr, 1, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nValue3, kColValue3, 0x01, 0, nullptr, 1, 0, 0, 0, 0);
+  // The same declarations as the run record's for the list, so that the
+  // schema is the same whichever record of the class is made first.
+  DeclareFloatColumn(ex, &m_fDistance, kColDistance, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
+  DeclareFloatColumn(ex, &m_fExtent, kColExtent, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
+  DeclareFloatColumn(ex, &m_fIntensity1, kColIntensity1, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f,
+                     9000.0f);
+  DeclareFloatColumn(ex, &m_fIntensity2, kColIntensity2, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f,
+                     9000.0f);
+  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
+}
+
+void CEnkLastVnRec::OnAttached(BOOL loadingOrUndoing) {
+  if (!loadingOrUndoing && m_nType != m_nClassType) SetInt(m_nClassType, kColType);
+  CVnRecord::OnAttached(loadingOrUndoing);
+}
+
+CVnRecord* CEnkLastVnRec::ResolvePointer(int column, int storedIndex) {
+  if (column == kColSpan) return ResolveRootListIndex(this, CLodviVnRec::kSpans, storedIndex);
+  return CVnRecord::ResolvePointer(column, storedIndex);
+}
+
+CStavVnElem* CEnkLastVnRec::GetSpan() { return dynamic_cast<CStavVnElem*>(GetPointer(kColSpan)); }
+
+void CEnkLastVnRec::ZeroColumns(std::initializer_list<int> columns) {
+  if (CurrentSerializeMode == kSerializeUndo) return;  // the replay restores the values itself
+  for (int column : columns) {
+    if (GetFloat(column) != 0.0f) EditFloat(0.0f, 0, nullptr, column);
+  }
+}
+
+UINT CEnkLastVnRec::CheckSpan() { return GetSpan() ? 0 : kSpanDeleted; }
+
+UINT CEnkLastVnRec::CheckOnSpan() {
+  CStavVnElem* span = GetSpan();
+  return span && span->GetLength() < m_fDistance ? kOutsideSpan : 0;
+}
+
+// --- Operations --------------------------------------------------------------------------------
+
+int CEnkLastVnRec::AddEndTerms(int codes, double length, CVnEndKreftRec* endForces) {
+  CVnMatrise terms(2, 3);
+  if (endForces && GetEndTerms(codes, length, terms)) endForces->AddTerms(CVnEndKreftRec::kEndForces, terms);
+  return 1;
+}
+
+int CEnkLastVnRec::AddSectionTerms(int codes, double length, double x, CVnRecord* sectionResult) {
+  auto* result = dynamic_cast<CTLastSnittRec*>(sectionResult);
+  CVnMatrise terms(1, 3);
+  if (result && GetSectionTerms(codes, length, x, terms)) result->AddSectionTerms(3, terms);
+  return 1;
+}
+
+int CEnkLastVnRec::AddShearReductionTerms(int, double, double, CVnRecord*) { return 1; }
+
+int CEnkLastVnRec::SplitAtSpanEnd(double, POSITION& firstPart, BOOL) {
+  firstPart = nullptr;
+  return 1;
+}
+
+UINT CEnkLastVnRec::Check() { return 0; }
+
+BOOL CEnkLastVnRec::GetEndTerms(int, double, CVnMatrise&) { return FALSE; }
+BOOL CEnkLastVnRec::GetSectionTerms(int, double, double, CVnMatrise&) { return FALSE; }

@@ -1,0 +1,20 @@
+#pragma once
+// A uniform load of intensity q (column 6, kN/m) over the whole length of its
+// span; columns 4, 5 and 7 are not used.
+
+#include "beam/statics/loads/EnkLastVnRec.h"
+
+class CJevnLastKBRec : public CEnkLastVnRec {
+  DECLARE_SERIAL(CJevnLastKBRec)
+  DECLARE_VN_RECORDINFO()
+
+ public:
+  CJevnLastKBRec();
+  ~CJevnLastKBRec() override;
+
+  // Takes the other load's values; x1, x2 and intensity 2 become 0.
+  void CopyFrom(CVnRecord* other) override;
+  UINT Check() override;
+  BOOL GetEndTerms(int codes, double length, CVnMatrise& terms) override;
+  BOOL GetSectionTerms(int codes, double length, double x, CVnMatrise& terms) override;
+};

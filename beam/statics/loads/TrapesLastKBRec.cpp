@@ -1,0 +1,163 @@
+#include "beam/statics/loads/TrapesLastKBRec.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/VnMatrise.h"
+#include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/StavVnElem.h"
+
+IMPLEMENT_SERIAL(CTrapesLastKBRec, CEnkLastVnRec, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CTrapesLastKBRec)
+
+namespace {
+
+// A stretch shorter than this carries no load.
+constexpr double kNoExtent = 1e-19;
+
+}  // namespace
+
+CTrapesLastKBRec::CTrapesLastKBRec() : CEnkLastVnRec(kTrapezoid) {}
+CTrapesLastKBRec::~CTrapesLastKBRec() = default;
+
+void CTrapesLastKBRec::CopyFrom(CVnRecord* other) {
+  CEnkLastVnRec::CopyFrom(other);
+  CopyValues(other, -1, FALSE);
+}
+
+UINT CTrapesLastKBRec::Check() {
+  CStavVnElem* span = GetSpan();
+  auto* start = span ? dynamic_cast<CKnuteVnElem*>(span->GetPointer(CStavVnElem::kColStartNode)) : nullptr;
+  if (!start) return kSpanDeleted;
+  if (UINT message = CheckOnSpan()) return message;
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  CVnRecordList* nodes = root ? root->GetNodes() : nullptr;
+  auto* last = nodes ? dynamic_cast<CKnuteVnElem*>(nodes->GetRecordAt(nodes->GetRecordCount() - 1)) : nullptr;
+  if (last && last->GetX() < start->GetX() + m_fDistance + m_fExtent) return kPastBeamEnd;
+  return 0;
+}
+
+BOOL CTrapesLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
+  const double a = m_fDistance;
+  const double d = m_fExtent;
+  if (d < kNoExtent) return FALSE;
+  const double q1 = m_fIntensity1;
+  const double delta = m_fIntensity2 - m_fIntensity1;
+  const double b = L - a - d;
+  // The resultants of the uniform part (q1 over d) and of the triangle (0 to
+  // delta over d) and their lever arms from the far end of the span.
+  const double uniform = q1 * d;
+  const double triangle = delta * d / 2.0;
+  terms.SetSize(2, 3);
+  switch (GetSupportCase(codes)) {
+    case kRestrained: {
+      if (!(L > 0.0)) return FALSE;
+      // The exact fixed-end values of the linearly varying load on a..a+d.
+      const double u = d * delta / (360.0 * L * L);
+      const double D = u * (d * d * (35.0 * b + 7.0 * d + 20.0 * a) + 80.0 * a * d * b +
+                            10.0 * a * a * (d + 3.0 * b) + 20.0 * b * b * (2.0 * d + 3.0 * a));
+      const double E = u * (d * d * (40.0 * b + 8.0 * d + 25.0 * a) + 100.0 * a * d * b +
+                            20.0 * a * a * (d + 3.0 * b) + 10.0 * b * b * (2.0 * d + 3.0 * a));
+      auto cube = [](double v) { return v * v * v; };
+      auto fourth = [](double v) { return v * v * v * v; };
+      const double startMoment =
+          (q1 / (L * L)) * (L * (cube(b + d) - cube(b)) / 3.0 - (fourth(b + d) - fourth(b)) / 4.0) + 4.0 * D -
+          2.0 * E;
+      const double endMoment =
+          2.0 * D - 4.0 * E -
+          (q1 / (L * L)) * (L * (cube(a + d) - cube(a)) / 3.0 - (fourth(a + d) - fourth(a)) / 4.0);
+      const double startShear =
+          (startMoment + endMoment + uniform * (L - a - d / 2.0) + triangle * (L - a - 2.0 * d / 3.0)) / L;
+      terms(0, 0) = startMoment;
+      terms(0, 1) = startShear;
+      terms(1, 0) = endMoment;
+      terms(1, 1) = triangle + uniform - startShear;
+      break;
+    }
+    case kFreeEnd:
+      terms(0, 0) = (a + 2.0 * d / 3.0) * triangle + uniform * (a + d / 2.0);
+      terms(0, 1) = triangle + uniform;
+      break;
+    case kFreeStart:
+      terms(1, 0) = -(uniform * (L - a - d / 2.0) + triangle * (L - a - 2.0 * d / 3.0));
+      terms(1, 1) = triangle + uniform;
+      break;
+  }
+  return TRUE;
+}
+
+BOOL CTrapesLastKBRec::GetSectionTerms(int, double, double x, CVnMatrise& terms) {
+  const double a = m_fDistance;
+  const double d = m_fExtent;
+  if (d < kNoExtent) return FALSE;
+  const double q1 = m_fIntensity1;
+  const double delta = m_fIntensity2 - m_fIntensity1;
+  terms.SetSize(1, 3);
+  if (x <= a) return TRUE;
+  if (x < a + d) {
+    const double t = x - a;
+    const double rise = delta * t / d;  // the intensity's increase from a to x
+    terms(0, 0) = q1 * t * t / 2.0 + rise * t * t / 6.0;
+    terms(0, 1) = -q1 * t - rise * t / 2.0;
+  } else {
+    terms(0, 0) = q1 * d * (x - a - d / 2.0) + (delta * d / 2.0) * (x - a - 2.0 * d / 3.0);
+    terms(0, 1) = -q1 * d - delta * d / 2.0;
+  }
+  return TRUE;
+}
+
+int CTrapesLastKBRec::SplitAtSpanEnd(double L, POSITION& firstPart, BOOL firstCall) {
+  firstPart = nullptr;
+  const double a = m_fDistance;
+  const double d = m_fExtent;
+  if (d < kNoExtent || a + d <= L) return 1;
+
+  CStavVnElem* span = GetSpan();
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  auto* loadCase = dynamic_cast<CLastVnRec*>(GetParentRecord());
+  CVnRecordList* parts = loadCase ? loadCase->GetSplitParts() : nullptr;
+  CStavVnElem* next = root && span ? root->GetNextBar(span) : nullptr;
+  // A load that runs past the end of the beam is reported by the input
+  // check; it is not cut.
+  if (!parts || !next) return 1;
+  const BOOL isPart = GetOwnerList() == parts;
+
+  if (a > L) {
+    // Only a part made earlier moves on; the user's own load stays as given.
+    if (!isPart) return 1;
+    SetFloat(static_cast<float>(a - L), kColDistance);
+    SetPointer(next, kColSpan);
+    return SplitAtSpanEnd(next->GetLength(), firstPart, firstCall);
+  }
+
+  const double f = L - a;
+  const double q1 = m_fIntensity1;
+  const double q2 = m_fIntensity2;
+  const double cut = (q2 - q1) * f / d + q1;
+  auto append = [&]() -> CEnkLastVnRec* {
+    POSITION position = parts->AddTail(parts->CreateRecord(m_nType, kColType), 0, nullptr);
+    if (!firstPart) firstPart = position;
+    return dynamic_cast<CEnkLastVnRec*>(parts->GetAt(position));
+  };
+
+  CEnkLastVnRec* part = this;
+  if (firstCall) {
+    part = append();
+    if (!part) return 1;
+  }
+  CEnkLastVnRec* rest = append();
+  if (!rest) return 1;
+
+  part->SetPointer(span, kColSpan);
+  part->SetFloat(static_cast<float>(a), kColDistance);
+  part->SetFloat(static_cast<float>(f), kColExtent);
+  part->SetFloat(static_cast<float>(q1), kColIntensity1);
+  part->SetFloat(static_cast<float>(cut), kColIntensity2);
+
+  rest->SetPointer(next, kColSpan);
+  rest->SetFloat(0.0f, kColDistance);
+  rest->SetFloat(static_cast<float>(d - f), kColExtent);
+  rest->SetFloat(static_cast<float>(cut), kColIntensity1);
+  rest->SetFloat(static_cast<float>(q2), kColIntensity2);
+  POSITION ignored = nullptr;
+  return rest->SplitAtSpanEnd(next->GetLength(), ignored, FALSE);
+}

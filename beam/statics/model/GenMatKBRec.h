@@ -1,0 +1,30 @@
+#pragma once
+// The material of the generic continuous beam: the columns of the material
+// base, a changed density rebuilding the computed self-weight, the material
+// view, and the material data group on the clipboard.
+
+#include "beam/statics/model/GenMatVnRec.h"
+
+class CGenMatKBRec : public CGenMatVnRec {
+  DECLARE_SERIAL(CGenMatKBRec)
+  DECLARE_VN_RECORDINFO()
+
+ public:
+  CGenMatKBRec();
+  ~CGenMatKBRec() override;
+
+  // After a change of the density the self-weight case is rebuilt; every
+  // edit is accepted.
+  BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
+  // The rows of the material grid description under "ZEBW Lodmar
+  // Materialdata".
+  COleDataSource* CreateCopyData() override;
+  void PasteData(COleDataObject* data) override;
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // The input check of the material.
+  DWORD GetCalcFlags() override;
+  BOOL CanCopyForLink(CVnChangeView* link) override;
+  BOOL CanPasteForLink(CVnChangeView* link) override;
+
+  void Print(CZebPrintFile* file) override;
+};

@@ -1,0 +1,9 @@
+#include "beam/statics/model/KSnittDelRec.h"
+
+IMPLEMENT_SERIAL(CKSnittDelRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CKSnittDelRec)
+
+CKSnittDelRec::CKSnittDelRec() = default;
+CKSnittDelRec::~CKSnittDelRec() = default;
+
+void CKSnittDelRec::Apply(CStavVnElem*) {}

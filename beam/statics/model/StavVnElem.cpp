@@ -1,0 +1,566 @@
+#include "beam/statics/model/StavVnElem.h"
+
+#include <cmath>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/KSnittDelRec.h"
+#include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/StatikkStav.h"
+#include "beam/statics/model/StavAvsPrismRec.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/VnEndKreftRec.h"
+#include "beam/statics/model/VnStivhetRec.h"
+#include "beam/statics/model/VnTverrElem.h"
+#include "beam/statics/results/FeltKreftVnRec.h"
+#include "beam/statics/results/GenForskyFeltRec.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnDataExchange.h"
+#include "framework/data/VnRecordList.h"
+
+IMPLEMENT_SERIAL(CStavVnElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CStavVnElem)
+
+namespace {
+
+// Flags of a user edit of a node column (the change reaches the record after
+// it was stored, from a display, a stream, or an insertion or removal).
+BOOL IsUserNodeEdit(DWORD flags) { return (flags & VNCF_REACT) && (flags & 0x1802000); }
+
+// The section points a generation makes: 3 to 21, always an odd number.
+constexpr int kFewestSections = 3;
+constexpr int kMostSections = 21;
+
+}  // namespace
+
+CStavVnElem::CStavVnElem() : CStavVnElem(0) {}
+CStavVnElem::CStavVnElem(int defaultKind)
+    : CAdministeredVnElem(CLodviVnRec::kSpans), m_nDefaultKind(defaultKind), m_nKind(defaultKind) {}
+CStavVnElem::~CStavVnElem() = default;
+
+// --- Overrides of records ----------------------------------------------------------------------
+
+void CStavVnElem::DefineColumns(CVnDataExchange& ex) {
+  CAdministeredVnElem::DefineColumns(ex);
+  SetClassChangeFlags(ex, 0);
+  DeclarePointerColumn(ex, &m_material, kColMaterial, 0);
+  DeclareIntColumn(ex, &m_nKind, kColKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareFloatColumn(ex, &m_fLength, kColLength, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
+  DeclareFloatColumn(ex, &m_fValue3, kColValue3, 0x01, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_fValue4, kColValue4, 0x01, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_fValue5, kColValue5, 0x01, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclarePointerColumn(ex, &m_startNode, kColStartNode, 0);
+  DeclarePointerColumn(ex, &m_endNode, kColEndNode, 0);
+  if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);
+}
+
+void CStavVnElem::InitNew() {
+  CAdministeredVnElem::InitNew();
+  m_pSections = MakeList(kSections);
+  m_pSegments = MakeList(kSegments);
+  m_pStiffness = MakeList(kStiffness);
+  m_pEndForces = MakeList(kEndForces);
+  m_pSpanForces = MakeList(kSpanForces);
+  m_pDisplacements = MakeList(kDisplacements);
+  m_pDivision = MakeList(kDivision);
+  m_pStatics = MakeList(kStatics);
+}
+
+void CStavVnElem::OnAttached(BOOL loadingOrUndoing) {
+  if (!loadingOrUndoing && !HasState(kStateReplacing) && m_nKind != m_nDefaultKind)
+    SetInt(m_nDefaultKind, kColKind);
+  if (m_pAdministrator) m_pAdministrator->OnRecordAttached(this, loadingOrUndoing);
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  if (!loadingOrUndoing && root && root->GetLoadCases()) {
+    if (m_pStiffness) m_pStiffness->AddTail(nullptr, 0, nullptr);
+    FillList(m_pSpanForces, 2);
+    CVnRecordList* loadCases = root->GetLoadCases();
+    for (POSITION p = loadCases->GetHeadPosition(); p;) AddLoadCase(loadCases->GetNext(p), -1);
+    if (CVnRecordList* combinations = root->GetCombinations()) {
+      for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
+    }
+    if (m_pDisplacements) m_pDisplacements->AddTail(nullptr, 0, nullptr);
+  }
+  CAdministeredVnElem::OnAttached(loadingOrUndoing);
+}
+
+std::unique_ptr<CVnRecord> CStavVnElem::CreateElementRecord(int dataId) {
+  switch (dataId) {
+    case kSections:
+      return std::make_unique<CVnTverrElem>();
+    case kSegments:
+      return std::make_unique<CStavAvsPrismRec>();
+    case kStiffness:
+      return std::make_unique<CVnStivhetRec>();
+    case kEndForces:
+      return std::make_unique<CVnEndKreftRec>();
+    case kSpanForces:
+      return std::make_unique<CFeltKreftVnRec>();
+    case kDisplacements:
+      return std::make_unique<CGenForskyFeltRec>();
+    case kDivision:
+      return std::make_unique<CKSnittDelRec>();
+    default:
+      return nullptr;
+  }
+}
+
+CVnRecordList** CStavVnElem::GetListMember(int dataId) {
+  switch (dataId) {
+    case kSections:
+      return &m_pSections;
+    case kSegments:
+      return &m_pSegments;
+    case kStiffness:
+      return &m_pStiffness;
+    case kEndForces:
+      return &m_pEndForces;
+    case kSpanForces:
+      return &m_pSpanForces;
+    case kDisplacements:
+      return &m_pDisplacements;
+    case kDivision:
+      return &m_pDivision;
+    case kStatics:
+      return &m_pStatics;
+    default:
+      return nullptr;
+  }
+}
+
+int CStavVnElem::GetChildListId(CVnRecordList* list) {
+  return FindChildListId(
+      list, {kSections, kSegments, kStiffness, kEndForces, kSpanForces, kDisplacements, kDivision, kStatics});
+}
+
+BOOL CStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  BOOL accepted = FALSE;
+  if (AdministratorDecidesEdit(value, flags, sender, column, accepted)) return accepted;
+  if ((column == kColStartNode || column == kColEndNode) && IsUserNodeEdit(flags)) UpdateLengthFromNodes();
+  return TRUE;
+}
+
+void CStavVnElem::CopyFrom(CVnRecord* other) {
+  CAdministeredVnElem::CopyFrom(other);
+  CopyValues(other, -1, FALSE);
+  for (int id :
+       {kSections, kSegments, kStiffness, kEndForces, kSpanForces, kDisplacements, kDivision, kStatics}) {
+    CVnRecordList** member = GetListMember(id);
+    if (*member) CopySubList(other, *member);
+  }
+  if (m_pSections && m_pSections->GetRecordCount()) m_pSections->RemoveAll(0, nullptr);
+}
+
+CVnRecord* CStavVnElem::ResolvePointer(int column, int storedIndex) {
+  switch (column) {
+    case kColMaterial:
+      return ResolveRootListIndex(this, CLodviVnRec::kMaterial, storedIndex < 0 ? 0 : storedIndex);
+    case kColStartNode:
+    case kColEndNode:
+      return ResolveRootListIndex(this, CLodviVnRec::kNodes, storedIndex);
+    default:
+      return CAdministeredVnElem::ResolvePointer(column, storedIndex);
+  }
+}
+
+CVnChangeView* CStavVnElem::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* existing = CVnElemData::GetChangeView(index, TRUE);
+  if (existing || existingOnly) return existing;
+  CVnChangeView* link = CVnElemData::GetChangeView(index, FALSE);
+  if (m_pAdministrator && link) m_pAdministrator->OnChangeView(this, link, index, FALSE);
+  return link;
+}
+
+DWORD CStavVnElem::GetViewCalcFlags(CVnChangeView* link) {
+  return m_pAdministrator ? m_pAdministrator->GetCalcFlags(this)
+                          : CAdministeredVnElem::GetViewCalcFlags(link);
+}
+
+// --- Length and sections -------------------------------------------------------------------------
+
+BOOL CStavVnElem::UpdateLengthFromEnds() {
+  double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+  if (!GetStartPoint(x0, y0, z0) || !GetEndPoint(x1, y1, z1)) return FALSE;
+  const double length = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0));
+  if (!(length > 0)) return FALSE;
+  return EditFloat(static_cast<float>(length), VNCF_REACT | VNCF_FROM_DISPLAY, nullptr, kColLength);
+}
+
+BOOL CStavVnElem::UpdateLengthFromNodes() {
+  CVnRecord* start = GetPointer(kColStartNode);
+  CVnRecord* end = GetPointer(kColEndNode);
+  if (!start || !end || start == end) return FALSE;
+  const double dx = end->GetFloat(0) - start->GetFloat(0);
+  const double dy = end->GetFloat(1) - start->GetFloat(1);
+  const double dz = end->GetFloat(2) - start->GetFloat(2);
+  // Stored and shown; the nodes already stand where the length says.
+  return EditFloat(static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz)), VNCF_REACT, nullptr,
+                   kColLength);
+}
+
+BOOL CStavVnElem::GenerateSections(double spacing) {
+  if (!(spacing > 0)) {
+    CTGeomVnRec* geometry = GetSegmentGeometry(0.0, TRUE);
+    spacing = geometry ? 0.7 * geometry->GetHeight() : 0.0;
+  }
+  if (m_pSections && m_pSections->GetRecordCount()) m_pSections->RemoveAll(0, nullptr);
+  if (!m_pSections) return FALSE;
+  const float length = m_fLength;
+  int n = kMostSections;
+  if (spacing > 0) {
+    const double count = std::floor(length / spacing) + 1;
+    n = count < kFewestSections ? kFewestSections
+        : count > kMostSections ? kMostSections
+                                : static_cast<int>(count);
+  }
+  const int intervals = n % 2 == 0 ? n : n - 1;
+  const float step = length / static_cast<float>(intervals);
+  float x = 0.0f;
+  // Section points 0, d, ..., L; an empty span gets none.
+  while (step > 0.0f && x < length + step / 2.0f) {
+    AddSection(x, GetSegmentGeometry(x, FALSE));
+    x += step;
+  }
+  if (auto* division = dynamic_cast<CKSnittDelRec*>(GetSectionDivision())) division->Apply(this);
+  if (CLodviVnRec* root = GetLodviRunRecord(this)) {
+    if (CVnRecordList* loadCases = root->GetLoadCases()) {
+      for (POSITION p = loadCases->GetHeadPosition(); p;) {
+        if (auto* loadCase = dynamic_cast<CLastVnRec*>(loadCases->GetNext(p)))
+          loadCase->AddLoadSections(this, step / 7.0, nullptr);
+      }
+    }
+  }
+  if (CStatikkStav* statics = GetStatikkObject()) statics->OnSectionsGenerated(this);
+  return TRUE;
+}
+
+CVnTverrElem* CStavVnElem::AddSection(double x, CTGeomVnRec* geometry) {
+  if (!m_pSections) return nullptr;
+  POSITION position = m_pSections->GetHeadPosition();
+  POSITION before = nullptr;
+  while (position) {
+    POSITION here = position;
+    CVnRecord* section = m_pSections->GetNext(position);
+    if (section->GetFloat(CVnTverrElem::kColPosition) > x) {
+      before = here;
+      break;
+    }
+  }
+  POSITION inserted = before ? m_pSections->InsertBefore(before, nullptr, 0, nullptr)
+                             : m_pSections->AddTail(nullptr, 0, nullptr);
+  auto* section = dynamic_cast<CVnTverrElem*>(m_pSections->GetAt(inserted));
+  if (!section) return nullptr;
+  section->SetFloat(static_cast<float>(x), CVnTverrElem::kColPosition);
+  section->SetBool(TRUE, CVnTverrElem::kColShown);
+  section->EditPointer(geometry ? geometry : GetSegmentGeometry(x, FALSE), VNCF_REACT, nullptr,
+                       CVnTverrElem::kColGeometry);
+  return section;
+}
+
+void CStavVnElem::AddSectionPair(double x, double tolerance, CTGeomVnRec* geometry) {
+  if (!m_pSections) return;
+  CVnRecord* left = nullptr;
+  CVnRecord* right = nullptr;
+  CVnRecord* last = nullptr;
+  for (POSITION p = m_pSections->GetHeadPosition(); p;) {
+    CVnRecord* section = m_pSections->GetNext(p);
+    last = section;
+    if (section->GetFloat(CVnTverrElem::kColPosition) <= x) {
+      left = section;
+    } else {
+      right = section;
+      break;
+    }
+  }
+  if (!right) right = last;
+  const double leftX = left ? left->GetFloat(CVnTverrElem::kColPosition) : -1000.0;
+  const double rightX = right ? right->GetFloat(CVnTverrElem::kColPosition) : -1000.0;
+  if (leftX >= x - 0.4 && rightX <= x + 0.4) return;
+  if (leftX < x - tolerance && rightX > x + tolerance) {
+    AddSection(x - 0.3, geometry);
+    AddSection(x + 0.3, geometry);
+  } else if (right && rightX <= x + tolerance) {
+    right->SetFloat(static_cast<float>(x + 0.3), CVnTverrElem::kColPosition);
+    AddSection(x - 0.3, geometry);
+  } else if (left) {
+    left->SetFloat(static_cast<float>(x - 0.3), CVnTverrElem::kColPosition);
+    AddSection(x + 0.3, geometry);
+  }
+}
+
+int CStavVnElem::BuildStiffness(int flag) {
+  CStatikkStav* statics = GetStatikkObject();
+  return statics ? statics->BuildStiffness(this, m_pStiffness, flag) : 0;
+}
+
+void CStavVnElem::SetGeometry(CTGeomVnRec* geometry, BOOL) {
+  if (!m_pSegments) return;
+  if (m_pSegments->GetRecordCount() != 1) {
+    if (m_pSegments->GetRecordCount()) m_pSegments->RemoveAll(0, nullptr);
+    m_pSegments->AddTail(nullptr, 0, nullptr);
+  }
+  if (auto* segment = dynamic_cast<CStavAvsnittRec*>(m_pSegments->GetRecordAt(0)))
+    segment->SetGeometry(geometry);
+}
+
+// --- Load cases and combinations ---------------------------------------------------------------
+
+template <typename Op>
+BOOL CStavVnElem::ForEachSection(Op op) {
+  if (!m_pSections) return TRUE;
+  for (POSITION p = m_pSections->GetHeadPosition(); p;) {
+    auto* section = static_cast<CVnTverrElem*>(m_pSections->GetNext(p));
+    if (!op(section)) return FALSE;
+  }
+  return TRUE;
+}
+
+void CStavVnElem::AddLoadCase(CVnRecord* loadCase, int index) {
+  InsertReferenceRecord(m_pEndForces, loadCase, index);
+  ForEachSection([&](CVnTverrElem* section) {
+    section->AddLoadCase(loadCase, index);
+    return TRUE;
+  });
+}
+
+void CStavVnElem::RemoveLoadCase(CVnRecord* loadCase, int index) {
+  RemoveReferenceRecord(m_pEndForces, loadCase, index);
+  ForEachSection([&](CVnTverrElem* section) {
+    section->RemoveLoadCase(loadCase, index);
+    return TRUE;
+  });
+}
+
+void CStavVnElem::RemoveAllLoadCases() {
+  if (m_pEndForces && m_pEndForces->GetRecordCount()) m_pEndForces->RemoveAll(0, nullptr);
+  ForEachSection([](CVnTverrElem* section) {
+    section->RemoveAllLoadCases();
+    return TRUE;
+  });
+}
+
+void CStavVnElem::AddCombination(CVnRecord* combination, int index) {
+  ForEachSection([&](CVnTverrElem* section) {
+    section->AddCombination(combination, index);
+    return TRUE;
+  });
+  // After the two extremes records.
+  InsertReferenceRecord(m_pSpanForces, combination, index < 0 ? -1 : index + 2);
+}
+
+void CStavVnElem::CombinationTypeChanged(CVnRecord* combination, int type, int index) {
+  ForEachSection([&](CVnTverrElem* section) {
+    section->CombinationTypeChanged(combination, type, index);
+    return TRUE;
+  });
+}
+
+void CStavVnElem::RemoveCombination(CVnRecord* combination, int index) {
+  ForEachSection([&](CVnTverrElem* section) {
+    section->RemoveCombination(combination, index);
+    return TRUE;
+  });
+  RemoveReferenceRecord(m_pSpanForces, combination, combination ? -1 : (index < 0 ? -1 : index + 2));
+}
+
+void CStavVnElem::RemoveAllCombinations() {
+  ForEachSection([](CVnTverrElem* section) {
+    section->RemoveAllCombinations();
+    return TRUE;
+  });
+  // The two extremes records stay.
+  while (m_pSpanForces && m_pSpanForces->GetRecordCount() > 2) m_pSpanForces->RemoveRecordAt(2, 0, nullptr);
+}
+
+BOOL CStavVnElem::AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor) {
+  return ForEachSection([&](CVnTverrElem* s) { return s->AddCombinationResults(target, source, factor); });
+}
+
+BOOL CStavVnElem::AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor) {
+  return ForEachSection(
+      [&](CVnTverrElem* s) { return s->AddLoadCaseResults(combination, loadCase, mode, factor); });
+}
+
+BOOL CStavVnElem::CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
+                                            int mode) {
+  return ForEachSection(
+      [&](CVnTverrElem* s) { return s->CombineWorkingCombination(combination, working, row, mode); });
+}
+
+BOOL CStavVnElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode) {
+  return ForEachSection(
+      [&](CVnTverrElem* s) { return s->CombineLoadCase(combination, loadCase, row, mode); });
+}
+
+BOOL CStavVnElem::UpdateExtremes(int index, CVnRecord* combination) {
+  return ForEachSection([&](CVnTverrElem* s) { return s->UpdateExtremes(index, combination); });
+}
+
+BOOL CStavVnElem::PrepareCombination(CVnRecord* combination, int reset) {
+  return ForEachSection([&](CVnTverrElem* s) { return s->PrepareCombination(combination, reset); });
+}
+
+BOOL CStavVnElem::FinishCombination(CVnRecord* combination, int argument) {
+  return ForEachSection([&](CVnTverrElem* s) { return s->FinishCombination(combination, argument); });
+}
+
+BOOL CStavVnElem::QueryCombination(CVnRecord* combination, int argument) {
+  return ForEachSection([&](CVnTverrElem* s) { return s->QueryCombination(combination, argument); });
+}
+
+BOOL CStavVnElem::CheckCapacity(CVnRecord*, CVnRecord*) { return TRUE; }
+BOOL CStavVnElem::CheckAllCombinations(CVnRecord*, CVnRecord*) { return TRUE; }
+BOOL CStavVnElem::CapacityQuery(int) { return TRUE; }
+
+int CStavVnElem::SolveSpanDeflections(CVnRecord* combination, int all) {
+  CStatikkStav* statics = GetStatikkObject();
+  return statics ? statics->SolveSpanDeflections(this, combination, all) : 0;
+}
+
+int CStavVnElem::SolveSpanDisplacements(CVnRecord* combination, int all) {
+  CStatikkStav* statics = GetStatikkObject();
+  return statics ? statics->SolveSpanDisplacements(this, combination, all) : 0;
+}
+
+UINT CStavVnElem::CheckData() {
+  CStatikkStav* statics = GetStatikkObject();
+  return statics ? statics->CheckData(this) : 0;
+}
+
+int CStavVnElem::StaticsHook(int) { return 0; }
+
+// --- Other operations ------------------------------------------------------------------------------
+
+CStatikkStav* CStavVnElem::GetStatikkObject() {
+  return m_pStatics ? dynamic_cast<CStatikkStav*>(m_pStatics->GetRecordAt(0)) : nullptr;
+}
+
+CVnRecord* CStavVnElem::GetSectionDivision() const {
+  return m_pDivision ? m_pDivision->GetRecordAt(0) : nullptr;
+}
+
+CTGeomVnRec* CStavVnElem::GetSegmentGeometry(double x, BOOL preferNext) {
+  if (!m_pSegments) return nullptr;
+  CTGeomVnRec* found = nullptr;
+  POSITION p = m_pSegments->GetHeadPosition();
+  while (p) {
+    auto* segment = dynamic_cast<CStavAvsnittRec*>(m_pSegments->GetNext(p));
+    found = segment ? segment->GetGeometry(x) : nullptr;
+    if (found) break;
+  }
+  if (found && preferNext && p) {
+    auto* next = dynamic_cast<CStavAvsnittRec*>(m_pSegments->GetAt(p));
+    if (CTGeomVnRec* geometry = next ? next->GetGeometry(x) : nullptr) return geometry;
+  }
+  return found;
+}
+
+int CStavVnElem::GetEndCodes() {
+  auto* start = dynamic_cast<CKnuteVnElem*>(GetPointer(kColStartNode));
+  auto* end = dynamic_cast<CKnuteVnElem*>(GetPointer(kColEndNode));
+  const int startCode = start ? start->GetDofCode() & 0xFF : 0;
+  const int endCode = end ? end->GetDofCode() & 0xFF : 0;
+  return startCode + 256 * endCode;
+}
+
+CVnMatrise* CStavVnElem::GetStiffnessMatrix() {
+  auto* stiffness = m_pStiffness ? dynamic_cast<CVnStivhetRec*>(m_pStiffness->GetRecordAt(0)) : nullptr;
+  return stiffness ? stiffness->GetStiffness() : nullptr;
+}
+
+CVnEndKreftRec* CStavVnElem::GetEndForceRecord(double& length, int& codes, CVnRecord* key) {
+  length = m_fLength;
+  codes = GetEndCodes();
+  return dynamic_cast<CVnEndKreftRec*>(FindRecordByReference(m_pEndForces, key, key ? key->GetIndex() : -1));
+}
+
+CVnMatrise* CStavVnElem::GetEndForceMatrix(double& length, int& codes, CVnRecord* key, int kind) {
+  CVnEndKreftRec* record = GetEndForceRecord(length, codes, key);
+  return record ? record->GetMatrix(kind) : nullptr;
+}
+
+int CStavVnElem::GetSectionCount(double& length, int& codes) {
+  length = m_fLength;
+  codes = GetEndCodes();
+  return m_pSections ? m_pSections->GetRecordCount() : 0;
+}
+
+CVnRecord* CStavVnElem::GetSectionLoadCaseResult(double& x, CVnRecord* loadCase, int index) {
+  auto* section = m_pSections ? dynamic_cast<CVnTverrElem*>(m_pSections->GetRecordAt(index)) : nullptr;
+  if (!section) return nullptr;
+  return section->GetLoadCaseResult(x, loadCase);
+}
+
+BOOL CStavVnElem::GetStartPoint(double& x, double& y, double& z) {
+  if (CStatikkStav* statics = GetStatikkObject()) return statics->GetStartPoint(x, y, z);
+  CVnRecord* node = GetPointer(kColStartNode);
+  if (!node) return FALSE;
+  x = node->GetFloat(0);
+  y = node->GetFloat(1);
+  z = node->GetFloat(2);
+  return TRUE;
+}
+
+BOOL CStavVnElem::GetEndPoint(double& x, double& y, double& z) {
+  if (CStatikkStav* statics = GetStatikkObject()) return statics->GetEndPoint(x, y, z);
+  CVnRecord* node = GetPointer(kColEndNode);
+  if (!node) return FALSE;
+  x = node->GetFloat(0);
+  y = node->GetFloat(1);
+  z = node->GetFloat(2);
+  return TRUE;
+}
+
+void CStavVnElem::ApplyEndForcesToSections(CVnRecord* loadCase) {
+  double length = 0;
+  int codes = 0;
+  CVnEndKreftRec* endForces = GetEndForceRecord(length, codes, loadCase);
+  ForEachSection([&](CVnTverrElem* section) {
+    section->ApplyEndForces(endForces, loadCase);
+    return TRUE;
+  });
+}
+
+void CStavVnElem::ResetEndForces(CVnRecord* loadCase) {
+  double length = 0;
+  int codes = 0;
+  if (CVnEndKreftRec* endForces = GetEndForceRecord(length, codes, loadCase)) endForces->Reset();
+}
+
+void CStavVnElem::PrepareSectionLoadCase(CVnRecord* loadCase) {
+  ForEachSection([&](CVnTverrElem* section) {
+    section->PrepareLoadCase(loadCase);
+    return TRUE;
+  });
+}
+
+void CStavVnElem::ResetCombinationResults(CVnRecord* combination, int index) {
+  ForEachSection([&](CVnTverrElem* section) {
+    section->ResetCombination(combination, index);
+    return TRUE;
+  });
+}
+
+CVnRecord* CStavVnElem::GetSpanForceRecord(CVnRecord* combination, int index) {
+  if (!m_pSpanForces) return nullptr;
+  if (index >= 0) return m_pSpanForces->GetRecordAt(index);
+  return FindRecordByReference(m_pSpanForces, combination, combination ? combination->GetIndex() + 2 : -1);
+}
+
+BOOL CStavVnElem::UpdateSpanForces(CVnRecord* combination, int index) {
+  auto* record = dynamic_cast<CFeltKreftVnRec*>(GetSpanForceRecord(index < 0 ? combination : nullptr, index));
+  if (!record) return FALSE;
+  record->Reset();
+  if (combination && combination->GetInt(0) == -2) return TRUE;
+  const int count = m_pSections ? m_pSections->GetRecordCount() : 0;
+  int i = 0;
+  BOOL ok = TRUE;
+  ForEachSection([&](CVnTverrElem* section) {
+    double x = 0;
+    CVnRecord* result = section->GetResult(x, combination, index);
+    ok = record->AddSection(result, i++, count, x) && ok;
+    return ok;
+  });
+  return ok;
+}

@@ -1,0 +1,129 @@
+#include "beam/statics/model/TverrGeomKBList.h"
+
+#include <cstdint>
+
+#include "beam/statics/BeamUndoScope.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/clipboard/BeamClipboard.h"
+#include "beam/statics/clipboard/ClipTrialScope.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/output/ZebPrintFile.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+
+IMPLEMENT_SERIAL(CTverrGeomKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr UINT kInsertAction = 27440;  // "Sett inn"
+// The kind the choice of a new cross-section offers first ("Rektangulær
+// bjelke").
+constexpr int kPreselectedKind = 5;
+constexpr UINT kGeometriesHeading = 5187;  // "Tverrsnittsgeometrier"
+
+GeometryKindChooser g_pChooser = nullptr;
+
+}  // namespace
+
+void SetGeometryKindChooser(GeometryKindChooser chooser) { g_pChooser = chooser; }
+
+CTverrGeomKBList::CTverrGeomKBList() : CBeamClipList("CGenGeomListView", CLodviVnRec::kCheckGeometries) {}
+CTverrGeomKBList::~CTverrGeomKBList() = default;
+
+BOOL CTverrGeomKBList::CanEditRecord(CVnRecord* record) {
+  if (!CVnRecordList::CanEditRecord(record)) return FALSE;
+  auto* geometry = dynamic_cast<CTGeomVnRec*>(record);
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  return geometry && root ? root->ReleaseGeometry(geometry) : TRUE;
+}
+
+void CTverrGeomKBList::AddClipFormats(CVnChangeView* link) {
+  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddGeometryClipFormats(link);
+}
+
+COleDataSource* CTverrGeomKBList::CreateCopyData() {
+  return CreateBeamClipData(kClipAllGeometries, [this](CArchive& ar) {
+    ar << static_cast<std::int32_t>(GetRecordCount());
+    POSITION position = GetHeadPosition();
+    while (position) {
+      auto* geometry = static_cast<CTGeomVnRec*>(GetNext(position));
+      ar << static_cast<std::int32_t>(geometry->GetInt(CTGeomVnRec::kColKind));
+      geometry->WriteClip(ar);
+    }
+  });
+}
+
+void CTverrGeomKBList::PasteData(COleDataObject* data) {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  std::vector<BYTE> bytes;
+  BOOL all = FALSE;
+  if (root && root->GetGeometryClipData(data, bytes, all)) PasteStream(bytes, all);
+}
+
+std::unique_ptr<CVnRecord> CTverrGeomKBList::CreateRecord(int type, int column) {
+  if (type == -1 && column == -1 && m_nPendingKind != -1)
+    return CVnRecordList::CreateRecord(m_nPendingKind, 1);
+  return CVnRecordList::CreateRecord(type, column);
+}
+
+BOOL CTverrGeomKBList::PasteGeometry(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
+
+BOOL ChooseGeometryKind(CLodviVnRec* root, CTverrGeomKBList* list, int& kind) {
+  kind = 0;
+  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) return TRUE;
+  kind = kPreselectedKind;
+  return g_pChooser && g_pChooser(kind, list);
+}
+
+CTGeomVnRec* CTverrGeomKBList::NewGeometry() {
+  int kind = 0;
+  if (!ChooseGeometryKind(GetLodviRunRecord(this), this, kind)) return nullptr;
+  m_nPendingKind = kind;
+  CTGeomVnRec* geometry = nullptr;
+  {
+    CBeamUndoScope action(this, kInsertAction);
+    if (POSITION position = AddTail(nullptr, 0, nullptr))
+      geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
+  }
+  m_nPendingKind = -1;
+  return geometry;
+}
+
+CTGeomVnRec* CTverrGeomKBList::FindByKind(int kind) {
+  POSITION position = GetHeadPosition();
+  while (position) {
+    CVnRecord* record = GetNext(position);
+    if (record->GetInt(CTGeomVnRec::kColKind) == kind) return dynamic_cast<CTGeomVnRec*>(record);
+  }
+  return nullptr;
+}
+
+void CTverrGeomKBList::PrintAll(CZebPrintFile* file) {
+  if (!file) return;
+  file->WriteHeadingId(kGeometriesHeading, 1);
+  file->WriteBlankLines(1);
+  for (POSITION p = GetHeadPosition(); p;) {
+    if (auto* geometry = dynamic_cast<CTGeomVnRec*>(GetNext(p))) geometry->Print(file);
+  }
+}
+
+void CTverrGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
+  // Every geometry holds at least its kind and its row count.
+  std::unique_ptr<CClipTrialScope> trialScope;
+  const std::int32_t count = BeginReadStream(ar, all, trial, 8, trialScope);
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::int32_t kind = 0;
+    ar >> kind;
+    std::unique_ptr<CVnRecord> record = CreateRecord(kind, 1);
+    if (!dynamic_cast<CTGeomVnRec*>(record.get())) ThrowArchiveException(CArchiveException::badClass);
+    if (trial) {
+      record = trialScope->Prepare(std::move(record));
+      static_cast<CTGeomVnRec*>(record.get())->ReadClip(ar);
+    } else {
+      POSITION position = AddTail(std::move(record), 0, nullptr);
+      if (!position) ThrowArchiveException(CArchiveException::genericException);
+      static_cast<CTGeomVnRec*>(GetAt(position))->ReadClip(ar);
+    }
+  }
+}

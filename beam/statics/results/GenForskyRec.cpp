@@ -1,0 +1,44 @@
+#include "beam/statics/results/GenForskyRec.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnDataExchange.h"
+
+IMPLEMENT_SERIAL(CGenForskyRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CGenForskyRec)
+
+CGenForskyRec::CGenForskyRec() = default;
+CGenForskyRec::~CGenForskyRec() = default;
+
+void CGenForskyRec::DefineColumns(CVnDataExchange& ex) {
+  CVnRecord::DefineColumns(ex);
+  DeclarePointerColumn(ex, &m_reference, kColReference, 0);
+}
+
+CVnRecord* CGenForskyRec::ResolvePointer(int column, int storedIndex) {
+  if (column == kColReference) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  return CVnRecord::ResolvePointer(column, storedIndex);
+}
+
+double CGenForskyRec::ComputeCurvatures(double, int& error) {
+  error = 0;
+  return 0.0;
+}
+
+void CGenForskyRec::Reset() {}
+BOOL CGenForskyRec::AddDisplacement(double, int) { return FALSE; }
+double CGenForskyRec::GetValue(int, BOOL) { return 0.0; }
+
+double CGenForskyRec::GetElasticLoad(double& right, double, double, double, int) {
+  right = 0.0;
+  return 0.0;
+}
+
+double CGenForskyRec::GetInfluence(double, double, double, double, double, double) { return 0.0; }
+
+int CGenForskyRec::GetSpanEndCodes() {
+  auto* section = dynamic_cast<CVnTverrElem*>(GetParentRecord());
+  CStavVnElem* span = section ? section->GetSpan() : nullptr;
+  return span ? span->GetEndCodes() : 0;
+}

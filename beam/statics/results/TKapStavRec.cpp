@@ -1,0 +1,26 @@
+#include "beam/statics/results/TKapStavRec.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnDataExchange.h"
+
+IMPLEMENT_SERIAL(CTKapStavRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CTKapStavRec)
+
+CTKapStavRec::CTKapStavRec() = default;
+CTKapStavRec::~CTKapStavRec() = default;
+
+void CTKapStavRec::DefineColumns(CVnDataExchange& ex) {
+  CVnRecord::DefineColumns(ex);
+  DeclarePointerColumn(ex, &m_combination, kColCombination, 0);
+}
+
+CVnRecord* CTKapStavRec::ResolvePointer(int column, int storedIndex) {
+  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  return CVnRecord::ResolvePointer(column, storedIndex);
+}
+
+int CTKapStavRec::IsUlsCombination() {
+  CVnRecord* combination = GetPointer(kColCombination);
+  if (!combination) return 2;
+  return combination->GetInt(0) == 0 ? 1 : 0;
+}

@@ -1,0 +1,175 @@
+#include "beam/statics/results/TKombKBSnittRec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beam/statics/StaticsFormat.h"
+#include "beam/statics/combinations/CombinationRowValues.h"
+#include "beam/statics/results/ResultColumns.h"
+#include "beam/statics/results/ResultGroups.h"
+#include "beam/statics/results/TLastSnittRec.h"
+#include "framework/data/VnDataExchange.h"
+
+IMPLEMENT_SERIAL(CTKombKBSnittRec, CTKombSnittRec, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CTKombKBSnittRec)
+
+namespace {
+
+bool IsMomentColumn(int column) {
+  return column == 1 || column == 4 || column == 8 || column == 11 || column == 13;
+}
+
+// The load case's values in kNm and kN: M, V, reduced V.
+void LoadCaseValues(CTLastSnittRec* loadCase, double factor, double* values) {
+  values[0] = loadCase->GetFloat(1) * factor / 1.0e6;
+  values[1] = loadCase->GetFloat(2) * factor / 1000.0;
+  values[2] = loadCase->GetFloat(3) * factor / 1000.0;
+}
+
+}  // namespace
+
+CTKombKBSnittRec::CTKombKBSnittRec() = default;
+CTKombKBSnittRec::~CTKombKBSnittRec() = default;
+
+void CTKombKBSnittRec::DefineColumns(CVnDataExchange& ex) {
+  CTKombSnittRec::DefineColumns(ex);
+  for (int i = 1; i <= kValueCount; ++i) {
+    DeclareFloatColumn(ex, &m_values[i], i, IsMomentColumn(i) ? 0x40 : 0, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f,
+                       0.0f);
+  }
+}
+
+BOOL CTKombKBSnittRec::GetLoadFlags(DWORD& flags) {
+  if (!CTKombSnittRec::GetLoadFlags(flags)) return FALSE;
+  return ApplyVersionRules(this, flags, kSharesVersion);
+}
+
+BOOL CTKombKBSnittRec::IsColumnInFile(int column) {
+  if (column >= kColShareA && column <= kColFactorB && IsFileOlderThan(this, kSharesVersion)) return FALSE;
+  return CTKombSnittRec::IsColumnInFile(column);
+}
+
+void CTKombKBSnittRec::Reset() {
+  double columns[kValueCount + 1] = {};
+  for (int i = kColShareA; i <= kColFactorB; ++i) columns[i] = 1.0;
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+}
+
+BOOL CTKombKBSnittRec::AddCombinationResults(CTKombSnittRec* other, double factor) {
+  if (!other) return FALSE;
+  double columns[kValueCount + 1];
+  double theirs[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, columns);
+  ReadResultColumns(other, kValueCount, theirs);
+  for (int i = 1; i <= kColFullShear; ++i) columns[i] += factor * theirs[i];
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+BOOL CTKombKBSnittRec::AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, double factor) {
+  if (!loadCase || (mode != 0 && mode != 1)) return FALSE;
+  double values[kGroupWidth];
+  LoadCaseValues(loadCase, factor, values);
+  double columns[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, columns);
+  const CResultGroups groups(kGroupWidth);
+  if (mode == 0) {
+    groups.AddEverywhere(columns, values);
+    columns[kColFullMoment] += values[0];
+    columns[kColFullShear] += values[1];
+  } else {
+    groups.AddWhereExtreme(columns, values);
+  }
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row) {
+  if (!loadCase) return FALSE;
+  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+  const double fmax = factors.MaxFactor();
+  const double fmin = factors.MinFactor();
+  double values[kGroupWidth];
+  LoadCaseValues(loadCase, 1.0, values);
+  const double m = values[0];
+  double c[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, c);
+
+  // The long-term shares follow the variable loads of a calculated
+  // combination other than an ultimate one.
+  CVnRecord* combination = GetReference();
+  if (factors.criterion != 0 && combination && combination->GetInt(0) != 0) {
+    const double full = c[kColFullMoment];
+    // A row whose psi is 0 adds nothing, so its share is 0 (never 0 / 0).
+    const double share = factors.psi != 0.0 ? std::min(factors.share / factors.psi, 1.0) : 0.0;
+    const double fa = m > 0 ? fmax : fmin;
+    const double fb = m > 0 ? fmin : fmax;
+    c[kColShareA] = Share(static_cast<float>(c[1] - full), static_cast<float>(m * fa),
+                          static_cast<float>(c[kColShareA]), static_cast<float>(share));
+    c[kColShareB] = Share(static_cast<float>(c[4] - full), static_cast<float>(m * fb),
+                          static_cast<float>(c[kColShareB]), static_cast<float>(factors.share));
+  }
+  c[kColFactorA] = Factor(static_cast<float>(c[kColShareA]));
+  c[kColFactorB] = Factor(static_cast<float>(c[kColShareB]));
+  if (fmin > 0) {
+    c[kColFullMoment] += m * fmin;
+    c[kColFullShear] += values[1] * fmin;
+  }
+  CResultGroups(kGroupWidth).AddByRow(c, values, fmax, fmin);
+  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row) {
+  if (!other) return FALSE;
+  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+  const bool asIs = factors.criterion == 2;
+  const double a = asIs ? 1.0 : factors.MaxFactor();
+  const double b = asIs ? 1.0 : factors.MinFactor();
+  double c[kValueCount + 1];
+  double o[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, c);
+  ReadResultColumns(other, kValueCount, o);
+  if (factors.criterion != 0) {
+    const float pA = static_cast<float>(c[1] - c[kColFullMoment]);
+    const float qA = static_cast<float>((o[1] - o[kColFullMoment]) * a);
+    const float pB = static_cast<float>(c[4] - c[kColFullMoment]);
+    const float qB = static_cast<float>((o[4] - o[kColFullMoment]) * b);
+    c[kColShareA] = Share(pA, qA, static_cast<float>(c[kColShareA]), static_cast<float>(o[kColShareA]));
+    c[kColFactorA] = Weighted(pA, qA, static_cast<float>(c[kColFactorA]), static_cast<float>(o[kColFactorA]));
+    c[kColShareB] = Share(pB, qB, static_cast<float>(c[kColShareB]), static_cast<float>(o[kColShareB]));
+    c[kColFactorB] = Weighted(pB, qB, static_cast<float>(c[kColFactorB]), static_cast<float>(o[kColFactorB]));
+  }
+  CResultGroups(kGroupWidth).AddWorkingGroups(c, o, a, b);
+  if (b > 0) {
+    c[kColFullMoment] += b * o[kColFullMoment];
+    c[kColFullShear] += b * o[kColFullShear];
+  }
+  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+double CTKombKBSnittRec::Share(float p, float q, float s, float t) {
+  const long double sum = static_cast<long double>(p) + q;
+  if (sum == 0) return s;
+  const long double value = (static_cast<long double>(p) * s + static_cast<long double>(q) * t) / sum;
+  if (value < 0) return 0.0;
+  if (value > 1) return 1.0;
+  return static_cast<double>(value);
+}
+
+double CTKombKBSnittRec::Weighted(float p, float q, float s, float t) {
+  const long double sum = static_cast<long double>(p) + q;
+  if (sum == 0) return s;
+  const long double value = (static_cast<long double>(p) * s + static_cast<long double>(q) * t) / sum;
+  if (std::isnan(value) || value < 0.5L) return 0.5;
+  if (value > 1) return 1.0;
+  return static_cast<double>(value);
+}
+
+double CTKombKBSnittRec::Factor(float s) {
+  const float value = 0.6f * s + 0.4f;
+  if (!(value >= 0.5f)) return 0.5;
+  if (value > 1.0f) return 1.0;
+  return value;
+}

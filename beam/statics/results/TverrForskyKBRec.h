@@ -1,0 +1,43 @@
+#pragma once
+// The displacement of a section point for one serviceability combination:
+// 1 the largest and 2 the smallest displacement (mm), 7 the displacement of
+// the loads acting in full; 3, 5 and 8 the curvatures (1/mm) of the group-A,
+// full-load and group-B moments; 4, 6 and 9 the end rotations of the three
+// deflection passes. The span's statics object integrates them into the
+// deflection line.
+
+#include "beam/statics/results/TverrForskyExtKBRec.h"
+
+class CTverrForskyKBRec : public CTverrForskyExtKBRec {
+  DECLARE_SERIAL(CTverrForskyKBRec)
+  DECLARE_VN_RECORDINFO()
+
+ public:
+  static constexpr int kValueCount = 9;
+  // Error of ComputeCurvatures when the section has no stiffness to divide
+  // by (no geometry, no combination result, or E x I not above 0).
+  static constexpr int kNoStiffness = 1;
+
+  CTverrForskyKBRec();
+  ~CTverrForskyKBRec() override;
+
+  void DefineColumns(CVnDataExchange& exchange) override;
+  // Column 3 = 1e6 M_A / EI, column 8 = 1e6 M_B / EI (exchanged on a span
+  // with a free end), column 5 = 1e6 M_full / EI; the result is column 3.
+  double ComputeCurvatures(double eModulus, int& error) override;
+  // Columns 1, 2, 4, 6, 7 and 9 to 0.
+  void Reset() override;
+  // Kind 1 to column 1, 2 to 7, 3 to 2, -1 to 4, -2 to 6, -3 to 9; FALSE for
+  // another kind.
+  BOOL AddDisplacement(double value, int kind) override;
+  double GetValue(int kind, BOOL swap) override;
+  double GetElasticLoad(double& right, double length, double x, double x0, int kind) override;
+  double GetInfluence(double length, double x0, double x1, double x, double left, double right) override;
+
+  // TRUE when either end of the section's span has no rotational freedom
+  // (a free cantilever end).
+  BOOL IsOnCantilever();
+
+ protected:
+  float m_values[kValueCount + 1] = {};  // 3 .. 9; 1 and 2 are the base's
+};

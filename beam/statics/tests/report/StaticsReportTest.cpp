@@ -1,0 +1,292 @@
+// The printout selections and the statics report: the span rows of the
+// combination selections follow the spans, the working combinations of a
+// run get no selection, and the report of a calculated sample beam plays
+// through the print player page by page with its chapters in their order,
+// printing of a combination only what its selection chooses.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/statics/LodvBerRec.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/grids/LodvKombUtsInfo.h"
+#include "beam/statics/grids/LodvUtsInfo.h"
+#include "beam/statics/grids/TOpplKKreftKBInfo.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/report/FeltValgRec.h"
+#include "beam/statics/report/KombValgRec.h"
+#include "beam/statics/report/LodvUtsRec.h"
+#include "beam/statics/tests/BeamTestSupport.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnUtilities.h"
+#include "framework/output/VnPrintJob.h"
+#include "framework/output/tests/PlayerTestSupport.h"
+#include "platform/gui/PrintInfo.h"
+#include "platform/gui/Printable.h"
+#include "platform/gui/PrinterDC.h"
+#include "platform/gui/tests/TestPlatform.h"
+
+namespace {
+
+class StaticsReportTest : public StaticsFixture {
+ protected:
+  CLodvUtsRec* Printout() { return static_cast<CLodvUtsRec*>(Root()->GetPrintoutRecord()); }
+  // The span rows of a selection (the printout's own for none) as 0 / 1.
+  std::vector<int> Rows(CKombValgRec* selection) {
+    CVnRecordList* rows = selection ? selection->GetSpanRows() : Printout()->GetSpanRows();
+    std::vector<int> values;
+    for (int i = 0; i < rows->GetRecordCount(); ++i)
+      values.push_back(rows->GetRecordAt(i)->GetInt(CFeltValgRec::kColSelected));
+    return values;
+  }
+
+  // Two spans of 5 m under G and Q, an ultimate and a serviceability
+  // combination, calculated.
+  void CalculatedBeam() {
+    MakeBeam({5000.0, 5000.0});
+    CLastKBRec* g = AddCase("Egenlast");
+    CLastKBRec* q = AddCase("Nyttelast");
+    for (int i = 0; i < 2; ++i) {
+      AddUniform(g, i, 5.0);
+      AddUniform(q, i, 10.0);
+    }
+    m_uls = AddCombination(0, "B1");
+    AddRow(m_uls, g, 1.2, CEnkKombVnRec::kPermanent, 1.2);
+    AddRow(m_uls, q, 1.5, CEnkKombVnRec::kVariableBySpan, 0.0);
+    m_sls = AddCombination(1, "S1");
+    AddRow(m_sls, g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
+    AddRow(m_sls, q, 1.0, CEnkKombVnRec::kVariable, 0.0);
+    m_idle = AddCombination(CKombVnRec::kNotCalculated, "X1");
+    AddRow(m_idle, g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
+    auto* calculation =
+        static_cast<CLodvBerRec*>(Root()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
+    const DWORD flags = calculation->Run();
+    ASSERT_EQ(flags, 6u);
+    m_document.SetCalcFlags(flags);
+  }
+
+  // Every text of every page of the report, played on a recording printer.
+  std::vector<std::string> PlayedTexts() {
+    CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+    const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
+    std::unique_ptr<CZebPrintFile> report = Printout()->WritePrintout(0, &setup);
+    EXPECT_TRUE(report->IsClosed());
+    PagePlayer player(*report);
+    EXPECT_TRUE(player.attached);
+    const std::vector<std::vector<std::string>> pages = player.PlayAll();
+    m_nPages = static_cast<int>(pages.size());
+    std::vector<std::string> texts;
+    for (const auto& page : pages) {
+      for (std::string& text : PageTexts(page)) texts.push_back(std::move(text));
+    }
+    return texts;
+  }
+  // The index of the first text that contains the part, or -1.
+  static int Find(const std::vector<std::string>& texts, const std::string& part, int from = 0) {
+    for (int i = std::max(from, 0); i < static_cast<int>(texts.size()); ++i) {
+      if (texts[static_cast<size_t>(i)].find(part) != std::string::npos) return i;
+    }
+    return -1;
+  }
+
+  CKombKBRec* m_uls = nullptr;
+  CKombKBRec* m_sls = nullptr;
+  CKombKBRec* m_idle = nullptr;
+  int m_nPages = 0;
+};
+
+TEST_F(StaticsReportTest, SpanRowsFollowTheSpans) {
+  MakeBeam({5000.0, 4000.0, 3000.0});
+  CKombKBRec* first = AddCombination(0, "B1");
+  CKombKBRec* second = AddCombination(1, "S1");
+  ASSERT_EQ(Printout()->GetCombinationRows()->GetRecordCount(), 2);
+  CKombValgRec* a = Printout()->GetCombinationSelection(0);
+  CKombValgRec* b = Printout()->GetCombinationSelection(1);
+  EXPECT_EQ(a->GetCombination(), first);
+  EXPECT_EQ(b->GetCombination(), second);
+  EXPECT_EQ(Rows(a), (std::vector<int>{0, 0, 0})) << "a new combination's spans are not selected";
+  EXPECT_EQ(Rows(nullptr), (std::vector<int>{1, 1, 1})) << "the printout's own rows select every span";
+
+  // A support inserted before support 2 makes a new span 1: selected.
+  Act([&] { m_grid.InsertRecord(1, 2, 0, nullptr); }, 27440);
+  ASSERT_EQ(Root()->GetBars()->GetRecordCount(), 4);
+  b->GetSpanRows()->GetRecordAt(2)->SetBool(TRUE, CFeltValgRec::kColSelected);  // span 2 of the old spans' 1
+  EXPECT_EQ(Rows(a), (std::vector<int>{0, 1, 0, 0}));
+  EXPECT_EQ(Rows(b), (std::vector<int>{0, 1, 1, 0}));
+  // An appended span is not selected in the combinations.
+  const int rows = Root()->GetNodes()->GetRecordCount();
+  Act([&] { m_grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
+  EXPECT_EQ(Rows(a), (std::vector<int>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(Rows(nullptr), (std::vector<int>{1, 1, 1, 1, 1}));
+  // Removing span 1 removes row 1 everywhere; the others keep their values.
+  Act([&] { Root()->GetBars()->RemoveRecordAt(1, 0, nullptr); }, 27441);
+  EXPECT_EQ(Rows(b), (std::vector<int>{0, 1, 0, 0}));
+  EXPECT_EQ(Rows(a), (std::vector<int>{0, 0, 0, 0}));
+
+  // A deleted combination takes its selection along.
+  Act([&] { Root()->GetCombinations()->RemoveRecordAt(0, 0, nullptr); }, 27441);
+  ASSERT_EQ(Printout()->GetCombinationRows()->GetRecordCount(), 1);
+  EXPECT_EQ(Printout()->GetCombinationSelection(0)->GetCombination(), second);
+}
+
+TEST_F(StaticsReportTest, TheDialogsGridsReachTheChoices) {
+  MakeBeam({5000.0, 4000.0, 3000.0});
+  CKombKBRec* first = AddCombination(0, "B1");
+  AddCombination(1, "S1");
+  int column = -1;
+  CLodvUtsInfo choices;
+  choices.Init(Root());
+  EXPECT_EQ(choices.GetRecord(16, 0, column), Printout());
+  EXPECT_EQ(column, CLodvUtsRec::kColUlsSupportForces);
+  EXPECT_EQ(choices.GetRecord(CLodvUtsInfo::kFirstSpanColumn + 2, 0, column),
+            Printout()->GetSpanRows()->GetRecordAt(2));
+  EXPECT_EQ(column, CFeltValgRec::kColSelected);
+
+  CLodvKombUtsInfo combinations;
+  combinations.Init(Root());
+  EXPECT_EQ(combinations.GetRecord(0, 0, column), first);
+  EXPECT_EQ(column, CKombVnRec::kColName);
+  EXPECT_EQ(combinations.GetRecord(1, 0, column), first);
+  EXPECT_EQ(column, CKombVnRec::kColType);
+  EXPECT_EQ(combinations.GetRecord(6, 1, column), Printout()->GetCombinationSelection(1));
+  EXPECT_EQ(column, CKombValgRec::kColDisplacementCurve);
+  EXPECT_EQ(combinations.GetRecord(CLodvKombUtsInfo::kFirstSpanColumn + 1, 1, column),
+            Printout()->GetCombinationSelection(1)->GetSpanRows()->GetRecordAt(1));
+  EXPECT_EQ(column, CFeltValgRec::kColSelected);
+}
+
+TEST_F(StaticsReportTest, TheSupportForceTableShowsTheUltimateExtremes) {
+  CalculatedBeam();
+  // 1.2 x 5 kN/m everywhere and 1.5 x 10 kN/m span by span on two spans of
+  // 5 m: the middle support takes 10/8 of both in full; the end support
+  // least with Q on the far span alone (-1/16 q L).
+  CTOpplKKreftKBInfo info;
+  info.SetCombination(Root(), nullptr, 0);
+  float largest = 0.0f, smallest = 0.0f;
+  ASSERT_TRUE(info.GetCellFloat(largest, 0, 1));
+  EXPECT_NEAR(largest, 10.0 / 8.0 * (6.0 + 15.0) * 5.0, 1e-3);
+  ASSERT_TRUE(info.GetCellFloat(smallest, 3, 0));
+  EXPECT_NEAR(smallest, 3.0 / 8.0 * 6.0 * 5.0 - 1.0 / 16.0 * 15.0 * 5.0, 1e-3);
+}
+
+TEST_F(StaticsReportTest, WorkingCombinationsGetNoSelection) {
+  CalculatedBeam();
+  EXPECT_EQ(Printout()->GetCombinationRows()->GetRecordCount(), 3);
+  EXPECT_EQ(Root()->GetChildList(CLodviVnRec::kWorkCombinations)->GetRecordCount(), 0);
+}
+
+TEST_F(StaticsReportTest, TheReportPlaysThroughThePrintPlayer) {
+  CalculatedBeam();
+  // The ultimate combination: its span summary, its support forces and the
+  // section table of span 2; the serviceability combination: its
+  // displacements; the combination that is not calculated: everything, and
+  // still nothing of it is printed.
+  CKombValgRec* uls = Printout()->GetCombinationSelection(0);
+  uls->SetBool(TRUE, CKombValgRec::kColSpanForces);
+  uls->SetBool(TRUE, CKombValgRec::kColSupportForces);
+  uls->GetSpanRows()->GetRecordAt(1)->SetBool(TRUE, CFeltValgRec::kColSelected);
+  Printout()->GetCombinationSelection(1)->SetBool(TRUE, CKombValgRec::kColDisplacements);
+  CKombValgRec* idle = Printout()->GetCombinationSelection(2);
+  for (int column = 1; column <= 5; ++column) idle->SetBool(TRUE, column);
+  // Only span 1 under the ultimate extremes.
+  Printout()->GetSpanRows()->GetRecordAt(1)->SetBool(FALSE, CFeltValgRec::kColSelected);
+
+  const std::vector<std::string> texts = PlayedTexts();
+  ASSERT_GT(m_nPages, 1);
+  // The chapters in their order.
+  int at = 0;
+  for (const char* part : {"Grafisk presentasjon av inndata",
+                           "Materialdata",
+                           "Geometri",
+                           "Laster",
+                           "Egenlast",
+                           "Nyttelast",
+                           "Grafisk presentasjon av snittkrefter og nedbøyninger",
+                           "Forskyvning fra bruksgrensekombinasjoner",
+                           "Moment fra bruddgrensekombinasjoner",
+                           "Skjær fra bruddgrensekombinasjoner",
+                           "Moment fra bruksgrensekombinasjoner",
+                           "Skjær fra bruksgrensekombinasjoner",
+                           "Forskyvninger fra alle bruksgrensekombinasjoner",
+                           "Sammendrag av snittkrefter fra alle bruddkombinasjoner",
+                           "Sammendrag av snittkrefter fra alle brukskombinasjoner",
+                           "Snittkrefter fra alle bruddkombinasjoner",
+                           "Feltnummer: 1",
+                           "Snittkrefter fra alle brukskombinasjoner",
+                           "Oppleggskrefter",
+                           "Resultater for kombinasjon: B1 (Brudd)",
+                           "Sammendrag snittkrefter",
+                           "Snittkrefter",
+                           "Feltnummer: 2",
+                           "Resultater for kombinasjon: S1 (Bruks)",
+                           "Forskyvninger",
+                           "Fortegnsregler",
+                           "Positiv forskyvning er nedover."}) {
+    const int found = Find(texts, part, at);
+    EXPECT_GE(found, 0) << part << " after text " << at;
+    if (found >= 0) at = found + 1;
+  }
+  EXPECT_EQ(Find(texts, "Feltnummer: 2", Find(texts, "Snittkrefter fra alle bruddkombinasjoner")),
+            Find(texts, "Feltnummer: 2", Find(texts, "Resultater for kombinasjon: B1")))
+      << "span 2 is not chosen under the ultimate extremes";
+  EXPECT_EQ(Find(texts, "X1"), Find(texts, "X1 (Beregnes ikke)"))
+      << "the idle combination appears only as input";
+  EXPECT_EQ(Find(texts, "Resultater for kombinasjon: X1"), -1);
+}
+
+// The same report on a real device without a screen: printed into a PDF
+// file, it has the pages the player lays out on that device and the report's
+// texts.
+TEST_F(StaticsReportTest, TheReportPrintsIntoAPdfFileWithoutAScreen) {
+  ASSERT_TRUE(EnsureTestPlatform("qv_beam_statics_tests"));
+  CalculatedBeam();
+  Printout()->GetCombinationSelection(0)->SetBool(TRUE, CKombValgRec::kColSupportForces);
+  std::string path;
+  ASSERT_TRUE(MakeTempFileName(path));
+  std::remove(path.c_str());
+  path += ".pdf";
+  CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+  const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
+  int pages = 0;
+  {
+    CPrinterDC dc;
+    CPrinterPage page;  // A4
+    ASSERT_TRUE(dc.CreatePdf(path, page));
+    std::unique_ptr<CZebPrintFile> measured = Printout()->WritePrintout(0, &setup);
+    PagePlayer expected(*measured, dc.GetCaps());
+    pages = static_cast<int>(expected.PlayAll().size());
+    ASSERT_GT(pages, 1);
+
+    CVnPrintJob job;
+    ASSERT_TRUE(job.Attach(Printout()->WritePrintout(0, &setup)));
+    CPrintInfo info;
+    EXPECT_EQ(PrintPages(job, info, dc, "Bjelke"), pages);
+  }
+  const std::string info = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
+  const std::string text = CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
+  std::remove(path.c_str());
+  const size_t field = info.find("Pages:");
+  ASSERT_NE(field, std::string::npos) << info;
+  EXPECT_EQ(std::stoi(info.substr(field + 6)), pages);
+  for (const char* part : {"Materialdata", "Laster", "Oppleggskrefter", "Resultater for kombinasjon: B1 (Brudd)"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST_F(StaticsReportTest, WithoutResultsTheReportHasOnlyTheInput) {
+  MakeBeam({5000.0, 5000.0});
+  CLastKBRec* g = AddCase("Egenlast");
+  AddUniform(g, 0, 5.0);
+  AddRow(AddCombination(0, "B1"), g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
+  const std::vector<std::string> texts = PlayedTexts();
+  EXPECT_GE(Find(texts, "Egenlast"), 0);
+  EXPECT_EQ(Find(texts, "Fortegnsregler"), -1);
+  EXPECT_EQ(Find(texts, "Snittkrefter"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "framework/data/binding/VnSpreadInfoCol.h"
+
+IMPLEMENT_DYNAMIC(CVnSpreadInfoCol, CObject)

@@ -1,0 +1,3 @@
+#include "framework/data/binding/VnSpreadInfoColData.h"
+
+IMPLEMENT_DYNAMIC(CVnSpreadInfoColData, CObject)

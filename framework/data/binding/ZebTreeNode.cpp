@@ -1,0 +1,98 @@
+#include "framework/data/binding/ZebTreeNode.h"
+
+#include "framework/data/VnColInfo.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnMessageData.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnTreeDestination.h"
+#include "framework/data/binding/VnTreeNodeSource.h"
+
+IMPLEMENT_DYNCREATE(CZebTreeNode, CObject)
+
+CZebTreeNode::CZebTreeNode() = default;
+
+CZebTreeNode::~CZebTreeNode() {
+  // The control source refers to the description: it goes first.
+  m_pControlSource.reset();
+  m_pSpreadInfo.reset();
+  if (m_pLink) m_pLink->RemoveTreeNode(this);
+}
+
+void CZebTreeNode::GetItemText(std::string& text) { text = m_strItemText; }
+
+BOOL CZebTreeNode::OnSourceChanged(CVnUpdateData& change) {
+  if (!m_pControlSource) return FALSE;
+  const CVnDataCell bound = m_pControlSource->GetCell();
+  if (!bound.GetRecord() || !bound.IsSameCell(change.m_cell)) return FALSE;
+  return LoadFromSource();
+}
+
+BOOL CZebTreeNode::LoadFromSource() {
+  if (!m_pControlSource) return TRUE;
+  switch (m_pControlSource->GetColumnType()) {
+    case CVnColInfo::kBool: {
+      BOOL check = FALSE;
+      if (m_pControlSource->GetBool(check)) m_bItemCheck = check;
+      return TRUE;
+    }
+    case CVnColInfo::kString: {
+      std::string text;
+      if (m_pControlSource->GetString(text)) m_strItemText = text;
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CZebTreeNode::StoreToSource() {
+  if (!m_pControlSource) return TRUE;
+  CVnTreeDestination sender(this, m_pControlSource->GetColumn(), m_pControlSource->GetRow());
+  switch (m_pControlSource->GetColumnType()) {
+    case CVnColInfo::kBool:
+      m_pControlSource->SetBool(m_bItemCheck, kStoreFlags, &sender);
+      return TRUE;
+    case CVnColInfo::kString:
+      m_pControlSource->SetString(m_strItemText, kStoreFlags, &sender);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CZebTreeNode::SetItemText(const std::string&) {}
+
+BOOL CZebTreeNode::OnRecordsInserted(CVnRecordRow&) { return FALSE; }
+
+BOOL CZebTreeNode::OnChildItemMade(BOOL) { return FALSE; }
+
+BOOL CZebTreeNode::OnRecordsRemoved(CVnRecordRange&) { return FALSE; }
+
+BOOL CZebTreeNode::OnBeforeRemoval() { return FALSE; }
+
+BOOL CZebTreeNode::CanRenameTo(const std::string&) { return FALSE; }
+
+CVnSpreadInfo* CZebTreeNode::CreateSpreadInfo(CVnDataSource* owner, CVnDataSource* source) {
+  m_pControlSource.reset();  // it may refer to the description being replaced
+  m_pSpreadInfo = std::make_unique<CVnSpreadInfo>();
+  m_pSpreadInfo->Init(owner);
+  m_pSpreadInfo->SetSource(source);
+  return m_pSpreadInfo.get();
+}
+
+void CZebTreeNode::SetTextColumn(int recordColumn, int gridColumn) {
+  if (m_pSpreadInfo)
+    m_pSpreadInfo->SetColumn(gridColumn, recordColumn, CVnSpreadInfoColData::kPlain, nullptr);
+  m_nColumn = gridColumn;
+}
+
+void CZebTreeNode::BindSource(CVnSpreadInfo* info, int column, int row) {
+  m_pControlSource.reset();
+  m_nRow = row;
+  m_nColumn = column;
+  m_pControlSource = std::make_unique<CVnTreeNodeSource>(info, column, row, this);
+}
+
+// The tree control that shows the images is not part of the data: a node
+// without an item has nothing to update.
+void CZebTreeNode::UpdateImages(BOOL) {}

@@ -1,0 +1,144 @@
+#include "framework/data/undo/VnUndoList.h"
+
+#include <new>
+
+#include "framework/data/undo/VnUndoAction.h"
+#include "framework/data/undo/VnUndoItem.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/MessageSink.h"
+
+CVnUndoList::CVnUndoList() = default;
+
+CVnUndoList::~CVnUndoList() {
+  CVnUndoSuspend suspend(this);
+  for (auto& action : m_undo) action->ReleaseReferences();
+  for (auto& action : m_redo) action->ReleaseReferences();
+  if (m_pCurrent) m_pCurrent->ReleaseReferences();
+  DeleteAll(m_undo);
+  DeleteAll(m_redo);
+  m_pCurrent.reset();
+}
+
+void CVnUndoList::DeleteAll(Stack& stack) {
+  // Deleting an action may delete the records its items hold; nothing of that
+  // is recorded (the caller suspends undo).
+  Stack doomed;
+  doomed.swap(stack);
+  for (auto& action : doomed) action->ReleaseReferences();
+  while (!doomed.empty()) doomed.pop_front();
+}
+
+BOOL CVnUndoList::BeginAction(UINT nameId) {
+  if (m_nLock != 0) return FALSE;
+  // An action cannot begin inside a replay: the replay's inverse action is
+  // being built.
+  if (m_nState == kUndoing || m_nState == kRedoing) return FALSE;
+  if (m_nState == kRecording) AbortAction();
+  try {
+    m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, nameId);
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
+  m_nState = kRecording;
+  return TRUE;
+}
+
+void CVnUndoList::EndAction() {
+  if (m_nLock != 0) return;
+  if (m_nState == kUndoing || m_nState == kRedoing) return;
+  m_nState = kIdle;
+  if (!m_pCurrent) return;
+  std::unique_ptr<CVnUndoAction> action = std::move(m_pCurrent);
+  if (!action->HasItems()) return;
+  // The new action is on the stack before the oldest goes, so that the
+  // records the oldest holds can be forgotten by the new one's items too.
+  Push(m_undo, std::move(action));
+  CVnUndoSuspend suspend(this);
+  while (static_cast<int>(m_undo.size()) > m_nDepth) m_undo.pop_back();
+  DeleteAll(m_redo);
+}
+
+void CVnUndoList::AbortAction() {
+  if (m_nState == kUndoing || m_nState == kRedoing) return;
+  std::unique_ptr<CVnUndoAction> old = std::move(m_pCurrent);
+  if (old && old->HasItems()) {
+    m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, old->GetNameId());
+    m_nState = kUndoing;
+    m_pReplaying = old.get();
+    old->Undo(m_pDocument);
+    m_pReplaying = nullptr;
+    old.reset();
+  }
+  m_pCurrent.reset();
+  m_nState = kIdle;
+}
+
+BOOL CVnUndoList::AddItem(std::unique_ptr<CVnUndoItem> item) {
+  if (item && m_pCurrent && m_nSuspend == 0) {
+    if (m_pCurrent->AddItem(item)) return TRUE;
+  }
+  if (item) {
+    item->Detach();
+    item.reset();
+  }
+  return FALSE;
+}
+
+void CVnUndoList::Push(Stack& stack, std::unique_ptr<CVnUndoAction> action) {
+  try {
+    stack.push_front(std::move(action));
+  } catch (const std::bad_alloc&) {
+    MessageBox("Kan ikke angre denne handlingen", MB_OK);
+  } catch (const CMemoryException&) {
+    MessageBox("Kan ikke angre denne handlingen", MB_OK);
+  }
+}
+
+void CVnUndoList::Replay(Stack& from, Stack& to, int state) {
+  if (from.empty()) return;
+  std::unique_ptr<CVnUndoAction> action = std::move(from.front());
+  from.pop_front();
+  m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, action->GetNameId());
+  m_nState = state;
+  m_pReplaying = action.get();
+  try {
+    action->Undo(m_pDocument);
+  } catch (...) {
+    m_pReplaying = nullptr;
+    m_pCurrent.reset();
+    m_nState = kIdle;
+    throw;
+  }
+  m_pReplaying = nullptr;
+  action.reset();
+  std::unique_ptr<CVnUndoAction> inverse = std::move(m_pCurrent);
+  m_nState = kIdle;
+  if (inverse && inverse->HasItems()) Push(to, std::move(inverse));
+}
+
+void CVnUndoList::Undo() { Replay(m_undo, m_redo, kUndoing); }
+
+void CVnUndoList::Redo() { Replay(m_redo, m_undo, kRedoing); }
+
+void CVnUndoList::ForgetSource(const CVnDataSource* source) {
+  // Dropping an item may delete a record it holds, which forgets itself in
+  // turn: the stacks are walked by index and never resized here.
+  for (size_t i = 0; i < m_undo.size(); ++i) m_undo[i]->DropItemsReferringTo(source);
+  for (size_t i = 0; i < m_redo.size(); ++i) m_redo[i]->DropItemsReferringTo(source);
+  if (m_pCurrent) m_pCurrent->DropItemsReferringTo(source);
+  if (m_pReplaying) m_pReplaying->DropItemsReferringTo(source);
+}
+
+void CVnUndoList::Clear() {
+  {
+    CVnUndoSuspend suspend(this);
+    DeleteAll(m_undo);
+    DeleteAll(m_redo);
+  }
+  m_pCurrent.reset();
+  m_nState = kIdle;
+}
+
+UINT CVnUndoList::GetUndoNameId() const { return m_undo.empty() ? 0 : m_undo.front()->GetNameId(); }
+
+UINT CVnUndoList::GetRedoNameId() const { return m_redo.empty() ? 0 : m_redo.front()->GetNameId(); }

@@ -1,3 +1,0 @@
-#include "framework/ui/binding/VnSpreadInfoCol.h"
-
-IMPLEMENT_DYNAMIC(CVnSpreadInfoCol, CObject)

@@ -1,3 +1,0 @@
-#include "framework/ui/binding/VnSpreadInfoColData.h"
-
-IMPLEMENT_DYNAMIC(CVnSpreadInfoColData, CObject)

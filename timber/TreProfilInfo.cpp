@@ -1,6 +1,0 @@
-#include "timber/TreProfilInfo.h"
-
-IMPLEMENT_DYNCREATE(CTreProfilInfo, CProLibProfilInfo)
-
-CTreProfilInfo::CTreProfilInfo() = default;
-CTreProfilInfo::~CTreProfilInfo() = default;

@@ -1,6 +1,0 @@
-#include "timber/TreProfilTabell.h"
-
-IMPLEMENT_SERIAL(CTreProfilTabell, CProLibProfilTabell, VERSIONABLE_SCHEMA | 510)
-
-CTreProfilTabell::CTreProfilTabell() = default;
-CTreProfilTabell::~CTreProfilTabell() = default;

@@ -1,0 +1,305 @@
+#include "timber/checks/Pelmora.h"
+
+#include <cmath>
+
+#include "beam/statics/TekKjoringRec.h"
+#include "beam/statics/model/AppAdministrator.h"
+#include "framework/data/VnRecordList.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapStavResult.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/checks/TreKapTverrResult.h"
+#include "timber/profiles/TreGeomVnRec.h"
+
+IMPLEMENT_SERIAL(CPelmora, CVnTverrElem, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr float kEps = 1e-19f;
+
+using R = CTreKapStavResult;
+using S = CTreKapTverrResult;
+
+// The force record's combination is ultimate, or it has none.
+BOOL IsUltimateForces(CTreKapTverrRec* forces) {
+  CVnRecord* combination = forces->GetCombination();
+  return !combination || combination->GetInt(0) == 0;
+}
+
+// The moment terms about y and z, the one of the lateral-torsional axis
+// divided by kLT.
+void MomentTerms(CTreKapTverrResult* s, CTreKapStavResult* r, float& mY, float& mZ) {
+  mY = s->GetValue(S::kColSigmaMy) / r->GetValue(R::kColFmdy);
+  mZ = s->GetValue(S::kColSigmaMz) / r->GetValue(R::kColFmdz);
+  const float klt = r->GetValue(R::kColKlt);
+  if (r->GetLtAxis() == 2)
+    mY /= klt;
+  else if (r->GetLtAxis() == 3)
+    mZ /= klt;
+}
+
+}  // namespace
+
+CPelmora::CPelmora() { m_nDefaultKind = kTimberSectionKind; }
+CPelmora::~CPelmora() = default;
+
+// --- Overrides of records and section points ----------------------------------------------------
+
+void CPelmora::InitNew() {
+  CVnTverrElem::InitNew();
+  auto* root = dynamic_cast<CTekKjoringRec*>(GetRunRecord());
+  for (int dataId : {kCapacity, kSectionResults}) {
+    CVnRecordList** member = GetListMember(dataId);
+    if (*member) continue;
+    std::unique_ptr<CVnRecordList> list = root ? root->CreateList(dataId) : nullptr;
+    if (!list) list = std::make_unique<CVnRecordList>();
+    list->SetOwned(TRUE);
+    *member = list.release();  // owned through the child lists
+    AddChildList(*member);
+  }
+}
+
+std::unique_ptr<CVnRecord> CPelmora::CreateListRecord(CVnRecordList* list, int type, int column) {
+  const int dataId = GetChildListId(list);
+  if (m_pAdministrator) {
+    if (std::unique_ptr<CVnRecord> record = m_pAdministrator->CreateSubRecord(this, dataId)) return record;
+  }
+  if (dataId == kSectionResults) return std::make_unique<CTreKapTverrResult>();
+  return CVnTverrElem::CreateListRecord(list, type, column);
+}
+
+CVnRecordList** CPelmora::GetListMember(int dataId) {
+  if (dataId == kSectionResults) return &m_pSectionResults;
+  return CVnTverrElem::GetListMember(dataId);
+}
+
+CVnRecordList* CPelmora::GetChildList(int dataId) {
+  if (dataId == kSectionResults && m_pSectionResults) return m_pSectionResults;
+  return CVnTverrElem::GetChildList(dataId);
+}
+
+int CPelmora::GetChildListId(CVnRecordList* list) {
+  if (list && list == m_pSectionResults) return kSectionResults;
+  return CVnTverrElem::GetChildListId(list);
+}
+
+void CPelmora::CopyFrom(CVnRecord* other) {
+  CopySubList(other, m_pSectionResults);
+  CVnTverrElem::CopyFrom(other);
+}
+
+BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) {
+  CTreGeomVnRec* geometry = GetTreGeometry();
+  auto prepare = [geometry, this](CTreKapTverrRec* forces) {
+    CTreKapTverrResult* result = FindResult(forces);
+    return geometry && result && geometry->ComputeStresses(forces, result);
+  };
+  if (auto* forces = dynamic_cast<CTreKapTverrRec*>(sectionRecord)) return prepare(forces);
+  if (combination) {
+    CTreKapTverrRec* forces = FindForceRecord(combination);
+    return forces ? prepare(forces) : FALSE;
+  }
+  if (!m_pCapacity) return TRUE;
+  BOOL ok = TRUE;
+  for (POSITION p = m_pCapacity->GetHeadPosition(); p;) {
+    auto* forces = dynamic_cast<CTreKapTverrRec*>(m_pCapacity->GetNext(p));
+    if (forces && IsUltimateForces(forces)) ok = prepare(forces) && ok;
+  }
+  return ok;
+}
+
+BOOL CPelmora::CapacityQuery(int) { return TRUE; }
+
+// --- The five section checks --------------------------------------------------------------------
+
+float CPelmora::TensionBending(CTreKapTverrResult* s, CTreKapStavResult* r) {
+  const float t = s->GetValue(S::kColSigmaN) / r->GetValue(R::kColFt0d);
+  const float u = t > kEps ? t + s->GetValue(S::kColSigmaMy) / r->GetValue(R::kColFmdy) +
+                                 s->GetValue(S::kColSigmaMz) / r->GetValue(R::kColFmdz)
+                           : 0.0f;
+  s->SetFloat(u, S::kColTensionBending);
+  r->RaiseTo(R::kColTensionBending, u);
+  return u;
+}
+
+void CPelmora::AxisUtilisations(CTreKapTverrResult* s, CTreKapStavResult* r) {
+  const float sigma = s->GetValue(S::kColSigmaN);
+  float uNy = 0.0f;
+  float uNz = 0.0f;
+  if (sigma < -kEps) {
+    uNy = -sigma / (r->GetValue(R::kColKy) * r->GetValue(R::kColFc0d));
+    uNz = -sigma / (r->GetValue(R::kColKz) * r->GetValue(R::kColFc0d));
+  } else {
+    uNy = uNz = sigma / r->GetValue(R::kColFt0d);
+  }
+  float uMy = 0.0f;
+  float uMz = 0.0f;
+  MomentTerms(s, r, uMy, uMz);
+  const float values[4] = {uNy, uNz, uMy, uMz};
+  for (int k = 0; k < 4; ++k) {
+    s->SetFloat(values[k], S::kColAxialY + k);
+    r->RaiseTo(R::kColAxialY + k, values[k]);
+  }
+}
+
+float CPelmora::BendingMinusTension(CTreKapTverrResult* s, CTreKapStavResult* r) {
+  const float sigma = s->GetValue(S::kColSigmaN);
+  float u = 0.0f;
+  if (sigma > -kEps && s->GetValue(S::kColSigmaMy) + s->GetValue(S::kColSigmaMz) > 2.0f * kEps) {
+    float mY = 0.0f;
+    float mZ = 0.0f;
+    MomentTerms(s, r, mY, mZ);
+    u = mY + mZ - sigma / r->GetValue(R::kColFt0d);
+  }
+  s->SetFloat(u, S::kColBendingMinusTension);
+  r->RaiseTo(R::kColBendingMinusTension, u);
+  return u;
+}
+
+float CPelmora::CompressionBending(CTreKapTverrResult* s, CTreKapStavResult* r) {
+  const float sigma = s->GetValue(S::kColSigmaN);
+  float u = 0.0f;
+  if (sigma < kEps) {
+    const float fc0d = r->GetValue(R::kColFc0d);
+    const float lY = -sigma / (r->GetValue(R::kColKy) * fc0d);
+    const float lZ = -sigma / (r->GetValue(R::kColKz) * fc0d);
+    const BOOL yGoverns = lY >= lZ;
+    const float l = yGoverns ? lY : lZ;
+    const float k = yGoverns ? r->GetValue(R::kColKy) : r->GetValue(R::kColKz);
+    const float critical = yGoverns ? r->GetValue(R::kColCriticalY) : r->GetValue(R::kColCriticalZ);
+    // The moment amplification (below 1 under compression); double keeps the
+    // product of a factor and a not-applicable K finite.
+    const double w = 1.0 + static_cast<double>(sigma) * k / (static_cast<double>(fc0d) * critical);
+    float mY = 0.0f;
+    float mZ = 0.0f;
+    MomentTerms(s, r, mY, mZ);
+    const double moments = static_cast<double>(mY) + mZ;
+    if (w > 0.0) {
+      u = static_cast<float>(moments / w + l);
+    } else {
+      // At or beyond the critical load the amplification has no bound, and
+      // dividing by w <= 0 would turn the moment into relief: an overloaded
+      // column with a moment would pass. The moment is added unamplified to
+      // the axial term, which exceeds 1 there already.
+      u = static_cast<float>(l + moments);
+    }
+  }
+  s->SetFloat(u, S::kColCompressionBending);
+  r->RaiseTo(R::kColCompressionBending, u);
+  return u;
+}
+
+float CPelmora::Shear(CTreKapTverrResult* s, CTreKapStavResult* r) {
+  const float fvd = r->GetValue(R::kColFvd);
+  const float u = std::hypot(s->GetValue(S::kColTauZ) / fvd, s->GetValue(S::kColTauY) / fvd);
+  s->SetFloat(u, S::kColShear);
+  r->RaiseTo(R::kColShear, u);
+  return u;
+}
+
+float CPelmora::CheckTensionBending(CTreKapStavRec* capacity, CTreKapStavResult* result) {
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  return s && result ? TensionBending(s, result) : 0.0f;
+}
+
+void CPelmora::ComputeAxisUtilisations(CTreKapStavRec* capacity, CTreKapStavResult* result) {
+  if (CTreKapTverrResult* s = FindResultOf(capacity); s && result) AxisUtilisations(s, result);
+}
+
+float CPelmora::CheckBendingMinusTension(CTreKapStavRec* capacity, CTreKapStavResult* result) {
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  return s && result ? BendingMinusTension(s, result) : 0.0f;
+}
+
+float CPelmora::CheckCompressionBending(CTreKapStavRec* capacity, CTreKapStavResult* result) {
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  return s && result ? CompressionBending(s, result) : 0.0f;
+}
+
+float CPelmora::CheckShear(CTreKapStavRec* capacity, CTreKapStavResult* result) {
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  return s && result ? Shear(s, result) : 0.0f;
+}
+
+BOOL CPelmora::RunChecks(CTreKapStavRec* capacity, CTreKapStavResult* result) {
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  if (!s || !result) return FALSE;
+  TensionBending(s, result);
+  AxisUtilisations(s, result);
+  BendingMinusTension(s, result);
+  CompressionBending(s, result);
+  Shear(s, result);
+  return TRUE;
+}
+
+// --- Lookups ----------------------------------------------------------------------------------------
+
+CTreKapTverrRec* CPelmora::FindForceRecord(CVnRecord* combination) {
+  return dynamic_cast<CTreKapTverrRec*>(FindRecordByReference(m_pCapacity, combination));
+}
+
+CTreKapTverrRec* CPelmora::FindForceRecordOf(CTreKapStavRec* capacity) {
+  if (!m_pCapacity || !capacity) return nullptr;
+  auto matches = [capacity](CVnRecord* record) {
+    auto* forces = dynamic_cast<CTreKapTverrRec*>(record);
+    return forces && forces->GetPointer(CTreKapTverrRec::kColMemberCapacity) == capacity ? forces : nullptr;
+  };
+  // The checks ask for the same combination several times in a row and then
+  // for the next one: the last place found, and the one after it, first.
+  const int count = m_pCapacity->GetRecordCount();
+  for (int index : {m_nForceHint, m_nForceHint + 1}) {
+    if (index < 0 || index >= count) continue;
+    if (CTreKapTverrRec* forces = matches(m_pCapacity->GetRecordAt(index))) {
+      m_nForceHint = index;
+      return forces;
+    }
+  }
+  int index = 0;
+  for (POSITION p = m_pCapacity->GetHeadPosition(); p; ++index) {
+    if (CTreKapTverrRec* forces = matches(m_pCapacity->GetNext(p))) {
+      m_nForceHint = index;
+      return forces;
+    }
+  }
+  return nullptr;
+}
+
+CTreKapTverrResult* CPelmora::FindResult(CTreKapTverrRec* forces) {
+  if (!forces) return nullptr;
+  CTreKapTverrResult* linked = forces->GetResult();
+  if (linked && linked->GetPointer(CTreKapTverrResult::kColForces) == forces) return linked;
+  return dynamic_cast<CTreKapTverrResult*>(FindRecordByReference(m_pSectionResults, forces));
+}
+
+CTreKapTverrResult* CPelmora::FindResultOf(CTreKapStavRec* capacity) {
+  return FindResult(FindForceRecordOf(capacity));
+}
+
+BOOL CPelmora::HasCompression(CTreKapStavRec* capacity) {
+  CTreKapTverrRec* forces = FindForceRecordOf(capacity);
+  return forces && forces->GetN() < -kEps;
+}
+
+BOOL CPelmora::HasMomentY(CTreKapStavRec* capacity) {
+  CTreKapTverrRec* forces = FindForceRecordOf(capacity);
+  return forces && std::fabs(forces->GetMy()) > kEps;
+}
+
+BOOL CPelmora::HasMomentZ(CTreKapStavRec* capacity) {
+  CTreKapTverrRec* forces = FindForceRecordOf(capacity);
+  return forces && std::fabs(forces->GetMz()) > kEps;
+}
+
+float CPelmora::GetCombinedStressY(CTreKapStavRec* capacity) {
+  CTreGeomVnRec* geometry = GetTreGeometry();
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  return geometry && s ? geometry->GetCombinedStressY(s) : 0.0f;
+}
+
+float CPelmora::GetCombinedStressZ(CTreKapStavRec* capacity) {
+  CTreGeomVnRec* geometry = GetTreGeometry();
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  return geometry && s ? geometry->GetCombinedStressZ(s) : 0.0f;
+}
+
+CTreGeomVnRec* CPelmora::GetTreGeometry() { return dynamic_cast<CTreGeomVnRec*>(GetPointer(kColGeometry)); }

@@ -1,0 +1,398 @@
+#include "timber/checks/TreStavVnElem.h"
+
+#include <algorithm>
+
+#include "beam/statics/TekKjoringRec.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnDataExchange.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "timber/TimberRecordTypes.h"
+#include "timber/checks/Pelmora.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapStavResult.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
+
+IMPLEMENT_SERIAL(CTreStavVnElem, CStavVnElem, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CTreStavVnElem)
+
+namespace {
+
+constexpr float kEps = 1e-19f;
+
+// Ultimate, or no combination at all (the cross-section program).
+BOOL IsUltimate(CTreKapStavRec* capacity) { return capacity && capacity->IsUlsCombination() != 0; }
+
+}  // namespace
+
+CTreStavVnElem::CTreStavVnElem() : CStavVnElem(kTimberMemberKind) {}
+CTreStavVnElem::~CTreStavVnElem() = default;
+
+UINT CTreStavVnElem::GetProblemMessageId(DWORD flag) {
+  switch (flag) {
+    case kProblemSlenderness:
+      return 22417;
+    case kProblemExceeded:
+      return 22413;
+    case kProblemNoSection:
+      return 22414;
+    case 8:
+      return 22415;
+    case 16:
+      return 22416;
+    case kProblemZeroLength:
+      return 22418;
+    default:
+      return 0;
+  }
+}
+
+// --- Overrides of records and bars ---------------------------------------------------------
+
+void CTreStavVnElem::DefineColumns(CVnDataExchange& ex) {
+  CStavVnElem::DefineColumns(ex);
+  DeclareBoolColumn(ex, &m_bCheckZ, kColCheckZ, 0x01, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckY, kColCheckY, 0x01, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckLt, kColCheckLt, 0x01, 0, TRUE);
+  for (float* member : {&m_fLengthZ, &m_fLengthY, &m_fLengthLt}) {
+    const int column = member == &m_fLengthZ   ? kColLengthZ
+                       : member == &m_fLengthY ? kColLengthY
+                                               : kColLengthLt;
+    DeclareFloatColumn(ex, member, column, 0x1B, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
+  }
+  DeclareProgramFields(ex, this, kRecordTypeMember);
+}
+
+CVnRecordList* CTreStavVnElem::MakeTimberList(int dataId) {
+  std::unique_ptr<CVnRecordList> list;
+  if (auto* root = dynamic_cast<CTekKjoringRec*>(GetRunRecord())) list = root->CreateList(dataId);
+  if (!list) list = std::make_unique<CVnRecordList>();
+  list->SetOwned(TRUE);
+  CVnRecordList* made = list.release();  // owned through the child lists
+  AddChildList(made);
+  return made;
+}
+
+void CTreStavVnElem::InitNew() {
+  CStavVnElem::InitNew();
+  m_pCapacities = MakeTimberList(kCapacities);
+  m_pResults = MakeTimberList(kResults);
+}
+
+std::unique_ptr<CVnRecord> CTreStavVnElem::CreateListRecord(CVnRecordList* list, int type, int column) {
+  switch (GetChildListId(list)) {
+    case kSections:
+      return std::make_unique<CPelmora>();
+    case kCapacities:
+      return std::make_unique<CTreKapStavRec>();
+    case kResults:
+      return std::make_unique<CTreKapStavResult>();
+    default:
+      return CStavVnElem::CreateListRecord(list, type, column);
+  }
+}
+
+CVnRecordList** CTreStavVnElem::GetListMember(int dataId) {
+  if (dataId == kCapacities) return &m_pCapacities;
+  if (dataId == kResults) return &m_pResults;
+  return CStavVnElem::GetListMember(dataId);
+}
+
+CVnRecordList* CTreStavVnElem::GetChildList(int dataId) {
+  if (dataId == kCapacities && m_pCapacities) return m_pCapacities;
+  if (dataId == kResults && m_pResults) return m_pResults;
+  return CStavVnElem::GetChildList(dataId);
+}
+
+int CTreStavVnElem::GetChildListId(CVnRecordList* list) {
+  if (list && list == m_pCapacities) return kCapacities;
+  if (list && list == m_pResults) return kResults;
+  return CStavVnElem::GetChildListId(list);
+}
+
+BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  if ((flags & VNCF_REACT) && !m_bValidating && value) {
+    m_bValidating = TRUE;
+    const float span = m_fLength;
+    switch (column) {
+      case kColLength:
+        SetFloat(span * m_fValue4, kColLengthZ);
+        SetFloat(span * m_fValue3, kColLengthY);
+        SetFloat(span * m_fValue5, kColLengthLt);
+        break;
+      case kColLengthZ:
+      case kColLengthY:
+      case kColLengthLt:
+        if (span > 0.0f) {
+          const int ratio = column == kColLengthZ   ? kColRatioZ
+                            : column == kColLengthY ? kColRatioY
+                                                    : kColRatioLt;
+          SetFloat(*static_cast<float*>(value) / span, ratio);
+        }
+        break;
+      default:
+        break;
+    }
+    m_bValidating = FALSE;
+  }
+  return CStavVnElem::ValidateEdit(value, flags, sender, column);
+}
+
+void CTreStavVnElem::CopyFrom(CVnRecord* other) {
+  CopySubList(other, m_pCapacities);
+  CopySubList(other, m_pResults);
+  CStavVnElem::CopyFrom(other);
+}
+
+// --- The check with automatic sizing --------------------------------------------------------
+
+BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) {
+  m_bQuiet = TRUE;
+  m_bHolds = FALSE;
+  m_bIncreased = FALSE;
+  CZebDocument* document = GetZebDocument();
+  if (document) document->EnableMessagesOnce(FALSE);
+  for (;;) {
+    const BOOL ok = CheckAllCombinations(combination, capacity);
+    if (ok && m_bHolds) break;
+    // A larger section cannot mend a missing length.
+    if (m_bInputProblem) break;
+    CTreGeomVnRec* geometry = GetTreGeometry();
+    CProLibProfil* before = geometry ? geometry->GetProfil() : nullptr;
+    if (!SelectNextSection()) break;
+    // A table whose next row is the same section must not keep the search
+    // going.
+    CProLibProfil* after = geometry->GetProfil();
+    if (before && after && (after == before || after->IsEqualProfil(before))) break;
+    m_bIncreased = TRUE;
+  }
+  if (document) document->EnableMessagesOnce(TRUE);
+  const BOOL ok = CheckAllCombinations(combination, capacity);
+  if (!ok || !m_bHolds) RaiseProblem(kProblemNoSection, FALSE);
+  return ok;
+}
+
+BOOL CTreStavVnElem::CheckAllCombinations(CVnRecord* combination, CVnRecord* capacity) {
+  m_bHolds = TRUE;
+  m_bInputProblem = FALSE;
+  BOOL ok = TRUE;
+  if (m_pSections) {
+    for (POSITION p = m_pSections->GetHeadPosition(); p && ok;) {
+      auto* point = dynamic_cast<CVnTverrElem*>(m_pSections->GetNext(p));
+      if (point && !point->PrepareStresses(nullptr, nullptr)) ok = FALSE;
+    }
+  }
+  if (!ok) {
+    // Without stresses (no timber profile) nothing can be checked.
+    m_bHolds = FALSE;
+    return FALSE;
+  }
+  if (auto* record = dynamic_cast<CTreKapStavRec*>(capacity)) {
+    CheckOne(record, ok);
+  } else if (combination) {
+    CheckOne(FindCapacityRecord(combination), ok);
+  } else if (m_pCapacities) {
+    for (POSITION p = m_pCapacities->GetHeadPosition(); p;)
+      CheckOne(dynamic_cast<CTreKapStavRec*>(m_pCapacities->GetNext(p)), ok);
+  }
+  if (!m_bQuiet && !m_bHolds) RaiseProblem(kProblemExceeded, FALSE);
+  return ok;
+}
+
+BOOL CTreStavVnElem::CheckOne(CTreKapStavRec* capacity, BOOL& ok) {
+  if (!IsUltimate(capacity)) return TRUE;
+  CTreKapStavResult* result = FindResultRecord(capacity);
+  BOOL holds = FALSE;
+  const BOOL checked = result && CheckCombination(capacity, result, holds);
+  ok = ok && checked;
+  m_bHolds = m_bHolds && holds;
+  return checked;
+}
+
+BOOL CTreStavVnElem::CheckCombination(CTreKapStavRec* capacity, CTreKapStavResult* result, BOOL& holds) {
+  holds = FALSE;
+  if (!capacity || !result) return FALSE;
+  result->ClearResults();
+  CTreMaterVnRec* material = GetTreMaterial();
+  if (!material || !GetTreGeometry()) return FALSE;
+  SetDesignStrengths(result, capacity);
+  for (int column : {CTreKapStavResult::kColFmdy, CTreKapStavResult::kColFmdz, CTreKapStavResult::kColFt0d,
+                     CTreKapStavResult::kColFc0d, CTreKapStavResult::kColFvd}) {
+    // A material without strengths gives nothing to divide by.
+    if (!(result->GetValue(column) > 0.0f)) return FALSE;
+  }
+  const BOOL checkY = IsBucklingCheckedY(capacity);
+  const BOOL checkZ = IsBucklingCheckedZ(capacity);
+  int axis = 0;
+  const BOOL checkLt = NeedsLateralBucklingCheck(axis, capacity);
+
+  // A check that is on needs its length: without one it would pass unseen.
+  if ((checkY && !(m_fLengthY > 0.0f)) || (checkZ && !(m_fLengthZ > 0.0f)) ||
+      (checkLt && !(m_fLengthLt * capacity->GetLengthRatio() > 0.0f))) {
+    m_bInputProblem = TRUE;
+    RaiseProblem(kProblemZeroLength, TRUE);
+    result->MarkUncheckedAxes(FALSE, FALSE, FALSE);
+    return FALSE;
+  }
+
+  const float ky = CheckSlendernessY(result, capacity, checkY);
+  const float kz = CheckSlendernessZ(result, capacity, checkZ);
+  if (ky < kEps || kz < kEps) return FALSE;
+  CheckLateralBuckling(result, capacity, checkLt, axis);
+
+  if (m_pSections) {
+    for (POSITION p = m_pSections->GetHeadPosition(); p;) {
+      if (auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p))) point->RunChecks(capacity, result);
+    }
+  }
+  const float utilisation = result->GetMaxUtilisation();
+  result->MarkUncheckedAxes(checkY, checkZ, checkLt);
+  holds = utilisation <= 1.0f;
+  return TRUE;
+}
+
+void CTreStavVnElem::SetDesignStrengths(CTreKapStavResult* result, CTreKapStavRec* capacity) {
+  CTreMaterVnRec* material = GetTreMaterial();
+  if (!result || !capacity || !material) return;
+  CTreGeomVnRec* geometry = GetTreGeometry();
+  const int load = capacity->GetLoadClass();
+  result->SetValue(CTreKapStavResult::kColFt0d,
+                   material->GetDesignStrength(CTreMaterVnRec::kColFt0k, load, geometry, TRUE, FALSE));
+  result->SetValue(CTreKapStavResult::kColFc0d,
+                   material->GetDesignStrength(CTreMaterVnRec::kColFc0k, load, geometry, FALSE, FALSE));
+  result->SetValue(CTreKapStavResult::kColFmdy,
+                   material->GetDesignStrength(CTreMaterVnRec::kColFmk, load, geometry, TRUE, FALSE));
+  result->SetValue(CTreKapStavResult::kColFmdz,
+                   material->GetDesignStrength(CTreMaterVnRec::kColFmk, load, geometry, FALSE, TRUE));
+  result->SetValue(CTreKapStavResult::kColFvd,
+                   material->GetDesignStrength(CTreMaterVnRec::kColFvk, load, geometry, FALSE, FALSE));
+  result->SetValue(CTreKapStavResult::kColE0d,
+                   material->GetDeformationModulus(CTreMaterVnRec::kColE0, load, geometry));
+}
+
+BOOL CTreStavVnElem::IsBucklingCheckedY(CTreKapStavRec* capacity) {
+  return m_bCheckY && (!capacity || HasCompression(capacity));
+}
+
+BOOL CTreStavVnElem::IsBucklingCheckedZ(CTreKapStavRec* capacity) {
+  return m_bCheckZ && (!capacity || HasCompression(capacity));
+}
+
+BOOL CTreStavVnElem::HasCompression(CTreKapStavRec* capacity) {
+  if (!m_pSections) return FALSE;
+  for (POSITION p = m_pSections->GetHeadPosition(); p;) {
+    auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p));
+    if (point && point->HasCompression(capacity)) return TRUE;
+  }
+  return FALSE;
+}
+
+float CTreStavVnElem::CheckSlenderness(CTreKapStavResult* result, BOOL checked, int axis, float length) {
+  const BOOL aboutY = axis == CTreMaterVnRec::kAxisY;
+  float lambda = 0.0f;
+  float kc = 1.0f;
+  float critical = CTreMaterVnRec::kNotApplicable;
+  if (checked) {
+    CTreGeomVnRec* geometry = GetTreGeometry();
+    const float radius = geometry ? geometry->GetRadiusOfGyration(axis) : 0.0f;
+    // A section without a radius of gyration buckles at any length.
+    lambda = radius > 0.0f ? length / (1000.0f * radius) : CTreMaterVnRec::kNotApplicable;
+    if (CTreMaterVnRec* material = GetTreMaterial()) material->GetBucklingFactor(lambda, kc, critical);
+  }
+  result->SetValue(aboutY ? CTreKapStavResult::kColLambdaY : CTreKapStavResult::kColLambdaZ, lambda);
+  result->SetValue(aboutY ? CTreKapStavResult::kColKy : CTreKapStavResult::kColKz, kc);
+  result->SetValue(aboutY ? CTreKapStavResult::kColCriticalY : CTreKapStavResult::kColCriticalZ, critical);
+  if (lambda > kMaxSlenderness) {
+    RaiseProblem(kProblemSlenderness, TRUE);
+    return -1.0f;
+  }
+  return kc;
+}
+
+float CTreStavVnElem::CheckSlendernessY(CTreKapStavResult* result, CTreKapStavRec*, BOOL checked) {
+  return CheckSlenderness(result, checked, CTreMaterVnRec::kAxisY, m_fLengthY);
+}
+
+float CTreStavVnElem::CheckSlendernessZ(CTreKapStavResult* result, CTreKapStavRec*, BOOL checked) {
+  return CheckSlenderness(result, checked, CTreMaterVnRec::kAxisZ, m_fLengthZ);
+}
+
+BOOL CTreStavVnElem::NeedsLateralBucklingCheck(int& axis, CTreKapStavRec* capacity) {
+  if (!m_bCheckLt) return FALSE;
+  CTreGeomVnRec* geometry = GetTreGeometry();
+  int strong = 0;
+  if (!geometry || !geometry->GetStrongAxis(strong)) return FALSE;
+  axis = strong;
+  if (!capacity) return TRUE;
+  if (!m_pSections) return FALSE;
+  BOOL moment = FALSE;
+  BOOL any = FALSE;
+  float smallest = 0.0f;
+  for (POSITION p = m_pSections->GetHeadPosition(); p;) {
+    auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p));
+    if (!point || !point->FindForceRecordOf(capacity)) continue;
+    if (strong == CTreMaterVnRec::kAxisY ? point->HasMomentY(capacity) : point->HasMomentZ(capacity))
+      moment = TRUE;
+    const float combined = strong == CTreMaterVnRec::kAxisY ? point->GetCombinedStressY(capacity)
+                                                            : point->GetCombinedStressZ(capacity);
+    smallest = any ? std::min(smallest, combined) : combined;
+    any = TRUE;
+  }
+  return moment && any && smallest < -kEps;
+}
+
+float CTreStavVnElem::CheckLateralBuckling(CTreKapStavResult* result, CTreKapStavRec* capacity, BOOL checked,
+                                           int axis) {
+  float lambda = 0.0f;
+  float factor = 1.0f;
+  if (!checked) axis = 0;
+  if (checked && capacity) {
+    float length = m_fLengthLt * capacity->GetLengthRatio();
+    const float zg = capacity->GetLoadHeight();
+    // A load above the shear centre lengthens the length by 4 zg; one below
+    // it lengthens it by |zg|.
+    if (zg > 0.0f)
+      length += 4.0f * zg;
+    else if (zg < 0.0f)
+      length -= zg;
+    if (CTreGeomVnRec* geometry = GetTreGeometry())
+      geometry->GetLateralBucklingFactor(GetTreMaterial(), length, lambda, factor);
+  }
+  result->SetValue(CTreKapStavResult::kColLambdaLt, lambda);
+  result->SetValue(CTreKapStavResult::kColKlt, factor);
+  result->SetInt(axis, CTreKapStavResult::kColLtAxis);
+  return factor;
+}
+
+BOOL CTreStavVnElem::SelectNextSection() {
+  CTreGeomVnRec* geometry = GetTreGeometry();
+  return geometry ? geometry->SelectNextProfil() : FALSE;
+}
+
+// --- Lookups ------------------------------------------------------------------------------------
+
+CTreKapStavRec* CTreStavVnElem::FindCapacityRecord(CVnRecord* combination) {
+  return dynamic_cast<CTreKapStavRec*>(FindRecordByReference(m_pCapacities, combination));
+}
+
+CTreKapStavResult* CTreStavVnElem::FindResultRecord(CTreKapStavRec* capacity) {
+  if (!capacity) return nullptr;
+  CTreKapStavResult* linked = capacity->GetResult();
+  if (linked && linked->GetPointer(CTreKapStavResult::kColCapacity) == capacity) return linked;
+  return dynamic_cast<CTreKapStavResult*>(FindRecordByReference(m_pResults, capacity));
+}
+
+CTreGeomVnRec* CTreStavVnElem::GetTreGeometry() {
+  return dynamic_cast<CTreGeomVnRec*>(GetSegmentGeometry(0.0, TRUE));
+}
+
+CTreMaterVnRec* CTreStavVnElem::GetTreMaterial() {
+  return dynamic_cast<CTreMaterVnRec*>(GetPointer(kColMaterial));
+}
+
+void CTreStavVnElem::RaiseProblem(DWORD flag, BOOL error) {
+  if (CZebDocument* document = GetZebDocument()) document->ShowMessageOnce(flag, error, 0);
+}

@@ -1,0 +1,147 @@
+#pragma once
+// A timber member: a bar of the statics model (or the one member of the
+// cross-section program) checked for every ultimate combination: design
+// strengths for the combination's load-duration class, column buckling about
+// both axes, lateral-torsional buckling, and the five section checks at
+// every section point (CPelmora). Per combination the member keeps a
+// capacity record (list 791: load-duration class, Leff/L, zg) and a result
+// record (list 793: design strengths, stability values and the largest
+// utilisations along the member). With automatic sizing the member moves to
+// the next larger profile of its section's table until every combination
+// holds.
+//
+// Problems are shown once per document through the document's once-only
+// messages; during automatic sizing they are held back and only the final
+// check may show them.
+
+#include "beam/statics/model/StavVnElem.h"
+
+class CPelmora;
+class CTreGeomVnRec;
+class CTreKapStavRec;
+class CTreKapStavResult;
+class CTreMaterVnRec;
+
+class CTreStavVnElem : public CStavVnElem {
+  DECLARE_SERIAL(CTreStavVnElem)
+  DECLARE_VN_RECORDINFO()
+
+ public:
+  static constexpr int kTimberMemberKind = 28;
+
+  // Column ids (0 material, 2 span L, 3 to 5 Lky/L, Lkz/L, Llt/L are the
+  // bar's).
+  static constexpr int kColRatioY = kColValue3;
+  static constexpr int kColRatioZ = kColValue4;
+  static constexpr int kColRatioLt = kColValue5;
+  static constexpr int kColCheckZ = 8;
+  static constexpr int kColCheckY = 9;
+  static constexpr int kColCheckLt = 10;
+  static constexpr int kColLengthZ = 11;   // Lkz, mm
+  static constexpr int kColLengthY = 12;   // Lky, mm
+  static constexpr int kColLengthLt = 13;  // Llt, mm
+
+  // Data ids of the capacity and result lists.
+  static constexpr int kCapacities = 791;
+  static constexpr int kResults = 793;
+
+  // Problem flags of the document's once-only messages.
+  static constexpr DWORD kProblemSlenderness = 1;  // 22417
+  static constexpr DWORD kProblemExceeded = 2;     // 22413
+  static constexpr DWORD kProblemNoSection = 4;    // 22414
+  static constexpr DWORD kProblemZeroLength = 32;  // 22418
+  // The string id of a problem flag's message, 0 for none.
+  static UINT GetProblemMessageId(DWORD flag);
+
+  // The slenderness limit: a larger slenderness fails the combination.
+  static constexpr float kMaxSlenderness = 200.0f;
+
+  CTreStavVnElem();
+  ~CTreStavVnElem() override;
+
+  // --- Overrides of records and bars ------------------------------------------------------
+  void DefineColumns(CVnDataExchange& exchange) override;
+  // The bar's lists, then lists 791 and 793.
+  void InitNew() override;
+  // Section points are CPelmora, 791 capacity and 793 result records.
+  std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
+  CVnRecordList* GetChildList(int dataId) override;
+  int GetChildListId(CVnRecordList* list) override;
+  CVnRecordList** GetListMember(int dataId) override;
+  // A user change of the span makes the three buckling lengths follow it; a
+  // user change of a buckling length stores its ratio to the span.
+  BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
+  // Lists 791 and 793, then the bar's.
+  void CopyFrom(CVnRecord* other) override;
+  // The check with automatic sizing; with none given every capacity record
+  // is checked.
+  BOOL CheckCapacity(CVnRecord* combination, CVnRecord* capacity) override;
+  // The check of the current section.
+  BOOL CheckAllCombinations(CVnRecord* combination, CVnRecord* capacity) override;
+
+  // --- The member check ---------------------------------------------------------------
+  // One combination: design strengths, stability, the section checks at every
+  // point, the largest utilisations; holds tells whether they are at most 1.
+  // FALSE when the combination could not be checked (slenderness over 200,
+  // a zero buckling or lateral-torsional length of a check that is on).
+  virtual BOOL CheckCombination(CTreKapStavRec* capacity, CTreKapStavResult* result, BOOL& holds);
+
+  BOOL WasSectionIncreased() const { return m_bIncreased; }
+  BOOL Holds() const { return m_bHolds; }
+  // Problem 2 (capacity exceeded) is held back while quiet.
+  void SetQuiet(BOOL quiet) { m_bQuiet = quiet; }
+
+  void SetDesignStrengths(CTreKapStavResult* result, CTreKapStavRec* capacity);
+  BOOL IsBucklingCheckedY(CTreKapStavRec* capacity);
+  BOOL IsBucklingCheckedZ(CTreKapStavRec* capacity);
+  // TRUE when a section point of the member is in compression under the
+  // capacity record's combination.
+  BOOL HasCompression(CTreKapStavRec* capacity);
+  // kc of the axis, or -1.0 when the slenderness is over 200.
+  float CheckSlendernessY(CTreKapStavResult* result, CTreKapStavRec* capacity, BOOL checked);
+  float CheckSlendernessZ(CTreKapStavResult* result, CTreKapStavRec* capacity, BOOL checked);
+  BOOL NeedsLateralBucklingCheck(int& axis, CTreKapStavRec* capacity);
+  float CheckLateralBuckling(CTreKapStavResult* result, CTreKapStavRec* capacity, BOOL checked, int axis);
+  // The next larger profile of the section's table; FALSE when none.
+  BOOL SelectNextSection();
+
+  CTreKapStavRec* FindCapacityRecord(CVnRecord* combination);
+  CTreKapStavResult* FindResultRecord(CTreKapStavRec* capacity);
+  CTreGeomVnRec* GetTreGeometry();
+  CTreMaterVnRec* GetTreMaterial();
+
+  CVnRecordList* GetCapacityList() const { return m_pCapacities; }
+  CVnRecordList* GetResultList() const { return m_pResults; }
+  BOOL IsCheckedZ() const { return m_bCheckZ; }
+  BOOL IsCheckedY() const { return m_bCheckY; }
+  BOOL IsCheckedLt() const { return m_bCheckLt; }
+  float GetLengthY() const { return m_fLengthY; }
+  float GetLengthZ() const { return m_fLengthZ; }
+  float GetLengthLt() const { return m_fLengthLt; }
+
+ protected:
+  void RaiseProblem(DWORD flag, BOOL error);
+  // The slenderness about an axis (2 y, 3 z) from the buckling length.
+  float CheckSlenderness(CTreKapStavResult* result, BOOL checked, int axis, float length);
+
+  BOOL m_bCheckZ = TRUE;
+  BOOL m_bCheckY = TRUE;
+  BOOL m_bCheckLt = TRUE;
+  float m_fLengthZ = 0.0f;
+  float m_fLengthY = 0.0f;
+  float m_fLengthLt = 0.0f;
+
+  CVnRecordList* m_pCapacities = nullptr;  // owned child list 791
+  CVnRecordList* m_pResults = nullptr;     // owned child list 793
+
+ private:
+  CVnRecordList* MakeTimberList(int dataId);
+  // Checks one capacity record with its result; the AND of the results.
+  BOOL CheckOne(CTreKapStavRec* capacity, BOOL& ok);
+
+  BOOL m_bValidating = FALSE;  // re-entry guard of ValidateEdit
+  BOOL m_bHolds = FALSE;
+  BOOL m_bQuiet = FALSE;
+  BOOL m_bIncreased = FALSE;
+  BOOL m_bInputProblem = FALSE;  // a zero length stopped a combination
+};

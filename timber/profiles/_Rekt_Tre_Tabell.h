@@ -1,0 +1,21 @@
+#pragma once
+// The profile list of a rectangular-timber table (list 721): its profiles
+// are C_Rekt_Tre_Profil records. It reads one profile from a clipboard
+// record stream through the rectangular profile's grid description.
+
+#include "timber/profiles/TreProfilTabell.h"
+
+class C_Rekt_Tre_Tabell : public CTreProfilTabell {
+  DECLARE_SERIAL(C_Rekt_Tre_Tabell)
+
+ public:
+  C_Rekt_Tre_Tabell();
+  ~C_Rekt_Tre_Tabell() override;
+
+  // Link flag 2. Seam: the list view of the table and the timber clipboard
+  // formats are the application's and are added to the link there.
+  BOOL SetupTableLink(CVnChangeView* link, int groupIndex) override;
+  // Appends a new profile from the list's factory and reads one row of the
+  // twelve profile columns into it.
+  void ReadProfilFromArchive(CArchive& ar) override;
+};

@@ -29,6 +29,12 @@ struct MessageContext {
 };
 MessageContext*& CurrentMessage();
 
+// The window that has the mouse capture (null when none).
+CWnd*& CaptureWindow();
+// The window a mouse event last asked for its cursor (WM_SETCURSOR), which
+// SetCursor changes when no window has the capture.
+CWnd*& CursorWindow();
+
 struct WndClassInfo {
   UINT style = CS_DBLCLKS;
   HCURSOR cursor = nullptr;
@@ -61,7 +67,8 @@ class WndImpl {
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
 
-  // Handles a Qt event of the widget; true when it is consumed.
+  // Handles a Qt event of the widget; true when it is consumed
+  // (impl/EventTranslation.cpp, with the three below).
   bool HandleEvent(QEvent* e);
   void PaintEvent(const QRect& rect);
   // Runs WM_PAINT for the invalid region into the retained image.
@@ -76,8 +83,5 @@ class WndImpl {
   void PreparePaint(CDC& dc, PAINTSTRUCT* ps);
   void Detach();
 };
-
-// Qt key to virtual key (0 when there is none).
-UINT VirtualKeyOf(int qtKey);
 
 }  // namespace qv

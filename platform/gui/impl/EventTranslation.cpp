@@ -1,0 +1,267 @@
+#include "platform/gui/impl/EventTranslation.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/gui/Wnd.h"
+#include "platform/gui/impl/WndImpl.h"
+
+namespace qv {
+namespace {
+
+HWND g_focusLost = nullptr;  // the window that lost the focus last
+
+UINT KeyFlags(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+  UINT f = 0;
+  if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) f |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) f |= MK_MBUTTON;
+  if (mods & Qt::ShiftModifier) f |= MK_SHIFT;
+  if (mods & Qt::ControlModifier) f |= MK_CONTROL;
+  return f;
+}
+
+}  // namespace
+
+WndWidget::WndWidget(WndImpl* impl, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_impl(impl) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+bool WndWidget::event(QEvent* e) {
+  if (m_impl && e->type() != QEvent::Paint && m_impl->HandleEvent(e)) return true;
+  return QWidget::event(e);
+}
+
+void WndWidget::paintEvent(QPaintEvent* e) {
+  if (m_impl) m_impl->PaintEvent(e->rect());
+}
+
+bool WndFilter::eventFilter(QObject* obj, QEvent* e) {
+  if (m_impl && obj == m_impl->m_widget && e->type() != QEvent::Paint) return m_impl->HandleEvent(e);
+  return false;
+}
+
+UINT VirtualKeyOf(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<UINT>(key);  // 'A'..'Z'
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<UINT>(key);  // '0'..'9'
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+      return VK_MENU;
+    case Qt::Key_Pause:
+      return VK_PAUSE;
+    case Qt::Key_CapsLock:
+      return VK_CAPITAL;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Plus:
+      return VK_ADD;
+    case Qt::Key_Minus:
+      return VK_SUBTRACT;
+    default:
+      return 0;
+  }
+}
+
+bool WndImpl::HandleEvent(QEvent* e) {
+  if (!m_wnd->m_hWnd) return false;
+  HWND self = m_wnd->m_hWnd;
+  ++m_eventDepth;
+  struct Depth {
+    WndImpl* impl;
+    HWND h;
+    ~Depth() {
+      if (CWnd::FromHandle(h)) --impl->m_eventDepth;
+    }
+  } depth{this, self};
+  bool def = true;
+  auto send = [&](UINT m, WPARAM w, LPARAM l) {
+    bool d = false;
+    LRESULT r = Dispatch(m, w, l, &d);
+    def = def && d;
+    return r;
+  };
+  auto alive = [&] { return CWnd::FromHandle(self) == m_wnd; };
+  switch (e->type()) {
+    case QEvent::Resize:
+      SizeChanged();
+      return false;
+    case QEvent::Move:
+      if (m_widget) send(WM_MOVE, 0, MAKELPARAM(m_widget->x(), m_widget->y()));
+      return false;
+    case QEvent::Show:
+      send(WM_SHOWWINDOW, TRUE, 0);
+      return false;
+    case QEvent::Hide:
+      send(WM_SHOWWINDOW, FALSE, 0);
+      return false;
+    case QEvent::EnabledChange:
+      if (m_widget) send(WM_ENABLE, m_widget->isEnabled() ? TRUE : FALSE, 0);
+      return false;
+    case QEvent::FocusIn: {
+      // The window that lost the focus just before, if it still exists.
+      HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
+      g_focusLost = nullptr;
+      send(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+      return false;
+    }
+    case QEvent::FocusOut: {
+      g_focusLost = self;
+      CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
+      send(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next && next != m_wnd ? next->m_hWnd : nullptr), 0);
+      return false;
+    }
+    case QEvent::Close:
+      send(WM_CLOSE, 0, 0);
+      e->ignore();
+      return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      QPoint pos = me->position().toPoint();
+      UINT flags = KeyFlags(me->modifiers(), me->buttons());
+      UINT msg = WM_MOUSEMOVE;
+      bool left = me->button() == Qt::LeftButton, right = me->button() == Qt::RightButton;
+      bool dbl = e->type() == QEvent::MouseButtonDblClick && (m_class.style & CS_DBLCLKS);
+      if (e->type() == QEvent::MouseButtonPress || (e->type() == QEvent::MouseButtonDblClick && !dbl)) {
+        msg = left ? WM_LBUTTONDOWN : right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+      } else if (e->type() == QEvent::MouseButtonDblClick) {
+        msg = left ? WM_LBUTTONDBLCLK : right ? WM_RBUTTONDBLCLK : WM_MBUTTONDBLCLK;
+      } else if (e->type() == QEvent::MouseButtonRelease) {
+        msg = left ? WM_LBUTTONUP : right ? WM_RBUTTONUP : WM_MBUTTONUP;
+      }
+      if (!CaptureWindow() && msg != WM_LBUTTONUP && msg != WM_RBUTTONUP && msg != WM_MBUTTONUP) {
+        CursorWindow() = m_wnd;
+        send(WM_SETCURSOR, reinterpret_cast<WPARAM>(self), MAKELPARAM(HTCLIENT, msg));
+        if (!alive()) return true;
+      }
+      send(msg, flags, MAKELPARAM(pos.x(), pos.y()));
+      return m_ownWidget || !def;
+    }
+    case QEvent::Wheel: {
+      auto* we = static_cast<QWheelEvent*>(e);
+      QPoint g = we->globalPosition().toPoint();
+      UINT flags = KeyFlags(we->modifiers(), we->buttons());
+      send(WM_MOUSEWHEEL, MAKEWPARAM(flags, we->angleDelta().y()), MAKELPARAM(g.x(), g.y()));
+      return m_ownWidget || !def;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      UINT vk = VirtualKeyOf(ke->key());
+      LPARAM lp = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0);
+      if (e->type() == QEvent::KeyRelease) {
+        if (vk) send(WM_KEYUP, vk, lp | (1u << 31));
+        return m_ownWidget || !def;
+      }
+      if (vk) send(WM_KEYDOWN, vk, lp);
+      if (!alive()) return true;
+      QString text = ke->text();
+      for (char32_t c : text.toUcs4()) {
+        if (c == 0x7F) continue;  // Delete makes no character
+        send(WM_CHAR, c, lp);
+        if (!alive()) return true;
+      }
+      return m_ownWidget || !def;
+    }
+    case QEvent::ContextMenu: {
+      auto* ce = static_cast<QContextMenuEvent*>(e);
+      LPARAM lp = ce->reason() == QContextMenuEvent::Keyboard
+                      ? MAKELPARAM(-1, -1)
+                      : MAKELPARAM(ce->globalPos().x(), ce->globalPos().y());
+      send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), lp);
+      return m_ownWidget || !def;
+    }
+    default:
+      return false;
+  }
+}
+
+void WndImpl::SizeChanged() {
+  if (!m_widget) return;
+  QSize size = m_widget->size();
+  if (size == m_lastSize) return;
+  m_lastSize = size;
+  if (m_surface) {
+    QImage image(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    m_surface->Replace(std::move(image));
+    m_invalid = QRegion(0, 0, size.width(), size.height());
+    m_erase = true;
+  }
+  UINT type = m_widget->isMaximized()   ? SIZE_MAXIMIZED
+              : m_widget->isMinimized() ? SIZE_MINIMIZED
+                                        : SIZE_RESTORED;
+  Dispatch(WM_SIZE, type, MAKELPARAM(size.width(), size.height()), nullptr);
+}
+
+void WndImpl::PaintEvent(const QRect& rect) {
+  if (!m_surface || !m_widget) return;
+  if (!m_invalid.isEmpty() && m_paintDepth == 0) RunPaint();
+  if (!m_widget) return;
+  QPainter p(m_widget);
+  p.drawImage(rect, m_surface->Image(), rect);
+}
+
+void WndImpl::RunPaint() {
+  if (m_invalid.isEmpty() || !m_wnd->m_hWnd) return;
+  ++m_paintDepth;
+  HWND self = m_wnd->m_hWnd;
+  QRegion before = m_invalid;
+  Dispatch(WM_PAINT, 0, 0, nullptr);
+  if (CWnd::FromHandle(self) != m_wnd) return;
+  --m_paintDepth;
+  // A handler that painted nothing still leaves the window valid; what a
+  // handler made invalid again while painting waits for the next paint.
+  if (m_invalid == before) {
+    m_invalid = QRegion();
+    m_erase = false;
+  }
+}
+
+}  // namespace qv

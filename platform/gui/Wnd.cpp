@@ -379,7 +379,6 @@ LRESULT CWnd::Default() {
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  LRESULT r = 0;
   if (message == WM_COMMAND) {
     if (!OnCommand(wParam, lParam)) return FALSE;
     *pResult = 1;
@@ -392,8 +391,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     *pResult = e->handler.message(this, wParam, lParam);
     return TRUE;
   }
-  CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-  UINT flags = static_cast<UINT>(wParam);
+  return DispatchWindowMessage(message, wParam, lParam, pResult) ||
+         DispatchInputMessage(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  LRESULT r = 0;
   switch (message) {
     case WM_CREATE:
       r = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));
@@ -428,6 +431,27 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case WM_CLOSE:
       OnClose();
       break;
+    case WM_TIMER:
+      OnTimer(static_cast<UINT>(wParam));
+      break;
+    case WM_INITMENUPOPUP:
+      OnInitMenuPopup(reinterpret_cast<CMenu*>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case WM_IDLEUPDATECMDUI:
+      r = OnIdleUpdateCmdUI(wParam, lParam);
+      break;
+    default:
+      return FALSE;
+  }
+  *pResult = r;
+  return TRUE;
+}
+
+BOOL CWnd::DispatchInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  LRESULT r = 0;
+  CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  UINT flags = static_cast<UINT>(wParam);
+  switch (message) {
     case WM_MOUSEMOVE:
       OnMouseMove(flags, pt);
       break;
@@ -475,15 +499,6 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
       break;
     case WM_CAPTURECHANGED:
       OnCaptureChanged(FromHandle(reinterpret_cast<HWND>(lParam)));
-      break;
-    case WM_TIMER:
-      OnTimer(static_cast<UINT>(wParam));
-      break;
-    case WM_INITMENUPOPUP:
-      OnInitMenuPopup(reinterpret_cast<CMenu*>(wParam), LOWORD(lParam), HIWORD(lParam));
-      break;
-    case WM_IDLEUPDATECMDUI:
-      r = OnIdleUpdateCmdUI(wParam, lParam);
       break;
     default:
       return FALSE;

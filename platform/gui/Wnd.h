@@ -252,6 +252,12 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
  private:
+  // The standard messages after the message map: those of the window itself
+  // (creation, size, painting, focus, closing, timers, menus), then the mouse
+  // and keyboard ones; FALSE for a message that is neither.
+  BOOL DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  BOOL DispatchInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
   friend class qv::WndImpl;
   std::unique_ptr<qv::WndImpl> m_pImpl;
 };

@@ -211,9 +211,10 @@ void CLodviVnRec::GenerateSectionPoints() {
   ForEach<CStavVnElem>(m_pBars, [](CStavVnElem* span) { span->GenerateSections(0.0); });
 }
 
-// Only the nodes' records of the load cases outlast a solution unread: the
-// section points are new, and a load case's terms reset the spans' end
-// forces and the section records of the case before they add to them.
+// Of a load case's results only the nodes' records are reset here. The
+// section points are new; a solved case's own load terms reset its end
+// forces and section records before adding to them, and SolveLoadCases
+// resets the end forces of a case it leaves unsolved.
 void CLodviVnRec::ResetNodeLoadCaseResults() {
   ForEach<CVnRecord>(m_pLoadCases, [this](CVnRecord* loadCase) {
     ForEach<CKnuteVnElem>(m_pNodes, [loadCase](CKnuteVnElem* node) {

@@ -26,6 +26,7 @@ class CAppAdministrator;
 class CGenMatVnRec;
 class CKnuteOpplKBElem;
 class CKnuteOpplKBList;
+class CKombVnRec;
 class CKombinasjonerKBList;
 class CLasterKBList;
 class COleDataObject;
@@ -253,6 +254,25 @@ class CLodviVnRec : public CTekKjoringRec {
 
  private:
   CVnRecordList* MakeOwnedList(int dataId);
+  // Steps of SolveStatics, in their order. Those given the result so far
+  // skip their solving calls once it is FALSE and return the new result.
+  void EmptyWorkingCombinations();
+  void GenerateSectionPoints();
+  void ResetNodeLoadCaseResults();
+  void ResetCombinationRecords();
+  int CountActiveNodes();
+  BOOL AssembleSpanStiffness(CVnMatrise& stiffness, int& activeSpans);
+  void AddSupportStiffness(CVnMatrise& stiffness, int n);
+  BOOL InvertStiffness(const CVnMatrise& stiffness, int n, CVnMatrise& inverse);
+  BOOL SolveLoadCases(BOOL result, int activeSpans, int n, const CVnMatrise& inverse);
+  BOOL FormCombinations(BOOL result, int activeSpans, int n, const CVnMatrise& inverse);
+  BOOL AddSpanWiseTerms(CKombVnRec* combination, BOOL result, int activeSpans, int n,
+                        const CVnMatrise& inverse);
+  void ReleaseWorkingCombinations();
+  void ResetExtremes();
+  BOOL UpdateExtremes();
+  BOOL UpdateExtremes(int index, CKombVnRec* combination);
+  BOOL UpdateSpanSummaries();
   // Relays over the spans, then the nodes.
   template <typename SpanOp, typename NodeOp>
   BOOL RelayPass(SpanOp spanOp, NodeOp nodeOp);

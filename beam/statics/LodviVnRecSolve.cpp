@@ -53,10 +53,85 @@ double SpringOf(CKnuteVnElem* node) {
   return support ? support->GetRotationalStiffness() : 0.0;
 }
 
+// The index of the extremes a combination of the type takes part in:
+// ultimate 0, serviceability and deflection-only 1, none -1.
+int ExtremesIndexOf(int type) {
+  if (type == CKombVnRec::kUltimate) return 0;
+  if (type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly) return 1;
+  return -1;
+}
+
 // The undo list of the record's document, or none.
 CVnUndoList* UndoListOf(CVnRecord* record) {
   CZebDocument* document = record->GetZebDocument();
   return document ? document->GetUndoList() : nullptr;
+}
+
+// --- Input check of one group ----------------------------------------------------------------------
+
+// The group's message: `none` without records; else the check of the record
+// at the index (atIndex), or the first message a record's check gives.
+template <typename Check>
+UINT CheckGroup(CVnRecordList* list, UINT none, bool atIndex, int index, Check check) {
+  if (!list || list->GetRecordCount() == 0) return none;
+  if (atIndex) return check(list->GetRecordAt(index));
+  for (POSITION p = list->GetHeadPosition(); p;) {
+    if (UINT id = check(list->GetNext(p))) return id;
+  }
+  return 0;
+}
+
+UINT GeometryMessage(CVnRecord* record) {
+  auto* geometry = dynamic_cast<CTGeomVnRec*>(record);
+  return geometry ? geometry->CheckData() : 0;
+}
+
+// A span whose data is incomplete.
+UINT SpanMessage(CVnRecord* record) {
+  auto* span = dynamic_cast<CStavVnElem*>(record);
+  return span ? span->CheckData() : 0;
+}
+
+UINT LoadCaseMessage(CVnRecord* record) {
+  auto* loadCase = dynamic_cast<CLastVnRec*>(record);
+  return loadCase ? loadCase->CheckLoads() : 0;
+}
+
+// Rows that refer to deleted load cases or contradict themselves have a
+// message of their own.
+UINT CombinationMessage(CVnRecord* record) {
+  auto* combination = dynamic_cast<CKombVnRec*>(record);
+  const int result = combination ? combination->CheckRows() : 0;
+  return result == kRowsFailed ? kRowsInconsistent : static_cast<UINT>(result > 0 ? result : 0);
+}
+
+// The material records have no check of their own to give.
+UINT MaterialMessage(CVnRecordList* material) {
+  return !material || material->GetRecordCount() == 0 ? kNoMaterial : 0;
+}
+
+// The supports in axis order: the first whose own check gives a message,
+// or the first that overlaps the one before it, ends the walk. `restraints`
+// counts what the nodes walked hold: 2 for a fixed support, 1 for any other
+// but a free end.
+UINT SupportMessage(CVnRecordList* nodes, int& restraints) {
+  restraints = 0;
+  if (!nodes || nodes->GetRecordCount() == 0) return kNoSpansOrNodes;
+  double previous = -100000.0;
+  double previousHalf = 0.0;
+  for (POSITION p = nodes->GetHeadPosition(); p;) {
+    auto* node = dynamic_cast<CKnuteVnElem*>(nodes->GetNext(p));
+    if (!node) continue;
+    if (UINT id = node->CheckData()) return id;
+    const int code = node->GetDofCode();
+    restraints += code == 6 ? 2 : (code != 0 ? 1 : 0);
+    const double x = node->GetFloat(CKnuteVnElem::kColX);
+    const double half = node->GetFloat(CKnuteOpplKBElem::kColWidth) / 2.0;
+    if (half + previousHalf > x - previous) return kSupportsOverlap;
+    previous = x;
+    previousHalf = half;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -64,107 +139,26 @@ CVnUndoList* UndoListOf(CVnRecord* record) {
 // --- Input check ---------------------------------------------------------------------------------
 
 std::vector<UINT> CLodviVnRec::CollectInputMessages(int mode, int index) {
+  const bool all = mode == kCheckAll || mode == kCheckAllSilently;
   std::vector<UINT> messages;
-  const BOOL all = mode == kCheckAll || mode == kCheckAllSilently;
   auto add = [&messages](UINT id) {
     if (id) messages.push_back(id);
   };
-
-  if (all || mode == kCheckMaterial) {
-    // The material records have no check of their own to give.
-    if (!m_pMaterial || m_pMaterial->GetRecordCount() == 0) add(kNoMaterial);
-  }
-
-  if (all || mode == kCheckGeometries || mode == kCheckGeometryAt) {
-    if (!m_pGeometries || m_pGeometries->GetRecordCount() == 0) {
-      add(kNoGeometries);
-    } else if (mode == kCheckGeometryAt) {
-      if (auto* geometry = dynamic_cast<CTGeomVnRec*>(m_pGeometries->GetRecordAt(index)))
-        add(geometry->CheckData());
-    } else {
-      UINT found = 0;
-      for (POSITION p = m_pGeometries->GetHeadPosition(); p && !found;) {
-        if (auto* geometry = dynamic_cast<CTGeomVnRec*>(m_pGeometries->GetNext(p)))
-          found = geometry->CheckData();
-      }
-      add(found);
-    }
-  }
-
+  if (all || mode == kCheckMaterial) add(MaterialMessage(m_pMaterial));
+  if (all || mode == kCheckGeometries || mode == kCheckGeometryAt)
+    add(CheckGroup(m_pGeometries, kNoGeometries, mode == kCheckGeometryAt, index, GeometryMessage));
   if (all || mode == kCheckMainGeometry) {
-    // The spans: the first span whose data is incomplete.
-    if (!m_pBars || m_pBars->GetRecordCount() == 0) {
-      add(kNoSpansOrNodes);
-    } else {
-      UINT found = 0;
-      for (POSITION p = m_pBars->GetHeadPosition(); p && !found;) {
-        if (auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetNext(p))) found = span->CheckData();
-      }
-      add(found);
-    }
-    // The supports: their own checks, in axis order without overlapping,
-    // and at least two restraints between them.
+    // Up to three messages: the spans, the supports, and a beam that the
+    // supports walked do not hold.
+    add(CheckGroup(m_pBars, kNoSpansOrNodes, false, 0, SpanMessage));
     int restraints = 0;
-    if (!m_pNodes || m_pNodes->GetRecordCount() == 0) {
-      add(kNoSpansOrNodes);
-    } else {
-      double previous = -100000.0;
-      double previousHalf = 0.0;
-      for (POSITION p = m_pNodes->GetHeadPosition(); p;) {
-        auto* node = dynamic_cast<CKnuteVnElem*>(m_pNodes->GetNext(p));
-        if (!node) continue;
-        if (UINT id = node->CheckData()) {
-          add(id);
-          break;
-        }
-        const int code = node->GetDofCode();
-        restraints += code == 6 ? 2 : (code != 0 ? 1 : 0);
-        const double x = node->GetFloat(CKnuteVnElem::kColX);
-        const double half = node->GetFloat(CKnuteOpplKBElem::kColWidth) / 2.0;
-        if (half + previousHalf > x - previous) {
-          add(kSupportsOverlap);
-          break;
-        }
-        previous = x;
-        previousHalf = half;
-      }
-    }
+    add(SupportMessage(m_pNodes, restraints));
     if (restraints < 2) add(kNotStable);
   }
-
-  if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt) {
-    if (!m_pLoadCases || m_pLoadCases->GetRecordCount() == 0) {
-      add(kNoLoadCases);
-    } else if (mode == kCheckLoadCaseAt) {
-      if (auto* loadCase = dynamic_cast<CLastVnRec*>(m_pLoadCases->GetRecordAt(index)))
-        add(loadCase->CheckLoads());
-    } else {
-      UINT found = 0;
-      for (POSITION p = m_pLoadCases->GetHeadPosition(); p && !found;) {
-        if (auto* loadCase = dynamic_cast<CLastVnRec*>(m_pLoadCases->GetNext(p)))
-          found = loadCase->CheckLoads();
-      }
-      add(found);
-    }
-  }
-
-  if (all || mode == kCheckCombinations || mode == kCheckCombinationAt) {
-    auto check = [](CVnRecord* record) -> UINT {
-      auto* combination = dynamic_cast<CKombVnRec*>(record);
-      const int result = combination ? combination->CheckRows() : 0;
-      return result == kRowsFailed ? kRowsInconsistent : static_cast<UINT>(result > 0 ? result : 0);
-    };
-    if (!m_pCombinations || m_pCombinations->GetRecordCount() == 0) {
-      add(kNoCombinations);
-    } else if (mode == kCheckCombinationAt) {
-      add(check(m_pCombinations->GetRecordAt(index)));
-    } else {
-      UINT found = 0;
-      for (POSITION p = m_pCombinations->GetHeadPosition(); p && !found;)
-        found = check(m_pCombinations->GetNext(p));
-      add(found);
-    }
-  }
+  if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt)
+    add(CheckGroup(m_pLoadCases, kNoLoadCases, mode == kCheckLoadCaseAt, index, LoadCaseMessage));
+  if (all || mode == kCheckCombinations || mode == kCheckCombinationAt)
+    add(CheckGroup(m_pCombinations, kNoCombinations, mode == kCheckCombinationAt, index, CombinationMessage));
   return messages;
 }
 
@@ -184,36 +178,70 @@ BOOL CLodviVnRec::SolveStatics() {
   // it is undoable.
   CVnUndoSuspend noUndo(UndoListOf(this));
 
-  // 1. No working combination of an earlier run.
+  // Nothing of an earlier solution is read.
+  EmptyWorkingCombinations();
+  GenerateSectionPoints();
+  ResetNodeLoadCaseResults();
+  ResetCombinationRecords();
+
+  // The unknowns: the rotations of the active nodes.
+  const int n = CountActiveNodes();
+  CVnMatrise stiffness(n, n);
+  CVnMatrise inverse(n, n);
+  int activeSpans = 0;
+  BOOL result = AssembleSpanStiffness(stiffness, activeSpans);
+  AddSupportStiffness(stiffness, n);
+  result = result && InvertStiffness(stiffness, n, inverse);
+
+  // From here on a failure skips the solving calls that follow, but the
+  // combinations are still formed and the span summaries updated.
+  result = SolveLoadCases(result, activeSpans, n, inverse);
+  result = FormCombinations(result, activeSpans, n, inverse);
+  ResetExtremes();
+  result = result && UpdateExtremes();
+  return UpdateSpanSummaries() && result;
+}
+
+void CLodviVnRec::EmptyWorkingCombinations() {
   if (m_pWorkCombinations && m_pWorkCombinations->GetRecordCount())
     m_pWorkCombinations->RemoveAll(0, nullptr);
+}
 
-  // 2. New section points along every span.
+void CLodviVnRec::GenerateSectionPoints() {
   ForEach<CStavVnElem>(m_pBars, [](CStavVnElem* span) { span->GenerateSections(0.0); });
+}
 
-  // 3. and 4. Nothing of an earlier solution is read.
+// Of a load case's results only the nodes' records are reset here. The
+// section points are new; a solved case's own load terms reset its end
+// forces and section records before adding to them, and SolveLoadCases
+// resets the end forces of a case it leaves unsolved.
+void CLodviVnRec::ResetNodeLoadCaseResults() {
   ForEach<CVnRecord>(m_pLoadCases, [this](CVnRecord* loadCase) {
-    ResetEndForces(loadCase);
-    PrepareSectionLoadCase(loadCase);
     ForEach<CKnuteVnElem>(m_pNodes, [loadCase](CKnuteVnElem* node) {
       node->PrepareLoadCase(loadCase);
       if (auto* support = dynamic_cast<CKnuteOpplElem*>(node)) support->PrepareReactions(loadCase);
     });
   });
+}
+
+void CLodviVnRec::ResetCombinationRecords() {
   ForEach<CVnRecord>(m_pCombinations,
                      [this](CVnRecord* combination) { ResetCombinationResults(combination, -1); });
+}
 
-  // 5. The unknowns: the rotations of the active nodes.
+int CLodviVnRec::CountActiveNodes() {
   int n = 0;
   ForEach<CKnuteVnElem>(m_pNodes, [&n](CKnuteVnElem* node) {
     if (node->GetDofCode() != 0) ++n;
   });
-  CVnMatrise stiffness(n, n);
-  CVnMatrise inverse(n, n);
+  return n;
+}
 
-  // 6. The spans held at both ends couple neighbouring active nodes.
+// The spans held at both ends couple neighbouring active nodes; `activeSpans`
+// counts them. FALSE when a span's stiffness could not be built.
+BOOL CLodviVnRec::AssembleSpanStiffness(CVnMatrise& stiffness, int& activeSpans) {
   BOOL result = TRUE;
-  int activeSpans = 0;
+  activeSpans = 0;
   ForEach<CStavVnElem>(m_pBars, [&](CStavVnElem* span) {
     if (!span->BuildStiffness(1)) result = FALSE;
     const int codes = span->GetEndCodes();
@@ -222,8 +250,11 @@ BOOL CLodviVnRec::SolveStatics() {
       ++activeSpans;
     }
   });
+  return result;
+}
 
-  // 7. Springs on the diagonal; a fixed support holds its rotation at 0.
+// Springs on the diagonal; a fixed support holds its rotation at 0.
+void CLodviVnRec::AddSupportStiffness(CVnMatrise& stiffness, int n) {
   int i = 0;
   ForEach<CKnuteVnElem>(m_pNodes, [&](CKnuteVnElem* node) {
     const int code = node->GetDofCode();
@@ -236,65 +267,96 @@ BOOL CLodviVnRec::SolveStatics() {
     }
     ++i;
   });
+}
 
-  // 8. A singular stiffness is reported once; nothing is solved after it.
-  if (result && n > 0) {
-    const int code = stiffness.Invert(inverse);
-    if (code != CVnMatrise::kInverted) {
-      ReportMatrixError(code);
-      result = FALSE;
-    }
-  } else if (n == 0) {
-    result = FALSE;
-  }
+// A singular stiffness is reported once; without active nodes there is
+// nothing to solve.
+BOOL CLodviVnRec::InvertStiffness(const CVnMatrise& stiffness, int n, CVnMatrise& inverse) {
+  if (n == 0) return FALSE;
+  const int code = stiffness.Invert(inverse);
+  if (code == CVnMatrise::kInverted) return TRUE;
+  ReportMatrixError(code);
+  return FALSE;
+}
 
-  // 9. Every load case on its own.
+// Every load case on its own while all went well. A case left unsolved
+// keeps no end forces of an earlier solution.
+BOOL CLodviVnRec::SolveLoadCases(BOOL result, int activeSpans, int n, const CVnMatrise& inverse) {
   ForEach<CVnRecord>(m_pLoadCases, [&](CVnRecord* loadCase) {
     loadCase->SetPointer(nullptr, CLastVnRec::kColSource);
     loadCase->SetPointer(nullptr, CLastVnRec::kColCombination);
-    if (result && !SolveLoadCase(loadCase, activeSpans, n, inverse)) result = FALSE;
+    if (result && SolveLoadCase(loadCase, activeSpans, n, inverse)) return;
+    result = FALSE;
+    ResetEndForces(loadCase);
   });
+  return result;
+}
 
-  // 10. Every calculated combination from its rows, span-wise rows through
-  // the working combinations of their load cases.
+// Every calculated combination from its rows, span-wise rows through the
+// working combinations of their load cases, which go once it has them.
+BOOL CLodviVnRec::FormCombinations(BOOL result, int activeSpans, int n, const CVnMatrise& inverse) {
   ForEach<CKombVnRec>(m_pCombinations, [&](CKombVnRec* combination) {
     if (combination->GetType() == CKombVnRec::kNotCalculated) return;
-    ForEach<CEnkKombVnRec>(combination->GetRows(), [&](CEnkKombVnRec* row) {
-      if (row->GetInt(CEnkKombVnRec::kColCriterion) != CEnkKombVnRec::kVariableBySpan) return;
-      CVnRecord* loadCase = row->GetPointer(CEnkKombVnRec::kColLoadCase);
-      if (result && loadCase && !AddCombinationTerm(loadCase, activeSpans, n, row, inverse)) result = FALSE;
-    });
+    result = AddSpanWiseTerms(combination, result, activeSpans, n, inverse);
     if (!combination->CombineRows(0)) result = FALSE;
-    ForEach<CVnRecord>(m_pLoadCases, [this](CVnRecord* loadCase) {
-      CVnRecord* working = loadCase->GetPointer(CLastVnRec::kColCombination);
-      if (!working) return;
-      loadCase->SetPointer(nullptr, CLastVnRec::kColCombination);
-      const int at = m_pWorkCombinations ? m_pWorkCombinations->IndexOf(working) : -1;
-      if (at >= 0) m_pWorkCombinations->RemoveRecordAt(at, 0, nullptr);
-    });
+    ReleaseWorkingCombinations();
   });
+  return result;
+}
 
-  // 11. and 12. The extremes: ultimate combinations at index 0,
-  // serviceability and deflection-only combinations at index 1.
+BOOL CLodviVnRec::AddSpanWiseTerms(CKombVnRec* combination, BOOL result, int activeSpans, int n,
+                                   const CVnMatrise& inverse) {
+  ForEach<CEnkKombVnRec>(combination->GetRows(), [&](CEnkKombVnRec* row) {
+    if (row->GetInt(CEnkKombVnRec::kColCriterion) != CEnkKombVnRec::kVariableBySpan) return;
+    CVnRecord* loadCase = row->GetPointer(CEnkKombVnRec::kColLoadCase);
+    if (result && loadCase && !AddCombinationTerm(loadCase, activeSpans, n, row, inverse)) result = FALSE;
+  });
+  return result;
+}
+
+void CLodviVnRec::ReleaseWorkingCombinations() {
+  ForEach<CVnRecord>(m_pLoadCases, [this](CVnRecord* loadCase) {
+    CVnRecord* working = loadCase->GetPointer(CLastVnRec::kColCombination);
+    if (!working) return;
+    loadCase->SetPointer(nullptr, CLastVnRec::kColCombination);
+    const int at = m_pWorkCombinations ? m_pWorkCombinations->IndexOf(working) : -1;
+    if (at >= 0) m_pWorkCombinations->RemoveRecordAt(at, 0, nullptr);
+  });
+}
+
+void CLodviVnRec::ResetExtremes() {
   ResetCombinationResults(nullptr, 0);
   ResetCombinationResults(nullptr, 1);
-  ForEach<CKombVnRec>(m_pCombinations, [&](CKombVnRec* combination) {
-    const int type = combination->GetType();
-    const int index = type == CKombVnRec::kUltimate                                                ? 0
-                      : type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly ? 1
-                                                                                                   : -1;
-    if (index < 0 || !result) return;
-    for (POSITION p = m_pBars->GetHeadPosition(); p && result;) {
-      auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetNext(p));
-      if (span && !span->UpdateExtremes(index, combination)) result = FALSE;
-    }
-    for (POSITION p = m_pNodes->GetHeadPosition(); p && result;) {
-      auto* node = dynamic_cast<CKnuteVnElem*>(m_pNodes->GetNext(p));
-      if (node && !node->UpdateExtremes(index, combination)) result = FALSE;
-    }
-  });
+}
 
-  // 13. The span summaries.
+// The extremes: ultimate combinations at index 0, serviceability and
+// deflection-only combinations at index 1, in list order; the first failure
+// ends it.
+BOOL CLodviVnRec::UpdateExtremes() {
+  for (POSITION p = m_pCombinations->GetHeadPosition(); p;) {
+    auto* combination = dynamic_cast<CKombVnRec*>(m_pCombinations->GetNext(p));
+    const int index = combination ? ExtremesIndexOf(combination->GetType()) : -1;
+    if (index >= 0 && !UpdateExtremes(index, combination)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CLodviVnRec::UpdateExtremes(int index, CKombVnRec* combination) {
+  for (POSITION p = m_pBars->GetHeadPosition(); p;) {
+    auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetNext(p));
+    if (span && !span->UpdateExtremes(index, combination)) return FALSE;
+  }
+  for (POSITION p = m_pNodes->GetHeadPosition(); p;) {
+    auto* node = dynamic_cast<CKnuteVnElem*>(m_pNodes->GetNext(p));
+    if (node && !node->UpdateExtremes(index, combination)) return FALSE;
+  }
+  return TRUE;
+}
+
+// Every span's summaries for both extremes and every combination, whatever
+// failed before.
+BOOL CLodviVnRec::UpdateSpanSummaries() {
+  BOOL result = TRUE;
   ForEach<CStavVnElem>(m_pBars, [&](CStavVnElem* span) {
     BOOL ok = span->UpdateSpanForces(nullptr, 0);
     ok = span->UpdateSpanForces(nullptr, 1) && ok;

@@ -77,6 +77,13 @@ bool IsTextKind(int type, UINT valueTextBase) {
          ((type == CVnPrintBinding::typeByte || type == CVnPrintBinding::typeInt) && valueTextBase != 0);
 }
 
+// A column's key in the explanations: its header text in the table's
+// explanation row, none for a row outside 0 to 2.
+UINT ExplanationKey(const CVnTableInfo& table, const CVnTableColInfo& column) {
+  const int row = table.m_nExplanationHeaderRow;
+  return row >= 0 && row < 3 ? column.m_nHeader[row] : 0;
+}
+
 }  // namespace
 
 CZebPrintFile::CZebPrintFile() = default;
@@ -617,112 +624,152 @@ BOOL CZebPrintFile::IncludeTableRow(int row, CVnPrintBinding* binding) {
 }
 
 void CZebPrintFile::PrintTables() {
-  std::vector<std::unique_ptr<CVnTableInfo>> tables;
+  TableList tables = TakePrintableTables();
+  if (tables.empty()) return;
+  // Each table beside the one before it.
+  for (size_t k = 0; k < tables.size(); ++k) LayOutTable(*tables[k], k == 0 ? nullptr : tables[k - 1].get());
+
+  // The titles and header rows are kept together with the first data line.
+  BeginKeepTogether(1, 0);
+  WriteTableTitles(tables);
+  WriteTableHeaderRows(tables);
+  WriteTableDataLines(tables);
+  EndRepeatedTableHeader();
+  BeginRecord(opKeepTogetherEnd);
+  WriteTableExplanations(*tables.front());
+  DeleteTableTabs(tables);
+}
+
+CZebPrintFile::TableList CZebPrintFile::TakePrintableTables() {
+  TableList tables;
   for (auto& table : m_tables) {
     CVnPrintBinding* b = table->m_pBinding;
     if (b != nullptr && b->HasData() && b->GetRowCount() > 0) tables.push_back(std::move(table));
   }
   m_tables.clear();
-  if (tables.empty()) return;
+  return tables;
+}
 
-  // Layout: each table starts after the previous one's title, column span
-  // and explanations, whichever is widest, plus four characters.
-  for (size_t k = 0; k < tables.size(); ++k) {
-    CVnTableInfo& t = *tables[k];
-    CVnPrintBinding* b = t.m_pBinding;
-    if (k == 0) {
-      t.m_nStartTab = DefineTab(0, kRefColumnLeftIndent, 0, 0);
-    } else {
-      const CVnTableInfo& p = *tables[k - 1];
-      ResetWidth(0);
-      bool chapter = (p.m_nFlags & CVnTableInfo::kNumberedTitle) && p.m_nLevel == 0;
-      MeasureTextId(0, chapter ? kFontChapter : kFontSubChapter, p.m_nTitle, 4, kMeasureChars);
-      MeasureTabSpan(0, kFontData, p.m_nStartTab, p.m_nEndTab, 4, kMeasureChars);
-      if (m_bTableExplanations && !(p.m_nFlags & CVnTableInfo::kNoExplanation)) {
-        for (auto& c : p.m_columns) {
-          MeasureTextId(0, kFontExplanation, c->m_nDescription, p.m_nExplanationTab,
-                        kMeasureClear | kMeasureTabId);
-        }
-      }
-      t.m_nStartTab = DefineTab(kPosWidest0, p.m_nStartTab, 0, 0);
-    }
+void CZebPrintFile::LayOutTable(CVnTableInfo& table, const CVnTableInfo* previous) {
+  table.m_nStartTab = previous ? DefineStartTabBeside(*previous) : DefineTab(0, kRefColumnLeftIndent, 0, 0);
+  LayOutTableColumns(table);
+  if (m_bTableExplanations) table.m_nExplanationTab = DefineExplanationTab(table);
+}
 
-    int previous = t.m_nStartTab;
-    if (t.m_nFlags & CVnTableInfo::kRowNumbers) {
-      ResetWidth(1);
-      if (t.m_nRowNumberHeader != 0) {
-        MeasureTextId(1, kFontTableHeader, t.m_nRowNumberHeader, 1, kMeasureChars);
-      } else {
-        MeasureText(1, kFontData, std::to_string(std::max(b->GetRowCount() - 1, 0)), 1, kMeasureChars);
-      }
-      previous = DefineTab(kPosWidest1, t.m_nStartTab, 0, 0);
-    }
-    for (size_t k2 = 0; k2 < t.m_columns.size(); ++k2) {
-      CVnTableColInfo& c = *t.m_columns[k2];
-      if (k2 == 0) {
-        c.m_nStartTab = previous;
-      } else {
-        const CVnTableColInfo& before = *t.m_columns[k2 - 1];
-        if (before.m_nWidthText != 0) {
-          ResetWidth(1);
-          MeasureTextId(1, kFontTableHeader, before.m_nWidthText, 1, kMeasureChars);
-          c.m_nStartTab = DefineTab(kPosWidest1, before.m_nStartTab, 0, 0);
-        } else {
-          c.m_nStartTab = DefineTab(kPosWidest2, before.m_nStartTab, 0, 0);
-        }
-      }
-      int type = b->GetColumnType(c.m_nColumn);
-      bool enumerated =
-          c.m_nValueTextBase != 0 && (type == CVnPrintBinding::typeByte || type == CVnPrintBinding::typeInt);
-      std::string low, high;
-      if (type != CVnPrintBinding::typeNone) {
-        b->GetRangeTexts(c.m_nColumn, low, high, enumerated ? 0x11 : 1, enumerated ? c.m_nValueTextBase : 0);
-      }
-      ResetWidth(2);
-      MeasureText(2, kFontData, low, 1, kMeasureChars);
-      MeasureText(2, kFontData, high, 1, kMeasureChars);
-      MeasureText(2, kFontData, "****", 1, kMeasureChars);
-      for (UINT header : c.m_nHeader) {
-        if (header != 0) MeasureTextId(2, kFontTableHeader, header, 1, kMeasureChars);
-      }
-      int alignment;
-      if (c.m_nAlignment & CVnTableColInfo::kAlignLeft) {
-        alignment = 0;
-      } else if (c.m_nAlignment & CVnTableColInfo::kAlignRight) {
-        alignment = 1;
-      } else if (c.m_nAlignment & CVnTableColInfo::kAlignCentre) {
-        alignment = 2;
-      } else {
-        alignment = IsNumberType(type, c.m_nValueTextBase) ? 1 : 0;
-      }
-      c.m_nValueAlignment = alignment;
-      int position = alignment == 1 ? kPosWidest2 : alignment == 2 ? kPosWidest1 : 0;
-      if (type == CVnPrintBinding::typeFloat || type == CVnPrintBinding::typeDouble) {
-        c.m_nHeaderTab = DefineTab(position, c.m_nStartTab, 0, 0);
-        int decimals = FormatDecimals(b->GetColumnFormat(c.m_nColumn));
-        c.m_nValueTab =
-            decimals > 0 ? DefineDecimalTab(position, c.m_nStartTab, kFontData, 0, decimals) : c.m_nHeaderTab;
-      } else if (IsNumberType(type, c.m_nValueTextBase)) {
-        c.m_nHeaderTab = c.m_nValueTab = DefineTab(position, c.m_nStartTab, 0, 0);
-      } else {
-        c.m_nHeaderTab = c.m_nValueTab = DefineTab(position, c.m_nStartTab, kFontData, 1);
-      }
-    }
-    int last = t.m_columns.empty() ? previous : t.m_columns.back()->m_nStartTab;
-    t.m_nEndTab = DefineTab(kPosWidest2, last, 0, 0);
-    if (m_bTableExplanations) {
-      ResetWidth(0);
-      for (auto& c : t.m_columns) {
-        UINT key = t.m_nExplanationHeaderRow >= 0 && t.m_nExplanationHeaderRow < 3
-                       ? c->m_nHeader[t.m_nExplanationHeaderRow]
-                       : 0;
-        if (key != 0) MeasureTextId(0, kFontExplanation, key, 1, kMeasureChars);
-      }
-      t.m_nExplanationTab = DefineTab(kPosWidest0, t.m_nStartTab, 0, 0);
+// A table starts after the previous one's title, column span and
+// explanations, whichever is widest, plus four characters.
+int CZebPrintFile::DefineStartTabBeside(const CVnTableInfo& previous) {
+  ResetWidth(0);
+  bool chapter = (previous.m_nFlags & CVnTableInfo::kNumberedTitle) && previous.m_nLevel == 0;
+  MeasureTextId(0, chapter ? kFontChapter : kFontSubChapter, previous.m_nTitle, 4, kMeasureChars);
+  MeasureTabSpan(0, kFontData, previous.m_nStartTab, previous.m_nEndTab, 4, kMeasureChars);
+  if (m_bTableExplanations && !(previous.m_nFlags & CVnTableInfo::kNoExplanation)) {
+    for (auto& c : previous.m_columns) {
+      MeasureTextId(0, kFontExplanation, c->m_nDescription, previous.m_nExplanationTab,
+                    kMeasureClear | kMeasureTabId);
     }
   }
+  return DefineTab(kPosWidest0, previous.m_nStartTab, 0, 0);
+}
 
-  BeginKeepTogether(1, 0);
+// The row-number column, then each column after the one before it; the end
+// tab lies the last column's width beyond its start.
+void CZebPrintFile::LayOutTableColumns(CVnTableInfo& table) {
+  int previous = table.m_nStartTab;
+  if (table.m_nFlags & CVnTableInfo::kRowNumbers) previous = DefineRowNumberTab(table);
+  for (size_t k = 0; k < table.m_columns.size(); ++k) {
+    CVnTableColInfo& c = *table.m_columns[k];
+    c.m_nStartTab = k == 0 ? previous : DefineColumnStartTab(*table.m_columns[k - 1]);
+    MeasureColumnWidth(table.m_pBinding, c);
+    DefineColumnTabs(table.m_pBinding, c);
+  }
+  int last = table.m_columns.empty() ? previous : table.m_columns.back()->m_nStartTab;
+  table.m_nEndTab = DefineTab(kPosWidest2, last, 0, 0);
+}
+
+// The first column starts beyond the row numbers: their header, or the
+// widest number.
+int CZebPrintFile::DefineRowNumberTab(const CVnTableInfo& table) {
+  ResetWidth(1);
+  if (table.m_nRowNumberHeader != 0) {
+    MeasureTextId(1, kFontTableHeader, table.m_nRowNumberHeader, 1, kMeasureChars);
+  } else {
+    MeasureText(1, kFontData, std::to_string(std::max(table.m_pBinding->GetRowCount() - 1, 0)), 1,
+                kMeasureChars);
+  }
+  return DefineTab(kPosWidest1, table.m_nStartTab, 0, 0);
+}
+
+// A column starts the width text of the one before it beyond that one's
+// start, or without a width text that one's measured width.
+int CZebPrintFile::DefineColumnStartTab(const CVnTableColInfo& before) {
+  if (before.m_nWidthText == 0) return DefineTab(kPosWidest2, before.m_nStartTab, 0, 0);
+  ResetWidth(1);
+  MeasureTextId(1, kFontTableHeader, before.m_nWidthText, 1, kMeasureChars);
+  return DefineTab(kPosWidest1, before.m_nStartTab, 0, 0);
+}
+
+// The column's width in accumulator 2: its smallest and largest allowed
+// values, "****" and its header texts.
+void CZebPrintFile::MeasureColumnWidth(CVnPrintBinding* binding, const CVnTableColInfo& column) {
+  int type = binding->GetColumnType(column.m_nColumn);
+  bool enumerated =
+      column.m_nValueTextBase != 0 && (type == CVnPrintBinding::typeByte || type == CVnPrintBinding::typeInt);
+  std::string low, high;
+  if (type != CVnPrintBinding::typeNone) {
+    binding->GetRangeTexts(column.m_nColumn, low, high, enumerated ? 0x11 : 1,
+                           enumerated ? column.m_nValueTextBase : 0);
+  }
+  ResetWidth(2);
+  MeasureText(2, kFontData, low, 1, kMeasureChars);
+  MeasureText(2, kFontData, high, 1, kMeasureChars);
+  MeasureText(2, kFontData, "****", 1, kMeasureChars);
+  for (UINT header : column.m_nHeader) {
+    if (header != 0) MeasureTextId(2, kFontTableHeader, header, 1, kMeasureChars);
+  }
+}
+
+// The alignment the column asks for, else its type's; then the header and
+// value tabs by type: a decimal tab for the values of float and double
+// columns with decimals, texts one data character beyond the position.
+void CZebPrintFile::DefineColumnTabs(CVnPrintBinding* binding, CVnTableColInfo& column) {
+  int type = binding->GetColumnType(column.m_nColumn);
+  int alignment;
+  if (column.m_nAlignment & CVnTableColInfo::kAlignLeft) {
+    alignment = 0;
+  } else if (column.m_nAlignment & CVnTableColInfo::kAlignRight) {
+    alignment = 1;
+  } else if (column.m_nAlignment & CVnTableColInfo::kAlignCentre) {
+    alignment = 2;
+  } else {
+    alignment = IsNumberType(type, column.m_nValueTextBase) ? 1 : 0;
+  }
+  column.m_nValueAlignment = alignment;
+  int position = alignment == 1 ? kPosWidest2 : alignment == 2 ? kPosWidest1 : 0;
+  if (type == CVnPrintBinding::typeFloat || type == CVnPrintBinding::typeDouble) {
+    column.m_nHeaderTab = DefineTab(position, column.m_nStartTab, 0, 0);
+    int decimals = FormatDecimals(binding->GetColumnFormat(column.m_nColumn));
+    column.m_nValueTab = decimals > 0 ? DefineDecimalTab(position, column.m_nStartTab, kFontData, 0, decimals)
+                                      : column.m_nHeaderTab;
+  } else if (IsNumberType(type, column.m_nValueTextBase)) {
+    column.m_nHeaderTab = column.m_nValueTab = DefineTab(position, column.m_nStartTab, 0, 0);
+  } else {
+    column.m_nHeaderTab = column.m_nValueTab = DefineTab(position, column.m_nStartTab, kFontData, 1);
+  }
+}
+
+// The explanations' texts start beyond the widest key: the columns' headers
+// in the table's explanation row.
+int CZebPrintFile::DefineExplanationTab(const CVnTableInfo& table) {
+  ResetWidth(0);
+  for (auto& c : table.m_columns) {
+    UINT key = ExplanationKey(table, *c);
+    if (key != 0) MeasureTextId(0, kFontExplanation, key, 1, kMeasureChars);
+  }
+  return DefineTab(kPosWidest0, table.m_nStartTab, 0, 0);
+}
+
+void CZebPrintFile::WriteTableTitles(const TableList& tables) {
   bool anyTitle = false;
   for (auto& t : tables) {
     if (t->m_nTitle == 0) continue;
@@ -738,44 +785,63 @@ void CZebPrintFile::PrintTables() {
     anyTitle = true;
   }
   if (anyTitle) WriteBlankLines(1);
+}
 
+// Header rows 0 to 2 over all tables side by side; the first header text
+// marks where a repeated header starts.
+void CZebPrintFile::WriteTableHeaderRows(const TableList& tables) {
   bool headerStarted = false;
   for (int r = 0; r < 3; ++r) {
     bool rowWritten = false;
     for (auto& t : tables) {
-      bool rowNumberHere = (t->m_nFlags & CVnTableInfo::kRowNumbers) && t->m_nRowNumberHeader != 0 &&
-                           t->m_nRowNumberHeaderRow == r;
-      if (!t->m_bRowUsed[r] && !rowNumberHere) continue;
-      auto startHeader = [&] {
-        if (headerStarted) return;
-        headerStarted = true;
-        if (m_bRepeatTableHeader) BeginRecord(opTableHeaderMark);
-        SelectFont(kFontTableHeader);
-        BlankLines(kBeforeHeading);
-      };
-      if (rowNumberHere) {
-        startHeader();
-        WriteTextIdAtTab(t->m_nRowNumberHeader, t->m_nStartTab, 0);
-        rowWritten = true;
-      }
-      for (auto& c : t->m_columns) {
-        if (c->m_nHeader[r] == 0) continue;
-        startHeader();
-        WriteTextIdAtTab(c->m_nHeader[r], c->m_nHeaderTab, c->m_nValueAlignment);
-        rowWritten = true;
-      }
+      if (WriteTableHeaderRow(*t, r, headerStarted)) rowWritten = true;
     }
     if (rowWritten) {
       FlushPendingFrame();
       WriteBlankLines(1);
     }
   }
+}
 
-  bool dataStarted = false;
-  for (int i = 0;; ++i) {
+// One table's part of header row r: the row-number header and the columns'
+// header texts of the row. TRUE when anything was written.
+bool CZebPrintFile::WriteTableHeaderRow(const CVnTableInfo& table, int r, bool& headerStarted) {
+  bool rowNumberHere = (table.m_nFlags & CVnTableInfo::kRowNumbers) && table.m_nRowNumberHeader != 0 &&
+                       table.m_nRowNumberHeaderRow == r;
+  if (!table.m_bRowUsed[r] && !rowNumberHere) return false;
+  auto startHeader = [&] {
+    if (headerStarted) return;
+    headerStarted = true;
+    if (m_bRepeatTableHeader) BeginRecord(opTableHeaderMark);
+    SelectFont(kFontTableHeader);
+    BlankLines(kBeforeHeading);
+  };
+  bool written = false;
+  if (rowNumberHere) {
+    startHeader();
+    WriteTextIdAtTab(table.m_nRowNumberHeader, table.m_nStartTab, 0);
+    written = true;
+  }
+  for (auto& c : table.m_columns) {
+    if (c->m_nHeader[r] == 0) continue;
+    startHeader();
+    WriteTextIdAtTab(c->m_nHeader[r], c->m_nHeaderTab, c->m_nValueAlignment);
+    written = true;
+  }
+  return written;
+}
+
+// Line i holds record i of every table that has it and lets it print. The
+// keep-together block ends after the first line; after the last the
+// repeated header ends.
+void CZebPrintFile::WriteTableDataLines(const TableList& tables) {
+  auto anyHasRow = [&tables](int i) {
     bool any = false;
     for (auto& t : tables) any = any || t->m_pBinding->GetRowCount() > i;
-    if (!any) break;
+    return any;
+  };
+  bool dataStarted = false;
+  for (int i = 0; anyHasRow(i); ++i) {
     bool written = false;
     for (auto& t : tables) {
       CVnPrintBinding* b = t->m_pBinding;
@@ -786,53 +852,59 @@ void CZebPrintFile::PrintTables() {
         SelectFont(kFontData);
         BlankLines(kBeforeTableBody);
       }
-      if (t->m_nFlags & CVnTableInfo::kRowNumbers) {
-        WriteIntAtTab(i + 1, nullptr, t->m_nStartTab, 0);
-        written = true;
-      }
-      for (auto& c : t->m_columns) {
-        if (!b->HasCell(i, c->m_nColumn)) continue;
-        WriteValue(b, i, c->m_nColumn, ValueText(b, i, c->m_nColumn, c->m_nValueTextBase), c->m_nValueTab,
-                   c->m_nValueAlignment);
-        written = true;
-      }
+      if (WriteTableRow(*t, i)) written = true;
       FlushPendingFrame();
     }
-    bool further = false;
-    for (auto& t : tables) further = further || t->m_pBinding->GetRowCount() > i + 1;
-    if (!further && m_bRepeatTableHeader) {
-      BeginRecord(opTableHeaderEnd);
-      BeginRecord(opTableHeaderClear);
-    }
+    if (!anyHasRow(i + 1)) EndRepeatedTableHeader();
     if (i == 0) BeginRecord(opKeepTogetherEnd);
     if (written) WriteBlankLines(1);
   }
-  if (m_bRepeatTableHeader) {
-    BeginRecord(opTableHeaderEnd);
-    BeginRecord(opTableHeaderClear);
-  }
-  BeginRecord(opKeepTogetherEnd);
+}
 
-  const CVnTableInfo& first = *tables.front();
-  if (m_bTableExplanations && !(first.m_nFlags & CVnTableInfo::kNoExplanation)) {
-    bool started = false;
-    for (auto& c : first.m_columns) {
-      if (!started) {
-        SelectFont(kFontExplanation);
-        BlankLines(kBeforeParagraph);
-        started = true;
-      }
-      UINT key = first.m_nExplanationHeaderRow >= 0 && first.m_nExplanationHeaderRow < 3
-                     ? c->m_nHeader[first.m_nExplanationHeaderRow]
-                     : 0;
-      WriteTextIdAtTab(key, first.m_nStartTab, 0);
-      if (c->m_nDescription != 0)
-        WriteTextAtTab(": " + LoadString(c->m_nDescription), first.m_nExplanationTab, 0);
-      WriteBlankLines(1);
+// The row number and every existing cell of record i. TRUE when anything
+// was written.
+bool CZebPrintFile::WriteTableRow(const CVnTableInfo& table, int i) {
+  CVnPrintBinding* b = table.m_pBinding;
+  bool written = false;
+  if (table.m_nFlags & CVnTableInfo::kRowNumbers) {
+    WriteIntAtTab(i + 1, nullptr, table.m_nStartTab, 0);
+    written = true;
+  }
+  for (auto& c : table.m_columns) {
+    if (!b->HasCell(i, c->m_nColumn)) continue;
+    WriteValue(b, i, c->m_nColumn, ValueText(b, i, c->m_nColumn, c->m_nValueTextBase), c->m_nValueTab,
+               c->m_nValueAlignment);
+    written = true;
+  }
+  return written;
+}
+
+void CZebPrintFile::EndRepeatedTableHeader() {
+  if (!m_bRepeatTableHeader) return;
+  BeginRecord(opTableHeaderEnd);
+  BeginRecord(opTableHeaderClear);
+}
+
+// The explanations of the first table only: each column's key and
+// description, one per line.
+void CZebPrintFile::WriteTableExplanations(const CVnTableInfo& first) {
+  if (!m_bTableExplanations || (first.m_nFlags & CVnTableInfo::kNoExplanation)) return;
+  bool started = false;
+  for (auto& c : first.m_columns) {
+    if (!started) {
+      SelectFont(kFontExplanation);
+      BlankLines(kBeforeParagraph);
+      started = true;
     }
+    WriteTextIdAtTab(ExplanationKey(first, *c), first.m_nStartTab, 0);
+    if (c->m_nDescription != 0)
+      WriteTextAtTab(": " + LoadString(c->m_nDescription), first.m_nExplanationTab, 0);
+    WriteBlankLines(1);
   }
+}
 
-  // Every tab the tables defined, once each.
+// Every tab the tables defined, once each.
+void CZebPrintFile::DeleteTableTabs(const TableList& tables) {
   std::vector<int> tabs;
   for (auto& t : tables) {
     tabs.push_back(t->m_nStartTab);

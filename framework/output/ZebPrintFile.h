@@ -106,6 +106,28 @@ class CZebPrintFile : public CVnPrintFile {
   static int FormatDecimals(const std::string& format);
   std::string PadDecimals(std::string text, int decimals) const;
 
+  // Steps of PrintTables: the tables that have records, their layout (start
+  // tab, columns, explanation tab), then the titles, header rows, data
+  // lines and explanations, and the tabs deleted.
+  using TableList = std::vector<std::unique_ptr<CVnTableInfo>>;
+  TableList TakePrintableTables();
+  void LayOutTable(CVnTableInfo& table, const CVnTableInfo* previous);
+  int DefineStartTabBeside(const CVnTableInfo& previous);
+  void LayOutTableColumns(CVnTableInfo& table);
+  int DefineRowNumberTab(const CVnTableInfo& table);
+  int DefineColumnStartTab(const CVnTableColInfo& before);
+  void MeasureColumnWidth(CVnPrintBinding* binding, const CVnTableColInfo& column);
+  void DefineColumnTabs(CVnPrintBinding* binding, CVnTableColInfo& column);
+  int DefineExplanationTab(const CVnTableInfo& table);
+  void WriteTableTitles(const TableList& tables);
+  void WriteTableHeaderRows(const TableList& tables);
+  bool WriteTableHeaderRow(const CVnTableInfo& table, int r, bool& headerStarted);
+  void WriteTableDataLines(const TableList& tables);
+  bool WriteTableRow(const CVnTableInfo& table, int i);
+  void EndRepeatedTableHeader();
+  void WriteTableExplanations(const CVnTableInfo& first);
+  void DeleteTableTabs(const TableList& tables);
+
   CZebReportSetup m_setup;
   CTime m_printTime;
   bool m_bPageNumberPending = false;
@@ -122,7 +144,7 @@ class CZebPrintFile : public CVnPrintFile {
   std::optional<PendingFrame> m_pendingFrame;
   CVnPoint m_pendingOrigin;
   std::vector<std::unique_ptr<CVnGroupInfo>> m_groups;
-  std::vector<std::unique_ptr<CVnTableInfo>> m_tables;
+  TableList m_tables;
   int m_nNextGroupId = 0;
   int m_nNextTableId = 0;
 };

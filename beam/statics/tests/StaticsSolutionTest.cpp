@@ -4,7 +4,8 @@
 // spring and a column below between the free and the fixed limit, the
 // midspan deflection of a simply supported span, the groups of a
 // combination by the sign rule, span-wise loading and the extremes over
-// several combinations.
+// several combinations; a stiffness that cannot be inverted keeps no
+// results of the solution before it.
 //
 // Inside the statics a hogging moment is positive, forces are in N and
 // moments in N mm; combination results are in kN and kNm.
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/VnMatrise.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
@@ -26,8 +28,12 @@
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
+#include "platform/base/StringTable.h"
 
 namespace {
 
@@ -672,5 +678,53 @@ TEST_P(StaticsSolutionTest, MatchesTheClosedForm) {
 
 INSTANTIATE_TEST_SUITE_P(Beams, StaticsSolutionTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SolutionCase>& info) { return info.param.name; });
+
+// A stiffness that cannot be inverted solves no load case, and nothing of
+// the solution before it stays: the load case's end forces, section values,
+// node rotations and support forces are all reset, and the combination is
+// formed from them.
+class FailedSolutionTest : public StaticsFixture {};
+
+TEST_F(FailedSolutionTest, LeavesNoResultOfTheSolutionBefore) {
+  const double L = 5000.0, q = 10.0;
+  MakeBeam({L, L});
+  CLastKBRec* g = AddCase("G");
+  for (int i = 0; i < 2; ++i) AddUniform(g, i, q);
+  CKombKBRec* uls = AddCombination(0, "K");
+  AddRow(uls, g, 1.0, kPermanent, 1.0);
+  ASSERT_TRUE(Root()->SolveStatics());
+  const double middle = q * L * L / 8.0;  // the moment over the middle support, N mm
+  ASSERT_NEAR(SectionMoment(0, L, g), middle, 1e-4 * middle);
+  ASSERT_NEAR(SupportForce(1, g), 10.0 / 8.0 * q * L, 1e-4 * q * L);
+  ASSERT_NEAR(CombinationValue(0, L, uls, 1), middle / 1e6, 1e-4 * middle / 1e6);
+
+  // The second span 1e13 times as stiff as the first.
+  CTGeomVnRec* stiff = nullptr;
+  Act([&] { stiff = Root()->GetGeometryList()->NewGeometry(); }, 27440);
+  stiff->SetFloat(1.0e15f, CTGeomVnRec::kColInertia);
+  m_pGeometry->SetFloat(100.0f, CTGeomVnRec::kColInertia);
+  Span(1)->SetGeometry(stiff, TRUE);
+  EXPECT_FALSE(Root()->SolveStatics());
+  ASSERT_EQ(m_sink.m_texts.size(), 1u);
+  EXPECT_TRUE(m_sink.m_texts[0] == LoadString(1860) || m_sink.m_texts[0] == LoadString(1861))
+      << m_sink.m_texts[0];
+
+  for (int i = 0; i < 2; ++i) {
+    double length = 0.0;
+    int codes = 0;
+    CVnMatrise* ends = Span(i)->GetEndForceMatrix(length, codes, g, CVnEndKreftRec::kEndForces);
+    ASSERT_NE(ends, nullptr);
+    for (int row = 0; row < ends->GetRows(); ++row) {
+      for (int column = 0; column < ends->GetColumns(); ++column)
+        EXPECT_EQ((*ends)(row, column), 0.0) << "end force (" << row << ", " << column << ") of span " << i;
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Node(i)->GetLoadCaseResult(g)->GetFloat(1), 0.0f) << "rotation of node " << i;
+    EXPECT_EQ(SupportForce(i, g), 0.0) << "support " << i;
+  }
+  EXPECT_EQ(SectionMoment(0, L, g), 0.0);
+  EXPECT_EQ(CombinationValue(0, L, uls, 1), 0.0);
+}
 
 }  // namespace

@@ -57,12 +57,12 @@ CLodviVnRec* GetLodviRunRecord(CVnDataSource* source) {
   return source ? AsLodviVnRec(source->GetRunRecord()) : nullptr;
 }
 
-CVnRecord* ResolveRootListIndex(CVnDataSource* source, int dataId, int storedIndex) {
-  CVnRecord* root = source ? source->GetRunRecord() : nullptr;
-  if (!root || storedIndex < 0) return nullptr;
-  CVnRecordList* list = root->GetChildList(dataId);
-  return list ? list->GetRecordAt(storedIndex) : nullptr;
-}
+// The run record's side of BeamListIds.h and BeamRoot.h: only this class
+// knows which run records are a beam's.
+CTekKjoringRec* AsBeamRunRecord(CObject* object) { return AsLodviVnRec(object); }
+CTekKjoringRec* GetBeamRunRecord(CVnDataSource* source) { return GetLodviRunRecord(source); }
+CBeamRoot* AsBeamRoot(CObject* object) { return AsLodviVnRec(object); }
+CBeamRoot* GetBeamRoot(CVnDataSource* source) { return GetLodviRunRecord(source); }
 
 CLodviVnRec::CLodviVnRec() = default;
 CLodviVnRec::~CLodviVnRec() = default;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/StaticsFormat.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
@@ -38,11 +39,11 @@ void CEnkKombVnRec::DefineColumns(CVnDataExchange& ex) {
   DeclareFloatColumn(ex, &m_fPsi, kColPsi, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -1.0f, 1.0f);
   DeclareFloatColumn(ex, &m_fLongTermShare, kColLongTermShare, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fCrackingFactor, kColCrackingFactor, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
 }
 
 CVnRecord* CEnkKombVnRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColLoadCase) return ResolveRootListIndex(this, CLodviVnRec::kLoadCases, storedIndex);
+  if (column == kColLoadCase) return ResolveRootListIndex(this, BeamListIds::kLoadCases, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

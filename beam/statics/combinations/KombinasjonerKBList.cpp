@@ -105,8 +105,7 @@ void CKombinasjonerKBList::AddClipFormats(CVnChangeView* link) {
 
 std::vector<CLastKBRec*> CKombinasjonerKBList::GetLoadCases() {
   std::vector<CLastKBRec*> loadCases;
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CVnRecordList* list = root ? root->GetLoadCases() : nullptr;
+  CVnRecordList* list = GetBeamList(this, BeamListIds::kLoadCases);
   for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
     if (auto* loadCase = dynamic_cast<CLastKBRec*>(list->GetNext(p))) loadCases.push_back(loadCase);
   }

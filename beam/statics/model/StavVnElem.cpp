@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/KSnittDelRec.h"
@@ -36,7 +36,7 @@ constexpr int kMostSections = 21;
 
 CStavVnElem::CStavVnElem() : CStavVnElem(0) {}
 CStavVnElem::CStavVnElem(int defaultKind)
-    : CAdministeredVnElem(CLodviVnRec::kSpans), m_nDefaultKind(defaultKind), m_nKind(defaultKind) {}
+    : CAdministeredVnElem(BeamListIds::kSpans), m_nDefaultKind(defaultKind), m_nKind(defaultKind) {}
 CStavVnElem::~CStavVnElem() = default;
 
 // --- Overrides of records ----------------------------------------------------------------------
@@ -71,13 +71,12 @@ void CStavVnElem::OnAttached(BOOL loadingOrUndoing) {
   if (!loadingOrUndoing && !HasState(kStateReplacing) && m_nKind != m_nDefaultKind)
     SetInt(m_nDefaultKind, kColKind);
   if (m_pAdministrator) m_pAdministrator->OnRecordAttached(this, loadingOrUndoing);
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!loadingOrUndoing && root && root->GetLoadCases()) {
+  CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases);
+  if (!loadingOrUndoing && loadCases) {
     if (m_pStiffness) m_pStiffness->AddTail(nullptr, 0, nullptr);
     FillList(m_pSpanForces, 2);
-    CVnRecordList* loadCases = root->GetLoadCases();
     for (POSITION p = loadCases->GetHeadPosition(); p;) AddLoadCase(loadCases->GetNext(p), -1);
-    if (CVnRecordList* combinations = root->GetCombinations()) {
+    if (CVnRecordList* combinations = GetBeamList(this, BeamListIds::kCombinations)) {
       for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
     }
     if (m_pDisplacements) m_pDisplacements->AddTail(nullptr, 0, nullptr);
@@ -155,10 +154,10 @@ void CStavVnElem::CopyFrom(CVnRecord* other) {
 CVnRecord* CStavVnElem::ResolvePointer(int column, int storedIndex) {
   switch (column) {
     case kColMaterial:
-      return ResolveRootListIndex(this, CLodviVnRec::kMaterial, storedIndex < 0 ? 0 : storedIndex);
+      return ResolveRootListIndex(this, BeamListIds::kMaterial, storedIndex < 0 ? 0 : storedIndex);
     case kColStartNode:
     case kColEndNode:
-      return ResolveRootListIndex(this, CLodviVnRec::kNodes, storedIndex);
+      return ResolveRootListIndex(this, BeamListIds::kNodes, storedIndex);
     default:
       return CAdministeredVnElem::ResolvePointer(column, storedIndex);
   }
@@ -223,12 +222,10 @@ BOOL CStavVnElem::GenerateSections(double spacing) {
     x += step;
   }
   if (auto* division = dynamic_cast<CKSnittDelRec*>(GetSectionDivision())) division->Apply(this);
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) {
-    if (CVnRecordList* loadCases = root->GetLoadCases()) {
-      for (POSITION p = loadCases->GetHeadPosition(); p;) {
-        if (auto* loadCase = dynamic_cast<CLastVnRec*>(loadCases->GetNext(p)))
-          loadCase->AddLoadSections(this, step / 7.0, nullptr);
-      }
+  if (CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases)) {
+    for (POSITION p = loadCases->GetHeadPosition(); p;) {
+      if (auto* loadCase = dynamic_cast<CLastVnRec*>(loadCases->GetNext(p)))
+        loadCase->AddLoadSections(this, step / 7.0, nullptr);
     }
   }
   if (CStatikkStav* statics = GetStatikkObject()) statics->OnSectionsGenerated(this);

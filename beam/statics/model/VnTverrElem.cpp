@@ -1,6 +1,6 @@
 #include "beam/statics/model/VnTverrElem.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
@@ -70,7 +70,7 @@ BOOL IsServiceability(int type) { return type == 1 || type == 8; }
 
 // --- CVnTverrElem -------------------------------------------------------------------------------
 
-CVnTverrElem::CVnTverrElem() : CAdministeredVnElem(CLodviVnRec::kSections) {}
+CVnTverrElem::CVnTverrElem() : CAdministeredVnElem(BeamListIds::kSections) {}
 CVnTverrElem::~CVnTverrElem() = default;
 
 void CVnTverrElem::DefineColumns(CVnDataExchange& ex) {
@@ -98,11 +98,10 @@ void CVnTverrElem::InitNew() {
 void CVnTverrElem::OnAttached(BOOL loadingOrUndoing) {
   if (!loadingOrUndoing && m_nKind != m_nDefaultKind) m_nKind = m_nDefaultKind;
   if (m_pAdministrator) m_pAdministrator->OnRecordAttached(this, loadingOrUndoing);
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!loadingOrUndoing && root && root->GetLoadCases()) {
-    CVnRecordList* loadCases = root->GetLoadCases();
+  CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases);
+  if (!loadingOrUndoing && loadCases) {
     for (POSITION p = loadCases->GetHeadPosition(); p;) AddLoadCase(loadCases->GetNext(p), -1);
-    if (CVnRecordList* combinations = root->GetCombinations()) {
+    if (CVnRecordList* combinations = GetBeamList(this, BeamListIds::kCombinations)) {
       for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
     }
     FillList(m_pExtremes, 2);
@@ -172,7 +171,7 @@ void CVnTverrElem::CopyFrom(CVnRecord* other) {
 
 CVnRecord* CVnTverrElem::ResolvePointer(int column, int storedIndex) {
   if (column == kColGeometry)
-    return ResolveRootListIndex(this, CLodviVnRec::kGeometries, storedIndex < 0 ? 0 : storedIndex);
+    return ResolveRootListIndex(this, BeamListIds::kGeometries, storedIndex < 0 ? 0 : storedIndex);
   return CAdministeredVnElem::ResolvePointer(column, storedIndex);
 }
 

@@ -1,6 +1,6 @@
 #include "beam/statics/results/TKapStavRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CTKapStavRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +15,7 @@ void CTKapStavRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CTKapStavRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

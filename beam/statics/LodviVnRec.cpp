@@ -7,6 +7,7 @@
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/loads/EnkLastKBList.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -613,7 +614,7 @@ namespace {
 
 BOOL HasCombinationOfType(CVnRecordList* combinations, std::initializer_list<int> types) {
   for (POSITION p = combinations ? combinations->GetHeadPosition() : nullptr; p;) {
-    const int type = combinations->GetNext(p)->GetInt(0);
+    const int type = combinations->GetNext(p)->GetInt(CKombVnRec::kColType);
     for (int wanted : types) {
       if (type == wanted) return TRUE;
     }

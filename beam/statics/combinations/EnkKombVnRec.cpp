@@ -6,6 +6,7 @@
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
@@ -96,7 +97,7 @@ BOOL CEnkKombVnRec::IsColumnInFile(int column) {
 void CEnkKombVnRec::GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId) {
   if (column == kColLoadCase) {
     CVnRecord* loadCase = GetPointer(kColLoadCase);
-    text = loadCase ? loadCase->GetString(2) : std::string();
+    text = loadCase ? loadCase->GetString(CLastVnRec::kColName) : std::string();
     return;
   }
   CVnRecord::GetColumnText(text, column, textFlags, baseId);

@@ -3,6 +3,7 @@
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CKombVnRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -69,7 +70,7 @@ namespace {
 // The working combination of a span-wise row's load case, or none.
 CVnRecord* WorkingCombinationOf(CVnRecord* loadCase, int criterion) {
   if (!loadCase || criterion != CEnkKombVnRec::kVariableBySpan) return nullptr;
-  return loadCase->GetPointer(0);
+  return loadCase->GetPointer(CLastVnRec::kColCombination);
 }
 
 }  // namespace

@@ -225,7 +225,8 @@ int CLastVnRec::CopySpanLoads(CStavVnElem* bar, CLastVnRec* target) {
   if (targetLoads->GetRecordCount() > 0) targetLoads->RemoveAll(0, nullptr);
   ForEachLoadPart([&](CEnkLastVnRec* load, CStavVnElem* loadBar) {
     if (loadBar != bar) return;
-    POSITION position = targetLoads->AddTail(targetLoads->CreateRecord(load->GetInt(0), 0), 0, nullptr);
+    POSITION position =
+        targetLoads->AddTail(targetLoads->CreateRecord(load->GetInt(CEnkLastVnRec::kColType), 0), 0, nullptr);
     if (CVnRecord* copy = targetLoads->GetAt(position)) copy->CopyValues(load, -1, FALSE);
   });
   target->SetPointer(this, kColSource);

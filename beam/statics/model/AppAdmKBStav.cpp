@@ -147,7 +147,7 @@ std::unique_ptr<CVnRecordList> CAppAdmKBStav::CreateList(CVnRecord*, int listId)
 int CAppAdmKBStav::ValidateEdit(CVnRecord* record, void*, DWORD flags, CObject*, int column) {
   if (column != CStavVnElem::kColLength) return kNoAnswer;
   auto* span = dynamic_cast<CStavVnElem*>(record);
-  if (span && (flags & VNCF_REACT) && (flags & 0x8002000)) {
+  if (span && (flags & VNCF_REACT) && (flags & VNCF_FROM_USER)) {
     if (CBeamRoot* root = GetBeamRoot(span)) root->UpdateNodePositions(span, flags);
   }
   return kAccept;

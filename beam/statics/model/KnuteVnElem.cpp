@@ -82,7 +82,7 @@ int CKnuteVnElem::GetChildListId(CVnRecordList* list) {
 BOOL CKnuteVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
   BOOL accepted = FALSE;
   if (AdministratorDecidesEdit(value, flags, sender, column, accepted)) return accepted;
-  const BOOL userEdit = (flags & VNCF_REACT) && (flags & 0x8002000);
+  const BOOL userEdit = (flags & VNCF_REACT) && (flags & VNCF_FROM_USER);
   if (userEdit && column >= kColX && column <= kColZ) {
     CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
     for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {

@@ -1,6 +1,7 @@
 #include "beam/statics/model/VnTverrElem.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
@@ -200,7 +201,7 @@ void CVnTverrElem::RemoveAllLoadCases() {
 
 void CVnTverrElem::AddCombination(CVnRecord* combination, int index) {
   if (!combination) return;
-  const int type = combination->GetInt(0);
+  const int type = combination->GetInt(CKombVnRec::kColType);
   if (type == -2) return;
   InsertReferenceRecord(m_pCombinations, combination, index);
   if (IsServiceability(type) && !FindRecordByReference(m_pDisplacements, combination))
@@ -210,7 +211,7 @@ void CVnTverrElem::AddCombination(CVnRecord* combination, int index) {
 void CVnTverrElem::CombinationTypeChanged(CVnRecord* combination, int type, int index) {
   if (!combination && m_pCombinations) {
     CVnRecord* record = m_pCombinations->GetRecordAt(index);
-    combination = record ? record->GetPointer(0) : nullptr;
+    combination = record ? record->GetPointer(CTKombSnittRec::kColReference) : nullptr;
   }
   if (!combination) return;
   if (IsServiceability(type)) {
@@ -224,7 +225,7 @@ void CVnTverrElem::CombinationTypeChanged(CVnRecord* combination, int type, int 
 void CVnTverrElem::RemoveCombination(CVnRecord* combination, int index) {
   if (!combination && m_pCombinations && index >= 0) {
     CVnRecord* record = m_pCombinations->GetRecordAt(index);
-    combination = record ? record->GetPointer(0) : nullptr;
+    combination = record ? record->GetPointer(CTKombSnittRec::kColReference) : nullptr;
   }
   RemoveReferenceRecord(m_pCombinations, combination, combination ? -1 : index);
   // The displacement record goes whatever the combination's type now is.

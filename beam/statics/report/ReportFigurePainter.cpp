@@ -87,7 +87,7 @@ void CReportFigurePainter::DrawLoads(CVnDrawing* drawing, CVnRecord* root, CVnRe
     const float a = load->GetFloat(CEnkLastVnRec::kColDistance);
     const float q1 = load->GetFloat(CEnkLastVnRec::kColIntensity1) * scale;
     const float q2 = load->GetFloat(CEnkLastVnRec::kColIntensity2) * scale;
-    switch (load->GetInt(0)) {
+    switch (load->GetInt(CEnkLastVnRec::kColType)) {
       case CEnkLastVnRec::kPoint:
       case CEnkLastVnRec::kMoment:
         drawing->Arrow(start + a, std::fabs(q1), start + a, 0.0f, 1);

@@ -1,6 +1,7 @@
 #include "beam/statics/results/TKapStavRec.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CTKapStavRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -22,5 +23,5 @@ CVnRecord* CTKapStavRec::ResolvePointer(int column, int storedIndex) {
 int CTKapStavRec::IsUlsCombination() {
   CVnRecord* combination = GetPointer(kColCombination);
   if (!combination) return 2;
-  return combination->GetInt(0) == 0 ? 1 : 0;
+  return combination->GetInt(CKombVnRec::kColType) == 0 ? 1 : 0;
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // Change flags of a value read from a clipboard record stream.
-constexpr DWORD kStreamed = 0x8001800;
+constexpr DWORD kStreamed = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT;
 
 class GeometryTest : public BeamFixture {
  protected:

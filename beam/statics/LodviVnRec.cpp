@@ -224,13 +224,13 @@ CVnChangeView* CLodviVnRec::GetChangeView(int index, BOOL existingOnly) {
   link = CTekKjoringRec::GetChangeView(index, FALSE);
   switch (index) {
     case 0:
-      SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 63);
+      SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 63);
       break;
     case 1:
-      SetBeamLink(link, "CLasterKBListView", kGraphicInputFrame, 63);
+      SetBeamLink(link, kLoadCaseListView, kGraphicInputFrame, 63);
       break;
     default:
-      SetBeamLink(link, "CFeltKreftKBAlfaView", kGraphicResultFrame, 63);
+      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, 63);
       break;
   }
   link->SetViewFlags(2);
@@ -503,7 +503,7 @@ void CLodviVnRec::ReportMatrixError(int code) {
 }
 
 void CLodviVnRec::ShowSpanDisplacementView(CVnChangeView* link) {
-  if (link) link->SetView(FindBeamClass("CForskyFeltKBAlfaView"));
+  if (link) link->SetView(FindBeamClass(kSpanDisplacementView));
 }
 UINT CLodviVnRec::GetGeometryClipFormat() { return GetBeamClipFormat(kClipAllGeometries); }
 UINT CLodviVnRec::GetColumnClipFormat() { return GetBeamClipFormat(kClipAllColumns); }

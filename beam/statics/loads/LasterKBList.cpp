@@ -28,7 +28,7 @@ constexpr UINT kLoadCasesHeading = 5184;  // "Lasttilfeller"
 
 }  // namespace
 
-CLasterKBList::CLasterKBList() : CBeamClipList("CLasterKBListView", CBeamRoot::kCheckLoadCases) {}
+CLasterKBList::CLasterKBList() : CBeamClipList(kLoadCaseListView, CBeamRoot::kCheckLoadCases) {}
 CLasterKBList::~CLasterKBList() = default;
 
 // --- Overrides -----------------------------------------------------------------------------
@@ -84,7 +84,7 @@ void CLasterKBList::PrintAll(CZebPrintFile* file) {
   }
 }
 void CLasterKBList::PrintLoadCaseExtra(CZebPrintFile*, CLastKBInfo*) {}
-const CRuntimeClass* CLasterKBList::GetItemViewClass() { return FindBeamClass("CLastKBAlfaView"); }
+const CRuntimeClass* CLasterKBList::GetItemViewClass() { return FindBeamClass(kLoadCaseView); }
 
 BOOL CLasterKBList::PasteOneFromHandle(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
 

@@ -155,7 +155,7 @@ int CAppAdmKBStav::ValidateEdit(CVnRecord* record, void*, DWORD flags, CObject*,
 
 void CAppAdmKBStav::OnChangeView(CVnRecord*, CVnChangeView* link, int index, BOOL existingOnly) {
   if (!link || index != 0 || existingOnly || link->GetViewClass()) return;
-  SetBeamLink(link, "CTKombKBSnittAlfaView", kGraphicResultFrame, 63);
+  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, 63);
 }
 
 std::unique_ptr<CZebTreeNode> CAppAdmKBStav::CreateTreeNode(CVnRecord*, CVnChangeView*) {

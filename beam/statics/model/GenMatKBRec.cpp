@@ -70,7 +70,7 @@ CVnChangeView* CGenMatKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CGenMatVnRec::GetChangeView(index, existingOnly);
   link = CGenMatVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CGenMatKBAlfaView", kGraphicInputFrame, 0x3F);
+  SetBeamLink(link, kMaterialView, kGraphicInputFrame, 0x3F);
   if (UINT format = GetBeamClipFormat(kClipMaterial)) link->AddTemplate(format);
   return link;
 }

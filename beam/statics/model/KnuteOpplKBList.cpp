@@ -44,10 +44,10 @@ CVnChangeView* CKnuteOpplKBList::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 0x8003F);
+    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 0x8003F);
     if (UINT format = GetBeamClipFormat(kClipMainGeometry)) link->AddTemplate(format);
   } else {
-    SetBeamLink(link, "COpplKKreftKBAlfaView", index == 1 ? kGraphicInputFrame : kGraphicResultFrame, 63);
+    SetBeamLink(link, kSupportForceView, index == 1 ? kGraphicInputFrame : kGraphicResultFrame, 63);
     link->SetLinkFlags(2);
   }
   return link;

@@ -44,10 +44,10 @@ CVnChangeView* CStavKBList::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 63);
+    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 63);
     link->SetViewFlags(2);
   } else {
-    SetBeamLink(link, index == 1 ? "CFeltKreftKBAlfaView" : "CForskyFeltKBAlfaView", kGraphicResultFrame, 63);
+    SetBeamLink(link, index == 1 ? kSpanForceView : kSpanDisplacementView, kGraphicResultFrame, 63);
     link->SetLinkFlags(2);
   }
   return link;

@@ -33,7 +33,7 @@ CVnChangeView* CTGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CTGeomVnRec::GetChangeView(index, existingOnly);
   link = CTGeomVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CGenGeomView", kGraphicInputFrame, 63);
+  SetBeamLink(link, kGeometryView, kGraphicInputFrame, 63);
   if (UINT format = GetBeamClipFormat(kClipOneGeometry)) link->AddTemplate(format);
   return link;
 }

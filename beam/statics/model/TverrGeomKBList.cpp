@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "beam/statics/BeamUndoScope.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
@@ -28,7 +29,7 @@ GeometryKindChooser g_pChooser = nullptr;
 
 void SetGeometryKindChooser(GeometryKindChooser chooser) { g_pChooser = chooser; }
 
-CTverrGeomKBList::CTverrGeomKBList() : CBeamClipList("CGenGeomListView", CBeamRoot::kCheckGeometries) {}
+CTverrGeomKBList::CTverrGeomKBList() : CBeamClipList(kGeometryListView, CBeamRoot::kCheckGeometries) {}
 CTverrGeomKBList::~CTverrGeomKBList() = default;
 
 BOOL CTverrGeomKBList::CanEditRecord(CVnRecord* record) {

@@ -72,6 +72,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   static constexpr int kWorkCombinations = BeamListIds::kWorkCombinations;
 
   // The modes of the input check are those of CBeamRoot.
+
   // The update hint of a changed span geometry.
   static constexpr LPARAM kGeometryChangedHint = 32871;
 

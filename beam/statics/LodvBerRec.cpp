@@ -1,13 +1,12 @@
 #include "beam/statics/LodvBerRec.h"
 
+#include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/LodviVnRec.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
-#include "platform/gui/WinApp.h"
-#include "platform/gui/Wnd.h"
 
 IMPLEMENT_SERIAL(CLodvBerRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CLodvBerRec)
@@ -96,5 +95,5 @@ void ReportBeamCalculation(DWORD result) {
     MessageBox(kCalculationFailed, MB_OK);
     return;
   }
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, kSectionForceSummaryCommand, 0);
+  if (CBeamCalculationReport* report = GetBeamCalculationReport()) report->ShowSectionForceSummary();
 }

@@ -49,8 +49,6 @@ BOOL CheckBeamCalculationInput(CZebDocument* document);
 // replace the document's statics and deflection flags. The run's result.
 DWORD RunBeamCalculation(CZebDocument* document);
 // The result told: 0 shows 5173 "Kunne ikke utføre beregning."; any other
-// sends the section-force summary command to the main window.
+// asks the installed calculation report (BeamCalculationReport.h) to show
+// the section-force summary, and nothing without one.
 void ReportBeamCalculation(DWORD result);
-
-// The command of the section-force summary.
-constexpr UINT kSectionForceSummaryCommand = 32824;

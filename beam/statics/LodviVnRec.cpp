@@ -7,6 +7,7 @@
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/loads/EnkLastKBList.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -57,12 +58,12 @@ CLodviVnRec* GetLodviRunRecord(CVnDataSource* source) {
   return source ? AsLodviVnRec(source->GetRunRecord()) : nullptr;
 }
 
-CVnRecord* ResolveRootListIndex(CVnDataSource* source, int dataId, int storedIndex) {
-  CVnRecord* root = source ? source->GetRunRecord() : nullptr;
-  if (!root || storedIndex < 0) return nullptr;
-  CVnRecordList* list = root->GetChildList(dataId);
-  return list ? list->GetRecordAt(storedIndex) : nullptr;
-}
+// The run record's side of BeamListIds.h and BeamRoot.h: only this class
+// knows which run records are a beam's.
+CTekKjoringRec* AsBeamRunRecord(CObject* object) { return AsLodviVnRec(object); }
+CTekKjoringRec* GetBeamRunRecord(CVnDataSource* source) { return GetLodviRunRecord(source); }
+CBeamRoot* AsBeamRoot(CObject* object) { return AsLodviVnRec(object); }
+CBeamRoot* GetBeamRoot(CVnDataSource* source) { return GetLodviRunRecord(source); }
 
 CLodviVnRec::CLodviVnRec() = default;
 CLodviVnRec::~CLodviVnRec() = default;
@@ -223,13 +224,13 @@ CVnChangeView* CLodviVnRec::GetChangeView(int index, BOOL existingOnly) {
   link = CTekKjoringRec::GetChangeView(index, FALSE);
   switch (index) {
     case 0:
-      SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 63);
+      SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 63);
       break;
     case 1:
-      SetBeamLink(link, "CLasterKBListView", kGraphicInputFrame, 63);
+      SetBeamLink(link, kLoadCaseListView, kGraphicInputFrame, 63);
       break;
     default:
-      SetBeamLink(link, "CFeltKreftKBAlfaView", kGraphicResultFrame, 63);
+      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, 63);
       break;
   }
   link->SetViewFlags(2);
@@ -502,7 +503,7 @@ void CLodviVnRec::ReportMatrixError(int code) {
 }
 
 void CLodviVnRec::ShowSpanDisplacementView(CVnChangeView* link) {
-  if (link) link->SetView(FindBeamClass("CForskyFeltKBAlfaView"));
+  if (link) link->SetView(FindBeamClass(kSpanDisplacementView));
 }
 UINT CLodviVnRec::GetGeometryClipFormat() { return GetBeamClipFormat(kClipAllGeometries); }
 UINT CLodviVnRec::GetColumnClipFormat() { return GetBeamClipFormat(kClipAllColumns); }
@@ -613,7 +614,7 @@ namespace {
 
 BOOL HasCombinationOfType(CVnRecordList* combinations, std::initializer_list<int> types) {
   for (POSITION p = combinations ? combinations->GetHeadPosition() : nullptr; p;) {
-    const int type = combinations->GetNext(p)->GetInt(0);
+    const int type = combinations->GetNext(p)->GetInt(CKombVnRec::kColType);
     for (int wanted : types) {
       if (type == wanted) return TRUE;
     }

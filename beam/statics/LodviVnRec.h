@@ -12,6 +12,10 @@
 // (its pointer column 6) to node i + 1 (column 7), and node i points to span
 // i (its column 9, none on the last node). The node list is in axis order.
 //
+// The records of the model reach the lists by the beam's list ids
+// (BeamListIds.h) and the rest of what they ask of the run record through
+// its interface CBeamRoot, without this header.
+//
 // The timber beam program derives its own root record from this one.
 
 #include <memory>
@@ -19,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "framework/data/VnRecordList.h"
 
@@ -41,7 +47,7 @@ class CVnDrawing;
 class CVnMatrise;
 class CZebPrintFile;
 
-class CLodviVnRec : public CTekKjoringRec {
+class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   DECLARE_SERIAL(CLodviVnRec)
   DECLARE_VN_RECORDINFO()
 
@@ -50,34 +56,24 @@ class CLodviVnRec : public CTekKjoringRec {
   static constexpr int kColBeamKind = 14;
   static constexpr int kColReliabilityClass = 15;
 
-  // Data ids of the lists of the beam model.
-  static constexpr int kSpans = 111;
-  static constexpr int kGeometries = 112;
-  static constexpr int kSections = 113;
-  static constexpr int kMaterial = 114;
-  static constexpr int kNodes = 115;
-  static constexpr int kLoadCases = 117;
-  static constexpr int kSingleLoads = 118;
-  static constexpr int kCombinations = 119;
-  static constexpr int kCombinationRows = 120;
-  static constexpr int kCalculation = 1211;
-  static constexpr int kPrintout = 1212;
-  static constexpr int kColumns = 1235;
-  static constexpr int kWorkLoadCases = 1261;
-  static constexpr int kWorkCombinations = 1262;
+  // Data ids of the lists of the beam model (BeamListIds.h).
+  static constexpr int kSpans = BeamListIds::kSpans;
+  static constexpr int kGeometries = BeamListIds::kGeometries;
+  static constexpr int kSections = BeamListIds::kSections;
+  static constexpr int kMaterial = BeamListIds::kMaterial;
+  static constexpr int kNodes = BeamListIds::kNodes;
+  static constexpr int kLoadCases = BeamListIds::kLoadCases;
+  static constexpr int kSingleLoads = BeamListIds::kSingleLoads;
+  static constexpr int kCombinations = BeamListIds::kCombinations;
+  static constexpr int kCombinationRows = BeamListIds::kCombinationRows;
+  static constexpr int kCalculation = BeamListIds::kCalculation;
+  static constexpr int kPrintout = BeamListIds::kPrintout;
+  static constexpr int kColumns = BeamListIds::kColumns;
+  static constexpr int kWorkLoadCases = BeamListIds::kWorkLoadCases;
+  static constexpr int kWorkCombinations = BeamListIds::kWorkCombinations;
 
-  // Modes of the input check: 0 everything with messages, 2 everything
-  // silently, else one group (the index modes only the record at the index).
-  static constexpr int kCheckAll = 0;
-  static constexpr int kCheckAllSilently = 2;
-  static constexpr int kCheckMaterial = 11;
-  static constexpr int kCheckMainGeometry = 14;
-  static constexpr int kCheckGeometries = 17;
-  static constexpr int kCheckGeometryAt = 20;
-  static constexpr int kCheckLoadCases = 29;
-  static constexpr int kCheckLoadCaseAt = 32;
-  static constexpr int kCheckCombinations = 35;
-  static constexpr int kCheckCombinationAt = 38;
+  // The modes of the input check are those of CBeamRoot.
+
   // The update hint of a changed span geometry.
   static constexpr LPARAM kGeometryChangedHint = 32871;
 
@@ -152,10 +148,10 @@ class CLodviVnRec : public CTekKjoringRec {
   virtual BOOL SolveDeflections();
   // The input check (mode, index): TRUE when no message was collected; mode
   // 0 shows every collected message.
-  virtual BOOL CheckInput(int mode, int index);
+  BOOL CheckInput(int mode, int index) override;
   // The message of a failed matrix inversion (1: a zero pivot, else nearly
   // singular).
-  virtual void ReportMatrixError(int code);
+  void ReportMatrixError(int code) override;
   virtual void ShowSpanDisplacementView(CVnChangeView* link);
   virtual UINT GetGeometryClipFormat();
   virtual UINT GetColumnClipFormat();
@@ -180,9 +176,9 @@ class CLodviVnRec : public CTekKjoringRec {
   int GetBeamKind() { return m_nBeamKind; }
   int GetReliabilityClass() { return m_nReliabilityClass; }
   CGenMatVnRec* GetMaterialRecord();
-  CTGeomVnRec* GetStandardGeometry();
-  void ClearOtherStandardGeometries(CTGeomVnRec* geometry);
-  void ApplyStandardGeometryToSpan(int spanIndex);
+  CTGeomVnRec* GetStandardGeometry() override;
+  void ClearOtherStandardGeometries(CTGeomVnRec* geometry) override;
+  void ApplyStandardGeometryToSpan(int spanIndex) override;
   void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size, float width);
   BOOL HasUlsCombination();
   BOOL HasSlsCombination();
@@ -212,22 +208,22 @@ class CLodviVnRec : public CTekKjoringRec {
   // --- Self-weight forwarders ------------------------------------------------------
   // Each goes to the load-case list and does nothing while the self-weight
   // update is suspended.
-  void RecomputeSelfWeight();
-  void UpdateSelfWeight(CTGeomVnRec* geometry);
-  void UpdateSelfWeightForBar(CStavVnElem* bar);
-  void SetSelfWeightBar(CStavVnElem* bar, BOOL add);
+  void RecomputeSelfWeight() override;
+  void UpdateSelfWeight(CTGeomVnRec* geometry) override;
+  void UpdateSelfWeightForBar(CStavVnElem* bar) override;
+  void SetSelfWeightBar(CStavVnElem* bar, BOOL add) override;
   void SuspendSelfWeight(BOOL suspend) { m_bSelfWeightSuspended = suspend; }
   BOOL IsSelfWeightSuspended() const { return m_bSelfWeightSuspended; }
 
   // --- Topology --------------------------------------------------------------------
   // Rewrites the x of the end node of the span and of every later span from
   // the span lengths.
-  void UpdateNodePositions(CStavVnElem* span, DWORD flags);
-  void OnSpanInserted(CStavVnElem* span, DWORD flags);
-  void OnSpanRemoved(CStavVnElem* span, DWORD flags);
-  void OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags);
-  void OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags);
-  BOOL IsUpdatingPositions() const { return m_bUpdatingPositions; }
+  void UpdateNodePositions(CStavVnElem* span, DWORD flags) override;
+  void OnSpanInserted(CStavVnElem* span, DWORD flags) override;
+  void OnSpanRemoved(CStavVnElem* span, DWORD flags) override;
+  void OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags) override;
+  void OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) override;
+  BOOL IsUpdatingPositions() const override { return m_bUpdatingPositions; }
   BOOL IsChangingTopology() const { return m_bChangingTopology; }
   // Set while a bar is replaced by one of another kind for a geometry.
   BOOL IsReplacingBar() const { return m_bReplacingBar; }
@@ -287,6 +283,3 @@ class CLodviVnRec : public CTekKjoringRec {
 CLodviVnRec* AsLodviVnRec(CObject* object);
 // The continuous-beam run record of a data source's document, or none.
 CLodviVnRec* GetLodviRunRecord(CVnDataSource* source);
-// The record at the stored index of a list of the document's run record;
-// none for index -1 or a missing list.
-CVnRecord* ResolveRootListIndex(CVnDataSource* source, int dataId, int storedIndex);

@@ -33,6 +33,10 @@ inline constexpr DWORD VNCF_RECORD_INSERTED = 0x800000;
 inline constexpr DWORD VNCF_RECORD_REMOVED = 0x1000000;
 // The question is put to a parent record on behalf of a child.
 inline constexpr DWORD VNCF_FOR_CHILD = 0x2000000;
+// The value was read from a clipboard record stream (a pasted grid row).
+inline constexpr DWORD VNCF_FROM_CLIPBOARD = 0x8000000;
+// Either way a user's value comes in: typed into a display, or pasted.
+inline constexpr DWORD VNCF_FROM_USER = VNCF_FROM_DISPLAY | VNCF_FROM_CLIPBOARD;
 // The change is an undo or redo replay.
 inline constexpr DWORD VNCF_REPLAY = 0x10000000;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/statics/TekKjoringRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/checks/TreKapStavRec.h"
@@ -23,7 +24,7 @@ using S = CTreKapTverrResult;
 // The force record's combination is ultimate, or it has none.
 BOOL IsUltimateForces(CTreKapTverrRec* forces) {
   CVnRecord* combination = forces->GetCombination();
-  return !combination || combination->GetInt(0) == 0;
+  return !combination || combination->GetInt(CKombVnRec::kColType) == 0;
 }
 
 // The moment terms about y and z, the one of the lateral-torsional axis

@@ -1,6 +1,6 @@
 #include "timber/library/ProLibGeomVnRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/ZebDocument.h"

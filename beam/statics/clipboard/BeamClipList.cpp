@@ -1,8 +1,8 @@
 #include "beam/statics/clipboard/BeamClipList.h"
 
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
@@ -47,7 +47,7 @@ BOOL CBeamClipList::CanCopyForLink(CVnChangeView*) { return TRUE; }
 BOOL CBeamClipList::CanPasteForLink(CVnChangeView*) { return TRUE; }
 
 DWORD CBeamClipList::GetCalcFlags() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CBeamRoot* root = GetBeamRoot(this);
   return root ? root->CheckInput(m_nInputCheck, 0) : 0;
 }
 

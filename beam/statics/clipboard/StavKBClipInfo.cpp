@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavKBList.h"
@@ -17,23 +18,22 @@ CStavKBClipInfo::~CStavKBClipInfo() = default;
 
 void CStavKBClipInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  SetSource(root ? root->GetBars() : nullptr);
+  CTekKjoringRec* root = AsBeamRunRecord(owner);
+  SetSource(root ? root->GetChildList(BeamListIds::kSpans) : nullptr);
   if (GetColumnCount() == 0 && root) {
     SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
     SetForeignColumn(3, CStatikkStavKB::kColDistance, nullptr);
-    SetColumn(6, CStavVnElem::kColMaterial, -2, root->GetMaterialList());
-    SetColumn(8, CStavVnElem::kColStartNode, -2, root->GetNodes());
-    SetColumn(9, CStavVnElem::kColEndNode, -2, root->GetNodes());
+    SetColumn(6, CStavVnElem::kColMaterial, -2, root->GetChildList(BeamListIds::kMaterial));
+    SetColumn(8, CStavVnElem::kColStartNode, -2, root->GetChildList(BeamListIds::kNodes));
+    SetColumn(9, CStavVnElem::kColEndNode, -2, root->GetChildList(BeamListIds::kNodes));
   }
 }
 
 void CStavKBClipInfo::WriteBlock(CArchive& ar) {
   WriteRecords(ar);
-  CLodviVnRec* root = AsLodviVnRec(GetOwner());
-  CVnRecordList* spans = root ? root->GetBars() : nullptr;
-  CVnRecordList* geometries = root ? root->GetGeometries() : nullptr;
-  CVnRecordList* nodes = root ? root->GetNodes() : nullptr;
+  CVnRecordList* spans = GetRunRecordList(GetOwner(), BeamListIds::kSpans);
+  CVnRecordList* geometries = GetRunRecordList(GetOwner(), BeamListIds::kGeometries);
+  CVnRecordList* nodes = GetRunRecordList(GetOwner(), BeamListIds::kNodes);
   const int count = spans ? spans->GetRecordCount() : 0;
   for (int i = 0; i < count; ++i) {
     auto* span = static_cast<CStavVnElem*>(spans->GetRecordAt(i));
@@ -47,10 +47,9 @@ void CStavKBClipInfo::WriteBlock(CArchive& ar) {
 
 void CStavKBClipInfo::ReadBlock(CArchive& ar) {
   ReadRecords(ar);
-  CLodviVnRec* root = AsLodviVnRec(GetOwner());
-  CStavKBList* spans = root ? root->GetBarList() : nullptr;
-  CVnRecordList* geometries = root ? root->GetGeometries() : nullptr;
-  CVnRecordList* nodes = root ? root->GetNodes() : nullptr;
+  auto* spans = dynamic_cast<CStavKBList*>(GetRunRecordList(GetOwner(), BeamListIds::kSpans));
+  CVnRecordList* geometries = GetRunRecordList(GetOwner(), BeamListIds::kGeometries);
+  CVnRecordList* nodes = GetRunRecordList(GetOwner(), BeamListIds::kNodes);
   const int count = spans ? spans->GetRecordCount() : 0;
   for (int i = 0; i < count; ++i) {
     std::int32_t geometryIndex = -1;

@@ -1,14 +1,15 @@
 #include "beam/statics/combinations/CombinationRowValues.h"
 
+#include "beam/statics/combinations/EnkKombVnRec.h"
 #include "framework/data/VnRecord.h"
 
 CCombinationRowValues CCombinationRowValues::FromRow(CVnRecord* row) {
   CCombinationRowValues values;
   if (!row) return values;
-  values.gammaMax = row->GetFloat(1);
-  values.criterion = row->GetInt(2);
-  values.gammaMin = row->GetFloat(3);
-  values.psi = row->GetFloat(4);
-  values.share = row->GetFloat(5);
+  values.gammaMax = row->GetFloat(CEnkKombVnRec::kColMaxFactor);
+  values.criterion = row->GetInt(CEnkKombVnRec::kColCriterion);
+  values.gammaMin = row->GetFloat(CEnkKombVnRec::kColMinFactor);
+  values.psi = row->GetFloat(CEnkKombVnRec::kColPsi);
+  values.share = row->GetFloat(CEnkKombVnRec::kColLongTermShare);
   return values;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/StaticsFormat.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
@@ -38,11 +40,11 @@ void CEnkKombVnRec::DefineColumns(CVnDataExchange& ex) {
   DeclareFloatColumn(ex, &m_fPsi, kColPsi, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -1.0f, 1.0f);
   DeclareFloatColumn(ex, &m_fLongTermShare, kColLongTermShare, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fCrackingFactor, kColCrackingFactor, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
 }
 
 CVnRecord* CEnkKombVnRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColLoadCase) return ResolveRootListIndex(this, CLodviVnRec::kLoadCases, storedIndex);
+  if (column == kColLoadCase) return ResolveRootListIndex(this, BeamListIds::kLoadCases, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 
@@ -95,7 +97,7 @@ BOOL CEnkKombVnRec::IsColumnInFile(int column) {
 void CEnkKombVnRec::GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId) {
   if (column == kColLoadCase) {
     CVnRecord* loadCase = GetPointer(kColLoadCase);
-    text = loadCase ? loadCase->GetString(2) : std::string();
+    text = loadCase ? loadCase->GetString(CLastVnRec::kColName) : std::string();
     return;
   }
   CVnRecord::GetColumnText(text, column, textFlags, baseId);

@@ -126,7 +126,7 @@ CVnChangeView* CKombKBRec::GetChangeView(int index, BOOL existingOnly) {
   link = CKombVnRec::GetChangeView(index, FALSE);
   switch (index) {
     case kOwnPage:
-      SetBeamLink(link, "CKombKBAlfaView", kGraphicInputFrame, 0x3F);
+      SetBeamLink(link, kCombinationView, kGraphicInputFrame, 0x3F);
       if (UINT format = GetBeamClipFormat(kClipOneCombination)) link->AddTemplate(format);
       break;
     case kDisplacementPage: {
@@ -136,11 +136,11 @@ CVnChangeView* CKombKBRec::GetChangeView(int index, BOOL existingOnly) {
       break;
     }
     case kSupportForcePage:
-      SetBeamLink(link, "COpplKKreftKBAlfaView", kGraphicResultFrame, 0x3F);
+      SetBeamLink(link, kSupportForceView, kGraphicResultFrame, 0x3F);
       link->SetLinkFlags(CVnChangeView::kAttachView);
       break;
     default:
-      SetBeamLink(link, "CFeltKreftKBAlfaView", kGraphicResultFrame, 0x3F);
+      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, 0x3F);
       link->SetLinkFlags(CVnChangeView::kAttachView);
       break;
   }

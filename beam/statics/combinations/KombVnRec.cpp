@@ -1,7 +1,9 @@
 #include "beam/statics/combinations/KombVnRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CKombVnRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -20,14 +22,14 @@ void CKombVnRec::OnAttached(BOOL loadingOrUndoing) {
   // A combination read into no list (a trial read of the clipboard) is no
   // combination of the beam.
   if (!loadingOrUndoing && !HasState(kStateReplacing) && GetOwnerList()) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->BroadcastCombinationAdded(this, -1);
+    if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->BroadcastCombinationAdded(this, -1);
   }
   CVnRecord::OnAttached(loadingOrUndoing);
 }
 
 void CKombVnRec::OnDelete(BOOL closingOrUndoing) {
   if (!closingOrUndoing && !HasState(kStateReplacing)) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->BroadcastCombinationRemoved(this, -1);
+    if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->BroadcastCombinationRemoved(this, -1);
   }
   CVnRecord::OnDelete(closingOrUndoing);
 }
@@ -35,7 +37,7 @@ void CKombVnRec::OnDelete(BOOL closingOrUndoing) {
 void CKombVnRec::InitNew() {
   CVnRecord::InitNew();
   std::unique_ptr<CVnRecordList> list;
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) list = root->CreateList(kRows);
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) list = root->CreateList(kRows);
   if (!list) list = std::make_unique<CVnRecordList>();
   list->SetOwned(TRUE);
   m_pRows = list.release();  // owned through the child lists from here
@@ -68,7 +70,7 @@ namespace {
 // The working combination of a span-wise row's load case, or none.
 CVnRecord* WorkingCombinationOf(CVnRecord* loadCase, int criterion) {
   if (!loadCase || criterion != CEnkKombVnRec::kVariableBySpan) return nullptr;
-  return loadCase->GetPointer(0);
+  return loadCase->GetPointer(CLastVnRec::kColCombination);
 }
 
 }  // namespace
@@ -106,27 +108,27 @@ int CKombVnRec::CombineRows(int mode) {
 }
 
 int CKombVnRec::ResetResults() {
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->ResetCombinationResults(this, -1);
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->ResetCombinationResults(this, -1);
   return 1;
 }
 
 int CKombVnRec::AddCombination(CVnRecord* other, double factor, int) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   return root ? root->AddCombinationResults(this, other, factor) : 0;
 }
 
 int CKombVnRec::AddLoadCase(CVnRecord* loadCase, int, double factor, int mode) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   return root ? root->AddLoadCaseResults(this, loadCase, mode, factor) : 0;
 }
 
 int CKombVnRec::CombineWorkingCombination(CVnRecord* working, CVnRecord* row, int mode) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   return root ? root->CombineWorkingCombination(this, working, row, mode) : 0;
 }
 
 int CKombVnRec::CombineLoadCase(CVnRecord* loadCase, CVnRecord* row, int mode) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   return root ? root->CombineLoadCase(this, loadCase, row, mode) : 0;
 }
 

@@ -49,7 +49,7 @@ int IndexAmong(CVnRecordList* list, CVnRecord* combination, Predicate isOfKind) 
 }  // namespace
 
 CKombinasjonerKBList::CKombinasjonerKBList()
-    : CBeamClipList("CKombinasjonerKBListView", CLodviVnRec::kCheckCombinations) {}
+    : CBeamClipList(kCombinationListView, CLodviVnRec::kCheckCombinations) {}
 CKombinasjonerKBList::~CKombinasjonerKBList() = default;
 
 // --- Overrides -----------------------------------------------------------------------------
@@ -65,10 +65,10 @@ CVnChangeView* CKombinasjonerKBList::GetChangeView(int index, BOOL existingOnly)
   if (link || existingOnly || (index != 0 && index != 1)) return link;
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, "CKombinasjonerKBListView", kGraphicInputFrame, 0x3F);
+    SetBeamLink(link, kCombinationListView, kGraphicInputFrame, 0x3F);
     AddClipFormats(link);
   } else {
-    SetBeamLink(link, "CKombResultKBListView", kGraphicInputFrame, 0x3F);
+    SetBeamLink(link, kCombinationResultListView, kGraphicInputFrame, 0x3F);
   }
   return link;
 }
@@ -105,8 +105,7 @@ void CKombinasjonerKBList::AddClipFormats(CVnChangeView* link) {
 
 std::vector<CLastKBRec*> CKombinasjonerKBList::GetLoadCases() {
   std::vector<CLastKBRec*> loadCases;
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CVnRecordList* list = root ? root->GetLoadCases() : nullptr;
+  CVnRecordList* list = GetBeamList(this, BeamListIds::kLoadCases);
   for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
     if (auto* loadCase = dynamic_cast<CLastKBRec*>(list->GetNext(p))) loadCases.push_back(loadCase);
   }

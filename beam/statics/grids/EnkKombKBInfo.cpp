@@ -1,6 +1,7 @@
 #include "beam/statics/grids/EnkKombKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/ZebDocument.h"
@@ -25,9 +26,9 @@ void CEnkKombKBInfo::SetCombination(CVnDocument* document, CVnRecord* combinatio
   if (root && !GetOwner()) CVnSpreadInfo::Init(root);
   auto* owner = dynamic_cast<CKombVnRec*>(combination);
   SetSource(owner ? owner->GetRows() : nullptr);
-  CLodviVnRec* run = AsLodviVnRec(root);
+  CTekKjoringRec* run = AsBeamRunRecord(root);
   if (GetColumnCount() == 0 && run) {
-    SetColumn(0, CEnkKombVnRec::kColLoadCase, -2, run->GetLoadCases());
+    SetColumn(0, CEnkKombVnRec::kColLoadCase, -2, run->GetChildList(BeamListIds::kLoadCases));
     for (int column = 1; column <= 6; ++column) SetColumn(column, column, -1, nullptr);
   }
 }

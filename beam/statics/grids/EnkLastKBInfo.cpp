@@ -1,6 +1,7 @@
 #include "beam/statics/grids/EnkLastKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 
@@ -14,10 +15,10 @@ void CEnkLastKBInfo::SetLoadCase(CVnRecord* loadCase) {
   if (root && !GetOwner()) CVnSpreadInfo::Init(root);
   auto* owner = dynamic_cast<CLastVnRec*>(loadCase);
   SetSource(owner ? owner->GetLoads() : nullptr);
-  CLodviVnRec* run = AsLodviVnRec(root);
+  CTekKjoringRec* run = AsBeamRunRecord(root);
   if (GetColumnCount() == 0 && run) {
     SetColumn(0, CEnkLastVnRec::kColType, -1, nullptr);
-    SetColumn(1, CEnkLastVnRec::kColSpan, -2, run->GetBars());
+    SetColumn(1, CEnkLastVnRec::kColSpan, -2, run->GetChildList(BeamListIds::kSpans));
     SetColumn(2, CEnkLastVnRec::kColDistance, -1, nullptr);
     SetColumn(3, CEnkLastVnRec::kColExtent, -1, nullptr);
     SetColumn(4, CEnkLastVnRec::kColIntensity1, -1, nullptr);

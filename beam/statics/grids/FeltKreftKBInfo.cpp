@@ -1,7 +1,8 @@
 #include "beam/statics/grids/FeltKreftKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CFeltKreftKBInfo, CCombinationResultInfo)
 
@@ -10,8 +11,7 @@ CFeltKreftKBInfo::~CFeltKreftKBInfo() = default;
 
 void CFeltKreftKBInfo::SetCombination(CVnDataSource* root, CVnRecord* combination, int extremesIndex) {
   BindCombination(root, combination, extremesIndex);
-  CLodviVnRec* beam = AsLodviVnRec(root);
-  SetSource(beam ? beam->GetBars() : nullptr);
+  SetSource(GetRunRecordList(root, BeamListIds::kSpans));
   if (GetColumnCount() == 0) {
     SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
     for (int column = 1; column <= 7; ++column) SetForeignColumn(column, column, nullptr);

@@ -1,8 +1,9 @@
 #include "beam/statics/grids/ForskyFeltKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/results/ForskyFeltKBRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CForskyFeltKBInfo, CVnSpreadInfo)
 
@@ -12,8 +13,7 @@ CForskyFeltKBInfo::~CForskyFeltKBInfo() = default;
 void CForskyFeltKBInfo::SetCombination(CVnDataSource* root, CVnRecord* combination, int) {
   CVnSpreadInfo::Init(root);
   m_pCombination = combination;
-  CLodviVnRec* beam = AsLodviVnRec(root);
-  SetSource(beam ? beam->GetBars() : nullptr);
+  SetSource(GetRunRecordList(root, BeamListIds::kSpans));
   if (GetColumnCount() == 0) {
     SetForeignColumn(0, CForskyFeltKBRec::kColFull, nullptr);
     SetForeignColumn(1, CForskyFeltKBRec::kColSmallest, nullptr);

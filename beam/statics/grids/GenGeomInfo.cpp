@@ -1,6 +1,6 @@
 #include "beam/statics/grids/GenGeomInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 
@@ -11,8 +11,7 @@ CGenGeomInfo::~CGenGeomInfo() = default;
 
 void CGenGeomInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  CTverrGeomKBList* list = dynamic_cast<CTverrGeomKBList*>(GetRunRecordList(owner, BeamListIds::kGeometries));
   BindColumns(owner, list ? list->FindByKind(0) : nullptr);
 }
 
@@ -27,8 +26,7 @@ void CGenGeomInfo::Bind(CVnDataSource* root, CVnRecord* geometry, int columns) {
 void CGenGeomInfo::BindColumns(CVnDataSource* root, CVnRecord* geometry) { Bind(root, geometry, 9); }
 
 void CGenGeomInfo::BindColumnAt(CVnDataSource* root, int index) {
-  CLodviVnRec* run = AsLodviVnRec(root);
-  CVnRecordList* list = run ? run->GetGeometries() : nullptr;
+  CVnRecordList* list = GetRunRecordList(root, BeamListIds::kGeometries);
   BindColumns(root, list ? list->GetRecordAt(index) : nullptr);
 }
 

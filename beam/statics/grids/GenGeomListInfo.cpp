@@ -1,6 +1,6 @@
 #include "beam/statics/grids/GenGeomListInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "platform/base/StringTable.h"
@@ -18,8 +18,7 @@ CGenGeomListInfo::~CGenGeomListInfo() = default;
 
 void CGenGeomListInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  SetSource(root ? root->GetGeometries() : nullptr);
+  SetSource(GetRunRecordList(owner, BeamListIds::kGeometries));
   if (GetColumnCount() == 0) {
     SetColumn(0, CTGeomVnRec::kColName, -1, nullptr);
     SetColumn(1, CTGeomVnRec::kColKind, -1, nullptr);
@@ -29,11 +28,10 @@ void CGenGeomListInfo::Init(CVnDataSource* owner) {
 BOOL CGenGeomListInfo::IsCellLocked(int gridColumn, int) { return gridColumn == 1; }
 
 BOOL CGenGeomListInfo::InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) {
-  CLodviVnRec* root = AsLodviVnRec(GetOwner());
-  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  auto* list = dynamic_cast<CTverrGeomKBList*>(GetRunRecordList(GetOwner(), BeamListIds::kGeometries));
   if (!list) return CVnSpreadInfo::InsertRecord(gridColumn, row, flags, sender);
   int kind = 0;
-  if (!ChooseGeometryKind(root, list, kind)) return FALSE;
+  if (!ChooseGeometryKind(GetOwner(), list, kind)) return FALSE;
   list->SetPendingKind(kind);
   const BOOL inserted = CVnSpreadInfo::InsertRecord(gridColumn, row, flags, sender);
   list->SetPendingKind(-1);

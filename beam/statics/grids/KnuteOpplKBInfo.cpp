@@ -1,6 +1,7 @@
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -13,13 +14,14 @@ CKnuteOpplKBInfo::~CKnuteOpplKBInfo() = default;
 
 void CKnuteOpplKBInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  SetSource(root ? root->GetNodes() : nullptr);
+  CTekKjoringRec* root = AsBeamRunRecord(owner);
+  SetSource(root ? root->GetChildList(BeamListIds::kNodes) : nullptr);
   if (GetColumnCount() != 0 || !root) return;
-  SetColumn(0, CKnuteOpplKBElem::kColRightSpan, CStavVnElem::kColLength, root->GetBars());
+  SetColumn(0, CKnuteOpplKBElem::kColRightSpan, CStavVnElem::kColLength,
+            root->GetChildList(BeamListIds::kSpans));
   SetColumn(1, CKnuteOpplKBElem::kColType, -1, nullptr);
-  SetColumn(2, CKnuteOpplKBElem::kColColumnBelow, 0, root->GetColumns());
-  SetColumn(3, CKnuteOpplKBElem::kColColumnAbove, 0, root->GetColumns());
+  SetColumn(2, CKnuteOpplKBElem::kColColumnBelow, 0, root->GetChildList(BeamListIds::kColumns));
+  SetColumn(3, CKnuteOpplKBElem::kColColumnAbove, 0, root->GetChildList(BeamListIds::kColumns));
   SetColumn(4, CKnuteOpplKBElem::kColWidth, -1, nullptr);
   SetColumn(5, CKnuteOpplKBElem::kColDeviation, -1, nullptr);
   SetForeignColumn(6, CTGeomVnRec::kColKind, nullptr);
@@ -27,9 +29,9 @@ void CKnuteOpplKBInfo::Init(CVnDataSource* owner) {
   SetForeignColumn(8, CStatikkStavKB::kColDistance, nullptr);
   SetForeignColumn(9, CTGeomVnRec::kColInertia, nullptr);
   SetForeignColumn(10, CTGeomVnRec::kColArea, nullptr);
-  SetColumn(11, CKnuteOpplKBElem::kColRightSpan, -1, root->GetBars());
-  SetColumn(12, CKnuteOpplKBElem::kColColumnBelow, -1, root->GetColumns());
-  SetColumn(13, CKnuteOpplKBElem::kColColumnAbove, -1, root->GetColumns());
+  SetColumn(11, CKnuteOpplKBElem::kColRightSpan, -1, root->GetChildList(BeamListIds::kSpans));
+  SetColumn(12, CKnuteOpplKBElem::kColColumnBelow, -1, root->GetChildList(BeamListIds::kColumns));
+  SetColumn(13, CKnuteOpplKBElem::kColColumnAbove, -1, root->GetChildList(BeamListIds::kColumns));
 }
 
 CVnRecord* CKnuteOpplKBInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord) {
@@ -50,19 +52,19 @@ CVnRecord* CKnuteOpplKBInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord) 
 }
 
 std::unique_ptr<CVnRecord> CKnuteOpplKBInfo::CreateRecord(int gridColumn) {
-  CLodviVnRec* root = AsLodviVnRec(GetOwner());
+  CTekKjoringRec* root = AsBeamRunRecord(GetOwner());
   if (!root) return nullptr;
   switch (gridColumn) {
     case 0:
-      return root->GetBars()->CreateRecord(-1, -1);
+      return root->GetChildList(BeamListIds::kSpans)->CreateRecord(-1, -1);
     case 2:
     case 3:
-      return root->GetColumns()->CreateRecord(-1, -1);
+      return root->GetChildList(BeamListIds::kColumns)->CreateRecord(-1, -1);
     case 6:
     case 7:
     case 9:
     case 10:
-      return root->GetGeometries()->CreateRecord(-1, -1);
+      return root->GetChildList(BeamListIds::kGeometries)->CreateRecord(-1, -1);
     case 8:
       return std::make_unique<CStatikkStavKB>();
     default:

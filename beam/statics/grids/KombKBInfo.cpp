@@ -1,7 +1,8 @@
 #include "beam/statics/grids/KombKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/combinations/KombKBRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CKombKBInfo, CVnSpreadInfo)
 
@@ -21,8 +22,7 @@ void CKombKBInfo::BindCombination(CVnRecord* combination) {
 
 void CKombKBInfo::BindCombinationAt(CVnDataSource* root, int index) {
   if (root && !GetOwner()) CVnSpreadInfo::Init(root);
-  CLodviVnRec* run = AsLodviVnRec(root);
-  CVnRecordList* combinations = run ? run->GetCombinations() : nullptr;
+  CVnRecordList* combinations = GetRunRecordList(root, BeamListIds::kCombinations);
   BindCombination(combinations ? combinations->GetRecordAt(index) : nullptr);
 }
 

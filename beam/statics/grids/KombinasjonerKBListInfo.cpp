@@ -1,7 +1,8 @@
 #include "beam/statics/grids/KombinasjonerKBListInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/combinations/KombKBRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CKombinasjonerKBListInfo, CVnSpreadInfo)
 
@@ -10,7 +11,6 @@ CKombinasjonerKBListInfo::~CKombinasjonerKBListInfo() = default;
 
 void CKombinasjonerKBListInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  SetSource(root ? root->GetCombinations() : nullptr);
+  SetSource(GetRunRecordList(owner, BeamListIds::kCombinations));
   if (GetColumnCount() == 0) SetColumn(0, CKombKBRec::kColName, -1, nullptr);
 }

@@ -1,7 +1,8 @@
 #include "beam/statics/grids/LastKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/loads/LastKBRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CLastKBInfo, CVnSpreadInfo)
 
@@ -21,8 +22,7 @@ void CLastKBInfo::BindLoadCase(CVnRecord* loadCase) {
 
 void CLastKBInfo::BindLoadCaseAt(CVnDataSource* root, int index) {
   if (root && !GetOwner()) CVnSpreadInfo::Init(root);
-  CLodviVnRec* run = AsLodviVnRec(root);
-  CVnRecordList* loadCases = run ? run->GetLoadCases() : nullptr;
+  CVnRecordList* loadCases = GetRunRecordList(root, BeamListIds::kLoadCases);
   BindLoadCase(loadCases ? loadCases->GetRecordAt(index) : nullptr);
 }
 

@@ -1,7 +1,8 @@
 #include "beam/statics/grids/LasterKBListInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/loads/LastKBRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CLasterKBListInfo, CVnSpreadInfo)
 
@@ -10,7 +11,6 @@ CLasterKBListInfo::~CLasterKBListInfo() = default;
 
 void CLasterKBListInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  SetSource(root ? root->GetLoadCases() : nullptr);
+  SetSource(GetRunRecordList(owner, BeamListIds::kLoadCases));
   if (GetColumnCount() == 0) SetColumn(0, CLastKBRec::kColName, -1, nullptr);
 }

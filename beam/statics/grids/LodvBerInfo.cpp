@@ -1,7 +1,8 @@
 #include "beam/statics/grids/LodvBerInfo.h"
 
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/LodvBerRec.h"
-#include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CLodvBerInfo, CVnSpreadInfo)
 
@@ -10,8 +11,7 @@ CLodvBerInfo::~CLodvBerInfo() = default;
 
 void CLodvBerInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  CVnRecordList* list = root ? root->GetChildList(CLodviVnRec::kCalculation) : nullptr;
+  CVnRecordList* list = GetRunRecordList(owner, BeamListIds::kCalculation);
   SetSource(list ? list->GetRecordAt(0) : nullptr);
   if (GetColumnCount() == 0) {
     SetColumn(0, CLodvBerRec::kColStatics, -1, nullptr);

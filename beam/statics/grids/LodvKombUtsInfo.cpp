@@ -1,23 +1,24 @@
 #include "beam/statics/grids/LodvKombUtsInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/report/FeltValgRec.h"
 #include "beam/statics/report/KombValgRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CLodvKombUtsInfo, CVnSpreadInfo)
 
 namespace {
 
 CLodvUtsRec* SelectionsPrintout(CVnDataSource* owner) {
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  return root ? dynamic_cast<CLodvUtsRec*>(root->GetPrintoutRecord()) : nullptr;
+  CVnRecordList* printouts = GetRunRecordList(owner, BeamListIds::kPrintout);
+  return printouts ? dynamic_cast<CLodvUtsRec*>(printouts->GetRecordAt(0)) : nullptr;
 }
 
 int SpanCount(CVnDataSource* owner) {
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  return root && root->GetBars() ? root->GetBars()->GetRecordCount() : 0;
+  CVnRecordList* spans = GetRunRecordList(owner, BeamListIds::kSpans);
+  return spans ? spans->GetRecordCount() : 0;
 }
 
 }  // namespace

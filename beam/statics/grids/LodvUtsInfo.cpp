@@ -1,16 +1,17 @@
 #include "beam/statics/grids/LodvUtsInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/report/FeltValgRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CLodvUtsInfo, CVnSpreadInfo)
 
 namespace {
 
 CLodvUtsRec* PrintoutOf(CVnDataSource* owner) {
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  return root ? dynamic_cast<CLodvUtsRec*>(root->GetPrintoutRecord()) : nullptr;
+  CVnRecordList* printouts = GetRunRecordList(owner, BeamListIds::kPrintout);
+  return printouts ? dynamic_cast<CLodvUtsRec*>(printouts->GetRecordAt(0)) : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "beam/statics/grids/SoylOpplVnInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "framework/data/VnRecord.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CSoylOpplVnInfo, CVnSpreadInfo)
 
@@ -16,7 +18,6 @@ void CSoylOpplVnInfo::BindColumns(CVnDataSource* root, CVnRecord* column) {
 }
 
 void CSoylOpplVnInfo::BindColumnAt(CVnDataSource* root, int index) {
-  CLodviVnRec* run = AsLodviVnRec(root);
-  CVnRecordList* list = run ? run->GetColumns() : nullptr;
+  CVnRecordList* list = GetRunRecordList(root, BeamListIds::kColumns);
   BindColumns(root, list ? list->GetRecordAt(index) : nullptr);
 }

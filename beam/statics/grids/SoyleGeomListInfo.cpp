@@ -1,7 +1,8 @@
 #include "beam/statics/grids/SoyleGeomListInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
+#include "framework/data/VnRecordList.h"
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CSoyleGeomListInfo, CVnSpreadInfo)
@@ -11,8 +12,7 @@ CSoyleGeomListInfo::~CSoyleGeomListInfo() = default;
 
 void CSoyleGeomListInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  SetSource(root ? root->GetColumns() : nullptr);
+  SetSource(GetRunRecordList(owner, BeamListIds::kColumns));
   if (GetColumnCount() == 0) SetColumn(0, CSoylOpplVnElem::kColName, -1, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "beam/statics/grids/StavKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavKBList.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -13,8 +14,7 @@ CStavKBInfo::~CStavKBInfo() = default;
 
 void CStavKBInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  SetSource(root ? root->GetBars() : nullptr);
+  SetSource(GetRunRecordList(owner, BeamListIds::kSpans));
   if (GetColumnCount() == 0) {
     SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
     SetForeignColumn(1, CTGeomVnRec::kColKind, nullptr);
@@ -44,8 +44,7 @@ CVnRecord* CStavKBInfo::GetRowObject(int gridColumn, CVnRecord* rowRecord) {
 std::unique_ptr<CVnRecord> CStavKBInfo::CreateRecord(int gridColumn) {
   if (gridColumn == 3) return std::make_unique<CStatikkStavKB>();
   if (gridColumn == 1 || gridColumn == 2 || gridColumn == 4 || gridColumn == 5) {
-    CLodviVnRec* root = AsLodviVnRec(GetOwner());
-    CVnRecordList* geometries = root ? root->GetGeometries() : nullptr;
+    CVnRecordList* geometries = GetRunRecordList(GetOwner(), BeamListIds::kGeometries);
     return geometries ? geometries->CreateRecord(-1, -1) : nullptr;
   }
   return nullptr;
@@ -56,7 +55,7 @@ BOOL CStavKBInfo::IsCellLocked(int gridColumn, int) {
 }
 
 BOOL CStavKBInfo::InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) {
-  CLodviVnRec* root = AsLodviVnRec(GetOwner());
+  CBeamRoot* root = AsBeamRoot(GetOwner());
   CVnDataSource* source = GetSource();
   switch (gridColumn) {
     case -1:
@@ -76,12 +75,11 @@ BOOL CStavKBInfo::InsertRecord(int gridColumn, int row, DWORD flags, CObject* se
 }
 
 BOOL CStavKBInfo::SetGeometryFromText(const std::string& text, int row) {
-  CLodviVnRec* root = AsLodviVnRec(GetOwner());
-  if (text.empty() || !root) return FALSE;
-  CVnRecordList* geometries = root->GetGeometries();
-  POSITION found = geometries ? geometries->FindPositionByText(CTGeomVnRec::kColName, text) : nullptr;
+  CVnRecordList* geometries = GetRunRecordList(GetOwner(), BeamListIds::kGeometries);
+  if (text.empty() || !geometries) return FALSE;
+  POSITION found = geometries->FindPositionByText(CTGeomVnRec::kColName, text);
   auto* geometry = found ? dynamic_cast<CTGeomVnRec*>(geometries->GetAt(found)) : nullptr;
-  CStavKBList* spans = root->GetBarList();
+  auto* spans = dynamic_cast<CStavKBList*>(GetRunRecordList(GetOwner(), BeamListIds::kSpans));
   if (!geometry || !spans || !spans->GetRecordAt(row)) return FALSE;
   spans->SetSpanGeometryAt(row, geometry);
   return TRUE;

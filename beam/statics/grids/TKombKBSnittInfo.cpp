@@ -1,8 +1,9 @@
 #include "beam/statics/grids/TKombKBSnittInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CTKombKBSnittInfo, CCombinationResultInfo)
 
@@ -12,8 +13,7 @@ CTKombKBSnittInfo::~CTKombKBSnittInfo() = default;
 void CTKombKBSnittInfo::SetSpan(CVnDataSource* root, int spanIndex, CVnRecord* combination,
                                 int extremesIndex) {
   BindCombination(root, combination, extremesIndex);
-  CLodviVnRec* beam = AsLodviVnRec(root);
-  CVnRecordList* bars = beam ? beam->GetBars() : nullptr;
+  CVnRecordList* bars = GetRunRecordList(root, BeamListIds::kSpans);
   auto* span = bars ? dynamic_cast<CStavVnElem*>(bars->GetRecordAt(spanIndex)) : nullptr;
   SetSource(span ? span->GetSectionList() : nullptr);
   if (GetColumnCount() == 0) {

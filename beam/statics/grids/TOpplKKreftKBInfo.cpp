@@ -1,7 +1,8 @@
 #include "beam/statics/grids/TOpplKKreftKBInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/KnuteOpplElem.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_DYNCREATE(CTOpplKKreftKBInfo, CCombinationResultInfo)
 
@@ -10,8 +11,7 @@ CTOpplKKreftKBInfo::~CTOpplKKreftKBInfo() = default;
 
 void CTOpplKKreftKBInfo::SetCombination(CVnDataSource* root, CVnRecord* combination, int extremesIndex) {
   BindCombination(root, combination, extremesIndex);
-  CLodviVnRec* beam = AsLodviVnRec(root);
-  SetSource(beam ? beam->GetNodes() : nullptr);
+  SetSource(GetRunRecordList(root, BeamListIds::kNodes));
   if (GetColumnCount() == 0) {
     const int fields[12] = {11, 14, 15, 16, 19, 20, 2, 4, 5, 7, 9, 10};
     for (int i = 0; i < 12; ++i) SetForeignColumn(i, fields[i], nullptr);

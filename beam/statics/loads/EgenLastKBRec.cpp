@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/model/GenMatVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/VnRecordList.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CEgenLastKBRec, CLastKBRec, VERSIONABLE_SCHEMA | 510)
@@ -38,8 +39,8 @@ int CEgenLastKBRec::ConfirmSpanDeletion(CStavVnElem*, BOOL&, int&) { return 1; }
 DWORD CEgenLastKBRec::GetLinkFrameFlags() { return 0x2003F; }
 
 void CEgenLastKBRec::RefreshDensity() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CGenMatVnRec* material = root ? root->GetMaterialRecord() : nullptr;
+  CVnRecordList* materials = GetBeamList(this, BeamListIds::kMaterial);
+  auto* material = materials ? dynamic_cast<CGenMatVnRec*>(materials->GetRecordAt(0)) : nullptr;
   m_fDensity = material ? material->GetFloat(CGenMatVnRec::kColDensity) : 0.0f;
   m_bDensityValid = material && m_fDensity > 0.0f;
 }
@@ -65,8 +66,7 @@ BOOL CEgenLastKBRec::UpdateBarLoad(CStavVnElem* bar) {
 }
 
 BOOL CEgenLastKBRec::UpdateForGeometry(CTGeomVnRec* geometry) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CVnRecordList* bars = root ? root->GetBars() : nullptr;
+  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
   BOOL all = TRUE;
   for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
     auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));

@@ -1,6 +1,7 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
@@ -36,7 +37,7 @@ void CEnkLastVnRec::DefineColumns(CVnDataExchange& ex) {
                      9000.0f);
   DeclareFloatColumn(ex, &m_fIntensity2, kColIntensity2, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f,
                      9000.0f);
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
 }
 
 void CEnkLastVnRec::OnAttached(BOOL loadingOrUndoing) {
@@ -45,7 +46,7 @@ void CEnkLastVnRec::OnAttached(BOOL loadingOrUndoing) {
 }
 
 CVnRecord* CEnkLastVnRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColSpan) return ResolveRootListIndex(this, CLodviVnRec::kSpans, storedIndex);
+  if (column == kColSpan) return ResolveRootListIndex(this, BeamListIds::kSpans, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

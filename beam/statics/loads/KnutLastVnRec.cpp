@@ -1,6 +1,6 @@
 #include "beam/statics/loads/KnutLastVnRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CKnutLastVnRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -19,7 +19,7 @@ void CKnutLastVnRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CKnutLastVnRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColNode) return ResolveRootListIndex(this, CLodviVnRec::kNodes, storedIndex);
+  if (column == kColNode) return ResolveRootListIndex(this, BeamListIds::kNodes, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

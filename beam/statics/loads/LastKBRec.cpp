@@ -85,7 +85,7 @@ CVnChangeView* CLastKBRec::GetChangeView(int index, BOOL existingOnly) {
   link = CLastVnRec::GetChangeView(index, FALSE);
   auto* list = dynamic_cast<CLasterKBList*>(GetOwnerList());
   const DWORD frameFlags = GetLinkFrameFlags();
-  link->SetView(list ? list->GetItemViewClass() : FindBeamClass("CLastKBAlfaView"));
+  link->SetView(list ? list->GetItemViewClass() : FindBeamClass(kLoadCaseView));
   link->SetFrame(FindBeamClass(kGraphicInputFrame), &frameFlags);
   if (UINT format = GetBeamClipFormat(kClipOneLoadCase)) link->AddTemplate(format);
   return link;

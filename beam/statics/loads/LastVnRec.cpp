@@ -1,6 +1,7 @@
 #include "beam/statics/loads/LastVnRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "beam/statics/loads/EnkLastKBList.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
@@ -32,7 +33,7 @@ void CLastVnRec::OnAttached(BOOL loadingOrUndoing) {
   // A case read into no list (a trial read of the clipboard) is no case of
   // the beam.
   if (!loadingOrUndoing && !HasState(kStateReplacing) && GetOwnerList()) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->BroadcastLoadCaseAdded(this, -1);
+    if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->BroadcastLoadCaseAdded(this, -1);
     SetPointer(nullptr, kColCombination);
     SetPointer(nullptr, kColSource);
   }
@@ -41,20 +42,20 @@ void CLastVnRec::OnAttached(BOOL loadingOrUndoing) {
 
 void CLastVnRec::OnDelete(BOOL closingOrUndoing) {
   if (!closingOrUndoing && !HasState(kStateReplacing)) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->BroadcastLoadCaseRemoved(this, -1);
+    if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->BroadcastLoadCaseRemoved(this, -1);
   }
   CVnRecord::OnDelete(closingOrUndoing);
 }
 
 CVnRecord* CLastVnRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
-  if (column == kColSource) return ResolveRootListIndex(this, CLodviVnRec::kLoadCases, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
+  if (column == kColSource) return ResolveRootListIndex(this, BeamListIds::kLoadCases, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 
 CVnRecordList* CLastVnRec::MakeList(int dataId) {
   std::unique_ptr<CVnRecordList> list;
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) list = root->CreateList(dataId);
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) list = root->CreateList(dataId);
   // The run record makes no list of node loads.
   if (!list) {
     if (dataId == kNodeLoads)
@@ -144,7 +145,7 @@ void CLastVnRec::ForEachLoadPart(Op op) {
 int CLastVnRec::AddLoadSections(CStavVnElem*, double, CTGeomVnRec*) { return 1; }
 
 int CLastVnRec::AddEndTerms() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   if (root) root->ResetEndForces(this);
   ForEachLoadPart([this](CEnkLastVnRec* load, CStavVnElem* bar) {
     double length = 0.0;
@@ -156,7 +157,7 @@ int CLastVnRec::AddEndTerms() {
 }
 
 int CLastVnRec::AddSectionTerms() {
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) {
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) {
     root->PrepareSectionLoadCase(this);
     root->ApplyEndForcesToSections(this);
   }
@@ -188,8 +189,7 @@ int CLastVnRec::AddShearReductionTerms() {
 }
 
 void CLastVnRec::BookEndForces(int count, const double* selector) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CVnRecordList* bars = root ? root->GetBars() : nullptr;
+  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
   for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
     auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
     double length = 0.0;
@@ -225,7 +225,8 @@ int CLastVnRec::CopySpanLoads(CStavVnElem* bar, CLastVnRec* target) {
   if (targetLoads->GetRecordCount() > 0) targetLoads->RemoveAll(0, nullptr);
   ForEachLoadPart([&](CEnkLastVnRec* load, CStavVnElem* loadBar) {
     if (loadBar != bar) return;
-    POSITION position = targetLoads->AddTail(targetLoads->CreateRecord(load->GetInt(0), 0), 0, nullptr);
+    POSITION position =
+        targetLoads->AddTail(targetLoads->CreateRecord(load->GetInt(CEnkLastVnRec::kColType), 0), 0, nullptr);
     if (CVnRecord* copy = targetLoads->GetAt(position)) copy->CopyValues(load, -1, FALSE);
   });
   target->SetPointer(this, kColSource);

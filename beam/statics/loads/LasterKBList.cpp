@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
@@ -27,15 +28,14 @@ constexpr UINT kLoadCasesHeading = 5184;  // "Lasttilfeller"
 
 }  // namespace
 
-CLasterKBList::CLasterKBList() : CBeamClipList("CLasterKBListView", CLodviVnRec::kCheckLoadCases) {}
+CLasterKBList::CLasterKBList() : CBeamClipList(kLoadCaseListView, CBeamRoot::kCheckLoadCases) {}
 CLasterKBList::~CLasterKBList() = default;
 
 // --- Overrides -----------------------------------------------------------------------------
 
 BOOL CLasterKBList::CanEditRecord(CVnRecord* record) {
   if (!CVnRecordList::CanEditRecord(record)) return FALSE;
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CKombinasjonerKBList* combinations = root ? root->GetCombinationList() : nullptr;
+  auto* combinations = dynamic_cast<CKombinasjonerKBList*>(GetBeamList(this, BeamListIds::kCombinations));
   return combinations ? combinations->ConfirmLoadCaseRemoval(record) : TRUE;
 }
 
@@ -84,7 +84,7 @@ void CLasterKBList::PrintAll(CZebPrintFile* file) {
   }
 }
 void CLasterKBList::PrintLoadCaseExtra(CZebPrintFile*, CLastKBInfo*) {}
-const CRuntimeClass* CLasterKBList::GetItemViewClass() { return FindBeamClass("CLastKBAlfaView"); }
+const CRuntimeClass* CLasterKBList::GetItemViewClass() { return FindBeamClass(kLoadCaseView); }
 
 BOOL CLasterKBList::PasteOneFromHandle(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
 
@@ -137,8 +137,7 @@ int CLasterKBList::RecomputeSelfWeight() {
   loadCase->RefreshDensity();
   double density = 0.0;
   BOOL all = loadCase->GetDensity(density);
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CVnRecordList* bars = root ? root->GetBars() : nullptr;
+  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
   for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
     auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
     if (bar && !loadCase->SetBarLoad(bar, TRUE)) all = FALSE;

@@ -1,6 +1,7 @@
 #include "beam/statics/loads/TrapesLastKBRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
@@ -29,8 +30,7 @@ UINT CTrapesLastKBRec::Check() {
   auto* start = span ? dynamic_cast<CKnuteVnElem*>(span->GetPointer(CStavVnElem::kColStartNode)) : nullptr;
   if (!start) return kSpanDeleted;
   if (UINT message = CheckOnSpan()) return message;
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CVnRecordList* nodes = root ? root->GetNodes() : nullptr;
+  CVnRecordList* nodes = GetBeamList(this, BeamListIds::kNodes);
   auto* last = nodes ? dynamic_cast<CKnuteVnElem*>(nodes->GetRecordAt(nodes->GetRecordCount() - 1)) : nullptr;
   if (last && last->GetX() < start->GetX() + m_fDistance + m_fExtent) return kPastBeamEnd;
   return 0;
@@ -112,7 +112,7 @@ int CTrapesLastKBRec::SplitAtSpanEnd(double L, POSITION& firstPart, BOOL firstCa
   if (d < kNoExtent || a + d <= L) return 1;
 
   CStavVnElem* span = GetSpan();
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   auto* loadCase = dynamic_cast<CLastVnRec*>(GetParentRecord());
   CVnRecordList* parts = loadCase ? loadCase->GetSplitParts() : nullptr;
   CStavVnElem* next = root && span ? root->GetNextBar(span) : nullptr;

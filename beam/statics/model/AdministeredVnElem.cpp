@@ -1,6 +1,7 @@
 #include "beam/statics/model/AdministeredVnElem.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/ZebTreeNode.h"
@@ -12,7 +13,7 @@ CAdministeredVnElem::~CAdministeredVnElem() = default;
 
 void CAdministeredVnElem::InitNew() {
   CVnElemData::InitNew();
-  if (CLodviVnRec* root = GetLodviRunRecord(this))
+  if (CTekKjoringRec* root = GetBeamRunRecord(this))
     m_pAdministrator = root->CreateAdministrator(m_nAdministratorId);
 }
 
@@ -41,7 +42,7 @@ CVnRecordList* CAdministeredVnElem::MakeList(int dataId, BOOL askAdministrator) 
   std::unique_ptr<CVnRecordList> list;
   if (m_pAdministrator && askAdministrator) list = m_pAdministrator->CreateList(this, dataId);
   if (!list) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) list = root->CreateList(dataId);
+    if (CTekKjoringRec* root = GetBeamRunRecord(this)) list = root->CreateList(dataId);
   }
   if (!list) return nullptr;
   list->SetOwned(TRUE);

@@ -1,7 +1,8 @@
 #include "beam/statics/model/AppAdmKBStav.h"
 
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/model/GenMatVnRec.h"
 #include "beam/statics/model/KSnittDelKBRec.h"
 #include "beam/statics/model/StatikkStavKB.h"
@@ -43,7 +44,7 @@ void CAppAdmKBStav::OnRecordAttached(CVnRecord* record, BOOL loading) {
   CAppAdministrator::OnRecordAttached(record, loading);
   auto* span = dynamic_cast<CStavVnElem*>(record);
   if (loading || !span) return;
-  CLodviVnRec* root = GetLodviRunRecord(span);
+  CBeamRoot* root = GetBeamRoot(span);
   const BOOL replacing = span->HasState(CVnDataSource::kStateReplacing);
   if (replacing) return;  // a copy takes the lists and the place of the span it replaces
 
@@ -52,26 +53,28 @@ void CAppAdmKBStav::OnRecordAttached(CVnRecord* record, BOOL loading) {
     if (segments->GetRecordCount()) segments->RemoveAll(0, nullptr);
     segments->AddTail(nullptr, 0, nullptr);
   }
-  CVnRecordList* bars = root ? root->GetBars() : nullptr;
+  CVnRecordList* bars = GetBeamList(span, BeamListIds::kSpans);
   CTGeomVnRec* geometry = root ? root->GetStandardGeometry() : nullptr;
   if (!geometry && bars && bars->GetRecordAt(0) != span) {
     if (auto* first = dynamic_cast<CStavVnElem*>(bars->GetRecordAt(0)))
       geometry = first->GetSegmentGeometry(0.0, FALSE);
   }
   if (geometry && geometry->GetInt(CTGeomVnRec::kColKind) != span->GetInt(CStavVnElem::kColKind)) {
-    CTverrGeomKBList* geometries = root ? root->GetGeometryList() : nullptr;
+    auto* geometries = dynamic_cast<CTverrGeomKBList*>(GetBeamList(span, BeamListIds::kGeometries));
     geometry = geometries ? geometries->FindByKind(span->GetInt(CStavVnElem::kColKind)) : nullptr;
   }
   if (geometry) span->SetGeometry(geometry, TRUE);
 
-  if (auto* printout = dynamic_cast<CLodvUtsRec*>(root ? root->GetPrintoutRecord() : nullptr)) {
+  CVnRecordList* printouts = GetBeamList(span, BeamListIds::kPrintout);
+  if (auto* printout = dynamic_cast<CLodvUtsRec*>(printouts ? printouts->GetRecordAt(0) : nullptr)) {
     const int index = bars ? bars->IndexOf(span) : -1;
     if (bars && index >= 0 && index < bars->GetRecordCount() - 1)
       printout->OnSpanInserted(index);
     else
       printout->OnSpanAdded();
   }
-  if (root) span->SetPointer(root->GetMaterialRecord(), CStavVnElem::kColMaterial);
+  if (CVnRecordList* materials = GetBeamList(span, BeamListIds::kMaterial))
+    span->SetPointer(dynamic_cast<CGenMatVnRec*>(materials->GetRecordAt(0)), CStavVnElem::kColMaterial);
 
   CVnRecordList* statics = span->GetChildList(CStavVnElem::kStatics);
   if (span->GetChildListId(statics) == CStavVnElem::kStatics && statics->GetRecordCount() == 0)
@@ -91,7 +94,7 @@ void CAppAdmKBStav::OnRecordAttached(CVnRecord* record, BOOL loading) {
 void CAppAdmKBStav::OnRecordDeleted(CVnRecord* record, BOOL closing) {
   auto* span = dynamic_cast<CStavVnElem*>(record);
   if (closing || !span || span->HasState(CVnDataSource::kStateReplacing)) return;
-  CLodviVnRec* root = GetLodviRunRecord(span);
+  CBeamRoot* root = GetBeamRoot(span);
   if (!root) return;
   // The printout's span rows follow in the span list's OnRecordEdited, while
   // the span still has its index.
@@ -144,15 +147,15 @@ std::unique_ptr<CVnRecordList> CAppAdmKBStav::CreateList(CVnRecord*, int listId)
 int CAppAdmKBStav::ValidateEdit(CVnRecord* record, void*, DWORD flags, CObject*, int column) {
   if (column != CStavVnElem::kColLength) return kNoAnswer;
   auto* span = dynamic_cast<CStavVnElem*>(record);
-  if (span && (flags & VNCF_REACT) && (flags & 0x8002000)) {
-    if (CLodviVnRec* root = GetLodviRunRecord(span)) root->UpdateNodePositions(span, flags);
+  if (span && (flags & VNCF_REACT) && (flags & VNCF_FROM_USER)) {
+    if (CBeamRoot* root = GetBeamRoot(span)) root->UpdateNodePositions(span, flags);
   }
   return kAccept;
 }
 
 void CAppAdmKBStav::OnChangeView(CVnRecord*, CVnChangeView* link, int index, BOOL existingOnly) {
   if (!link || index != 0 || existingOnly || link->GetViewClass()) return;
-  SetBeamLink(link, "CTKombKBSnittAlfaView", kGraphicResultFrame, 63);
+  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, 63);
 }
 
 std::unique_ptr<CZebTreeNode> CAppAdmKBStav::CreateTreeNode(CVnRecord*, CVnChangeView*) {

@@ -1,8 +1,8 @@
 #include "beam/statics/model/GenMatKBRec.h"
 
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/grids/GenMatKBInfo.h"
@@ -17,8 +17,7 @@ IMPLEMENT_VN_RECORDINFO(CGenMatKBRec)
 
 namespace {
 
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
-constexpr int kMaterialCheck = 11;
+constexpr UINT kPasteAction = 27455;   // "Lim inn"
 constexpr UINT kMaterialTitle = 1000;  // "Materialdata"
 
 }  // namespace
@@ -28,7 +27,7 @@ CGenMatKBRec::~CGenMatKBRec() = default;
 
 BOOL CGenMatKBRec::ValidateEdit(void*, DWORD flags, CObject*, int column) {
   if (column == kColDensity && (flags & VNCF_REACT) && GetOwnerList()) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->RecomputeSelfWeight();
+    if (CBeamRoot* root = GetBeamRoot(this)) root->RecomputeSelfWeight();
   }
   return TRUE;
 }
@@ -71,14 +70,14 @@ CVnChangeView* CGenMatKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CGenMatVnRec::GetChangeView(index, existingOnly);
   link = CGenMatVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CGenMatKBAlfaView", kGraphicInputFrame, 0x3F);
+  SetBeamLink(link, kMaterialView, kGraphicInputFrame, 0x3F);
   if (UINT format = GetBeamClipFormat(kClipMaterial)) link->AddTemplate(format);
   return link;
 }
 
 DWORD CGenMatKBRec::GetCalcFlags() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  return root ? root->CheckInput(kMaterialCheck, 0) : 0;
+  CBeamRoot* root = GetBeamRoot(this);
+  return root ? root->CheckInput(CBeamRoot::kCheckMaterial, 0) : 0;
 }
 
 BOOL CGenMatKBRec::CanCopyForLink(CVnChangeView*) { return TRUE; }

@@ -1,6 +1,7 @@
 #include "beam/statics/model/KSnittDelKBRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnChangeFlags.h"
@@ -23,7 +24,7 @@ BOOL CKSnittDelKBRec::ValidateEdit(void* value, DWORD flags, CObject*, int colum
   if (column != kColMode || !(flags & VNCF_REACT) || (flags & VNCF_REPLAY)) return TRUE;
   const int mode = *static_cast<int*>(value);
   auto* span = dynamic_cast<CStavVnElem*>(GetParentRecord());
-  CLodviVnRec* root = span ? GetLodviRunRecord(this) : nullptr;
+  CTekKjoringRec* root = span ? GetBeamRunRecord(this) : nullptr;
   if (!root) return TRUE;
   for (CStavVnElem* next = root->GetNextBar(span); next; next = root->GetNextBar(next)) {
     if (CVnRecord* division = next->GetSectionDivision()) {

@@ -1,6 +1,6 @@
 #include "beam/statics/model/KnuteOpplElem.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/results/OpplExtKreftRec.h"
 #include "beam/statics/results/OpplKKreftRec.h"
@@ -14,8 +14,7 @@ CKnuteOpplElem::CKnuteOpplElem() = default;
 CKnuteOpplElem::~CKnuteOpplElem() = default;
 
 void CKnuteOpplElem::OnAttached(BOOL loadingOrUndoing) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!loadingOrUndoing && root && root->GetLoadCases()) FillList(m_pReactionExtremes, 2);
+  if (!loadingOrUndoing && GetBeamList(this, BeamListIds::kLoadCases)) FillList(m_pReactionExtremes, 2);
   CKnuteVnElem::OnAttached(loadingOrUndoing);
 }
 

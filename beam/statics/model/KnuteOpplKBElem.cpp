@@ -1,6 +1,7 @@
 #include "beam/statics/model/KnuteOpplKBElem.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/results/KnutExtForskyKBRec.h"
 #include "beam/statics/results/KnutKForskyKBRec.h"
@@ -35,14 +36,14 @@ CKnuteOpplKBElem::~CKnuteOpplKBElem() = default;
 
 void CKnuteOpplKBElem::OnAttached(BOOL loadingOrUndoing) {
   if (!loadingOrUndoing && GetOwnerList() && GetOwnerList()->GetRecordCount() > 1) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->OnNodeInserted(this, kInsertedFlags);
+    if (CBeamRoot* root = GetBeamRoot(this)) root->OnNodeInserted(this, kInsertedFlags);
   }
   CKnuteOpplElem::OnAttached(loadingOrUndoing);
 }
 
 void CKnuteOpplKBElem::OnDelete(BOOL closingOrUndoing) {
   if (!closingOrUndoing) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->OnNodeRemoved(this, kRemovedFlags);
+    if (CBeamRoot* root = GetBeamRoot(this)) root->OnNodeRemoved(this, kRemovedFlags);
   }
   CKnuteOpplElem::OnDelete(closingOrUndoing);
 }
@@ -82,10 +83,10 @@ std::unique_ptr<CVnRecord> CKnuteOpplKBElem::CreateListRecord(CVnRecordList* lis
 CVnRecord* CKnuteOpplKBElem::ResolvePointer(int column, int storedIndex) {
   switch (column) {
     case kColRightSpan:
-      return ResolveRootListIndex(this, CLodviVnRec::kSpans, storedIndex);
+      return ResolveRootListIndex(this, BeamListIds::kSpans, storedIndex);
     case kColColumnAbove:
     case kColColumnBelow:
-      return ResolveRootListIndex(this, CLodviVnRec::kColumns, storedIndex);
+      return ResolveRootListIndex(this, BeamListIds::kColumns, storedIndex);
     default:
       return CKnuteOpplElem::ResolvePointer(column, storedIndex);
   }
@@ -120,7 +121,7 @@ BOOL CKnuteOpplKBElem::ValidateEdit(void* value, DWORD flags, CObject* sender, i
   if (column == kColX) {
     // While the run record rewrites the positions from the span lengths the
     // spans are not measured again.
-    CLodviVnRec* root = GetLodviRunRecord(this);
+    CBeamRoot* root = GetBeamRoot(this);
     if (root && root->IsUpdatingPositions()) flags = 0;
   }
   return CKnuteOpplElem::ValidateEdit(value, flags, sender, column);

@@ -29,8 +29,7 @@ IMPLEMENT_SERIAL(CKnuteOpplKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr UINT kColumnInUse = 2582;  // "Denne søylegeomtri er i bruk. Skal disse oppleggene endres til Fri?"
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
-constexpr int kMainGeometryCheck = 14;
+constexpr UINT kPasteAction = 27455;       // "Lim inn"
 constexpr UINT kMainGeometryTitle = 1025;  // "Hovedgeometri"
 constexpr UINT kSpanRowHeader = 1034;      // "Felt"
 
@@ -45,10 +44,10 @@ CVnChangeView* CKnuteOpplKBList::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 0x8003F);
+    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 0x8003F);
     if (UINT format = GetBeamClipFormat(kClipMainGeometry)) link->AddTemplate(format);
   } else {
-    SetBeamLink(link, "COpplKKreftKBAlfaView", index == 1 ? kGraphicInputFrame : kGraphicResultFrame, 63);
+    SetBeamLink(link, kSupportForceView, index == 1 ? kGraphicInputFrame : kGraphicResultFrame, 63);
     link->SetLinkFlags(2);
   }
   return link;
@@ -69,7 +68,7 @@ BOOL CKnuteOpplKBList::CanPasteForLink(CVnChangeView*) { return TRUE; }
 DWORD CKnuteOpplKBList::GetViewCalcFlags(CVnChangeView* link) {
   if (link && link->GetIndex() == 0) {
     CLodviVnRec* root = GetLodviRunRecord(this);
-    return root ? root->CheckInput(kMainGeometryCheck, 0) : 0;
+    return root ? root->CheckInput(CBeamRoot::kCheckMainGeometry, 0) : 0;
   }
   CZebDocument* document = GetZebDocument();
   return document ? (document->GetCalcFlags() & 2) : 0;
@@ -191,7 +190,7 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
       CVnUndoSuspend suspend(scratch.GetUndoList());
       trial->AttachToList(nullptr);
       trial->InitNewModel(root->GetBeamKind());
-      for (int id : {CLodviVnRec::kMaterial, CLodviVnRec::kGeometries, CLodviVnRec::kColumns}) {
+      for (int id : {BeamListIds::kMaterial, BeamListIds::kGeometries, BeamListIds::kColumns}) {
         CVnRecordList* mine = root->GetChildList(id);
         CVnRecordList* theirs = trial->GetChildList(id);
         while (theirs->GetRecordCount() < mine->GetRecordCount() && theirs->AddTail(nullptr, 0, nullptr)) {
@@ -199,7 +198,7 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
       }
       prepared = TRUE;
     }
-    auto* nodes = dynamic_cast<CKnuteOpplKBList*>(trial->GetNodes());
+    auto* nodes = dynamic_cast<CKnuteOpplKBList*>(trial->GetChildList(BeamListIds::kNodes));
     if (!prepared || !nodes ||
         !ReadBeamClipBytes(bytes, [nodes](CArchive& ar) { nodes->ReadMainGeometry(ar); }))
       return FALSE;

@@ -1,6 +1,6 @@
 #include "beam/statics/model/KnuteVnElem.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
@@ -14,7 +14,7 @@
 IMPLEMENT_SERIAL(CKnuteVnElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CKnuteVnElem)
 
-CKnuteVnElem::CKnuteVnElem() : CAdministeredVnElem(CLodviVnRec::kNodes) {}
+CKnuteVnElem::CKnuteVnElem() : CAdministeredVnElem(BeamListIds::kNodes) {}
 CKnuteVnElem::~CKnuteVnElem() = default;
 
 void CKnuteVnElem::DefineColumns(CVnDataExchange& ex) {
@@ -36,12 +36,11 @@ void CKnuteVnElem::InitNew() {
 
 void CKnuteVnElem::OnAttached(BOOL loadingOrUndoing) {
   if (m_pAdministrator) m_pAdministrator->OnRecordAttached(this, loadingOrUndoing);
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!loadingOrUndoing && root && root->GetLoadCases()) {
+  CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases);
+  if (!loadingOrUndoing && loadCases) {
     FillList(m_pExtremes, 2);
-    CVnRecordList* loadCases = root->GetLoadCases();
     for (POSITION p = loadCases->GetHeadPosition(); p;) AddLoadCase(loadCases->GetNext(p), -1);
-    if (CVnRecordList* combinations = root->GetCombinations()) {
+    if (CVnRecordList* combinations = GetBeamList(this, BeamListIds::kCombinations)) {
       for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
     }
   }
@@ -83,10 +82,9 @@ int CKnuteVnElem::GetChildListId(CVnRecordList* list) {
 BOOL CKnuteVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
   BOOL accepted = FALSE;
   if (AdministratorDecidesEdit(value, flags, sender, column, accepted)) return accepted;
-  const BOOL userEdit = (flags & VNCF_REACT) && (flags & 0x8002000);
+  const BOOL userEdit = (flags & VNCF_REACT) && (flags & VNCF_FROM_USER);
   if (userEdit && column >= kColX && column <= kColZ) {
-    CLodviVnRec* root = GetLodviRunRecord(this);
-    CVnRecordList* bars = root ? root->GetBars() : nullptr;
+    CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
     for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
       auto* span = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
       if (span && (span->GetPointer(CStavVnElem::kColStartNode) == this ||

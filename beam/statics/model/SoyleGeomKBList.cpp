@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
@@ -21,7 +22,7 @@ constexpr UINT kColumnsHeading = 5188;  // "Søylegeometrier"
 
 }  // namespace
 
-CSoyleGeomKBList::CSoyleGeomKBList() : CBeamClipList("CSoylGeomListView", kColumnCheck) {}
+CSoyleGeomKBList::CSoyleGeomKBList() : CBeamClipList(kColumnListView, kColumnCheck) {}
 CSoyleGeomKBList::~CSoyleGeomKBList() = default;
 
 BOOL CSoyleGeomKBList::CanEditRecord(CVnRecord* record) {

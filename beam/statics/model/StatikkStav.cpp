@@ -1,5 +1,6 @@
 #include "beam/statics/model/StatikkStav.h"
 
+#include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
 
 IMPLEMENT_SERIAL(CStatikkStav, CStatikkObject, VERSIONABLE_SCHEMA | 510)
@@ -14,9 +15,9 @@ namespace {
 
 BOOL NodePoint(CVnRecord* node, double& x, double& y, double& z) {
   if (!node) return FALSE;
-  x = node->GetFloat(0);
-  y = node->GetFloat(1);
-  z = node->GetFloat(2);
+  x = node->GetFloat(CKnuteVnElem::kColX);
+  y = node->GetFloat(CKnuteVnElem::kColY);
+  z = node->GetFloat(CKnuteVnElem::kColZ);
   return TRUE;
 }
 

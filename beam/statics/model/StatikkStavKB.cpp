@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/GenMatVnRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
@@ -40,8 +40,7 @@ BOOL GivesDeflections(CVnRecord* combination) {
 std::vector<CVnRecord*> DeflectionCombinations(CStavVnElem* span, CVnRecord* combination, int all) {
   std::vector<CVnRecord*> combinations;
   if (all == 1) {
-    CLodviVnRec* root = GetLodviRunRecord(span);
-    CVnRecordList* list = root ? root->GetCombinations() : nullptr;
+    CVnRecordList* list = GetBeamList(span, BeamListIds::kCombinations);
     for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
       CVnRecord* record = list->GetNext(p);
       if (GivesDeflections(record)) combinations.push_back(record);
@@ -148,8 +147,7 @@ int CStatikkStavKB::RotateCantilever(CStavVnElem* span, int startFlag, CVnRecord
   if (!span) return 0;
   const int codes = span->GetEndCodes();
   if (startFlag ? (codes & 0xFF) != 0 : ((codes >> 8) & 0xFF) != 0) return 0;
-  CLodviVnRec* root = GetLodviRunRecord(span);
-  CVnRecordList* bars = root ? root->GetBars() : nullptr;
+  CVnRecordList* bars = GetBeamList(span, BeamListIds::kSpans);
   const int index = bars ? bars->IndexOf(span) : -1;
   auto* neighbour = bars && index >= 0
                         ? dynamic_cast<CStavVnElem*>(bars->GetRecordAt(startFlag ? index + 1 : index - 1))

@@ -1,6 +1,6 @@
 #include "beam/statics/model/StavAvsPrismKBRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "framework/data/VnChangeFlags.h"
@@ -18,7 +18,7 @@ BOOL CStavAvsPrismKBRec::ValidateEdit(void* value, DWORD flags, CObject*, int co
   if ((flags & VNCF_REACT) && geometry) {
     m_nCachedKind = -1;
     auto* span = dynamic_cast<CStavVnElem*>(GetParentRecord());
-    CLodviVnRec* root = span ? GetLodviRunRecord(this) : nullptr;
+    CBeamRoot* root = span ? GetBeamRoot(this) : nullptr;
     if (root) root->UpdateSelfWeightForBar(span);
   }
   return TRUE;

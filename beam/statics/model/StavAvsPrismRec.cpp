@@ -1,6 +1,6 @@
 #include "beam/statics/model/StavAvsPrismRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
@@ -17,7 +17,7 @@ void CStavAvsPrismRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CStavAvsPrismRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColGeometry) return ResolveRootListIndex(this, CLodviVnRec::kGeometries, storedIndex);
+  if (column == kColGeometry) return ResolveRootListIndex(this, BeamListIds::kGeometries, storedIndex);
   return CStavAvsnittRec::ResolvePointer(column, storedIndex);
 }
 

@@ -25,7 +25,6 @@ IMPLEMENT_SERIAL(CStavKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr UINT kGeometryInUse = 2576;  // "Dette tverrsnitt er i bruk. Skal disse feltene slettes?"
-constexpr int kMainGeometryCheck = 14;
 
 }  // namespace
 
@@ -45,10 +44,10 @@ CVnChangeView* CStavKBList::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, "CKnuteOpplKBAlfaView", kGraphicInputFrame, 63);
+    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 63);
     link->SetViewFlags(2);
   } else {
-    SetBeamLink(link, index == 1 ? "CFeltKreftKBAlfaView" : "CForskyFeltKBAlfaView", kGraphicResultFrame, 63);
+    SetBeamLink(link, index == 1 ? kSpanForceView : kSpanDisplacementView, kGraphicResultFrame, 63);
     link->SetLinkFlags(2);
   }
   return link;
@@ -71,7 +70,7 @@ DWORD CStavKBList::GetViewCalcFlags(CVnChangeView* link) {
   switch (index) {
     case 0: {
       CLodviVnRec* root = GetLodviRunRecord(this);
-      return root ? root->CheckInput(kMainGeometryCheck, 0) : 0;
+      return root ? root->CheckInput(CBeamRoot::kCheckMainGeometry, 0) : 0;
     }
     case 1:
       return document ? (document->GetCalcFlags() & 2) : 0;
@@ -88,9 +87,10 @@ void CStavKBList::OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, 
   // A span about to be removed (it still stands in the list) takes its
   // printout selection rows along; not when the list itself goes.
   if (!inserted && !HasState(kStateDestroying) && record && !record->HasState(kStateReplacing)) {
-    CLodviVnRec* beam = GetLodviRunRecord(this);
+    CVnRecordList* printouts = GetBeamList(this, BeamListIds::kPrintout);
     const int index = IndexOf(record);
-    if (auto* printout = dynamic_cast<CLodvUtsRec*>(beam ? beam->GetPrintoutRecord() : nullptr); index >= 0)
+    if (auto* printout = dynamic_cast<CLodvUtsRec*>(printouts ? printouts->GetRecordAt(0) : nullptr);
+        index >= 0)
       if (printout) printout->OnSpanRemoved(index);
   }
   CLodviVnRec* root = GetLodviRunRecord(this);

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/KSnittDelRec.h"
@@ -24,9 +25,11 @@ IMPLEMENT_VN_RECORDINFO(CStavVnElem)
 
 namespace {
 
-// Flags of a user edit of a node column (the change reaches the record after
-// it was stored, from a display, a stream, or an insertion or removal).
-BOOL IsUserNodeEdit(DWORD flags) { return (flags & VNCF_REACT) && (flags & 0x1802000); }
+// Flags of a user edit of a node column: the change reaches the record after
+// it was stored, from a display or with a record's insertion or removal.
+BOOL IsUserNodeEdit(DWORD flags) {
+  return (flags & VNCF_REACT) && (flags & (VNCF_FROM_DISPLAY | VNCF_RECORD_INSERTED | VNCF_RECORD_REMOVED));
+}
 
 // The section points a generation makes: 3 to 21, always an odd number.
 constexpr int kFewestSections = 3;
@@ -36,7 +39,7 @@ constexpr int kMostSections = 21;
 
 CStavVnElem::CStavVnElem() : CStavVnElem(0) {}
 CStavVnElem::CStavVnElem(int defaultKind)
-    : CAdministeredVnElem(CLodviVnRec::kSpans), m_nDefaultKind(defaultKind), m_nKind(defaultKind) {}
+    : CAdministeredVnElem(BeamListIds::kSpans), m_nDefaultKind(defaultKind), m_nKind(defaultKind) {}
 CStavVnElem::~CStavVnElem() = default;
 
 // --- Overrides of records ----------------------------------------------------------------------
@@ -71,13 +74,12 @@ void CStavVnElem::OnAttached(BOOL loadingOrUndoing) {
   if (!loadingOrUndoing && !HasState(kStateReplacing) && m_nKind != m_nDefaultKind)
     SetInt(m_nDefaultKind, kColKind);
   if (m_pAdministrator) m_pAdministrator->OnRecordAttached(this, loadingOrUndoing);
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!loadingOrUndoing && root && root->GetLoadCases()) {
+  CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases);
+  if (!loadingOrUndoing && loadCases) {
     if (m_pStiffness) m_pStiffness->AddTail(nullptr, 0, nullptr);
     FillList(m_pSpanForces, 2);
-    CVnRecordList* loadCases = root->GetLoadCases();
     for (POSITION p = loadCases->GetHeadPosition(); p;) AddLoadCase(loadCases->GetNext(p), -1);
-    if (CVnRecordList* combinations = root->GetCombinations()) {
+    if (CVnRecordList* combinations = GetBeamList(this, BeamListIds::kCombinations)) {
       for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
     }
     if (m_pDisplacements) m_pDisplacements->AddTail(nullptr, 0, nullptr);
@@ -155,10 +157,10 @@ void CStavVnElem::CopyFrom(CVnRecord* other) {
 CVnRecord* CStavVnElem::ResolvePointer(int column, int storedIndex) {
   switch (column) {
     case kColMaterial:
-      return ResolveRootListIndex(this, CLodviVnRec::kMaterial, storedIndex < 0 ? 0 : storedIndex);
+      return ResolveRootListIndex(this, BeamListIds::kMaterial, storedIndex < 0 ? 0 : storedIndex);
     case kColStartNode:
     case kColEndNode:
-      return ResolveRootListIndex(this, CLodviVnRec::kNodes, storedIndex);
+      return ResolveRootListIndex(this, BeamListIds::kNodes, storedIndex);
     default:
       return CAdministeredVnElem::ResolvePointer(column, storedIndex);
   }
@@ -191,9 +193,9 @@ BOOL CStavVnElem::UpdateLengthFromNodes() {
   CVnRecord* start = GetPointer(kColStartNode);
   CVnRecord* end = GetPointer(kColEndNode);
   if (!start || !end || start == end) return FALSE;
-  const double dx = end->GetFloat(0) - start->GetFloat(0);
-  const double dy = end->GetFloat(1) - start->GetFloat(1);
-  const double dz = end->GetFloat(2) - start->GetFloat(2);
+  const double dx = end->GetFloat(CKnuteVnElem::kColX) - start->GetFloat(CKnuteVnElem::kColX);
+  const double dy = end->GetFloat(CKnuteVnElem::kColY) - start->GetFloat(CKnuteVnElem::kColY);
+  const double dz = end->GetFloat(CKnuteVnElem::kColZ) - start->GetFloat(CKnuteVnElem::kColZ);
   // Stored and shown; the nodes already stand where the length says.
   return EditFloat(static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz)), VNCF_REACT, nullptr,
                    kColLength);
@@ -223,12 +225,10 @@ BOOL CStavVnElem::GenerateSections(double spacing) {
     x += step;
   }
   if (auto* division = dynamic_cast<CKSnittDelRec*>(GetSectionDivision())) division->Apply(this);
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) {
-    if (CVnRecordList* loadCases = root->GetLoadCases()) {
-      for (POSITION p = loadCases->GetHeadPosition(); p;) {
-        if (auto* loadCase = dynamic_cast<CLastVnRec*>(loadCases->GetNext(p)))
-          loadCase->AddLoadSections(this, step / 7.0, nullptr);
-      }
+  if (CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases)) {
+    for (POSITION p = loadCases->GetHeadPosition(); p;) {
+      if (auto* loadCase = dynamic_cast<CLastVnRec*>(loadCases->GetNext(p)))
+        loadCase->AddLoadSections(this, step / 7.0, nullptr);
     }
   }
   if (CStatikkStav* statics = GetStatikkObject()) statics->OnSectionsGenerated(this);
@@ -496,9 +496,9 @@ BOOL CStavVnElem::GetStartPoint(double& x, double& y, double& z) {
   if (CStatikkStav* statics = GetStatikkObject()) return statics->GetStartPoint(x, y, z);
   CVnRecord* node = GetPointer(kColStartNode);
   if (!node) return FALSE;
-  x = node->GetFloat(0);
-  y = node->GetFloat(1);
-  z = node->GetFloat(2);
+  x = node->GetFloat(CKnuteVnElem::kColX);
+  y = node->GetFloat(CKnuteVnElem::kColY);
+  z = node->GetFloat(CKnuteVnElem::kColZ);
   return TRUE;
 }
 
@@ -506,9 +506,9 @@ BOOL CStavVnElem::GetEndPoint(double& x, double& y, double& z) {
   if (CStatikkStav* statics = GetStatikkObject()) return statics->GetEndPoint(x, y, z);
   CVnRecord* node = GetPointer(kColEndNode);
   if (!node) return FALSE;
-  x = node->GetFloat(0);
-  y = node->GetFloat(1);
-  z = node->GetFloat(2);
+  x = node->GetFloat(CKnuteVnElem::kColX);
+  y = node->GetFloat(CKnuteVnElem::kColY);
+  z = node->GetFloat(CKnuteVnElem::kColZ);
   return TRUE;
 }
 
@@ -552,7 +552,7 @@ BOOL CStavVnElem::UpdateSpanForces(CVnRecord* combination, int index) {
   auto* record = dynamic_cast<CFeltKreftVnRec*>(GetSpanForceRecord(index < 0 ? combination : nullptr, index));
   if (!record) return FALSE;
   record->Reset();
-  if (combination && combination->GetInt(0) == -2) return TRUE;
+  if (combination && combination->GetInt(CKombVnRec::kColType) == -2) return TRUE;
   const int count = m_pSections ? m_pSections->GetRecordCount() : 0;
   int i = 0;
   BOOL ok = TRUE;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/grids/GenGeomInfo.h"
 #include "beam/statics/model/TverrGeomKBList.h"
@@ -33,7 +33,7 @@ CVnChangeView* CTGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CTGeomVnRec::GetChangeView(index, existingOnly);
   link = CTGeomVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CGenGeomView", kGraphicInputFrame, 63);
+  SetBeamLink(link, kGeometryView, kGraphicInputFrame, 63);
   if (UINT format = GetBeamClipFormat(kClipOneGeometry)) link->AddTemplate(format);
   return link;
 }
@@ -60,7 +60,7 @@ DWORD CTGeomKBRec::GetCalcFlags() { return CheckData() == 0 ? 1 : 0; }
 BOOL CTGeomKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
   const BOOL before = (flags & VNCF_VALIDATE) != 0;
   const BOOL after = (flags & VNCF_REACT) != 0;
-  CLodviVnRec* root = GetOwnerList() ? GetLodviRunRecord(this) : nullptr;
+  CBeamRoot* root = GetOwnerList() ? GetBeamRoot(this) : nullptr;
   if (column == kColStandard) {
     // Only one geometry of the beam is the standard one.
     if (after && root && value && *static_cast<BOOL*>(value)) root->ClearOtherStandardGeometries(this);

@@ -1,7 +1,8 @@
 #include "beam/statics/model/TGeomVnRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/StaticsFormat.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
@@ -54,7 +55,7 @@ void CTGeomVnRec::DefineColumns(CVnDataExchange& ex) {
   DeclareFloatColumn(ex, &m_fValue7, kColValue7, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareBoolColumn(ex, &m_bStandard, kColStandard, 0x01, 0, FALSE);
   // The run record re-declares the name, the area and the inertia.
-  if (CLodviVnRec* root = GetLodviRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
+  if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
 }
 
 BOOL CTGeomVnRec::ValidateEdit(void*, DWORD flags, CObject*, int column) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "beam/statics/BeamUndoScope.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
@@ -28,7 +29,7 @@ GeometryKindChooser g_pChooser = nullptr;
 
 void SetGeometryKindChooser(GeometryKindChooser chooser) { g_pChooser = chooser; }
 
-CTverrGeomKBList::CTverrGeomKBList() : CBeamClipList("CGenGeomListView", CLodviVnRec::kCheckGeometries) {}
+CTverrGeomKBList::CTverrGeomKBList() : CBeamClipList(kGeometryListView, CBeamRoot::kCheckGeometries) {}
 CTverrGeomKBList::~CTverrGeomKBList() = default;
 
 BOOL CTverrGeomKBList::CanEditRecord(CVnRecord* record) {
@@ -69,9 +70,10 @@ std::unique_ptr<CVnRecord> CTverrGeomKBList::CreateRecord(int type, int column) 
 
 BOOL CTverrGeomKBList::PasteGeometry(const std::vector<BYTE>& bytes) { return PasteStream(bytes, FALSE); }
 
-BOOL ChooseGeometryKind(CLodviVnRec* root, CTverrGeomKBList* list, int& kind) {
+BOOL ChooseGeometryKind(CObject* root, CTverrGeomKBList* list, int& kind) {
   kind = 0;
-  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) return TRUE;
+  CLodviVnRec* beam = AsLodviVnRec(root);
+  if (!beam || beam->GetBeamKind() == CLodviVnRec::kGeneralBeam) return TRUE;
   kind = kPreselectedKind;
   return g_pChooser && g_pChooser(kind, list);
 }

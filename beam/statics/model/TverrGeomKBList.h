@@ -57,8 +57,8 @@ class CTverrGeomKBList : public CBeamClipList {
 using GeometryKindChooser = BOOL (*)(int& kind, CTverrGeomKBList* list);
 void SetGeometryKindChooser(GeometryKindChooser chooser);
 
-class CLodviVnRec;
-// The kind of a new cross-section of the beam: 0 for the generic beam
-// without asking; otherwise the user's choice with "Rektangulær bjelke"
-// preselected. FALSE when the user cancels (or nobody can ask).
-BOOL ChooseGeometryKind(CLodviVnRec* root, CTverrGeomKBList* list, int& kind);
+// The kind of a new cross-section of the beam whose run record is given: 0
+// for the generic beam (or no beam run record) without asking; otherwise the
+// user's choice with "Rektangulær bjelke" preselected. FALSE when the user
+// cancels (or nobody can ask).
+BOOL ChooseGeometryKind(CObject* root, CTverrGeomKBList* list, int& kind);

@@ -1,6 +1,6 @@
 #include "beam/statics/model/VnEndKreftRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnArchiveSession.h"
 #include "framework/data/VnDataExchange.h"
 #include "platform/base/Archive.h"
@@ -17,7 +17,7 @@ void CVnEndKreftRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CVnEndKreftRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColLoadCase) return ResolveRootListIndex(this, CLodviVnRec::kLoadCases, storedIndex);
+  if (column == kColLoadCase) return ResolveRootListIndex(this, BeamListIds::kLoadCases, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

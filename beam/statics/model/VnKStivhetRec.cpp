@@ -1,6 +1,6 @@
 #include "beam/statics/model/VnKStivhetRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamRoot.h"
 
 IMPLEMENT_SERIAL(CVnKStivhetRec, CVnStivhetRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CVnKStivhetRec)
@@ -22,7 +22,7 @@ BOOL CVnKStivhetRec::Build(double length, double inertia, double eModulus) {
   m_stiffness.SetSize(2, 2);
   const int code = m_flexibility.Invert(m_stiffness);
   if (code != CVnMatrise::kInverted) {
-    if (CLodviVnRec* root = GetLodviRunRecord(this)) root->ReportMatrixError(code);
+    if (CBeamRoot* root = GetBeamRoot(this)) root->ReportMatrixError(code);
     return FALSE;
   }
   return TRUE;

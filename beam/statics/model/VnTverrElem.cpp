@@ -1,6 +1,7 @@
 #include "beam/statics/model/VnTverrElem.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
@@ -70,7 +71,7 @@ BOOL IsServiceability(int type) { return type == 1 || type == 8; }
 
 // --- CVnTverrElem -------------------------------------------------------------------------------
 
-CVnTverrElem::CVnTverrElem() : CAdministeredVnElem(CLodviVnRec::kSections) {}
+CVnTverrElem::CVnTverrElem() : CAdministeredVnElem(BeamListIds::kSections) {}
 CVnTverrElem::~CVnTverrElem() = default;
 
 void CVnTverrElem::DefineColumns(CVnDataExchange& ex) {
@@ -98,11 +99,10 @@ void CVnTverrElem::InitNew() {
 void CVnTverrElem::OnAttached(BOOL loadingOrUndoing) {
   if (!loadingOrUndoing && m_nKind != m_nDefaultKind) m_nKind = m_nDefaultKind;
   if (m_pAdministrator) m_pAdministrator->OnRecordAttached(this, loadingOrUndoing);
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!loadingOrUndoing && root && root->GetLoadCases()) {
-    CVnRecordList* loadCases = root->GetLoadCases();
+  CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases);
+  if (!loadingOrUndoing && loadCases) {
     for (POSITION p = loadCases->GetHeadPosition(); p;) AddLoadCase(loadCases->GetNext(p), -1);
-    if (CVnRecordList* combinations = root->GetCombinations()) {
+    if (CVnRecordList* combinations = GetBeamList(this, BeamListIds::kCombinations)) {
       for (POSITION p = combinations->GetHeadPosition(); p;) AddCombination(combinations->GetNext(p), -1);
     }
     FillList(m_pExtremes, 2);
@@ -172,7 +172,7 @@ void CVnTverrElem::CopyFrom(CVnRecord* other) {
 
 CVnRecord* CVnTverrElem::ResolvePointer(int column, int storedIndex) {
   if (column == kColGeometry)
-    return ResolveRootListIndex(this, CLodviVnRec::kGeometries, storedIndex < 0 ? 0 : storedIndex);
+    return ResolveRootListIndex(this, BeamListIds::kGeometries, storedIndex < 0 ? 0 : storedIndex);
   return CAdministeredVnElem::ResolvePointer(column, storedIndex);
 }
 
@@ -201,7 +201,7 @@ void CVnTverrElem::RemoveAllLoadCases() {
 
 void CVnTverrElem::AddCombination(CVnRecord* combination, int index) {
   if (!combination) return;
-  const int type = combination->GetInt(0);
+  const int type = combination->GetInt(CKombVnRec::kColType);
   if (type == -2) return;
   InsertReferenceRecord(m_pCombinations, combination, index);
   if (IsServiceability(type) && !FindRecordByReference(m_pDisplacements, combination))
@@ -211,7 +211,7 @@ void CVnTverrElem::AddCombination(CVnRecord* combination, int index) {
 void CVnTverrElem::CombinationTypeChanged(CVnRecord* combination, int type, int index) {
   if (!combination && m_pCombinations) {
     CVnRecord* record = m_pCombinations->GetRecordAt(index);
-    combination = record ? record->GetPointer(0) : nullptr;
+    combination = record ? record->GetPointer(CTKombSnittRec::kColReference) : nullptr;
   }
   if (!combination) return;
   if (IsServiceability(type)) {
@@ -225,7 +225,7 @@ void CVnTverrElem::CombinationTypeChanged(CVnRecord* combination, int type, int 
 void CVnTverrElem::RemoveCombination(CVnRecord* combination, int index) {
   if (!combination && m_pCombinations && index >= 0) {
     CVnRecord* record = m_pCombinations->GetRecordAt(index);
-    combination = record ? record->GetPointer(0) : nullptr;
+    combination = record ? record->GetPointer(CTKombSnittRec::kColReference) : nullptr;
   }
   RemoveReferenceRecord(m_pCombinations, combination, combination ? -1 : index);
   // The displacement record goes whatever the combination's type now is.

@@ -1,7 +1,8 @@
 #include "beam/statics/report/KombValgRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/StaticsFormat.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/report/FeltValgRec.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnDataExchange.h"
@@ -17,8 +18,7 @@ void CKombValgRec::OnAttached(BOOL loadingOrUndoing) {
   const BOOL readWithoutRows = loadingOrUndoing && CurrentSerializeMode == kSerializeOpen &&
                                IsFileOlderThan(this, kLastVersionWithoutRows + 1);
   if (!loadingOrUndoing || readWithoutRows) {
-    CLodviVnRec* root = GetLodviRunRecord(this);
-    CVnRecordList* spans = root ? root->GetBars() : nullptr;
+    CVnRecordList* spans = GetBeamList(this, BeamListIds::kSpans);
     const int count = spans ? spans->GetRecordCount() : 0;
     while (m_pSpanRows && m_pSpanRows->GetRecordCount() < count) AddSpanRow();
   }
@@ -42,7 +42,7 @@ void CKombValgRec::DefineColumns(CVnDataExchange& ex) {
 
 void CKombValgRec::InitNew() {
   CVnRecord::InitNew();
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   std::unique_ptr<CVnRecordList> list = root ? root->CreateList(kSpanRows) : nullptr;
   if (!list) list = std::make_unique<CVnRecordList>();
   list->SetOwned(TRUE);
@@ -69,7 +69,7 @@ BOOL CKombValgRec::IsListInFile(CVnRecordList* list) {
 }
 
 CVnRecord* CKombValgRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

@@ -1,7 +1,8 @@
 #include "beam/statics/report/LodvUtsRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/StaticsFormat.h"
+#include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/report/FeltValgRec.h"
 #include "beam/statics/report/KombValgRec.h"
 #include "framework/data/SerializeModeScope.h"
@@ -28,12 +29,12 @@ void CLodvUtsRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CLodvUtsRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 
 CVnRecordList* CLodvUtsRec::MakeList(int dataId) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CTekKjoringRec* root = GetBeamRunRecord(this);
   std::unique_ptr<CVnRecordList> list = root ? root->CreateList(dataId) : nullptr;
   if (!list) list = std::make_unique<CVnRecordList>();
   list->SetOwned(TRUE);
@@ -83,8 +84,7 @@ void CLodvUtsRec::OnAttached(BOOL loadingOrUndoing) {
   if (loadingOrUndoing && CurrentSerializeMode == kSerializeOpen &&
       IsFileOlderThan(this, kLastVersionWithoutCombinations + 1) && m_pCombinationRows &&
       m_pCombinationRows->GetRecordCount() == 0) {
-    CLodviVnRec* root = GetLodviRunRecord(this);
-    CVnRecordList* combinations = root ? root->GetCombinations() : nullptr;
+    CVnRecordList* combinations = GetBeamList(this, BeamListIds::kCombinations);
     for (POSITION p = combinations ? combinations->GetHeadPosition() : nullptr; p;)
       AddCombinationSelection(combinations->GetNext(p), -1);
   }

@@ -15,7 +15,6 @@
 #include "framework/data/VnRecord.h"
 
 class CKombValgRec;
-class CLodviVnRec;
 class CZebPrintFile;
 class CZebReportSetup;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/loads/LastVnRec.h"
@@ -226,9 +227,10 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
       CVnRecordList* rows = combination->GetRows();
       for (POSITION q = rows ? rows->GetHeadPosition() : nullptr; q;) {
         CVnRecord* row = rows->GetNext(q);
-        CVnRecord* loadCase = row->GetPointer(0);
+        CVnRecord* loadCase = row->GetPointer(CEnkKombVnRec::kColLoadCase);
         char factor[32];
-        std::snprintf(factor, sizeof factor, "%.2f", static_cast<double>(row->GetFloat(1)));
+        std::snprintf(factor, sizeof factor, "%.2f",
+                      static_cast<double>(row->GetFloat(CEnkKombVnRec::kColMaxFactor)));
         file->WriteBlankLines(1);
         file->SelectFont(kExplanationFont);
         file->WriteText(FormatString(

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/output/VnDrawing.h"
 #include "framework/output/VnPoint.h"
 #include "platform/base/StringTable.h"
@@ -26,9 +27,9 @@ constexpr float kSupportSize = 300.0f;
 constexpr float kCurveHeight = 1000.0f;
 
 // The largest absolute intensity of the loads of every case.
-float LargestIntensity(CLodviVnRec* root) {
+float LargestIntensity(CVnRecord* root) {
   float largest = 0.0f;
-  CVnRecordList* cases = root ? root->GetLoadCases() : nullptr;
+  CVnRecordList* cases = root ? root->GetChildList(BeamListIds::kLoadCases) : nullptr;
   for (POSITION p = cases ? cases->GetHeadPosition() : nullptr; p;) {
     auto* loadCase = dynamic_cast<CLastVnRec*>(cases->GetNext(p));
     CVnRecordList* loads = loadCase ? loadCase->GetLoads() : nullptr;
@@ -52,14 +53,14 @@ float SpanStart(CStavVnElem* span) {
 CReportFigurePainter& GetReportFigurePainter() { return g_pPainter ? *g_pPainter : g_plainPainter; }
 void SetReportFigurePainter(CReportFigurePainter* painter) { g_pPainter = painter; }
 
-float CReportFigurePainter::GetLoadFigureHeight(CLodviVnRec*) { return kLoadFigureHeight; }
+float CReportFigurePainter::GetLoadFigureHeight(CVnRecord*) { return kLoadFigureHeight; }
 
-void CReportFigurePainter::DrawBeam(CVnDrawing* drawing, CLodviVnRec* root, float length) {
+void CReportFigurePainter::DrawBeam(CVnDrawing* drawing, CVnRecord* root, float length) {
   if (!drawing || !root) return;
   drawing->PushPen(PS_SOLID, 2, RGB(0, 0, 0), TRUE);
   drawing->MoveTo(0.0f, 0.0f);
   drawing->LineTo(length, 0.0f);
-  CVnRecordList* nodes = root->GetNodes();
+  CVnRecordList* nodes = root->GetChildList(BeamListIds::kNodes);
   for (POSITION p = nodes ? nodes->GetHeadPosition() : nullptr; p;) {
     auto* node = dynamic_cast<CKnuteVnElem*>(nodes->GetNext(p));
     if (!node || node->GetDofCode() == 0) continue;
@@ -71,7 +72,7 @@ void CReportFigurePainter::DrawBeam(CVnDrawing* drawing, CLodviVnRec* root, floa
   drawing->PopPen();
 }
 
-void CReportFigurePainter::DrawLoads(CVnDrawing* drawing, CLodviVnRec* root, CVnRecord* record, float) {
+void CReportFigurePainter::DrawLoads(CVnDrawing* drawing, CVnRecord* root, CVnRecord* record, float) {
   auto* loadCase = dynamic_cast<CLastVnRec*>(record);
   CVnRecordList* loads = loadCase ? loadCase->GetLoads() : nullptr;
   if (!drawing || !loads || loads->GetRecordCount() == 0) return;
@@ -86,7 +87,7 @@ void CReportFigurePainter::DrawLoads(CVnDrawing* drawing, CLodviVnRec* root, CVn
     const float a = load->GetFloat(CEnkLastVnRec::kColDistance);
     const float q1 = load->GetFloat(CEnkLastVnRec::kColIntensity1) * scale;
     const float q2 = load->GetFloat(CEnkLastVnRec::kColIntensity2) * scale;
-    switch (load->GetInt(0)) {
+    switch (load->GetInt(CEnkLastVnRec::kColType)) {
       case CEnkLastVnRec::kPoint:
       case CEnkLastVnRec::kMoment:
         drawing->Arrow(start + a, std::fabs(q1), start + a, 0.0f, 1);
@@ -106,8 +107,8 @@ void CReportFigurePainter::DrawLoads(CVnDrawing* drawing, CLodviVnRec* root, CVn
   drawing->PopPen();
 }
 
-void CReportFigurePainter::DrawCurve(CVnDrawing* drawing, CLodviVnRec* root, Curve curve, int listId,
-                                     int index, UINT title, float length) {
+void CReportFigurePainter::DrawCurve(CVnDrawing* drawing, CVnRecord* root, Curve curve, int listId, int index,
+                                     UINT title, float length) {
   if (!drawing || !root) return;
   // The columns of the largest and smallest value of the curve.
   const int high = curve == kMoment ? 1 : curve == kShear ? 7 : 1;
@@ -115,7 +116,7 @@ void CReportFigurePainter::DrawCurve(CVnDrawing* drawing, CLodviVnRec* root, Cur
   std::vector<CVnPoint> upper;
   std::vector<CVnPoint> lower;
   float largest = 0.0f;
-  CVnRecordList* bars = root->GetBars();
+  CVnRecordList* bars = root->GetChildList(BeamListIds::kSpans);
   for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
     auto* span = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
     CVnRecordList* sections = span ? span->GetSectionList() : nullptr;

@@ -4,13 +4,14 @@
 // the print stream that the report has opened. The beam user interface
 // installs its painter, which draws its beam figures; without one the
 // report draws plain figures with the drawing interface: the beam axis with
-// its supports, the loads as arrows and bars, the curves as polylines.
+// its supports, the loads as arrows and bars, the curves as polylines. The
+// root passed to each figure is the beam's run record, whose lists
+// (BeamListIds.h) hold what is drawn.
 
 #include <string>
 
 #include "platform/base/Types.h"
 
-class CLodviVnRec;
 class CVnDrawing;
 class CVnRecord;
 
@@ -24,17 +25,17 @@ class CReportFigurePainter {
 
   // The world height of the load figures (the load figure's own height, in
   // world units, after it has been scaled to the loads of every case).
-  virtual float GetLoadFigureHeight(CLodviVnRec* root);
+  virtual float GetLoadFigureHeight(CVnRecord* root);
   // The beam of length L: axis from 0 to L at y 0, the supports below it.
-  virtual void DrawBeam(CVnDrawing* drawing, CLodviVnRec* root, float length);
+  virtual void DrawBeam(CVnDrawing* drawing, CVnRecord* root, float length);
   // The loads of the case above the axis, scaled to the largest intensities
   // of all cases.
-  virtual void DrawLoads(CVnDrawing* drawing, CLodviVnRec* root, CVnRecord* loadCase, float length);
+  virtual void DrawLoads(CVnDrawing* drawing, CVnRecord* root, CVnRecord* loadCase, float length);
   // The envelope of one result along the beam: the largest and smallest
   // value of every section point, from the section's result list and the
   // record at the index there; the title above it.
-  virtual void DrawCurve(CVnDrawing* drawing, CLodviVnRec* root, Curve curve, int listId, int index,
-                         UINT title, float length);
+  virtual void DrawCurve(CVnDrawing* drawing, CVnRecord* root, Curve curve, int listId, int index, UINT title,
+                         float length);
 };
 
 // The installed painter, or the plain one.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -30,7 +31,7 @@ CVnChangeView* CFeltKreftKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CFeltKreftVnRec::GetChangeView(index, existingOnly);
   link = CFeltKreftVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CTKombKBSnittAlfaView", kGraphicResultFrame, 63);
+  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, 63);
   return link;
 }
 
@@ -42,7 +43,7 @@ std::unique_ptr<CZebTreeNode> CFeltKreftKBRec::CreateTreeNode(CVnChangeView* lin
 DWORD CFeltKreftKBRec::GetViewCalcFlags(CVnChangeView* link) {
   if (link && link->GetIndex() == 0) {
     CVnRecord* combination = GetCombination();
-    const int type = combination ? combination->GetInt(0) : -2;
+    const int type = combination ? combination->GetInt(CKombVnRec::kColType) : -2;
     if (type != 0 && type != 1 && type != 6 && type != 8) return 0;
     CZebDocument* document = GetZebDocument();
     return document ? (document->GetCalcFlags() & 2) : 0;
@@ -52,7 +53,7 @@ DWORD CFeltKreftKBRec::GetViewCalcFlags(CVnChangeView* link) {
 
 void CFeltKreftKBRec::Reset() {
   CVnRecord* combination = GetCombination();
-  if (!combination || combination->GetInt(0) != -2) {
+  if (!combination || combination->GetInt(CKombVnRec::kColType) != -2) {
     SetFloat(1.0e20f, kColSpanMoment);
     m_dPeak = -1.0e20;
   } else {

@@ -1,6 +1,6 @@
 #include "beam/statics/results/FeltKreftVnRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CFeltKreftVnRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +15,7 @@ void CFeltKreftVnRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CFeltKreftVnRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "beam/statics/results/TverrForskyKBRec.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CForskyFeltKBRec, CGenForskyFeltRec, VERSIONABLE_SCHEMA | 510)
@@ -24,8 +25,8 @@ void CForskyFeltKBRec::Reset() {
 
 BOOL CForskyFeltKBRec::Update(CVnRecord* d) {
   if (!d) return FALSE;
-  const float d1 = d->GetFloat(1);
-  const float d2 = d->GetFloat(2);
+  const float d1 = d->GetFloat(CTverrForskyKBRec::kColLargest);
+  const float d2 = d->GetFloat(CTverrForskyKBRec::kColSmallest);
   const float d7 = d->GetFloat(7);
   SetFloat(std::max({m_values[kColLargest], d1, d2}), kColLargest);
   SetFloat(std::min(m_values[kColFull], d7), kColFull);

@@ -1,6 +1,6 @@
 #include "beam/statics/results/GenForskyFeltRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/StaticsFormat.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -16,7 +16,7 @@ void CGenForskyFeltRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CGenForskyFeltRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

@@ -1,6 +1,6 @@
 #include "beam/statics/results/GenForskyRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnDataExchange.h"
@@ -17,7 +17,7 @@ void CGenForskyRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CGenForskyRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColReference) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColReference) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

@@ -1,6 +1,7 @@
 #include "beam/statics/results/KnutKForskyKBRec.h"
 
 #include "beam/statics/results/GroupedResultMembers.h"
+#include "beam/statics/results/KnutLForskyKBRec.h"
 #include "beam/statics/results/KnutLForskyRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -30,7 +31,8 @@ BOOL CKnutKForskyKBRec::AddCombinationResults(CKnutKForskyRec* other, double fac
 
 BOOL CKnutKForskyKBRec::AddLoadCaseResults(CKnutLForskyRec* loadCase, int mode, double factor) {
   if (!loadCase) return FALSE;
-  const double values[kGroupWidth] = {loadCase->GetFloat(1) * factor, loadCase->GetFloat(2) * factor};
+  const double values[kGroupWidth] = {loadCase->GetFloat(CKnutLForskyKBRec::kColRotation) * factor,
+                                      loadCase->GetFloat(CKnutLForskyKBRec::kColValue2) * factor};
   return GroupedValues().AddLoadCase(values, mode);
 }
 
@@ -42,7 +44,8 @@ BOOL CKnutKForskyKBRec::CombineWorkingCombination(CKnutKForskyRec* other, CVnRec
 
 BOOL CKnutKForskyKBRec::CombineLoadCase(CKnutLForskyRec* loadCase, CVnRecord* row) {
   if (!loadCase) return FALSE;
-  const double values[kGroupWidth] = {loadCase->GetFloat(1), loadCase->GetFloat(2)};
+  const double values[kGroupWidth] = {loadCase->GetFloat(CKnutLForskyKBRec::kColRotation),
+                                      loadCase->GetFloat(CKnutLForskyKBRec::kColValue2)};
   GroupedValues().AddLoadCaseByRow(values, row);
   return TRUE;
 }

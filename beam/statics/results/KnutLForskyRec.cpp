@@ -1,6 +1,6 @@
 #include "beam/statics/results/KnutLForskyRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CKnutLForskyRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +15,7 @@ void CKnutLForskyRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CKnutLForskyRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColReference) return ResolveRootListIndex(this, CLodviVnRec::kLoadCases, storedIndex);
+  if (column == kColReference) return ResolveRootListIndex(this, BeamListIds::kLoadCases, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

@@ -1,6 +1,7 @@
 #include "beam/statics/results/OpplKKreftKBRec.h"
 
 #include "beam/statics/results/GroupedResultMembers.h"
+#include "beam/statics/results/OpplLKreftKBRec.h"
 #include "beam/statics/results/OpplLKreftRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -41,11 +42,11 @@ namespace {
 
 // The load case's values in kN and kNm: M, N, Ms, MU, MO.
 void LoadCaseValues(COpplLKreftRec* loadCase, double factor, double* values) {
-  values[0] = loadCase->GetFloat(1) * factor / 1.0e6;
-  values[1] = loadCase->GetFloat(2) * factor / 1000.0;
-  values[2] = loadCase->GetFloat(3) * factor / 1.0e6;
-  values[3] = loadCase->GetFloat(4) * factor / 1.0e6;
-  values[4] = loadCase->GetFloat(5) * factor / 1.0e6;
+  values[0] = loadCase->GetFloat(COpplLKreftKBRec::kColMoment) * factor / 1.0e6;
+  values[1] = loadCase->GetFloat(COpplLKreftKBRec::kColForce) * factor / 1000.0;
+  values[2] = loadCase->GetFloat(COpplLKreftKBRec::kColSpringPart) * factor / 1.0e6;
+  values[3] = loadCase->GetFloat(COpplLKreftKBRec::kColBelowPart) * factor / 1.0e6;
+  values[4] = loadCase->GetFloat(COpplLKreftKBRec::kColAbovePart) * factor / 1.0e6;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "beam/statics/results/OpplKKreftRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(COpplKKreftRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +15,7 @@ void COpplKKreftRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* COpplKKreftRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColReference) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColReference) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

@@ -1,6 +1,6 @@
 #include "beam/statics/results/TKapSnittRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CTKapSnittRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -16,6 +16,6 @@ void CTKapSnittRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CTKapSnittRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }

@@ -1,6 +1,7 @@
 #include "beam/statics/results/TKapStavRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CTKapStavRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -15,12 +16,12 @@ void CTKapStavRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CTKapStavRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColCombination) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColCombination) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 
 int CTKapStavRec::IsUlsCombination() {
   CVnRecord* combination = GetPointer(kColCombination);
   if (!combination) return 2;
-  return combination->GetInt(0) == 0 ? 1 : 0;
+  return combination->GetInt(CKombVnRec::kColType) == 0 ? 1 : 0;
 }

@@ -5,8 +5,10 @@
 
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/combinations/CombinationRowValues.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/results/ResultColumns.h"
 #include "beam/statics/results/ResultGroups.h"
+#include "beam/statics/results/TLastKBSnittRec.h"
 #include "beam/statics/results/TLastSnittRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -21,9 +23,9 @@ bool IsMomentColumn(int column) {
 
 // The load case's values in kNm and kN: M, V, reduced V.
 void LoadCaseValues(CTLastSnittRec* loadCase, double factor, double* values) {
-  values[0] = loadCase->GetFloat(1) * factor / 1.0e6;
-  values[1] = loadCase->GetFloat(2) * factor / 1000.0;
-  values[2] = loadCase->GetFloat(3) * factor / 1000.0;
+  values[0] = loadCase->GetFloat(CTLastKBSnittRec::kColMoment) * factor / 1.0e6;
+  values[1] = loadCase->GetFloat(CTLastKBSnittRec::kColShear) * factor / 1000.0;
+  values[2] = loadCase->GetFloat(CTLastKBSnittRec::kColReducedShear) * factor / 1000.0;
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row)
   // The long-term shares follow the variable loads of a calculated
   // combination other than an ultimate one.
   CVnRecord* combination = GetReference();
-  if (factors.criterion != 0 && combination && combination->GetInt(0) != 0) {
+  if (factors.criterion != 0 && combination && combination->GetInt(CKombVnRec::kColType) != 0) {
     const double full = c[kColFullMoment];
     // A row whose psi is 0 adds nothing, so its share is 0 (never 0 / 0).
     const double share = factors.psi != 0.0 ? std::min(factors.share / factors.psi, 1.0) : 0.0;

@@ -1,6 +1,6 @@
 #include "beam/statics/results/TLastSnittRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CTLastSnittRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +15,7 @@ void CTLastSnittRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CTLastSnittRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColReference) return ResolveRootListIndex(this, CLodviVnRec::kLoadCases, storedIndex);
+  if (column == kColReference) return ResolveRootListIndex(this, BeamListIds::kLoadCases, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

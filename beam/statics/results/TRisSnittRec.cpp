@@ -1,6 +1,6 @@
 #include "beam/statics/results/TRisSnittRec.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CTRisSnittRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -16,7 +16,7 @@ void CTRisSnittRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 CVnRecord* CTRisSnittRec::ResolvePointer(int column, int storedIndex) {
-  if (column == kColReference) return ResolveRootListIndex(this, CLodviVnRec::kCombinations, storedIndex);
+  if (column == kColReference) return ResolveRootListIndex(this, BeamListIds::kCombinations, storedIndex);
   return CVnRecord::ResolvePointer(column, storedIndex);
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/model/GenMatVnRec.h"

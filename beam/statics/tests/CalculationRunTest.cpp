@@ -2,7 +2,8 @@
 // order, the calculation record's run with the state bits it answers (2
 // statics, 4 deflections) and its warnings, and the calculation command of
 // the document from start to end, with a failed run leaving the document as
-// it was.
+// it was and a successful one asking the application's calculation report
+// for the section-force summary.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombKBRec.h"
@@ -198,6 +200,17 @@ class CCalculatingBeamDocument : public CBeamTestDocument {
   std::vector<DWORD> m_results;
 };
 
+// The application's calculation report, counting the summaries it is asked
+// to show.
+class CRecordingCalculationReport : public CBeamCalculationReport {
+ public:
+  CRecordingCalculationReport() { SetBeamCalculationReport(this); }
+  ~CRecordingCalculationReport() override { SetBeamCalculationReport(nullptr); }
+  void ShowSectionForceSummary() override { ++m_nSummaries; }
+
+  int m_nSummaries = 0;
+};
+
 TEST_F(CalculationRunTest, CalculationRecordGridAndDefaults) {
   EXPECT_TRUE(Calculation()->GetInt(CLodvBerRec::kColStatics));
   EXPECT_TRUE(Calculation()->GetInt(CLodvBerRec::kColDeflections));
@@ -233,6 +246,7 @@ TEST_F(CalculationRunTest, TheSolutionRecordsNoUndo) {
 }
 
 TEST_F(CalculationRunTest, TheDocumentsCommandRunsTheCalculation) {
+  CRecordingCalculationReport report;
   CCalculatingBeamDocument document;
   CLodviVnRec* root = document.Root();
   EXPECT_FALSE(document.CheckInput()) << "no spans, geometries, load cases or combinations";
@@ -278,6 +292,7 @@ TEST_F(CalculationRunTest, TheDocumentsCommandRunsTheCalculation) {
   EXPECT_FALSE(document.GetUndoList()->IsSuspended());
   EXPECT_EQ(root->GetChildList(CLodviVnRec::kWorkCombinations)->GetRecordCount(), 0);
   EXPECT_TRUE(m_sink.m_texts.empty());
+  EXPECT_EQ(report.m_nSummaries, 1) << "the summary of the successful run";
 
   // A stiffness that cannot be inverted fails the run: the message, no
   // flags gained, 5173, and the document as it was.
@@ -297,7 +312,15 @@ TEST_F(CalculationRunTest, TheDocumentsCommandRunsTheCalculation) {
   EXPECT_TRUE(m_sink.m_texts[0] == LoadString(1860) || m_sink.m_texts[0] == LoadString(1861))
       << m_sink.m_texts[0];
   EXPECT_EQ(m_sink.m_texts[1], LoadString(5173));
+  EXPECT_EQ(report.m_nSummaries, 1) << "no summary of a failed run";
   static_cast<void>(inertia);
+}
+
+TEST_F(CalculationRunTest, WithoutAnInstalledReportASuccessfulRunShowsNothing) {
+  ReportBeamCalculation(CLodvBerRec::kStaticsDone | CLodvBerRec::kDeflectionsDone);
+  EXPECT_TRUE(m_sink.m_texts.empty());
+  ReportBeamCalculation(0);
+  EXPECT_EQ(m_sink.m_texts, std::vector<std::string>{LoadString(5173)}) << "a failed run is still told";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomKBRec.h"
 #include "beam/statics/results/ForskyFeltKBRec.h"

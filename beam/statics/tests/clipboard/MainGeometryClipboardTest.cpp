@@ -16,7 +16,7 @@
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
-#include "platform/gui/OleDataObject.h"
+#include "framework/data/tests/ClipboardTestSupport.h"
 
 namespace {
 
@@ -91,8 +91,7 @@ TEST_F(MainGeometryClipboardTest, CopiedMainGeometryPastesBackInOneAction) {
   ASSERT_NE(changed, original);
   const int depth = Undo().GetUndoCount();
 
-  COleDataObject data;
-  Nodes()->PasteData(&data);
+  Nodes()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Model(), original);
   EXPECT_EQ(Undo().GetUndoCount(), depth + 1);
   m_document.OnEditUndo();

@@ -25,7 +25,7 @@
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "platform/gui/OleDataObject.h"
+#include "framework/data/tests/ClipboardTestSupport.h"
 
 namespace {
 
@@ -525,9 +525,8 @@ TEST_F(CombinationTest, CombinationsGoToTheClipboardAndBack) {
       << "int32 count 4, then the first combination's row count 1";
 
   Act([&] { Combinations()->DeleteRecordsAt(0, 2, 0, nullptr); });
-  COleDataObject data;
   const int actions = Undo().GetUndoCount();
-  Combinations()->PasteData(&data);
+  Combinations()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Undo().GetUndoCount(), actions + 1);
   EXPECT_EQ(Names(),
             (std::vector<std::string>{"Ingen dominerende", "Q er dominerende", "S er dominerende", "U"}));
@@ -548,7 +547,7 @@ TEST_F(CombinationTest, CombinationsGoToTheClipboardAndBack) {
   // One combination is appended.
   Comb(1)->CreateCopyData();
   m_sink.m_texts.clear();
-  Comb(1)->PasteData(&data);
+  Comb(1)->PasteData(EmptyClipboardData());
   EXPECT_EQ(Combinations()->GetRecordCount(), 5);
   EXPECT_EQ(Comb(4)->GetString(CKombKBRec::kColName), "Q er dominerende");
   EXPECT_EQ(Comb(4)->GetRows()->GetRecordCount(), 4);
@@ -557,7 +556,7 @@ TEST_F(CombinationTest, CombinationsGoToTheClipboardAndBack) {
   m_clipboard.Put(kClipAllCombinations, std::vector<BYTE>(bytes.begin(), bytes.end() - 5));
   const int before = Undo().GetUndoCount();
   m_sink.m_texts.clear();
-  Combinations()->PasteData(&data);
+  Combinations()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Combinations()->GetRecordCount(), 5);
   EXPECT_EQ(Undo().GetUndoCount(), before);
   ASSERT_EQ(m_sink.m_texts.size(), 1u);

@@ -32,8 +32,8 @@
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/tests/ClipboardTestSupport.h"
 #include "platform/base/StringTable.h"
-#include "platform/gui/OleDataObject.h"
 
 namespace {
 
@@ -439,9 +439,8 @@ TEST_F(LoadCaseTest, AllLoadCasesGoToTheClipboardAndBack) {
   Act([&] { LoadCases()->DeleteRecordAt(0, 0, nullptr); }, 27441);
   AddCase("X");
   ASSERT_EQ(Names(), (std::vector<std::string>{"Q", "Beregnet egenvekt", "X"}));
-  COleDataObject data;
   const int actions = Undo().GetUndoCount();
-  LoadCases()->PasteData(&data);
+  LoadCases()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Undo().GetUndoCount(), actions + 1);
   ASSERT_EQ(Names(), (std::vector<std::string>{"G", "Q", "Beregnet egenvekt"}));
   EXPECT_EQ(Case(0)->GetDurationClass(), 3);
@@ -456,7 +455,7 @@ TEST_F(LoadCaseTest, AllLoadCasesGoToTheClipboardAndBack) {
   // A stream cut short changes nothing.
   m_clipboard.Put(kClipAllLoadCases, std::vector<BYTE>(bytes.begin(), bytes.end() - 3));
   const int before = Undo().GetUndoCount();
-  LoadCases()->PasteData(&data);
+  LoadCases()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Names(), (std::vector<std::string>{"Q", "Beregnet egenvekt", "X"}));
   EXPECT_EQ(Undo().GetUndoCount(), before);
   ASSERT_EQ(m_sink.m_texts.size(), 1u);
@@ -468,9 +467,8 @@ TEST_F(LoadCaseTest, OneLoadCaseIsAppended) {
   AddLoad(g, CEnkLastVnRec::kMoment, 1, 700, 0, -8, 0);
   g->CreateCopyData();
   ASSERT_NE(m_clipboard.Find(kClipOneLoadCase), nullptr);
-  COleDataObject data;
   m_sink.m_texts.clear();
-  g->PasteData(&data);
+  g->PasteData(EmptyClipboardData());
   EXPECT_EQ(Names(), (std::vector<std::string>{"G", "G"})) << "the pasted name is kept";
   EXPECT_EQ(m_sink.m_texts.size(), 1u) << "and the user is told it is in use";
   EXPECT_EQ(Loads(Case(1)), (std::vector<std::string>{"2 S1 700 0 -8 0"}));
@@ -478,7 +476,7 @@ TEST_F(LoadCaseTest, OneLoadCaseIsAppended) {
   // A second self-weight case is not pasted.
   ASSERT_EQ(LoadCases()->AddSelfWeightCase(), 1);
   LoadCases()->FindSelfWeightCase()->CreateCopyData();
-  LoadCases()->PasteData(&data);
+  LoadCases()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Names(), (std::vector<std::string>{"G", "G", "Beregnet egenvekt"}));
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"

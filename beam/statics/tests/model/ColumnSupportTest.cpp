@@ -14,7 +14,7 @@
 #include "beam/statics/model/SoyleGeomKBList.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
-#include "platform/gui/OleDataObject.h"
+#include "framework/data/tests/ClipboardTestSupport.h"
 
 namespace {
 
@@ -237,8 +237,7 @@ TEST_F(ColumnSupportTest, PastingAllColumnsReplacesThemAndLeavesSupportsToBeReco
   AddColumn("C");
   UseColumns(1, CKnuteOpplKBElem::kColumnBelow, Columns()->GetRecordAt(2), nullptr);
 
-  COleDataObject data;
-  Columns()->PasteData(&data);
+  Columns()->PasteData(EmptyClipboardData());
   ASSERT_EQ(Columns()->GetRecordCount(), 2);
   EXPECT_EQ(static_cast<CSoylOpplVnElem*>(Columns()->GetRecordAt(0))->GetName(), "A");
   EXPECT_EQ(Columns()->GetRecordAt(0)->GetFloat(CSoylOpplVnElem::kColLength), 3000.0f);
@@ -247,7 +246,7 @@ TEST_F(ColumnSupportTest, PastingAllColumnsReplacesThemAndLeavesSupportsToBeReco
 
   // One column appends; a cut stream changes nothing.
   Columns()->GetRecordAt(1)->CreateCopyData();
-  Columns()->PasteData(&data);
+  Columns()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Columns()->GetRecordCount(), 3);
   std::vector<BYTE> cut(all.begin(), all.end() - 2);
   m_sink.m_texts.clear();

@@ -10,13 +10,13 @@
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/tests/ClipboardTestSupport.h"
 #include "framework/data/undo/VnUndoList.h"
-#include "platform/gui/OleDataObject.h"
 
 namespace {
 
 // Change flags of a value read from a clipboard record stream.
-constexpr DWORD kStreamed = 0x8001800;
+constexpr DWORD kStreamed = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT;
 
 class GeometryTest : public BeamFixture {
  protected:
@@ -130,8 +130,7 @@ TEST_F(GeometryTest, AllGeometriesCopiedArePastedBackInOneAction) {
   Act([&] { Geometries()->RemoveAll(0, nullptr); }, 27441);
   AddGeometry("C");
   const int undoDepth = Undo().GetUndoCount();
-  COleDataObject data;
-  Geometries()->PasteData(&data);
+  Geometries()->PasteData(EmptyClipboardData());
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(Geometries()->GetRecordAt(0)->GetFloat(CTGeomVnRec::kColArea), 2.5e5f);
   EXPECT_EQ(Geometries()->GetRecordAt(1)->GetFloat(CTGeomVnRec::kColInertia), 7.5e9f);
@@ -181,9 +180,8 @@ TEST_F(GeometryTest, OneGeometryIsCopiedWithItsKindAndPastedAtTheEnd) {
             (std::vector<BYTE>{0, 0, 0, 0, 1, 0, 0, 0}))
       << "int32 kind 0, then the row count 1 of the row";
 
-  COleDataObject data;
   m_sink.m_texts.clear();
-  a->PasteData(&data);
+  a->PasteData(EmptyClipboardData());
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "A"})) << "the pasted name is kept";
   EXPECT_EQ(m_sink.m_texts.size(), 1u) << "and the user is told it is in use";
 }
@@ -202,8 +200,7 @@ TEST_F(GeometryTest, MaterialDataGroupRoundTrip) {
   material->EditFloat(20000, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColEModulus);
   material->EditFloat(2500, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColDensity);
 
-  COleDataObject data;
-  material->PasteData(&data);
+  material->PasteData(EmptyClipboardData());
   EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 11000.0f);
   EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColDensity), 480.0f);
 
@@ -211,7 +208,7 @@ TEST_F(GeometryTest, MaterialDataGroupRoundTrip) {
   m_clipboard.Put(kClipMaterial, std::vector<BYTE>(copied.begin(), copied.end() - 1));
   material->EditFloat(20000, VNCF_USER_TYPED, nullptr, CGenMatVnRec::kColEModulus);
   m_sink.m_texts.clear();
-  material->PasteData(&data);
+  material->PasteData(EmptyClipboardData());
   EXPECT_EQ(material->GetFloat(CGenMatVnRec::kColEModulus), 20000.0f);
   EXPECT_EQ(m_sink.m_texts.size(), 1u);
 }

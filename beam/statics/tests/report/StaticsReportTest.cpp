@@ -25,12 +25,8 @@
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnUtilities.h"
-#include "framework/output/VnPrintJob.h"
+#include "framework/output/tests/PdfPrintSupport.h"
 #include "framework/output/tests/PlayerTestSupport.h"
-#include "platform/gui/PrintInfo.h"
-#include "platform/gui/Printable.h"
-#include "platform/gui/PrinterDC.h"
-#include "platform/gui/tests/TestPlatform.h"
 
 namespace {
 
@@ -253,21 +249,13 @@ TEST_F(StaticsReportTest, TheReportPrintsIntoAPdfFileWithoutAScreen) {
   path += ".pdf";
   CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
   const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
-  int pages = 0;
-  {
-    CPrinterDC dc;
-    CPrinterPage page;  // A4
-    ASSERT_TRUE(dc.CreatePdf(path, page));
-    std::unique_ptr<CZebPrintFile> measured = Printout()->WritePrintout(0, &setup);
-    PagePlayer expected(*measured, dc.GetCaps());
-    pages = static_cast<int>(expected.PlayAll().size());
-    ASSERT_GT(pages, 1);
-
-    CVnPrintJob job;
-    ASSERT_TRUE(job.Attach(Printout()->WritePrintout(0, &setup)));
-    CPrintInfo info;
-    EXPECT_EQ(PrintPages(job, info, dc, "Bjelke"), pages);
-  }
+  const PdfPrintout printout = PrintReportToPdf(
+      path, [&] { return Printout()->WritePrintout(0, &setup); }, "Bjelke");
+  ASSERT_TRUE(printout.created);
+  const int pages = printout.laidOut;
+  ASSERT_GT(pages, 1);
+  ASSERT_TRUE(printout.attached);
+  EXPECT_EQ(printout.printed, pages);
   const std::string info = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
   const std::string text = CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
   std::remove(path.c_str());

@@ -1,0 +1,25 @@
+#pragma once
+// How a successful calculation of a beam is shown: the section-force summary
+// opens. That is the beam user interface's business, so the beam
+// application installs an object of this interface at start-up, which sends
+// the summary command (kSectionForceSummaryCommand) to its main window; the
+// statics code so stays free of windows. Without an installed object a
+// successful run shows nothing. A failed run is reported by the statics
+// code itself, with a message box through the message sink.
+
+#include "platform/base/Types.h"
+
+// The command of the section-force summary.
+constexpr UINT kSectionForceSummaryCommand = 32824;
+
+class CBeamCalculationReport {
+ public:
+  virtual ~CBeamCalculationReport() = default;
+
+  // A calculation succeeded: show its section-force summary.
+  virtual void ShowSectionForceSummary() = 0;
+};
+
+// Installs the application's object (the caller keeps it); null removes it.
+void SetBeamCalculationReport(CBeamCalculationReport* report);
+CBeamCalculationReport* GetBeamCalculationReport();

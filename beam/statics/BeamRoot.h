@@ -1,0 +1,65 @@
+#pragma once
+// The run record of a beam as the records of its model see it, beyond its
+// lists (BeamListIds.h): the input check behind a view's calculation flags,
+// the report of a stiffness that cannot be inverted, and the changes that
+// reach across the model, which the run record carries on. The self-weight
+// load case follows the material, the geometries and the spans; at most one
+// geometry is the standard one, which new spans get; the chain of spans and
+// nodes follows a span's length and every insertion or removal.
+//
+// The continuous-beam run record implements it (and describes each
+// operation); a record finds it through GetBeamRoot.
+
+#include "platform/base/Types.h"
+
+class CKnuteOpplKBElem;
+class CObject;
+class CStavVnElem;
+class CTGeomVnRec;
+class CVnDataSource;
+
+class CBeamRoot {
+ public:
+  // Modes of the input check: 0 everything with messages, 2 everything
+  // silently, else one group (the index modes only the record at the index).
+  static constexpr int kCheckAll = 0;
+  static constexpr int kCheckAllSilently = 2;
+  static constexpr int kCheckMaterial = 11;
+  static constexpr int kCheckMainGeometry = 14;
+  static constexpr int kCheckGeometries = 17;
+  static constexpr int kCheckGeometryAt = 20;
+  static constexpr int kCheckLoadCases = 29;
+  static constexpr int kCheckLoadCaseAt = 32;
+  static constexpr int kCheckCombinations = 35;
+  static constexpr int kCheckCombinationAt = 38;
+
+  virtual ~CBeamRoot() = default;
+
+  // --- Input check and solution --------------------------------------------------
+  virtual BOOL CheckInput(int mode, int index) = 0;
+  virtual void ReportMatrixError(int code) = 0;
+
+  // --- Self-weight ---------------------------------------------------------------
+  virtual void RecomputeSelfWeight() = 0;
+  virtual void UpdateSelfWeight(CTGeomVnRec* geometry) = 0;
+  virtual void UpdateSelfWeightForBar(CStavVnElem* bar) = 0;
+  virtual void SetSelfWeightBar(CStavVnElem* bar, BOOL add) = 0;
+
+  // --- The standard geometry -------------------------------------------------------
+  virtual CTGeomVnRec* GetStandardGeometry() = 0;
+  virtual void ClearOtherStandardGeometries(CTGeomVnRec* geometry) = 0;
+  virtual void ApplyStandardGeometryToSpan(int spanIndex) = 0;
+
+  // --- Topology ----------------------------------------------------------------------
+  virtual void UpdateNodePositions(CStavVnElem* span, DWORD flags) = 0;
+  virtual void OnSpanInserted(CStavVnElem* span, DWORD flags) = 0;
+  virtual void OnSpanRemoved(CStavVnElem* span, DWORD flags) = 0;
+  virtual void OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags) = 0;
+  virtual void OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) = 0;
+  virtual BOOL IsUpdatingPositions() const = 0;
+};
+
+// The object as the run record of a beam, or none.
+CBeamRoot* AsBeamRoot(CObject* object);
+// The beam run record of a data source's document, or none.
+CBeamRoot* GetBeamRoot(CVnDataSource* source);

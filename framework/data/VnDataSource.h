@@ -113,8 +113,8 @@ class CVnDataSource : public CObject {
   // Non-null when the link's tree entry may be selected for editing.
   virtual CObject* GetEditTarget(CVnChangeView* link);
   virtual void RemoveChild(CVnDataSource* child);
-  // A clipboard object with the data, or none; the caller owns it.
-  virtual COleDataSource* CreateCopyData();
+  // A new clipboard object with the data, or none.
+  virtual std::unique_ptr<COleDataSource> CreateCopyData();
   virtual void PasteData(COleDataObject* data);
   virtual CVnDataSource* GetParent() const;
   virtual DWORD GetViewCalcFlags(CVnChangeView* link);

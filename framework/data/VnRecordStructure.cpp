@@ -292,7 +292,8 @@ BOOL CVnRecord::ReplaceChildList(CVnRecordList* oldList, CVnRecordList* newList,
     newList->AttachToRecord(this);
     if (recorded && oldList) {
       oldList->SetOwnerRecord(nullptr);
-      item->m_bOwnsOldList = TRUE;  // the item holds the replaced list now
+      // The item holds an owned replaced list now.
+      if (oldList->IsOwned()) item->HoldReplacedList(std::unique_ptr<CVnRecordList>(oldList));
     }
   }
   if (!recorded && oldList) {

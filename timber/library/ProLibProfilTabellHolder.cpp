@@ -1,6 +1,7 @@
 #include "timber/library/ProLibProfilTabellHolder.h"
 
 #include "framework/data/VnDataExchange.h"
+#include "platform/gui/OleDataSource.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
@@ -53,7 +54,7 @@ BOOL CProLibProfilTabellHolder::CanPasteForLink(CVnChangeView* link) {
   return m_pProfiles ? m_pProfiles->CanPasteForLink(link) : FALSE;
 }
 
-COleDataSource* CProLibProfilTabellHolder::CreateCopyData() {
+std::unique_ptr<COleDataSource> CProLibProfilTabellHolder::CreateCopyData() {
   return m_pProfiles ? m_pProfiles->CreateCopyData() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
+#include "platform/gui/OleDataSource.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ UINT GetBeamClipFormat(BeamClipFormat format) {
   return g_pBeamClipboard ? g_pBeamClipboard->GetFormat(format) : 0;
 }
 
-COleDataSource* CreateBeamClipData(BeamClipFormat format, const std::function<void(CArchive&)>& write) {
+std::unique_ptr<COleDataSource> CreateBeamClipData(BeamClipFormat format,
+                                                   const std::function<void(CArchive&)>& write) {
   const UINT id = GetBeamClipFormat(format);
   if (!id) return nullptr;
   CSharedFile file(kClipGrowBytes);

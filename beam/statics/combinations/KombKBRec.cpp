@@ -20,6 +20,7 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CKombKBRec, CKombVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CKombKBRec)
@@ -163,10 +164,10 @@ std::unique_ptr<CZebTreeNode> CKombKBRec::CreateTreeNode(CVnChangeView* link) {
   }
 }
 
-COleDataSource* CKombKBRec::CreateCopyData() { return CopyToClipboard(); }
+std::unique_ptr<COleDataSource> CKombKBRec::CreateCopyData() { return CopyToClipboard(); }
 void CKombKBRec::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CKombKBRec::CopyToClipboard() {
+std::unique_ptr<COleDataSource> CKombKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneCombination, [this](CArchive& ar) { WriteClip(ar); });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CKombinasjonerKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
@@ -73,10 +74,10 @@ CVnChangeView* CKombinasjonerKBList::GetChangeView(int index, BOOL existingOnly)
   return link;
 }
 
-COleDataSource* CKombinasjonerKBList::CreateCopyData() { return CopyToClipboard(); }
+std::unique_ptr<COleDataSource> CKombinasjonerKBList::CreateCopyData() { return CopyToClipboard(); }
 void CKombinasjonerKBList::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CKombinasjonerKBList::CopyToClipboard() {
+std::unique_ptr<COleDataSource> CKombinasjonerKBList::CopyToClipboard() {
   return CreateBeamClipData(kClipAllCombinations, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) {

@@ -9,6 +9,7 @@
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "platform/base/Archive.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CEgenLastKBRec, CLastKBRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CEgenLastKBRec)
@@ -24,7 +25,7 @@ constexpr double kWeightFactor = 1e-8;
 CEgenLastKBRec::CEgenLastKBRec() = default;
 CEgenLastKBRec::~CEgenLastKBRec() = default;
 
-COleDataSource* CEgenLastKBRec::CopyToClipboard() {
+std::unique_ptr<COleDataSource> CEgenLastKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneLoadCase, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(1);
     WriteClip(ar);

@@ -21,6 +21,7 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MessageSink.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CLastKBRec, CLastVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CLastKBRec)
@@ -95,10 +96,10 @@ std::unique_ptr<CZebTreeNode> CLastKBRec::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
 }
 
-COleDataSource* CLastKBRec::CreateCopyData() { return CopyToClipboard(); }
+std::unique_ptr<COleDataSource> CLastKBRec::CreateCopyData() { return CopyToClipboard(); }
 void CLastKBRec::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CLastKBRec::CopyToClipboard() {
+std::unique_ptr<COleDataSource> CLastKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneLoadCase, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(IsSelfWeight());
     WriteClip(ar);

@@ -15,6 +15,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CLasterKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
@@ -43,10 +44,10 @@ void CLasterKBList::AddClipFormats(CVnChangeView* link) {
   AddClipTemplates(link, {kClipAllLoadCases, kClipOneLoadCase});
 }
 
-COleDataSource* CLasterKBList::CreateCopyData() { return CopyToClipboard(); }
+std::unique_ptr<COleDataSource> CLasterKBList::CreateCopyData() { return CopyToClipboard(); }
 void CLasterKBList::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CLasterKBList::CopyToClipboard() {
+std::unique_ptr<COleDataSource> CLasterKBList::CopyToClipboard() {
   return CreateBeamClipData(kClipAllLoadCases, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) {

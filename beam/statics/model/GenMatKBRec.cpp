@@ -11,6 +11,7 @@
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CGenMatKBRec)
@@ -33,7 +34,7 @@ BOOL CGenMatKBRec::ValidateEdit(void*, DWORD flags, CObject*, int column) {
   return TRUE;
 }
 
-COleDataSource* CGenMatKBRec::CreateCopyData() {
+std::unique_ptr<COleDataSource> CGenMatKBRec::CreateCopyData() {
   return CreateBeamClipData(kClipMaterial, [this](CArchive& ar) {
     CGenMatKBInfo info;
     info.Init(GetRunRecord());

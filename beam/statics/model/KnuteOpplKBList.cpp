@@ -23,6 +23,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageSink.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CKnuteOpplKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
 
@@ -54,7 +55,7 @@ CVnChangeView* CKnuteOpplKBList::GetChangeView(int index, BOOL existingOnly) {
   return link;
 }
 
-COleDataSource* CKnuteOpplKBList::CreateCopyData() {
+std::unique_ptr<COleDataSource> CKnuteOpplKBList::CreateCopyData() {
   return CreateBeamClipData(kClipMainGeometry, [this](CArchive& ar) { WriteMainGeometry(ar); });
 }
 

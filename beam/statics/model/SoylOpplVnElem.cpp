@@ -16,6 +16,7 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CSoylOpplVnElem, CVnElemData, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CSoylOpplVnElem)
@@ -44,7 +45,7 @@ std::unique_ptr<CZebTreeNode> CSoylOpplVnElem::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
 }
 
-COleDataSource* CSoylOpplVnElem::CreateCopyData() {
+std::unique_ptr<COleDataSource> CSoylOpplVnElem::CreateCopyData() {
   return CreateBeamClipData(kClipOneColumn, [this](CArchive& ar) { WriteClip(ar); });
 }
 

@@ -10,6 +10,7 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CSoyleGeomKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
@@ -35,7 +36,7 @@ void CSoyleGeomKBList::AddClipFormats(CVnChangeView* link) {
   if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddColumnClipFormats(link);
 }
 
-COleDataSource* CSoyleGeomKBList::CreateCopyData() {
+std::unique_ptr<COleDataSource> CSoyleGeomKBList::CreateCopyData() {
   return CreateBeamClipData(kClipAllColumns, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) static_cast<CSoylOpplVnElem*>(GetNext(p))->WriteClip(ar);

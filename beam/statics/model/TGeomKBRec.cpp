@@ -15,6 +15,7 @@
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CTGeomKBRec)
@@ -42,7 +43,7 @@ std::unique_ptr<CZebTreeNode> CTGeomKBRec::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
 }
 
-COleDataSource* CTGeomKBRec::CreateCopyData() {
+std::unique_ptr<COleDataSource> CTGeomKBRec::CreateCopyData() {
   return CreateBeamClipData(kClipOneGeometry, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetInt(kColKind));
     WriteClip(ar);

@@ -11,6 +11,7 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CTverrGeomKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
@@ -42,7 +43,7 @@ void CTverrGeomKBList::AddClipFormats(CVnChangeView* link) {
   if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddGeometryClipFormats(link);
 }
 
-COleDataSource* CTverrGeomKBList::CreateCopyData() {
+std::unique_ptr<COleDataSource> CTverrGeomKBList::CreateCopyData() {
   return CreateBeamClipData(kClipAllGeometries, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     POSITION position = GetHeadPosition();

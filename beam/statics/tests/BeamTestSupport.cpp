@@ -20,6 +20,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_DYNCREATE(CBeamFileDocument, CZebDocument)
 
@@ -75,7 +76,7 @@ int CAnsweringSink::ShowMessageBox(const std::string& text, UINT type, UINT) {
   return answer;
 }
 
-COleDataSource* CMemoryBeamClipboard::CreateDataSource(UINT format, std::vector<BYTE> bytes) {
+std::unique_ptr<COleDataSource> CMemoryBeamClipboard::CreateDataSource(UINT format, std::vector<BYTE> bytes) {
   m_data.clear();
   m_data[format] = std::move(bytes);
   return nullptr;  // the tests read the bytes from here

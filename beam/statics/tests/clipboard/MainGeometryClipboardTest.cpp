@@ -17,6 +17,7 @@
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "platform/gui/OleDataObject.h"
+#include "platform/gui/OleDataSource.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/gui/OleDataObject.h"
+#include "platform/gui/OleDataSource.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/OleDataObject.h"
+#include "platform/gui/OleDataSource.h"
 
 namespace {
 

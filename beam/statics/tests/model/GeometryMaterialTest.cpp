@@ -12,6 +12,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/gui/OleDataObject.h"
+#include "platform/gui/OleDataSource.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "framework/data/binding/ZebTreeNode.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_SERIAL(CVnDataSource, CObject, VERSIONABLE_SCHEMA | 510)
 
@@ -148,7 +149,7 @@ BOOL CVnDataSource::CanPasteForLink(CVnChangeView* link) { return CanCopyForLink
 BOOL CVnDataSource::IsEditableData() { return IsInputData(); }
 CObject* CVnDataSource::GetEditTarget(CVnChangeView*) { return this; }
 void CVnDataSource::RemoveChild(CVnDataSource*) {}
-COleDataSource* CVnDataSource::CreateCopyData() { return nullptr; }
+CVnClipDataPtr CVnDataSource::CreateCopyData() { return nullptr; }
 void CVnDataSource::PasteData(COleDataObject*) {}
 CVnDataSource* CVnDataSource::GetParent() const { return nullptr; }
 DWORD CVnDataSource::GetViewCalcFlags(CVnChangeView*) { return GetCalcFlags(); }

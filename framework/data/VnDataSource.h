@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/data/VnClipData.h"
 #include "platform/base/IdMap.h"
 #include "platform/base/Object.h"
 
@@ -29,7 +30,6 @@ class CVnSpreadInfoCell;
 class CVnUndoItem;
 class CZebDocument;
 class CZebTreeNode;
-class COleDataSource;
 class COleDataObject;
 
 class CVnDataSource : public CObject {
@@ -113,8 +113,8 @@ class CVnDataSource : public CObject {
   // Non-null when the link's tree entry may be selected for editing.
   virtual CObject* GetEditTarget(CVnChangeView* link);
   virtual void RemoveChild(CVnDataSource* child);
-  // A clipboard object with the data, or none; the caller owns it.
-  virtual COleDataSource* CreateCopyData();
+  // A new clipboard object with the data, or none.
+  virtual CVnClipDataPtr CreateCopyData();
   virtual void PasteData(COleDataObject* data);
   virtual CVnDataSource* GetParent() const;
   virtual DWORD GetViewCalcFlags(CVnChangeView* link);

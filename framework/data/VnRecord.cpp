@@ -2,10 +2,10 @@
 // reaction to a value change and the replacement by a record of another type.
 #include "framework/data/VnRecord.h"
 
-#include <cfloat>
-#include <climits>
+#include <limits>
 #include <type_traits>
 
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordInfoMap.h"
@@ -202,16 +202,15 @@ CTime CVnRecord::GetTime(int column) {
 }
 
 std::string CVnRecord::GetString(int column) {
-  switch (GetColumnType(column)) {
-    case CVnColInfo::kString:
-      return *static_cast<std::string*>(GetColumnAddress(column));
-    case CVnColInfo::kByte:
-      return LoadString(GetByte(column));
-    case CVnColInfo::kInt:
-      return LoadString(static_cast<UINT>(GetInt(column)));
-    default:
+  return VisitColumnType(GetColumnType(column), [this, column](auto kind) -> std::string {
+    using Kind = decltype(kind);
+    if constexpr (Kind::kType == CVnColInfo::kString)
+      return Kind::At(GetColumnAddress(column));
+    else if constexpr (Kind::kType == CVnColInfo::kByte || Kind::kType == CVnColInfo::kInt)
+      return LoadString(static_cast<UINT>(Kind::Read(this, column)));
+    else
       return std::string();
-  }
+  });
 }
 
 CVnRecord* CVnRecord::GetPointer(int column) {
@@ -469,22 +468,17 @@ BOOL CVnRecord::IsColumnValid(int column) {
 
 BOOL CVnRecord::IsOverLimit(int column) {
   if (!IsUtilisationColumn(column) || !IsColumnValid(column)) return FALSE;
-  switch (GetColumnType(column)) {
-    case CVnColInfo::kInt: {
-      const int value = GetInt(column);
-      return value > 1 && value != INT_MAX;
-    }
-    case CVnColInfo::kFloat: {
-      const float value = GetFloat(column);
-      return value > 1.0f && value != FLT_MAX;
-    }
-    case CVnColInfo::kDouble: {
-      const double value = GetDouble(column);
-      return value > 1.0 && value != DBL_MAX;
-    }
-    default:
+  return VisitColumnType(GetColumnType(column), [this, column](auto kind) -> BOOL {
+    using Kind = decltype(kind);
+    using Value = typename Kind::Value;
+    constexpr WORD type = Kind::kType;
+    if constexpr (type == CVnColInfo::kInt || type == CVnColInfo::kFloat || type == CVnColInfo::kDouble) {
+      const Value value = Kind::Read(this, column);
+      return value > 1 && value != std::numeric_limits<Value>::max();
+    } else {
       return FALSE;
-  }
+    }
+  });
 }
 
 // --- Retype and defaults -----------------------------------------------------------------

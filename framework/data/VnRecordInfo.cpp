@@ -2,6 +2,7 @@
 
 #include "framework/data/VnBoolColInfo.h"
 #include "framework/data/VnByteColInfo.h"
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnFloatColInfo.h"
 #include "framework/data/VnIntColInfo.h"
 #include "framework/data/VnLongColInfo.h"
@@ -111,34 +112,11 @@ void CVnRecordInfo::ApplyDefaults(CVnRecord* record) const {
 }
 
 void CVnRecordInfo::ApplyColumnDefault(const CVnColInfo& info, void* value) {
-  switch (info.m_wType) {
-    case CVnColInfo::kByte:
-      *static_cast<BYTE*>(value) = info.GetByteDefault();
-      break;
-    case CVnColInfo::kBool:
-      *static_cast<BOOL*>(value) = info.GetBoolDefault();
-      break;
-    case CVnColInfo::kInt:
-      *static_cast<int*>(value) = info.GetIntDefault();
-      break;
-    case CVnColInfo::kLong:
-      *static_cast<LONG*>(value) = info.GetLongDefault();
-      break;
-    case CVnColInfo::kFloat:
-      *static_cast<float*>(value) = info.GetFloatDefault();
-      break;
-    case CVnColInfo::kDouble:
-      *static_cast<double*>(value) = info.GetDoubleDefault();
-      break;
-    case CVnColInfo::kString:
-      *static_cast<std::string*>(value) = info.GetDefaultString();
-      break;
-    case CVnColInfo::kTime:
-      *static_cast<CTime*>(value) = info.GetDefaultTime();
-      break;
-    default:
-      break;  // pointer columns keep their target
-  }
+  VisitColumn(info, [&info, value](auto kind) {
+    using Kind = decltype(kind);
+    // Pointer columns keep their target.
+    if constexpr (Kind::kType != CVnColInfo::kPointer) Kind::At(value) = Kind::DefaultOf(info);
+  });
 }
 
 std::string CVnRecordInfo::GetLimitsSection() const {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/data/VnArchiveSession.h"
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordInfo.h"
 #include "platform/base/Archive.h"
@@ -33,36 +34,22 @@ int StoredIndexOf(CArchive& ar, const CVnRecord* target) {
 void CVnRecordInfo::WriteValues(CArchive& ar, CVnRecord* record) const {
   for (const auto& [id, info] : m_columns) {
     void* value = reinterpret_cast<BYTE*>(record) + info->m_nOffset;
-    switch (info->m_wType) {
-      case CVnColInfo::kByte:
-        ar << *static_cast<BYTE*>(value);
-        break;
-      case CVnColInfo::kBool:
-      case CVnColInfo::kInt:
-      case CVnColInfo::kLong:
-        ar << static_cast<std::int32_t>(*static_cast<int*>(value));
-        break;
-      case CVnColInfo::kFloat:
-        ar << *static_cast<float*>(value);
-        break;
-      case CVnColInfo::kDouble:
-        ar << *static_cast<double*>(value);
-        break;
-      case CVnColInfo::kString:
-        ar.WriteString(*static_cast<std::string*>(value));
-        break;
-      case CVnColInfo::kTime:
-        ar.WriteTime(*static_cast<CTime*>(value));
-        break;
-      case CVnColInfo::kPointer: {
-        auto* member = static_cast<CVnRecordPtr*>(value);
-        if (member->m_pTarget) member->m_nStoredIndex = StoredIndexOf(ar, member->m_pTarget);
-        member->Serialize(ar);
-        break;
+    VisitColumn(*info, [&ar, value](auto kind) {
+      using Kind = decltype(kind);
+      auto& member = Kind::At(value);
+      if constexpr (Kind::kType == CVnColInfo::kPointer) {
+        if (member.m_pTarget) member.m_nStoredIndex = StoredIndexOf(ar, member.m_pTarget);
+        member.Serialize(ar);
+      } else if constexpr (Kind::kInt32) {
+        ar << static_cast<std::int32_t>(member);
+      } else if constexpr (Kind::kType == CVnColInfo::kString) {
+        ar.WriteString(member);
+      } else if constexpr (Kind::kType == CVnColInfo::kTime) {
+        ar.WriteTime(member);
+      } else {
+        ar << member;  // byte, float, double
       }
-      default:
-        break;
-    }
+    });
   }
 }
 
@@ -80,46 +67,33 @@ void CVnRecordInfo::ReadValues(CArchive& ar, CVnRecord* record) const {
     if (!present) {
       ApplyColumnDefault(*info, value);
     } else {
-      switch (info->m_wType) {
-        case CVnColInfo::kByte:
-          ar >> *static_cast<BYTE*>(value);
-          break;
-        case CVnColInfo::kBool:
-        case CVnColInfo::kInt:
+      VisitColumn(*info, [&ar, value, shortForms](auto kind) {
+        using Kind = decltype(kind);
+        auto& member = Kind::At(value);
+        if constexpr (Kind::kType == CVnColInfo::kPointer) {
+          member.Serialize(ar);
+        } else if constexpr (Kind::kType == CVnColInfo::kBool || Kind::kType == CVnColInfo::kInt) {
           if (shortForms) {
             std::int16_t small;
             ar >> small;
-            *static_cast<int*>(value) = small;
+            member = small;
           } else {
             std::int32_t full;
             ar >> full;
-            *static_cast<int*>(value) = full;
+            member = full;
           }
-          break;
-        case CVnColInfo::kLong: {
+        } else if constexpr (Kind::kType == CVnColInfo::kLong) {
           std::int32_t full;
           ar >> full;
-          *static_cast<LONG*>(value) = full;
-          break;
+          member = full;
+        } else if constexpr (Kind::kType == CVnColInfo::kString) {
+          member = ar.ReadString();
+        } else if constexpr (Kind::kType == CVnColInfo::kTime) {
+          member = ar.ReadTime();
+        } else {
+          ar >> member;  // byte, float, double
         }
-        case CVnColInfo::kFloat:
-          ar >> *static_cast<float*>(value);
-          break;
-        case CVnColInfo::kDouble:
-          ar >> *static_cast<double*>(value);
-          break;
-        case CVnColInfo::kString:
-          *static_cast<std::string*>(value) = ar.ReadString();
-          break;
-        case CVnColInfo::kTime:
-          *static_cast<CTime*>(value) = ar.ReadTime();
-          break;
-        case CVnColInfo::kPointer:
-          static_cast<CVnRecordPtr*>(value)->Serialize(ar);
-          break;
-        default:
-          break;
-      }
+      });
     }
     if (flags & kFlagColumnHook) record->ReadColumnHook(id, ar);
   }

@@ -5,6 +5,7 @@
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
@@ -630,38 +631,26 @@ BOOL CVnRecordList::IsNameUnique(CVnRecord* record, int column, const std::strin
 
 int CompareRecordColumns(CVnRecord* a, CVnRecord* b, int column) {
   auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-  switch (a->GetColumnType(column)) {
-    case CVnColInfo::kByte:
-      return sign(a->GetByte(column), b->GetByte(column));
-    case CVnColInfo::kBool:
-    case CVnColInfo::kInt:
-    case CVnColInfo::kLong:
-      return sign(a->GetInt(column), b->GetInt(column));
-    case CVnColInfo::kFloat: {
-      const float d = a->GetFloat(column) - b->GetFloat(column);
+  return VisitColumnType(a->GetColumnType(column), [&](auto kind) -> int {
+    using Kind = decltype(kind);
+    constexpr WORD type = Kind::kType;
+    if constexpr (type == CVnColInfo::kFloat || type == CVnColInfo::kDouble) {
+      const auto d = Kind::Read(a, column) - Kind::Read(b, column);
       return d < 0 ? -1 : (d > 0 ? 1 : 0);
-    }
-    case CVnColInfo::kDouble: {
-      const double d = a->GetDouble(column) - b->GetDouble(column);
-      return d < 0 ? -1 : (d > 0 ? 1 : 0);
-    }
-    case CVnColInfo::kString: {
-      const int c = a->GetString(column).compare(b->GetString(column));
+    } else if constexpr (type == CVnColInfo::kString) {
+      const int c = Kind::Read(a, column).compare(Kind::Read(b, column));
       return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    case CVnColInfo::kTime:
-      return sign(a->GetTime(column), b->GetTime(column));
-    case CVnColInfo::kPointer: {
-      CVnRecord* x = a->GetPointer(column);
-      CVnRecord* y = b->GetPointer(column);
+    } else if constexpr (type == CVnColInfo::kPointer) {
+      CVnRecord* x = Kind::Read(a, column);
+      CVnRecord* y = Kind::Read(b, column);
       if (x == y) return 0;
       if (!x) return -1;
       if (!y) return 1;
       return sign(x->GetIndex(), y->GetIndex());
+    } else {
+      return sign(Kind::Read(a, column), Kind::Read(b, column));  // byte, bool, int, long, time
     }
-    default:
-      return 0;
-  }
+  });
 }
 
 void CVnRecordList::SortRun(int column, BOOL ascending, Node* first, int length) {

@@ -2,8 +2,10 @@
 // attaching and detaching, copying and comparing.
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
@@ -290,7 +292,8 @@ BOOL CVnRecord::ReplaceChildList(CVnRecordList* oldList, CVnRecordList* newList,
     newList->AttachToRecord(this);
     if (recorded && oldList) {
       oldList->SetOwnerRecord(nullptr);
-      item->m_bOwnsOldList = TRUE;  // the item holds the replaced list now
+      // The item holds an owned replaced list now.
+      if (oldList->IsOwned()) item->HoldReplacedList(std::unique_ptr<CVnRecordList>(oldList));
     }
   }
   if (!recorded && oldList) {
@@ -336,32 +339,18 @@ void CVnRecord::CopyValues(CVnRecord* other, int count, BOOL notify) {
     if ((target->m_wFlags | source->m_wFlags) & CVnColInfo::kTypeColumn) continue;
     void* dst = ::GetColumnAddress(this, mine, to);
     void* src = ::GetColumnAddress(other, theirs, from);
-    switch (target->m_wType) {
-      case CVnColInfo::kByte:
-        *static_cast<BYTE*>(dst) = *static_cast<BYTE*>(src);
-        break;
-      case CVnColInfo::kBool:
-      case CVnColInfo::kInt:
-      case CVnColInfo::kLong:
-      case CVnColInfo::kFloat:
-        std::memcpy(dst, src, 4);
-        break;
-      case CVnColInfo::kDouble:
-        *static_cast<double*>(dst) = *static_cast<double*>(src);
-        break;
-      case CVnColInfo::kString:
-        *static_cast<std::string*>(dst) = *static_cast<std::string*>(src);
-        break;
-      case CVnColInfo::kTime:
-        *static_cast<CTime*>(dst) = *static_cast<CTime*>(src);
-        break;
-      case CVnColInfo::kPointer:
-        SetPointer(static_cast<CVnRecordPtr*>(src)->m_pTarget, to);
-        break;
-      default:
-        continue;
-    }
-    if (notify) NotifyChange(this, 0, nullptr, to, -1, FALSE);
+    const bool copied = VisitColumn(*target, [&](auto kind) {
+      using Kind = decltype(kind);
+      using Value = typename Kind::Value;
+      if constexpr (Kind::kType == CVnColInfo::kPointer)
+        SetPointer(Kind::At(src).m_pTarget, to);
+      else if constexpr (std::is_trivially_copyable_v<Value>)
+        std::memcpy(dst, src, sizeof(Value));  // bit for bit
+      else
+        Kind::At(dst) = Kind::At(src);
+      return true;
+    });
+    if (copied && notify) NotifyChange(this, 0, nullptr, to, -1, FALSE);
   }
 }
 
@@ -387,35 +376,13 @@ BOOL CVnRecord::HasEqualValues(CVnRecord* other, int count) {
       continue;
     const void* x = ::GetColumnAddress(this, mine, a);
     const void* y = ::GetColumnAddress(other, theirs, b);
-    BOOL equal = TRUE;
-    switch (left->m_wType) {
-      case CVnColInfo::kByte:
-        equal = *static_cast<const BYTE*>(x) == *static_cast<const BYTE*>(y);
-        break;
-      case CVnColInfo::kBool:
-      case CVnColInfo::kInt:
-      case CVnColInfo::kLong:
-        equal = *static_cast<const int*>(x) == *static_cast<const int*>(y);
-        break;
-      case CVnColInfo::kFloat:
-        equal = *static_cast<const float*>(x) == *static_cast<const float*>(y);
-        break;
-      case CVnColInfo::kDouble:
-        equal = *static_cast<const double*>(x) == *static_cast<const double*>(y);
-        break;
-      case CVnColInfo::kString:
-        equal = *static_cast<const std::string*>(x) == *static_cast<const std::string*>(y);
-        break;
-      case CVnColInfo::kTime:
-        equal = *static_cast<const CTime*>(x) == *static_cast<const CTime*>(y);
-        break;
-      case CVnColInfo::kPointer:
-        equal =
-            static_cast<const CVnRecordPtr*>(x)->m_pTarget == static_cast<const CVnRecordPtr*>(y)->m_pTarget;
-        break;
-      default:
-        break;
-    }
+    const BOOL equal = VisitColumn(*left, [x, y](auto kind) -> BOOL {
+      using Kind = decltype(kind);
+      if constexpr (Kind::kType == CVnColInfo::kPointer)
+        return Kind::At(x).m_pTarget == Kind::At(y).m_pTarget;
+      else
+        return Kind::At(x) == Kind::At(y);
+    });
     if (!equal) return FALSE;
   }
   return TRUE;

@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <climits>
 
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/settings/VnCountrySettings.h"
@@ -20,44 +21,35 @@ const char kOverflowText[] = "****";
 void CVnRecord::GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId) {
   text.clear();
   const BOOL thousands = (textFlags & VNTF_THOUSANDS) != 0;
-  switch (GetColumnType(column)) {
-    case CVnColInfo::kByte:
-    case CVnColInfo::kInt: {
-      const int value = GetColumnType(column) == CVnColInfo::kByte ? GetByte(column) : GetInt(column);
+  VisitColumnType(GetColumnType(column), [&](auto kind) {
+    using Kind = decltype(kind);
+    constexpr WORD type = Kind::kType;
+    if constexpr (type == CVnColInfo::kByte || type == CVnColInfo::kInt) {
+      const int value = Kind::Read(this, column);
       if (textFlags & VNTF_STRING_TABLE)
         text = LoadString(baseId + static_cast<UINT>(value));
       else if (GetColumnFlags(column) & CVnColInfo::kStringId)
         text = LoadString(static_cast<UINT>(value));
-      else if (GetColumnType(column) == CVnColInfo::kByte)
+      else if constexpr (type == CVnColInfo::kByte)
         GetByteText(static_cast<BYTE>(value), text, column, thousands);
       else
         GetIntText(value, text, column, thousands);
-      break;
+    } else if constexpr (type == CVnColInfo::kBool) {
+      text = LoadString(Kind::Read(this, column) ? kYesText : kNoText);
+    } else if constexpr (type == CVnColInfo::kLong) {
+      GetLongText(Kind::Read(this, column), text, column, thousands);
+    } else if constexpr (type == CVnColInfo::kFloat) {
+      GetFloatText(Kind::Read(this, column), text, column, thousands);
+    } else if constexpr (type == CVnColInfo::kDouble) {
+      GetDoubleText(Kind::Read(this, column), text, column, thousands);
+    } else if constexpr (type == CVnColInfo::kString) {
+      text = Kind::Read(this, column);
+    } else if constexpr (type == CVnColInfo::kTime) {
+      FormatTimeValue(Kind::Read(this, column), text, column, textFlags);
+    } else {
+      FormatPointerValue(Kind::Read(this, column), text, column, textFlags);
     }
-    case CVnColInfo::kBool:
-      text = LoadString(GetInt(column) ? kYesText : kNoText);
-      break;
-    case CVnColInfo::kLong:
-      GetLongText(GetInt(column), text, column, thousands);
-      break;
-    case CVnColInfo::kFloat:
-      GetFloatText(GetFloat(column), text, column, thousands);
-      break;
-    case CVnColInfo::kDouble:
-      GetDoubleText(GetDouble(column), text, column, thousands);
-      break;
-    case CVnColInfo::kString:
-      text = GetString(column);
-      break;
-    case CVnColInfo::kTime:
-      FormatTimeValue(GetTime(column), text, column, textFlags);
-      break;
-    case CVnColInfo::kPointer:
-      FormatPointerValue(GetPointer(column), text, column, textFlags);
-      break;
-    default:
-      break;
-  }
+  });
 }
 
 void CVnRecord::GetByteText(BYTE value, std::string& text, int column, BOOL thousands) {

@@ -53,7 +53,7 @@ BOOL CProLibProfilTabellHolder::CanPasteForLink(CVnChangeView* link) {
   return m_pProfiles ? m_pProfiles->CanPasteForLink(link) : FALSE;
 }
 
-COleDataSource* CProLibProfilTabellHolder::CreateCopyData() {
+CVnClipDataPtr CProLibProfilTabellHolder::CreateCopyData() {
   return m_pProfiles ? m_pProfiles->CreateCopyData() : nullptr;
 }
 

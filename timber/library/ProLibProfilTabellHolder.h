@@ -41,7 +41,7 @@ class CProLibProfilTabellHolder : public CVnRecord {
   BOOL CanCopyForLink(CVnChangeView* link) override;
   BOOL CanCutForLink(CVnChangeView* link) override;
   BOOL CanPasteForLink(CVnChangeView* link) override;
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
   // The profile list's answer.
   DWORD GetViewCalcFlags(CVnChangeView* link) override;

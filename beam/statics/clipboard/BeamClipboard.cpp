@@ -40,7 +40,8 @@ UINT GetBeamClipFormat(BeamClipFormat format) {
   return g_pBeamClipboard ? g_pBeamClipboard->GetFormat(format) : 0;
 }
 
-COleDataSource* CreateBeamClipData(BeamClipFormat format, const std::function<void(CArchive&)>& write) {
+CVnClipDataPtr CreateBeamClipData(BeamClipFormat format,
+                                                   const std::function<void(CArchive&)>& write) {
   const UINT id = GetBeamClipFormat(format);
   if (!id) return nullptr;
   CSharedFile file(kClipGrowBytes);

@@ -11,14 +11,15 @@
 // is exchanged.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/data/VnClipData.h"
 #include "platform/base/Types.h"
 
 class CArchive;
 class COleDataObject;
-class COleDataSource;
 
 // The data-group formats of the beam model, in the order the application
 // registers them.
@@ -42,9 +43,8 @@ class CBeamClipboard {
 
   // The id the application registered for the format; 0 when it has none.
   virtual UINT GetFormat(BeamClipFormat format) = 0;
-  // A new clipboard data object offering the bytes under the format id; the
-  // caller owns it.
-  virtual COleDataSource* CreateDataSource(UINT format, std::vector<BYTE> bytes) = 0;
+  // A new clipboard data object offering the bytes under the format id.
+  virtual CVnClipDataPtr CreateDataSource(UINT format, std::vector<BYTE> bytes) = 0;
   virtual BOOL IsDataAvailable(COleDataObject* data, UINT format) = 0;
   virtual std::vector<BYTE> GetData(COleDataObject* data, UINT format) = 0;
 
@@ -60,9 +60,9 @@ CBeamClipboard* GetBeamClipboard();
 UINT GetBeamClipFormat(BeamClipFormat format);
 
 // Writes a stream through the function and offers it under the format: a new
-// data object the caller owns, or none when the format has no id or the
-// writing failed.
-COleDataSource* CreateBeamClipData(BeamClipFormat format, const std::function<void(CArchive&)>& write);
+// data object, or none when the format has no id or the writing failed.
+CVnClipDataPtr CreateBeamClipData(BeamClipFormat format,
+                                                   const std::function<void(CArchive&)>& write);
 
 // Whether the data object offers the format.
 BOOL HasBeamClipData(COleDataObject* data, BeamClipFormat format);

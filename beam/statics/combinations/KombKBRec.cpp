@@ -163,10 +163,10 @@ std::unique_ptr<CZebTreeNode> CKombKBRec::CreateTreeNode(CVnChangeView* link) {
   }
 }
 
-COleDataSource* CKombKBRec::CreateCopyData() { return CopyToClipboard(); }
+CVnClipDataPtr CKombKBRec::CreateCopyData() { return CopyToClipboard(); }
 void CKombKBRec::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CKombKBRec::CopyToClipboard() {
+CVnClipDataPtr CKombKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneCombination, [this](CArchive& ar) { WriteClip(ar); });
 }
 

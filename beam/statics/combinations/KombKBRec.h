@@ -45,7 +45,7 @@ class CKombKBRec : public CKombVnRec {
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // CopyToClipboard and PasteFromClipboard.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
   // Copy and paste for the combination's own page only.
   BOOL CanCopyForLink(CVnChangeView* link) override;
@@ -74,7 +74,7 @@ class CKombKBRec : public CKombVnRec {
   virtual void ReadClip(CArchive& ar);
   virtual std::unique_ptr<CKombKBInfo> CreateInfo();
   // "ZEBW Lodmar En Kombinasjon": WriteClip.
-  virtual COleDataSource* CopyToClipboard();
+  virtual CVnClipDataPtr CopyToClipboard();
   // Appends the pasted combination to the list.
   virtual void PasteFromClipboard(COleDataObject* data);
   // Asked for every combination before a load case is cut or deleted, with

@@ -73,10 +73,10 @@ CVnChangeView* CKombinasjonerKBList::GetChangeView(int index, BOOL existingOnly)
   return link;
 }
 
-COleDataSource* CKombinasjonerKBList::CreateCopyData() { return CopyToClipboard(); }
+CVnClipDataPtr CKombinasjonerKBList::CreateCopyData() { return CopyToClipboard(); }
 void CKombinasjonerKBList::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CKombinasjonerKBList::CopyToClipboard() {
+CVnClipDataPtr CKombinasjonerKBList::CopyToClipboard() {
   return CreateBeamClipData(kClipAllCombinations, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) {

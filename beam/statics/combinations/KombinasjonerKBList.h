@@ -34,7 +34,7 @@ class CKombinasjonerKBList : public CBeamClipList {
   // 0 the list view with both combination formats, 1 the result list view.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   // CopyToClipboard and PasteFromClipboard.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;
 
@@ -53,7 +53,7 @@ class CKombinasjonerKBList : public CBeamClipList {
   // --- Operations ------------------------------------------------------------------------
   // "ZEBW Lodmar Alle Kombinasjoner": int32 count, then each combination's
   // WriteClip.
-  virtual COleDataSource* CopyToClipboard();
+  virtual CVnClipDataPtr CopyToClipboard();
   // The "all" format replaces the list; else the "one" format appends.
   virtual void PasteFromClipboard(COleDataObject* data);
   // The combination chapter of the report: the heading

@@ -25,7 +25,7 @@ constexpr double kWeightFactor = 1e-8;
 CEgenLastKBRec::CEgenLastKBRec() = default;
 CEgenLastKBRec::~CEgenLastKBRec() = default;
 
-COleDataSource* CEgenLastKBRec::CopyToClipboard() {
+CVnClipDataPtr CEgenLastKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneLoadCase, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(1);
     WriteClip(ar);

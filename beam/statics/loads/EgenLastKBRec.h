@@ -16,7 +16,7 @@ class CEgenLastKBRec : public CLastKBRec {
   ~CEgenLastKBRec() override;
 
   // "ZEBW Lodmar Et Lasttilfelle" with the marker 1 and the case's row.
-  COleDataSource* CopyToClipboard() override;
+  CVnClipDataPtr CopyToClipboard() override;
   int IsSelfWeight() override;
   // The case's loads follow the spans by themselves: it asks nothing and
   // lets the span go.

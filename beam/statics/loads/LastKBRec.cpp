@@ -95,10 +95,10 @@ std::unique_ptr<CZebTreeNode> CLastKBRec::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
 }
 
-COleDataSource* CLastKBRec::CreateCopyData() { return CopyToClipboard(); }
+CVnClipDataPtr CLastKBRec::CreateCopyData() { return CopyToClipboard(); }
 void CLastKBRec::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CLastKBRec::CopyToClipboard() {
+CVnClipDataPtr CLastKBRec::CopyToClipboard() {
   return CreateBeamClipData(kClipOneLoadCase, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(IsSelfWeight());
     WriteClip(ar);

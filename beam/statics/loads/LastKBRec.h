@@ -39,7 +39,7 @@ class CLastKBRec : public CLastVnRec {
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // CopyToClipboard and PasteFromClipboard.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;
   BOOL CanPasteForLink(CVnChangeView* link) override;
@@ -69,7 +69,7 @@ class CLastKBRec : public CLastVnRec {
 
   // "ZEBW Lodmar Et Lasttilfelle": int32 self-weight marker, the case's
   // row, and (marker 0) its single loads.
-  virtual COleDataSource* CopyToClipboard();
+  virtual CVnClipDataPtr CopyToClipboard();
   // Appends the pasted load case to the list.
   virtual void PasteFromClipboard(COleDataObject* data);
   // The case's clipboard parts after the marker: the case's row and, unless

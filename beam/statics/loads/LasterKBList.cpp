@@ -43,10 +43,10 @@ void CLasterKBList::AddClipFormats(CVnChangeView* link) {
   AddClipTemplates(link, {kClipAllLoadCases, kClipOneLoadCase});
 }
 
-COleDataSource* CLasterKBList::CreateCopyData() { return CopyToClipboard(); }
+CVnClipDataPtr CLasterKBList::CreateCopyData() { return CopyToClipboard(); }
 void CLasterKBList::PasteData(COleDataObject* data) { PasteFromClipboard(data); }
 
-COleDataSource* CLasterKBList::CopyToClipboard() {
+CVnClipDataPtr CLasterKBList::CopyToClipboard() {
   return CreateBeamClipData(kClipAllLoadCases, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) {

@@ -30,13 +30,13 @@ class CLasterKBList : public CBeamClipList {
   // confirm its removal (FALSE on Cancel).
   BOOL CanEditRecord(CVnRecord* record) override;
   // CopyToClipboard and PasteFromClipboard.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
 
   // --- Operations of the load-case list ---------------------------------------------
   // "ZEBW Lodmar Alle Lasttilfeller": int32 count, then per case int32
   // self-weight marker, its row and (marker 0) its single loads.
-  virtual COleDataSource* CopyToClipboard();
+  virtual CVnClipDataPtr CopyToClipboard();
   // The "all" format replaces the list; else the "one" format appends.
   virtual void PasteFromClipboard(COleDataObject* data);
   // The load-case chapter of the report: the heading "Lasttilfeller", then

@@ -32,7 +32,7 @@ BOOL CGenMatKBRec::ValidateEdit(void*, DWORD flags, CObject*, int column) {
   return TRUE;
 }
 
-COleDataSource* CGenMatKBRec::CreateCopyData() {
+CVnClipDataPtr CGenMatKBRec::CreateCopyData() {
   return CreateBeamClipData(kClipMaterial, [this](CArchive& ar) {
     CGenMatKBInfo info;
     info.Init(GetRunRecord());

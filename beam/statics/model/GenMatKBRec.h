@@ -18,7 +18,7 @@ class CGenMatKBRec : public CGenMatVnRec {
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // The rows of the material grid description under "ZEBW Lodmar
   // Materialdata".
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   // The input check of the material.

@@ -53,7 +53,7 @@ CVnChangeView* CKnuteOpplKBList::GetChangeView(int index, BOOL existingOnly) {
   return link;
 }
 
-COleDataSource* CKnuteOpplKBList::CreateCopyData() {
+CVnClipDataPtr CKnuteOpplKBList::CreateCopyData() {
   return CreateBeamClipData(kClipMainGeometry, [this](CArchive& ar) { WriteMainGeometry(ar); });
 }
 

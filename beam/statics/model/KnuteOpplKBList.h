@@ -23,7 +23,7 @@ class CKnuteOpplKBList : public CVnRecordList {
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   // The main geometry under "ZEBW Lodmar Hovedgeometri": the span block,
   // int32 support count, then each support's row.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;
   BOOL CanPasteForLink(CVnChangeView* link) override;

@@ -44,7 +44,7 @@ std::unique_ptr<CZebTreeNode> CSoylOpplVnElem::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
 }
 
-COleDataSource* CSoylOpplVnElem::CreateCopyData() {
+CVnClipDataPtr CSoylOpplVnElem::CreateCopyData() {
   return CreateBeamClipData(kClipOneColumn, [this](CArchive& ar) { WriteClip(ar); });
 }
 

@@ -45,7 +45,7 @@ class CSoylOpplVnElem : public CVnElemData {
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // One column under "ZEBW Lodmar En Søylegeometri".
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   // Appends the column of the one-column format to the owning list.
   void PasteData(COleDataObject* data) override;
   BOOL CanCopyForLink(CVnChangeView* link) override;

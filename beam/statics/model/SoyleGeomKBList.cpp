@@ -36,7 +36,7 @@ void CSoyleGeomKBList::AddClipFormats(CVnChangeView* link) {
   if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddColumnClipFormats(link);
 }
 
-COleDataSource* CSoyleGeomKBList::CreateCopyData() {
+CVnClipDataPtr CSoyleGeomKBList::CreateCopyData() {
   return CreateBeamClipData(kClipAllColumns, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) static_cast<CSoylOpplVnElem*>(GetNext(p))->WriteClip(ar);

@@ -22,7 +22,7 @@ class CSoyleGeomKBList : public CBeamClipList {
   BOOL CanEditRecord(CVnRecord* record) override;
   // Every column under "ZEBW Lodmar Alle Søylegeometrier": int32 count, then
   // each column's row.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   // The "all" format replaces the list, else the "one" format appends.
   void PasteData(COleDataObject* data) override;
 

@@ -42,7 +42,7 @@ std::unique_ptr<CZebTreeNode> CTGeomKBRec::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
 }
 
-COleDataSource* CTGeomKBRec::CreateCopyData() {
+CVnClipDataPtr CTGeomKBRec::CreateCopyData() {
   return CreateBeamClipData(kClipOneGeometry, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetInt(kColKind));
     WriteClip(ar);

@@ -18,7 +18,7 @@ class CTGeomKBRec : public CTGeomVnRec {
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // One geometry under "ZEBW Lodmar En Tverrsnittsgeometri": int32 kind,
   // then the geometry's row.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   // Appends the geometry of the one-geometry format to the owning list.
   void PasteData(COleDataObject* data) override;
   // 1 when the data is complete.

@@ -43,7 +43,7 @@ void CTverrGeomKBList::AddClipFormats(CVnChangeView* link) {
   if (CLodviVnRec* root = GetLodviRunRecord(this)) root->AddGeometryClipFormats(link);
 }
 
-COleDataSource* CTverrGeomKBList::CreateCopyData() {
+CVnClipDataPtr CTverrGeomKBList::CreateCopyData() {
   return CreateBeamClipData(kClipAllGeometries, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     POSITION position = GetHeadPosition();

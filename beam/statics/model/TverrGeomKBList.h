@@ -24,7 +24,7 @@ class CTverrGeomKBList : public CBeamClipList {
   BOOL CanEditRecord(CVnRecord* record) override;
   // Every geometry under "ZEBW Lodmar Alle Tverrsnittsgeometrier": int32
   // count, then per geometry int32 kind and its row.
-  COleDataSource* CreateCopyData() override;
+  CVnClipDataPtr CreateCopyData() override;
   // Takes the "all" format (replacing the list) or else the "one" format
   // (appending).
   void PasteData(COleDataObject* data) override;

@@ -75,7 +75,7 @@ int CAnsweringSink::ShowMessageBox(const std::string& text, UINT type, UINT) {
   return answer;
 }
 
-COleDataSource* CMemoryBeamClipboard::CreateDataSource(UINT format, std::vector<BYTE> bytes) {
+CVnClipDataPtr CMemoryBeamClipboard::CreateDataSource(UINT format, std::vector<BYTE> bytes) {
   m_data.clear();
   m_data[format] = std::move(bytes);
   return nullptr;  // the tests read the bytes from here

@@ -77,7 +77,7 @@ class CMemoryBeamClipboard : public CBeamClipboard {
   ~CMemoryBeamClipboard() override { SetBeamClipboard(nullptr); }
 
   UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
-  COleDataSource* CreateDataSource(UINT format, std::vector<BYTE> bytes) override;
+  CVnClipDataPtr CreateDataSource(UINT format, std::vector<BYTE> bytes) override;
   BOOL IsDataAvailable(COleDataObject*, UINT format) override { return m_data.count(format) != 0; }
   std::vector<BYTE> GetData(COleDataObject*, UINT format) override;
 

@@ -6,6 +6,7 @@
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/binding/ZebTreeNode.h"
+#include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_DYNCREATE(CVnChangeView, CObject)
 
@@ -45,7 +46,7 @@ BOOL CVnChangeView::CanPaste() {
   return m_pSource && !m_formats.empty() ? m_pSource->CanPasteForLink(this) : FALSE;
 }
 
-COleDataSource* CVnChangeView::CreateClipboardData() {
+CVnClipDataPtr CVnChangeView::CreateClipboardData() {
   return m_pSource ? m_pSource->CreateCopyData() : nullptr;
 }
 

@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
+#include "framework/data/VnClipData.h"
 #include "platform/base/Object.h"
 
 class CVnDataSource;
 class CZebTreeNode;
-class COleDataSource;
 class COleDataObject;
 
 class CVnChangeView : public CObject {
@@ -46,8 +46,8 @@ class CVnChangeView : public CObject {
   virtual BOOL CanCopy();
   virtual BOOL CanCut();
   virtual BOOL CanPaste();
-  // A clipboard object with the data (the caller owns it), or none.
-  virtual COleDataSource* CreateClipboardData();
+  // A new clipboard object with the data from the source, or none.
+  virtual CVnClipDataPtr CreateClipboardData();
   // Reads a data group from the clipboard object into the data.
   virtual void Paste(COleDataObject* data);
   // The calculation flags the views of the link depend on.

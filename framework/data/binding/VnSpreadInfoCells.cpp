@@ -1,9 +1,10 @@
 // The cells of a grid description: the record behind a cell, typed reading
 // and writing, and the range of a column's values.
-#include <cfloat>
-#include <climits>
+#include <limits>
+#include <optional>
 
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
@@ -150,21 +151,19 @@ BOOL CVnSpreadInfo::GetCellInt(int& value, int gridColumn, int row) {
   int recordColumn = 0;
   CVnRecord* record = GetRecord(gridColumn, row, recordColumn);
   if (!record) return FALSE;
-  switch (record->GetColumnType(recordColumn)) {
-    case CVnColInfo::kByte:
-      value = record->GetByte(recordColumn);
-      break;
-    case CVnColInfo::kPointer: {
-      CVnRecord* target = record->GetPointer(recordColumn);
+  value = VisitColumnType(record->GetColumnType(recordColumn), [&](auto kind) -> int {
+    using Kind = decltype(kind);
+    if constexpr (Kind::kType == CVnColInfo::kByte) {
+      return Kind::Read(record, recordColumn);
+    } else if constexpr (Kind::kType == CVnColInfo::kPointer) {
+      CVnRecord* target = Kind::Read(record, recordColumn);
       CVnRecordList* list = GetColumnList(gridColumn);
       const int index = target && list ? list->IndexOf(target) : -1;
-      value = index + 1;
-      break;
+      return index + 1;
+    } else {
+      return record->GetInt(recordColumn);
     }
-    default:
-      value = record->GetInt(recordColumn);
-      break;
-  }
+  });
   return TRUE;
 }
 
@@ -318,35 +317,30 @@ void CVnSpreadInfo::GetColumnRange(int gridColumn, std::string& low, std::string
       first = FALSE;
       continue;
     }
-    double value = 0.0;
-    switch (type) {
-      case CVnColInfo::kByte:
-        value = record->GetByte(recordColumn);
-        break;
-      case CVnColInfo::kInt:
-      case CVnColInfo::kLong:
-        if (record->GetInt(recordColumn) == INT_MAX) continue;
-        value = record->GetInt(recordColumn);
-        break;
-      case CVnColInfo::kFloat:
-        if (record->GetFloat(recordColumn) >= FLT_MAX) continue;
-        value = record->GetFloat(recordColumn);
-        break;
-      case CVnColInfo::kDouble:
-        if (record->GetDouble(recordColumn) >= DBL_MAX) continue;
-        value = record->GetDouble(recordColumn);
-        break;
-      case CVnColInfo::kTime:
-        value = static_cast<double>(record->GetTime(recordColumn).GetTime());
-        break;
-      case CVnColInfo::kPointer: {
-        CVnRecord* target = record->GetPointer(recordColumn);
-        value = target ? target->GetIndex() : -1;
-        break;
+    // The value as a number; none for a row left out of the range.
+    const std::optional<double> number = VisitColumnType(type, [&](auto kind) -> std::optional<double> {
+      using Kind = decltype(kind);
+      using Value = typename Kind::Value;
+      constexpr WORD kindType = Kind::kType;
+      if constexpr (kindType == CVnColInfo::kByte) {
+        return Kind::Read(record, recordColumn);
+      } else if constexpr (kindType == CVnColInfo::kInt || kindType == CVnColInfo::kLong ||
+                           kindType == CVnColInfo::kFloat || kindType == CVnColInfo::kDouble) {
+        // The type's largest value is left out.
+        const Value v = Kind::Read(record, recordColumn);
+        if (v >= std::numeric_limits<Value>::max()) return std::nullopt;
+        return v;
+      } else if constexpr (kindType == CVnColInfo::kTime) {
+        return static_cast<double>(Kind::Read(record, recordColumn).GetTime());
+      } else if constexpr (kindType == CVnColInfo::kPointer) {
+        CVnRecord* target = Kind::Read(record, recordColumn);
+        return target ? target->GetIndex() : -1;
+      } else {
+        return std::nullopt;  // bool and text columns have no numeric range
       }
-      default:
-        continue;
-    }
+    });
+    if (!number) continue;
+    const double value = *number;
     if (first || value < lowest) {
       lowest = value;
       lowRecord = record;
@@ -363,31 +357,24 @@ void CVnSpreadInfo::GetColumnRange(int gridColumn, std::string& low, std::string
 
   const BOOL sign = (textFlags & 0x01) != 0;
   auto text = [&](CVnRecord* record, int recordColumn, double value, std::string& out) {
-    switch (type) {
-      case CVnColInfo::kByte:
+    VisitColumnType(type, [&](auto kind) {
+      using Kind = decltype(kind);
+      constexpr WORD kindType = Kind::kType;
+      if constexpr (kindType == CVnColInfo::kByte)
         record->GetByteText(static_cast<BYTE>(value), out, recordColumn, sign);
-        break;
-      case CVnColInfo::kInt:
+      else if constexpr (kindType == CVnColInfo::kInt)
         record->GetIntText(static_cast<int>(value), out, recordColumn, sign);
-        break;
-      case CVnColInfo::kLong:
+      else if constexpr (kindType == CVnColInfo::kLong)
         record->GetLongText(static_cast<LONG>(value), out, recordColumn, sign);
-        break;
-      case CVnColInfo::kFloat:
+      else if constexpr (kindType == CVnColInfo::kFloat)
         record->GetFloatText(static_cast<float>(value), out, recordColumn, sign);
-        break;
-      case CVnColInfo::kDouble:
+      else if constexpr (kindType == CVnColInfo::kDouble)
         record->GetDoubleText(value, out, recordColumn, sign);
-        break;
-      case CVnColInfo::kTime:
+      else if constexpr (kindType == CVnColInfo::kTime)
         record->FormatTimeValue(CTime(static_cast<std::int64_t>(value)), out, recordColumn, textFlags);
-        break;
-      case CVnColInfo::kPointer:
-        record->FormatPointerValue(record->GetPointer(recordColumn), out, recordColumn, textFlags);
-        break;
-      default:
-        break;
-    }
+      else if constexpr (kindType == CVnColInfo::kPointer)
+        record->FormatPointerValue(Kind::Read(record, recordColumn), out, recordColumn, textFlags);
+    });
   };
   text(lowRecord, lowColumn, lowest, low);
   text(highRecord, highColumn, highest, high);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -41,26 +42,19 @@ namespace {
 
 // The fewest bytes a value of the type takes in the stream.
 std::uint64_t MinBytes(int type) {
-  switch (type) {
-    case CVnColInfo::kByte:
-    case CVnColInfo::kString:
-      return 1;
-    case CVnColInfo::kDouble:
+  return VisitColumnType(type, [](auto kind) -> std::uint64_t {
+    using Kind = decltype(kind);
+    if constexpr (Kind::kType == CVnColInfo::kByte || Kind::kType == CVnColInfo::kString)
+      return 1;  // a byte; a text's length prefix
+    else if constexpr (Kind::kType == CVnColInfo::kDouble)
       return 8;
-    case CVnColInfo::kBool:
-    case CVnColInfo::kInt:
-    case CVnColInfo::kLong:
-    case CVnColInfo::kFloat:
-    case CVnColInfo::kTime:
-    case CVnColInfo::kPointer:
+    else
       return 4;
-    default:
-      return 0;
-  }
+  });
 }
 
 BOOL IsIntegerType(int type) {
-  return type == CVnColInfo::kBool || type == CVnColInfo::kInt || type == CVnColInfo::kLong;
+  return VisitColumnType(type, [](auto kind) -> BOOL { return decltype(kind)::kInt32; });
 }
 
 // Whether values of the two types are stored alike.
@@ -128,36 +122,23 @@ std::vector<int> CVnSpreadInfo::GetRowTypes(int row, Temporaries& temporaries) {
 // --- Writing ---------------------------------------------------------------------------------
 
 void CVnSpreadInfo::WriteValue(CArchive& ar, int type, CVnRecord* record, int recordColumn, int gridColumn) {
-  switch (type) {
-    case CVnColInfo::kByte:
-      ar << static_cast<BYTE>(record ? record->GetByte(recordColumn) : 0);
-      break;
-    case CVnColInfo::kBool:
-    case CVnColInfo::kInt:
-    case CVnColInfo::kLong:
-      ar << static_cast<std::int32_t>(record ? record->GetInt(recordColumn) : 0);
-      break;
-    case CVnColInfo::kFloat:
-      ar << (record ? record->GetFloat(recordColumn) : 0.0f);
-      break;
-    case CVnColInfo::kDouble:
-      ar << (record ? record->GetDouble(recordColumn) : 0.0);
-      break;
-    case CVnColInfo::kString:
-      ar.WriteString(record ? record->GetString(recordColumn) : std::string());
-      break;
-    case CVnColInfo::kTime:
-      ar.WriteTime(record ? record->GetTime(recordColumn) : CTime());
-      break;
-    case CVnColInfo::kPointer: {
-      CVnRecord* target = record ? record->GetPointer(recordColumn) : nullptr;
+  VisitColumnType(type, [&](auto kind) {
+    using Kind = decltype(kind);
+    using Value = typename Kind::Value;
+    if constexpr (Kind::kType == CVnColInfo::kPointer) {
+      CVnRecord* target = record ? Kind::Read(record, recordColumn) : nullptr;
       CVnRecordList* list = GetColumnList(gridColumn);
       ar << static_cast<std::int32_t>(target && list ? list->IndexOf(target) : -1);
-      break;
+    } else if constexpr (Kind::kInt32) {
+      ar << static_cast<std::int32_t>(record ? Kind::Read(record, recordColumn) : 0);
+    } else if constexpr (Kind::kType == CVnColInfo::kString) {
+      ar.WriteString(record ? Kind::Read(record, recordColumn) : Value());
+    } else if constexpr (Kind::kType == CVnColInfo::kTime) {
+      ar.WriteTime(record ? Kind::Read(record, recordColumn) : Value());
+    } else {
+      ar << (record ? Kind::Read(record, recordColumn) : Value());  // byte, float, double
     }
-    default:
-      break;
-  }
+  });
 }
 
 void CVnSpreadInfo::WriteRecords(CArchive& ar) {
@@ -181,37 +162,27 @@ void CVnSpreadInfo::WriteRecords(CArchive& ar) {
 // --- Reading ---------------------------------------------------------------------------------
 
 CVnSpreadInfo::StreamValue CVnSpreadInfo::ReadValue(CArchive& ar, int type) {
+  // A column of no known type has no value in the stream.
   StreamValue value;
-  value.type = type;
-  switch (type) {
-    case CVnColInfo::kByte: {
+  VisitColumnType(type, [&](auto kind) {
+    using Kind = decltype(kind);
+    value.type = type;
+    if constexpr (Kind::kType == CVnColInfo::kByte) {
       BYTE byte = 0;
       ar >> byte;
       value.integer = byte;
-      break;
-    }
-    case CVnColInfo::kBool:
-    case CVnColInfo::kInt:
-    case CVnColInfo::kLong:
-    case CVnColInfo::kPointer:
+    } else if constexpr (Kind::kInt32 || Kind::kType == CVnColInfo::kPointer) {
       ar >> value.integer;
-      break;
-    case CVnColInfo::kFloat:
+    } else if constexpr (Kind::kType == CVnColInfo::kFloat) {
       ar >> value.single;
-      break;
-    case CVnColInfo::kDouble:
+    } else if constexpr (Kind::kType == CVnColInfo::kDouble) {
       ar >> value.real;
-      break;
-    case CVnColInfo::kString:
+    } else if constexpr (Kind::kType == CVnColInfo::kString) {
       value.text = ar.ReadString();
-      break;
-    case CVnColInfo::kTime:
+    } else {
       value.time = ar.ReadTime();
-      break;
-    default:
-      value.type = -1;  // a column of no known type has no value in the stream
-      break;
-  }
+    }
+  });
   return value;
 }
 
@@ -250,41 +221,32 @@ void CVnSpreadInfo::StoreRow(const std::vector<StreamValue>& values, int row) {
     if (!record) continue;
     const int type = record->GetColumnType(recordColumn);
     if (!SameEncoding(type, value.type)) continue;
-    switch (type) {
-      case CVnColInfo::kByte:
+    VisitColumnType(type, [&, gridColumn = gridColumn](auto kind) {
+      using Kind = decltype(kind);
+      constexpr WORD kindType = Kind::kType;
+      if constexpr (kindType == CVnColInfo::kByte) {
         record->EditByte(static_cast<BYTE>(value.integer), flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kBool:
-      case CVnColInfo::kInt:
+      } else if constexpr (kindType == CVnColInfo::kBool || kindType == CVnColInfo::kInt) {
         record->EditIntOrBool(value.integer, flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kLong:
+      } else if constexpr (kindType == CVnColInfo::kLong) {
         record->EditLong(value.integer, flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kFloat:
+      } else if constexpr (kindType == CVnColInfo::kFloat) {
         record->EditFloat(value.single, flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kDouble:
+      } else if constexpr (kindType == CVnColInfo::kDouble) {
         record->EditDouble(value.real, flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kString:
+      } else if constexpr (kindType == CVnColInfo::kString) {
         record->EditString(value.text, flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kTime:
+      } else if constexpr (kindType == CVnColInfo::kTime) {
         record->EditTime(value.time, flags, nullptr, recordColumn);
-        break;
-      case CVnColInfo::kPointer: {
+      } else {
         // An index outside the column's list stores no target.
         CVnRecordList* list = GetColumnList(gridColumn);
         CVnRecord* target = list && value.integer >= 0 && value.integer < list->GetRecordCount()
                                 ? list->GetRecordAt(value.integer)
                                 : nullptr;
         record->EditPointer(target, flags, nullptr, recordColumn);
-        break;
       }
-      default:
-        break;
-    }
+    });
   }
 }
 

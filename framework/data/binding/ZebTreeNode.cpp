@@ -1,6 +1,6 @@
 #include "framework/data/binding/ZebTreeNode.h"
 
-#include "framework/data/VnColInfo.h"
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadInfo.h"
@@ -29,35 +29,38 @@ BOOL CZebTreeNode::OnSourceChanged(CVnUpdateData& change) {
 
 BOOL CZebTreeNode::LoadFromSource() {
   if (!m_pControlSource) return TRUE;
-  switch (m_pControlSource->GetColumnType()) {
-    case CVnColInfo::kBool: {
+  // A bool column gives the item's check, a text column its text.
+  return VisitColumnType(m_pControlSource->GetColumnType(), [this](auto kind) -> BOOL {
+    using Kind = decltype(kind);
+    if constexpr (Kind::kType == CVnColInfo::kBool) {
       BOOL check = FALSE;
       if (m_pControlSource->GetBool(check)) m_bItemCheck = check;
       return TRUE;
-    }
-    case CVnColInfo::kString: {
+    } else if constexpr (Kind::kType == CVnColInfo::kString) {
       std::string text;
       if (m_pControlSource->GetString(text)) m_strItemText = text;
       return TRUE;
-    }
-    default:
+    } else {
       return FALSE;
-  }
+    }
+  });
 }
 
 BOOL CZebTreeNode::StoreToSource() {
   if (!m_pControlSource) return TRUE;
   CVnTreeDestination sender(this, m_pControlSource->GetColumn(), m_pControlSource->GetRow());
-  switch (m_pControlSource->GetColumnType()) {
-    case CVnColInfo::kBool:
+  return VisitColumnType(m_pControlSource->GetColumnType(), [this, &sender](auto kind) -> BOOL {
+    using Kind = decltype(kind);
+    if constexpr (Kind::kType == CVnColInfo::kBool) {
       m_pControlSource->SetBool(m_bItemCheck, kStoreFlags, &sender);
       return TRUE;
-    case CVnColInfo::kString:
+    } else if constexpr (Kind::kType == CVnColInfo::kString) {
       m_pControlSource->SetString(m_strItemText, kStoreFlags, &sender);
       return TRUE;
-    default:
+    } else {
       return FALSE;
-  }
+    }
+  });
 }
 
 void CZebTreeNode::SetItemText(const std::string&) {}

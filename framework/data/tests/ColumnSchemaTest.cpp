@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <typeinfo>
 
 #include "framework/data/VnBoolColInfo.h"
 #include "framework/data/VnByteColInfo.h"
+#include "framework/data/VnColumnKind.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnFloatColInfo.h"
 #include "framework/data/VnIntColInfo.h"
@@ -109,6 +112,50 @@ TEST(ColumnSchema, DefaultsAreWrittenIntoTheRecordExceptPointers) {
   EXPECT_TRUE(item.m_time.IsZero());
   EXPECT_EQ(item.m_ptr.m_pTarget, &target);
   item.m_ptr.m_pTarget = nullptr;
+}
+
+TEST(ColumnSchema, TheVisitGivesEachColumnTheKindOfItsMember) {
+  CTestItem item;
+  struct Case {
+    const char* name;
+    int column;
+    const void* member;
+    const char* type;  // the member's type name
+  };
+  const Case cases[] = {
+      {"byte", kColByte, &item.m_byte, typeid(BYTE).name()},
+      {"bool", kColBool, &item.m_bool, typeid(BOOL).name()},
+      {"int", kColInt, &item.m_int, typeid(int).name()},
+      {"long", kColLong, &item.m_long, typeid(LONG).name()},
+      {"float", kColFloat, &item.m_float, typeid(float).name()},
+      {"double", kColDouble, &item.m_double, typeid(double).name()},
+      {"text", kColText, &item.m_text, typeid(std::string).name()},
+      {"time", kColTime, &item.m_time, typeid(CTime).name()},
+      {"pointer", kColPointer, &item.m_ptr, typeid(CVnRecordPtr).name()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CVnColInfo& info = *item.GetColInfo(c.column);
+    const auto [code, member, type] = VisitColumn(info, [&](auto kind) {
+      using Kind = decltype(kind);
+      return std::tuple<int, const void*, const char*>(
+          Kind::kType, &Kind::At(item.GetColumnAddress(c.column)), typeid(typename Kind::Value).name());
+    });
+    EXPECT_EQ(code, info.GetType());
+    EXPECT_EQ(member, c.member);
+    EXPECT_STREQ(type, c.type);
+  }
+  // A code no column has calls nothing and gives the empty result.
+  for (int code : {-1, 9, 0xFFFF}) {
+    SCOPED_TRACE(code);
+    bool called = false;
+    const int result = VisitColumnType(code, [&called](auto) {
+      called = true;
+      return 5;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(called);
+  }
 }
 
 // One row per case: a numeric description with its flags and limits, the

@@ -1,5 +1,5 @@
-// The value items: each puts the old value back through the plain setter of
-// its type, then tells the record and its displays.
+// The value items: their base and run-time classes (CVnUndoChangeValue puts
+// the old value back).
 #include "framework/data/undo/VnUndoChangeData.h"
 
 #include "framework/data/VnChangeFlags.h"
@@ -29,11 +29,6 @@ CVnUndoChangeData::CVnUndoChangeData(CVnRecord* record, int column) : m_pRecord(
   Refer(record);
 }
 
-CVnUndoChangePtr::CVnUndoChangePtr(CVnRecord* record, int column, CVnRecord* oldValue)
-    : CVnUndoChangeData(record, column), m_pOld(oldValue) {
-  Refer(oldValue);
-}
-
 const CRuntimeClass* CVnUndoChangeData::GetTargetClass() {
   return m_pRecord ? m_pRecord->GetRuntimeClass() : nullptr;
 }
@@ -41,49 +36,4 @@ const CRuntimeClass* CVnUndoChangeData::GetTargetClass() {
 void CVnUndoChangeData::Finish(int kind) {
   m_pRecord->OnUndo(this, kind);
   m_pRecord->NotifyChange(m_pRecord, VNCF_REPLAY, nullptr, m_nColumn, -1, FALSE);
-}
-
-void CVnUndoChangeBool::Undo() {
-  m_pRecord->SetBool(m_bOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangeByte::Undo() {
-  m_pRecord->SetByte(m_nOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangeDouble::Undo() {
-  m_pRecord->SetDouble(m_dOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangeFloat::Undo() {
-  m_pRecord->SetFloat(m_fOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangeInt::Undo() {
-  m_pRecord->SetInt(m_nOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangeLong::Undo() {
-  m_pRecord->SetLong(m_nOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangePtr::Undo() {
-  m_pRecord->SetPointer(m_pOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangeString::Undo() {
-  m_pRecord->SetString(m_strOld, m_nColumn);
-  Finish(kKind);
-}
-
-void CVnUndoChangeTime::Undo() {
-  m_pRecord->SetTime(m_tOld, m_nColumn);
-  Finish(kKind);
 }

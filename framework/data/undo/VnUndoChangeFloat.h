@@ -1,18 +1,11 @@
 #pragma once
 // Undo item of a float column: the old value, put back with the plain setter.
 
-#include "framework/data/undo/VnUndoChangeData.h"
+#include "framework/data/undo/VnUndoChangeValue.h"
 
-class CVnUndoChangeFloat : public CVnUndoChangeData {
+class CVnUndoChangeFloat : public CVnUndoChangeValue<float, CVnUndoItem::kChangeFloat, &CVnRecord::SetFloat> {
   DECLARE_DYNAMIC(CVnUndoChangeFloat)
 
  public:
-  static constexpr int kKind = kChangeFloat;
-
-  CVnUndoChangeFloat(CVnRecord* record, int column, float oldValue)
-      : CVnUndoChangeData(record, column), m_fOld(oldValue) {}
-
-  void Undo() override;
-
-  float m_fOld;
+  using CVnUndoChangeValue::CVnUndoChangeValue;
 };

@@ -1,18 +1,11 @@
 #pragma once
 // Undo item of an int column: the old value, put back with the plain setter.
 
-#include "framework/data/undo/VnUndoChangeData.h"
+#include "framework/data/undo/VnUndoChangeValue.h"
 
-class CVnUndoChangeInt : public CVnUndoChangeData {
+class CVnUndoChangeInt : public CVnUndoChangeValue<int, CVnUndoItem::kChangeInt, &CVnRecord::SetInt> {
   DECLARE_DYNAMIC(CVnUndoChangeInt)
 
  public:
-  static constexpr int kKind = kChangeInt;
-
-  CVnUndoChangeInt(CVnRecord* record, int column, int oldValue)
-      : CVnUndoChangeData(record, column), m_nOld(oldValue) {}
-
-  void Undo() override;
-
-  int m_nOld;
+  using CVnUndoChangeValue::CVnUndoChangeValue;
 };

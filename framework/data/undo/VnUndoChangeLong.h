@@ -1,18 +1,11 @@
 #pragma once
 // Undo item of a long column: the old value, put back with the plain setter.
 
-#include "framework/data/undo/VnUndoChangeData.h"
+#include "framework/data/undo/VnUndoChangeValue.h"
 
-class CVnUndoChangeLong : public CVnUndoChangeData {
+class CVnUndoChangeLong : public CVnUndoChangeValue<LONG, CVnUndoItem::kChangeLong, &CVnRecord::SetLong> {
   DECLARE_DYNAMIC(CVnUndoChangeLong)
 
  public:
-  static constexpr int kKind = kChangeLong;
-
-  CVnUndoChangeLong(CVnRecord* record, int column, LONG oldValue)
-      : CVnUndoChangeData(record, column), m_nOld(oldValue) {}
-
-  void Undo() override;
-
-  LONG m_nOld;
+  using CVnUndoChangeValue::CVnUndoChangeValue;
 };

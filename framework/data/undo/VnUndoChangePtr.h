@@ -1,17 +1,16 @@
 #pragma once
-// Undo item of a pointer column: the old value, put back with the plain setter.
+// Undo item of a pointer column: the old target (counted like the record, see
+// CVnUndoItem::Refer), put back with the plain setter.
 
-#include "framework/data/undo/VnUndoChangeData.h"
+#include "framework/data/undo/VnUndoChangeValue.h"
 
-class CVnUndoChangePtr : public CVnUndoChangeData {
+class CVnUndoChangePtr
+    : public CVnUndoChangeValue<CVnRecord*, CVnUndoItem::kChangePtr, &CVnRecord::SetPointer> {
   DECLARE_DYNAMIC(CVnUndoChangePtr)
 
  public:
-  static constexpr int kKind = kChangePtr;
-
-  CVnUndoChangePtr(CVnRecord* record, int column, CVnRecord* oldValue);
-
-  void Undo() override;
-
-  CVnRecord* m_pOld;
+  CVnUndoChangePtr(CVnRecord* record, int column, CVnRecord* oldValue)
+      : CVnUndoChangeValue(record, column, oldValue) {
+    Refer(oldValue);
+  }
 };

@@ -4,18 +4,14 @@
 
 #include <string>
 
-#include "framework/data/undo/VnUndoChangeData.h"
+#include "framework/data/undo/VnUndoChangeValue.h"
 
-class CVnUndoChangeString : public CVnUndoChangeData {
+class CVnUndoChangeString
+    : public CVnUndoChangeValue<std::string, CVnUndoItem::kChangeString,
+                                static_cast<void (CVnRecord::*)(const std::string&, int)>(
+                                    &CVnRecord::SetString)> {
   DECLARE_DYNAMIC(CVnUndoChangeString)
 
  public:
-  static constexpr int kKind = kChangeString;
-
-  CVnUndoChangeString(CVnRecord* record, int column, std::string oldValue)
-      : CVnUndoChangeData(record, column), m_strOld(std::move(oldValue)) {}
-
-  void Undo() override;
-
-  std::string m_strOld;
+  using CVnUndoChangeValue::CVnUndoChangeValue;
 };

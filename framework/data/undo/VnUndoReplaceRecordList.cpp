@@ -1,6 +1,8 @@
 // Undo of a child-list replacement: the replay exchanges the lists again.
 #include "framework/data/undo/VnUndoReplaceRecordList.h"
 
+#include <utility>
+
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecord.h"
@@ -25,14 +27,18 @@ CVnUndoReplaceRecordList::CVnUndoReplaceRecordList(CVnRecord* record, CVnRecordL
 
 CVnUndoReplaceRecordList::~CVnUndoReplaceRecordList() {
   ReleaseReferences();
-  if (m_bOwnsOldList && m_pOldList && m_pOldList->IsOwned()) {
-    m_pOldList->PrepareDelete();
-    delete m_pOldList;
+  if (m_pHeldList) {
+    m_pHeldList->PrepareDelete();
+    m_pHeldList.reset();
   }
 }
 
+void CVnUndoReplaceRecordList::HoldReplacedList(std::unique_ptr<CVnRecordList> list) {
+  m_pHeldList = std::move(list);
+}
+
 void CVnUndoReplaceRecordList::Undo() {
-  m_bOwnsOldList = FALSE;  // the list goes back to the record
+  static_cast<void>(m_pHeldList.release());  // the list goes back to the record
   CSerializeModeScope mode(kSerializeUndo);
   m_pRecord->ReplaceChildList(m_pNewList, m_pOldList, m_ppNewOut, m_pOther, m_ppOldOut);
   m_pRecord->OnUndo(this, kKind);
@@ -40,4 +46,5 @@ void CVnUndoReplaceRecordList::Undo() {
 
 const CRuntimeClass* CVnUndoReplaceRecordList::GetTargetClass() { return m_pRecord->GetRuntimeClass(); }
 
-void CVnUndoReplaceRecordList::Detach() { m_bOwnsOldList = FALSE; }
+// The list now belongs to whoever took it from the item.
+void CVnUndoReplaceRecordList::Detach() { static_cast<void>(m_pHeldList.release()); }

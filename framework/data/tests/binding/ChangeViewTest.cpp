@@ -7,6 +7,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
 #include "framework/data/tests/RecordFixture.h"
+#include "platform/gui/OleDataSource.h"
 
 namespace {
 

@@ -134,22 +134,27 @@ TEST_F(UndoTest, EveryItemKindIsUndoneAndRedone) {
   struct Case {
     const char* name;
     const char* told;  // what the replay tells the record or list
+    const char* item;  // the run-time class of the change's own item
     std::function<void()> change;
   };
   const Case cases[] = {
-      {"bool", "record undo 0", [this] { m_items[1]->SetBool(FALSE, kColBool); }},
-      {"byte", "record undo 1", [this] { m_items[1]->SetByte(99, kColByte); }},
-      {"double", "record undo 2", [this] { m_items[1]->SetDouble(-2.5, kColDouble); }},
-      {"float", "record undo 3", [this] { m_items[1]->SetFloat(8.75f, kColFloat); }},
-      {"int", "record undo 4", [this] { m_items[1]->SetInt(12, kColInt); }},
-      {"long", "record undo 5", [this] { m_items[1]->SetLong(-70000, kColLong); }},
-      {"pointer", "record undo 6", [this] { m_items[0]->SetPointer(m_items[1], kColPointer); }},
-      {"text", "record undo 7", [this] { m_items[1]->SetString("Ny", kColText); }},
-      {"time", "record undo 8", [this] { m_items[1]->SetTime(CTime(86400), kColTime); }},
-      {"insertion", "list undo 9", [this] { m_document.Items()->InsertBeforeIndex(1, nullptr, 0, nullptr); }},
-      {"removal", "list undo 10", [this] { m_document.Items()->RemoveRecordAt(2, 0, nullptr); }},
-      {"replacement", "list undo 11", [this] { m_items[2]->EditIntOrBool(1, 0, nullptr, kColType); }},
-      {"child list", "record undo 12",
+      {"bool", "record undo 0", "CVnUndoChangeBool", [this] { m_items[1]->SetBool(FALSE, kColBool); }},
+      {"byte", "record undo 1", "CVnUndoChangeByte", [this] { m_items[1]->SetByte(99, kColByte); }},
+      {"double", "record undo 2", "CVnUndoChangeDouble", [this] { m_items[1]->SetDouble(-2.5, kColDouble); }},
+      {"float", "record undo 3", "CVnUndoChangeFloat", [this] { m_items[1]->SetFloat(8.75f, kColFloat); }},
+      {"int", "record undo 4", "CVnUndoChangeInt", [this] { m_items[1]->SetInt(12, kColInt); }},
+      {"long", "record undo 5", "CVnUndoChangeLong", [this] { m_items[1]->SetLong(-70000, kColLong); }},
+      {"pointer", "record undo 6", "CVnUndoChangePtr",
+       [this] { m_items[0]->SetPointer(m_items[1], kColPointer); }},
+      {"text", "record undo 7", "CVnUndoChangeString", [this] { m_items[1]->SetString("Ny", kColText); }},
+      {"time", "record undo 8", "CVnUndoChangeTime", [this] { m_items[1]->SetTime(CTime(86400), kColTime); }},
+      {"insertion", "list undo 9", "CVnUndoInsertRecord",
+       [this] { m_document.Items()->InsertBeforeIndex(1, nullptr, 0, nullptr); }},
+      {"removal", "list undo 10", "CVnUndoRemoveRecord",
+       [this] { m_document.Items()->RemoveRecordAt(2, 0, nullptr); }},
+      {"replacement", "list undo 11", "CVnUndoReplaceRecord",
+       [this] { m_items[2]->EditIntOrBool(1, 0, nullptr, kColType); }},
+      {"child list", "record undo 12", "CVnUndoReplaceRecordList",
        [this] {
          auto* fresh = new CVnRecordList;
          fresh->SetOwned(TRUE);
@@ -158,7 +163,7 @@ TEST_F(UndoTest, EveryItemKindIsUndoneAndRedone) {
          item->m_pLeaves->AddTail(nullptr, 0, nullptr);
          item->m_pLeaves->AddTail(nullptr, 0, nullptr);
        }},
-      {"child lists swapped", "record undo 12",
+      {"child lists swapped", "record undo 12", "CVnUndoReplaceRecordList",
        [this] {
          CTestItem* a = m_items[0];
          CTestItem* b = m_items[1];
@@ -169,7 +174,13 @@ TEST_F(UndoTest, EveryItemKindIsUndoneAndRedone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string before = Dump(m_document);
-    Act([&] { c.change(); });
+    std::vector<std::string> items;
+    Act([&] {
+      c.change();
+      for (const auto& item : Undo().GetCurrentAction()->GetItems())
+        items.push_back(item->GetRuntimeClass()->m_lpszClassName);
+    });
+    EXPECT_NE(std::find(items.begin(), items.end(), c.item), items.end());
     const std::string after = Dump(m_document);
     ASSERT_NE(after, before);
     ASSERT_EQ(Undo().GetUndoNameId(), 27446u);

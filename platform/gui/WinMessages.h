@@ -20,6 +20,9 @@ constexpr LPARAM MAKELPARAM(int lo, int hi) {
 constexpr WPARAM MAKEWPARAM(int lo, int hi) {
   return static_cast<WPARAM>((static_cast<DWORD>(lo) & 0xFFFF) | ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
 }
+constexpr WORD MAKEWORD(int lo, int hi) {
+  return static_cast<WORD>((static_cast<DWORD>(lo) & 0xFF) | ((static_cast<DWORD>(hi) & 0xFF) << 8));
+}
 constexpr LONG MAKELONG(int lo, int hi) {
   return static_cast<LONG>((static_cast<DWORD>(lo) & 0xFFFF) | ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
 }

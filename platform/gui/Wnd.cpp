@@ -232,6 +232,7 @@ BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD d
   impl.m_parent = child ? pParentWnd : nullptr;
   impl.m_owner = child ? nullptr : pParentWnd;
   impl.m_text = lpszWindowName ? lpszWindowName : "";
+  impl.m_className = lpszClassName ? lpszClassName : "";
 
   Qt::WindowFlags flags = child ? Qt::Widget : Qt::Window;
   auto* widget = new qv::WndWidget(&impl, ParentWidgetFor(pParentWnd), flags);
@@ -298,6 +299,78 @@ BOOL CWnd::SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID) {
     }
   });
   return TRUE;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+  CWnd* old = FromHandle(hWnd);
+  if (m_hWnd || !old || old == this) return FALSE;
+  qv::WndImpl& from = *old->m_pImpl;
+  qv::WndImpl& to = *m_pImpl;
+  if (from.m_ownWidget || from.m_destroying) return FALSE;
+  // The new object takes the window's place among its parent's children.
+  if (from.m_parent) {
+    auto& siblings = from.m_parent->m_pImpl->m_children;
+    std::replace(siblings.begin(), siblings.end(), old, this);
+  }
+  to.m_children = std::move(from.m_children);
+  from.m_children.clear();
+  for (CWnd* child : to.m_children) child->m_pImpl->m_parent = this;
+  to.m_widget = from.m_widget;
+  to.m_ownWidget = false;
+  to.m_id = from.m_id;
+  to.m_style = from.m_style;
+  to.m_parent = from.m_parent;
+  to.m_owner = from.m_owner;
+  to.m_text = from.m_text;
+  to.m_className = from.m_className;
+  to.m_class = from.m_class;
+  to.m_toolTips = from.m_toolTips;
+  to.m_lastSize = from.m_lastSize;
+  to.m_insetRight = from.m_insetRight;
+  to.m_insetBottom = from.m_insetBottom;
+  // The old object lets the widget go without destroying it.
+  if (from.m_filter) {
+    if (from.m_widget) from.m_widget->removeEventFilter(from.m_filter);
+    static_cast<qv::WndFilter*>(from.m_filter)->m_impl = nullptr;
+    from.m_filter->deleteLater();
+    from.m_filter = nullptr;
+  }
+  for (auto& [id, timer] : from.m_timers) delete timer;
+  from.m_timers.clear();
+  from.m_widget = nullptr;
+  from.m_parent = nullptr;
+  from.m_owner = nullptr;
+  old->m_hWnd = nullptr;
+  if (qv::CaptureWindow() == old) qv::CaptureWindow() = this;
+  if (qv::CursorWindow() == old) qv::CursorWindow() = this;
+  // The handle stays the window's.
+  m_hWnd = hWnd;
+  qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
+  QWidget* widget = to.m_widget;
+  if (widget) {
+    to.m_filter = new qv::WndFilter(&to);
+    widget->installEventFilter(to.m_filter);
+    QObject::connect(widget, &QObject::destroyed, to.m_filter, [hWnd] {
+      if (CWnd* wnd = CWnd::FromHandle(hWnd)) {
+        wnd->m_pImpl->m_widget = nullptr;
+        wnd->DestroyWindow();
+      }
+    });
+  }
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+  CWnd* item = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
+  return item && SubclassWindow(item->m_hWnd);
+}
+
+std::string CWnd::GetClassName() const { return m_pImpl->m_className; }
+
+BOOL CWnd::EnableToolTips(BOOL bEnable) {
+  BOOL old = m_pImpl->m_toolTips;
+  m_pImpl->m_toolTips = bEnable != 0;
+  return old;
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -866,7 +939,8 @@ void CWnd::BringWindowToTop() {
 
 void CWnd::GetClientRect(RECT* r) const {
   QWidget* w = m_pImpl->m_widget;
-  *r = w ? RECT{0, 0, w->width(), w->height()} : RECT{};
+  QSize client = m_pImpl->ClientSize();
+  *r = w ? RECT{0, 0, client.width(), client.height()} : RECT{};
 }
 
 void CWnd::GetWindowRect(RECT* r) const {

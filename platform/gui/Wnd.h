@@ -108,6 +108,15 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // the widget's events come as messages; what the handlers leave to
   // Default() the widget does itself.
   BOOL SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID);
+  // Makes this window object stand for an existing window (the window of
+  // another object, such as a control a dialog template made): the window
+  // keeps its handle, widget, id, parent, style, class and place among its
+  // siblings; its messages come to this object from now on, and the old
+  // object is left without a window. FALSE when this object already has a
+  // window or the handle is unknown.
+  BOOL SubclassWindow(HWND hWnd);
+  // The same for the parent's child with the id.
+  BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
   // Sends WM_DESTROY to the window and then to its children, destroys them,
   // and ends with WM_NCDESTROY and PostNcDestroy.
   virtual BOOL DestroyWindow();
@@ -145,6 +154,13 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   CWnd* GetWindow(UINT nCmd) const;
   DWORD GetStyle() const;
   BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+  // The window class: the class word of a template control ("Edit",
+  // "ComboBox", "msctls_updown32", ...), or the class name given to Create.
+  std::string GetClassName() const;
+  // Child windows ask this window for the text of their tool tips: when the
+  // mouse rests on a child, the window gets WM_NOTIFY TTN_NEEDTEXT with the
+  // child's handle in idFrom (TTF_IDISHWND) and a TOOLTIPTEXT to fill.
+  BOOL EnableToolTips(BOOL bEnable = TRUE);
   BOOL IsWindow() const { return m_hWnd != nullptr; }
 
   // Text, visibility, enabled state, focus.
@@ -260,6 +276,15 @@ class CWnd : public CCmdTarget, public CMessageTarget {
 
   friend class qv::WndImpl;
   std::unique_ptr<qv::WndImpl> m_pImpl;
+};
+
+// Tool-tip text requests (WM_NOTIFY from a window with tool tips enabled).
+inline constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
+inline constexpr UINT TTF_IDISHWND = 0x0001;
+struct TOOLTIPTEXT {
+  NMHDR hdr;
+  std::string szText;  // the text to show; empty shows nothing
+  UINT uFlags = TTF_IDISHWND;
 };
 
 // Queues a quit for the event loop with the exit code.

@@ -25,6 +25,30 @@ const CMessageMapEntry* CCmdTarget::FindMessageEntry(UINT message) const {
   return nullptr;
 }
 
+BOOL CCmdTarget::OnReflectedNotification(UINT message, UINT code, NMHDR* pNMHDR, LRESULT* pResult) {
+  for (const CMessageMap* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const CMessageMapEntry* e = map->lpEntries; e->nMessage != 0; ++e) {
+      if (e->nMessage != message || e->nCode != code) continue;
+      switch (e->kind) {
+        case QvHandlerKind::kCommand:
+          e->handler.command(this);
+          return TRUE;
+        case QvHandlerKind::kCommandEx:
+          return e->handler.commandEx(this, 0);
+        case QvHandlerKind::kNotify: {
+          LRESULT ignored = 0;
+          e->handler.notify(this, pNMHDR, pResult ? pResult : &ignored);
+          return TRUE;
+        }
+        default:
+          break;
+      }
+    }
+  }
+  return FALSE;
+}
+
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
   UINT message = WM_COMMAND;
   UINT code = static_cast<UINT>(nCode);

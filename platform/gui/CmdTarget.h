@@ -23,6 +23,13 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 // Button notifications.
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT BN_DOUBLECLICKED = 5;
+// Notifications reflected to the control that sent them: a parent that gets
+// WM_COMMAND or WM_NOTIFY from a child control first offers it to the child's
+// ON_CONTROL_REFLECT / ON_NOTIFY_REFLECT entries; a handled notification goes
+// no further (ON_CONTROL_REFLECT_EX: only when its handler answers TRUE).
+inline constexpr UINT OCM_BASE = 0xBC00;
+inline constexpr UINT OCM_COMMAND = OCM_BASE + 0x0111;
+inline constexpr UINT OCM_NOTIFY = OCM_BASE + 0x004E;
 
 // The handler an entry calls, in one of the signatures below.
 enum class QvHandlerKind : int {
@@ -84,6 +91,9 @@ class CCmdTarget : public CObject {
 
   // The ON_MESSAGE entry for a window message, searched along the base maps.
   const CMessageMapEntry* FindMessageEntry(UINT message) const;
+  // Runs the reflected entry (OCM_COMMAND or OCM_NOTIFY) of a notification
+  // code; TRUE when one handled it.
+  BOOL OnReflectedNotification(UINT message, UINT code, NMHDR* pNMHDR, LRESULT* pResult);
 
  protected:
   static const CMessageMap* GetThisMessageMap();
@@ -137,6 +147,15 @@ class CCmdTarget : public CObject {
   QV_CMD_ENTRY(WM_COMMAND, code, id, id, QvHandlerKind::kCommand, command, \
                [](CCmdTarget* t) { static_cast<ThisClass*>(t)->memberFxn(); })
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_CONTROL_REFLECT(code, memberFxn)                                      \
+  QV_CMD_ENTRY(OCM_COMMAND, code, 0, 0xFFFFFFFF, QvHandlerKind::kCommand, command, \
+               [](CCmdTarget* t) { static_cast<ThisClass*>(t)->memberFxn(); })
+#define ON_CONTROL_REFLECT_EX(code, memberFxn)                                       \
+  QV_CMD_ENTRY(OCM_COMMAND, code, 0, 0xFFFFFFFF, QvHandlerKind::kCommandEx, commandEx, \
+               [](CCmdTarget* t, UINT) -> BOOL { return static_cast<ThisClass*>(t)->memberFxn(); })
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                          \
+  QV_CMD_ENTRY(OCM_NOTIFY, static_cast<WORD>(code), 0, 0xFFFFFFFF, QvHandlerKind::kNotify, notify, \
+               [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })
 #define ON_NOTIFY(code, id, memberFxn)                                                     \
   QV_CMD_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, id, QvHandlerKind::kNotify, notify, \
                [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })

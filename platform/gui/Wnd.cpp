@@ -153,6 +153,10 @@ void WndImpl::Detach() {
     if (auto* own = dynamic_cast<WndWidget*>(m_widget.data())) own->m_impl = nullptr;
     QWidget* w = m_widget;
     m_widget = nullptr;
+    if (m_widgetOwnedByParent) {
+      if (m_surface) m_surface->m_onTouched = nullptr;
+      return;
+    }
     w->hide();
     if (m_eventDepth > 0) {
       w->setParent(nullptr);
@@ -323,6 +327,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   to.m_owner = from.m_owner;
   to.m_text = from.m_text;
   to.m_className = from.m_className;
+  to.m_widgetOwnedByParent = from.m_widgetOwnedByParent;
   to.m_class = from.m_class;
   to.m_toolTips = from.m_toolTips;
   to.m_lastSize = from.m_lastSize;
@@ -580,9 +585,13 @@ BOOL CWnd::DispatchInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
   return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   int code = HIWORD(wParam);
+  // A control's notification goes to the control itself first.
+  if (CWnd* control = FromHandle(reinterpret_cast<HWND>(lParam)); control && control != this) {
+    if (control->OnReflectedNotification(OCM_COMMAND, static_cast<UINT>(code), nullptr, nullptr)) return TRUE;
+  }
   return OnCmdMsg(id, code, nullptr, nullptr);
 }
 
@@ -590,6 +599,9 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   auto* hdr = reinterpret_cast<NMHDR*>(lParam);
   if (!hdr) return FALSE;
   *pResult = 0;
+  if (CWnd* control = FromHandle(hdr->hwndFrom); control && control != this) {
+    if (control->OnReflectedNotification(OCM_NOTIFY, static_cast<WORD>(hdr->code), hdr, pResult)) return TRUE;
+  }
   CNotifyExtra extra{hdr, pResult};
   return OnCmdMsg(static_cast<UINT>(hdr->idFrom), MAKELONG(static_cast<WORD>(hdr->code), WM_NOTIFY), &extra,
                   nullptr);
@@ -601,7 +613,7 @@ namespace {
 // (labels, buttons, line edits), "plainText" (multi-line edits), "title"
 // (group boxes); null when it has none.
 const char* TextPropertyOf(const QWidget* w) {
-  for (const char* name : {"text", "plainText", "title"}) {
+  for (const char* name : {"text", "plainText", "title", "currentText"}) {
     if (w->metaObject()->indexOfProperty(name) >= 0) return name;
   }
   return nullptr;
@@ -1227,7 +1239,9 @@ HCURSOR GetCursor() { return qv::g_cursor; }
 
 short GetKeyState(int nVirtKey) {
   if (!QApplication::instance()) return 0;
-  Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+  // While a key or mouse message is handled, the state that came with it.
+  Qt::KeyboardModifiers mods =
+      qv::InputModifiers().active ? qv::InputModifiers().mods : QGuiApplication::queryKeyboardModifiers();
   Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
   bool down = false;
   switch (nVirtKey) {

@@ -4,11 +4,11 @@
 // code (the document's file header), and its editable contents text. OK
 // stores the contents and marks the document modified.
 
-#include "platform/gui/Dialog.h"
+#include "framework/ui/forms/VnDialog.h"
 
 class CVnDocument;
 
-class CDocumentInfoDialog : public CDialog {
+class CDocumentInfoDialog : public CVnDialog {
   DECLARE_DYNAMIC(CDocumentInfoDialog)
 
  public:
@@ -25,7 +25,4 @@ class CDocumentInfoDialog : public CDialog {
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-
- private:
-  CVnDocument* m_pDocument;
 };

@@ -3,9 +3,9 @@
 #include "framework/data/settings/QvintIniFile.h"
 #include "platform/gui/DataExchange.h"
 
-IMPLEMENT_DYNAMIC(CFirmaDataDialog, CDialog)
+IMPLEMENT_DYNAMIC(CFirmaDataDialog, CVnDialog)
 
-CFirmaDataDialog::CFirmaDataDialog() : CDialog(IDD) {}
+CFirmaDataDialog::CFirmaDataDialog() : CVnDialog(IDD) {}
 
 CFirmaDataDialog::~CFirmaDataDialog() {
   if (!m_bConfirmed) return;
@@ -24,7 +24,7 @@ BOOL CFirmaDataDialog::OnInitDialog() {
   settings.ReadPostalPlace(m_strPostalPlace);
   settings.ReadPhone(m_strPhone);
   settings.ReadFax(m_strFax);
-  return CDialog::OnInitDialog();
+  return CVnDialog::OnInitDialog();
 }
 
 void CFirmaDataDialog::DoDataExchange(CDataExchange* pDX) {
@@ -37,5 +37,5 @@ void CFirmaDataDialog::DoDataExchange(CDataExchange* pDX) {
 
 void CFirmaDataDialog::OnOK() {
   m_bConfirmed = TRUE;
-  CDialog::OnOK();
+  CVnDialog::OnOK();
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -271,7 +272,17 @@ void CButton::SetCheck(int nCheck) {
                                                    : Qt::Unchecked);
     return;
   }
-  if (b->isCheckable()) b->setChecked(nCheck != 0);
+  if (!b->isCheckable()) return;
+  // A button of an exclusive group can be unchecked only with the group's
+  // exclusiveness off for the moment.
+  QButtonGroup* group = b->group();
+  if (group && group->exclusive() && !nCheck && b->isChecked()) {
+    group->setExclusive(false);
+    b->setChecked(false);
+    group->setExclusive(true);
+    return;
+  }
+  b->setChecked(nCheck != 0);
 }
 
 UINT CButton::GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }

@@ -292,3 +292,8 @@ CWaitCursor::~CWaitCursor() {
 void CWaitCursor::Restore() {
   if (g_app) g_app->RestoreWaitCursor();
 }
+
+void CWinApp::WinHelp(DWORD dwData, UINT nCmd) {
+  m_dwLastHelpData = dwData;
+  m_nLastHelpCommand = nCmd;
+}

@@ -30,6 +30,11 @@ namespace qv {
 class AppImpl;
 }
 
+// Help requests.
+inline constexpr UINT HELP_CONTEXT = 0x0001;
+inline constexpr UINT HELP_PARTIALKEY = 0x0105;
+inline constexpr UINT HELP_FINDER = 0x000B;
+
 class CWinApp : public CCmdTarget {
   DECLARE_DYNAMIC(CWinApp)
 
@@ -101,6 +106,13 @@ class CWinApp : public CCmdTarget {
   // The open or save dialog of the templates' filters; FALSE when cancelled.
   virtual BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                 CDocTemplate* pTemplate);
+
+  // A help request (HELP_CONTEXT with a context number, HELP_FINDER,
+  // HELP_PARTIALKEY): the platform has no help viewer of its own; the base
+  // keeps the last request for the help view that answers it.
+  virtual void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
+  DWORD m_dwLastHelpData = 0;
+  UINT m_nLastHelpCommand = 0;
 
   // The platform's handling of the standard application commands; the
   // program's message map binds them to their ids.

@@ -252,6 +252,7 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
       if (!control->Create(nullptr, item.m_strText.c_str(), style, rect, pParent,
                            static_cast<UINT>(item.m_nID)))
         continue;
+      control->Impl()->m_className = item.m_strClass;
       controls.push_back(std::move(control));
       continue;
     }

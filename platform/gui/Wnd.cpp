@@ -310,7 +310,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   if (m_hWnd || !old || old == this) return FALSE;
   qv::WndImpl& from = *old->m_pImpl;
   qv::WndImpl& to = *m_pImpl;
-  if (from.m_ownWidget || from.m_destroying) return FALSE;
+  if (from.m_destroying || from.m_paintDepth > 0) return FALSE;
   // The new object takes the window's place among its parent's children.
   if (from.m_parent) {
     auto& siblings = from.m_parent->m_pImpl->m_children;
@@ -320,7 +320,10 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   from.m_children.clear();
   for (CWnd* child : to.m_children) child->m_pImpl->m_parent = this;
   to.m_widget = from.m_widget;
-  to.m_ownWidget = false;
+  to.m_ownWidget = from.m_ownWidget;
+  to.m_surface = std::move(from.m_surface);
+  to.m_invalid = from.m_invalid;
+  to.m_erase = from.m_erase;
   to.m_id = from.m_id;
   to.m_style = from.m_style;
   to.m_parent = from.m_parent;
@@ -352,7 +355,17 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   m_hWnd = hWnd;
   qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
   QWidget* widget = to.m_widget;
-  if (widget) {
+  if (auto* own = dynamic_cast<qv::WndWidget*>(widget); own && to.m_ownWidget) {
+    // A window drawn by the program: its widget hands its events to the new object.
+    own->m_impl = &to;
+    if (to.m_surface) {
+      QPointer<QWidget> guard(widget);
+      qv::WndImpl* impl = &to;
+      to.m_surface->m_onTouched = [guard, impl](const QRect& dirty) {
+        if (guard && impl->m_paintDepth == 0) guard->update(dirty);
+      };
+    }
+  } else if (widget) {
     to.m_filter = new qv::WndFilter(&to);
     widget->installEventFilter(to.m_filter);
     QObject::connect(widget, &QObject::destroyed, to.m_filter, [hWnd] {

@@ -26,6 +26,11 @@ class CWindowImage {
   int CountColours(const RECT& rect) const;
   // Writes the picture as a PNG file.
   BOOL SaveAs(const std::string& path) const;
+  // Reads a picture from a PNG file (a reference to compare with).
+  BOOL Load(const std::string& path);
+  // The share (0 to 1) of pixels whose red, green or blue differs from the
+  // other picture's by more than the tolerance; 1 when the sizes differ.
+  double DifferingShare(const CWindowImage& other, int tolerance) const;
 
  private:
   struct Impl;

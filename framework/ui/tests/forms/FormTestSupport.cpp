@@ -145,6 +145,7 @@ void FormFixture::SetUp() {
   TempConfigHome::SetUp();
   RestoreFormLimits();
   EnsureTestPlatform("qv_framework_ui_tests");
+  m_sink.Install();
   SetApplicationProfile("KVL\\QVINT\\Duvaru\\TEST_32", "TEST");
   SetWindowsProfileSource(&m_intl);
   CVnCountrySettings::Instance().LoadIntlSettings();
@@ -152,6 +153,7 @@ void FormFixture::SetUp() {
 }
 
 void FormFixture::TearDown() {
+  m_sink.Remove();
   SetWindowsProfileSource(nullptr);
   CVnCountrySettings::Instance().LoadIntlSettings();
   ClearApplicationProfile();

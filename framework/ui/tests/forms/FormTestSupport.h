@@ -91,8 +91,12 @@ class CFormSpreadInfo : public CVnSpreadInfo {
 // Notes every message box and answers from the queue, else by default.
 class CScriptedSink : public CMessageSink {
  public:
-  CScriptedSink() { SetMessageSink(this); }
-  ~CScriptedSink() override { SetMessageSink(nullptr); }
+  // Takes the message boxes until Remove (the one before gets them back).
+  void Install() {
+    m_pPrevious = GetMessageSink();
+    SetMessageSink(this);
+  }
+  void Remove() { SetMessageSink(m_pPrevious); }
   int ShowMessageBox(const std::string& text, UINT type, UINT) override {
     texts.push_back(text);
     types.push_back(type);
@@ -104,6 +108,9 @@ class CScriptedSink : public CMessageSink {
   std::vector<std::string> texts;
   std::vector<UINT> types;
   std::deque<int> answers;
+
+ private:
+  CMessageSink* m_pPrevious = nullptr;
 };
 
 class NorwegianIntl final : public CWindowsProfileSource {

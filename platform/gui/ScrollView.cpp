@@ -1,5 +1,6 @@
 #include "platform/gui/ScrollView.h"
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -46,6 +47,27 @@ UINT CodeOfAction(int action) {
       return SB_ENDSCROLL;
   }
 }
+
+// Mouse movement over a bar is movement over the view's non-client area:
+// the view hears WM_NCMOUSEMOVE with the bar's hit-test code and the screen
+// point.
+class BarMouseFilter : public QObject {
+ public:
+  BarMouseFilter(HWND view, UINT hitTest, QObject* parent)
+      : QObject(parent), m_view(view), m_hitTest(hitTest) {}
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseMove) return false;
+    const QPoint g = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+    if (CWnd* view = CWnd::FromHandle(m_view))
+      view->SendMessage(WM_NCMOUSEMOVE, m_hitTest, MAKELPARAM(g.x(), g.y()));
+    return false;
+  }
+
+ private:
+  HWND m_view;
+  UINT m_hitTest;
+};
 
 }  // namespace
 
@@ -266,7 +288,8 @@ void CScrollView::UpdateBars() {
   }
   const int clientW = std::max(full.width() - (need[1] ? extent : 0), 0);
   const int clientH = std::max(full.height() - (need[0] ? extent : 0), 0);
-  const int limits[2] = {std::max<int>(m_totalDev.cx - clientW, 0), std::max<int>(m_totalDev.cy - clientH, 0)};
+  const int limits[2] = {std::max<int>(m_totalDev.cx - clientW, 0),
+                         std::max<int>(m_totalDev.cy - clientH, 0)};
   for (int i = 0; i < 2; ++i) {
     QPointer<QScrollBar>& bar = m_pBars->bar[i];
     m_pBars->shown[i] = need[i];
@@ -279,6 +302,8 @@ void CScrollView::UpdateBars() {
       bar = new QScrollBar(i == 0 ? Qt::Horizontal : Qt::Vertical, widget);
       bar->setFocusPolicy(Qt::NoFocus);
       HWND self = m_hWnd;
+      bar->setMouseTracking(true);
+      bar->installEventFilter(new BarMouseFilter(self, i == 0 ? HTHSCROLL : HTVSCROLL, bar));
       QScrollBar* raw = bar;
       const UINT message = i == 0 ? WM_HSCROLL : WM_VSCROLL;
       QObject::connect(raw, &QAbstractSlider::actionTriggered, raw, [self, raw, message, i](int action) {
@@ -304,7 +329,8 @@ void CScrollView::UpdateBars() {
   impl->m_insetRight = need[1] ? extent : 0;
   impl->m_insetBottom = need[0] ? extent : 0;
   // A position beyond the new range comes back into it.
-  CPoint pos(std::min<LONG>(m_ptScroll.x, m_pBars->limit[0]), std::min<LONG>(m_ptScroll.y, m_pBars->limit[1]));
+  CPoint pos(std::min<LONG>(m_ptScroll.x, m_pBars->limit[0]),
+             std::min<LONG>(m_ptScroll.y, m_pBars->limit[1]));
   if (pos != m_ptScroll) ScrollToDevicePosition(pos);
   for (int i = 0; i < 2; ++i) {
     if (QScrollBar* bar = m_pBars->bar[i]) {

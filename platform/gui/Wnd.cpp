@@ -40,8 +40,6 @@ HandleTable& Handles() {
 
 const char* kHandleProperty = "qvHwnd";
 
-HCURSOR g_cursor = nullptr;
-
 std::map<std::string, WndClassInfo>& Classes() {
   static auto* classes = new std::map<std::string, WndClassInfo>;
   return *classes;
@@ -1103,7 +1101,7 @@ const QImage* CWnd::GetRetainedImage() const {
 QWidget* CWnd::GetWidget() const { return m_pImpl->m_widget; }
 
 // ---------------------------------------------------------------------------
-// Capture, timers, cursor, keys
+// Capture, timers, keys
 
 CWnd* CWnd::SetCapture() {
   CWnd* old = qv::CaptureWindow();
@@ -1154,88 +1152,18 @@ BOOL CWnd::KillTimer(UINT nIDEvent) {
   return TRUE;
 }
 
-namespace {
-
-Qt::CursorShape ShapeOf(UINT idc) {
-  switch (idc) {
-    case IDC_IBEAM:
-      return Qt::IBeamCursor;
-    case IDC_WAIT:
-      return Qt::WaitCursor;
-    case IDC_CROSS:
-      return Qt::CrossCursor;
-    case IDC_UPARROW:
-      return Qt::UpArrowCursor;
-    case IDC_SIZENWSE:
-      return Qt::SizeFDiagCursor;
-    case IDC_SIZENESW:
-      return Qt::SizeBDiagCursor;
-    case IDC_SIZEWE:
-      return Qt::SizeHorCursor;
-    case IDC_SIZENS:
-      return Qt::SizeVerCursor;
-    case IDC_SIZEALL:
-      return Qt::SizeAllCursor;
-    case IDC_NO:
-      return Qt::ForbiddenCursor;
-    case IDC_HAND:
-      return Qt::PointingHandCursor;
-    case IDC_APPSTARTING:
-      return Qt::BusyCursor;
-    case IDC_HELP:
-      return Qt::WhatsThisCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}
-
-std::map<UINT, UINT>& AppCursors() {
-  static auto* cursors = new std::map<UINT, UINT>;
-  return *cursors;
-}
-
-}  // namespace
-
-HCURSOR LoadStandardCursor(UINT idc) {
-  return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(ShapeOf(idc)) + 1);
-}
-
-HCURSOR LoadAppCursor(UINT resourceId) {
-  auto it = AppCursors().find(resourceId);
-  return LoadStandardCursor(it == AppCursors().end() ? IDC_ARROW : it->second);
-}
-
-void RegisterAppCursor(UINT resourceId, UINT idcShape) { AppCursors()[resourceId] = idcShape; }
-
-HCURSOR SetCursor(HCURSOR hCursor) {
-  HCURSOR old = qv::g_cursor;
-  qv::g_cursor = hCursor;
-  CWnd* target = qv::CaptureWindow() ? qv::CaptureWindow() : qv::CursorWindow();
-  if (!target && QApplication::instance()) target = CWnd::FromWidget(QApplication::widgetAt(QCursor::pos()));
-  if (target && target->GetWidget()) {
-    auto v = reinterpret_cast<std::uintptr_t>(hCursor);
-    if (v == 0) {
-      target->GetWidget()->setCursor(Qt::BlankCursor);
-    } else {
-      target->GetWidget()->setCursor(QCursor(static_cast<Qt::CursorShape>(v - 1)));
-    }
-  }
-  return old;
-}
-
-HCURSOR GetCursor() { return qv::g_cursor; }
-
 short GetKeyState(int nVirtKey) {
   if (!QApplication::instance()) return 0;
   Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
   Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+  const UINT simulated = qv::SimulatedKeys();
   bool down = false;
   switch (nVirtKey) {
     case VK_SHIFT:
-      down = mods & Qt::ShiftModifier;
+      down = (mods & Qt::ShiftModifier) || (simulated & MK_SHIFT);
       break;
     case VK_CONTROL:
-      down = mods & Qt::ControlModifier;
+      down = (mods & Qt::ControlModifier) || (simulated & MK_CONTROL);
       break;
     case VK_MENU:
       down = mods & Qt::AltModifier;

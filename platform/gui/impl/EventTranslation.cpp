@@ -31,6 +31,11 @@ UINT KeyFlags(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
 
 }  // namespace
 
+UINT& SimulatedKeys() {
+  static UINT keys = 0;
+  return keys;
+}
+
 WndWidget::WndWidget(WndImpl* impl, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_impl(impl) {
   setMouseTracking(true);

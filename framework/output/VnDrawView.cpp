@@ -1,7 +1,6 @@
 #include "framework/output/VnDrawView.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -43,7 +42,7 @@ int Round(double value) { return ClampDevice(RoundDevice(value)); }
 LONG ScrollSize(double value) {
   if (!std::isfinite(value) || value <= 0.0) return 0;
   const double rounded = std::floor(value + 0.5);
-  return rounded >= CVnDrawView::kMaxScrollSize ? LONG_MAX : static_cast<LONG>(rounded);
+  return rounded >= CVnDrawView::kMaxScrollSize ? static_cast<LONG>(2147483647) : static_cast<LONG>(rounded);
 }
 
 // A world size that counts: finite and not negative.

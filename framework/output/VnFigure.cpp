@@ -332,7 +332,9 @@ void CVnFigure::FitWorldBox() {
     const CPoint pos = m_pView->GetScrollPosition();
     const double k = static_cast<double>(m_pView->GetUnitScale()) / m_pView->GetZoom();
     corner.x = static_cast<float>((pos.x * k - m_position.x) * wx / m_size.cx - ox);
-    corner.y = static_cast<float>((pos.y * k + m_size.cy - m_position.y) * wy / m_size.cy - oy);
+    // The view-world y of a logical y is y * k + H (the view world's height;
+    // for a view of one figure its height Sy).
+    corner.y = static_cast<float>((pos.y * k + m_pView->GetWorldSize().cy - m_position.y) * wy / m_size.cy - oy);
   }
 
   bool changed = false;
@@ -603,10 +605,13 @@ void CVnFigure::ScrollTo(const CVnPoint& point, int alignment) {
   if (!m_pView) return;
   const CSize total = m_pView->GetTotalSize();
   const double tw = total.cx, th = total.cy;
-  const double sx = m_size.cx, sy = m_size.cy;
+  // The view world's extent (W x H) spans the scroll sizes; the figure's
+  // own size would place any figure but the only one wrongly.
+  const CVnSize& world = m_pView->GetWorldSize();
+  const double w = world.cx > 0.0f ? world.cx : m_size.cx, h = world.cy > 0.0f ? world.cy : m_size.cy;
   const CVnPoint view = FigureToView(point);
-  LONG x = Round(view.x * tw / sx);
-  LONG y = Round(view.y * th / sy - th);
+  LONG x = Round(view.x * tw / w);
+  LONG y = Round(view.y * th / h - th);
   const CSize client = m_pView->GetClientExtent();
   switch (alignment) {
     case 1:

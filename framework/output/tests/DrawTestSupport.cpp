@@ -72,7 +72,10 @@ CBoxDocument::CBoxDocument() {
 
 CBoxRecord* CBoxDocument::AddBox(int dataId, float left, float bottom, float right, float top, int flags,
                                  const std::string& name, int mark, int snapFlags) {
-  auto box = std::make_unique<CBoxRecord>();
+  CVnRecordList* list = List(dataId);
+  POSITION position = list->AddTail(std::make_unique<CBoxRecord>(), 0, nullptr);
+  // The values after the insertion, which gives a new record its defaults.
+  auto* box = static_cast<CBoxRecord*>(list->GetAt(position));
   box->m_left = left;
   box->m_bottom = bottom;
   box->m_right = right;
@@ -81,9 +84,7 @@ CBoxRecord* CBoxDocument::AddBox(int dataId, float left, float bottom, float rig
   box->m_name = name;
   box->m_mark = mark;
   box->m_snapFlags = snapFlags;
-  CVnRecordList* list = List(dataId);
-  POSITION position = list->AddTail(std::move(box), 0, nullptr);
-  return static_cast<CBoxRecord*>(list->GetAt(position));
+  return box;
 }
 
 // ---------------------------------------------------------------------------

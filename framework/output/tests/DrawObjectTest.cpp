@@ -205,14 +205,14 @@ TEST(DrawObjectTracker, TheCurrentObjectIsDarkBlueWithFilledEnabledHandles) {
   const std::vector<std::string>& grey = dc.GetRecording();
   EXPECT_EQ(std::count(grey.begin(), grey.end(), "SelectObject pen 0 1 #C0C0C0"), 1) << ::testing::PrintToString(grey);
   std::string brush;
-  int squares = 0;
+  int handles = 0;
   for (const std::string& line : grey) {
     if (line.rfind("SelectObject brush", 0) == 0) brush = line;
     if (line.rfind("Rectangle", 0) != 0) continue;
-    ++squares;
+    ++handles;
     EXPECT_EQ(brush, "SelectObject brush 0 #FFFFFF 0") << line;
   }
-  EXPECT_EQ(squares, 8);
+  EXPECT_EQ(handles, 8);
 }
 
 }  // namespace

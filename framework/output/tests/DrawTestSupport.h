@@ -25,6 +25,7 @@
 #include "framework/output/VnDrawViewHost.h"
 #include "framework/output/VnFigure.h"
 #include "framework/output/VnFigureObject.h"
+#include "platform/base/MessageSink.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/View.h"
@@ -274,6 +275,24 @@ struct BoxWindow {
   void Close();
 
   std::unique_ptr<CBoxFrame> frame;
+};
+
+// Records the message boxes shown while it lives (answering with the
+// default button) instead of showing them.
+class CMessageLog : public CMessageSink {
+ public:
+  CMessageLog() : m_pOld(GetMessageSink()) { SetMessageSink(this); }
+  ~CMessageLog() override { SetMessageSink(m_pOld); }
+  CMessageLog(const CMessageLog&) = delete;
+  CMessageLog& operator=(const CMessageLog&) = delete;
+  int ShowMessageBox(const std::string& text, UINT type, UINT) override {
+    m_texts.push_back(text);
+    return DefaultAnswer(type);
+  }
+  std::vector<std::string> m_texts;
+
+ private:
+  CMessageSink* m_pOld;
 };
 
 // Starts the platform of the test program once.

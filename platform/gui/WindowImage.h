@@ -1,6 +1,7 @@
 #pragma once
 // A picture of a window as it is shown, with its child windows, bars and
-// menus (a screenshot), for checking and saving.
+// menus (a screenshot), for checking, saving and comparing with a picture
+// saved before.
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,12 @@ class CWindowImage {
   COLORREF GetPixel(int x, int y) const;
   // The number of different colours in the rectangle (for "something is drawn here").
   int CountColours(const RECT& rect) const;
-  // Writes the picture as a PNG file.
+  // Writes the picture as a PNG file; reads one back.
   BOOL SaveAs(const std::string& path) const;
+  BOOL Load(const std::string& path);
+  // The number of pixels in which the pictures differ by more than the
+  // tolerance in any of red, green and blue; -1 when their sizes differ.
+  int CountDifferences(const CWindowImage& other, int tolerance) const;
 
  private:
   struct Impl;

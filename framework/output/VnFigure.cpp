@@ -334,7 +334,8 @@ void CVnFigure::FitWorldBox() {
     corner.x = static_cast<float>((pos.x * k - m_position.x) * wx / m_size.cx - ox);
     // The view-world y of a logical y is y * k + H (the view world's height;
     // for a view of one figure its height Sy).
-    corner.y = static_cast<float>((pos.y * k + m_pView->GetWorldSize().cy - m_position.y) * wy / m_size.cy - oy);
+    corner.y =
+        static_cast<float>((pos.y * k + m_pView->GetWorldSize().cy - m_position.y) * wy / m_size.cy - oy);
   }
 
   bool changed = false;

@@ -51,8 +51,8 @@ TEST(DrawObjectHandles, SquaresLieAroundTheRectangle) {
   CHandleProfile profile("5");
   auto o = ObjectAt(0x10FF, CRect(100, 100, 200, 150));
   // Top-left corners, divisions truncated: (100 + 200 - 5) / 2 = 147.
-  const std::map<int, CPoint> expected = {{0, {95, 95}},   {1, {147, 95}},  {2, {200, 95}},  {3, {200, 122}},
-                                          {4, {200, 150}}, {5, {147, 150}}, {6, {95, 150}},  {7, {95, 122}},
+  const std::map<int, CPoint> expected = {{0, {95, 95}},   {1, {147, 95}},  {2, {200, 95}}, {3, {200, 122}},
+                                          {4, {200, 150}}, {5, {147, 150}}, {6, {95, 150}}, {7, {95, 122}},
                                           {8, {147, 122}}, {9, {95, 95}},   {-1, {95, 95}}};
   for (const auto& [handle, point] : expected) {
     EXPECT_EQ(o->GetHandlePoint(handle), point) << handle;
@@ -139,9 +139,9 @@ TEST(DrawObjectHandles, DraggingAHandleMovesItsSides) {
   const CRect start(100, 100, 200, 150);
   // The handle's point moves by (10, 20).
   const std::map<int, CRect> expected = {
-      {0, {110, 120, 200, 150}}, {1, {100, 120, 200, 150}}, {2, {100, 120, 210, 150}},
-      {3, {100, 100, 210, 150}}, {4, {100, 100, 210, 170}}, {5, {100, 100, 200, 170}},
-      {6, {110, 100, 200, 170}}, {7, {110, 100, 200, 150}}, {8, {110, 120, 210, 170}},
+      {0, {110, 120, 200, 150}},  {1, {100, 120, 200, 150}}, {2, {100, 120, 210, 150}},
+      {3, {100, 100, 210, 150}},  {4, {100, 100, 210, 170}}, {5, {100, 100, 200, 170}},
+      {6, {110, 100, 200, 170}},  {7, {110, 100, 200, 150}}, {8, {110, 120, 210, 170}},
       {11, {100, 100, 200, 150}},
   };
   for (const auto& [handle, rect] : expected) {
@@ -186,7 +186,8 @@ TEST(DrawObjectTracker, TheCurrentObjectIsDarkBlueWithFilledEnabledHandles) {
   current->DrawTracker(&dc);
   std::vector<std::string> expected = {"DrawFocusRect 98 98 202 152", "DrawFocusRect 97 97 203 153",
                                        "DrawFocusRect 96 96 204 154", "SelectObject pen 0 1 #000080"};
-  const CPoint squares[] = {{95, 95}, {147, 95}, {200, 95}, {200, 122}, {200, 150}, {147, 150}, {95, 150}, {95, 122}};
+  const CPoint squares[] = {{95, 95},   {147, 95},  {200, 95}, {200, 122},
+                            {200, 150}, {147, 150}, {95, 150}, {95, 122}};
   for (int handle = 0; handle < 8; ++handle) {
     // Only handle 3 is enabled: filled with the colour, the others white.
     expected.push_back(handle == 3 ? "SelectObject brush 0 #000080 0" : "SelectObject brush 0 #FFFFFF 0");
@@ -203,7 +204,8 @@ TEST(DrawObjectTracker, TheCurrentObjectIsDarkBlueWithFilledEnabledHandles) {
   dc.ClearRecording();
   other->DrawTracker(&dc);
   const std::vector<std::string>& grey = dc.GetRecording();
-  EXPECT_EQ(std::count(grey.begin(), grey.end(), "SelectObject pen 0 1 #C0C0C0"), 1) << ::testing::PrintToString(grey);
+  EXPECT_EQ(std::count(grey.begin(), grey.end(), "SelectObject pen 0 1 #C0C0C0"), 1)
+      << ::testing::PrintToString(grey);
   std::string brush;
   int handles = 0;
   for (const std::string& line : grey) {

@@ -65,9 +65,9 @@ TEST_F(DrawPaintTest, TheCrosshairIsDrawnWithTheInvertingRasterOperation) {
       "MoveTo 40 0", "LineTo 40 " + bottom, "MoveTo 0 70", "LineTo " + right + " 70",
       "SelectObject pen 0 0 #000000", "SetROP2 13", "SetViewportOrg 0 0", "SetMapMode 1",
       // Then the vertical line moves (drawn again at 40, new at 50); y stays.
-      "SetMapMode 1", "SetViewportOrg 0 0", "SetROP2 6", "SelectObject pen 0 1 #000000",
-      "MoveTo 40 0", "LineTo 40 " + bottom, "MoveTo 50 0", "LineTo 50 " + bottom,
-      "SelectObject pen 0 0 #000000", "SetROP2 13", "SetViewportOrg 0 0", "SetMapMode 1"};
+      "SetMapMode 1", "SetViewportOrg 0 0", "SetROP2 6", "SelectObject pen 0 1 #000000", "MoveTo 40 0",
+      "LineTo 40 " + bottom, "MoveTo 50 0", "LineTo 50 " + bottom, "SelectObject pen 0 0 #000000",
+      "SetROP2 13", "SetViewportOrg 0 0", "SetMapMode 1"};
   EXPECT_EQ(dc.GetRecording(), expected);
   EXPECT_EQ(view->GetCrosshairPosition(), CPoint(50, 70));
 }

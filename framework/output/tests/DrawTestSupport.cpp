@@ -206,9 +206,10 @@ void CBoxFigure::ChangeBox(int row, float dLeft, float dBottom, float dRight, fl
 // ---------------------------------------------------------------------------
 // View
 
-CBoxView::CBoxView() {
-  SetViewOptions(kOptionGridX | kOptionGridY | kOptionCrosshairHorz | kOptionCrosshairVert);
-}
+int CBoxView::s_nextOptions = CVnDrawView::kOptionGridX | CVnDrawView::kOptionGridY |
+                              CVnDrawView::kOptionCrosshairHorz | CVnDrawView::kOptionCrosshairVert;
+
+CBoxView::CBoxView() { SetViewOptions(s_nextOptions); }
 
 void CBoxView::OnInitialUpdate() {
   if (GetFigureCount() == 0) {

@@ -175,6 +175,8 @@ class CBoxView : public CVnDrawView {
 
   // Messages of the framework the view received.
   std::vector<UINT> m_received;
+  // The options of the next view made.
+  static int s_nextOptions;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

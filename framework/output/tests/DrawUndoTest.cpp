@@ -122,7 +122,9 @@ const CancelCase kCancelCases[] = {
     {"loss of capture", [](DrawUndoTest&, CPoint) { CWnd::ReleaseCapture(); }},
     {"Esc", [](DrawUndoTest& t, CPoint) { SimulateKeyStroke(t.view, VK_ESCAPE); }},
     {"double click",
-     [](DrawUndoTest& t, CPoint p) { t.view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }},
+     [](DrawUndoTest& t, CPoint p) {
+       t.view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+     }},
     {"loss of focus", [](DrawUndoTest& t, CPoint) { t.view->SendMessage(WM_KILLFOCUS, 0, 0); }},
 };
 

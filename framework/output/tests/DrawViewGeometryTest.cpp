@@ -117,7 +117,7 @@ struct SnapCase {
 TEST(DrawViewSnap, ValuesGoToTheNearestGridLineAndHalfwayUpwards) {
   CVnDrawView view;
   view.SetGridSpacing(100.0f);
-  const SnapCase cases[] = {{149.9f, 100.0f}, {150.0f, 200.0f},  {151.0f, 200.0f},   {-150.0f, -100.0f},
+  const SnapCase cases[] = {{149.9f, 100.0f}, {150.0f, 200.0f},   {151.0f, 200.0f},   {-150.0f, -100.0f},
                             {200.0f, 200.0f}, {-149.9f, -100.0f}, {-151.0f, -200.0f}, {0.0f, 0.0f},
                             {49.0f, 0.0f},    {-50.0f, 0.0f}};
   for (const SnapCase& c : cases) EXPECT_FLOAT_EQ(view.SnapValue(c.value), c.snapped) << c.value;
@@ -178,7 +178,8 @@ TEST_F(DrawViewGeometryTest, DevicePointsAndTheViewWorldMapBothWays) {
     EXPECT_NEAR(v.p2.x, (scroll.x + client.Width()) * across / c.zoom, 0.01);
     EXPECT_NEAR(v.p1.y, 1500.0 - scroll.y * down / c.zoom, 0.01);
     EXPECT_NEAR(v.p2.y, 1500.0 - (scroll.y + client.Height()) * down / c.zoom, 0.01);
-    for (CPoint p : {CPoint(0, 0), CPoint(1, 1), CPoint(123, 45), CPoint(client.Width() - 1, client.Height() - 1)}) {
+    for (CPoint p :
+         {CPoint(0, 0), CPoint(1, 1), CPoint(123, 45), CPoint(client.Width() - 1, client.Height() - 1)}) {
       const CVnPoint w = view->DeviceToWorld(p);
       EXPECT_EQ(view->WorldToDevice(w), p);
     }
@@ -236,7 +237,8 @@ TEST_F(DrawViewGeometryTest, TheFigureUnderAPointIsFoundByItsHeight) {
   auto only = std::make_unique<CVnFigure>();
   CVnFigure* figure = only.get();
   single.AddFigure(std::move(only));
-  for (CPoint p : {CPoint(0, 0), CPoint(-500, -500), CPoint(100000, 100000)}) EXPECT_EQ(single.FigureAt(p), figure);
+  for (CPoint p : {CPoint(0, 0), CPoint(-500, -500), CPoint(100000, 100000)})
+    EXPECT_EQ(single.FigureAt(p), figure);
 }
 
 }  // namespace

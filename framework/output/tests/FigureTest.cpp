@@ -155,7 +155,9 @@ TEST_F(FigureTest, ScrollToCentreBringsThePointToTheMiddleOfTheView) {
   struct Case {
     CBoxFigure* figure;
     CVnPoint point;
-  } cases[] = {{view->Upper(), {500.0f, 500.0f}}, {view->Upper(), {300.0f, 700.0f}}, {view->Lower(), {600.0f, 250.0f}}};
+  } cases[] = {{view->Upper(), {500.0f, 500.0f}},
+               {view->Upper(), {300.0f, 700.0f}},
+               {view->Lower(), {600.0f, 250.0f}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point.x);
     c.figure->ScrollTo(c.point, 4);
@@ -245,7 +247,8 @@ TEST(FigureSelection, TheGridDescriptionsHearWhichRowsAreSelected) {
 TEST(FigureSelection, DeletingTheSelectionOfAFigureWithoutAViewEnds) {
   ASSERT_TRUE(EnsureDrawTestPlatform());
   CBoxDocument document;
-  for (int i = 0; i < 4; ++i) document.AddBox(kUpperBoxes, 100.0f * i, 0, 100.0f * i + 50, 50, kFreeBox, "B" + std::to_string(i));
+  for (int i = 0; i < 4; ++i)
+    document.AddBox(kUpperBoxes, 100.0f * i, 0, 100.0f * i + 50, 50, kFreeBox, "B" + std::to_string(i));
   CBoxFigure figure(document.List(kUpperBoxes), 1000.0f);
   figure.SetPrintOwner(&document);
   figure.SelectDrawObject(figure.Object(0), FALSE, FALSE);

@@ -49,7 +49,9 @@ struct Scene {
     return names;
   }
   // Figure-world units of one pixel across.
-  float PixelWidth() const { return Upper()->ViewToWorld(CPoint(11, 0)).x - Upper()->ViewToWorld(CPoint(10, 0)).x; }
+  float PixelWidth() const {
+    return Upper()->ViewToWorld(CPoint(11, 0)).x - Upper()->ViewToWorld(CPoint(10, 0)).x;
+  }
 
   void Press(CPoint p, UINT keys = 0) { Send(WM_LBUTTONDOWN, MK_LBUTTON | keys, p); }
   void Move(CPoint p, UINT keys = 0) { Send(WM_MOUSEMOVE, MK_LBUTTON | keys, p); }

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -251,7 +251,8 @@ bool WndImpl::HandleEvent(QEvent* e) {
 
 QSize WndImpl::ClientSize() const {
   if (!m_widget) return QSize();
-  return QSize(std::max(m_widget->width() - m_insetRight, 0), std::max(m_widget->height() - m_insetBottom, 0));
+  return QSize(std::max(m_widget->width() - m_insetRight, 0),
+               std::max(m_widget->height() - m_insetBottom, 0));
 }
 
 void WndImpl::SizeChanged() {
@@ -277,7 +278,12 @@ void WndImpl::PaintEvent(const QRect& rect) {
   if (!m_invalid.isEmpty() && m_paintDepth == 0) RunPaint();
   if (!m_widget) return;
   QPainter p(m_widget);
-  p.drawImage(rect, m_surface->Image(), rect);
+  const QRect shown = rect & m_surface->Image().rect();
+  if (!shown.isEmpty()) p.drawImage(shown, m_surface->Image(), shown);
+  // What lies outside the client area and no child covers (the corner
+  // between a scrolling view's bars) takes the window colour.
+  for (const QRect& r : QRegion(rect) - QRegion(shown))
+    p.fillRect(r, m_widget->palette().color(QPalette::Window));
 }
 
 void WndImpl::RunPaint() {

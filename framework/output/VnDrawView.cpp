@@ -89,7 +89,7 @@ void CVnDrawView::OnInitialUpdate() {
     bool anyBar = false;
     auto show = [&](CWnd* bar, int visible) {
       if (!bar) return;
-      bar->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+      ShowBar(bar, visible);
       anyBar = true;
     };
     if (CVnDrawFrameHost* frame = GetFrameHost()) {
@@ -169,7 +169,21 @@ BOOL CVnDrawView::HasVertRuler() {
   return frame && frame->GetVertRuler();
 }
 
-BOOL CVnDrawView::IsBarVisible(CWnd* pBar) { return pBar && pBar->m_hWnd && (pBar->GetStyle() & WS_VISIBLE); }
+BOOL CVnDrawView::IsBarVisible(CWnd* pBar) {
+  if (!pBar || !pBar->m_hWnd) return FALSE;
+  // A control bar is shown by the widget that carries it.
+  if (auto* bar = dynamic_cast<CControlBar*>(pBar)) return bar->IsVisible();
+  return (pBar->GetStyle() & WS_VISIBLE) != 0;
+}
+
+void CVnDrawView::ShowBar(CWnd* pBar, BOOL bShow) {
+  if (!pBar || !pBar->m_hWnd) return;
+  if (auto* bar = dynamic_cast<CControlBar*>(pBar)) {
+    bar->ShowBar(bShow);
+  } else {
+    pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+  }
+}
 
 void CVnDrawView::SaveViewSettings() {
   for (auto& figure : m_figures) figure->OnSaveViewSettings();

@@ -310,8 +310,9 @@ class CVnDrawView : public CScrollView {
   void RepaintNow();
   // The figures placed top to bottom in the view world.
   void StackFigures();
-  // The bars of the frame and the main tool bar.
+  // The bars of the frame and the main tool bar: shown, and showing them.
   static BOOL IsBarVisible(CWnd* pBar);
+  static void ShowBar(CWnd* pBar, BOOL bShow);
 
   int m_nOptions = 0;
   int m_nLinkFlags = 0;

@@ -154,7 +154,7 @@ void CVnDrawView::ApplyOptions(const CVnDrawOptions& options) {
   bool anyBar = false;
   auto show = [&](CWnd* bar, int visible) {
     if (!bar) return;
-    bar->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+    ShowBar(bar, visible);
     anyBar = true;
   };
   if (CVnDrawFrameHost* frame = GetFrameHost()) {

@@ -288,8 +288,7 @@ void CScrollView::UpdateBars() {
   }
   const int clientW = std::max(full.width() - (need[1] ? extent : 0), 0);
   const int clientH = std::max(full.height() - (need[0] ? extent : 0), 0);
-  const int limits[2] = {std::max<int>(m_totalDev.cx - clientW, 0),
-                         std::max<int>(m_totalDev.cy - clientH, 0)};
+  const int limits[2] = {std::max<int>(m_totalDev.cx - clientW, 0), std::max<int>(m_totalDev.cy - clientH, 0)};
   for (int i = 0; i < 2; ++i) {
     QPointer<QScrollBar>& bar = m_pBars->bar[i];
     m_pBars->shown[i] = need[i];
@@ -329,8 +328,7 @@ void CScrollView::UpdateBars() {
   impl->m_insetRight = need[1] ? extent : 0;
   impl->m_insetBottom = need[0] ? extent : 0;
   // A position beyond the new range comes back into it.
-  CPoint pos(std::min<LONG>(m_ptScroll.x, m_pBars->limit[0]),
-             std::min<LONG>(m_ptScroll.y, m_pBars->limit[1]));
+  CPoint pos(std::min<LONG>(m_ptScroll.x, m_pBars->limit[0]), std::min<LONG>(m_ptScroll.y, m_pBars->limit[1]));
   if (pos != m_ptScroll) ScrollToDevicePosition(pos);
   for (int i = 0; i < 2; ++i) {
     if (QScrollBar* bar = m_pBars->bar[i]) {

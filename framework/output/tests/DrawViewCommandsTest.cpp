@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnMessages.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/tests/DrawTestSupport.h"
 #include "platform/base/StringTable.h"
@@ -298,6 +299,44 @@ TEST_F(DrawViewCommandsTest, WithoutStoredSettingsTheViewKeepsItsDefaults) {
   view->SetHelpId(0x20006);
   EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x20006);
   EXPECT_EQ(window->frame->m_log.front(), "view") << "the frame learnt its view first";
+}
+
+TEST_F(DrawViewCommandsTest, UpdateHintsAndMessagesOfTheFramework) {
+  CBoxView* view = Open();
+  struct HintCase {
+    LPARAM hint;
+    bool arrives;  // as the message of the same number
+  } hints[] = {{0x8011, true}, {0x8029, true}, {0x802A, true},  {0x8031, true}, {0x8032, true},
+               {0, false},     {2, false},     {0x8004, false}, {0x8033, false}};
+  for (const HintCase& c : hints) {
+    view->m_received.clear();
+    document.UpdateAllViews(nullptr, c.hint, nullptr);
+    const bool arrived = !view->m_received.empty() && view->m_received.front() == static_cast<UINT>(c.hint);
+    EXPECT_EQ(arrived, c.arrives) << std::hex << c.hint;
+  }
+  // 0x8029 (data replaced) makes every figure build its objects anew.
+  document.AddBox(kLowerBoxes, 0, 0, 100, 100);
+  ASSERT_EQ(view->Lower()->GetFigureObjectCount(), 1) << "an insertion rebuilds the figure";
+  CVnFigureObject* before = view->Lower()->GetFigureObject(0);
+  view->SendMessage(VNM_DATAREPLACED, 1, 0);
+  EXPECT_EQ(view->Lower()->GetFigureObjectCount(), 1);
+  EXPECT_NE(view->Lower()->GetFigureObject(0), before);
+  // Repaint and colour messages answer 1; the refresh message 0.
+  EXPECT_EQ(view->SendMessage(VNM_REPAINT, 0, 0), 1);
+  EXPECT_EQ(view->SendMessage(VNM_COLORSCHANGED, 0, 0), 1);
+  EXPECT_EQ(view->SendMessage(VNM_REFRESH, 0, 0), 0);
+  // The change brackets of the grids (1) and tree views (8) do not defer the
+  // drawing views; those of all views (0) and drawing views (4) do.
+  for (LPARAM kinds : {1, 8}) {
+    view->SendMessage(VNM_BEGINCHANGE, 0, kinds);
+    EXPECT_EQ(view->GetUpdateCount(), 0) << kinds;
+  }
+  view->SendMessage(VNM_BEGINCHANGE, 0, 0);
+  view->SendMessage(VNM_BEGINCHANGE, 0, 12);
+  EXPECT_EQ(view->GetUpdateCount(), 2);
+  view->SendMessage(VNM_ENDCHANGE, 0, 12);
+  view->SendMessage(VNM_ENDCHANGE, 0, 0);
+  EXPECT_EQ(view->GetUpdateCount(), 0);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -251,8 +251,7 @@ bool WndImpl::HandleEvent(QEvent* e) {
 
 QSize WndImpl::ClientSize() const {
   if (!m_widget) return QSize();
-  return QSize(std::max(m_widget->width() - m_insetRight, 0),
-               std::max(m_widget->height() - m_insetBottom, 0));
+  return QSize(std::max(m_widget->width() - m_insetRight, 0), std::max(m_widget->height() - m_insetBottom, 0));
 }
 
 void WndImpl::SizeChanged() {

@@ -106,7 +106,9 @@ function(qv_add_tests library)
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    # One variable per property: a list here would be split into properties.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "QV_TEST_DATA=set:${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
 endfunction()
 
 # qv_add_benchmarks(<library> [LIBS <targets>...])

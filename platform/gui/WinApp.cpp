@@ -1,3 +1,4 @@
+#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WinApp.h"
 
 #include <QApplication>
@@ -175,6 +176,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   SetMessageSink(&p.sink);
   SetEventPump(&p.pump);
+  RegisterSpreadSheetControl();
   return TRUE;
 }
 

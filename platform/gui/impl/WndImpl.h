@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,12 @@ class WndImpl {
   std::map<UINT, QTimer*> m_timers;
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
+  // The focus moved into an inner widget of the window (an in-cell editor):
+  // no focus change for the window.
+  bool m_focusWithin = false;
+  // The default procedure of a control built on a widget: what it does with
+  // a message the handlers leave to the default (true when it took it).
+  std::function<bool(UINT, WPARAM, LPARAM, LRESULT*)> m_defProc;
 
   // Handles a Qt event of the widget; true when it is consumed
   // (impl/EventTranslation.cpp, with the three below).
@@ -82,6 +89,12 @@ class WndImpl {
   // as its clip, erasing; validates.
   void PreparePaint(CDC& dc, PAINTSTRUCT* ps);
   void Detach();
+  // An inner widget of the window (not a window of its own) gained the
+  // focus from outside the window, or lost it to a widget outside: the
+  // window gets WM_SETFOCUS or WM_KILLFOCUS as if it had itself
+  // (impl/EventTranslation.cpp).
+  void InnerFocusIn();
+  void InnerFocusOut();
 };
 
 }  // namespace qv

@@ -678,8 +678,8 @@ void CSpreadCellStore::SetEditingSilently(bool on) {
   if (on == m_bEditing) return;
   if (on) {
     if (!CanEditCell(m_nActiveCol, m_nActiveRow)) return;
-    m_bEditing = true;
     m_strEditOriginal = m_strEditText = CellText(m_nActiveCol, m_nActiveRow);
+    m_bEditing = true;
     m_nSelStart = static_cast<int>(Utf8Length(m_strEditText));
     m_nSelLength = 0;
     OnEditStarted();
@@ -695,9 +695,9 @@ void CSpreadCellStore::SetEditingSilently(bool on) {
 bool CSpreadCellStore::StartEdit(bool replace, const std::string& text) {
   if (m_bEditing) return true;
   if (!CanEditCell(m_nActiveCol, m_nActiveRow)) return false;
-  m_bEditing = true;
   m_strEditOriginal = CellText(m_nActiveCol, m_nActiveRow);
   m_strEditText = replace ? text : m_strEditOriginal;
+  m_bEditing = true;
   m_nSelStart = static_cast<int>(Utf8Length(m_strEditText));
   m_nSelLength = 0;
   OnEditStarted();

@@ -588,6 +588,29 @@ CSpreadDispatch* GetSpreadDispatch(const CWnd* pWnd) {
   return widget ? &widget->Store() : nullptr;
 }
 
+BOOL GetSpreadCellRect(const CWnd* pWnd, int col, int row, RECT* rect) {
+  auto* widget = pWnd ? dynamic_cast<qv::SpreadSheetWidget*>(pWnd->GetWidget()) : nullptr;
+  if (!widget || !rect) return FALSE;
+  QRect r;
+  if (row == 0 && col > 0) {
+    QHeaderView* h = widget->horizontalHeader();
+    r = QRect(h->sectionViewportPosition(col - 1), 0, h->sectionSize(col - 1), h->height());
+    r.translate(h->mapTo(widget, QPoint(0, 0)));
+  } else if (col == 0 && row > 0) {
+    QHeaderView* h = widget->verticalHeader();
+    r = QRect(0, h->sectionViewportPosition(row - 1), h->width(), h->sectionSize(row - 1));
+    r.translate(h->mapTo(widget, QPoint(0, 0)));
+  } else {
+    QModelIndex index = widget->model()->index(row - 1, col - 1);
+    r = widget->visualRect(index);
+    if (!index.isValid() || r.isEmpty()) return FALSE;
+    r.translate(widget->viewport()->mapTo(widget, QPoint(0, 0)));
+  }
+  if (r.isEmpty() || !widget->rect().intersects(r)) return FALSE;
+  *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  return TRUE;
+}
+
 void ApplySpreadSheetSettings(CWnd* pWnd, const CDialogItemTemplate& item) {
   CSpreadDispatch* sheet = GetSpreadDispatch(pWnd);
   if (!sheet) return;

@@ -38,6 +38,9 @@ void ApplySpreadSheetSettings(CWnd* pWnd, const CDialogItemTemplate& item);
 // The operations of the control a window stands for; null when the window
 // is no spreadsheet control.
 CSpreadDispatch* GetSpreadDispatch(const CWnd* pWnd);
+// The rectangle of a cell in the control's client coordinates (row 0 and
+// column 0: the headers); FALSE when the cell is not in view.
+BOOL GetSpreadCellRect(const CWnd* pWnd, int col, int row, RECT* rect);
 // Hands an event to the control's parent, then to the control's window.
 // TRUE when one of them took it.
 BOOL DeliverSpreadEvent(CWnd* pControl, CSpreadEvent& event);

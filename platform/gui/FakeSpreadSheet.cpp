@@ -33,3 +33,18 @@ void CFakeSpreadSheet::OnLayoutChanged() {
   // control asks for them when it paints.
   if (IsVirtual()) LoadRows(m_nViewFirst, m_nViewFirst + m_nViewCount - 1, 0);
 }
+
+void CFakeSpreadSheet::SetLong(DISPID id, long value) {
+  m_puts.push_back(id);
+  CSpreadCellStore::SetLong(id, value);
+}
+
+void CFakeSpreadSheet::SetDouble(DISPID id, double value) {
+  m_puts.push_back(id);
+  CSpreadCellStore::SetDouble(id, value);
+}
+
+void CFakeSpreadSheet::SetString(DISPID id, const std::string& value) {
+  m_puts.push_back(id);
+  CSpreadCellStore::SetString(id, value);
+}

@@ -6,6 +6,7 @@
 // store's user actions (PressKey, TypeChar, Click, ...).
 
 #include <string>
+#include <vector>
 
 #include "platform/gui/SpreadCellStore.h"
 
@@ -30,6 +31,13 @@ class CFakeSpreadSheet : public CSpreadCellStore {
   void SetClipboardFails(bool fails) { m_bClipboardFails = fails; }
   // The last text copied.
   const std::string& CopiedText() const { return m_strCopied; }
+  // The ids of the properties put so far, in order.
+  const std::vector<DISPID>& PutLog() const { return m_puts; }
+  void ClearPutLog() { m_puts.clear(); }
+
+  void SetLong(DISPID id, long value) override;
+  void SetDouble(DISPID id, double value) override;
+  void SetString(DISPID id, const std::string& value) override;
 
  protected:
   void RaiseEvent(CSpreadEvent& event) override;
@@ -45,4 +53,5 @@ class CFakeSpreadSheet : public CSpreadCellStore {
   int m_nPageRows = 10;
   bool m_bClipboardFails = false;
   std::string m_strCopied;
+  std::vector<DISPID> m_puts;
 };

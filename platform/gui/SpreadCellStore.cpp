@@ -934,8 +934,10 @@ void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
   } else if (row == 0) {
     // A column header: the whole column, or the columns from the anchor.
     if (shift) {
+      // With Ctrl the last block grows; without, it is the only one.
       int c1 = std::min(m_nAnchorCol, col), c2 = std::max(m_nAnchorCol, col);
-      AddOrStartBlock(Block{c1, -1, c2, -1}, false);
+      if (ctrl && !m_blocks.empty()) m_blocks.pop_back();
+      AddOrStartBlock(Block{c1, -1, c2, -1}, ctrl);
     } else {
       m_nAnchorCol = col;
       AddOrStartBlock(Block{col, -1, col, -1}, ctrl);
@@ -943,7 +945,8 @@ void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
   } else if (col == 0) {
     if (shift) {
       int r1 = std::min(m_nAnchorRow, row), r2 = std::max(m_nAnchorRow, row);
-      AddOrStartBlock(Block{-1, r1, -1, r2}, false);
+      if (ctrl && !m_blocks.empty()) m_blocks.pop_back();
+      AddOrStartBlock(Block{-1, r1, -1, r2}, ctrl);
     } else {
       m_nAnchorRow = row;
       AddOrStartBlock(Block{-1, row, -1, row}, ctrl);

@@ -437,3 +437,50 @@ TEST_F(RealSheetTest, ATenThousandRowVirtualSheetAsksOnlyForTheRowsInView) {
 }
 
 }  // namespace
+
+namespace {
+
+POINT Centre(CWnd* grid, int col, int row) {
+  RECT r{};
+  EXPECT_TRUE(GetSpreadCellRect(grid, col, row, &r));
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST_F(RealSheetTest, ClicksMoveTheActiveCellSelectBlocksAndADoubleClickEdits) {
+  POINT p = Centre(grid, 2, 3);
+  SimulateClick(grid, CPoint(p.x, p.y));
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 2);
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 3);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kClick).back(), "5 2 3 0 0");
+  p = Centre(grid, 3, 4);
+  SimulateClick(grid, CPoint(p.x, p.y), kSimShift);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kBlockSelected).back(), "2 2 3 3 4");
+  // A row header selects the whole row.
+  p = Centre(grid, 0, 2);
+  SimulateClick(grid, CPoint(p.x, p.y));
+  EXPECT_EQ(owner.Of(CSpreadEvent::kBlockSelected).back(), "2 -1 2 -1 2");
+  p = Centre(grid, 1, 1);
+  SimulateDoubleClick(grid, CPoint(p.x, p.y));
+  EXPECT_EQ(owner.Of(CSpreadEvent::kDblClick).back(), "11 1 1 0 0");
+  EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
+}
+
+TEST_F(RealSheetTest, AListCellIsChosenFromItsItemsWithTheKeyboard) {
+  sheet->SetLong(SSD_COL, 3);
+  sheet->SetLong(SSD_ROW, -1);
+  sheet->SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  sheet->SetString(SSD_LIST, "Tre\tStål\tBetong");
+  SimulateKey(VK_END);  // to column 3
+  SimulateKey(VK_F2);
+  SimulateKey(VK_DOWN);
+  SimulateKey(VK_RETURN);
+  EXPECT_EQ(Text(3, 1), "Tre");
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 2);
+  // A letter typed on a list that cannot be written in chooses the first
+  // item it begins.
+  SimulateText("b");
+  SimulateKey(VK_TAB);
+  EXPECT_EQ(Text(3, 2), "Betong");
+}
+
+}  // namespace

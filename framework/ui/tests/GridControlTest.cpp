@@ -470,3 +470,38 @@ TEST_F(GridTest, TheNodeListOpensTheRecordOfADoubleClickedRowOrOfEnter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, TipsFocusAndResizingFollowTheColumnsAndTheView) {
+  doc.Add("a", 1);
+  Build();
+  Grid().SetColumnBinding(2, 27446, kGridValue);
+  EXPECT_EQ(Fake().FetchTip(2, 1), "Skrive data");
+  EXPECT_EQ(Fake().FetchTip(1, 1), "");  // no help string
+  EXPECT_EQ(Fake().FetchTip(0, 1), "");  // the row headers have none
+  // The focus tells the form the active column's help string.
+  Fake().Click(2, 1, 0);
+  form.m_received.clear();
+  Grid().SendMessage(WM_SETFOCUS, 0, 0);
+  ASSERT_FALSE(form.m_received.empty());
+  EXPECT_EQ(form.m_received.back(), VNM_CONTROLFOCUS);
+  // 0x800A: with automatic sizing the grid fills the view; without, it keeps
+  // its corner and takes the new right and bottom edges.
+  CRect r;
+  Grid().SendMessage(VNM_PARENTSIZE, 0, MAKELPARAM(300, 200));
+  Grid().GetClientRect(&r);
+  EXPECT_EQ(r.Width(), 300 - 4);
+  EXPECT_EQ(r.Height(), 200 - 4);
+  Grid().SendMessage(VNM_PARENTSIZE, 0, MAKELPARAM(0, 150));
+  Grid().GetClientRect(&r);
+  EXPECT_EQ(r.Width(), 300 - 4);
+  EXPECT_EQ(r.Height(), 150 - 4);
+  Grid().SetAutoSize(TRUE);
+  EXPECT_EQ(Grid().SendMessage(VNM_PARENTSIZE, 0, MAKELPARAM(320, 210)), 1);
+  Grid().GetClientRect(&r);
+  EXPECT_EQ(r.Width(), 320);
+  EXPECT_EQ(r.Height(), 210);
+}
+
+}  // namespace

@@ -1,8 +1,8 @@
 #include "framework/ui/NodeListControlStatic.h"
 
 #include "framework/data/VnDataSource.h"
-#include "framework/data/VnRecord.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "platform/base/SysColors.h"

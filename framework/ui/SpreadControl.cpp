@@ -106,7 +106,8 @@ std::vector<Piece> CutIntoPieces(const std::string& text) {
     if (i >= text.size()) break;
     size_t end = i;
     while (end < text.size() && text[end] != '\t' && text[end] != '\r' && text[end] != '\n') ++end;
-    if (end > i || (end < text.size() && text[end] != '\t')) pieces.push_back({dcol, drow, text.substr(i, end - i)});
+    if (end > i || (end < text.size() && text[end] != '\t'))
+      pieces.push_back({dcol, drow, text.substr(i, end - i)});
     if (end >= text.size()) break;
     if (text[end] == '\t') {
       ++dcol;
@@ -127,7 +128,8 @@ CSpreadControl::CSpreadControl() : m_windowColor(GetSysColor(COLOR_WINDOW)) {}
 CSpreadControl::~CSpreadControl() {
   if (m_pSpreadInfo) {
     for (auto& column : m_columns) {
-      if (column->m_nInfoColumn >= 0 && !m_bColumnsPending) m_pSpreadInfo->RemoveColumn(column->m_nInfoColumn);
+      if (column->m_nInfoColumn >= 0 && !m_bColumnsPending)
+        m_pSpreadInfo->RemoveColumn(column->m_nInfoColumn);
     }
   }
   m_pControlSource.reset();
@@ -182,8 +184,8 @@ void CSpreadControl::SetColumnBinding(int col, int helpId, int infoColumn) {
   }
 }
 
-void CSpreadControl::SetupGrid(const char* face, float size, COLORREF color, BOOL bold, BOOL italic, BOOL strike,
-                               BOOL underline) {
+void CSpreadControl::SetupGrid(const char* face, float size, COLORREF color, BOOL bold, BOOL italic,
+                               BOOL strike, BOOL underline) {
   CurrentCell saved = SaveCurrent();
   SetBlockMode(TRUE);
   SetCol(-1);
@@ -264,9 +266,13 @@ void CSpreadControl::SetColumnFlag2(int col) {
 
 BOOL CSpreadControl::IsBound() const { return m_pSpreadInfo && m_pSpreadInfo->GetSource(); }
 
-CVnDataSource* CSpreadControl::GetSource() const { return m_pSpreadInfo ? m_pSpreadInfo->GetSource() : nullptr; }
+CVnDataSource* CSpreadControl::GetSource() const {
+  return m_pSpreadInfo ? m_pSpreadInfo->GetSource() : nullptr;
+}
 
-CVnDocument* CSpreadControl::GetDocument() const { return m_pSpreadInfo ? m_pSpreadInfo->GetDocument() : nullptr; }
+CVnDocument* CSpreadControl::GetDocument() const {
+  return m_pSpreadInfo ? m_pSpreadInfo->GetDocument() : nullptr;
+}
 
 CVnUndoList* CSpreadControl::GetUndoList() const {
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
@@ -278,9 +284,13 @@ CSpreadControlColData* CSpreadControl::GetColumnData(int col) {
   return m_columns[static_cast<size_t>(col - 1)].get();
 }
 
-CSpreadControlColData* CSpreadControl::GetCurrentColumnData() { return GetColumnData(static_cast<int>(GetActiveCol())); }
+CSpreadControlColData* CSpreadControl::GetCurrentColumnData() {
+  return GetColumnData(static_cast<int>(GetActiveCol()));
+}
 
-CSpreadControl::CurrentCell CSpreadControl::SaveCurrent() { return {GetCol(), GetRow(), GetCol2(), GetRow2()}; }
+CSpreadControl::CurrentCell CSpreadControl::SaveCurrent() {
+  return {GetCol(), GetRow(), GetCol2(), GetRow2()};
+}
 
 void CSpreadControl::RestoreCurrent(const CurrentCell& saved) {
   SetCol(saved.col);
@@ -445,7 +455,8 @@ BOOL CSpreadControl::FillCell(std::string& text, int colIndex, int, CVnDataCell&
         std::string item = GetListString();
         if (item.size() == wanted.size() &&
             std::equal(item.begin(), item.end(), wanted.begin(), [](char a, char b) {
-              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+              return std::tolower(static_cast<unsigned char>(a)) ==
+                     std::tolower(static_cast<unsigned char>(b));
             })) {
           SetListCurSel(i);
           break;
@@ -927,8 +938,8 @@ void CSpreadControl::OnBlockSelected(int col, int, int col2, int) {
     long first = GetRow() < 1 ? 1 : GetRow();
     long last = GetRow2() == -1 ? count : std::min<long>(GetRow2(), count);
     if (last >= first)
-      m_pSpreadInfo->SelectRange(static_cast<int>(first - 1), static_cast<int>(last - first + 1), i > 0, i == 0,
-                                 i == blocks - 1);
+      m_pSpreadInfo->SelectRange(static_cast<int>(first - 1), static_cast<int>(last - first + 1), i > 0,
+                                 i == 0, i == blocks - 1);
   }
   RestoreCurrent(saved);
 }
@@ -1007,7 +1018,8 @@ void CSpreadControl::OnKeyPress(long& ch) {
     for (size_t i = 0; i < text.size();) {
       unsigned char c = static_cast<unsigned char>(text[i]);
       size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      if (static_cast<long>(index) < start || static_cast<long>(index) >= start + length) remaining += text.substr(i, n);
+      if (static_cast<long>(index) < start || static_cast<long>(index) >= start + length)
+        remaining += text.substr(i, n);
       i += n;
       ++index;
     }
@@ -1209,7 +1221,8 @@ void CSpreadControl::OnEditPaste() {
         std::string item = GetListString();
         if (item.size() == piece.text.size() &&
             std::equal(item.begin(), item.end(), piece.text.begin(), [](char a, char b) {
-              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+              return std::tolower(static_cast<unsigned char>(a)) ==
+                     std::tolower(static_cast<unsigned char>(b));
             }))
           found = i;
       }
@@ -1391,7 +1404,8 @@ LRESULT CSpreadControl::OnCanCopy(WPARAM, LPARAM) {
 }
 
 LRESULT CSpreadControl::OnCanPaste(WPARAM, LPARAM) {
-  return IsClipboardFormatAvailable(CF_TEXT) && !IsReadOnly() && !IsActiveCellLocked() && ActiveCellTakesText();
+  return IsClipboardFormatAvailable(CF_TEXT) && !IsReadOnly() && !IsActiveCellLocked() &&
+         ActiveCellTakesText();
 }
 
 LRESULT CSpreadControl::OnCanInsertLine(WPARAM, LPARAM) { return CanInsertAt(GetActiveRowIndex()); }

@@ -40,8 +40,8 @@ class CSpreadControl : public CSpreadSheet {
 
  public:
   // Options.
-  static constexpr DWORD kAutoSize = 0x01;          // follows the view's size (0x800A)
-  static constexpr DWORD kInsertDelete = 0x04;      // rows may be inserted and deleted
+  static constexpr DWORD kAutoSize = 0x01;      // follows the view's size (0x800A)
+  static constexpr DWORD kInsertDelete = 0x04;  // rows may be inserted and deleted
   static constexpr DWORD kReadOnly = 0x08;
   static constexpr DWORD kInitialised = 0x10;
   static constexpr DWORD kSelectionFollows = 0x20;  // a row's record is shown in the other panes

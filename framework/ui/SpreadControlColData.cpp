@@ -19,9 +19,9 @@ constexpr UINT kCannotConvert = 27137;  // "Kan ikke konvertere "%s" til %s."
 constexpr UINT kIntegerName = 27138;
 constexpr UINT kRealName = 27139;
 constexpr UINT kParseCodeBase = 27072;
-constexpr UINT kLimitsAre = 27152;      // "Grensene for gyldige verdier er %s og %s."
-constexpr UINT kChangeLimits = 27153;   // "Ønsker du å endre grensene?"
-constexpr UINT kCannotChange = 27154;   // "Kan ikke endre grensene for dette feltet."
+constexpr UINT kLimitsAre = 27152;     // "Grensene for gyldige verdier er %s og %s."
+constexpr UINT kChangeLimits = 27153;  // "Ønsker du å endre grensene?"
+constexpr UINT kCannotChange = 27154;  // "Kan ikke endre grensene for dette feltet."
 
 bool g_limitsOpen = false;
 
@@ -193,7 +193,8 @@ BOOL CSpreadControlColData::ParseDouble(const std::string& text, double& value) 
 }
 
 BOOL CSpreadControlColData::AcceptOutOfLimits(const std::string& low, const std::string& high,
-                                              const CVnDataCell& cell, const std::function<BOOL()>& validNow) {
+                                              const CVnDataCell& cell,
+                                              const std::function<BOOL()>& validNow) {
   std::string format = LoadString(kLimitsAre);
   char buffer[256];
   std::snprintf(buffer, sizeof buffer, format.c_str(), low.c_str(), high.c_str());
@@ -281,7 +282,9 @@ BOOL CSpreadControlColData::EditLimits(const CVnDataCell& cell) {
   return ok;
 }
 
-void CSpreadControlColData::AddValue(int value, const std::string& text) { m_values.emplace_back(value, text); }
+void CSpreadControlColData::AddValue(int value, const std::string& text) {
+  m_values.emplace_back(value, text);
+}
 
 BOOL CSpreadControlColData::FindText(int value, std::string& text) const {
   for (const auto& [v, t] : m_values) {
@@ -295,8 +298,7 @@ BOOL CSpreadControlColData::FindText(int value, std::string& text) const {
 
 BOOL CSpreadControlColData::FindValue(const std::string& text, int& value) const {
   for (const auto& [v, t] : m_values) {
-    if (t.size() == text.size() &&
-        std::equal(t.begin(), t.end(), text.begin(), [](char a, char b) {
+    if (t.size() == text.size() && std::equal(t.begin(), t.end(), text.begin(), [](char a, char b) {
           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         })) {
       value = v;

@@ -94,7 +94,9 @@ class CSpreadSheet : public CWnd {
   void SetFontStrikethru(BOOL on) { PutLong(SSD_FONTSTRIKE, on); }
   void SetFontUnderline(BOOL on) { PutLong(SSD_FONTUNDERLINE, on); }
   void SetColWidth(long col, double width) { PutIndexed(SSD_COLWIDTH, col, width); }
-  double GetMaxTextColWidth(long col) { return m_pSheet ? m_pSheet->GetIndexed(SSD_MAXTEXTCOLWIDTH, col) : 0.0; }
+  double GetMaxTextColWidth(long col) {
+    return m_pSheet ? m_pSheet->GetIndexed(SSD_MAXTEXTCOLWIDTH, col) : 0.0;
+  }
   void SetRowHeight(long row, double height) { PutIndexed(SSD_ROWHEIGHT, row, height); }
   COLORREF GetBackColor() { return static_cast<COLORREF>(GetLongProperty(SSD_BACKCOLOR)); }
   void SetBackColor(COLORREF color) { PutLong(SSD_BACKCOLOR, static_cast<long>(color)); }

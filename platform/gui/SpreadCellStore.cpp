@@ -176,7 +176,8 @@ int CSpreadCellStore::CellType(int col, int row) const {
 }
 
 COLORREF CSpreadCellStore::CellBackColor(int col, int row) const {
-  return static_cast<COLORREF>(AttrLong(col, row, SSD_BACKCOLOR, static_cast<long>(GetSysColor(COLOR_WINDOW))));
+  return static_cast<COLORREF>(
+      AttrLong(col, row, SSD_BACKCOLOR, static_cast<long>(GetSysColor(COLOR_WINDOW))));
 }
 
 COLORREF CSpreadCellStore::CellForeColor(int col, int row) const {
@@ -727,7 +728,10 @@ void CSpreadCellStore::EndEdit(bool keep) {
 // The user's actions
 
 UINT CSpreadCellStore::RaiseKeyDown(UINT vk, UINT modifiers) {
-  long held = (modifiers & kControl) ? VK_CONTROL : (modifiers & kAlt) ? VK_MENU : (modifiers & kShift) ? VK_SHIFT : 0;
+  long held = (modifiers & kControl) ? VK_CONTROL
+              : (modifiers & kAlt)   ? VK_MENU
+              : (modifiers & kShift) ? VK_SHIFT
+                                     : 0;
   CSpreadEvent e(CSpreadEvent::kKeyDown, {static_cast<long>(vk), held});
   RaiseEvent(e);
   return static_cast<UINT>(e.Arg(0));

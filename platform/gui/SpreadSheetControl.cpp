@@ -98,8 +98,8 @@ QVariant SpreadModel::data(const QModelIndex& index, int role) const {
 
 QVariant SpreadModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  std::string text = orientation == Qt::Horizontal ? m_store->CellText(section + 1, 0)
-                                                    : m_store->CellText(0, section + 1);
+  std::string text =
+      orientation == Qt::Horizontal ? m_store->CellText(section + 1, 0) : m_store->CellText(0, section + 1);
   return QString::fromStdString(text);
 }
 
@@ -129,7 +129,8 @@ void SpreadModel::SyncCounts() {
 // ---------------------------------------------------------------------------
 // Delegate
 
-void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
   int col = index.column() + 1, row = index.row() + 1;
   auto* view = static_cast<const SpreadSheetWidget*>(parent());
   QRect r = option.rect;
@@ -233,7 +234,8 @@ QFont SpreadSheetWidget::SheetFont() const {
 
 double SpreadSheetWidget::AverageCharWidth(const QFont& font) const {
   QFontMetricsF m(font);
-  double w = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+  double w =
+      m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
   return w > 0 ? w : 6.0;
 }
 
@@ -258,14 +260,17 @@ void SpreadSheetWidget::ApplyLayout() {
   if (headerWidth >= 0) {
     verticalHeader()->setFixedWidth(std::max(pixels(headerWidth), 1));
   } else {
-    verticalHeader()->setFixedWidth(pixels(std::max(4.0, static_cast<double>(std::to_string(m_store.MaxRows()).size()) + 1)));
+    verticalHeader()->setFixedWidth(
+        pixels(std::max(4.0, static_cast<double>(std::to_string(m_store.MaxRows()).size()) + 1)));
   }
   double headerHeight = m_store.RowHeight(0);
-  horizontalHeader()->setFixedHeight(headerHeight >= 0 ? std::max(static_cast<int>(std::lround(headerHeight * dpi / 72.0)), 1)
-                                                       : defaultRow + 2);
+  horizontalHeader()->setFixedHeight(
+      headerHeight >= 0 ? std::max(static_cast<int>(std::lround(headerHeight * dpi / 72.0)), 1)
+                        : defaultRow + 2);
   for (int r = 1; r <= m_store.MaxRows(); ++r) {
     double h = m_store.RowHeight(r);
-    if (h >= 0) verticalHeader()->resizeSection(r - 1, std::max(static_cast<int>(std::lround(h * dpi / 72.0)), 1));
+    if (h >= 0)
+      verticalHeader()->resizeSection(r - 1, std::max(static_cast<int>(std::lround(h * dpi / 72.0)), 1));
   }
   PlaceEditor();
   viewport()->update();
@@ -643,7 +648,8 @@ void ApplySpreadSheetSettings(CWnd* pWnd, const CDialogItemTemplate& item) {
         size_t bar = texts.find('|', start);
         sheet->SetLong(SSD_COL, col);
         sheet->SetLong(SSD_ROW, 0);
-        sheet->SetString(SSD_TEXT, texts.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        sheet->SetString(SSD_TEXT,
+                         texts.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         if (bar == std::string::npos) break;
         start = bar + 1;
       }
@@ -654,16 +660,18 @@ void ApplySpreadSheetSettings(CWnd* pWnd, const CDialogItemTemplate& item) {
 }
 
 void RegisterSpreadSheetControl() {
-  RegisterDialogControlClass(kSpreadSheetClass, [](CWnd* pParent, const CDialogItemTemplate& item,
-                                                   const CRect& rect) -> std::unique_ptr<CWnd> {
-    DWORD style = WS_CHILD;
-    if (!item.HasStyle("HIDDEN")) style |= WS_VISIBLE;
-    if (item.HasStyle("DISABLED")) style |= WS_DISABLED;
-    if (item.HasStyle("TABSTOP")) style |= WS_TABSTOP;
-    if (item.HasStyle("BORDER")) style |= WS_BORDER;
-    auto wnd = std::make_unique<CWnd>();
-    if (!CreateSpreadSheetControl(wnd.get(), style, rect, pParent, static_cast<UINT>(item.m_nID))) return nullptr;
-    ApplySpreadSheetSettings(wnd.get(), item);
-    return wnd;
-  });
+  RegisterDialogControlClass(
+      kSpreadSheetClass,
+      [](CWnd* pParent, const CDialogItemTemplate& item, const CRect& rect) -> std::unique_ptr<CWnd> {
+        DWORD style = WS_CHILD;
+        if (!item.HasStyle("HIDDEN")) style |= WS_VISIBLE;
+        if (item.HasStyle("DISABLED")) style |= WS_DISABLED;
+        if (item.HasStyle("TABSTOP")) style |= WS_TABSTOP;
+        if (item.HasStyle("BORDER")) style |= WS_BORDER;
+        auto wnd = std::make_unique<CWnd>();
+        if (!CreateSpreadSheetControl(wnd.get(), style, rect, pParent, static_cast<UINT>(item.m_nID)))
+          return nullptr;
+        ApplySpreadSheetSettings(wnd.get(), item);
+        return wnd;
+      });
 }

@@ -1,4 +1,3 @@
-#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WinApp.h"
 
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include "platform/gui/GdiObject.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"

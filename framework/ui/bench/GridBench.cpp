@@ -42,7 +42,9 @@ class CBenchRoot : public CVnRecord {
   DECLARE_VN_RECORDINFO()
 
  public:
-  void DefineColumns(CVnDataExchange& ex) override { DeclareIntColumn(ex, &m_count, 0, 0, 0, nullptr, 0, 0, 0, 0, 0); }
+  void DefineColumns(CVnDataExchange& ex) override {
+    DeclareIntColumn(ex, &m_count, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+  }
   void InitNew() override {
     CVnRecord::InitNew();
     m_pItems = new CVnRecordList;

@@ -122,15 +122,52 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
     std::vector<int> values;
     size_t messages;
   } cases[] = {
-      {"two lines of two values at row 2, a third value dropped", 3, 0, 1, 2, "x\t10\ty\r\nz\t20\r\n",
-       {"r0", "x", "z"}, {0, 10, 20}, 0},
-      {"lines ending in LF only, the last without an end", 3, 0, 1, 2, "x\t10\nz\t20", {"r0", "x", "z"}, {0, 10, 20}, 0},
-      {"a refused value keeps the old text and the paste goes on", 3, 0, 1, 2, "x\tabc\r\nz\t20\r\n",
-       {"r0", "x", "z"}, {0, 1, 20}, 1},
+      {"two lines of two values at row 2, a third value dropped",
+       3,
+       0,
+       1,
+       2,
+       "x\t10\ty\r\nz\t20\r\n",
+       {"r0", "x", "z"},
+       {0, 10, 20},
+       0},
+      {"lines ending in LF only, the last without an end",
+       3,
+       0,
+       1,
+       2,
+       "x\t10\nz\t20",
+       {"r0", "x", "z"},
+       {0, 10, 20},
+       0},
+      {"a refused value keeps the old text and the paste goes on",
+       3,
+       0,
+       1,
+       2,
+       "x\tabc\r\nz\t20\r\n",
+       {"r0", "x", "z"},
+       {0, 1, 20},
+       1},
       {"past the end rows are added", 2, 0, 1, 2, "x\t10\r\nz\t20\r\n", {"r0", "x", "z"}, {0, 10, 20}, 0},
-      {"the list is full: the paste stops early", 2, 3, 1, 2, "x\t10\r\nz\t20\r\nw\t30\r\n", {"r0", "x", "z"},
-       {0, 10, 20}, 0},
-      {"an empty piece between tabs takes no column", 3, 0, 1, 1, "\t\t7\r\n", {"7", "r1", "r2"}, {0, 1, 2}, 0},
+      {"the list is full: the paste stops early",
+       2,
+       3,
+       1,
+       2,
+       "x\t10\r\nz\t20\r\nw\t30\r\n",
+       {"r0", "x", "z"},
+       {0, 10, 20},
+       0},
+      {"an empty piece between tabs takes no column",
+       3,
+       0,
+       1,
+       1,
+       "\t\t7\r\n",
+       {"7", "r1", "r2"},
+       {0, 1, 2},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -294,7 +331,8 @@ TEST_F(GridTest, InitGridSetsTheControlsDefaultsInTheirOrder) {
   Build();
   Fake().ClearPutLog();
   Grid().InitGrid();
-  std::vector<DISPID> expected = {199, 198, 201, 200, 202, 205, 111, 108, 109, 277, 49, 46, 96, 116, 6, 55, 215};
+  std::vector<DISPID> expected = {199, 198, 201, 200, 202, 205, 111, 108, 109,
+                                  277, 49,  46,  96,  116, 6,   55,  215};
   EXPECT_EQ(Fake().PutLog(), expected);
   EXPECT_EQ(Fake().GetLong(116), 14);
   EXPECT_EQ(Fake().GetLong(55), static_cast<long>(GetSysColor(COLOR_BTNFACE)));
@@ -360,9 +398,8 @@ TEST_F(GridTest, TheKeyboardFilterPassesControlCharactersAndBeepsOnARefusedOne) 
     const char* shown;
     int refused;
   } cases[] = {
-      {2, "-12", "-12", 0}, {2, "1-2", "12", 1}, {2, "+x5", "+5", 1},
-      {3, "1,5", "1,5", 0}, {3, "1,5,2", "1,52", 1}, {3, "2e-3", "2e-3", 0},
-      {1, "a-b!", "a-b!", 0},
+      {2, "-12", "-12", 0},    {2, "1-2", "12", 1},    {2, "+x5", "+5", 1},    {3, "1,5", "1,5", 0},
+      {3, "1,5,2", "1,52", 1}, {3, "2e-3", "2e-3", 0}, {1, "a-b!", "a-b!", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -424,7 +461,8 @@ TEST_F(GridTest, TwoGridsOnOneListFollowEachOther) {
   ASSERT_TRUE(other.Create(nullptr, "other", WS_OVERLAPPED, CRect(0, 0, 420, 260), nullptr, 0));
   rig.Build(form, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER}, std::make_unique<CCountingGrid>());
   GridRig second;
-  second.Build(other, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER}, std::make_unique<CCountingGrid>());
+  second.Build(other, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER},
+               std::make_unique<CCountingGrid>());
   auto& first = static_cast<CCountingGrid&>(*rig.grid);
   auto& next = static_cast<CCountingGrid&>(*second.grid);
   // A text in the other grid's row 1 that only a refresh of that row changes.

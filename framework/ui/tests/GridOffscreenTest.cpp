@@ -9,12 +9,12 @@
 
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/tests/GridTestSupport.h"
+#include "platform/base/SysColors.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadCellStore.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
-#include "platform/base/SysColors.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ class GridOffscreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGridPlatform(); }
   void SetUp() override {
-    ASSERT_TRUE(form.Create(nullptr, "Tabell", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 260), nullptr, 0));
+    ASSERT_TRUE(
+        form.Create(nullptr, "Tabell", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 260), nullptr, 0));
   }
   void BuildReal(const std::vector<int>& columns, const std::vector<long>& types) {
     rig.Build(form, doc, columns, types, nullptr, true);

@@ -35,7 +35,9 @@ POSITION CGridList::AddRecord(BOOL atTail, DWORD flags, CObject* sender) {
   return CVnRecordList::AddRecord(atTail, flags, sender);
 }
 
-void CGridRoot::DefineColumns(CVnDataExchange& ex) { DeclareIntColumn(ex, &m_count, 0, 0, 0, nullptr, 0, 0, 0, 0, 0); }
+void CGridRoot::DefineColumns(CVnDataExchange& ex) {
+  DeclareIntColumn(ex, &m_count, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+}
 
 void CGridRoot::InitNew() {
   CVnRecord::InitNew();
@@ -133,7 +135,8 @@ LRESULT CCountingGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void GridRig::Build(CGridForm& owner, CGridDocument& document, const std::vector<int>& columns,
-                    const std::vector<long>& types, std::unique_ptr<CSpreadControl> control, bool real, UINT id) {
+                    const std::vector<long>& types, std::unique_ptr<CSpreadControl> control, bool real,
+                    UINT id) {
   form = &owner;
   grid = control ? std::move(control) : std::make_unique<CSpreadControl>();
   CRect rect(4, 4, 404, 244);

@@ -39,7 +39,8 @@ class SheetOwner : public CWnd {
     auto& e = *static_cast<CSpreadEvent*>(pExtra);
     std::string line = std::to_string(e.m_nId);
     for (int i = 0; i < 4; ++i) line += " " + std::to_string(e.Arg(static_cast<size_t>(i)));
-    if (e.m_nId == CSpreadEvent::kKeyDown || e.m_nId == CSpreadEvent::kKeyPress) line = std::to_string(e.m_nId) + " " + std::to_string(e.Arg(0)) + " " + std::to_string(e.Arg(1));
+    if (e.m_nId == CSpreadEvent::kKeyDown || e.m_nId == CSpreadEvent::kKeyPress)
+      line = std::to_string(e.m_nId) + " " + std::to_string(e.Arg(0)) + " " + std::to_string(e.Arg(1));
     log.push_back(line);
     if (e.m_nId == CSpreadEvent::kLeaveCell && cancelLeave) e.SetArg(4, 1);
     if (e.m_nId == CSpreadEvent::kQueryData && fillRows && sheet) {
@@ -194,8 +195,8 @@ TEST_F(SpreadSheetTest, TypingEditsTheActiveCellAndLeavingRaisesChangeEditModeAn
   EXPECT_EQ(fake.GetLong(SSD_SELSTART), 2);
   owner.log.clear();
   EXPECT_TRUE(fake.PressKey(VK_RETURN, 0));
-  std::vector<std::string> expected = {"100 13 0", "4 1 1 0 0", "15 1 1 0 1", "17 1 1 1 2", "18 1 0 2 0",
-                                       "16 2 0 0 0"};
+  std::vector<std::string> expected = {"100 13 0",   "4 1 1 0 0",  "15 1 1 0 1",
+                                       "17 1 1 1 2", "18 1 0 2 0", "16 2 0 0 0"};
   EXPECT_EQ(owner.log, expected);
   EXPECT_EQ(fake.ActiveRow(), 2);
   EXPECT_EQ(Text(1, 1), "42");
@@ -325,7 +326,8 @@ class RealSheetTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGuiPlatform(); }
   void SetUp() override {
-    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 320), nullptr, 0));
+    ASSERT_TRUE(
+        owner.Create(nullptr, "owner", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 320), nullptr, 0));
     std::vector<CDialogTemplate> templates;
     std::string error;
     ASSERT_TRUE(CDialogTemplate::ParseAll(

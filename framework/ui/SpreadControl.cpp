@@ -131,6 +131,10 @@ CSpreadControl::~CSpreadControl() {
       if (column->m_nInfoColumn >= 0 && !m_bColumnsPending)
         m_pSpreadInfo->RemoveColumn(column->m_nInfoColumn);
     }
+    // The description no longer tells this window of anything.
+    auto* destination = dynamic_cast<CVnWndDestination*>(m_pSpreadInfo->GetWindowDestination());
+    if (destination && destination->GetWindow() == this) m_pSpreadInfo->SetWindowDestination(nullptr);
+    if (m_pSpreadInfo->GetWindow() == this) m_pSpreadInfo->SetWindow(nullptr);
   }
   m_pControlSource.reset();
   if (m_hWnd) DestroyWindow();
@@ -371,7 +375,12 @@ void CSpreadControl::SendStoreHints(BOOL paste) {
 // Columns and rows
 
 void CSpreadControl::SetupColumns() {
-  if (!IsBound()) return;
+  if (!IsBound() || m_bSettingUp) return;
+  m_bSettingUp = TRUE;
+  struct Guard {
+    BOOL& flag;
+    ~Guard() { flag = FALSE; }
+  } guard{m_bSettingUp};
   CVnDataSource* source = GetSource();
   CVnUndoList* undo = GetUndoList();
   CVnUndoSuspend suspend(undo);
@@ -543,6 +552,7 @@ std::string CSpreadControl::RecordText(int col, int row) {
 }
 
 void CSpreadControl::OnQueryData(CSpreadEvent& event) {
+  if (m_bSettingUp) return;
   BOOL editing = GetEditMode();
   if ((!IsBound() || editing || m_nUpdateNesting > 0) && !(editing && m_bForcedRefresh)) return;
   if (m_bColumnsPending) SetupColumns();
@@ -1323,7 +1333,9 @@ LRESULT CSpreadControl::OnRecordUpdated(WPARAM, LPARAM lParam) {
     return 0;
   }
   if (row < 0) return 0;
-  int key = data->m_pDestination ? data->m_pDestination->m_nKey : -1;
+  // The destination of one control column names it; any other, the row.
+  auto* column = dynamic_cast<CVnSpreadDestination*>(data->m_pDestination);
+  int key = column ? column->m_nKey : -1;
   int count = std::min(static_cast<int>(GetMaxCols()), static_cast<int>(m_columns.size()));
   for (int col = 1; col <= count; ++col) {
     if (key >= 0 && col - 1 != key) continue;
@@ -1352,12 +1364,13 @@ LRESULT CSpreadControl::OnCommit(WPARAM, LPARAM) {
 }
 
 LRESULT CSpreadControl::OnRecordChanged(WPARAM, LPARAM) {
-  if (!m_bInserting) UpdateRowCount();
+  if (!m_bInserting && !m_bSettingUp) UpdateRowCount();
   return 1;
 }
 
 LRESULT CSpreadControl::OnRowsChanged(WPARAM, LPARAM) {
-  UpdateRowCount();
+  // The set-up's own temporary row is not shown.
+  if (!m_bSettingUp) UpdateRowCount();
   return 1;
 }
 

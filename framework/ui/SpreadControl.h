@@ -229,6 +229,7 @@ class CSpreadControl : public CSpreadSheet {
   BOOL m_bInserting = FALSE;
   BOOL m_bLeavingCell = FALSE;
   BOOL m_bForcedRefresh = FALSE;
+  BOOL m_bSettingUp = FALSE;
   CVnSpreadInfo* m_pSpreadInfo = nullptr;
   std::vector<std::unique_ptr<CSpreadControlColData>> m_columns;
   std::unique_ptr<CVnControlSource> m_pControlSource;

@@ -36,8 +36,17 @@ class GridTest : public ::testing::Test {
   CFakeSpreadSheet& Fake() { return *rig.sheet; }
   CSpreadControl& Grid() { return *rig.grid; }
   CVnUndoList& Undo() { return *doc.GetUndoList(); }
+  // Types the characters of a UTF-8 text one by one.
   void Type(const std::string& text) {
-    for (char c : text) Fake().TypeChar(static_cast<unsigned char>(c));
+    for (size_t i = 0; i < text.size();) {
+      unsigned char c = static_cast<unsigned char>(text[i]);
+      size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      UINT code = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+      for (size_t k = 1; k < n && i + k < text.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      Fake().TypeChar(code);
+      i += n;
+    }
   }
   std::vector<std::string> Names() {
     std::vector<std::string> names;
@@ -540,6 +549,34 @@ TEST_F(GridTest, TipsFocusAndResizingFollowTheColumnsAndTheView) {
   Grid().GetClientRect(&r);
   EXPECT_EQ(r.Width(), 320);
   EXPECT_EQ(r.Height(), 210);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, AnEmptyListShowsOnlyTheInputRowAndTypingThereAddsTheFirstRecord) {
+  Build();
+  EXPECT_EQ(doc.Items()->GetRecordCount(), 0);  // the set-up's own record is gone again
+  EXPECT_EQ(Fake().MaxRows(), 1);
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  Type("første");
+  Fake().PressKey(VK_TAB, 0);
+  ASSERT_EQ(doc.Items()->GetRecordCount(), 1);
+  EXPECT_EQ(doc.Item(0)->m_name, "første");
+  EXPECT_EQ(Fake().MaxRows(), 2);
+}
+
+TEST_F(GridTest, AGridThatGoesAwayIsToldOfNothingAfterwards) {
+  doc.Add("a", 1);
+  Build();
+  rig.grid.reset();
+  doc.m_controls.clear();
+  // Changes and new records reach no window that is gone.
+  doc.Item(0)->EditIntOrBool(7, 0x3800, nullptr, kGridValue);
+  doc.Add("b", 2);
+  EXPECT_EQ(rig.info->GetWindow(), nullptr);
+  EXPECT_EQ(rig.info->GetWindowDestination(), nullptr);
 }
 
 }  // namespace

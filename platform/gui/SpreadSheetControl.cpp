@@ -390,6 +390,13 @@ void SpreadSheetWidget::EditorTextReplaced() {
 }
 
 bool SpreadSheetWidget::HandleKey(QKeyEvent* e, bool fromEditor) {
+  // Tab and Shift+Tab move between cells; with Ctrl they leave the table
+  // for the next (previous) control.
+  if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && (e->modifiers() & Qt::ControlModifier)) {
+    bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    QWidget::focusNextPrevChild(!back);
+    return true;
+  }
   UINT mods = ModifiersOf(e->modifiers());
   UINT vk = VirtualKeyOf(e->key());
   if (e->key() == Qt::Key_Backtab) mods |= CSpreadCellStore::kShift;

@@ -98,6 +98,14 @@ TEST_F(GridOffscreenTest, EditingWithTheKeyboardAloneChangesTheRecordsAndEverySt
     undo.Undo();
     EXPECT_EQ(State(), states[i - 1]);
   }
+  // And redoes, oldest first.
+  for (size_t i = 1; i < states.size(); ++i) {
+    undo.Redo();
+    EXPECT_EQ(State(), states[i]);
+  }
+  // The grid shows the records as they are now.
+  EXPECT_EQ(rig.Text(1, 2), "a");
+  EXPECT_EQ(rig.Text(2, 3), "8");
 }
 
 TEST_F(GridOffscreenTest, TenThousandRecordsAskOnlyForTheRowsInView) {

@@ -486,3 +486,19 @@ TEST_F(RealSheetTest, AListCellIsChosenFromItsItemsWithTheKeyboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealSheetTest, CtrlTabLeavesTheTableForTheNextControl) {
+  CWnd next;
+  ASSERT_TRUE(
+      next.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 300, 50, 310), &owner, 5));
+  grid->SetFocus();
+  SimulateKey(VK_TAB);
+  EXPECT_EQ(CWnd::GetFocus(), grid);  // Tab moves between cells
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 2);
+  SimulateKey(VK_TAB, kSimControl);
+  EXPECT_EQ(CWnd::GetFocus(), &next);
+}
+
+}  // namespace

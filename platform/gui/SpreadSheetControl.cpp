@@ -458,6 +458,22 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
 
 bool SpreadSheetWidget::focusNextPrevChild(bool) { return false; }
 
+bool SpreadSheetWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
+  CWnd* wnd = Window();
+  if (!wnd || wnd->Impl()->m_eventDepth > 0) return false;
+  if (message == WM_KEYDOWN) {
+    *result = 0;
+    m_store.PressKey(static_cast<UINT>(wParam), 0);
+    return true;
+  }
+  if (message == WM_CHAR) {
+    *result = 0;
+    m_store.TypeChar(static_cast<UINT>(wParam));
+    return true;
+  }
+  return false;
+}
+
 void SpreadSheetWidget::mousePressEvent(QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
   QModelIndex index = indexAt(e->position().toPoint());
@@ -570,25 +586,6 @@ BOOL CreateSpreadSheetControl(CWnd* pWnd, DWORD dwStyle, const RECT& rect, CWnd*
   }
   pWnd->Impl()->m_style = dwStyle & ~(WS_VISIBLE | WS_DISABLED);
   widget->setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-  QPointer<qv::SpreadSheetWidget> guard(widget);
-  // Keys and characters sent to the control as messages move it as typed
-  // keys do; those that come from the widget's own events it handles itself.
-  pWnd->Impl()->m_defProc = [guard](UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
-    if (!guard) return false;
-    CWnd* wnd = guard->Window();
-    if (!wnd || wnd->Impl()->m_eventDepth > 0) return false;
-    if (message == WM_KEYDOWN) {
-      *result = 0;
-      guard->Store().PressKey(static_cast<UINT>(wParam), 0);
-      return true;
-    }
-    if (message == WM_CHAR) {
-      *result = 0;
-      guard->Store().TypeChar(static_cast<UINT>(wParam));
-      return true;
-    }
-    return false;
-  };
   widget->setVisible((dwStyle & WS_VISIBLE) != 0);
   widget->setEnabled(!(dwStyle & WS_DISABLED));
   return TRUE;

@@ -569,9 +569,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   auto& impl = *m_pImpl;
   if (qv::MessageContext* ctx = qv::CurrentMessage(); ctx && ctx->wnd == this && ctx->message == message)
     ctx->reachedDefault = true;
-  if (impl.m_defProc) {
+  if (auto* control = dynamic_cast<qv::ControlDefaults*>(impl.m_widget.data())) {
     LRESULT result = 0;
-    if (impl.m_defProc(message, wParam, lParam, &result)) return result;
+    if (control->DefaultMessage(message, wParam, lParam, &result)) return result;
   }
   switch (message) {
     case WM_CLOSE:

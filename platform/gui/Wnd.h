@@ -111,8 +111,8 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // This object (not yet a window) takes the place of the window of the
   // handle: the handle, the widget, the parent's child entry and the
   // children become its own, and the object that stood for the window is
-  // left without a window. What the window's own control did by default
-  // (its default procedure) stays with it.
+  // left without a window. What the window's own control does by default
+  // belongs to its widget and stays with it.
   BOOL SubclassWindow(HWND hWnd);
   // SubclassWindow on the parent's child with the id.
   BOOL SubclassDlgItem(UINT nID, CWnd* pParent);

@@ -13,6 +13,7 @@
 #include <QTableView>
 
 #include "platform/gui/SpreadCellStore.h"
+#include "platform/gui/impl/WndImpl.h"
 
 class CWnd;
 class QComboBox;
@@ -68,7 +69,7 @@ class SpreadDelegate : public QStyledItemDelegate {
   SpreadStore* m_store;
 };
 
-class SpreadSheetWidget : public QTableView {
+class SpreadSheetWidget : public QTableView, public ControlDefaults {
  public:
   explicit SpreadSheetWidget(QWidget* parent);
   ~SpreadSheetWidget() override;
@@ -86,6 +87,9 @@ class SpreadSheetWidget : public QTableView {
   void HideEditor();
   void EditorTextReplaced();
   void ScrollToActive();
+  // Keys and characters sent to the control as messages move it as typed
+  // keys do; those that come from the widget's own events it handles itself.
+  bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +42,18 @@ struct WndClassInfo {
 };
 const WndClassInfo* FindWndClass(const std::string& name);
 
+// A widget of a control that has a default handling of its own for some
+// messages (the control's window procedure): whichever window object stands
+// for the widget, what its handlers leave to the default comes here first.
+class ControlDefaults {
+ public:
+  // True when the control took the message (its answer in *result).
+  virtual bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) = 0;
+
+ protected:
+  ~ControlDefaults() = default;
+};
+
 class WndImpl {
  public:
   explicit WndImpl(CWnd* wnd) : m_wnd(wnd) {}
@@ -70,9 +81,6 @@ class WndImpl {
   // The focus moved into an inner widget of the window (an in-cell editor):
   // no focus change for the window.
   bool m_focusWithin = false;
-  // The default procedure of a control built on a widget: what it does with
-  // a message the handlers leave to the default (true when it took it).
-  std::function<bool(UINT, WPARAM, LPARAM, LRESULT*)> m_defProc;
 
   // Handles a Qt event of the widget; true when it is consumed
   // (impl/EventTranslation.cpp, with the three below).

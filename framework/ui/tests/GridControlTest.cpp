@@ -486,6 +486,10 @@ TEST_F(GridTest, TwoGridsOnOneListFollowEachOther) {
   EXPECT_EQ(second.Text(1, 1), "gammel");
   EXPECT_EQ(next.m_nUpdates, 1);
   EXPECT_EQ(first.m_nUpdates, 1);  // only as the sender, not through its own column
+  // Whole rows selected in one grid are told to the other.
+  Fake().Click(0, 1, 0);
+  EXPECT_EQ(next.m_nSelections, 1);
+  EXPECT_EQ(first.m_nSelections, 0);
   // An insert through one grid changes both row counts.
   Grid().OnInsertRow();
   EXPECT_EQ(doc.Items()->GetRecordCount(), 3);
@@ -577,6 +581,25 @@ TEST_F(GridTest, AGridThatGoesAwayIsToldOfNothingAfterwards) {
   doc.Add("b", 2);
   EXPECT_EQ(rig.info->GetWindow(), nullptr);
   EXPECT_EQ(rig.info->GetWindowDestination(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, WithSelectionFollowingTheRowsRecordIsSentToTheOtherPanes) {
+  doc.Add("a", 1);
+  doc.Add("b", 2);
+  Build();
+  form.m_received.clear();
+  Fake().Click(1, 2, 0);
+  EXPECT_EQ(std::count(form.m_received.begin(), form.m_received.end(), VNM_SELECTOBJECT), 0);
+  Grid().SetSelectionFollows(TRUE);
+  Fake().Click(1, 1, 0);
+  EXPECT_GE(std::count(form.m_received.begin(), form.m_received.end(), VNM_SELECTOBJECT), 1);
+  // SelectRecord goes the other way: the record's row becomes active.
+  EXPECT_TRUE(Grid().SelectRecord(doc.Item(1)));
+  EXPECT_EQ(Fake().ActiveRow(), 2);
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ LRESULT CGridForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCountingGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == VNM_RECORDUPDATED) ++m_nUpdates;
+  if (message == VNM_SELECTRANGE) ++m_nSelections;
   return CSpreadControl::WindowProc(message, wParam, lParam);
 }
 

@@ -129,6 +129,7 @@ class CGridSink : public CMessageSink {
 class CCountingGrid : public CSpreadControl {
  public:
   int m_nUpdates = 0;
+  int m_nSelections = 0;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

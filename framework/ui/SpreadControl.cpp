@@ -876,6 +876,11 @@ BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
       OnDoubleClick(arg(0), arg(1));
       return TRUE;
     case CSpreadEvent::kEditMode:
+      if (arg(2) && IsReadOnly()) {
+        // Nothing is edited in a read-only grid.
+        SetEditMode(FALSE);
+        return TRUE;
+      }
       if (arg(2)) {
         m_nEditCol = arg(0);
         m_nEditRow = arg(1);

@@ -424,6 +424,9 @@ TEST_F(GridTest, TheKeyboardFilterPassesControlCharactersAndBeepsOnARefusedOne) 
   EXPECT_EQ(Fake().RaiseKeyPress(8), 8u);
   Grid().SetReadOnly(TRUE);
   EXPECT_EQ(Fake().RaiseKeyPress('1'), 0u);
+  Fake().PressKey(VK_F2, 0);
+  Fake().DoubleClick(2, 1);
+  EXPECT_FALSE(Fake().IsEditing());
 }
 
 TEST_F(GridTest, CtrlF1OnATextColumnSaysTheLimitsCannotBeChanged) {

@@ -137,9 +137,7 @@ TEST_F(GridOffscreenTest, LockedReadOnlyAndOverLimitCellsLookAsTheReferenceShows
   ProcessPendingEvents();
   CWindowImage picture;
   ASSERT_TRUE(picture.Grab(rig.grid.get()));
-  // The reference lies in data/ beside this file.
-  std::string here = __FILE__;
-  std::string reference = here.substr(0, here.find_last_of('/') + 1) + "data/grid_cells.png";
+  const std::string reference = std::string(QV_TEST_DATA_DIR) + "/grid_cells.png";
   if (std::getenv("QV_WRITE_REFERENCE")) picture.SaveAs(reference);
   CWindowImage expected;
   ASSERT_TRUE(expected.Load(reference)) << reference;

@@ -110,11 +110,6 @@ BOOL SimulateMouseDoubleClick(CWnd* pWnd, CPoint point, UINT keys) {
   return SimulateMouseRelease(pWnd, point, keys);
 }
 
-BOOL SimulateRightClick(CWnd* pWnd, CPoint point, UINT keys) {
-  if (!SendMouse(pWnd, point, keys, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton)) return FALSE;
-  return SendMouse(pWnd, point, keys, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
-}
-
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, int delta, UINT keys) {
   QPointF local;
   QWidget* target = WidgetAt(pWnd, point, local);

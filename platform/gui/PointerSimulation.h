@@ -1,9 +1,10 @@
 #pragma once
-// A user's mouse and keys for tests that drive real windows offscreen: each
-// call makes the Qt events a real press, movement, release, double click,
-// wheel turn or key stroke makes, at a point of a window's client area (the
-// widget under the point gets them, as the screen would give them), so the
-// window hears the messages Windows would send. The modifier keys given
+// A user's mouse and keys for tests that drive real windows offscreen, the
+// drags and modifier keys besides the clicks and typing of
+// InputSimulation.h: each call makes the Qt events a real press, movement,
+// release, double click, wheel turn or key stroke makes, at a point of a
+// window's client area (the widget under the point gets them, as the screen
+// would give them), so the window hears the messages Windows would send. The modifier keys given
 // (MK_SHIFT, MK_CONTROL) are held down while the events are delivered:
 // the messages' key flags carry them and GetKeyState reports them.
 
@@ -22,8 +23,6 @@ BOOL SimulateMouseRelease(CWnd* pWnd, CPoint point, UINT keys = 0);
 // A double click: press, release, the second press (a double click) and its
 // release.
 BOOL SimulateMouseDoubleClick(CWnd* pWnd, CPoint point, UINT keys = 0);
-// The right button goes down and up.
-BOOL SimulateRightClick(CWnd* pWnd, CPoint point, UINT keys = 0);
 // The wheel turns by delta (120 a notch; positive away from the user).
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, int delta, UINT keys = 0);
 // A virtual key (VK_..., 'A'..'Z', '0'..'9') goes down and up at the window.

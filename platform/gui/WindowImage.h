@@ -1,7 +1,6 @@
 #pragma once
 // A picture of a window as it is shown, with its child windows, bars and
-// menus (a screenshot), for checking, saving and comparing with a picture
-// saved before.
+// menus (a screenshot), for checking and saving.
 
 #include <cstdint>
 #include <memory>
@@ -25,11 +24,13 @@ class CWindowImage {
   COLORREF GetPixel(int x, int y) const;
   // The number of different colours in the rectangle (for "something is drawn here").
   int CountColours(const RECT& rect) const;
-  // Writes the picture as a PNG file; reads one back.
+  // Writes the picture as a PNG file.
   BOOL SaveAs(const std::string& path) const;
+  // Reads a picture from a PNG file (a reference to compare with).
   BOOL Load(const std::string& path);
-  // The number of pixels in which the pictures differ by more than the
-  // tolerance in any of red, green and blue; -1 when their sizes differ.
+  // The number of pixels whose colour differs from the other picture's by
+  // more than the tolerance in any channel; every pixel when the sizes
+  // differ.
   int CountDifferences(const CWindowImage& other, int tolerance) const;
 
  private:

@@ -302,65 +302,30 @@ BOOL CWnd::SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID) {
 BOOL CWnd::SubclassWindow(HWND hWnd) {
   CWnd* old = FromHandle(hWnd);
   if (m_hWnd || !old || old == this) return FALSE;
-  qv::WndImpl& from = *old->m_pImpl;
-  qv::WndImpl& to = *m_pImpl;
-  if (from.m_ownWidget || from.m_destroying) return FALSE;
-  // The new object takes the window's place among its parent's children.
-  if (from.m_parent) {
-    auto& siblings = from.m_parent->m_pImpl->m_children;
+  // The window's state moves over whole: the widget, its event filter and
+  // the image keep pointing at the same state.
+  std::swap(m_pImpl, old->m_pImpl);
+  m_pImpl->m_wnd = this;
+  old->m_pImpl->m_wnd = old;
+  m_hWnd = hWnd;
+  old->m_hWnd = nullptr;
+  qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
+  if (CWnd* parent = m_pImpl->m_parent) {
+    auto& siblings = parent->m_pImpl->m_children;
     std::replace(siblings.begin(), siblings.end(), old, this);
   }
-  to.m_children = std::move(from.m_children);
-  from.m_children.clear();
-  for (CWnd* child : to.m_children) child->m_pImpl->m_parent = this;
-  to.m_widget = from.m_widget;
-  to.m_ownWidget = false;
-  to.m_id = from.m_id;
-  to.m_style = from.m_style;
-  to.m_parent = from.m_parent;
-  to.m_owner = from.m_owner;
-  to.m_text = from.m_text;
-  to.m_className = from.m_className;
-  to.m_class = from.m_class;
-  to.m_toolTips = from.m_toolTips;
-  to.m_lastSize = from.m_lastSize;
-  to.m_insetRight = from.m_insetRight;
-  to.m_insetBottom = from.m_insetBottom;
-  // The old object lets the widget go without destroying it.
-  if (from.m_filter) {
-    if (from.m_widget) from.m_widget->removeEventFilter(from.m_filter);
-    static_cast<qv::WndFilter*>(from.m_filter)->m_impl = nullptr;
-    from.m_filter->deleteLater();
-    from.m_filter = nullptr;
+  for (CWnd* child : m_pImpl->m_children) {
+    if (child->m_pImpl->m_parent == old) child->m_pImpl->m_parent = this;
+    if (child->m_pImpl->m_owner == old) child->m_pImpl->m_owner = this;
   }
-  for (auto& [id, timer] : from.m_timers) delete timer;
-  from.m_timers.clear();
-  from.m_widget = nullptr;
-  from.m_parent = nullptr;
-  from.m_owner = nullptr;
-  old->m_hWnd = nullptr;
   if (qv::CaptureWindow() == old) qv::CaptureWindow() = this;
   if (qv::CursorWindow() == old) qv::CursorWindow() = this;
-  // The handle stays the window's.
-  m_hWnd = hWnd;
-  qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
-  QWidget* widget = to.m_widget;
-  if (widget) {
-    to.m_filter = new qv::WndFilter(&to);
-    widget->installEventFilter(to.m_filter);
-    QObject::connect(widget, &QObject::destroyed, to.m_filter, [hWnd] {
-      if (CWnd* wnd = CWnd::FromHandle(hWnd)) {
-        wnd->m_pImpl->m_widget = nullptr;
-        wnd->DestroyWindow();
-      }
-    });
-  }
   return TRUE;
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
   CWnd* item = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
-  return item && SubclassWindow(item->m_hWnd);
+  return item ? SubclassWindow(item->m_hWnd) : FALSE;
 }
 
 std::string CWnd::GetClassName() const { return m_pImpl->m_className; }
@@ -611,6 +576,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   auto& impl = *m_pImpl;
   if (qv::MessageContext* ctx = qv::CurrentMessage(); ctx && ctx->wnd == this && ctx->message == message)
     ctx->reachedDefault = true;
+  if (auto* control = dynamic_cast<qv::ControlDefaults*>(impl.m_widget.data())) {
+    LRESULT result = 0;
+    if (control->DefaultMessage(message, wParam, lParam, &result)) return result;
+  }
   switch (message) {
     case WM_CLOSE:
       DestroyWindow();

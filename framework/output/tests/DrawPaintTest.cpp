@@ -125,9 +125,7 @@ TEST_F(DrawPaintTest, AViewOfTwoFiguresLooksAsItsReferencePicture) {
   view->Invalidate(FALSE);
   const CWindowImage shown = Picture();
   shown.SaveAs("/tmp/draw_view_two_figures.png");
-  const char* data = std::getenv("QV_TEST_DATA");
-  ASSERT_NE(data, nullptr);
-  const std::string reference = std::string(data) + "/draw_view_two_figures.png";
+  const std::string reference = std::string(QV_TEST_DATA_DIR) + "/draw_view_two_figures.png";
   if (std::getenv("QV_UPDATE_REFERENCE")) {
     ASSERT_TRUE(shown.SaveAs(reference));
   }

@@ -187,7 +187,7 @@ TEST(GraphicInput, PicturesOfWindowsAreReadBackAndCompared) {
   EXPECT_EQ(first.CountDifferences(second, 16), 1);
   CWindowImage smaller;
   EXPECT_FALSE(smaller.Load("/tmp/there-is-no-such-picture.png"));
-  EXPECT_EQ(first.CountDifferences(smaller, 255), -1) << "sizes differ";
+  EXPECT_EQ(first.CountDifferences(smaller, 255), 40 * 30) << "sizes differ: every pixel";
   window.DestroyWindow();
 }
 

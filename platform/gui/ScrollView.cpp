@@ -1,5 +1,6 @@
 #include "platform/gui/ScrollView.h"
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -46,6 +47,27 @@ UINT CodeOfAction(int action) {
       return SB_ENDSCROLL;
   }
 }
+
+// Mouse movement over a bar is movement over the view's non-client area:
+// the view hears WM_NCMOUSEMOVE with the bar's hit-test code and the screen
+// point.
+class BarMouseFilter : public QObject {
+ public:
+  BarMouseFilter(HWND view, UINT hitTest, QObject* parent)
+      : QObject(parent), m_view(view), m_hitTest(hitTest) {}
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseMove) return false;
+    const QPoint g = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+    if (CWnd* view = CWnd::FromHandle(m_view))
+      view->SendMessage(WM_NCMOUSEMOVE, m_hitTest, MAKELPARAM(g.x(), g.y()));
+    return false;
+  }
+
+ private:
+  HWND m_view;
+  UINT m_hitTest;
+};
 
 }  // namespace
 
@@ -279,6 +301,8 @@ void CScrollView::UpdateBars() {
       bar = new QScrollBar(i == 0 ? Qt::Horizontal : Qt::Vertical, widget);
       bar->setFocusPolicy(Qt::NoFocus);
       HWND self = m_hWnd;
+      bar->setMouseTracking(true);
+      bar->installEventFilter(new BarMouseFilter(self, i == 0 ? HTHSCROLL : HTVSCROLL, bar));
       QScrollBar* raw = bar;
       const UINT message = i == 0 ? WM_HSCROLL : WM_VSCROLL;
       QObject::connect(raw, &QAbstractSlider::actionTriggered, raw, [self, raw, message, i](int action) {

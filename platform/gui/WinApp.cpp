@@ -18,6 +18,7 @@
 #include "platform/gui/GdiObject.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -175,6 +176,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   SetMessageSink(&p.sink);
   SetEventPump(&p.pump);
+  RegisterSpreadSheetControl();
   return TRUE;
 }
 

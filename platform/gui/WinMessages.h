@@ -121,6 +121,9 @@ inline constexpr UINT SIZE_MAXIMIZED = 2;
 
 // Hit-test code of the client area (WM_SETCURSOR).
 inline constexpr UINT HTCLIENT = 1;
+// Hit-test codes of the scroll bars (WM_NCMOUSEMOVE over a scrolling view's bars).
+inline constexpr UINT HTHSCROLL = 6;
+inline constexpr UINT HTVSCROLL = 7;
 
 // Virtual keys.
 inline constexpr UINT VK_BACK = 0x08;

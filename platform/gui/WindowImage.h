@@ -28,9 +28,10 @@ class CWindowImage {
   BOOL SaveAs(const std::string& path) const;
   // Reads a picture from a PNG file (a reference to compare with).
   BOOL Load(const std::string& path);
-  // The share (0 to 1) of pixels whose red, green or blue differs from the
-  // other picture's by more than the tolerance; 1 when the sizes differ.
-  double DifferingShare(const CWindowImage& other, int tolerance) const;
+  // The number of pixels whose colour differs from the other picture's by
+  // more than the tolerance in any channel; every pixel when the sizes
+  // differ.
+  int CountDifferences(const CWindowImage& other, int tolerance) const;
 
  private:
   struct Impl;

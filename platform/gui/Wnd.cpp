@@ -40,8 +40,6 @@ HandleTable& Handles() {
 
 const char* kHandleProperty = "qvHwnd";
 
-HCURSOR g_cursor = nullptr;
-
 std::map<std::string, WndClassInfo>& Classes() {
   static auto* classes = new std::map<std::string, WndClassInfo>;
   return *classes;
@@ -308,79 +306,30 @@ BOOL CWnd::SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID) {
 BOOL CWnd::SubclassWindow(HWND hWnd) {
   CWnd* old = FromHandle(hWnd);
   if (m_hWnd || !old || old == this) return FALSE;
-  qv::WndImpl& from = *old->m_pImpl;
-  qv::WndImpl& to = *m_pImpl;
-  if (from.m_destroying || from.m_paintDepth > 0) return FALSE;
-  // The new object takes the window's place among its parent's children.
-  if (from.m_parent) {
-    auto& siblings = from.m_parent->m_pImpl->m_children;
+  // The window's state moves over whole: the widget, its event filter and
+  // the image keep pointing at the same state.
+  std::swap(m_pImpl, old->m_pImpl);
+  m_pImpl->m_wnd = this;
+  old->m_pImpl->m_wnd = old;
+  m_hWnd = hWnd;
+  old->m_hWnd = nullptr;
+  qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
+  if (CWnd* parent = m_pImpl->m_parent) {
+    auto& siblings = parent->m_pImpl->m_children;
     std::replace(siblings.begin(), siblings.end(), old, this);
   }
-  to.m_children = std::move(from.m_children);
-  from.m_children.clear();
-  for (CWnd* child : to.m_children) child->m_pImpl->m_parent = this;
-  to.m_widget = from.m_widget;
-  to.m_ownWidget = from.m_ownWidget;
-  to.m_surface = std::move(from.m_surface);
-  to.m_invalid = from.m_invalid;
-  to.m_erase = from.m_erase;
-  to.m_id = from.m_id;
-  to.m_style = from.m_style;
-  to.m_parent = from.m_parent;
-  to.m_owner = from.m_owner;
-  to.m_text = from.m_text;
-  to.m_className = from.m_className;
-  to.m_widgetOwnedByParent = from.m_widgetOwnedByParent;
-  to.m_class = from.m_class;
-  to.m_toolTips = from.m_toolTips;
-  to.m_lastSize = from.m_lastSize;
-  to.m_insetRight = from.m_insetRight;
-  to.m_insetBottom = from.m_insetBottom;
-  // The old object lets the widget go without destroying it.
-  if (from.m_filter) {
-    if (from.m_widget) from.m_widget->removeEventFilter(from.m_filter);
-    static_cast<qv::WndFilter*>(from.m_filter)->m_impl = nullptr;
-    from.m_filter->deleteLater();
-    from.m_filter = nullptr;
+  for (CWnd* child : m_pImpl->m_children) {
+    if (child->m_pImpl->m_parent == old) child->m_pImpl->m_parent = this;
+    if (child->m_pImpl->m_owner == old) child->m_pImpl->m_owner = this;
   }
-  for (auto& [id, timer] : from.m_timers) delete timer;
-  from.m_timers.clear();
-  from.m_widget = nullptr;
-  from.m_parent = nullptr;
-  from.m_owner = nullptr;
-  old->m_hWnd = nullptr;
   if (qv::CaptureWindow() == old) qv::CaptureWindow() = this;
   if (qv::CursorWindow() == old) qv::CursorWindow() = this;
-  // The handle stays the window's.
-  m_hWnd = hWnd;
-  qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
-  QWidget* widget = to.m_widget;
-  if (auto* own = dynamic_cast<qv::WndWidget*>(widget); own && to.m_ownWidget) {
-    // A window drawn by the program: its widget hands its events to the new object.
-    own->m_impl = &to;
-    if (to.m_surface) {
-      QPointer<QWidget> guard(widget);
-      qv::WndImpl* impl = &to;
-      to.m_surface->m_onTouched = [guard, impl](const QRect& dirty) {
-        if (guard && impl->m_paintDepth == 0) guard->update(dirty);
-      };
-    }
-  } else if (widget) {
-    to.m_filter = new qv::WndFilter(&to);
-    widget->installEventFilter(to.m_filter);
-    QObject::connect(widget, &QObject::destroyed, to.m_filter, [hWnd] {
-      if (CWnd* wnd = CWnd::FromHandle(hWnd)) {
-        wnd->m_pImpl->m_widget = nullptr;
-        wnd->DestroyWindow();
-      }
-    });
-  }
   return TRUE;
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
   CWnd* item = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
-  return item && SubclassWindow(item->m_hWnd);
+  return item ? SubclassWindow(item->m_hWnd) : FALSE;
 }
 
 std::string CWnd::GetClassName() const { return m_pImpl->m_className; }
@@ -638,6 +587,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   auto& impl = *m_pImpl;
   if (qv::MessageContext* ctx = qv::CurrentMessage(); ctx && ctx->wnd == this && ctx->message == message)
     ctx->reachedDefault = true;
+  if (auto* control = dynamic_cast<qv::ControlDefaults*>(impl.m_widget.data())) {
+    LRESULT result = 0;
+    if (control->DefaultMessage(message, wParam, lParam, &result)) return result;
+  }
   switch (message) {
     case WM_CLOSE:
       DestroyWindow();
@@ -1128,7 +1081,7 @@ const QImage* CWnd::GetRetainedImage() const {
 QWidget* CWnd::GetWidget() const { return m_pImpl->m_widget; }
 
 // ---------------------------------------------------------------------------
-// Capture, timers, cursor, keys
+// Capture, timers, keys
 
 CWnd* CWnd::SetCapture() {
   CWnd* old = qv::CaptureWindow();
@@ -1179,90 +1132,20 @@ BOOL CWnd::KillTimer(UINT nIDEvent) {
   return TRUE;
 }
 
-namespace {
-
-Qt::CursorShape ShapeOf(UINT idc) {
-  switch (idc) {
-    case IDC_IBEAM:
-      return Qt::IBeamCursor;
-    case IDC_WAIT:
-      return Qt::WaitCursor;
-    case IDC_CROSS:
-      return Qt::CrossCursor;
-    case IDC_UPARROW:
-      return Qt::UpArrowCursor;
-    case IDC_SIZENWSE:
-      return Qt::SizeFDiagCursor;
-    case IDC_SIZENESW:
-      return Qt::SizeBDiagCursor;
-    case IDC_SIZEWE:
-      return Qt::SizeHorCursor;
-    case IDC_SIZENS:
-      return Qt::SizeVerCursor;
-    case IDC_SIZEALL:
-      return Qt::SizeAllCursor;
-    case IDC_NO:
-      return Qt::ForbiddenCursor;
-    case IDC_HAND:
-      return Qt::PointingHandCursor;
-    case IDC_APPSTARTING:
-      return Qt::BusyCursor;
-    case IDC_HELP:
-      return Qt::WhatsThisCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}
-
-std::map<UINT, UINT>& AppCursors() {
-  static auto* cursors = new std::map<UINT, UINT>;
-  return *cursors;
-}
-
-}  // namespace
-
-HCURSOR LoadStandardCursor(UINT idc) {
-  return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(ShapeOf(idc)) + 1);
-}
-
-HCURSOR LoadAppCursor(UINT resourceId) {
-  auto it = AppCursors().find(resourceId);
-  return LoadStandardCursor(it == AppCursors().end() ? IDC_ARROW : it->second);
-}
-
-void RegisterAppCursor(UINT resourceId, UINT idcShape) { AppCursors()[resourceId] = idcShape; }
-
-HCURSOR SetCursor(HCURSOR hCursor) {
-  HCURSOR old = qv::g_cursor;
-  qv::g_cursor = hCursor;
-  CWnd* target = qv::CaptureWindow() ? qv::CaptureWindow() : qv::CursorWindow();
-  if (!target && QApplication::instance()) target = CWnd::FromWidget(QApplication::widgetAt(QCursor::pos()));
-  if (target && target->GetWidget()) {
-    auto v = reinterpret_cast<std::uintptr_t>(hCursor);
-    if (v == 0) {
-      target->GetWidget()->setCursor(Qt::BlankCursor);
-    } else {
-      target->GetWidget()->setCursor(QCursor(static_cast<Qt::CursorShape>(v - 1)));
-    }
-  }
-  return old;
-}
-
-HCURSOR GetCursor() { return qv::g_cursor; }
-
 short GetKeyState(int nVirtKey) {
   if (!QApplication::instance()) return 0;
   // While a key or mouse message is handled, the state that came with it.
   Qt::KeyboardModifiers mods =
       qv::InputModifiers().active ? qv::InputModifiers().mods : QGuiApplication::queryKeyboardModifiers();
   Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+  const UINT simulated = qv::SimulatedKeys();
   bool down = false;
   switch (nVirtKey) {
     case VK_SHIFT:
-      down = mods & Qt::ShiftModifier;
+      down = (mods & Qt::ShiftModifier) || (simulated & MK_SHIFT);
       break;
     case VK_CONTROL:
-      down = mods & Qt::ControlModifier;
+      down = (mods & Qt::ControlModifier) || (simulated & MK_CONTROL);
       break;
     case VK_MENU:
       down = mods & Qt::AltModifier;

@@ -108,14 +108,13 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // the widget's events come as messages; what the handlers leave to
   // Default() the widget does itself.
   BOOL SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID);
-  // Makes this window object stand for an existing window (the window of
-  // another object, such as a control a dialog template made): the window
-  // keeps its handle, widget, id, parent, style, class and place among its
-  // siblings; its messages come to this object from now on, and the old
-  // object is left without a window. FALSE when this object already has a
-  // window or the handle is unknown.
+  // This object (not yet a window) takes the place of the window of the
+  // handle: the handle, the widget, the parent's child entry and the
+  // children become its own, and the object that stood for the window is
+  // left without a window. What the window's own control does by default
+  // belongs to its widget and stays with it.
   BOOL SubclassWindow(HWND hWnd);
-  // The same for the parent's child with the id.
+  // SubclassWindow on the parent's child with the id.
   BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
   // Sends WM_DESTROY to the window and then to its children, destroys them,
   // and ends with WM_NCDESTROY and PostNcDestroy.

@@ -8,6 +8,7 @@
 #include "framework/data/VnNumColInfo.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/settings/VnCountrySettings.h"
+#include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/controls/VnDoubleMinMaxData.h"
 #include "framework/ui/controls/VnFloatMinMaxData.h"
 #include "framework/ui/controls/VnIntMinMaxData.h"
@@ -397,10 +398,14 @@ int CVnEditData::AskChangeLimits(double value, const CVnDataCell& cell) {
 
 BOOL CVnEditData::EditLimits(const CVnDataCell& cell) {
   const int type = cell.GetType();
-  if (!cell.GetRecord() || g_limitsDialogOpen || type < CVnColInfo::kInt || type > CVnColInfo::kDouble) {
+  if (!cell.GetRecord() || IsLimitsDialogOpen() || type < CVnColInfo::kInt || type > CVnColInfo::kDouble) {
     MessageBox(LoadString(kCannotChangeLimitsId), MB_OK | MB_ICONERROR);
     return FALSE;
   }
+  return RunLimitsDialog(cell);
+}
+
+BOOL CVnEditData::RunLimitsDialog(const CVnDataCell& cell) {
   g_limitsDialogOpen = TRUE;
   CEndreGrenserDialog dialog(cell);
   const int result = dialog.DoModal();
@@ -408,7 +413,9 @@ BOOL CVnEditData::EditLimits(const CVnDataCell& cell) {
   return result == IDOK;
 }
 
-BOOL CVnEditData::IsLimitsDialogOpen() { return g_limitsDialogOpen; }
+BOOL CVnEditData::IsLimitsDialogOpen() {
+  return g_limitsDialogOpen || CSpreadControlColData::IsLimitsDialogOpen();
+}
 
 BOOL CVnEditData::FilterChar(int valueType, int charMask, std::string_view decimal, std::string_view text,
                              int selStart, int selEnd, char32_t ch) {

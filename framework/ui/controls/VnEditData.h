@@ -124,8 +124,12 @@ class CVnEditData {
   // double, with a record, no other such dialog open); TRUE after OK.
   // Otherwise shows 27154 and answers FALSE.
   static BOOL EditLimits(const CVnDataCell& cell);
-  // Whether a change-limits dialog is open (one for the whole program).
+  // Whether a change-limits dialog is open (one for the whole program: the
+  // edits' or the grids').
   static BOOL IsLimitsDialogOpen();
+  // Runs the dialog on the cell, noted as open while it runs; TRUE after
+  // OK. The grids open it through this (CSpreadControlColData).
+  static BOOL RunLimitsDialog(const CVnDataCell& cell);
 
   // The character filter of a typed edit: whether the character may be
   // typed into the text (UTF-8) with the selection [selStart, selEnd)

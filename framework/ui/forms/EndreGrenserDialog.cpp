@@ -3,6 +3,7 @@
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
+#include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -125,6 +126,12 @@ void ShowValue(CVnEdit* edit, CVnColInfo* info, int id) {
   }
   Kind::Show(edit, value);
 }
+
+// The grids open this dialog too: it is theirs from the start.
+[[maybe_unused]] const bool g_gridDialogInstalled = [] {
+  CSpreadControlColData::SetLimitsDialog([](const CVnDataCell& cell) { return CVnEditData::RunLimitsDialog(cell); });
+  return true;
+}();
 
 }  // namespace
 

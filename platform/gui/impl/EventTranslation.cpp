@@ -55,6 +55,11 @@ EventModifiers& InputModifiers() {
   return modifiers;
 }
 
+UINT& SimulatedKeys() {
+  static UINT keys = 0;
+  return keys;
+}
+
 WndWidget::WndWidget(WndImpl* impl, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_impl(impl) {
   setMouseTracking(true);
@@ -202,6 +207,11 @@ bool WndImpl::HandleEvent(QEvent* e) {
     case QEvent::FocusIn: {
       // A popup (a combo box's list, a menu) does not take the focus away.
       if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
+      // Back from an inner widget of the window: the window had the focus all along.
+      if (m_focusWithin) {
+        m_focusWithin = false;
+        return false;
+      }
       // The window that lost the focus just before, if it still exists.
       HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
       g_focusLost = nullptr;
@@ -210,8 +220,14 @@ bool WndImpl::HandleEvent(QEvent* e) {
     }
     case QEvent::FocusOut: {
       if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
+      QWidget* focus = QApplication::focusWidget();
+      CWnd* next = CWnd::FromWidget(focus);
+      // Into an inner widget of the window (not a window of its own).
+      if (next == m_wnd && focus && focus != m_widget) {
+        m_focusWithin = true;
+        return false;
+      }
       g_focusLost = self;
-      CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
       send(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next && next != m_wnd ? next->m_hWnd : nullptr), 0);
       return false;
     }
@@ -323,6 +339,24 @@ QSize WndImpl::ClientSize() const {
   return QSize(std::max(m_widget->width() - m_insetRight, 0), std::max(m_widget->height() - m_insetBottom, 0));
 }
 
+void WndImpl::InnerFocusIn() {
+  if (m_focusWithin || !m_wnd->m_hWnd) return;
+  m_focusWithin = true;
+  HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
+  g_focusLost = nullptr;
+  Dispatch(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, nullptr);
+}
+
+void WndImpl::InnerFocusOut() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!m_wnd->m_hWnd) return;
+  CWnd* next = CWnd::FromWidget(focus);
+  if (next == m_wnd) return;  // still inside the window
+  m_focusWithin = false;
+  g_focusLost = m_wnd->m_hWnd;
+  Dispatch(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next ? next->m_hWnd : nullptr), 0, nullptr);
+}
+
 void WndImpl::SizeChanged() {
   if (!m_widget) return;
   QSize size = ClientSize();
@@ -346,7 +380,12 @@ void WndImpl::PaintEvent(const QRect& rect) {
   if (!m_invalid.isEmpty() && m_paintDepth == 0) RunPaint();
   if (!m_widget) return;
   QPainter p(m_widget);
-  p.drawImage(rect, m_surface->Image(), rect);
+  const QRect shown = rect & m_surface->Image().rect();
+  if (!shown.isEmpty()) p.drawImage(shown, m_surface->Image(), shown);
+  // What lies outside the client area and no child covers (the corner
+  // between a scrolling view's bars) takes the window colour.
+  for (const QRect& r : QRegion(rect) - QRegion(shown))
+    p.fillRect(r, m_widget->palette().color(QPalette::Window));
 }
 
 void WndImpl::RunPaint() {

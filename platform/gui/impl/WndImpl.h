@@ -50,6 +50,18 @@ struct WndClassInfo {
 };
 const WndClassInfo* FindWndClass(const std::string& name);
 
+// A widget of a control that has a default handling of its own for some
+// messages (the control's window procedure): whichever window object stands
+// for the widget, what its handlers leave to the default comes here first.
+class ControlDefaults {
+ public:
+  // True when the control took the message (its answer in *result).
+  virtual bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) = 0;
+
+ protected:
+  ~ControlDefaults() = default;
+};
+
 class WndImpl {
  public:
   explicit WndImpl(CWnd* wnd) : m_wnd(wnd) {}
@@ -86,6 +98,9 @@ class WndImpl {
   std::map<UINT, QTimer*> m_timers;
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
+  // The focus moved into an inner widget of the window (an in-cell editor):
+  // no focus change for the window.
+  bool m_focusWithin = false;
 
   // Handles a Qt event of the widget; true when it is consumed
   // (impl/EventTranslation.cpp, with the three below).
@@ -105,6 +120,12 @@ class WndImpl {
   // An edit asks its owner for its colours before it paints (WM_CTLCOLOR...).
   void ApplyControlColour();
   void Detach();
+  // An inner widget of the window (not a window of its own) gained the
+  // focus from outside the window, or lost it to a widget outside: the
+  // window gets WM_SETFOCUS or WM_KILLFOCUS as if it had itself
+  // (impl/EventTranslation.cpp).
+  void InnerFocusIn();
+  void InnerFocusOut();
 };
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/settings/AppUserFile.h"
+#include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/forms/EndreGrenserDialog.h"
@@ -222,10 +223,23 @@ TEST_F(LimitsDialogTest, OnlyNumberColumnsWithARecordAndOneDialogAtATime) {
   EXPECT_EQ(m_sink.texts[0], "Kan ikke endre grensene for dette feltet.");
 }
 
+TEST_F(LimitsDialogTest, TheGridsOpenTheSameDialog) {
+  ASSERT_TRUE(CSpreadControlColData::CanEditLimits());
+  int opened = 0;
+  CDialog::SetModalHook([&](CDialog& d) {
+    ++opened;
+    EXPECT_EQ(d.GetTemplateId(), Ids::IDD);
+    EXPECT_TRUE(CVnEditData::IsLimitsDialogOpen()) << "one flag for the whole program";
+    dynamic_cast<CButton*>(d.GetDlgItem(IDOK))->Click();
+  });
+  EXPECT_TRUE(CSpreadControlColData::EditLimits(CVnDataCell(m_document.Record(), kFcInt)));
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(CVnEditData::IsLimitsDialogOpen());
+}
+
 TEST_F(LimitsDialogTest, LooksLikeItsReferencePicture) {
-  const char* data = std::getenv("QV_TEST_DATA");
-  ASSERT_NE(data, nullptr) << "CTest gives the test data folder";
-  const std::string reference = std::string(data) + "/EndreGrenser908.png";
+  const std::string reference = std::string(QV_TEST_DATA_DIR) + "/endre_grenser_908.png";
   CWindowImage shot;
   Run(kFcInt, [&](CDialog& d) {
     d.GetDlgItem(IDOK)->SetFocus();
@@ -237,7 +251,9 @@ TEST_F(LimitsDialogTest, LooksLikeItsReferencePicture) {
     shot.SaveAs("/tmp/EndreGrenser908.png");
     FAIL() << "no reference picture " << reference << "; this run's is /tmp/EndreGrenser908.png";
   }
-  const double share = shot.DifferingShare(expected, 24);
-  if (share > 0.005) shot.SaveAs("/tmp/EndreGrenser908.png");
-  EXPECT_LE(share, 0.005) << "this run's picture: /tmp/EndreGrenser908.png";
+  // A few pixels of the text's edges may differ from machine to machine.
+  const int allowed = shot.GetWidth() * shot.GetHeight() / 200;
+  const int differing = shot.CountDifferences(expected, 24);
+  if (differing > allowed) shot.SaveAs("/tmp/EndreGrenser908.png");
+  EXPECT_LE(differing, allowed) << "this run's picture: /tmp/EndreGrenser908.png";
 }

@@ -52,6 +52,11 @@ void CVnFormData::RegisterControlFactory(int kind, ControlFactory factory) {
     Factories().erase(kind);
 }
 
+CVnFormData::ControlFactory CVnFormData::GetControlFactory(int kind) {
+  auto it = Factories().find(kind);
+  return it == Factories().end() ? ControlFactory() : it->second;
+}
+
 CVnFormData::CVnFormData() = default;
 
 CVnFormData::~CVnFormData() {

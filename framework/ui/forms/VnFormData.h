@@ -92,6 +92,8 @@ class CVnFormData {
   // Registers (or, with an empty function, removes) the factory of a kind;
   // it is asked before the built-in making of the kind.
   static void RegisterControlFactory(int kind, ControlFactory factory);
+  // The factory registered for a kind (empty when none).
+  static ControlFactory GetControlFactory(int kind);
 
   CVnFormData();
   ~CVnFormData();

@@ -115,6 +115,12 @@ DIALOG 31002 "Strekk"
   CONTROL Edit 201 "" 7 7 100 12 BORDER TABSTOP
   CONTROL SPR32X30_SpreadSheet 202 "" 7 25 150 80
 END
+
+DIALOG 31003 "Tabell"
+  FONT 8 "MS Sans Serif"
+  RECT 0 0 200 120
+  CONTROL SPR32X30_SpreadSheet 301 "" 0 0 200 120
+END
 )";
 
 }  // namespace

@@ -134,6 +134,7 @@ class FormFixture : public TempConfigHome {
 // Ids of the test templates.
 inline constexpr UINT kEveryControlForm = 31001;
 inline constexpr UINT kStretchForm = 31002;
+inline constexpr UINT kGridOnlyForm = 31003;
 
 // A modeless dialog of the every-control template that notes refused input.
 class CEveryControlDialog : public CVnDialog {

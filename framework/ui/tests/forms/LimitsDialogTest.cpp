@@ -16,6 +16,7 @@
 #include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/forms/EndreGrenserDialog.h"
 #include "framework/ui/tests/forms/FormTestSupport.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"

@@ -50,7 +50,7 @@ BOOL CZebWinApp::InitProgram(UINT nRegistryKeyId) {
   // The application profile under the registry key of the program.
   std::string key;
   if (!LoadString(nRegistryKeyId, key) || key.empty()) {
-    ShowStartError(0, "The program's texts are missing (its registry key). The program stops.");
+    ShowStartError(0, "Programmets tekster mangler (registernøkkelen).\nProgrammet avbrytes.");
     return FALSE;
   }
   SetRegistryKey(key);

@@ -165,6 +165,9 @@ class CFrameWnd : public CWnd {
   virtual void OnDropFiles(const std::vector<std::string>& files);
   BOOL OnBarCheck(UINT nID);
   void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  // The status bar's CAP, NUM and SCRL panes show their text while their
+  // lock key is on.
+  void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
   CView* m_pViewActive = nullptr;
   std::unique_ptr<CMenu> m_pMenuDefault;

@@ -7,6 +7,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int CMessageBoxSink::ShowMessageBox(const std::string& text, UINT type, UINT hel
 
 int qv::ShowMessageBox(const std::string& text, UINT type, const std::string& caption, CWnd* parent) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return DefaultAnswer(type);
+  PrepareModalLoop();
   QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
   if (!parentWidget) parentWidget = QApplication::activeWindow();
   // A splash window or a pop-up closes on its own: a box over it would go

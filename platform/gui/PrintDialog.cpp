@@ -8,6 +8,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int CPrintDialog::DoModal() {
     dialog.setPrintRange(QAbstractPrintDialog::PageRange);
     dialog.setFromTo(static_cast<int>(m_pd.nFromPage), static_cast<int>(m_pd.nToPage));
   }
+  qv::PrepareModalLoop();
   if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
   m_pd.Flags &= ~(PD_PAGENUMS | PD_SELECTION);
   if (dialog.printRange() == QAbstractPrintDialog::PageRange) {

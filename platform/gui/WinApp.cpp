@@ -18,8 +18,10 @@
 #include "platform/gui/GdiObject.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/SplashWnd.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/LockKeys.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -142,6 +144,16 @@ int& qv::PumpDepth() {
   return depth;
 }
 
+void qv::PrepareModalLoop() {
+  CSplashWnd::CloseAll();
+  CWinApp* app = AfxGetApp();
+  CWnd* main = app ? app->GetMainWnd() : nullptr;
+  if (!main || !main->m_hWnd) return;
+  HWND h = main->m_hWnd;
+  main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  if (CWnd* still = CWnd::FromHandle(h)) still->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+}
+
 void qv::NoteMessageActivity() {
   if (CWinApp* app = AfxGetApp()) app->NoteActivityForIdle();
 }
@@ -175,6 +187,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   SetMessageSink(&p.sink);
   SetEventPump(&p.pump);
+  qv::WatchLockKeys();
   return TRUE;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SplashWnd.h"
+#include "platform/gui/SimulatedInput.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -336,4 +337,39 @@ TEST_F(FrameTest, StatusBarShowsPromptsAndToolBarButtonsFollowTheirCommands) {
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57603))) << "its update handler disables it";
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57601))) << "no handler anywhere";
   EXPECT_EQ(status.GetPaneText(1), "") << "an indicator without a handler shows nothing";
+}
+
+// The lock keys' panes light while their lock is on: a Caps Lock pressed in
+// the window turns the key state's toggle bit and the CAP pane on, a second
+// press turns both off; Num Lock and Scroll Lock stay as they were.
+TEST_F(FrameTest, LockKeyPanesShowTheToggleStateOfTheirKeys) {
+  SetProgramStringTable("VNKALB");
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(&frame));
+  const UINT panes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+  ASSERT_TRUE(status.SetIndicators(panes, 4));
+  frame.ShowWindow(SW_SHOW);
+  auto update = [&] {
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0);
+    return status.GetPaneText(1) + "|" + status.GetPaneText(2) + "|" + status.GetPaneText(3);
+  };
+  const bool capsAtStart = (GetKeyState(VK_CAPITAL) & 1) != 0;
+  const bool numAtStart = (GetKeyState(VK_NUMLOCK) & 1) != 0;
+  const std::string num = numAtStart ? "NUM" : "";
+  const std::string scrl = (GetKeyState(VK_SCROLL) & 1) != 0 ? "SCRL" : "";
+  EXPECT_EQ(update(), (capsAtStart ? "CAP" : "") + std::string("|") + num + "|" + scrl);
+
+  SimulateKeyStroke(&frame, VK_CAPITAL);
+  EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, !capsAtStart);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 0x8000, 0) << "released again";
+  EXPECT_EQ(update(), (capsAtStart ? "" : "CAP") + std::string("|") + num + "|" + scrl);
+  EXPECT_EQ((GetKeyState(VK_NUMLOCK) & 1) != 0, numAtStart);
+
+  SimulateKeyStroke(&frame, VK_CAPITAL);
+  EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, capsAtStart);
+  EXPECT_EQ(update(), (capsAtStart ? "CAP" : "") + std::string("|") + num + "|" + scrl);
+  frame.DestroyWindow();
 }

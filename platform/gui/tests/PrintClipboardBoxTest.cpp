@@ -16,6 +16,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Font.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
@@ -24,6 +25,10 @@
 #include "platform/gui/Printable.h"
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/RecordingDC.h"
+#include "platform/gui/SplashWnd.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WinApp.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -245,6 +250,41 @@ struct BoxDriver {
     });
   }
 };
+
+// A message box never opens under the splash window, which stays on top: the
+// splash goes first. And since idle work does not run while the box waits,
+// the main window's tool-bar buttons take their command states before it: a
+// button whose command nobody handles is disabled while the box is up.
+TEST_F(GuiTest, MessageBoxClosesTheSplashAndUpdatesTheCommandStatesFirst) {
+  SetProgramStringTable("VNKALB");
+  CWinApp app;
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  ASSERT_TRUE(bar.LoadToolBar(2));
+  frame.ShowWindow(SW_SHOW);
+  app.m_pMainWnd = &frame;
+  const int open = bar.CommandToIndex(57601);
+  ASSERT_GE(open, 0);
+  ASSERT_TRUE(bar.IsButtonEnabled(open)) << "not updated yet";
+  CSplashWnd splash;
+  ASSERT_TRUE(splash.Create(4, 60000));
+  ASSERT_TRUE(splash.IsWindowVisible());
+
+  bool splashDuringBox = true;
+  bool buttonDuringBox = true;
+  QTimer::singleShot(0, [&] {
+    splashDuringBox = splash.IsWindow() != FALSE;
+    buttonDuringBox = bar.IsButtonEnabled(open) != FALSE;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->buttons().front()->click();
+  });
+  EXPECT_EQ(MessageBox("Kan ikke åpne dokumentet.", MB_OK | MB_ICONEXCLAMATION), IDOK);
+  EXPECT_FALSE(splashDuringBox);
+  EXPECT_FALSE(buttonDuringBox);
+  app.m_pMainWnd = nullptr;
+  frame.DestroyWindow();
+}
 
 struct BoxCase {
   UINT type;

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
@@ -168,6 +173,69 @@ TEST_F(GuiTest, PrintDialogChoosesThePrinterAndThePageRange) {
   EXPECT_EQ(PrintPages(report, info, *dc, "Valgt"), 2);
   std::string text = RunTool("pdftotext", {QString::fromStdString(path), "-"});
   EXPECT_NE(text.find("Side 2 av 2"), std::string::npos) << text;
+}
+
+// The print set-up is a dialog of its own in Norwegian: the printer, its
+// paper and the orientation. The orientation chosen with OK stays for the
+// session (the next set-up shows it, and the print dialog's printer takes
+// it); Cancel changes nothing. Without an installed printer it says so.
+TEST_F(GuiTest, PrintSetupChoosesTheSessionsPrinterAndOrientation) {
+  SetProgramStringTable("VNKALB");
+  struct Seen {
+    std::string title, printer;
+    bool printerEnabled = true;
+    bool landscape = false;
+    std::vector<std::string> buttons;
+  };
+  auto run = [](bool chooseLandscape, bool ok, Seen& seen) {
+    QTimer::singleShot(0, [&seen, chooseLandscape, ok] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      seen.title = w->windowTitle().toStdString();
+      auto* printer = w->findChild<QComboBox*>("Printer");
+      auto* landscape = w->findChild<QRadioButton*>("Landscape");
+      if (!printer || !landscape) return;
+      seen.printer = printer->currentText().toStdString();
+      seen.printerEnabled = printer->isEnabled();
+      seen.landscape = landscape->isChecked();
+      for (QAbstractButton* b : w->findChildren<QPushButton*>()) seen.buttons.push_back(b->text().toStdString());
+      if (chooseLandscape) landscape->setChecked(true);
+      QMetaObject::invokeMethod(w, ok ? "accept" : "reject");
+    });
+    CPrintDialog setup(TRUE);
+    EXPECT_TRUE(setup.IsSetupOnly());
+    return setup.DoModal();
+  };
+  Seen first, second, third;
+  EXPECT_EQ(run(true, false, first), IDCANCEL);
+  EXPECT_EQ(first.title, "Skriveroppsett");
+  EXPECT_FALSE(first.landscape);
+  EXPECT_EQ(first.buttons, (std::vector<std::string>{"OK", "Avbryt"}));
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    EXPECT_EQ(first.printer, "Ingen skriver er installert");
+    EXPECT_FALSE(first.printerEnabled);
+  }
+  EXPECT_EQ(run(false, true, second), IDOK);
+  EXPECT_FALSE(second.landscape) << "the cancelled choice did not stay";
+  EXPECT_EQ(run(true, true, third), IDOK);
+  Seen fourth;
+  EXPECT_EQ(run(false, false, fourth), IDCANCEL);
+  EXPECT_TRUE(fourth.landscape) << "the choice stays for the session";
+  CPrintDialog print(FALSE);
+  CPrintDialog::SetResponder([](CPrintDialog&) { return IDOK; });
+  EXPECT_EQ(print.DoModal(), IDOK);
+  CPrintDialog::SetResponder(nullptr);
+  ASSERT_NE(print.GetPrinter(), nullptr);
+  EXPECT_EQ(print.GetPrinter()->pageLayout().orientation(), QPageLayout::Landscape);
+  // Back to portrait for the other tests.
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      if (auto* portrait = w->findChild<QRadioButton*>("Portrait")) portrait->setChecked(true);
+      QMetaObject::invokeMethod(w, "accept");
+    }
+  });
+  CPrintDialog reset(TRUE);
+  EXPECT_EQ(reset.DoModal(), IDOK);
 }
 
 struct MimeCase {

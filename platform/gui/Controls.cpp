@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QVariant>
+#include <algorithm>
 
 #include "platform/gui/Button.h"
 #include "platform/gui/Edit.h"
@@ -131,7 +134,29 @@ BOOL CEdit::IsReadOnly() const {
 }
 
 void CEdit::LimitText(int nChars) {
-  if (QLineEdit* e = LineOf(this)) e->setMaxLength(nChars > 0 ? nChars : 32767);
+  const int limit = nChars > 0 ? nChars : 32767;
+  if (QLineEdit* e = LineOf(this)) e->setMaxLength(limit);
+  if (QPlainTextEdit* t = TextOf(this)) {
+    // A text of several lines has no limit of its own: what goes beyond the
+    // limit is taken out of what was just typed or pasted, so that the edit
+    // never holds more.
+    const bool connected = t->property("qvMaxLength").isValid();
+    t->setProperty("qvMaxLength", limit);
+    if (connected) return;
+    QTextDocument* document = t->document();
+    QObject::connect(document, &QTextDocument::contentsChange, t, [t, document](int position, int, int added) {
+      const int max = t->property("qvMaxLength").toInt();
+      const int excess = document->characterCount() - 1 - max;
+      if (excess <= 0 || t->property("qvCutting").toBool()) return;
+      t->setProperty("qvCutting", true);
+      QTextCursor cut(document);
+      const int end = std::max(0, std::min(position + added, document->characterCount() - 1));
+      cut.setPosition(std::max(0, end - excess));
+      cut.setPosition(end, QTextCursor::KeepAnchor);
+      cut.removeSelectedText();
+      t->setProperty("qvCutting", false);
+    });
+  }
 }
 
 BOOL CEdit::CanUndo() const {

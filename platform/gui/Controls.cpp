@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gui/Button.h"
 #include "platform/gui/Edit.h"
@@ -39,6 +41,30 @@ BOOL CStatic::SetBitmapResource(UINT nIDBitmap) {
   if (!label || !qv::LoadBitmapResource(nIDBitmap, image)) return FALSE;
   label->setPixmap(QPixmap::fromImage(image));
   return TRUE;
+}
+
+CSize CStatic::GetTextExtentNeeded() const {
+  auto* label = qobject_cast<QLabel*>(GetWidget());
+  if (!label || label->text().isEmpty() || !label->pixmap().isNull()) return CSize(0, 0);
+  // The text laid out line by line as the label lays it out; the height
+  // reaches from the top of the first line to the font's descent below the
+  // last line's baseline (to the nearest pixel, as the glyphs are drawn).
+  QTextLayout layout(label->text(), label->font());
+  QTextOption option;
+  option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  const qreal width = label->contentsRect().width();
+  qreal y = 0, bottom = 0, widest = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    if (label->wordWrap()) line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    widest = std::max(widest, line.naturalTextWidth());
+    bottom = y + line.ascent() + line.descent();
+    y += line.height();
+  }
+  layout.endLayout();
+  return CSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::lround(bottom)));
 }
 
 // ---------------------------------------------------------------------------

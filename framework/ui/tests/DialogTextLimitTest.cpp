@@ -11,6 +11,7 @@
 #include "framework/data/settings/QvintIniFile.h"
 #include "framework/ui/DocumentInfoDialog.h"
 #include "framework/ui/FirmaDataDialog.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
 #include "framework/ui/tests/ShellTestSupport.h"
 #include "platform/gui/SimulatedInput.h"
 
@@ -107,4 +108,16 @@ TEST_F(DialogTextLimitTest, DocumentContentsKeepToWhatTheFileHolds) {
   again.m_bAutoDelete = FALSE;
   ASSERT_TRUE(again.ReadFileHeader(path, FALSE));
   EXPECT_EQ(again.GetContents(), "Bjelke i ?hm-gata\nto linjer");
+}
+
+// The shell's dialogs show their texts whole in their font.
+TEST_F(DialogTextLimitTest, ShellDialogsShowTheirTextsWhole) {
+  CShellTestApp app;
+  CShellTestDocument document;
+  document.m_bAutoDelete = FALSE;
+  ASSERT_TRUE(document.OnNewDocument());
+  CDocumentInfoDialog info(&document);
+  EXPECT_EQ(TextsCutInModalDialog(info, "document-info.png"), std::vector<std::string>{});
+  CFirmaDataDialog company;
+  EXPECT_EQ(TextsCutInModalDialog(company, "company-data.png"), std::vector<std::string>{});
 }

@@ -19,7 +19,9 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/PrintDialog.h"
+#include "platform/gui/Static.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/tests/TestPlatform.h"
@@ -123,4 +125,36 @@ inline void ExpectEveryCommandActs(CWinApp& app, CVnMDIFrameWnd* frame, const st
     frame->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
     EXPECT_EQ(app.GetMainWnd(), nullptr) << "Avslutt closes the main window";
   }
+}
+
+// Every text of the dialog's static controls shows whole: the size its text
+// needs in the dialog's font fits the control. Returns the texts that do not.
+inline std::vector<std::string> TextsCutInDialog(CDialog& dialog) {
+  std::vector<std::string> cut;
+  for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+    auto* text = dynamic_cast<CStatic*>(child);
+    if (!text) continue;
+    const CSize needed = text->GetTextExtentNeeded();
+    CRect room;
+    text->GetClientRect(&room);
+    if (needed.cx > room.Width() || needed.cy > room.Height())
+      cut.push_back(text->GetWindowText() + " (" + std::to_string(needed.cx) + "x" + std::to_string(needed.cy) +
+                    " in " + std::to_string(room.Width()) + "x" + std::to_string(room.Height()) + ")");
+  }
+  return cut;
+}
+
+// Shows the dialog modally, notes the texts that do not show whole and a
+// picture of it (saved under the name in the temporary folder), and closes it.
+inline std::vector<std::string> TextsCutInModalDialog(CDialog& dialog, const std::string& pictureName) {
+  std::vector<std::string> cut;
+  CDialog::SetModalHook([&](CDialog& d) {
+    cut = TextsCutInDialog(d);
+    CWindowImage picture;
+    if (picture.Grab(&d)) picture.SaveAs(::testing::TempDir() + pictureName);
+    d.EndDialog(IDCANCEL);
+  });
+  dialog.DoModal();
+  CDialog::SetModalHook(nullptr);
+  return cut;
 }

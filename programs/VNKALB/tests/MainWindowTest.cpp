@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ui/tests/ProgramCommandLine.h"
+#include "framework/ui/AboutDialog.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
@@ -143,4 +144,14 @@ TEST(KalbroPrograms, TheFamilysExecutablesAreFoundBesideThisOne) {
   std::string self = GetModuleFilePath();
   std::string folder = self.substr(0, self.find_last_of('/'));
   EXPECT_EQ(FindProgramExecutable("VNKALB"), folder + "/VNKALB");
+}
+
+// The about box shows every text whole, the program's standard name and
+// purpose included.
+TEST_F(KalbroTest, AboutBoxShowsEveryTextWhole) {
+  TestedKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CAboutDialog about;
+  EXPECT_EQ(TextsCutInModalDialog(about, "VNKALB-about.png"), std::vector<std::string>{});
+  app.ExitInstance();
 }

@@ -5,7 +5,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "framework/ui/AboutDialog.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -67,5 +69,15 @@ TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
   EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 57606, 57664, 57665, 59392, 59393}));
   ExpectEveryCommandActs(app, app.Frame(), enabled);
+  app.ExitInstance();
+}
+
+// The about box shows every text whole, the program's standard name and
+// purpose included.
+TEST_F(PelmoTest, AboutBoxShowsEveryTextWhole) {
+  TestedPelmo app;
+  ASSERT_TRUE(app.InitInstance());
+  CAboutDialog about;
+  EXPECT_EQ(TextsCutInModalDialog(about, "VNPELM-about.png"), std::vector<std::string>{});
   app.ExitInstance();
 }

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/impl/BitmapResource.h"
 #include "platform/gui/impl/FrameWidget.h"
 #include "platform/gui/impl/WndImpl.h"
 
@@ -183,7 +185,15 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
   std::string title = FirstLine(LoadString(nIDResource));
-  return Create(nullptr, title.c_str(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, pContext);
+  if (!Create(nullptr, title.c_str(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, pContext)) return FALSE;
+  // The icon of the same resource id is the window's; a main window's icon is
+  // the program's, which its dialogs and message boxes show as well.
+  QIcon icon;
+  if (QWidget* widget = GetWidget(); widget && qv::LoadIconResource(nIDResource, icon)) {
+    widget->setWindowIcon(icon);
+    if (widget->isWindow() && !pParentWnd) QApplication::setWindowIcon(icon);
+  }
+  return TRUE;
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT* lpcs) {

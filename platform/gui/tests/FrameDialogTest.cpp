@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/base/AppProfile.h"
+#include "platform/base/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/Button.h"
@@ -257,6 +261,35 @@ TEST_F(FrameTest, SplashShowsAtOnceAndClosesItselfWithoutBlocking) {
   EXPECT_TRUE(ProcessEventsUntil([&] { return !splash.IsWindow(); }, 3000));
   CSplashWnd none;
   EXPECT_FALSE(none.Create(999999, 200)) << "no such bitmap";
+}
+
+// A frame loaded from a resource id takes the icon of that id at every size
+// drawn; a main window's icon is the program's, which its dialogs show. Each
+// program has its own icon.
+TEST_F(FrameTest, LoadedFrameTakesTheProgramsIconAtEverySize) {
+  QIcon seen[2];
+  const char* programs[] = {"VNKALB", "VNPELM"};
+  for (int i = 0; i < 2; ++i) {
+    SetProgramStringTable(programs[i]);
+    std::vector<int> sizes;
+    for (std::string_view png : FindIconResources(2)) {
+      QImage image;
+      ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+      EXPECT_EQ(image.width(), image.height());
+      sizes.push_back(image.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 22, 24, 32, 48, 64, 128, 256})) << programs[i];
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.LoadFrame(2, WS_OVERLAPPEDWINDOW));
+    seen[i] = frame.GetWidget()->windowIcon();
+    EXPECT_FALSE(seen[i].isNull());
+    EXPECT_EQ(seen[i].availableSizes().size(), 8);
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), seen[i].cacheKey());
+    frame.DestroyWindow();
+  }
+  EXPECT_NE(seen[0].pixmap(32).toImage(), seen[1].pixmap(32).toImage());
+  QApplication::setWindowIcon(QIcon());
 }
 
 TEST_F(FrameTest, PlacementAndBarLayoutComeBack) {

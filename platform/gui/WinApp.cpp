@@ -24,6 +24,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/LockKeys.h"
+#include "platform/gui/impl/PlatformTexts.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -196,6 +197,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   SetMessageSink(&p.sink);
   SetEventPump(&p.pump);
   qv::WatchLockKeys();
+  qv::InstallPlatformTexts();
   return TRUE;
 }
 

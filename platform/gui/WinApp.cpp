@@ -21,6 +21,7 @@
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SplashWnd.h"
+#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/LockKeys.h"
@@ -198,6 +199,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   SetEventPump(&p.pump);
   qv::WatchLockKeys();
   qv::InstallPlatformTexts();
+  RegisterSpreadSheetControl();
   return TRUE;
 }
 

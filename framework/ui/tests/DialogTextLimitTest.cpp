@@ -13,7 +13,7 @@
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "framework/ui/tests/ShellTestSupport.h"
-#include "platform/gui/SimulatedInput.h"
+#include "platform/gui/InputSimulation.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ TEST_F(DialogTextLimitTest, CompanyDataEditsRefuseWhatTheSettingsCannotHold) {
   const std::string typed(256, 'n');
   std::string nameShown, addressShown, phoneShown;
   CDialog::SetModalHook([&](CDialog& d) {
-    SimulateTyping(d.GetDlgItem(CFirmaDataDialog::kNameId), typed);
+    SimulateTextInto(d.GetDlgItem(CFirmaDataDialog::kNameId), typed);
     nameShown = d.GetDlgItemText(CFirmaDataDialog::kNameId);
-    SimulateTyping(d.GetDlgItem(CFirmaDataDialog::kAddressId), "Ωmega vei 1");
-    SimulateTyping(d.GetDlgItem(CFirmaDataDialog::kPhoneId), "€ 12 34 ♥");
+    SimulateTextInto(d.GetDlgItem(CFirmaDataDialog::kAddressId), "Ωmega vei 1");
+    SimulateTextInto(d.GetDlgItem(CFirmaDataDialog::kPhoneId), "€ 12 34 ♥");
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
     addressShown = d.GetDlgItemText(CFirmaDataDialog::kAddressId);
     phoneShown = d.GetDlgItemText(CFirmaDataDialog::kPhoneId);
@@ -85,7 +85,7 @@ TEST_F(DialogTextLimitTest, DocumentContentsKeepToWhatTheFileHolds) {
     CWnd* contents = d.GetDlgItem(CDocumentInfoDialog::kContentsId);
     contents->SetWindowText(std::string(limit + 1, 'x'));
     longest = contents->GetWindowText().size();
-    SimulateTyping(contents, "y");
+    SimulateTextInto(contents, "y");
     afterTyping = contents->GetWindowText().size();
     contents->SetWindowText("Bjelke i Ωhm-gata\nto linjer");
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);

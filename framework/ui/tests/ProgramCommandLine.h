@@ -19,21 +19,34 @@ struct CommandLineCase {
   std::string out;                // the whole standard output
   std::string err;                // the standard error output begins with it (or, running, holds it)
   bool noDisplay = false;
-  // The message (or the end) came this many milliseconds after the program
-  // could first speak at all: after the time a run of "--help" needs on this
-  // machine now to load the program and print its usage line.
+  // The message (or the end) came at most this many milliseconds later than
+  // the reference run's (see CheckCommandLine).
   int withinMs = 5000;
 };
 
 // Runs the cases in the folder root, which holds the document "bjelke<ext>"
 // and "-bjelke<ext>" of the module, the named pipe "ror<ext>", the folder
 // "mappe<ext>" and no file "mangler<ext>".
+//
+// How soon a message comes is measured against a reference run on this
+// machine now (a sanitizer build on a busy machine needs a good part of a
+// second before its main even begins): the time a run of "--help" needs to
+// print its usage line, or, with a document, the time its start takes to
+// report that document (the same point of the start that a file named on the
+// command line reaches).
 inline void CheckCommandLine(const std::string& program, const std::string& root,
-                             const std::vector<CommandLineCase>& cases) {
-  // How long loading the program takes here and now (a sanitizer build on a
-  // busy machine needs a good part of a second before its main even begins).
-  const ProgramRun help = RunProgram(program, {"--help"});
-  ASSERT_GE(help.firstOutputAfterMs, 0) << "the program runs";
+                             const std::vector<CommandLineCase>& cases, const std::string& referenceDocument = {},
+                             const std::string& referenceMessage = {}) {
+  long long referenceMs = -1;
+  if (referenceDocument.empty()) {
+    referenceMs = RunProgram(program, {"--help"}).firstOutputAfterMs;
+  } else {
+    ProgramRunOptions options;
+    options.workingDirectory = root;
+    options.awaitedText = referenceMessage;
+    referenceMs = RunProgram(program, {referenceDocument}, options).awaitedAfterMs;
+  }
+  ASSERT_GE(referenceMs, 0) << "the reference run speaks";
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> args;
@@ -58,7 +71,7 @@ inline void CheckCommandLine(const std::string& program, const std::string& root
     }
     EXPECT_EQ(run.out, c.out);
     EXPECT_GE(run.awaitedAfterMs, 0);
-    EXPECT_LT(run.awaitedAfterMs, help.firstOutputAfterMs + c.withinMs);
+    EXPECT_LT(run.awaitedAfterMs, referenceMs + c.withinMs);
   }
 }
 

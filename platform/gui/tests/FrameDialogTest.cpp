@@ -31,7 +31,7 @@
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SplashWnd.h"
-#include "platform/gui/SimulatedInput.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -395,13 +395,13 @@ TEST_F(FrameTest, LockKeyPanesShowTheToggleStateOfTheirKeys) {
   const std::string scrl = (GetKeyState(VK_SCROLL) & 1) != 0 ? "SCRL" : "";
   EXPECT_EQ(update(), (capsAtStart ? "CAP" : "") + std::string("|") + num + "|" + scrl);
 
-  SimulateKeyStroke(&frame, VK_CAPITAL);
+  SimulateWindowKey(&frame, VK_CAPITAL);
   EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, !capsAtStart);
   EXPECT_EQ(GetKeyState(VK_CAPITAL) & 0x8000, 0) << "released again";
   EXPECT_EQ(update(), (capsAtStart ? "" : "CAP") + std::string("|") + num + "|" + scrl);
   EXPECT_EQ((GetKeyState(VK_NUMLOCK) & 1) != 0, numAtStart);
 
-  SimulateKeyStroke(&frame, VK_CAPITAL);
+  SimulateWindowKey(&frame, VK_CAPITAL);
   EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, capsAtStart);
   EXPECT_EQ(update(), (capsAtStart ? "CAP" : "") + std::string("|") + num + "|" + scrl);
   frame.DestroyWindow();

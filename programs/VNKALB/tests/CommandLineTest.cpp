@@ -3,9 +3,9 @@
 // not take is refused with the usage line and exit code 2 (never opened as a
 // file, even when such a file exists); "--" lets a path begin with "-"; no
 // display stops it with a message and exit code 1. A path that is not a
-// regular file (a named pipe, a folder) gives the file message within a
-// second instead of hanging; a valid document, which no window can show yet,
-// is reported.
+// regular file (a named pipe, a folder) gives the file message instead of
+// hanging, within a second of the point where the start reports a valid
+// document (which no window can show yet).
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST_F(KalbroCommandLineTest, APathThatIsNoRegularFileGivesTheFileMessageWithinA
                        {"named pipe", {"ror.vnf"}, -1, "", kCannotOpen + "ror.vnf Har ikke adgang til filen.", false, 1000},
                        {"folder", {"<root>/mappe.vnf"}, -1, "", kCannotOpen + "mappe.vnf Har ikke adgang til filen.",
                         false, 1000},
-                   });
+                   },
+                   "bjelke.vnf", "VNKALB: Denne utgaven av programmet kan ikke vise dokumenter ennå.");
 }
 
 TEST_F(KalbroCommandLineTest, ADocumentOrAMissingFileIsReported) {

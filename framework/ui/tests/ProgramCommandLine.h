@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -19,34 +20,27 @@ struct CommandLineCase {
   std::string out;                // the whole standard output
   std::string err;                // the standard error output begins with it (or, running, holds it)
   bool noDisplay = false;
-  // The message (or the end) came at most this many milliseconds later than
-  // the reference run's (see CheckCommandLine).
-  int withinMs = 5000;
+  // When above 0: the program waited less than this many milliseconds before
+  // the message (see CheckCommandLine).
+  int withinMs = 0;
 };
 
 // Runs the cases in the folder root, which holds the document "bjelke<ext>"
 // and "-bjelke<ext>" of the module, the named pipe "ror<ext>", the folder
 // "mappe<ext>" and no file "mangler<ext>".
 //
-// How soon a message comes is measured against a reference run on this
-// machine now (a sanitizer build on a busy machine needs a good part of a
-// second before its main even begins): the time a run of "--help" needs to
-// print its usage line, or, with a document, the time its start takes to
-// report that document (the same point of the start that a file named on the
-// command line reaches).
+// How soon a message comes: a sanitizer build on a busy machine needs
+// seconds of its own before it can say anything, so what counts is the time
+// the program spent waiting (neither running nor ready to run) before the
+// message, which a blocked open or read would make long. Where the system
+// does not keep that account, the time is compared with a reference run
+// started at the same moment: the program started with the reference
+// document, which its start reports with the reference message at the point
+// that any file named on the command line reaches.
 inline void CheckCommandLine(const std::string& program, const std::string& root,
                              const std::vector<CommandLineCase>& cases, const std::string& referenceDocument = {},
                              const std::string& referenceMessage = {}) {
-  long long referenceMs = -1;
-  if (referenceDocument.empty()) {
-    referenceMs = RunProgram(program, {"--help"}).firstOutputAfterMs;
-  } else {
-    ProgramRunOptions options;
-    options.workingDirectory = root;
-    options.awaitedText = referenceMessage;
-    referenceMs = RunProgram(program, {referenceDocument}, options).awaitedAfterMs;
-  }
-  ASSERT_GE(referenceMs, 0) << "the reference run speaks";
+  const bool accounted = SchedulerAccountsThreads();
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> args;
@@ -60,18 +54,37 @@ inline void CheckCommandLine(const std::string& program, const std::string& root
     options.noDisplay = c.noDisplay;
     options.workingDirectory = root;
     if (c.exitCode < 0) options.awaitedText = expectedErr;
+    const bool timed = c.withinMs > 0;
+    std::future<ProgramRun> reference;
+    if (timed && !accounted) {
+      ProgramRunOptions referenceOptions;
+      referenceOptions.workingDirectory = root;
+      referenceOptions.awaitedText = referenceMessage;
+      reference = std::async(std::launch::async, [&program, &referenceDocument, referenceOptions] {
+        return RunProgram(program, {referenceDocument}, referenceOptions);
+      });
+    }
     const ProgramRun run = RunProgram(program, args, options);
     if (c.exitCode < 0) {
       EXPECT_FALSE(run.exited) << "waits for its user with the message\n" << run.err;
       EXPECT_NE(run.err.find(expectedErr), std::string::npos) << run.err;
+      EXPECT_GE(run.awaitedAfterMs, 0) << "the message came";
     } else {
       EXPECT_TRUE(run.exited) << run.err;
       EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
       EXPECT_EQ(run.err.substr(0, expectedErr.size()), expectedErr);
     }
     EXPECT_EQ(run.out, c.out);
-    EXPECT_GE(run.awaitedAfterMs, 0);
-    EXPECT_LT(run.awaitedAfterMs, referenceMs + c.withinMs);
+    if (!timed) continue;
+    if (accounted) {
+      EXPECT_GE(run.blockedBeforeAwaitedMs, 0);
+      EXPECT_LT(run.blockedBeforeAwaitedMs, c.withinMs) << "waited before the message";
+    } else {
+      const long long referenceMs = reference.get().awaitedAfterMs;
+      EXPECT_GE(referenceMs, 0) << "the reference run reports its document";
+      EXPECT_LT(run.awaitedAfterMs, referenceMs + c.withinMs) << "the reference run's message came after "
+                                                             << referenceMs << " ms";
+    }
   }
 }
 

@@ -30,13 +30,20 @@ struct ProgramRun {
   long long awaitedAfterMs = -1;
   // Milliseconds from the start until the first output came; -1 for none.
   long long firstOutputAfterMs = -1;
+  // Milliseconds the program's main thread spent waiting on something other
+  // than a processor (neither running nor ready to run) from its start until
+  // the awaited text came: what a blocked read or open costs, however busy
+  // the machine is. -1 when the system does not tell.
+  long long blockedBeforeAwaitedMs = -1;
 };
 
 struct ProgramRunOptions {
   // The error output is watched until it holds this text (empty: until the
   // program ends).
   std::string awaitedText;
-  int timeLimitMs = 5000;
+  // Long enough for a sanitizer build to start on a busy machine; a program
+  // that hangs never says what is awaited.
+  int timeLimitMs = 15000;
   // No display of any kind: no offscreen platform, no DISPLAY, no WAYLAND_DISPLAY.
   bool noDisplay = false;
   // The folder the program starts in (empty: the test's own).
@@ -114,8 +121,14 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
       if (run.firstOutputAfterMs < 0) run.firstOutputAfterMs = elapsedMs();
     }
     if (!options.awaitedText.empty() && run.awaitedAfterMs < 0 &&
-        run.err.find(options.awaitedText) != std::string::npos)
+        run.err.find(options.awaitedText) != std::string::npos) {
       run.awaitedAfterMs = elapsedMs();
+      // The scheduler's account of the main thread: nanoseconds on a
+      // processor and waiting for one.
+      std::ifstream account("/proc/" + std::to_string(pid) + "/schedstat");
+      long long onCpu = 0, ready = 0;
+      if (account >> onCpu >> ready) run.blockedBeforeAwaitedMs = run.awaitedAfterMs - (onCpu + ready) / 1000000;
+    }
   }
   // Ended by itself, or stopped now.
   int status = 0;
@@ -161,4 +174,11 @@ inline void WriteDocumentHeader(const std::string& path, int module) {
   bytes += '\0';                                               // contents
   int32(0);                                                    // calculation flags
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// TRUE when the system keeps the scheduler's account of each thread.
+inline bool SchedulerAccountsThreads() {
+  std::ifstream account("/proc/self/schedstat");
+  long long onCpu = 0;
+  return static_cast<bool>(account >> onCpu);
 }

@@ -53,7 +53,8 @@ std::vector<std::string_view> FindIconResources(UINT id) {
     const std::string_view own = TableOf(file.name);
     if (!table.empty() && own != table) break;
     const std::string_view rest = file.name.substr(own.size());
-    if (rest.substr(0, middle.size()) != middle || rest.size() < 4 || rest.substr(rest.size() - 4) != ".png") continue;
+    if (rest.substr(0, middle.size()) != middle || rest.size() < 4 || rest.substr(rest.size() - 4) != ".png")
+      continue;
     table = own;
     images.push_back(file.data);
   }

@@ -19,7 +19,8 @@ bool qv::LoadIconResource(UINT id, QIcon& icon) {
   QIcon loaded;
   for (std::string_view data : FindIconResources(id)) {
     QPixmap image;
-    if (image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<uint>(data.size()), "PNG"))
+    if (image.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<uint>(data.size()),
+                           "PNG"))
       loaded.addPixmap(image);
   }
   if (loaded.isNull()) return false;

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -170,18 +170,19 @@ void CEdit::LimitText(int nChars) {
     t->setProperty("qvMaxLength", limit);
     if (connected) return;
     QTextDocument* document = t->document();
-    QObject::connect(document, &QTextDocument::contentsChange, t, [t, document](int position, int, int added) {
-      const int max = t->property("qvMaxLength").toInt();
-      const int excess = document->characterCount() - 1 - max;
-      if (excess <= 0 || t->property("qvCutting").toBool()) return;
-      t->setProperty("qvCutting", true);
-      QTextCursor cut(document);
-      const int end = std::max(0, std::min(position + added, document->characterCount() - 1));
-      cut.setPosition(std::max(0, end - excess));
-      cut.setPosition(end, QTextCursor::KeepAnchor);
-      cut.removeSelectedText();
-      t->setProperty("qvCutting", false);
-    });
+    QObject::connect(
+        document, &QTextDocument::contentsChange, t, [t, document](int position, int, int added) {
+          const int max = t->property("qvMaxLength").toInt();
+          const int excess = document->characterCount() - 1 - max;
+          if (excess <= 0 || t->property("qvCutting").toBool()) return;
+          t->setProperty("qvCutting", true);
+          QTextCursor cut(document);
+          const int end = std::max(0, std::min(position + added, document->characterCount() - 1));
+          cut.setPosition(std::max(0, end - excess));
+          cut.setPosition(end, QTextCursor::KeepAnchor);
+          cut.removeSelectedText();
+          t->setProperty("qvCutting", false);
+        });
   }
 }
 

@@ -13,8 +13,8 @@
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/WinApp.h"
-#include "platform/gui/impl/WndImpl.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

@@ -185,7 +185,8 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
   std::string title = FirstLine(LoadString(nIDResource));
-  if (!Create(nullptr, title.c_str(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, pContext)) return FALSE;
+  if (!Create(nullptr, title.c_str(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, pContext))
+    return FALSE;
   // The icon of the same resource id is the window's; a main window's icon is
   // the program's, which its dialogs and message boxes show as well.
   QIcon icon;

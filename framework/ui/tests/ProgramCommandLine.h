@@ -38,7 +38,8 @@ struct CommandLineCase {
 // document, which its start reports with the reference message at the point
 // that any file named on the command line reaches.
 inline void CheckCommandLine(const std::string& program, const std::string& root,
-                             const std::vector<CommandLineCase>& cases, const std::string& referenceDocument = {},
+                             const std::vector<CommandLineCase>& cases,
+                             const std::string& referenceDocument = {},
                              const std::string& referenceMessage = {}) {
   const bool accounted = SchedulerAccountsThreads();
   for (const CommandLineCase& c : cases) {
@@ -82,8 +83,8 @@ inline void CheckCommandLine(const std::string& program, const std::string& root
     } else {
       const long long referenceMs = reference.get().awaitedAfterMs;
       EXPECT_GE(referenceMs, 0) << "the reference run reports its document";
-      EXPECT_LT(run.awaitedAfterMs, referenceMs + c.withinMs) << "the reference run's message came after "
-                                                             << referenceMs << " ms";
+      EXPECT_LT(run.awaitedAfterMs, referenceMs + c.withinMs)
+          << "the reference run's message came after " << referenceMs << " ms";
     }
   }
 }

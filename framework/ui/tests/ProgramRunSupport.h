@@ -101,7 +101,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     return run;
   }
   auto elapsedMs = [&] {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
   };
   bool outOpen = true, errOpen = true;
   while ((outOpen || errOpen) && elapsedMs() < options.timeLimitMs) {
@@ -127,7 +128,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
       // processor and waiting for one.
       std::ifstream account("/proc/" + std::to_string(pid) + "/schedstat");
       long long onCpu = 0, ready = 0;
-      if (account >> onCpu >> ready) run.blockedBeforeAwaitedMs = run.awaitedAfterMs - (onCpu + ready) / 1000000;
+      if (account >> onCpu >> ready)
+        run.blockedBeforeAwaitedMs = run.awaitedAfterMs - (onCpu + ready) / 1000000;
     }
   }
   // Ended by itself, or stopped now.
@@ -162,17 +164,17 @@ inline void WriteDocumentHeader(const std::string& path, int module) {
     for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
   };
   const std::string magic = "<This is a Q-VINT document>";
-  int32(1234567890u + 622u);                                   // file key of version 622
-  bytes += static_cast<char>(magic.size()) + magic;            // magic line
-  int32(static_cast<std::uint32_t>(module));                   // module
-  int32(1);                                                    // design code NS
-  int32(1043);                                                 // language
-  int32(1700000000u);                                          // created
-  bytes += '\0';                                               // created by
-  int32(1700000000u);                                          // saved
-  bytes += '\0';                                               // saved by
-  bytes += '\0';                                               // contents
-  int32(0);                                                    // calculation flags
+  int32(1234567890u + 622u);                         // file key of version 622
+  bytes += static_cast<char>(magic.size()) + magic;  // magic line
+  int32(static_cast<std::uint32_t>(module));         // module
+  int32(1);                                          // design code NS
+  int32(1043);                                       // language
+  int32(1700000000u);                                // created
+  bytes += '\0';                                     // created by
+  int32(1700000000u);                                // saved
+  bytes += '\0';                                     // saved by
+  bytes += '\0';                                     // contents
+  int32(0);                                          // calculation flags
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 

@@ -15,15 +15,15 @@
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/Static.h"
 #include "platform/gui/ToolBar.h"
-#include "platform/gui/WindowImage.h"
-#include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/TestPlatform.h"
 
 // The program's application as it starts, with the message boxes recorded.
@@ -138,8 +138,9 @@ inline std::vector<std::string> TextsCutInDialog(CDialog& dialog) {
     CRect room;
     text->GetClientRect(&room);
     if (needed.cx > room.Width() || needed.cy > room.Height())
-      cut.push_back(text->GetWindowText() + " (" + std::to_string(needed.cx) + "x" + std::to_string(needed.cy) +
-                    " in " + std::to_string(room.Width()) + "x" + std::to_string(room.Height()) + ")");
+      cut.push_back(text->GetWindowText() + " (" + std::to_string(needed.cx) + "x" +
+                    std::to_string(needed.cy) + " in " + std::to_string(room.Width()) + "x" +
+                    std::to_string(room.Height()) + ")");
   }
   return cut;
 }

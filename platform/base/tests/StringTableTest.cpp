@@ -31,15 +31,16 @@ TEST(StringTable, FormatsNumberedArguments) {
 // out by their ids.
 TEST(StringTable, NoTextAUserSeesIsEnglish) {
   static const char* const kEnglish[] = {
-      "the",     "of",      "and",       "with",    "from",    "this",    "that",   "failed", "fail",
-      "save",    "changes", "untitled",  "memory",  "insufficient",       "perform", "operation",
-      "document", "file",   "files",     "error",   "cannot",  "please",  "enter",  "open",   "print",
-      "page",    "value",   "invalid",   "warning", "could",   "unable",  "does",   "exist",  "not",
-      "found",   "missing", "select",    "cancel",  "help",    "window",  "view",   "edit",   "new",
-      "close",   "exit",    "yes",       "you",     "your",    "will",    "must",   "should", "number",
-      "empty",   "create",  "unknown",   "stops",   "settings", "delete", "insert", "copy",   "paste",
-      "undo",    "redo",    "load",      "loading", "saving",  "are",     "has",    "have",   "which",
-      "when",    "there",   "recentfilelist"};
+      "the",           "of",     "and",     "with",     "from",    "this",         "that",    "failed",
+      "fail",          "save",   "changes", "untitled", "memory",  "insufficient", "perform", "operation",
+      "document",      "file",   "files",   "error",    "cannot",  "please",       "enter",   "open",
+      "print",         "page",   "value",   "invalid",  "warning", "could",        "unable",  "does",
+      "exist",         "not",    "found",   "missing",  "select",  "cancel",       "help",    "window",
+      "view",          "edit",   "new",     "close",    "exit",    "yes",          "you",     "your",
+      "will",          "must",   "should",  "number",   "empty",   "create",       "unknown", "stops",
+      "settings",      "delete", "insert",  "copy",     "paste",   "undo",         "redo",    "load",
+      "loading",       "saving", "are",     "has",      "have",    "which",        "when",    "there",
+      "recentfilelist"};
   struct Hidden {
     const char* table;
     UINT id;
@@ -57,8 +58,9 @@ TEST(StringTable, NoTextAUserSeesIsEnglish) {
   };
   const std::vector<CStringTableText> texts = AllStringTableTexts();
   for (const char* table : {"shared", "VNKALB", "VNPELM"}) {
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CStringTableText& t) { return t.table == table; }))
-        << table;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CStringTableText& t) {
+      return t.table == table;
+    })) << table;
   }
   for (const CStringTableText& t : texts) {
     if (hidden(t)) continue;
@@ -72,7 +74,8 @@ TEST(StringTable, NoTextAUserSeesIsEnglish) {
         continue;
       }
       for (const char* english : kEnglish) {
-        if (word == english) ADD_FAILURE() << t.table << " " << t.id << ": \"" << t.text << "\" (" << word << ")";
+        if (word == english)
+          ADD_FAILURE() << t.table << " " << t.id << ": \"" << t.text << "\" (" << word << ")";
       }
       word.clear();
     }

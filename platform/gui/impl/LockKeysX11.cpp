@@ -1,13 +1,13 @@
 // The lock keys' state from the X server's keyboard indicators, found by
 // their names ("Caps Lock", "Num Lock", "Scroll Lock"), so that a server
 // with another indicator order answers as well.
+#include "platform/gui/WinMessages.h"
 #include "platform/gui/impl/LockKeys.h"
 
-#include "platform/gui/WinMessages.h"
-
 #if defined(QV_HAVE_X11)
-#include <QGuiApplication>
 #include <qguiapplication_platform.h>
+
+#include <QGuiApplication>
 
 // The X11 headers come last: their macros clash with Qt's names.
 #include <X11/XKBlib.h>

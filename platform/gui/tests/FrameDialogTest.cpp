@@ -25,13 +25,13 @@
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Edit.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SplashWnd.h"
-#include "platform/gui/InputSimulation.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -274,7 +274,8 @@ TEST_F(FrameTest, LoadedFrameTakesTheProgramsIconAtEverySize) {
     std::vector<int> sizes;
     for (std::string_view png : FindIconResources(2)) {
       QImage image;
-      ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+      ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()),
+                                     "PNG"));
       EXPECT_EQ(image.width(), image.height());
       sizes.push_back(image.width());
     }

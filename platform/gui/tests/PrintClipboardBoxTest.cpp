@@ -5,20 +5,21 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRadioButton>
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/FrameWnd.h"
@@ -31,7 +32,6 @@
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/RecordingDC.h"
 #include "platform/gui/SplashWnd.h"
-#include "platform/base/StringTable.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -198,7 +198,8 @@ TEST_F(GuiTest, PrintSetupChoosesTheSessionsPrinterAndOrientation) {
       seen.printer = printer->currentText().toStdString();
       seen.printerEnabled = printer->isEnabled();
       seen.landscape = landscape->isChecked();
-      for (QAbstractButton* b : w->findChildren<QPushButton*>()) seen.buttons.push_back(b->text().toStdString());
+      for (QAbstractButton* b : w->findChildren<QPushButton*>())
+        seen.buttons.push_back(b->text().toStdString());
       if (chooseLandscape) landscape->setChecked(true);
       QMetaObject::invokeMethod(w, ok ? "accept" : "reject");
     });
@@ -345,7 +346,8 @@ TEST_F(GuiTest, MessageBoxClosesTheSplashAndUpdatesTheCommandStatesFirst) {
   QTimer::singleShot(0, [&] {
     splashDuringBox = splash.IsWindow() != FALSE;
     buttonDuringBox = bar.IsButtonEnabled(open) != FALSE;
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->buttons().front()->click();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->buttons().front()->click();
   });
   EXPECT_EQ(MessageBox("Kan ikke åpne dokumentet.", MB_OK | MB_ICONEXCLAMATION), IDOK);
   EXPECT_FALSE(splashDuringBox);

@@ -25,33 +25,53 @@ const std::string kCannotShow = "VNKALB: Denne utgaven av programmet kan ikke vi
 
 TEST_F(KalbroCommandLineTest, OptionsAreRefusedWithTheUsageLine) {
   MakeCommandLineFiles(Root(), ".vnf", 15);
-  CheckCommandLine(kCommandLineProgram, Root(),
-                   {
-                       {"help", {"--help"}, 0, kUsage + "\n", ""},
-                       {"unknown option", {"-x"}, 2, "", "VNKALB: ukjent valg «-x». " + kUsage + "\n"},
-                       {"an existing file named like an option", {"-bjelke.vnf"}, 2, "",
-                        "VNKALB: ukjent valg «-bjelke.vnf». " + kUsage + "\n"},
-                       {"no display", {"bjelke.vnf"}, 1, "",
-                        "VNKALB trenger en grafisk skjerm, men verken DISPLAY eller WAYLAND_DISPLAY er satt.\n", true},
-                   });
+  CheckCommandLine(
+      kCommandLineProgram, Root(),
+      {
+          {"help", {"--help"}, 0, kUsage + "\n", ""},
+          {"unknown option", {"-x"}, 2, "", "VNKALB: ukjent valg «-x». " + kUsage + "\n"},
+          {"an existing file named like an option",
+           {"-bjelke.vnf"},
+           2,
+           "",
+           "VNKALB: ukjent valg «-bjelke.vnf». " + kUsage + "\n"},
+          {"no display",
+           {"bjelke.vnf"},
+           1,
+           "",
+           "VNKALB trenger en grafisk skjerm, men verken DISPLAY eller WAYLAND_DISPLAY er satt.\n",
+           true},
+      });
 }
 
 TEST_F(KalbroCommandLineTest, APathThatIsNoRegularFileGivesTheFileMessageWithinASecond) {
   MakeCommandLineFiles(Root(), ".vnf", 15);
   CheckCommandLine(kCommandLineProgram, Root(),
                    {
-                       {"named pipe", {"ror.vnf"}, -1, "", kCannotOpen + "ror.vnf Har ikke adgang til filen.", false, 1000},
-                       {"folder", {"<root>/mappe.vnf"}, -1, "", kCannotOpen + "mappe.vnf Har ikke adgang til filen.",
-                        false, 1000},
+                       {"named pipe",
+                        {"ror.vnf"},
+                        -1,
+                        "",
+                        kCannotOpen + "ror.vnf Har ikke adgang til filen.",
+                        false,
+                        1000},
+                       {"folder",
+                        {"<root>/mappe.vnf"},
+                        -1,
+                        "",
+                        kCannotOpen + "mappe.vnf Har ikke adgang til filen.",
+                        false,
+                        1000},
                    },
                    "bjelke.vnf", "VNKALB: Denne utgaven av programmet kan ikke vise dokumenter ennå.");
 }
 
 TEST_F(KalbroCommandLineTest, ADocumentOrAMissingFileIsReported) {
   MakeCommandLineFiles(Root(), ".vnf", 15);
-  CheckCommandLine(kCommandLineProgram, Root(),
-                   {
-                       {"missing", {"mangler.vnf"}, -1, "", kCannotOpen + "mangler.vnf Filen ble ikke funnet."},
-                       {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotShow + "-bjelke.vnf"},
-                   });
+  CheckCommandLine(
+      kCommandLineProgram, Root(),
+      {
+          {"missing", {"mangler.vnf"}, -1, "", kCannotOpen + "mangler.vnf Filen ble ikke funnet."},
+          {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotShow + "-bjelke.vnf"},
+      });
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/tests/ProgramCommandLine.h"
 #include "framework/ui/AboutDialog.h"
+#include "framework/ui/tests/ProgramCommandLine.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"

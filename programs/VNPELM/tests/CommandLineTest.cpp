@@ -23,8 +23,13 @@ TEST_F(PelmoCommandLineTest, UsageOptionsAndANamedPipe) {
                    {
                        {"help", {"--help"}, 0, usage + "\n", ""},
                        {"unknown option", {"--ny"}, 2, "", "VNPELM: ukjent valg «--ny». " + usage + "\n"},
-                       {"named pipe", {"ror.vne"}, -1, "",
-                        "VNPELM: Kan ikke åpne dokumentet. <root>/ror.vne Har ikke adgang til filen.", false, 1000},
+                       {"named pipe",
+                        {"ror.vne"},
+                        -1,
+                        "",
+                        "VNPELM: Kan ikke åpne dokumentet. <root>/ror.vne Har ikke adgang til filen.",
+                        false,
+                        1000},
                    },
                    "bjelke.vne", "VNPELM: Denne utgaven av programmet kan ikke vise dokumenter ennå.");
 }

@@ -197,6 +197,8 @@ void CZebWinApp::EditColors() {
   }
 }
 
+void CZebWinApp::EditDrawColors() { EditColors(); }
+
 void CZebWinApp::OnFileNew() {
   if (m_pDocManager) CWinApp::OnFileNew();
 }

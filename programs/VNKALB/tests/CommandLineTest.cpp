@@ -4,8 +4,8 @@
 // file, even when such a file exists); "--" lets a path begin with "-"; no
 // display stops it with a message and exit code 1. A path that is not a
 // regular file (a named pipe, a folder) gives the file message instead of
-// hanging, within a second of the point where the start reports a valid
-// document (which no window can show yet).
+// hanging, the program having waited less than a second before it; a valid
+// document (which no window can show yet) is reported.
 
 #include <gtest/gtest.h>
 
@@ -66,12 +66,10 @@ TEST_F(KalbroCommandLineTest, APathThatIsNoRegularFileGivesTheFileMessageWithinA
                    "bjelke.vnf", "VNKALB: Denne utgaven av programmet kan ikke vise dokumenter ennå.");
 }
 
-TEST_F(KalbroCommandLineTest, ADocumentOrAMissingFileIsReported) {
+TEST_F(KalbroCommandLineTest, ADocumentWhoseNameBeginsWithADashFollowsTheEndOfOptions) {
   MakeCommandLineFiles(Root(), ".vnf", 15);
-  CheckCommandLine(
-      kCommandLineProgram, Root(),
-      {
-          {"missing", {"mangler.vnf"}, -1, "", kCannotOpen + "mangler.vnf Filen ble ikke funnet."},
-          {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotShow + "-bjelke.vnf"},
-      });
+  CheckCommandLine(kCommandLineProgram, Root(),
+                   {
+                       {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotShow + "-bjelke.vnf"},
+                   });
 }

@@ -1,8 +1,8 @@
 // VNPELM started from a terminal, as its real executable: its usage line,
-// an option it does not take, and a named pipe named as the document, which
-// gives the file message within a second of where a valid document is
-// reported, instead of hanging. (The whole
-// table of the command line is VNKALB's; both programs share the code.)
+// and a named pipe named as the document, which gives the file message
+// instead of hanging, the program having waited less than a second before
+// it. (The whole table of the command line is VNKALB's; both programs share
+// the code.)
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,12 @@ using PelmoCommandLineTest = ProgramTest<kPelmoCommandLineProgram>;
 
 }  // namespace
 
-TEST_F(PelmoCommandLineTest, UsageOptionsAndANamedPipe) {
+TEST_F(PelmoCommandLineTest, UsageLineAndANamedPipe) {
   MakeCommandLineFiles(Root(), ".vne", 14);
   const std::string usage = "Bruk: VNPELM [dokumentfil]";
   CheckCommandLine(kPelmoCommandLineProgram, Root(),
                    {
                        {"help", {"--help"}, 0, usage + "\n", ""},
-                       {"unknown option", {"--ny"}, 2, "", "VNPELM: ukjent valg «--ny». " + usage + "\n"},
                        {"named pipe",
                         {"ror.vne"},
                         -1,

@@ -1,10 +1,12 @@
 #pragma once
-// Platform-internal (Qt): bitmap resources as images.
+// Platform-internal (Qt): bitmap resources as images, icon resources as icons.
 
 #include <QImage>
 #include <string_view>
 
 #include "platform/base/Types.h"
+
+class QIcon;
 
 namespace qv {
 
@@ -12,5 +14,8 @@ namespace qv {
 bool LoadBitmapResource(UINT id, QImage& image);
 // The image of the bitmap resource with the name.
 bool LoadNamedBitmapResource(std::string_view name, QImage& image);
+// The icon resource of the id with all its sizes (FindIconResources); FALSE
+// when there is none.
+bool LoadIconResource(UINT id, QIcon& icon);
 
 }  // namespace qv

@@ -80,9 +80,11 @@ EditUndo::EditUndo(QLineEdit* edit) : QObject(edit), m_edit(edit), m_previous(ed
     m_previous = m_current;
     m_current = text;
   });
-  connect(edit, &QLineEdit::textEdited, this, [this](const QString&) {
+  connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (m_open) return;
-    m_undo = m_previous;
+    // The text before this edit (the edit is told before or after the
+    // change is).
+    m_undo = m_current == text ? m_previous : m_current;
     m_has = true;
     m_open = true;
   });

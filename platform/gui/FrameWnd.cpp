@@ -86,9 +86,11 @@ struct CFrameWnd::FrameState {
 
 namespace {
 
-// Connects a menu's prompts to the frame's status bar: the hovered item's
-// prompt, the idle text when the menu closes.
-void ConnectPrompts(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>& done) {
+// Connects a menu to the frame: the hovered item's prompt and the idle text
+// when the menu closes go to the status bar, and an item of the menu gives
+// its command. (A menu bar reports only what was chosen in a menu opened
+// from it; an item chosen by its shortcut is reported by its menu alone.)
+void ConnectMenu(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>& done) {
   if (!menu) return;
   for (const QPointer<QMenu>& m : done) {
     if (m == menu) return;
@@ -102,8 +104,14 @@ void ConnectPrompts(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>&
   QObject::connect(menu, &QMenu::aboutToHide, menu, [h] {
     if (auto* f = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(h))) f->SetMessageText(AFX_IDS_IDLEMESSAGE);
   });
+  QObject::connect(menu, &QMenu::triggered, menu, [h, menu](QAction* a) {
+    // A sub-menu's item is reported by the sub-menu.
+    if (!a || a->menu() || a->isSeparator() || !menu->actions().contains(a)) return;
+    UINT id = a->data().toUInt();
+    if (CWnd* f = CWnd::FromHandle(h); f && id) f->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  });
   for (QAction* a : menu->actions()) {
-    if (a->menu()) ConnectPrompts(frame, a->menu(), done);
+    if (a->menu()) ConnectMenu(frame, a->menu(), done);
   }
 }
 
@@ -367,9 +375,14 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
     HWND h = m_hWnd;
     QObject::connect(bar, &QMenuBar::triggered, bar, [h](QAction* a) {
       if (!a || a->menu() || a->isSeparator()) return;
+      auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(h));
       UINT id = a->data().toUInt();
-      if (CWnd* frame = CWnd::FromHandle(h); frame && id)
-        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      if (!frame || !id) return;
+      // The item of a connected menu has given its command already.
+      for (const QPointer<QMenu>& m : frame->m_pFrame->connectedMenus) {
+        if (m && m->actions().contains(a)) return;
+      }
+      frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
     });
   }
   bar->clear();
@@ -377,7 +390,7 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
     pMenu->SetOwner(this);
     for (QAction* a : pMenu->GetQMenu()->actions()) {
       bar->addAction(a);
-      ConnectPrompts(this, a->menu(), m_pFrame->connectedMenus);
+      ConnectMenu(this, a->menu(), m_pFrame->connectedMenus);
     }
   }
   return TRUE;

@@ -362,6 +362,12 @@ TEST_F(ControlsTest, OneLineEditsHaveOneUndoLevelThatRedoes) {
   EXPECT_EQ(edit->GetWindowText(), "567");
   edit->SetWindowText("1");
   EXPECT_FALSE(edit->CanUndo()) << "a text the program sets cannot be undone";
+  // Typing over that text: the undo brings back the text the program set.
+  edit->SetSel(0, -1);
+  Key(line, Qt::Key_2, Qt::NoModifier, "2");
+  EXPECT_EQ(edit->GetWindowText(), "2");
+  Key(line, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1A)));
+  EXPECT_EQ(edit->GetWindowText(), "1");
 }
 
 TEST_F(ControlsTest, ReadOnlyEditsTakeTheColourTheirOwnerGives) {

@@ -53,6 +53,10 @@ ComboWidget::ComboWidget(QWidget* parent, DWORD style) : QComboBox(parent), m_st
     // Typing takes no completion from the list: the text is what was typed.
     setCompleter(nullptr);
     edit->installEventFilter(this);
+    // The edit has the focus, as a combo box's edit child has: keys reach
+    // it first, and those it leaves (arrows, F4, Enter) go on to the box.
+    edit->setFocusProxy(nullptr);
+    setFocusProxy(edit);
   }
   installEventFilter(this);
   if (kind == CBS_SIMPLE) {

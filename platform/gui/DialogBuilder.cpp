@@ -1,5 +1,6 @@
 #include "platform/gui/DialogBuilder.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -167,6 +168,15 @@ QWidget* MakeButton(QWidget* parent, const CDialogItemTemplate& item, DWORD& sty
       radioGroup->setExclusive(true);
     }
     radioGroup->addButton(radio);
+    // The Tab stop of a group is its checked button.
+    QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool on) {
+      QButtonGroup* group = radio->group();
+      if (!on || !group) return;
+      bool stop = false;
+      for (QAbstractButton* b : group->buttons()) stop = stop || b->focusPolicy() == Qt::StrongFocus;
+      if (!stop) return;
+      for (QAbstractButton* b : group->buttons()) b->setFocusPolicy(b == radio ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     return radio;
   }
   if (item.HasStyle("OWNERDRAW")) {
@@ -267,11 +277,11 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
       control->Impl()->m_className = item.m_strClass;
       widget->setVisible((style & WS_VISIBLE) != 0);
       widget->setEnabled(!(style & WS_DISABLED));
-      if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget) &&
-          !qobject_cast<QFrame*>(widget))
-        widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-      if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QLineEdit*>(widget))
-        widget->setFocusPolicy(Qt::StrongFocus);
+      // Tab stops where the template says TABSTOP; elsewhere a click gives
+      // the focus. Texts, pictures, frames and group boxes take none.
+      const bool plain = qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget) ||
+                         (qobject_cast<QFrame*>(widget) && !qobject_cast<QAbstractScrollArea*>(widget));
+      if (!plain) widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
       if (dynamic_cast<qv::UpDownWidget*>(widget)) widget->setFocusPolicy(Qt::NoFocus);
       if (item.m_strClass == "ComboBox") qv::FinishComboBox(control.get(), rect);
       if (item.m_strClass == "ListBox") qv::FinishListBox(control.get());

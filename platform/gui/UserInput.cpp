@@ -84,6 +84,15 @@ int QtKeyOf(UINT vk, UINT modifiers, QString& text) {
 }
 
 QWindow* ActiveWindowHandle() {
+  // An open popup (a menu, a combo box's list) takes the keys.
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->windowHandle()) return popup->windowHandle();
+  // A closed popup gives the activation back to the window it came from,
+  // as the window manager does (the offscreen platform leaves it with the
+  // hidden popup).
+  QWidget* focus = QApplication::focusWidget();
+  if (QApplication::activeWindow() && !QApplication::activeWindow()->isVisible() && focus &&
+      focus->window()->isVisible())
+    QApplication::setActiveWindow(focus->window());
   QWidget* active = QApplication::activeWindow();
   if (!active) active = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
   return active ? active->windowHandle() : nullptr;
@@ -177,3 +186,4 @@ void ProcessEvents(int ms) {
 }
 
 CWnd* GetFocusWindow() { return CWnd::GetFocus(); }
+

@@ -226,8 +226,11 @@ void CVnFormView::OnSize(UINT nType, int cx, int cy) {
     CRect window;
     GetWindowRect(&window);
     SetScaleToFitSize(CSize(std::max(window.Width(), 1), std::max(window.Height(), 1)));
-    width = cx;
-    height = cy;
+    // Without the bars the view may have had, the client is the window.
+    CRect client;
+    GetClientRect(&client);
+    width = client.Width();
+    height = client.Height();
   } else {
     const CSize total = GetTotalSize();
     SetScrollSizes(MM_TEXT, CSize(stretchW ? cx : total.cx, stretchH ? cy : total.cy));

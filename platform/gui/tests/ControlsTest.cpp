@@ -257,6 +257,53 @@ TEST_F(ControlsTest, UserChoicesNotifyTheParentInOrder) {
 
 namespace {
 
+// An edit that notes the keys and characters it is given.
+class CKeyNotingEdit : public CEdit {
+ public:
+  std::vector<UINT> keys, chars;
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override {
+    keys.push_back(nChar);
+    CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+  }
+  void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override {
+    chars.push_back(nChar);
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
+  }
+};
+
+}  // namespace
+
+// In an editable combo box the edit child has the focus, as on Windows: the
+// focus window is the edit (its parent the combo box), typed keys and
+// characters reach it first, and the keys it leaves (Up, Down) still move
+// the combo box's selection; the combo box tells its parent of the focus.
+TEST_F(ControlsTest, TheEditOfAnEditableComboBoxHasTheFocusAndTheKeys) {
+  CComboBox* combo = Item<CComboBox>(212);
+  for (const char* text : {"10", "20", "30"}) combo->AddString(text);
+  CWnd* child = combo->GetDlgItem(kComboEditId);
+  ASSERT_NE(child, nullptr);
+  CKeyNotingEdit edit;
+  ASSERT_TRUE(edit.SubclassWindow(child->m_hWnd));
+  parent.commands.clear();
+  combo->SetFocus();
+  EXPECT_EQ(CWnd::GetFocus(), &edit);
+  EXPECT_EQ(CWnd::GetFocus()->GetParent(), combo);
+  EXPECT_EQ(parent.CodesOf(212), std::vector<UINT>{CBN_SETFOCUS});
+  QWidget* focus = QApplication::focusWidget();
+  Key(focus, Qt::Key_7, Qt::NoModifier, "7");
+  EXPECT_EQ(edit.keys, std::vector<UINT>{'7'});
+  EXPECT_EQ(edit.chars, std::vector<UINT>{'7'});
+  EXPECT_EQ(combo->GetWindowText(), "7");
+  Key(focus, Qt::Key_Down);
+  EXPECT_EQ(edit.keys.back(), VK_DOWN);
+  EXPECT_EQ(combo->GetCurSel(), 0) << "Down goes on to the combo box";
+  EXPECT_EQ(combo->GetWindowText(), "10");
+  combo->DestroyWindow();
+  EXPECT_EQ(edit.m_hWnd, nullptr) << "the edit goes with its combo box";
+}
+
+namespace {
+
 // A spin button that handles its own notification.
 class CSelfStepping : public CSpinButtonCtrl {
   DECLARE_MESSAGE_MAP()

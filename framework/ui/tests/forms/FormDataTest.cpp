@@ -13,6 +13,7 @@
 #include "framework/ui/controls/RadioButton.h"
 #include "framework/ui/controls/SimpleComboBox.h"
 #include "framework/ui/controls/SpinButton.h"
+#include "framework/ui/controls/VnBitmapButton.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/controls/VnListBox.h"
 #include "framework/ui/forms/VnDialog.h"
@@ -93,8 +94,8 @@ TEST_F(FormDataTest, EveryChildBecomesTheControlOfItsKind) {
       {107, RUNTIME_CLASS(CVnListBox)},      {108, RUNTIME_CLASS(CCheckBox)},
       {109, RUNTIME_CLASS(CRadioButton)},    {110, RUNTIME_CLASS(CRadioButton)},
       {111, RUNTIME_CLASS(CRadioButton)},    {113, RUNTIME_CLASS(CVnEdit)},
-      {114, RUNTIME_CLASS(CSimpleComboBox)}, {IDOK, RUNTIME_CLASS(CPushButton)},
-      {IDCANCEL, RUNTIME_CLASS(CPushButton)},
+      {114, RUNTIME_CLASS(CSimpleComboBox)}, {112, RUNTIME_CLASS(CVnBitmapButton)},
+      {IDOK, RUNTIME_CLASS(CPushButton)},    {IDCANCEL, RUNTIME_CLASS(CPushButton)},
   };
   for (const Case& c : cases) {
     CWnd* control = form.FindControl(c.id);
@@ -102,7 +103,8 @@ TEST_F(FormDataTest, EveryChildBecomesTheControlOfItsKind) {
     EXPECT_TRUE(control->IsKindOf(c.kind)) << c.id << " is " << control->GetRuntimeClass()->m_lpszClassName;
     EXPECT_EQ(dialog.GetDlgItem(c.id), control) << "the control stands for the template's window";
   }
-  EXPECT_EQ(form.GetControlCount(), static_cast<int>(std::size(cases)));
+  EXPECT_EQ(form.GetControlCount(), static_cast<int>(std::size(cases))) << "the group box and statics stay plain";
+  EXPECT_NE(dialog.GetDlgItem(115), nullptr);
   // The edit inside an editable combo box is its combo box's, never found by id.
   auto* drop = static_cast<CDropComboBox*>(form.FindControl(106));
   ASSERT_NE(drop->GetComboEdit(), nullptr);

@@ -9,6 +9,8 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/controls/CheckBox.h"
+#include "framework/ui/controls/ComboEdit.h"
+#include "framework/ui/controls/DropComboBox.h"
 #include "framework/ui/controls/ListComboBox.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/controls/VnListBox.h"
@@ -111,7 +113,7 @@ TEST_F(FormViewTest, TheDataGroupViewBindsAndShowsItsControlsAtTheFirstUpdate) {
   EXPECT_EQ(m_view->bound, 1);
   EXPECT_EQ(m_view->GetHelpId(), static_cast<int>(kEveryControlForm) + 0x20000);
   EXPECT_EQ(Edit(101)->GetWindowText(), "0");
-  EXPECT_EQ(m_view->GetFormData().GetControlCount(), 15);
+  EXPECT_EQ(m_view->GetFormData().GetControlCount(), 16);
   EXPECT_EQ(Edit(101)->GetFlags() & CVnEdit::kFormView, CVnEdit::kFormView);
 }
 
@@ -291,7 +293,11 @@ class KeyboardTest : public FormFixture {
     for (const char* t : {"Gran", "Furu", "Bjørk"}) choice->AddString(t);
     auto* list = dynamic_cast<CVnListBox*>(form.FindControl(107));
     for (const char* t : {"C24", "C30", "GL32c"}) list->AddString(t);
+    auto* drop = dynamic_cast<CDropComboBox*>(form.FindControl(106));
+    for (const char* t : {"100", "250"}) drop->AddString(t);
     form.BindSpreadInfo(101, &m_info, kFcInt);
+    form.BindSpreadInfo(103, &m_info, kFcFloat);
+    form.BindSpreadInfo(106, &m_info, kFcLong);
     form.BindSpreadInfo(104, &m_info, kFcText);
     form.BindSpreadInfo(105, &m_info, kFcChoice);
     dynamic_cast<CListComboBox*>(form.FindControl(105))->SetOptionBit8(TRUE);
@@ -304,7 +310,13 @@ class KeyboardTest : public FormFixture {
     m_dialog.DestroyWindow();
     FormFixture::TearDown();
   }
-  int FocusId() const { return GetFocusWindow() ? GetFocusWindow()->GetDlgCtrlID() : 0; }
+  // The id of the control with the focus (a combo box's for its edit).
+  static int FocusId() {
+    CWnd* focus = GetFocusWindow();
+    if (!focus) return 0;
+    if (focus->GetDlgCtrlID() == kComboEditId && focus->GetParent()) return focus->GetParent()->GetDlgCtrlID();
+    return focus->GetDlgCtrlID();
+  }
 
   CFormDocument m_document;
   CFormSpreadInfo m_info{m_document};
@@ -319,12 +331,26 @@ TEST_F(KeyboardTest, EveryControlIsReachedAndUsedWithTheKeyboardAlone) {
   // template order and writes.
   PressKey(VK_UP);
   PressKey(VK_UP);
+  PressKey(VK_UP);
+  PressKey(VK_DOWN);
   EXPECT_EQ(m_dialog.GetDlgItemText(101), "2");
   PressKey(VK_TAB);
   EXPECT_EQ(FocusId(), 103) << "the spin button takes no focus";
   EXPECT_EQ(m_document.Record()->m_int, 2);
+  // The float edit refuses a letter with a beep and takes a decimal comma.
+  PressKey(VK_END);
+  PressKey(VK_BACK);
+  PressKey(VK_BACK);
+  PressKey(VK_BACK);
+  PressKey(VK_BACK);
+  const int beeps = m_dialog.beeps;
+  TypeText("x2,5");
+  EXPECT_EQ(m_dialog.beeps, beeps + 1);
+  EXPECT_EQ(m_dialog.GetDlgItemText(103), "2,5");
   PressKey(VK_TAB, KEY_SHIFT);
   EXPECT_EQ(FocusId(), 101);
+  EXPECT_FLOAT_EQ(m_document.Record()->m_float, 2.5f);
+  EXPECT_EQ(m_dialog.GetDlgItemText(103), "2,50") << "shown as the column formats it";
   // Alt and a label's letter reach the control after the label.
   PressKey('T', KEY_ALT);
   EXPECT_EQ(FocusId(), 104);
@@ -334,18 +360,82 @@ TEST_F(KeyboardTest, EveryControlIsReachedAndUsedWithTheKeyboardAlone) {
   EXPECT_EQ(m_document.Record()->m_text, "Lerk");
   PressKey(VK_DOWN);
   EXPECT_EQ(m_document.Record()->m_choice, 1) << "the second item's index";
+  // The editable combo box takes typed digits and writes them when the
+  // focus leaves.
+  PressKey('R', KEY_ALT);
+  EXPECT_EQ(FocusId(), 106);
+  TypeText("120");
+  PressKey(VK_TAB);
+  EXPECT_EQ(m_document.Record()->m_long, 120);
+  // F4 opens its list; an item chosen with Down and Enter is written
+  // through the edit, and the dialog stays open.
+  PressKey(VK_TAB, KEY_SHIFT);
+  auto* drop = dynamic_cast<CDropComboBox*>(m_dialog.GetFormData().FindControl(106));
+  PressKey(VK_F4);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return drop->GetDroppedState() != FALSE; }, 1000));
+  PressKey(VK_DOWN);
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  ProcessEvents(50);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return m_document.Record()->m_long == 250; }, 1000));
+  EXPECT_FALSE(m_dialog.IsDialogEnded());
+  EXPECT_EQ(FocusId(), 106);
+  // Escape closes an open list and nothing else.
+  PressKey(VK_DOWN, KEY_ALT);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return drop->GetDroppedState() != FALSE; }, 1000));
+  PressKey(VK_UP);
+  PressKey(VK_ESCAPE);
+  EXPECT_FALSE(drop->GetDroppedState());
+  EXPECT_FALSE(m_dialog.IsDialogEnded());
+  ProcessEvents(20);
+  EXPECT_EQ(m_document.Record()->m_long, 250);
+  // The list shows the same text column: the typed text was added to it
+  // and selected; Home chooses the first item, which the edit shows too.
   PressKey('L', KEY_ALT);
   EXPECT_EQ(FocusId(), 107);
-  PressKey(VK_DOWN);
-  EXPECT_FALSE(m_document.Record()->m_text.empty());
-  // Alt and a button's letter press it.
+  auto* list = dynamic_cast<CVnListBox*>(m_dialog.GetFormData().FindControl(107));
+  EXPECT_EQ(list->GetText(list->GetCurSel()), "Lerk");
+  PressKey(VK_HOME);
+  EXPECT_EQ(m_document.Record()->m_text, "C24");
+  EXPECT_EQ(m_dialog.GetDlgItemText(104), "C24");
+  // Alt and a button's letter press it (the button is let go a moment
+  // later, as a click is).
   PressKey('K', KEY_ALT);
-  EXPECT_TRUE(m_document.Record()->m_bool);
+  EXPECT_EQ(FocusId(), 108);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return m_document.Record()->m_bool != FALSE; }, 1000));
   PressKey('3', KEY_ALT);
-  EXPECT_EQ(m_document.Record()->m_free, 2) << "the third radio button";
+  EXPECT_TRUE(ProcessEventsUntil([&] { return m_document.Record()->m_free == 2; }, 1000))
+      << "the third radio button";
   // Enter is the default button.
   PressKey(VK_RETURN);
   EXPECT_TRUE(m_dialog.IsDialogEnded());
+}
+
+// Tab stops at the controls marked TABSTOP in template order (the spin
+// button, the texts, the group box and the read-only edit are passed by; a
+// radio group is one stop, at its checked button); Shift+Tab goes back.
+TEST_F(KeyboardTest, TabGoesThroughTheControlsInTemplateOrder) {
+  const std::vector<int> forward = {103, 104, 105, 106, 107, 108, 109, 114, 112, IDOK, IDCANCEL, 101};
+  std::vector<int> seen;
+  for (size_t i = 0; i < forward.size(); ++i) {
+    PressKey(VK_TAB);
+    seen.push_back(FocusId());
+  }
+  EXPECT_EQ(seen, forward);
+  const std::vector<int> backward = {IDCANCEL, IDOK, 112, 114, 109, 108, 107, 106, 105, 104, 103, 101};
+  seen.clear();
+  for (size_t i = 0; i < backward.size(); ++i) {
+    PressKey(VK_TAB, KEY_SHIFT);
+    seen.push_back(FocusId());
+  }
+  EXPECT_EQ(seen, backward);
+  // The group's stop is its checked button.
+  m_dialog.GetDlgItem(108)->SetFocus();
+  dynamic_cast<CButton*>(m_dialog.GetDlgItem(110))->SetCheck(BST_CHECKED);
+  PressKey(VK_TAB);
+  EXPECT_EQ(FocusId(), 110);
+  PressKey(VK_TAB);
+  EXPECT_EQ(FocusId(), 114);
 }
 
 TEST_F(KeyboardTest, EscapeIsCancel) {

@@ -95,6 +95,8 @@ TEST(EditDataFilter, EveryRuleOfTheCharacterFilter) {
       {4, 7, "15e2", 1, 1, U',', true, "decimal before an exponent"},
       {4, 7, "15e2", 1, 1, U'7', true, "digit before an exponent"},
       {4, 7, "15E2", 0, 0, U'-', true, "sign before an exponent"},
+      {4, 7, "15E2", 1, 1, U'-', false, "sign inside, before an exponent"},
+      {4, 7, "1,5e2", 0, 0, U',', false, "second decimal before an exponent"},
       {5, 7, "2", 1, 1, U'x', false, "letter in a double"},
       {5, 7, "-", 0, 0, U'-', false, "second sign in a double"},
       // No filtering.

@@ -8,6 +8,8 @@
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/VnWinApp.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/ComboEdit.h"
 #include "framework/ui/controls/DropComboBox.h"
@@ -393,4 +395,28 @@ TEST_F(BoundControlsTest, AQuietCommitLeavesTheControlsAsTheyAre) {
   EXPECT_EQ(m_document.Record()->m_free, 8);
   EXPECT_EQ(m_dialog.GetDlgItemText(104), "0") << "the update during the quiet commit is ignored";
   EXPECT_FALSE(Form().HasFlag(CVnFormData::kQuietCommit));
+}
+
+// A read-only framework edit is drawn on the read-only field colour of the
+// main window, on the marked-field colour when its value is a utilisation
+// over 1; an edit that can be written keeps the standard colour.
+TEST_F(BoundControlsTest, AReadOnlyEditTakesItsFieldColourAndMarksAUtilisationOverOne) {
+  CVnWinApp app(15, 1, 0);
+  auto frame = std::make_unique<CVnMDIFrameWnd>();
+  ASSERT_TRUE(frame->Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+  CVnMDIFrameWnd* main = frame.get();
+  app.SetMainFrame(std::move(frame));
+  auto colourOf = [&](int id) {
+    return reinterpret_cast<HBRUSH>(
+        m_dialog.SendMessage(WM_CTLCOLORSTATIC, 0, reinterpret_cast<LPARAM>(m_dialog.GetDlgItem(id)->m_hWnd)));
+  };
+  Bind(113, kFcUtil);
+  m_document.Record()->m_util = 0.75f;
+  EXPECT_EQ(colourOf(113), main->GetReadOnlyFieldBrush());
+  m_document.Record()->m_util = 1.25f;
+  EXPECT_EQ(colourOf(113), main->GetMarkedFieldBrush());
+  EXPECT_NE(main->GetReadOnlyFieldBrush(), main->GetMarkedFieldBrush());
+  Bind(101, kFcUtil);
+  EXPECT_EQ(colourOf(101), nullptr) << "a writable edit";
+  m_dialog.DestroyWindow();
 }

@@ -3,7 +3,7 @@
 // cursors by resource id. SetCursor shows a cursor over the window that is
 // being asked for its cursor (WM_SETCURSOR), or the window under the mouse.
 
-#include "platform/base/Types.h"
+#include "platform/base/GdiTypes.h"
 
 struct HCURSOR__;
 using HCURSOR = HCURSOR__*;
@@ -32,3 +32,5 @@ void RegisterAppCursor(UINT resourceId, UINT idcShape);
 // Shows the cursor; returns the one shown before.
 HCURSOR SetCursor(HCURSOR hCursor);
 HCURSOR GetCursor();
+// The mouse position on the screen.
+BOOL GetCursorPos(POINT* lpPoint);

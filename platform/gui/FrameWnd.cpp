@@ -177,6 +177,25 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
   return TRUE;
 }
 
+BOOL CFrameWnd::CreateInsideWindow(CWnd* pParentWnd, UINT nID, CDocument* pDocument) {
+  if (m_hWnd || !pParentWnd) return FALSE;
+  CCreateContext context;
+  context.m_pCurrentDoc = pDocument;
+  context.m_pNewDocTemplate = pDocument ? pDocument->GetDocTemplate() : nullptr;
+  RECT r{0, 0, 0, 0};
+  if (!Create(nullptr, "", WS_CHILD, r, pParentWnd, 0, &context)) return FALSE;
+  SetDlgCtrlID(static_cast<int>(nID));
+  return TRUE;
+}
+
+CFrameWnd* CFrameWnd::GetEnclosingFrame() const {
+  if (!(GetStyle() & WS_CHILD)) return nullptr;
+  for (CWnd* w = GetParent(); w; w = w->GetParent()) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(w)) return frame;
+  }
+  return nullptr;
+}
+
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
   std::string title = FirstLine(LoadString(nIDResource));

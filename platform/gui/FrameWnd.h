@@ -61,6 +61,15 @@ class CFrameWnd : public CWnd {
   virtual BOOL Create(const char* lpszClassName, const char* lpszWindowName,
                       DWORD dwStyle = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
                       CWnd* pParentWnd = nullptr, UINT nIDMenu = 0, CCreateContext* pContext = nullptr);
+  // Creates the frame as a child window inside another window (the pane of a
+  // splitter) for the document, with the id: the frame's own bars and views
+  // live inside it (OnCreateClient makes the views; the context names the
+  // document and its template). FALSE when the frame cannot be made.
+  virtual BOOL CreateInsideWindow(CWnd* pParentWnd, UINT nID, CDocument* pDocument);
+  // The frame this one is placed in when it lives inside a window of
+  // another frame (a frame in a pane); null for top-level and MDI child
+  // frames.
+  virtual CFrameWnd* GetEnclosingFrame() const;
   // Creates the frame with the resources of an id: the title (the string of
   // the id up to its first line break) and the menu of the id.
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,

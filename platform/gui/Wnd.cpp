@@ -385,6 +385,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
   }
   if (message == WM_NOTIFY) {
+    // The control that sent it may handle it itself (reflection).
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (CWnd* from = hdr ? FromHandle(hdr->hwndFrom) : nullptr; from && from != this) {
+      *pResult = 0;
+      if (from->ReflectNotify(hdr, pResult)) return TRUE;
+    }
     return OnNotify(wParam, lParam, pResult);
   }
   if (const CMessageMapEntry* e = FindMessageEntry(message)) {
@@ -1132,6 +1138,13 @@ HCURSOR LoadAppCursor(UINT resourceId) {
 }
 
 void RegisterAppCursor(UINT resourceId, UINT idcShape) { AppCursors()[resourceId] = idcShape; }
+
+BOOL GetCursorPos(POINT* lpPoint) {
+  if (!lpPoint) return FALSE;
+  const QPoint p = QCursor::pos();
+  *lpPoint = POINT{p.x(), p.y()};
+  return TRUE;
+}
 
 HCURSOR SetCursor(HCURSOR hCursor) {
   HCURSOR old = qv::g_cursor;

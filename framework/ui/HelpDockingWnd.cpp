@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/data/settings/AppUserFile.h"
+#include "framework/ui/TegneInfo.h"
 #include "platform/gui/CommandIds.h"
 
 IMPLEMENT_DYNAMIC(CHelpDockingWnd, CDockingBar)
@@ -22,6 +23,7 @@ CHelpDockingWnd::CHelpDockingWnd() = default;
 
 CHelpDockingWnd::~CHelpDockingWnd() {
   if (m_hWnd) DestroyWindow();
+  if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
 }
 
 int CHelpDockingWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
@@ -39,6 +41,8 @@ int CHelpDockingWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
 }
 
 void CHelpDockingWnd::OnDestroy() {
+  if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
+  m_pHelpInfo = nullptr;
   // The split is kept for the next start.
   std::string text = std::to_string(m_rowHeights[0]) + "," + std::to_string(m_rowHeights[1]) + "," +
                      std::to_string(m_rowHeights[2]);
@@ -107,9 +111,13 @@ void CHelpDockingWnd::RestoreSplit() {
 void CHelpDockingWnd::ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId, int nControlId, int nSubId) {
   bool changed = pInfo != m_pHelpInfo;
   if (changed) {
+    // Only the current info knows the pane, so that the pane can tell it
+    // when it goes.
+    if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
     if (!pInfo) {
       m_pHelpInfo = nullptr;
       m_nFormId = 0;
+      RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       return;
     }
     m_pHelpInfo = pInfo;
@@ -118,6 +126,7 @@ void CHelpDockingWnd::ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId,
   m_nTitleId = nTitleId;
   m_nControlId = nControlId;
   m_nSubId = nSubId;
+  pInfo->SetFocusInfo(nTitleId, nControlId, nSubId, this);
   if (changed) {
     RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   } else {
@@ -131,5 +140,7 @@ void CHelpDockingWnd::ForgetHelpInfo(CTegneInfo* pInfo) {
   if (pInfo && pInfo == m_pHelpInfo) {
     m_pHelpInfo = nullptr;
     m_nFormId = 0;
+    // The panes show nothing now.
+    if (m_hWnd) RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
 }

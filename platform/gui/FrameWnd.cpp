@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -130,9 +131,34 @@ QMainWindow* CFrameWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   return w;
 }
 
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+BOOL CFrameWnd::AddAccelerator(UINT nID, const std::string& keys) {
+  QWidget* w = GetWidget();
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+  if (!w || sequence.isEmpty()) return FALSE;
+  auto* shortcut = new QShortcut(sequence, w);
+  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  HWND h = m_hWnd;
+  QObject::connect(shortcut, &QShortcut::activated, shortcut, [h, nID] {
+    if (CWnd* frame = CWnd::FromHandle(h)) frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+  });
+  return TRUE;
+}
+
 BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, UINT nIDMenu, CCreateContext* pContext) {
   if (m_hWnd || !QApplication::instance()) return FALSE;
+  CREATESTRUCT pre;
+  pre.lpCreateParams = pContext;
+  pre.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+  pre.style = dwStyle;
+  pre.lpszName = lpszWindowName ? lpszWindowName : "";
+  pre.x = rect.left;
+  pre.y = rect.top;
+  pre.cx = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.right - rect.left;
+  pre.cy = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.bottom - rect.top;
+  if (!PreCreateWindow(pre)) return FALSE;
   QMainWindow* w = CreateFrameWidget(pParentWnd, dwStyle);
   if (!w) return FALSE;
   bool child = (dwStyle & WS_CHILD) != 0 || w->parentWidget() != nullptr;
@@ -162,11 +188,17 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
       SetMenu(m_pMenuDefault.get());
     }
   }
-  CREATESTRUCT cs;
-  cs.lpCreateParams = pContext;
-  cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
-  cs.style = dwStyle;
+  // A size chosen before creation (an MDI child's, say) is the frame's.
+  if (pre.cx != CW_USEDEFAULT && pre.cx > 0 && pre.cy > 0 &&
+      (rect.left == CW_USEDEFAULT || pre.cx != rect.right - rect.left || pre.cy != rect.bottom - rect.top)) {
+    if (QWidget* placed = GetPlacementWidget()) placed->resize(pre.cx, pre.cy);
+  }
+  CREATESTRUCT cs = pre;
   cs.lpszName = m_strTitle;
+  if (QWidget* placed = GetPlacementWidget()) {
+    cs.cx = placed->width();
+    cs.cy = placed->height();
+  }
   HWND self = m_hWnd;
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     if (FromHandle(self) == this) DestroyWindow();

@@ -66,6 +66,10 @@ class CFrameWnd : public CWnd {
   // live inside it (OnCreateClient makes the views; the context names the
   // document and its template). FALSE when the frame cannot be made.
   virtual BOOL CreateInsideWindow(CWnd* pParentWnd, UINT nID, CDocument* pDocument);
+  // A key that sends the command to the frame while the focus is inside it
+  // ("Alt+Down", "Ctrl+Shift+F2": the keys of a menu item's shortcut text).
+  // FALSE for keys that cannot be read.
+  BOOL AddAccelerator(UINT nID, const std::string& keys);
   // The frame this one is placed in when it lives inside a window of
   // another frame (a frame in a pane); null for top-level and MDI child
   // frames.
@@ -155,6 +159,10 @@ class CFrameWnd : public CWnd {
   CFrameWnd* m_pOwnerFrame = nullptr;
 
  protected:
+  // Before the window exists: the frame may change the creation values
+  // (cx and cy: the size; CW_USEDEFAULT lets the platform choose). FALSE
+  // stops the creation.
+  virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   int OnCreate(CREATESTRUCT* lpCreateStruct) override;
   virtual BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext);
   void OnClose() override;

@@ -225,13 +225,31 @@ void CMenu::UpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
   }
 }
 
+namespace {
+
+CMenu::PopupHook& Popup() {
+  static CMenu::PopupHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void CMenu::SetPopupHook(PopupHook hook) { Popup() = std::move(hook); }
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
   if (!m_pImpl->menu || !pWnd) return FALSE;
   m_pImpl->SetOwner(pWnd->m_hWnd);
   HWND owner = pWnd->m_hWnd;
-  QAction* chosen = m_pImpl->menu->exec(QPoint(x, y));
-  if (!chosen || chosen->isSeparator() || chosen->menu()) return FALSE;
-  UINT id = chosen->data().toUInt();
+  UINT id = 0;
+  if (Popup()) {
+    m_pImpl->menu->aboutToShow();
+    id = Popup()(*this);
+    if (id == 0) return FALSE;
+  } else {
+    QAction* chosen = m_pImpl->menu->exec(QPoint(x, y));
+    if (!chosen || chosen->isSeparator() || chosen->menu()) return FALSE;
+    id = chosen->data().toUInt();
+  }
   if (nFlags & TPM_RETURNCMD) return static_cast<BOOL>(id);
   if (CWnd* wnd = CWnd::FromHandle(owner)) wnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
   return TRUE;

@@ -4,6 +4,7 @@
 // states. When a popup menu opens, its owner window gets WM_INITMENUPOPUP and
 // the items take their state from the command update handlers (CCmdUI).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,12 @@ class CMenu {
   // Shows the menu at a screen point and waits for a choice. The chosen
   // command is sent to pWnd as WM_COMMAND, or with TPM_RETURNCMD returned.
   BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
+
+  // Tests: chooses instead of the user when a popup menu is tracked (the
+  // items are up to date when it runs); the command id chosen, 0 for none.
+  // Null restores the user.
+  using PopupHook = std::function<UINT(CMenu& menu)>;
+  static void SetPopupHook(PopupHook hook);
 
   // Platform code: the Qt menu.
   QMenu* GetQMenu() const;

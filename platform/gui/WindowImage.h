@@ -26,6 +26,11 @@ class CWindowImage {
   int CountColours(const RECT& rect) const;
   // Writes the picture as a PNG file.
   BOOL SaveAs(const std::string& path) const;
+  // Reads a picture from a PNG file (a reference to compare with).
+  BOOL Load(const std::string& path);
+  // How many pixels differ from the other picture by more than the
+  // tolerance in any colour channel; -1 when the sizes differ.
+  int CountDifferentPixels(const CWindowImage& other, int tolerance) const;
 
  private:
   struct Impl;

@@ -168,6 +168,8 @@ BOOL C3WaySplitterFrame::OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pCon
   if (!m_pUpperView || !m_pLowerView) return FALSE;
   for (UINT i = 0; i <= kLastNavigateCommand - kFirstNavigateCommand; ++i)
     AddAccelerator(kFirstNavigateCommand + i, kNavigateKeys[i]);
+  // The tree is the active view until the user chooses another.
+  SetActiveView(GetTreeView(), FALSE);
   m_bFirstShowPending = TRUE;
   RestorePaneSizes(lpcs ? lpcs->cx : 0, lpcs ? lpcs->cy : 0);
   return TRUE;
@@ -250,6 +252,11 @@ CTreeViewEx* C3WaySplitterFrame::GetTreeView() const {
 CDocument* C3WaySplitterFrame::GetTreeDocument() const {
   CTreeViewEx* tree = GetTreeView();
   return tree ? tree->GetDocument() : nullptr;
+}
+
+CDocument* C3WaySplitterFrame::GetActiveDocument() {
+  CDocument* document = GetTreeDocument();
+  return document ? document : CVnMDIChildWnd::GetActiveDocument();
 }
 
 BOOL C3WaySplitterFrame::ShowSource(CVnDataSource* source, int viewIndex) {
@@ -344,7 +351,9 @@ BOOL C3WaySplitterFrame::SetupBottomPane(const CRuntimeClass* cls, DWORD linkFla
       return FALSE;
     }
     AdoptWindow(std::move(owned));
-    newFrame->InitialUpdateFrame(document, TRUE);
+    // Made visible without taking the focus from where the user is.
+    newFrame->InitialUpdateFrame(document, FALSE);
+    newFrame->ShowWindow(SW_SHOWNA);
     newView = newFrame->GetActiveView();
     newWindow = newFrame;
   }

@@ -80,6 +80,8 @@ class C3WaySplitterFrame : public CVnMDIChildWnd {
   // out).
   LRESULT SendToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* except);
 
+  // The document of the window is the tree's, whichever pane is active.
+  CDocument* GetActiveDocument() override;
   // The title of the document and, after " - ", the selected item's text.
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 

@@ -128,6 +128,9 @@ QMainWindow* CFrameWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   bool child = (dwStyle & WS_CHILD) != 0;
   QWidget* parentWidget = pParentWnd ? pParentWnd->GetWidget() : nullptr;
   auto* w = new qv::FrameWidget(child ? parentWidget : nullptr, child ? Qt::Widget : Qt::Window);
+  // A main window is made a window of its own; a frame inside another
+  // window is a plain child widget.
+  if (child && parentWidget) w->setWindowFlags(Qt::Widget);
   return w;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,27 +59,186 @@ class DocumentWindowUseTest : public DocumentWindowTest {
 };
 
 TEST_F(DocumentWindowUseTest, TheWindowOpensWithTheFirstItemsViews) {
-  m_app->Main();
-  WindowLog().clear();
   Open();
   EXPECT_EQ(Selected(), "Geometri");
   EXPECT_EQ(UpperName(), "geometry view");
   EXPECT_EQ(LowerName(), "sketch view");
   EXPECT_EQ(m_frame->GetTreeDocument(), m_doc);
   EXPECT_EQ(m_app->GetActiveDocument(), m_doc);
-  EXPECT_EQ(m_frame->GetWindowText().find(" - Geometri") != std::string::npos, true) << m_frame->GetWindowText();
+  const std::string title = m_frame->GetWindowText();
+  EXPECT_EQ(title, m_doc->GetTitle() + " - Geometri");
+  EXPECT_FALSE(m_doc->GetTitle().empty());
 }
 
-TEST_F(DocumentWindowUseTest, Picture) {
+TEST_F(DocumentWindowUseTest, SelectingAnItemReplacesTheUpperViewUnlessItIsOfTheSameClass) {
+  Open();
+  for (const char* name : {"S1", "S2"}) m_doc->AddBar(name);
+  ProcessPendingEvents();
+  Click("S1");
+  EXPECT_EQ(Selected(), "S1");
+  EXPECT_EQ(UpperName(), "bar view");
+  EXPECT_NE(m_frame->GetWindowText().find(" - Staver: S1"), std::string::npos) << m_frame->GetWindowText();
+  CView* barView = m_frame->GetTopView();
+  WindowLog().clear();
+  Click("S2");
+  EXPECT_EQ(Selected(), "S2");
+  EXPECT_EQ(m_frame->GetTopView(), barView) << "same class: the view stays";
+  EXPECT_TRUE(WindowLog().empty());
+  EXPECT_NE(m_frame->GetWindowText().find(" - Staver: S2"), std::string::npos) << "only the title follows";
+  // Forced, the view is made again.
+  EXPECT_TRUE(m_frame->ReplaceTopView(RUNTIME_CLASS(CWindowTestBarView), TRUE));
+  EXPECT_NE(m_frame->GetTopView(), barView);
+  EXPECT_EQ(WindowLog(), std::vector<std::string>({"+bar view", "-bar view"}));
+  Click("Resultater");
+  EXPECT_EQ(UpperName(), "result view");
+  EXPECT_EQ(LowerName(), "sketch view");
+}
+
+TEST_F(DocumentWindowUseTest, AGraphicFrameWithItsOwnToolBarTakesTheLowerPaneAndGetsItsCommands) {
+  Open();
+  m_doc->AddBar("S1");
+  ProcessPendingEvents();
+  WindowLog().clear();
+  Click("S1");
+  ASSERT_NE(m_frame->GetBottomFrame(), nullptr);
+  auto* graphic = dynamic_cast<CWindowTestGraphicFrame*>(m_frame->GetBottomFrame());
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(LowerName(), "draw view");
+  EXPECT_NE(graphic->GetControlBar(AFX_IDW_TOOLBAR), nullptr);
+  EXPECT_EQ(m_frame->GetInnerSplitter().GetPane(1, 0), graphic);
+  EXPECT_EQ(WindowLog(), std::vector<std::string>({"+bar view", "-geometry view", "+draw view", "+graphic frame",
+                                                   "-sketch view"}));
+
+  // The zoom command of the graphic frame reaches it while its view is
+  // active, through the main window's routing.
+  CWindowTestGraphicFrame::s_nZooms = 0;
+  SimulateClick(m_frame->GetBottomView(), CPoint(20, 20));
+  ASSERT_EQ(m_frame->GetActiveView(), m_frame->GetBottomView());
+  m_app->Main()->SendMessage(WM_COMMAND, kZoomCommand);
+  EXPECT_EQ(CWindowTestGraphicFrame::s_nZooms, 1);
+  // While the upper view is active the graphic frame is not asked.
+  SimulateClick(m_frame->GetTopView(), CPoint(200, 100));
+  ASSERT_EQ(m_frame->GetActiveView(), m_frame->GetTopView());
+  m_app->Main()->SendMessage(WM_COMMAND, kZoomCommand);
+  EXPECT_EQ(CWindowTestGraphicFrame::s_nZooms, 1);
+
+  // Another bar keeps the frame; the geometry takes it away.
+  Click("Geometri");
+  EXPECT_EQ(m_frame->GetBottomFrame(), nullptr);
+  EXPECT_EQ(LowerName(), "sketch view");
+}
+
+TEST_F(DocumentWindowUseTest, ClosingTheWindowTakesTheLowerFrameDownFirst) {
+  Open();
+  m_doc->AddBar("S1");
+  ProcessPendingEvents();
+  Click("S1");
+  ASSERT_NE(m_frame->GetBottomFrame(), nullptr);
+  m_doc->SetModifiedFlag(FALSE);
+  WindowLog().clear();
+  m_frame->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  auto position = [](const char* entry) {
+    auto& log = WindowLog();
+    return std::find(log.begin(), log.end(), entry) - log.begin();
+  };
+  ASSERT_LT(position("-graphic frame"), static_cast<long>(WindowLog().size()));
+  EXPECT_LT(position("-graphic frame"), position("-document frame"));
+  EXPECT_EQ(m_app->GetOpenDocumentCount(), 0) << "the document went with its window";
+}
+
+TEST_F(DocumentWindowUseTest, TheWindowKeepsItsPaneSizesForTheNextWindow) {
+  CAppUserFile().WriteString(MakeSetupSectionName(0), "Deling", "150,500,200,180");
+  Open();
+  int width = 0, minimum = 0;
+  m_frame->GetOuterSplitter().GetColumnInfo(0, width, minimum);
+  EXPECT_EQ(width, 150);
+  m_frame->GetOuterSplitter().SetColumnInfo(0, 222, 10);
+  m_frame->GetOuterSplitter().RecalcLayout();
+  m_frame->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  std::string stored;
+  CAppUserFile().ReadString(MakeSetupSectionName(0), "Deling", "", stored);
+  EXPECT_EQ(stored.substr(0, 4), "222,");
+  std::string placement;
+  CAppUserFile().ReadString(MakeSetupSectionName(0), MakeWindowKeyName(0), "", placement);
+  EXPECT_FALSE(placement.empty());
+}
+
+TEST_F(DocumentWindowUseTest, AltDownInAnInputFieldMovesTheTreeSelection) {
+  Open();
+  for (const char* name : {"S1", "S2"}) m_doc->AddBar(name);
+  ProcessPendingEvents();
+  Click("S1");
+  auto* view = dynamic_cast<CWindowTestBarView*>(m_frame->GetTopView());
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Field(), nullptr);
+  view->Field()->SetFocus();
+  ProcessPendingEvents();
+  ASSERT_EQ(CWnd::GetFocus(), view->Field());
+  SimulateKey(nullptr, VK_DOWN, kKeyAlt);
+  ProcessPendingEvents();
+  EXPECT_EQ(Selected(), "S2");
+  EXPECT_EQ(CWnd::GetFocus(), m_frame->GetTopView()->GetDlgItem(1001)) << "the focus stays in the form";
+  SimulateKey(nullptr, VK_UP, kKeyAlt);
+  ProcessPendingEvents();
+  EXPECT_EQ(Selected(), "S1");
+}
+
+TEST_F(DocumentWindowUseTest, AHeldDownKeyOpensNoViewUntilItIsReleased) {
+  Open();
+  for (const char* name : {"S1", "S2"}) m_doc->AddBar(name);
+  m_tree->SetFocus();
+  ProcessPendingEvents();
+  WindowLog().clear();
+  // From Geometri onto the group Staver: its first bar instead.
+  SimulateKeyDown(m_tree, VK_DOWN);
+  ProcessPendingEvents();
+  EXPECT_EQ(Selected(), "S1");
+  const auto made = WindowLog().size();
+  EXPECT_GT(made, 0u);
+  for (int i = 0; i < 3; ++i) SimulateKeyDown(m_tree, VK_DOWN, 0, TRUE);
+  ProcessPendingEvents();
+  EXPECT_EQ(Selected(), "S1") << "repeats move nothing";
+  EXPECT_EQ(WindowLog().size(), made) << "and open no view";
+  SimulateKeyUp(m_tree, VK_DOWN);
+  Key(VK_DOWN);
+  EXPECT_EQ(Selected(), "S2") << "released, the next press moves";
+}
+
+TEST_F(DocumentWindowUseTest, ChangeBracketsForGridsOnlyLeaveTheTreeAlone) {
+  Open();
+  m_tree->SendMessage(VNM_BEGINCHANGE, 0, 8);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 1);
+  m_tree->SendMessage(VNM_ENDCHANGE, 0, 1);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 1) << "lparam 1: grids only";
+  m_tree->SendMessage(VNM_BEGINCHANGE, 0, 4);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 1) << "drawing views only";
+  m_tree->SendMessage(VNM_BEGINUPDATE, 0, 0);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 2);
+  m_tree->SendMessage(VNM_ENDUPDATE, 0, 0);
+  m_tree->SendMessage(VNM_ENDCHANGE, 0, 0);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 0);
+  m_tree->SendMessage(VNM_ENDCHANGE, 0, 0);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 0) << "never below 0";
+}
+
+TEST_F(DocumentWindowUseTest, APictureOfTheWindowWithAFilledTreeMatchesTheReference) {
   Open();
   for (const char* name : {"S1", "S2", "S3"}) m_doc->AddBar(name);
+  Click("S2");
+  Click("Geometri");
   ProcessPendingEvents();
   CWindowImage image;
   ASSERT_TRUE(image.Grab(m_frame));
-  image.SaveAs("/tmp/docwindow.png");
-  CWindowImage main;
-  main.Grab(m_app->Main());
-  main.SaveAs("/tmp/mainwindow.png");
+  image.SaveAs("/tmp/qvint-document-tree.png");
+  const char* data = std::getenv("QV_TEST_DATA");
+  ASSERT_NE(data, nullptr);
+  CWindowImage reference;
+  ASSERT_TRUE(reference.Load(std::string(data) + "/DocumentTree.png")) << "see /tmp/qvint-document-tree.png";
+  // A small tolerance for smoothing; a missing label or image is well over.
+  const int different = image.CountDifferentPixels(reference, 32);
+  ASSERT_GE(different, 0) << "the size changed: " << image.GetWidth() << "x" << image.GetHeight();
+  EXPECT_LE(different, 40) << "see /tmp/qvint-document-tree.png";
 }
-
 }  // namespace

@@ -310,6 +310,12 @@ void CTreeViewEx::OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult) {
   }
   CTreeItemRef newItem(nm->itemNew.hItem, this);
   if (newItem.IsNull() || !newItem.HasNoEditTarget()) return;
+  // An item whose data went away (it is being deleted) is never selected.
+  CVnChangeView* link = newItem.GetObject();
+  if (!link || !link->GetSource()) {
+    *pResult = TRUE;
+    return;
+  }
   // A grouping item is passed over: the walk chooses the item to select
   // instead, once this notice has returned.
   *pResult = TRUE;

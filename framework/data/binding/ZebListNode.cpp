@@ -1,5 +1,7 @@
 #include "framework/data/binding/ZebListNode.h"
 
+#include <vector>
+
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnRecordRange.h"
@@ -143,21 +145,23 @@ BOOL CZebListNode::OnRecordsRemoved(CVnRecordRange& range) {
   CTreeItemRef item = GetItem();
   if (item.IsNull()) return TRUE;
   const int last = range.m_nFirst + range.m_nCount;
-  CTreeItemRef child = item.GetChild();
-  while (!child.IsNull()) {
-    CTreeItemRef next = child.GetNextSibling();
+  // The children of the removed rows lose their data first, so that none of
+  // them is chosen while the others go; the rows after them move up.
+  std::vector<CTreeItemRef> gone;
+  for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling()) {
     CZebTreeNode* node = child.GetNode();
-    if (node) {
-      node->OnBeforeRemoval();
-      if (node->GetRow() >= last) {
-        node->SetRow(node->GetRow() - range.m_nCount);
-      } else if (node->GetRow() >= range.m_nFirst) {
-        node->Detach();
-        if (child == child.GetSelected()) item.Select();
-        child.Delete();
-      }
+    if (!node) continue;
+    node->OnBeforeRemoval();
+    if (node->GetRow() >= last) {
+      node->SetRow(node->GetRow() - range.m_nCount);
+    } else if (node->GetRow() >= range.m_nFirst) {
+      node->Detach();
+      gone.push_back(child);
     }
-    child = next;
+  }
+  for (const CTreeItemRef& child : gone) {
+    if (child == child.GetSelected()) item.Select();
+    child.Delete();
   }
   return TRUE;
 }

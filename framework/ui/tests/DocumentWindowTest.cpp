@@ -19,44 +19,7 @@
 
 namespace {
 
-class DocumentWindowUseTest : public DocumentWindowTest {
- protected:
-  void Open() {
-    m_doc = m_app->NewDocument();
-    ASSERT_NE(m_doc, nullptr);
-    m_frame = m_app->FrameOf(m_doc);
-    ASSERT_NE(m_frame, nullptr);
-    m_tree = m_frame->Tree();
-    ASSERT_NE(m_tree, nullptr);
-    ProcessPendingEvents();
-  }
-  std::string Selected() { return m_tree->GetSelectedItemRef().GetText(); }
-  std::string UpperName() {
-    auto* view = dynamic_cast<CWindowTestView*>(m_frame->GetTopView());
-    return view ? view->Name() : "none";
-  }
-  std::string LowerName() {
-    auto* view = dynamic_cast<CWindowTestView*>(m_frame->GetBottomView());
-    return view ? view->Name() : "none";
-  }
-  CPoint LabelPoint(const std::string& text) {
-    CRect r;
-    EXPECT_TRUE(m_tree->ItemNamed(text).GetRect(&r, TRUE)) << text;
-    return CPoint(r.left + 4, (r.top + r.bottom) / 2);
-  }
-  void Click(const std::string& text) {
-    SimulateClick(m_tree, LabelPoint(text));
-    ProcessPendingEvents();
-  }
-  void Key(UINT vk, UINT modifiers = 0) {
-    SimulateKey(m_tree, vk, modifiers);
-    ProcessPendingEvents();
-  }
-
-  CWindowTestDocument* m_doc = nullptr;
-  CWindowTestFrame* m_frame = nullptr;
-  CWindowTestTreeView* m_tree = nullptr;
-};
+using DocumentWindowUseTest = DocumentWindowTest;
 
 TEST_F(DocumentWindowUseTest, TheWindowOpensWithTheFirstItemsViews) {
   Open();

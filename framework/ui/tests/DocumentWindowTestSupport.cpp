@@ -17,6 +17,7 @@
 #include "platform/gui/Menu.h"
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
+#include "platform/gui/testing/UserInput.h"
 
 IMPLEMENT_SERIAL(CWindowTestBar, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CWindowTestBar)
@@ -353,4 +354,42 @@ void DocumentWindowTest::SetUp() {
 void DocumentWindowTest::TearDown() {
   m_app.reset();
   ShellTest::TearDown();
+}
+
+void DocumentWindowTest::Open() {
+  m_doc = m_app->NewDocument();
+  ASSERT_NE(m_doc, nullptr);
+  m_frame = m_app->FrameOf(m_doc);
+  ASSERT_NE(m_frame, nullptr);
+  m_tree = m_frame->Tree();
+  ASSERT_NE(m_tree, nullptr);
+  ProcessPendingEvents();
+}
+
+std::string DocumentWindowTest::Selected() { return m_tree->GetSelectedItemRef().GetText(); }
+
+std::string DocumentWindowTest::UpperName() {
+  auto* view = dynamic_cast<CWindowTestView*>(m_frame->GetTopView());
+  return view ? view->Name() : "none";
+}
+
+std::string DocumentWindowTest::LowerName() {
+  auto* view = dynamic_cast<CWindowTestView*>(m_frame->GetBottomView());
+  return view ? view->Name() : "none";
+}
+
+CPoint DocumentWindowTest::LabelPoint(const std::string& text) {
+  CRect r;
+  EXPECT_TRUE(m_tree->ItemNamed(text).GetRect(&r, TRUE)) << text;
+  return CPoint(r.left + 4, (r.top + r.bottom) / 2);
+}
+
+void DocumentWindowTest::Click(const std::string& text) {
+  SimulateClick(m_tree, LabelPoint(text));
+  ProcessPendingEvents();
+}
+
+void DocumentWindowTest::Key(UINT vk, UINT modifiers) {
+  SimulateKey(m_tree, vk, modifiers);
+  ProcessPendingEvents();
 }

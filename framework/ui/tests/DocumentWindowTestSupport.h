@@ -220,5 +220,20 @@ class DocumentWindowTest : public ShellTest {
   void SetUp() override;
   void TearDown() override;
 
+  // A new document in its window; the window and tree of the test.
+  void Open();
+  std::string Selected();
+  // The names of the views in the upper and lower pane.
+  std::string UpperName();
+  std::string LowerName();
+  // A point on the item's label in the tree.
+  CPoint LabelPoint(const std::string& text);
+  // The user clicks the item, or presses a key in the tree.
+  void Click(const std::string& text);
+  void Key(UINT vk, UINT modifiers = 0);
+
   std::unique_ptr<CWindowTestApp> m_app;
+  CWindowTestDocument* m_doc = nullptr;
+  CWindowTestFrame* m_frame = nullptr;
+  CWindowTestTreeView* m_tree = nullptr;
 };

@@ -104,9 +104,12 @@ function(qv_add_tests library)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The folder of the tests' data files (reference pictures, sample files):
+  # QV_TEST_DATA_DIR "/path/to/<folder>/tests/data".
+  target_compile_definitions(${target} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # qv_add_benchmarks(<library> [LIBS <targets>...])

@@ -20,6 +20,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -200,6 +201,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
     QCoreApplication::instance()->installEventFilter(&p.helpKey);
     filtering = true;
   }
+  RegisterSpreadSheetControl();
   return TRUE;
 }
 

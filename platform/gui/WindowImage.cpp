@@ -49,24 +49,24 @@ BOOL CWindowImage::SaveAs(const std::string& path) const {
 }
 
 BOOL CWindowImage::Load(const std::string& path) {
-  QImage loaded;
-  if (!loaded.load(QString::fromStdString(path), "PNG")) return FALSE;
-  m_pImpl->image = loaded.convertToFormat(QImage::Format_RGB32);
+  QImage image;
+  if (!image.load(QString::fromStdString(path), "PNG")) return FALSE;
+  m_pImpl->image = image.convertToFormat(QImage::Format_RGB32);
   return TRUE;
 }
 
-int CWindowImage::CountDifferentPixels(const CWindowImage& other, int tolerance) const {
+int CWindowImage::CountDifferences(const CWindowImage& other, int tolerance) const {
   const QImage& a = m_pImpl->image;
   const QImage& b = other.m_pImpl->image;
-  if (a.size() != b.size()) return -1;
-  int count = 0;
+  if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+  int differences = 0;
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      QRgb p = a.pixel(x, y), q = b.pixel(x, y);
       if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
           std::abs(qBlue(p) - qBlue(q)) > tolerance)
-        ++count;
+        ++differences;
     }
   }
-  return count;
+  return differences;
 }

@@ -28,9 +28,10 @@ class CWindowImage {
   BOOL SaveAs(const std::string& path) const;
   // Reads a picture from a PNG file (a reference to compare with).
   BOOL Load(const std::string& path);
-  // How many pixels differ from the other picture by more than the
-  // tolerance in any colour channel; -1 when the sizes differ.
-  int CountDifferentPixels(const CWindowImage& other, int tolerance) const;
+  // The number of pixels whose colour differs from the other picture's by
+  // more than the tolerance in any channel; every pixel when the sizes
+  // differ.
+  int CountDifferences(const CWindowImage& other, int tolerance) const;
 
  private:
   struct Impl;

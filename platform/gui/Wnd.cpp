@@ -300,6 +300,35 @@ BOOL CWnd::SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID) {
   return TRUE;
 }
 
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+  CWnd* old = FromHandle(hWnd);
+  if (m_hWnd || !old || old == this) return FALSE;
+  // The window's state moves over whole: the widget, its event filter and
+  // the image keep pointing at the same state.
+  std::swap(m_pImpl, old->m_pImpl);
+  m_pImpl->m_wnd = this;
+  old->m_pImpl->m_wnd = old;
+  m_hWnd = hWnd;
+  old->m_hWnd = nullptr;
+  qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
+  if (CWnd* parent = m_pImpl->m_parent) {
+    auto& siblings = parent->m_pImpl->m_children;
+    std::replace(siblings.begin(), siblings.end(), old, this);
+  }
+  for (CWnd* child : m_pImpl->m_children) {
+    if (child->m_pImpl->m_parent == old) child->m_pImpl->m_parent = this;
+    if (child->m_pImpl->m_owner == old) child->m_pImpl->m_owner = this;
+  }
+  if (qv::CaptureWindow() == old) qv::CaptureWindow() = this;
+  if (qv::CursorWindow() == old) qv::CursorWindow() = this;
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+  CWnd* item = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
+  return item ? SubclassWindow(item->m_hWnd) : FALSE;
+}
+
 BOOL CWnd::DestroyWindow() {
   if (!m_hWnd) return FALSE;
   auto& impl = *m_pImpl;
@@ -546,6 +575,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   auto& impl = *m_pImpl;
   if (qv::MessageContext* ctx = qv::CurrentMessage(); ctx && ctx->wnd == this && ctx->message == message)
     ctx->reachedDefault = true;
+  if (auto* control = dynamic_cast<qv::ControlDefaults*>(impl.m_widget.data())) {
+    LRESULT result = 0;
+    if (control->DefaultMessage(message, wParam, lParam, &result)) return result;
+  }
   switch (message) {
     case WM_CLOSE:
       DestroyWindow();

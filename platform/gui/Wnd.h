@@ -108,6 +108,14 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // the widget's events come as messages; what the handlers leave to
   // Default() the widget does itself.
   BOOL SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID);
+  // This object (not yet a window) takes the place of the window of the
+  // handle: the handle, the widget, the parent's child entry and the
+  // children become its own, and the object that stood for the window is
+  // left without a window. What the window's own control does by default
+  // belongs to its widget and stays with it.
+  BOOL SubclassWindow(HWND hWnd);
+  // SubclassWindow on the parent's child with the id.
+  BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
   // Sends WM_DESTROY to the window and then to its children, destroys them,
   // and ends with WM_NCDESTROY and PostNcDestroy.
   virtual BOOL DestroyWindow();

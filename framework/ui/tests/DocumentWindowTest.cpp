@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/WindowImage.h"
-#include "platform/gui/testing/UserInput.h"
+#include "platform/gui/InputSimulation.h"
 
 namespace {
 
@@ -139,11 +138,11 @@ TEST_F(DocumentWindowUseTest, AltDownInAnInputFieldMovesTheTreeSelection) {
   view->Field()->SetFocus();
   ProcessPendingEvents();
   ASSERT_EQ(CWnd::GetFocus(), view->Field());
-  SimulateKey(nullptr, VK_DOWN, kKeyAlt);
+  SimulateKey(VK_DOWN, kSimAlt);
   ProcessPendingEvents();
   EXPECT_EQ(Selected(), "S2");
   EXPECT_EQ(CWnd::GetFocus(), m_frame->GetTopView()->GetDlgItem(1001)) << "the focus stays in the form";
-  SimulateKey(nullptr, VK_UP, kKeyAlt);
+  SimulateKey(VK_UP, kSimAlt);
   ProcessPendingEvents();
   EXPECT_EQ(Selected(), "S1");
 }
@@ -155,16 +154,16 @@ TEST_F(DocumentWindowUseTest, AHeldDownKeyOpensNoViewUntilItIsReleased) {
   ProcessPendingEvents();
   WindowLog().clear();
   // From Geometri onto the group Staver: its first bar instead.
-  SimulateKeyDown(m_tree, VK_DOWN);
+  SimulateKeyDown(VK_DOWN);
   ProcessPendingEvents();
   EXPECT_EQ(Selected(), "S1");
   const auto made = WindowLog().size();
   EXPECT_GT(made, 0u);
-  for (int i = 0; i < 3; ++i) SimulateKeyDown(m_tree, VK_DOWN, 0, TRUE);
+  for (int i = 0; i < 3; ++i) SimulateKeyDown(VK_DOWN, 0, TRUE);
   ProcessPendingEvents();
   EXPECT_EQ(Selected(), "S1") << "repeats move nothing";
   EXPECT_EQ(WindowLog().size(), made) << "and open no view";
-  SimulateKeyUp(m_tree, VK_DOWN);
+  SimulateKeyUp(VK_DOWN);
   Key(VK_DOWN);
   EXPECT_EQ(Selected(), "S2") << "released, the next press moves";
 }
@@ -195,13 +194,12 @@ TEST_F(DocumentWindowUseTest, APictureOfTheWindowWithAFilledTreeMatchesTheRefere
   CWindowImage image;
   ASSERT_TRUE(image.Grab(m_frame));
   image.SaveAs("/tmp/qvint-document-tree.png");
-  const char* data = std::getenv("QV_TEST_DATA");
-  ASSERT_NE(data, nullptr);
   CWindowImage reference;
-  ASSERT_TRUE(reference.Load(std::string(data) + "/DocumentTree.png")) << "see /tmp/qvint-document-tree.png";
+  ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/DocumentTree.png"))
+      << "see /tmp/qvint-document-tree.png";
+  ASSERT_EQ(image.GetWidth(), reference.GetWidth());
+  ASSERT_EQ(image.GetHeight(), reference.GetHeight());
   // A small tolerance for smoothing; a missing label or image is well over.
-  const int different = image.CountDifferentPixels(reference, 32);
-  ASSERT_GE(different, 0) << "the size changed: " << image.GetWidth() << "x" << image.GetHeight();
-  EXPECT_LE(different, 40) << "see /tmp/qvint-document-tree.png";
+  EXPECT_LE(image.CountDifferences(reference, 32), 40) << "see /tmp/qvint-document-tree.png";
 }
 }  // namespace

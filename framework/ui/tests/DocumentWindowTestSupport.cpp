@@ -17,7 +17,7 @@
 #include "platform/gui/Menu.h"
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
-#include "platform/gui/testing/UserInput.h"
+#include "platform/gui/InputSimulation.h"
 
 IMPLEMENT_SERIAL(CWindowTestBar, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CWindowTestBar)
@@ -390,6 +390,7 @@ void DocumentWindowTest::Click(const std::string& text) {
 }
 
 void DocumentWindowTest::Key(UINT vk, UINT modifiers) {
-  SimulateKey(m_tree, vk, modifiers);
+  if (CWnd::GetFocus() != m_tree) m_tree->SetFocus();
+  SimulateKey(vk, modifiers);
   ProcessPendingEvents();
 }

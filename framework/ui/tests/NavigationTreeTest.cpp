@@ -19,7 +19,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OleDataSource.h"
-#include "platform/gui/testing/UserInput.h"
+#include "platform/gui/InputSimulation.h"
 
 namespace {
 
@@ -97,8 +97,10 @@ TEST_F(NavigationTreeTest, TheWalkPassesOverGroupingItemsInTheKeysDirection) {
     ASSERT_TRUE(m_tree->ItemNamed(c.start).Select());
     ProcessPendingEvents();
     ASSERT_EQ(Selected(), c.start);
-    SimulateKey(m_tree, c.key);
-    if (c.posted) EXPECT_EQ(Selected(), c.start) << "the grouping item is refused; the choice is posted";
+    SimulateKey(c.key);
+    if (c.posted) {
+      EXPECT_EQ(Selected(), c.start) << "the grouping item is refused; the choice is posted";
+    }
     ProcessPendingEvents();
     EXPECT_EQ(Selected(), c.landing);
     EXPECT_NE(Selected(), "Bjelke") << "the root is never where a walk lands";
@@ -186,8 +188,8 @@ TEST_F(NavigationTreeTest, F2RenamesAsOneUndoStepAndEscCancels) {
   CEdit* edit = m_tree->GetEditControl();
   ASSERT_NE(edit, nullptr);
   edit->SetWindowText("");
-  SimulateText(edit, "Stav A");
-  SimulateKey(edit, VK_RETURN);
+  SimulateText("Stav A");
+  SimulateKey(VK_RETURN);
   ProcessPendingEvents();
   EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"Stav A"}));
   EXPECT_EQ(Children("Staver"), std::vector<std::string>({"Stav A"}));
@@ -203,12 +205,12 @@ TEST_F(NavigationTreeTest, F2RenamesAsOneUndoStepAndEscCancels) {
   m_tree->SetFocus();
   Key(VK_F2);
   ASSERT_NE(m_tree->GetEditControl(), nullptr);
-  SimulateText(m_tree->GetEditControl(), "x");
-  SimulateKey(m_tree->GetEditControl(), VK_ESCAPE);
+  SimulateText("x");
+  SimulateKey(VK_ESCAPE);
   Key(VK_F2);
   ASSERT_NE(m_tree->GetEditControl(), nullptr);
   m_tree->GetEditControl()->SetWindowText("");
-  SimulateKey(m_tree->GetEditControl(), VK_RETURN);
+  SimulateKey(VK_RETURN);
   EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"S1"}));
   // The grouping items cannot be renamed.
   EXPECT_EQ(m_tree->EditLabel(m_tree->ItemNamed("Geometri").GetHandle()), nullptr);
@@ -225,7 +227,7 @@ TEST_F(NavigationTreeTest, TheContextMenuKeyOpensTheMenuAsARightClickDoes) {
     return ID_EDIT_COPY;
   });
   SetClipboardText("tomt");
-  SimulateKey(m_tree, VK_APPS);
+  SimulateKey(VK_APPS);
   ProcessPendingEvents();
   SimulateMouseDown(m_tree, LabelPoint("S1"), MK_RBUTTON);
   SimulateMouseUp(m_tree, LabelPoint("S1"), MK_RBUTTON);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -100,7 +102,7 @@ TEST(HelpFileTest, LoadingTellsAMissingFileFromABadOne) {
   const std::string dir = ::testing::TempDir();
   CHelpFile file;
   EXPECT_EQ(file.Load(dir + "no-such-help.HLP"), CHelpFile::Status::missing);
-  const std::string bad = dir + "bad-help.HLP";
+  const std::string bad = dir + "bad-help-" + std::to_string(::getpid()) + ".HLP";
   std::FILE* f = std::fopen(bad.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fputs("TOPIC 1 a\nTOPIC 1 b\n", f);

@@ -142,6 +142,11 @@ bool WndImpl::HandleEvent(QEvent* e) {
       if (m_widget) send(WM_ENABLE, m_widget->isEnabled() ? TRUE : FALSE, 0);
       return false;
     case QEvent::FocusIn: {
+      // Back from an inner widget of the window: the window had the focus all along.
+      if (m_focusWithin) {
+        m_focusWithin = false;
+        return false;
+      }
       // The window that lost the focus just before, if it still exists.
       HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
       g_focusLost = nullptr;
@@ -149,8 +154,14 @@ bool WndImpl::HandleEvent(QEvent* e) {
       return false;
     }
     case QEvent::FocusOut: {
+      QWidget* focus = QApplication::focusWidget();
+      CWnd* next = CWnd::FromWidget(focus);
+      // Into an inner widget of the window (not a window of its own).
+      if (next == m_wnd && focus && focus != m_widget) {
+        m_focusWithin = true;
+        return false;
+      }
       g_focusLost = self;
-      CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
       send(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next && next != m_wnd ? next->m_hWnd : nullptr), 0);
       return false;
     }
@@ -223,6 +234,24 @@ bool WndImpl::HandleEvent(QEvent* e) {
     default:
       return false;
   }
+}
+
+void WndImpl::InnerFocusIn() {
+  if (m_focusWithin || !m_wnd->m_hWnd) return;
+  m_focusWithin = true;
+  HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
+  g_focusLost = nullptr;
+  Dispatch(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, nullptr);
+}
+
+void WndImpl::InnerFocusOut() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!m_wnd->m_hWnd) return;
+  CWnd* next = CWnd::FromWidget(focus);
+  if (next == m_wnd) return;  // still inside the window
+  m_focusWithin = false;
+  g_focusLost = m_wnd->m_hWnd;
+  Dispatch(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next ? next->m_hWnd : nullptr), 0, nullptr);
 }
 
 void WndImpl::SizeChanged() {

@@ -42,6 +42,18 @@ struct WndClassInfo {
 };
 const WndClassInfo* FindWndClass(const std::string& name);
 
+// A widget of a control that has a default handling of its own for some
+// messages (the control's window procedure): whichever window object stands
+// for the widget, what its handlers leave to the default comes here first.
+class ControlDefaults {
+ public:
+  // True when the control took the message (its answer in *result).
+  virtual bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) = 0;
+
+ protected:
+  ~ControlDefaults() = default;
+};
+
 class WndImpl {
  public:
   explicit WndImpl(CWnd* wnd) : m_wnd(wnd) {}
@@ -66,6 +78,9 @@ class WndImpl {
   std::map<UINT, QTimer*> m_timers;
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
+  // The focus moved into an inner widget of the window (an in-cell editor):
+  // no focus change for the window.
+  bool m_focusWithin = false;
 
   // Handles a Qt event of the widget; true when it is consumed
   // (impl/EventTranslation.cpp, with the three below).
@@ -82,6 +97,12 @@ class WndImpl {
   // as its clip, erasing; validates.
   void PreparePaint(CDC& dc, PAINTSTRUCT* ps);
   void Detach();
+  // An inner widget of the window (not a window of its own) gained the
+  // focus from outside the window, or lost it to a widget outside: the
+  // window gets WM_SETFOCUS or WM_KILLFOCUS as if it had itself
+  // (impl/EventTranslation.cpp).
+  void InnerFocusIn();
+  void InnerFocusOut();
 };
 
 }  // namespace qv

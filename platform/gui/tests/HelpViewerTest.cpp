@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
-#include "platform/gui/testing/UserInput.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -31,7 +33,9 @@ class HelpViewerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGuiPlatform(); }
   void SetUp() override {
-    m_path = ::testing::TempDir() + "qvint-help-test.HLP";
+    // One file per test program run: tests run side by side.
+    m_path = ::testing::TempDir() + "qvint-help-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".HLP";
     std::FILE* f = std::fopen(m_path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs(
@@ -126,22 +130,22 @@ TEST_F(HelpViewerTest, F1AsksTheFocusedWindowAndItsParentsThenShowsTheContents) 
   ASSERT_EQ(CWnd::GetFocus(), &field);
 
   form.context = 132001;
-  SimulateKey(nullptr, VK_F1);
+  SimulateKey(VK_F1);
   EXPECT_EQ(GetHelpViewerState().context, 132001u) << "the parent of the focused field answered";
 
   form.context = 0;
-  SimulateKey(&field, VK_F1);
+  SimulateKey(VK_F1);
   EXPECT_EQ(GetHelpViewerState().mode, 1) << "nobody answered: the contents";
 
   // While a message box with a string id is up, its prompt's topic.
   m_app.m_dwPromptContext = HID_BASE_PROMPT + 27142;  // 223750
-  SimulateKey(&field, VK_F1);
+  SimulateKey(VK_F1);
   EXPECT_EQ(GetHelpViewerState().context, 223750u);
   m_app.m_dwPromptContext = 0;
 
   // Without the help file F1 says so.
   m_app.m_pszHelpFilePath = m_path + ".borte";
-  SimulateKey(&field, VK_F1);
+  SimulateKey(VK_F1);
   ASSERT_EQ(m_app.messages.size(), 1u);
   EXPECT_NE(m_app.messages[0].find(".borte"), std::string::npos);
 }

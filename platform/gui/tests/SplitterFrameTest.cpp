@@ -12,7 +12,7 @@
 #include "platform/gui/SplitterWnd.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/View.h"
-#include "platform/gui/testing/UserInput.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/gui/ImageList.h"
 #include "platform/gui/TreeCtrl.h"
 #include "platform/gui/TreeView.h"
-#include "platform/gui/testing/UserInput.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -176,15 +176,15 @@ TEST_F(TreeCtrlTest, KeysWalkTheVisibleItemsAsTheWindowsControlDoes) {
       {VK_DOWN, "b"},
   };
   for (const Case& test : cases) {
-    SimulateKey(&tree, test.key);
+    SimulateKey(test.key);
     EXPECT_EQ(Selected(), test.selected) << "key " << test.key;
   }
   // Every key was told first, and the keyboard chose.
   parent.log.clear();
-  SimulateKey(&tree, VK_DOWN);
+  SimulateKey(VK_DOWN);
   EXPECT_EQ(parent.log, std::vector<std::string>({"key 40", "changing b>c 2", "changed c"}));
   parent.log.clear();
-  SimulateKey(&tree, VK_RIGHT);
+  SimulateKey(VK_RIGHT);
   EXPECT_EQ(parent.log, std::vector<std::string>({"key 39", "expanding c"}));
 }
 
@@ -252,29 +252,29 @@ TEST_F(TreeCtrlTest, SingleExpandOpensTheNewBranchAndClosesTheOldUnlessTold) {
 
 TEST_F(TreeCtrlTest, F2RenamesEnterTakesTheTextAndEscCancels) {
   ASSERT_TRUE(tree.SelectItem(b));
-  SimulateKey(&tree, VK_F2);
+  SimulateKey(VK_F2);
   CEdit* edit = tree.GetEditControl();
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->GetWindowText(), "b");
   EXPECT_EQ(CWnd::GetFocus(), edit);
-  SimulateText(edit, "bjelke");
-  SimulateKey(edit, VK_RETURN);
+  SimulateText("bjelke");
+  SimulateKey(VK_RETURN);
   EXPECT_EQ(tree.GetEditControl(), nullptr);
   EXPECT_EQ(parent.lastLabel, "bjelke");
   EXPECT_EQ(tree.GetItemText(b), "bjelke") << "the parent accepted the text";
   EXPECT_EQ(CWnd::GetFocus(), &tree);
 
-  SimulateKey(&tree, VK_F2);
+  SimulateKey(VK_F2);
   ASSERT_NE(tree.GetEditControl(), nullptr);
-  SimulateText(tree.GetEditControl(), "x");
-  SimulateKey(tree.GetEditControl(), VK_ESCAPE);
+  SimulateText("x");
+  SimulateKey(VK_ESCAPE);
   EXPECT_EQ(parent.lastLabel, "(cancelled)");
   EXPECT_EQ(tree.GetItemText(b), "bjelke");
 
   // A parent that keeps the label as it was, and one that refuses the edit.
   parent.acceptLabel = 0;
   ASSERT_NE(tree.EditLabel(b), nullptr);
-  SimulateText(tree.GetEditControl(), "ny");
+  SimulateText("ny");
   EXPECT_TRUE(tree.EndEditLabelNow(FALSE));
   EXPECT_EQ(parent.lastLabel, "ny");
   EXPECT_EQ(tree.GetItemText(b), "bjelke");
@@ -304,7 +304,7 @@ TEST_F(TreeCtrlTest, ImagesComeFromTheImageListsAndCheckBoxesToggle) {
   EXPECT_FALSE(tree.GetCheck(b));
   EXPECT_EQ(tree.GetItemState(b, TVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(1));
   ASSERT_TRUE(tree.SelectItem(b));
-  SimulateKey(&tree, VK_SPACE);
+  SimulateKey(VK_SPACE);
   EXPECT_TRUE(tree.GetCheck(b));
   // A click on the check box toggles it back.
   CRect row;

@@ -1,0 +1,277 @@
+#include "platform/gui/InputSimulation.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/gui/OleDataSource.h"
+#include "platform/gui/OleDropTarget.h"
+#include "platform/gui/Wnd.h"
+#include "platform/gui/impl/EventTranslation.h"
+
+// Qt's own shortcut delivery of a key press (the desktop's path): TRUE when a
+// shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                              const QString& text = QString(), bool autorep = false,
+                                              ushort count = 1);
+
+namespace {
+
+int QtKeyOf(UINT vk) {
+  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return static_cast<int>(vk);
+  if (vk >= VK_F1 && vk <= VK_F1 + 23) return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
+  switch (vk) {
+    case VK_BACK:
+      return Qt::Key_Backspace;
+    case VK_TAB:
+      return Qt::Key_Tab;
+    case VK_RETURN:
+      return Qt::Key_Return;
+    case VK_ESCAPE:
+      return Qt::Key_Escape;
+    case VK_SPACE:
+      return Qt::Key_Space;
+    case VK_PRIOR:
+      return Qt::Key_PageUp;
+    case VK_NEXT:
+      return Qt::Key_PageDown;
+    case VK_END:
+      return Qt::Key_End;
+    case VK_HOME:
+      return Qt::Key_Home;
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_INSERT:
+      return Qt::Key_Insert;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    case VK_ADD:
+      return Qt::Key_Plus;
+    case VK_SUBTRACT:
+      return Qt::Key_Minus;
+    case VK_SHIFT:
+      return Qt::Key_Shift;
+    case VK_CONTROL:
+      return Qt::Key_Control;
+    case VK_MENU:
+      return Qt::Key_Alt;
+    default:
+      return 0;
+  }
+}
+
+Qt::KeyboardModifiers QtModifiers(UINT m) {
+  Qt::KeyboardModifiers q;
+  if (m & kSimShift) q |= Qt::ShiftModifier;
+  if (m & kSimControl) q |= Qt::ControlModifier;
+  if (m & kSimAlt) q |= Qt::AltModifier;
+  return q;
+}
+
+// A key's press at the focus widget, as the desktop delivers it: the
+// shortcuts of the window (menu keys, accelerators) come first unless the
+// widget wants the key itself.
+bool SendPress(int key, Qt::KeyboardModifiers mods, const QString& text, bool autoRepeat) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return false;
+  QKeyEvent press(QEvent::KeyPress, key, mods, text, autoRepeat);
+  if (qt_sendShortcutOverrideEvent(focus, press.timestamp(), key, mods, text, autoRepeat)) return true;
+  QApplication::sendEvent(focus, &press);
+  return true;
+}
+
+bool SendRelease(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return false;
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(focus, &release);
+  return true;
+}
+
+bool SendKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  if (!SendPress(key, mods, text, false)) return false;
+  SendRelease(key, mods, text);
+  return true;
+}
+
+// The character a key types, none with Ctrl or Alt held.
+QString TextOf(UINT vk, UINT modifiers) {
+  if (modifiers & (kSimControl | kSimAlt)) return QString();
+  if (vk >= 'A' && vk <= 'Z') return QChar((modifiers & kSimShift) ? vk : vk - 'A' + 'a');
+  if (vk >= '0' && vk <= '9') return QChar(vk);
+  switch (vk) {
+    case VK_RETURN:
+      return QStringLiteral("\r");
+    case VK_TAB:
+      return QStringLiteral("\t");
+    case VK_ESCAPE:
+      return QChar(0x1B);
+    case VK_SPACE:
+      return QStringLiteral(" ");
+    case VK_BACK:
+      return QChar(0x08);
+    case VK_ADD:
+      return QStringLiteral("+");
+    case VK_SUBTRACT:
+      return QStringLiteral("-");
+    default:
+      return QString();
+  }
+}
+
+QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPoint& local) {
+  QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
+  if (!w) return nullptr;
+  QWidget* child = w->childAt(point.x, point.y);
+  QWidget* target = child ? child : w;
+  local = target->mapFrom(w, QPoint(point.x, point.y));
+  return target;
+}
+
+}  // namespace
+
+BOOL SimulateKey(UINT vk, UINT modifiers) {
+  if (vk == VK_APPS) return SimulateKeyDown(vk, modifiers);
+  int key = QtKeyOf(vk);
+  if (!key) return FALSE;
+  if (vk == VK_TAB && (modifiers & kSimShift)) key = Qt::Key_Backtab;
+  return SendKey(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
+}
+
+BOOL SimulateKeyDown(UINT vk, UINT modifiers, BOOL autoRepeat) {
+  if (vk == VK_APPS) {
+    // The context-menu key asks the focused widget for its menu.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return FALSE;
+    const QPoint centre = focus->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre), QtModifiers(modifiers));
+    QApplication::sendEvent(focus, &menu);
+    return TRUE;
+  }
+  const int key = QtKeyOf(vk);
+  if (!key) return FALSE;
+  return SendPress(key, QtModifiers(modifiers), TextOf(vk, modifiers), autoRepeat != 0) ? TRUE : FALSE;
+}
+
+BOOL SimulateKeyUp(UINT vk, UINT modifiers) {
+  const int key = QtKeyOf(vk);
+  if (!key) return FALSE;
+  return SendRelease(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
+}
+
+BOOL SimulateText(const std::string& text) {
+  for (char32_t c : QString::fromStdString(text).toUcs4()) {
+    QString s = QString::fromUcs4(&c, 1);
+    int key = 0;
+    if (c >= 'a' && c <= 'z') key = Qt::Key_A + static_cast<int>(c - 'a');
+    if (c >= 'A' && c <= 'Z') key = Qt::Key_A + static_cast<int>(c - 'A');
+    if (c >= '0' && c <= '9') key = Qt::Key_0 + static_cast<int>(c - '0');
+    if (c == ' ') key = Qt::Key_Space;
+    if (c == '.') key = Qt::Key_Period;
+    if (c == ',') key = Qt::Key_Comma;
+    if (c == '-') key = Qt::Key_Minus;
+    if (!key) key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods = (c >= 'A' && c <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
+    if (!SendKey(key, mods, s)) return FALSE;
+  }
+  return TRUE;
+}
+
+namespace {
+
+BOOL Click(CWnd* pWnd, CPoint point, UINT modifiers, Qt::MouseButton button, bool twice) {
+  QPoint local;
+  QWidget* target = WidgetAt(pWnd, point, local);
+  if (!target) return FALSE;
+  Qt::KeyboardModifiers mods = QtModifiers(modifiers);
+  QPointF global = target->mapToGlobal(QPointF(local));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, button, button, mods);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, button, Qt::NoButton, mods);
+  QApplication::sendEvent(target, &release);
+  if (twice) {
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(local), global, button, button, mods);
+    QApplication::sendEvent(target, &dbl);
+    QMouseEvent release2(QEvent::MouseButtonRelease, QPointF(local), global, button, Qt::NoButton, mods);
+    QApplication::sendEvent(target, &release2);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL SimulateClick(CWnd* pWnd, CPoint point, UINT modifiers) {
+  return Click(pWnd, point, modifiers, Qt::LeftButton, false);
+}
+
+BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point) { return Click(pWnd, point, 0, Qt::LeftButton, true); }
+
+BOOL SimulateRightClick(CWnd* pWnd, CPoint point) { return Click(pWnd, point, 0, Qt::RightButton, false); }
+
+namespace {
+
+Qt::MouseButtons HeldButtons(UINT buttons) {
+  Qt::MouseButtons held;
+  if (buttons & 0x0001) held |= Qt::LeftButton;
+  if (buttons & 0x0002) held |= Qt::RightButton;
+  return held;
+}
+
+Qt::MouseButton ButtonOf(UINT button) { return button == 0x0002 ? Qt::RightButton : Qt::LeftButton; }
+
+BOOL SendMouse(CWnd* pWnd, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               UINT modifiers) {
+  QPoint local;
+  QWidget* target = WidgetAt(pWnd, point, local);
+  if (!target) return FALSE;
+  QMouseEvent e(type, QPointF(local), target->mapToGlobal(QPointF(local)), button, held, QtModifiers(modifiers));
+  QApplication::sendEvent(target, &e);
+  return TRUE;
+}
+
+std::function<DWORD(COleDataSource&, DWORD)>& DragHandler() {
+  static std::function<DWORD(COleDataSource&, DWORD)> handler;
+  return handler;
+}
+
+}  // namespace
+
+BOOL SimulateMouseDown(CWnd* pWnd, CPoint point, UINT button, UINT modifiers) {
+  return SendMouse(pWnd, point, QEvent::MouseButtonPress, ButtonOf(button), ButtonOf(button), modifiers);
+}
+
+BOOL SimulateMouseMove(CWnd* pWnd, CPoint point, UINT buttons) {
+  return SendMouse(pWnd, point, QEvent::MouseMove, Qt::NoButton, HeldButtons(buttons), 0);
+}
+
+BOOL SimulateMouseUp(CWnd* pWnd, CPoint point, UINT button, UINT modifiers) {
+  return SendMouse(pWnd, point, QEvent::MouseButtonRelease, ButtonOf(button), Qt::NoButton, modifiers);
+}
+
+void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffects)> handler) {
+  DragHandler() = std::move(handler);
+  if (DragHandler()) {
+    COleDataSource::SetDragLoop([](COleDataSource& data, DWORD allowed) { return DragHandler()(data, allowed); });
+  } else {
+    COleDataSource::SetDragLoop(nullptr);
+  }
+}
+
+DWORD SimulateDrop(CWnd* pTarget, COleDataSource& data, CPoint point, DWORD allowedEffects) {
+  COleDropTarget* target = COleDropTarget::FromWindow(pTarget);
+  return target ? target->SimulateDrop(pTarget, data, point, allowedEffects) : DROPEFFECT_NONE;
+}
+
+void ProcessPendingEvents() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/ui/VnMDIChildWnd.h"
+#include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/ViewExSplitWnd.h"
 #include "platform/base/Size.h"
 #include "platform/base/WindowPlacement.h"
@@ -23,7 +24,7 @@ class CTreeViewEx;
 class CView;
 class CVnDataSource;
 
-class C3WaySplitterFrame : public CVnMDIChildWnd {
+class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame {
   DECLARE_DYNCREATE(C3WaySplitterFrame)
   DECLARE_MESSAGE_MAP()
 
@@ -61,7 +62,7 @@ class C3WaySplitterFrame : public CVnMDIChildWnd {
 
   // The tree selects the item of the source's link at the view index (and
   // so replaces the panes); the tree's answer.
-  BOOL ShowSource(CVnDataSource* source, int viewIndex);
+  BOOL ShowSource(CVnDataSource* source, int viewIndex) override;
   // The upper pane shows a view of the class: a view of that class stays
   // (only the title follows) unless forced. FALSE when the new view could
   // not be made (the panes stay as they were).
@@ -78,7 +79,7 @@ class C3WaySplitterFrame : public CVnMDIChildWnd {
   // Sends the message to the upper view, the lower view and the tree, except
   // to one window; the tree's answer (nonzero when the tree was the one left
   // out).
-  LRESULT SendToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* except);
+  LRESULT SendToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* except) override;
 
   // The document of the window is the tree's, whichever pane is active.
   CDocument* GetActiveDocument() override;

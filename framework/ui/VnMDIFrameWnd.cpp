@@ -291,7 +291,7 @@ void CVnMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI) {
 }
 
 void CVnMDIFrameWnd::OnHelpFamily() {
-  if (CVnWinApp* app = GetVnApp()) ::WinHelp(app->GetFamilyHelpFile(), HELP_FINDER, 0);
+  if (CVnWinApp* app = GetVnApp()) ::WinHelp(ToNativePath(app->GetFamilyHelpFile()), HELP_FINDER, 0);
 }
 
 void CVnMDIFrameWnd::OnUpdateHelpFamily(CCmdUI* pCmdUI) {

@@ -12,6 +12,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
+#include "framework/ui/VnPaneFrame.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/InputSimulation.h"
@@ -183,6 +184,46 @@ TEST_F(DocumentWindowUseTest, ChangeBracketsForGridsOnlyLeaveTheTreeAlone) {
   EXPECT_EQ(m_tree->GetUpdateNesting(), 0);
   m_tree->SendMessage(VNM_ENDCHANGE, 0, 0);
   EXPECT_EQ(m_tree->GetUpdateNesting(), 0) << "never below 0";
+}
+
+TEST_F(DocumentWindowUseTest, TheWindowShowsADataSourceAndSendsToItsPanes) {
+  Open();
+  CWindowTestBar* bar = m_doc->AddBar("S1");
+  ProcessPendingEvents();
+  // The bar's link at view index 0 is shown by its item.
+  EXPECT_TRUE(m_frame->ShowSource(bar, 0));
+  ProcessPendingEvents();
+  EXPECT_EQ(Selected(), "S1");
+  EXPECT_EQ(UpperName(), "bar view");
+  EXPECT_FALSE(m_frame->ShowSource(bar, 1)) << "no link at that index";
+  EXPECT_EQ(CVnPaneFrame::FindFor(m_frame->GetTopView()), m_frame);
+
+  // A command that shows a data group: enabled with a link, checked while
+  // its item is the selected one.
+  struct Probe : CCmdUI {
+    BOOL enabled = -1;
+    int check = -1;
+    void Enable(BOOL on) override { enabled = on; }
+    void SetCheck(int n) override { check = n; }
+  };
+  Probe shown, other, none;
+  EXPECT_TRUE(m_frame->UpdateSourceCommand(&shown, bar, 0));
+  EXPECT_EQ(shown.enabled, TRUE);
+  EXPECT_EQ(shown.check, 1);
+  m_frame->UpdateSourceCommand(&other, m_doc->Root(), 2);
+  EXPECT_EQ(other.enabled, TRUE);
+  EXPECT_EQ(other.check, 0);
+  EXPECT_FALSE(m_frame->UpdateSourceCommand(&none, nullptr, 0));
+  EXPECT_EQ(none.enabled, FALSE);
+  EXPECT_EQ(none.check, 0);
+
+  // Sent to the panes: the tree's answer, nonzero when the tree is left out.
+  EXPECT_EQ(m_frame->SendToPanes(VNM_BEGINCHANGE, 0, 8, m_frame->GetTopView()), 0);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 1);
+  EXPECT_NE(m_frame->SendToPanes(VNM_ENDCHANGE, 0, 8, m_tree), 0);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 1);
+  m_frame->SendToPanes(VNM_ENDCHANGE, 0, 8, nullptr);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 0);
 }
 
 TEST_F(DocumentWindowUseTest, APictureOfTheWindowWithAFilledTreeMatchesTheReference) {

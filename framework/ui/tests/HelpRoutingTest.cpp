@@ -1,0 +1,191 @@
+// Help in the programs: a form's help source shown in the help pane as the
+// focus moves, replaced by another form's and forgotten when it goes; the
+// texts it gives the pane; the help menu's commands, enabled only with their
+// help files; F1 where no window gives a topic of its own.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/TegneInfo.h"
+#include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/tests/DocumentWindowTestSupport.h"
+#include "platform/base/Places.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/HelpViewer.h"
+#include "platform/gui/InputSimulation.h"
+
+namespace {
+
+// The main window of a program with its help pane.
+class CHelpMainFrame : public CVnMDIFrameWnd {
+ public:
+  CHelpDockingWnd m_help;
+  BOOL m_bPane = TRUE;
+  CHelpDockingWnd* GetHelpWindow() override { return m_bPane && m_help.m_hWnd ? &m_help : nullptr; }
+};
+
+class CHelpTestApp : public CShellTestApp {
+ public:
+  CHelpMainFrame* frame = nullptr;
+  CHelpTestApp() {
+    auto made = std::make_unique<CHelpMainFrame>();
+    if (made->LoadFrame(2, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE) &&
+        made->m_help.Create(made.get(), "Hjelpeinfo", WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0xE8F0)) {
+      frame = made.get();
+      SetMainFrame(std::move(made));
+      frame->ShowWindow(SW_SHOW);
+    }
+  }
+  ~CHelpTestApp() override {
+    CloseHelpViewer();
+    if (frame && frame->m_hWnd) frame->DestroyWindow();
+  }
+};
+
+class HelpRoutingTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetApplicationProfile("KVL\\QVINT\\Duvaru\\VNKALB_32", "VNKALB");
+    m_app = std::make_unique<CHelpTestApp>();
+    ASSERT_NE(m_app->frame, nullptr);
+    m_programHelp = Path("VNKALB.HLP");
+    m_app->m_pszHelpFilePath = m_programHelp;
+    // The family's help file lies in the program directory.
+    ::setenv("QVINTDIR", Root().c_str(), 1);
+    m_app->InitDirectories();
+  }
+  void TearDown() override {
+    ::unsetenv("QVINTDIR");
+    m_app.reset();
+    ProcessPendingEvents();
+    ShellTest::TearDown();
+  }
+  void Write(const std::string& path, const char* text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+  }
+  BOOL Enabled(UINT id) {
+    struct Probe : CCmdUI {
+      BOOL enabled = FALSE;
+      void Enable(BOOL on) override {
+        enabled = on;
+        m_bEnableChanged = TRUE;
+      }
+    } probe;
+    probe.m_nID = id;
+    probe.DoUpdate(m_app->frame, TRUE);
+    return probe.enabled;
+  }
+
+  std::unique_ptr<CHelpTestApp> m_app;
+  std::string m_programHelp;
+};
+
+TEST_F(HelpRoutingTest, TheFocusedFieldsHelpFollowsTheFormAndIsForgottenWithIt) {
+  CHelpDockingWnd& pane = m_app->frame->m_help;
+  auto geometry = std::make_unique<CTegneInfo>();
+  // The form's first initialisation, then the focus moving between fields.
+  ShowHelpInfo(geometry.get(), 919, 26040, 0, -1);
+  EXPECT_EQ(pane.GetHelpInfo(), geometry.get());
+  EXPECT_EQ(pane.GetFormId(), 919);
+  EXPECT_EQ(geometry->GetHelpWindow(), &pane);
+  ShowHelpInfo(geometry.get(), 919, 26040, 1001, 1001);
+  ShowHelpInfo(geometry.get(), 919, 26040, 1002, 26041);
+  EXPECT_EQ(pane.GetHelpInfo(), geometry.get()) << "the same source stays";
+  EXPECT_EQ(geometry->GetTitleId(), 26040);
+  EXPECT_EQ(geometry->GetControlId(), 1002);
+  EXPECT_EQ(geometry->GetSubId(), 26041);
+
+  // Another form's source takes the pane; the first forgets it.
+  auto loads = std::make_unique<CTegneInfo>();
+  ShowHelpInfo(loads.get(), 927, 26042, 1003, -1);
+  EXPECT_EQ(pane.GetHelpInfo(), loads.get());
+  EXPECT_EQ(pane.GetFormId(), 927);
+  EXPECT_EQ(geometry->GetHelpWindow(), nullptr);
+  geometry.reset();
+  EXPECT_EQ(pane.GetHelpInfo(), loads.get()) << "a source not shown goes quietly";
+
+  // The form closes: the pane is empty, and repainting it touches nothing
+  // that went (the sanitizers watch).
+  loads.reset();
+  EXPECT_EQ(pane.GetHelpInfo(), nullptr);
+  EXPECT_EQ(pane.GetFormId(), 0);
+  pane.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+  // Without a source, or without a pane, nothing changes.
+  ShowHelpInfo(nullptr, 919, 1, 2, 3);
+  EXPECT_EQ(pane.GetHelpInfo(), nullptr);
+  m_app->frame->m_bPane = FALSE;
+  CTegneInfo quiet;
+  ShowHelpInfo(&quiet, 919, 26040, 1001, -1);
+  EXPECT_EQ(quiet.GetHelpWindow(), nullptr);
+  EXPECT_EQ(pane.GetHelpInfo(), nullptr);
+}
+
+TEST_F(HelpRoutingTest, TheSourceGivesTheFormsAndTheFieldsTexts) {
+  CWnd text;
+  ASSERT_TRUE(text.Create(nullptr, "", WS_OVERLAPPED, CRect(0, 0, 50, 20), nullptr, 0));
+  CTegneInfo info;
+  info.SetFocusInfo(57600, 57601, -1, nullptr);
+  info.ShowTitle(&text);
+  EXPECT_EQ(text.GetWindowText(), LoadString(57600));
+  info.ShowText(&text);
+  EXPECT_EQ(text.GetWindowText(), LoadString(57601)) << "no sub id: the control's text";
+  info.SetFocusInfo(57600, 57601, 57603, nullptr);
+  info.ShowText(&text);
+  EXPECT_EQ(text.GetWindowText(), LoadString(57603));
+  info.SetFocusInfo(987654, 0, 987655, nullptr);
+  info.ShowTitle(&text);
+  EXPECT_EQ(text.GetWindowText(), "") << "an id without a string gives no text";
+}
+
+TEST_F(HelpRoutingTest, TheHelpCommandsNeedTheirFilesAndOpenTheViewer) {
+  for (UINT id : {26048u, 26050u, 57666u, 26051u}) EXPECT_FALSE(Enabled(id)) << id;
+  Write(m_programHelp,
+        "TITLE Kalbro\nTOPIC 0 Innhold\nKEYWORDS bjelke\nOm Kalbro.\nTOPIC 132001 Geometri\nKEYWORDS spenn\n");
+  Write(ToNativePath(m_app->GetFamilyHelpFile()), "TITLE Q-VINT\nTOPIC 0 Q-VINT\nKEYWORDS familie\nProgrammene.\n");
+  for (UINT id : {26048u, 26050u, 57666u, 26051u}) EXPECT_TRUE(Enabled(id)) << id;
+
+  m_app->frame->SendMessage(WM_COMMAND, 57666);
+  CHelpViewerState state = GetHelpViewerState();
+  EXPECT_EQ(state.file, m_programHelp);
+  EXPECT_EQ(state.context, 0u);
+  EXPECT_EQ(state.topicTitle, "Innhold");
+  m_app->frame->SendMessage(WM_COMMAND, 26048);
+  state = GetHelpViewerState();
+  EXPECT_EQ(state.mode, 2);
+  EXPECT_EQ(state.list, std::vector<std::string>({"bjelke", "spenn"}));
+  m_app->frame->SendMessage(WM_COMMAND, 26051);
+  state = GetHelpViewerState();
+  EXPECT_EQ(state.file, Root() + "/QVINT.HLP");
+  EXPECT_EQ(state.topicTitle, "Q-VINT");
+  EXPECT_TRUE(m_app->messages.empty());
+}
+
+TEST_F(HelpRoutingTest, F1WithoutATopicOfTheWindowShowsTheContentsOrSaysTheFileIsMissing) {
+  CWnd field;
+  ASSERT_TRUE(field.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), m_app->frame, 7));
+  field.SetFocus();
+  ProcessPendingEvents();
+  SimulateKey(VK_F1);
+  ASSERT_EQ(m_app->messages.size(), 1u);
+  EXPECT_EQ(m_app->messages[0], FormatMessageText(LoadString(62228), {m_programHelp}));
+  Write(m_programHelp, "TOPIC 0 Innhold\nOm Kalbro.\n");
+  field.SetFocus();
+  SimulateKey(VK_F1);
+  EXPECT_EQ(m_app->messages.size(), 1u);
+  EXPECT_EQ(GetHelpViewerState().mode, 1);
+  EXPECT_EQ(GetHelpViewerState().text, "Om Kalbro.");
+}
+
+}  // namespace

@@ -21,5 +21,10 @@ class CTreeCtrl : public CWnd, public CTreeCtrlBase {
               CWnd* pParentWnd, UINT nID, void* pContext = nullptr) override;
 
   CWnd* GetTreeWnd() const override { return const_cast<CTreeCtrl*>(this); }
-  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
+
+// Lets dialog templates build "SysTreeView32" controls (the style words
+// HASBUTTONS, HASLINES, LINESATROOT, EDITLABELS, SHOWSELALWAYS, CHECKBOXES,
+// DISABLEDRAGDROP and SINGLEEXPAND besides the common ones); the platform's
+// start calls it.
+void RegisterTreeControl();

@@ -29,42 +29,30 @@ using qv::TreeWidget;
 // and leaving it ends it with the text.
 class CTreeLabelEdit : public CEdit {
  public:
-  explicit CTreeLabelEdit(CTreeCtrlBase* tree) : m_pTree(tree) {}
+  explicit CTreeLabelEdit(TreeWidget* tree) : m_pTree(tree) {}
   BOOL m_bEnding = FALSE;
 
  protected:
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override {
     if (nChar == VK_RETURN || nChar == VK_ESCAPE) {
-      m_pTree->FinishLabelEdit(nChar == VK_ESCAPE);
+      if (m_pTree && m_pTree->Owner()) m_pTree->Owner()->FinishLabelEdit(nChar == VK_ESCAPE);
       return;
     }
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
   }
   void OnKillFocus(CWnd* pNewWnd) override {
     CEdit::OnKillFocus(pNewWnd);
-    if (!m_bEnding) m_pTree->FinishLabelEdit(FALSE);
+    if (!m_bEnding && m_pTree && m_pTree->Owner()) m_pTree->Owner()->FinishLabelEdit(FALSE);
   }
 
  private:
-  CTreeCtrlBase* m_pTree;
+  QPointer<TreeWidget> m_pTree;
 };
 
 constexpr int kCheckIndicatorWidth = 20;
 
 }  // namespace
 
-struct CTreeCtrlBase::State {
-  std::unordered_set<TreeItem*> items;  // the items that exist
-  CImageList* normalList = nullptr;
-  CImageList* stateList = nullptr;
-  std::unique_ptr<CTreeLabelEdit> edit;
-  std::unique_ptr<CTreeLabelEdit> retiredEdit;  // a finished edit box, deleted later
-  HTREEITEM editItem = nullptr;
-  // A press of the left button on an item: a click when released in place,
-  // a drag when the mouse moves away far enough.
-  HTREEITEM pressItem = nullptr;
-  CPoint pressPoint;
-};
 
 // ---------------------------------------------------------------------------
 // The widget
@@ -92,6 +80,17 @@ TreeWidget::TreeWidget(CTreeCtrlBase* owner, QWidget* parent) : QTreeWidget(pare
 
 TreeWidget::~TreeWidget() = default;
 
+CTreeCtrlBase* TreeWidget::Owner() const {
+  if (auto* current = dynamic_cast<CTreeCtrlBase*>(CWnd::FromWidget(const_cast<TreeWidget*>(this))))
+    return current;
+  return m_owner;
+}
+
+bool TreeWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  CTreeCtrlBase* owner = Owner();
+  return owner && owner->TreeDefWindowProc(message, wParam, lParam, result);
+}
+
 void TreeWidget::SetSelected(QTreeWidgetItem* item) {
   m_selected = item;
   m_selection->m_allow = true;
@@ -105,10 +104,10 @@ void TreeWidget::SetSelected(QTreeWidgetItem* item) {
 }
 
 void TreeWidget::RefreshIcon(TreeItem* item) {
-  CTreeCtrlBase* owner = m_owner;
-  CImageList* normal = owner ? owner->GetImageList(TVSIL_NORMAL) : nullptr;
-  CImageList* state = owner ? owner->GetImageList(TVSIL_STATE) : nullptr;
-  const bool checkBoxes = owner && owner->GetTreeWnd() && (owner->GetTreeWnd()->GetStyle() & TVS_CHECKBOXES);
+  CImageList* normal = m_state.normalList;
+  CImageList* state = m_state.stateList;
+  CWnd* wnd = CWnd::FromWidget(this);
+  const bool checkBoxes = wnd && (wnd->GetStyle() & TVS_CHECKBOXES);
   QPixmap statePix = (!checkBoxes && state && item->m_nStateImage > 0) ? state->GetPixmap(item->m_nStateImage)
                                                                        : QPixmap();
   auto compose = [&](int image) {
@@ -148,8 +147,8 @@ void TreeWidget::RefreshIcon(TreeItem* item) {
 }
 
 void TreeWidget::RefreshAllIcons() {
-  CImageList* normal = m_owner ? m_owner->GetImageList(TVSIL_NORMAL) : nullptr;
-  CImageList* state = m_owner ? m_owner->GetImageList(TVSIL_STATE) : nullptr;
+  CImageList* normal = m_state.normalList;
+  CImageList* state = m_state.stateList;
   int w = 0, h = 0;
   if (normal && normal->IsCreated()) {
     w += normal->GetImageSize().cx;
@@ -211,7 +210,19 @@ bool IsSpecial(HTREEITEM h) { return h == TVI_ROOT || h == TVI_FIRST || h == TVI
 
 }  // namespace
 
-CTreeCtrlBase::CTreeCtrlBase() : m_pState(std::make_unique<State>()) {}
+namespace {
+
+// The control's state, kept by its widget; a control without a window has
+// none (an empty one that nothing is stored in).
+qv::TreeState& StateOf(const CTreeCtrlBase& tree) {
+  static qv::TreeState none;
+  TreeWidget* w = tree.GetTreeWidget();
+  return w ? w->m_state : none;
+}
+
+}  // namespace
+
+CTreeCtrlBase::CTreeCtrlBase() = default;
 
 CTreeCtrlBase::~CTreeCtrlBase() = default;
 
@@ -221,10 +232,14 @@ qv::TreeWidget* CTreeCtrlBase::GetTreeWidget() const {
 }
 
 BOOL CTreeCtrlBase::ItemExists(HTREEITEM hItem) const {
-  return hItem && !IsSpecial(hItem) && m_pState->items.count(ItemOf(hItem)) != 0;
+  TreeWidget* w = GetTreeWidget();
+  return w && hItem && !IsSpecial(hItem) && w->m_state.items.count(ItemOf(hItem)) != 0;
 }
 
-UINT CTreeCtrlBase::GetCount() const { return static_cast<UINT>(m_pState->items.size()); }
+UINT CTreeCtrlBase::GetCount() const {
+  TreeWidget* w = GetTreeWidget();
+  return w ? static_cast<UINT>(w->m_state.items.size()) : 0;
+}
 
 BOOL CTreeCtrlBase::CreateTreeWindow(CWnd* self, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                                      void* pContext) {
@@ -269,7 +284,7 @@ void CTreeCtrlBase::ApplyTreeStyle() {
   w->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
   if (style & TVS_CHECKBOXES) {
     // Every item gets a check box, unchecked unless it has one.
-    for (TreeItem* item : m_pState->items) {
+    for (TreeItem* item : StateOf(*this).items) {
       if (item->m_nStateImage == 0) item->m_nStateImage = 1;
     }
   }
@@ -354,7 +369,7 @@ HTREEITEM CTreeCtrlBase::InsertItem(const TVINSERTSTRUCT* pInsert) {
     parent->insertChild(index, item);
   else
     w->insertTopLevelItem(index, item);
-  m_pState->items.insert(item);
+  StateOf(*this).items.insert(item);
   w->RefreshIcon(item);
   return qv::ToHandle(item);
 }
@@ -390,7 +405,7 @@ BOOL CTreeCtrlBase::DeleteItem(HTREEITEM hItem) {
   if (!ItemExists(hItem)) return FALSE;
   TreeWidget* w = GetTreeWidget();
   TreeItem* item = ItemOf(hItem);
-  if (m_pState->editItem && (m_pState->editItem == hItem || IsDescendantItem(m_pState->editItem, hItem)))
+  if (StateOf(*this).editItem && (StateOf(*this).editItem == hItem || IsDescendantItem(StateOf(*this).editItem, hItem)))
     EndEditLabelNow(TRUE);
   if (!ItemExists(hItem)) return TRUE;
   // The selection moves off the branch first, as the Windows control does:
@@ -404,8 +419,8 @@ BOOL CTreeCtrlBase::DeleteItem(HTREEITEM hItem) {
     if (!ItemExists(hItem)) return TRUE;
     if (GetSelectedItem() == hItem || IsDescendantItem(GetSelectedItem(), hItem)) w->SetSelected(nullptr);
   }
-  if (m_pState->pressItem && (m_pState->pressItem == hItem || IsDescendantItem(m_pState->pressItem, hItem)))
-    m_pState->pressItem = nullptr;
+  if (StateOf(*this).pressItem && (StateOf(*this).pressItem == hItem || IsDescendantItem(StateOf(*this).pressItem, hItem)))
+    StateOf(*this).pressItem = nullptr;
   // The parent hears of every item that goes, children first.
   std::vector<TreeItem*> order;
   std::function<void(TreeItem*)> collect = [&](TreeItem* t) {
@@ -420,7 +435,7 @@ BOOL CTreeCtrlBase::DeleteItem(HTREEITEM hItem) {
     SendTreeNotify(&nm.hdr, TVN_DELETEITEM);
   }
   if (!ItemExists(hItem)) return TRUE;
-  for (TreeItem* t : order) m_pState->items.erase(t);
+  for (TreeItem* t : order) StateOf(*this).items.erase(t);
   delete item;
   return TRUE;
 }
@@ -745,17 +760,18 @@ HTREEITEM CTreeCtrlBase::HitTest(CPoint pt, UINT* pFlags) const {
 // Image lists
 
 CImageList* CTreeCtrlBase::SetImageList(CImageList* pImageList, int nImageListType) {
+  if (!GetTreeWidget()) return nullptr;
   CImageList* old = GetImageList(nImageListType);
   if (nImageListType == TVSIL_STATE)
-    m_pState->stateList = pImageList;
+    StateOf(*this).stateList = pImageList;
   else
-    m_pState->normalList = pImageList;
+    StateOf(*this).normalList = pImageList;
   if (TreeWidget* w = GetTreeWidget()) w->RefreshAllIcons();
   return old;
 }
 
 CImageList* CTreeCtrlBase::GetImageList(int nImageListType) const {
-  return nImageListType == TVSIL_STATE ? m_pState->stateList : m_pState->normalList;
+  return nImageListType == TVSIL_STATE ? StateOf(*this).stateList : StateOf(*this).normalList;
 }
 
 // ---------------------------------------------------------------------------
@@ -764,8 +780,8 @@ CImageList* CTreeCtrlBase::GetImageList(int nImageListType) const {
 CEdit* CTreeCtrlBase::EditLabel(HTREEITEM hItem) {
   TreeWidget* w = GetTreeWidget();
   if (!w || !ItemExists(hItem) || !(GetTreeWnd()->GetStyle() & TVS_EDITLABELS)) return nullptr;
-  if (m_pState->edit) EndEditLabelNow(FALSE);
-  m_pState->retiredEdit.reset();
+  if (StateOf(*this).edit) EndEditLabelNow(FALSE);
+  StateOf(*this).retiredEdit.reset();
   if (!ItemExists(hItem)) return nullptr;
   EnsureVisible(hItem);
   const std::string text = GetItemText(hItem);
@@ -783,41 +799,42 @@ CEdit* CTreeCtrlBase::EditLabel(HTREEITEM hItem) {
   const int width = std::max<int>(r.right - r.left + 40, 80);
   line->setGeometry(r.left - 2, r.top, std::min(width, std::max(w->width() - r.left, 40)),
                     std::max<int>(r.bottom - r.top, line->sizeHint().height()));
-  auto edit = std::make_unique<CTreeLabelEdit>(this);
+  auto edit = std::make_unique<CTreeLabelEdit>(w);
   if (!edit->SubclassWidget(line, GetTreeWnd(), 1)) {
     delete line;
     return nullptr;
   }
-  m_pState->edit = std::move(edit);
-  m_pState->editItem = hItem;
+  StateOf(*this).edit = std::move(edit);
+  StateOf(*this).editItem = hItem;
   line->show();
   line->selectAll();
-  m_pState->edit->SetFocus();
-  return m_pState->edit.get();
+  StateOf(*this).edit->SetFocus();
+  return StateOf(*this).edit.get();
 }
 
-CEdit* CTreeCtrlBase::GetEditControl() const { return m_pState->edit.get(); }
+CEdit* CTreeCtrlBase::GetEditControl() const { return StateOf(*this).edit.get(); }
 
 BOOL CTreeCtrlBase::EndEditLabelNow(BOOL bCancel) {
-  if (!m_pState->edit) return FALSE;
+  if (!StateOf(*this).edit) return FALSE;
   FinishLabelEdit(bCancel);
   return TRUE;
 }
 
 void CTreeCtrlBase::FinishLabelEdit(BOOL bCancel) {
-  CTreeLabelEdit* edit = m_pState->edit.get();
+  auto* edit = static_cast<CTreeLabelEdit*>(StateOf(*this).edit.get());
   if (!edit || edit->m_bEnding) return;
   edit->m_bEnding = TRUE;
   const std::string text = edit->GetWindowText();
-  HTREEITEM hItem = m_pState->editItem;
+  HTREEITEM hItem = StateOf(*this).editItem;
   // The edit box goes before the parent hears of the end, so that the end
   // may move the focus or delete items freely.
-  m_pState->editItem = nullptr;
-  m_pState->retiredEdit = std::move(m_pState->edit);
+  StateOf(*this).editItem = nullptr;
+  StateOf(*this).retiredEdit = std::move(StateOf(*this).edit);
   CWnd* wnd = GetTreeWnd();
-  const bool hadFocus = CWnd::GetFocus() == m_pState->retiredEdit.get();
+  CEdit* retired = StateOf(*this).retiredEdit.get();
+  const bool hadFocus = CWnd::GetFocus() == retired;
   if (hadFocus && wnd) wnd->SetFocus();
-  m_pState->retiredEdit->DestroyWindow();
+  retired->DestroyWindow();
   if (!ItemExists(hItem)) return;
   NMTVDISPINFO info;
   FillItem(info.item, ItemOf(hItem), TVIF_HANDLE | TVIF_PARAM | TVIF_TEXT);
@@ -942,34 +959,34 @@ BOOL CTreeCtrlBase::TreeDefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
       if (!alive()) return TRUE;
       UINT hit = 0;
       HTREEITEM item = HitTest(pt, &hit);
-      m_pState->pressItem = nullptr;
+      StateOf(*this).pressItem = nullptr;
       if (!item) return TRUE;
       if (hit & TVHT_ONITEMBUTTON) {
         UserExpand(item, TVE_TOGGLE);
       } else if ((hit & TVHT_ONITEMSTATEICON) && (wnd->GetStyle() & TVS_CHECKBOXES)) {
         SetCheck(item, !GetCheck(item));
       } else if (hit & (TVHT_ONITEM | TVHT_ONITEMRIGHT | TVHT_ONITEMINDENT)) {
-        m_pState->pressItem = item;
-        m_pState->pressPoint = pt;
+        StateOf(*this).pressItem = item;
+        StateOf(*this).pressPoint = pt;
       }
       return TRUE;
     }
     case WM_MOUSEMOVE: {
-      HTREEITEM item = m_pState->pressItem;
+      HTREEITEM item = StateOf(*this).pressItem;
       if (!item || !(wParam & MK_LBUTTON) || !ItemExists(item)) return TRUE;
-      const int distance = std::abs(pt.x - m_pState->pressPoint.x) + std::abs(pt.y - m_pState->pressPoint.y);
+      const int distance = std::abs(pt.x - StateOf(*this).pressPoint.x) + std::abs(pt.y - StateOf(*this).pressPoint.y);
       if (distance < QApplication::startDragDistance()) return TRUE;
-      m_pState->pressItem = nullptr;
+      StateOf(*this).pressItem = nullptr;
       if (wnd->GetStyle() & TVS_DISABLEDRAGDROP) return TRUE;
       NMTREEVIEW nm;
       FillItem(nm.itemNew, ItemOf(item), TVIF_HANDLE | TVIF_PARAM | TVIF_STATE);
-      nm.ptDrag = m_pState->pressPoint;
+      nm.ptDrag = StateOf(*this).pressPoint;
       SendTreeNotify(&nm.hdr, TVN_BEGINDRAG);
       return TRUE;
     }
     case WM_LBUTTONUP: {
-      HTREEITEM item = m_pState->pressItem;
-      m_pState->pressItem = nullptr;
+      HTREEITEM item = StateOf(*this).pressItem;
+      StateOf(*this).pressItem = nullptr;
       if (item && ItemExists(item)) DoSelect(item, TVC_BYMOUSE);
       if (!alive()) return TRUE;
       NMHDR hdr;

@@ -254,8 +254,9 @@ class CTreeCtrlBase {
   // check boxes).
   void ApplyTreeStyle();
 
-  // Platform code: the widget, and the native handling of the control's
-  // messages (keys, mouse, focus); TRUE when the message was the control's.
+  // Platform code: the widget (it keeps the control's state), and the
+  // control's own handling of its messages (keys, mouse, destruction); TRUE
+  // when the message was the control's.
   qv::TreeWidget* GetTreeWidget() const;
   BOOL TreeDefWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Creates the control's window for `self` over a new tree widget.
@@ -275,7 +276,4 @@ class CTreeCtrlBase {
   BOOL HandleKey(UINT vk);
   // Where the item's text begins inside its row.
   int ItemLabelOffset(HTREEITEM hItem) const;
-
-  struct State;
-  std::unique_ptr<State> m_pState;
 };

@@ -17,9 +17,3 @@ BOOL CTreeView::Create(const char*, const char*, DWORD dwStyle, const RECT& rect
 }
 
 void CTreeView::OnDraw(CDC*) {}
-
-LRESULT CTreeView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (TreeDefWindowProc(message, wParam, lParam, &result)) return result;
-  return CView::DefWindowProc(message, wParam, lParam);
-}

@@ -23,5 +23,4 @@ class CTreeView : public CView, public CTreeCtrlBase {
   CWnd* GetTreeWnd() const override { return const_cast<CTreeView*>(this); }
   // The control draws itself.
   void OnDraw(CDC* pDC) override;
-  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -21,6 +21,7 @@
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/TreeCtrl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -202,6 +203,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
     filtering = true;
   }
   RegisterSpreadSheetControl();
+  RegisterTreeControl();
   return TRUE;
 }
 

@@ -9,8 +9,12 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QTreeWidget>
+#include <memory>
+#include <unordered_set>
 
+#include "platform/gui/Edit.h"
 #include "platform/gui/TreeCtrlBase.h"
+#include "platform/gui/impl/WndImpl.h"
 
 namespace qv {
 
@@ -43,13 +47,38 @@ class TreeSelectionModel : public QItemSelectionModel {
   }
 };
 
-class TreeWidget : public QTreeWidget {
+class TreeItem;
+
+// What the control keeps besides its items; it belongs to the widget, so
+// that whichever window object stands for the control finds it.
+struct TreeState {
+  std::unordered_set<TreeItem*> items;  // the items that exist
+  CImageList* normalList = nullptr;
+  CImageList* stateList = nullptr;
+  std::unique_ptr<CEdit> edit;         // the edit box of a label edit
+  std::unique_ptr<CEdit> retiredEdit;  // a finished edit box, deleted later
+  HTREEITEM editItem = nullptr;
+  // A press of the left button on an item: a click when released in place,
+  // a drag when the mouse moves away far enough.
+  HTREEITEM pressItem = nullptr;
+  CPoint pressPoint;
+};
+
+class TreeWidget : public QTreeWidget, public ControlDefaults {
  public:
   TreeWidget(CTreeCtrlBase* owner, QWidget* parent);
   ~TreeWidget() override;
 
+  // The window object that stands for the control now (the one that made
+  // it, unless another took its place).
+  CTreeCtrlBase* Owner() const;
+  // The control's own handling of the messages its window leaves to the
+  // default.
+  bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
   CTreeCtrlBase* m_owner;
   TreeSelectionModel* m_selection;
+  TreeState m_state;
   // The selected item (the caret), or null.
   QTreeWidgetItem* m_selected = nullptr;
 

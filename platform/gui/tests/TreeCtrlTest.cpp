@@ -9,6 +9,8 @@
 
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/DialogBuilder.h"
+#include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/ImageList.h"
 #include "platform/gui/TreeCtrl.h"
@@ -346,6 +348,57 @@ TEST_F(TreeCtrlTest, ATreeViewHearsItsOwnNotificationsBackFromItsParent) {
   EXPECT_TRUE(view.SelectItem(item));
   EXPECT_EQ(view.log, std::vector<std::string>({"view changed x"}));
   EXPECT_EQ(frame.log, std::vector<std::string>({"changing none>x 0"})) << "what the view does not handle";
+}
+
+// A form's tree as the framework takes it over: built from the template,
+// then another object stands for its window and keeps its items, keys and
+// notifications.
+class TakenOverTree : public CTreeCtrl {
+ public:
+  std::vector<std::string> log;
+
+ protected:
+  void OnSelChanged(NMHDR* hdr, LRESULT*) {
+    log.push_back("changed " + GetItemText(reinterpret_cast<NMTREEVIEW*>(hdr)->itemNew.hItem));
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TakenOverTree, CTreeCtrl)
+ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelChanged)
+END_MESSAGE_MAP()
+
+TEST_F(TreeCtrlTest, ATemplatesTreeControlKeepsItsItemsWhenAnotherObjectTakesItsPlace) {
+  CDialogTemplate form;
+  CDialogItemTemplate item;
+  item.m_strClass = "SysTreeView32";
+  item.m_nID = 1050;
+  item.m_rect = CRect(0, 0, 100, 100);
+  item.m_styles = {"HASBUTTONS", "LINESATROOT", "CHECKBOXES", "BORDER"};
+  form.m_items.push_back(item);
+  NotifyParent dialog;
+  ASSERT_TRUE(dialog.Create(nullptr, "dlg", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 300, 300), nullptr, 0));
+  std::vector<std::unique_ptr<CWnd>> controls = BuildDialogControls(&dialog, form);
+  ASSERT_EQ(controls.size(), 1u);
+  auto* built = dynamic_cast<CTreeCtrl*>(controls[0].get());
+  ASSERT_NE(built, nullptr);
+  EXPECT_TRUE(built->GetStyle() & TVS_CHECKBOXES);
+  HTREEITEM one = built->InsertItem("en");
+  HTREEITEM two = built->InsertItem("to");
+  EXPECT_FALSE(built->GetCheck(one)) << "a check box, unchecked";
+
+  TakenOverTree tree;
+  dialog.tree = &tree;
+  ASSERT_TRUE(tree.SubclassDlgItem(1050, &dialog));
+  EXPECT_EQ(tree.GetCount(), 2u);
+  EXPECT_EQ(tree.GetItemText(two), "to");
+  EXPECT_EQ(built->GetCount(), 0u) << "the old object has no window";
+  tree.SetFocus();
+  EXPECT_TRUE(tree.SelectItem(one));
+  SimulateKey(VK_DOWN);
+  EXPECT_EQ(tree.GetSelectedItem(), two);
+  EXPECT_EQ(tree.log, std::vector<std::string>({"changed en", "changed to"}));
+  tree.DestroyWindow();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/gui/FrameWnd.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <vector>
 
 #include "platform/base/AppProfile.h"
 #include "platform/base/StringTable.h"
@@ -594,13 +596,41 @@ BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
   return TRUE;
 }
 
+namespace {
+
+// A stored placement on the screens there are now: a window is cut to the
+// area it lives in (every size at least 10) and, when it lies off every
+// screen (or off its parent's area), it comes back to the area's corner.
+QRect FitPlacement(QWidget* w, QRect r) {
+  std::vector<QRect> areas;
+  if (QWidget* parent = w->isWindow() ? nullptr : w->parentWidget()) {
+    areas.push_back(parent->rect());
+  } else {
+    for (QScreen* screen : QGuiApplication::screens()) areas.push_back(screen->availableGeometry());
+  }
+  if (areas.empty() || areas.front().isEmpty()) return r;
+  const QRect* home = &areas.front();
+  for (const QRect& area : areas) {
+    if (area.intersects(r)) {
+      home = &area;
+      break;
+    }
+  }
+  r.setWidth(std::max(std::min(r.width(), home->width()), 10));
+  r.setHeight(std::max(std::min(r.height(), home->height()), 10));
+  if (!home->intersects(r)) r.moveTopLeft(home->topLeft());
+  return r;
+}
+
+}  // namespace
+
 BOOL CFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
   QWidget* w = GetPlacementWidget();
   if (!w || !lpwndpl) return FALSE;
   const RECT& r = lpwndpl->rcNormalPosition;
   if (r.right > r.left && r.bottom > r.top) {
     w->setWindowState(Qt::WindowNoState);
-    w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    w->setGeometry(FitPlacement(w, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)));
   }
   switch (static_cast<int>(lpwndpl->showCmd)) {
     case SW_HIDE:

@@ -15,6 +15,8 @@
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/HelpFile.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
@@ -186,6 +188,30 @@ TEST_F(HelpRoutingTest, F1WithoutATopicOfTheWindowShowsTheContentsOrSaysTheFileI
   EXPECT_EQ(m_app->messages.size(), 1u);
   EXPECT_EQ(GetHelpViewerState().mode, 1);
   EXPECT_EQ(GetHelpViewerState().text, "Om Kalbro.");
+}
+
+TEST(ProgramHelpFilesTest, EachProgramsHelpFileReadsWithItsContentsAndTheSharedTopics) {
+  const std::string folder = std::string(QV_TEST_DATA_DIR) + "/../../../../resources/help/";
+  auto read = [](const std::string& path) {
+    std::string text;
+    EXPECT_EQ(ReadFileBounded(path, text, CHelpFile::kMaxFileSize), FileReadResult::ok) << path;
+    return text;
+  };
+  const std::string common = read(folder + "common.hlp");
+  for (const char* program : {"VNKALB", "VNPELM"}) {
+    SCOPED_TRACE(program);
+    CHelpFile file;
+    ASSERT_TRUE(file.Parse(read(folder + program + ".head.hlp") + common)) << "line " << file.GetErrorLine();
+    ASSERT_NE(file.FindTopic(0), nullptr);
+    EXPECT_NE(file.FindTopic(0)->text.find("Dokumentvinduet"), std::string::npos);
+    const auto keys = file.FindKeywords("f2");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].second->title, "Tastatur i treet");
+  }
+  CHelpFile family;
+  ASSERT_TRUE(family.Parse(read(folder + "QVINT.HLP")));
+  EXPECT_EQ(family.GetTitle(), "Q-VINT");
+  EXPECT_NE(family.FindTopic(0), nullptr);
 }
 
 }  // namespace

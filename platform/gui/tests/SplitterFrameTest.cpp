@@ -161,4 +161,25 @@ TEST_F(SplitterFrameTest, AFrameInAPaneHasItsOwnBarAndItsViewIsActiveAroundIt) {
   EXPECT_EQ(frame.GetActiveView(), nullptr);
 }
 
+TEST_F(SplitterFrameTest, AStoredPlacementOffTheScreensComesBackCutToFit) {
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+  WINDOWPLACEMENT wp;
+  ASSERT_TRUE(frame.GetWindowPlacement(&wp));
+  wp.showCmd = SW_SHOWNORMAL;
+  wp.rcNormalPosition = CRect(-9000, -9000, -8700, -8800);  // a screen that is gone
+  ASSERT_TRUE(frame.SetWindowPlacement(&wp));
+  ASSERT_TRUE(frame.GetWindowPlacement(&wp));
+  const CRect placed(wp.rcNormalPosition);
+  EXPECT_GE(placed.left, 0);
+  EXPECT_GE(placed.top, 0);
+  EXPECT_EQ(placed.Width(), 300) << "the size stays when it fits";
+  // Larger than every screen: cut to the screen.
+  wp.rcNormalPosition = CRect(0, 0, 100000, 100000);
+  ASSERT_TRUE(frame.SetWindowPlacement(&wp));
+  ASSERT_TRUE(frame.GetWindowPlacement(&wp));
+  EXPECT_LT(CRect(wp.rcNormalPosition).Width(), 100000);
+  EXPECT_GE(CRect(wp.rcNormalPosition).Width(), 10);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/TegneInfo.h"
+#include "framework/ui/VnCalcDialog.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "platform/base/AtomicFile.h"
@@ -188,6 +189,21 @@ TEST_F(HelpRoutingTest, F1WithoutATopicOfTheWindowShowsTheContentsOrSaysTheFileI
   EXPECT_EQ(m_app->messages.size(), 1u);
   EXPECT_EQ(GetHelpViewerState().mode, 1);
   EXPECT_EQ(GetHelpViewerState().text, "Om Kalbro.");
+}
+
+TEST_F(HelpRoutingTest, TheCalculationWindowGivesTheTopicOfTheQuestionItAsks) {
+  Write(m_programHelp, "TOPIC 0 Innhold\nTOPIC 131989 Beregning\nTOPIC 224068 Avbryte\n");
+  CVnCalcDialog dialog(TRUE);
+  ASSERT_TRUE(dialog.m_hWnd);
+  EXPECT_TRUE(dialog.SendMessage(WM_COMMANDHELP));
+  EXPECT_EQ(GetHelpViewerState().context, 0x20000u + 917) << "its own topic";
+  // While the question whether to cancel (27460) is up.
+  m_app->m_dwPromptContext = 0x30000 + 27460;
+  EXPECT_TRUE(dialog.SendMessage(WM_COMMANDHELP));
+  EXPECT_EQ(GetHelpViewerState().context, 0x30000u + 27460);
+  EXPECT_EQ(dialog.m_nIDHelp, 917u) << "the help id comes back";
+  m_app->m_dwPromptContext = 0;
+  dialog.DestroyWindow();
 }
 
 TEST(ProgramHelpFilesTest, EachProgramsHelpFileReadsWithItsContentsAndTheSharedTopics) {

@@ -19,9 +19,10 @@
 IMPLEMENT_DYNCREATE(C3WaySplitterFrame, CVnMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(C3WaySplitterFrame, CVnMDIChildWnd)
-ON_COMMAND_RANGE(C3WaySplitterFrame::kFirstNavigateCommand, C3WaySplitterFrame::kLastNavigateCommand, OnNavigate)
-ON_UPDATE_COMMAND_UI_RANGE(C3WaySplitterFrame::kFirstNavigateCommand, C3WaySplitterFrame::kLastNavigateCommand,
-                           OnUpdateNavigate)
+ON_COMMAND_RANGE(C3WaySplitterFrame::kFirstNavigateCommand, C3WaySplitterFrame::kLastNavigateCommand,
+                 OnNavigate)
+ON_UPDATE_COMMAND_UI_RANGE(C3WaySplitterFrame::kFirstNavigateCommand,
+                           C3WaySplitterFrame::kLastNavigateCommand, OnUpdateNavigate)
 END_MESSAGE_MAP()
 
 namespace {
@@ -36,7 +37,8 @@ constexpr UINT kTemporaryIdOffset = 9999;
 // key the tree gets for each.
 constexpr const char* kNavigateKeys[] = {"Alt+PgUp", "Alt+PgDown", "Alt+End",   "Alt+Home",
                                          "Alt+Left", "Alt+Up",     "Alt+Right", "Alt+Down"};
-constexpr UINT kNavigateVirtualKeys[] = {VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN};
+constexpr UINT kNavigateVirtualKeys[] = {VK_PRIOR, VK_NEXT, VK_END,   VK_HOME,
+                                         VK_LEFT,  VK_UP,   VK_RIGHT, VK_DOWN};
 constexpr LPARAM kNavigateKeyData = 0x1000001;
 
 // The first document window shown in the program's run takes the stored
@@ -201,8 +203,8 @@ void C3WaySplitterFrame::StoreLayout() {
   CAppUserFile file;
   const std::string section = MakeSetupSectionName(m_nWindowNumber);
   file.WriteString(section, kPaneSizesKey,
-                   std::to_string(sizes[0]) + "," + std::to_string(sizes[1]) + "," + std::to_string(sizes[2]) +
-                       "," + std::to_string(sizes[3]));
+                   std::to_string(sizes[0]) + "," + std::to_string(sizes[1]) + "," +
+                       std::to_string(sizes[2]) + "," + std::to_string(sizes[3]));
   WINDOWPLACEMENT placement;
   if (GetWindowPlacement(&placement)) {
     std::string text;
@@ -430,7 +432,8 @@ void C3WaySplitterFrame::OnNavigate(UINT nID) {
   const UINT key = kNavigateVirtualKeys[nID - kFirstNavigateCommand];
   HWND h = tree->m_hWnd;
   tree->SendMessage(WM_KEYDOWN, key, kNavigateKeyData);
-  if (CWnd::FromHandle(h) == tree) tree->SendMessage(WM_KEYUP, key, kNavigateKeyData | (1u << 30) | (1u << 31));
+  if (CWnd::FromHandle(h) == tree)
+    tree->SendMessage(WM_KEYUP, key, kNavigateKeyData | (1u << 30) | (1u << 31));
 }
 
 void C3WaySplitterFrame::OnUpdateNavigate(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

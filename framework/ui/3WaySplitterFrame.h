@@ -12,9 +12,9 @@
 
 #include <string>
 
+#include "framework/ui/ViewExSplitWnd.h"
 #include "framework/ui/VnMDIChildWnd.h"
 #include "framework/ui/VnPaneFrame.h"
-#include "framework/ui/ViewExSplitWnd.h"
 #include "platform/base/Size.h"
 #include "platform/base/WindowPlacement.h"
 

@@ -269,7 +269,8 @@ CTreeItemRef CTreeViewEx::WalkFrom(CTreeItemRef item, CTreeItemRef oldItem, UINT
     CTreeItemRef next;
     switch (key) {
       case VK_UP:
-        if (!candidate.IsNull() && !(candidate == oldItem) && !ComesBefore(oldItem, candidate)) return candidate;
+        if (!candidate.IsNull() && !(candidate == oldItem) && !ComesBefore(oldItem, candidate))
+          return candidate;
         next = current.GetPrevSibling();
         if (next.IsNull()) next = current.GetParent();
         break;
@@ -321,7 +322,8 @@ void CTreeViewEx::OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = TRUE;
   CTreeItemRef target = WalkFrom(newItem, CTreeItemRef(nm->itemOld.hItem, this), m_nPendingKey);
   if (!target.IsNull() && !(target == newItem)) {
-    if (CZebTreeNode* node = target.GetNode()) PostMessage(VNM_SELECTTREENODE, reinterpret_cast<WPARAM>(node), 0);
+    if (CZebTreeNode* node = target.GetNode())
+      PostMessage(VNM_SELECTTREENODE, reinterpret_cast<WPARAM>(node), 0);
   }
 }
 
@@ -364,7 +366,8 @@ BOOL CTreeViewEx::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
     }
     frame->OnUpdateFrameTitle(TRUE);
   }
-  if (!oldItem.IsNull()) SendToViews(GetDocument(), VNM_TREEITEMCHANGED, 1, reinterpret_cast<LPARAM>(&oldItem));
+  if (!oldItem.IsNull())
+    SendToViews(GetDocument(), VNM_TREEITEMCHANGED, 1, reinterpret_cast<LPARAM>(&oldItem));
   return TRUE;
 }
 
@@ -417,7 +420,8 @@ void CTreeViewEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   CTreeItemRef item(info->item.hItem, this);
   CZebTreeNode* node = item.GetNode();
   CVnChangeView* link = item.GetObject();
-  if (!node || !link || !link->GetSource() || !link->GetSource()->IsRecord() || !node->CanRenameTo(text)) return;
+  if (!node || !link || !link->GetSource() || !link->GetSource()->IsRecord() || !node->CanRenameTo(text))
+    return;
   CVnUndoList* undo = UndoListOf(GetDocument());
   const BOOL recording = undo && undo->BeginAction(kIdsWriteData);
   node->SetItemText(text);

@@ -55,8 +55,8 @@ class CTreeViewEx : public CTreeView {
   void UpdateAllImages();
   // A new item (its node made by the link) under the parent after the item
   // `after`; the new item in item.
-  BOOL InsertItem(CTreeItemRef& item, const std::string& text, int image, int selectedImage, CVnChangeView* link,
-                  CTreeItemRef parent, HTREEITEM after = TVI_LAST);
+  BOOL InsertItem(CTreeItemRef& item, const std::string& text, int image, int selectedImage,
+                  CVnChangeView* link, CTreeItemRef parent, HTREEITEM after = TVI_LAST);
   // Selects the item of the source's view link at the view index; FALSE
   // when the link is not shown in the tree.
   BOOL SelectRecord(CVnDataSource* source, int viewIndex);

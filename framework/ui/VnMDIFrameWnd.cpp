@@ -278,7 +278,8 @@ void CVnMDIFrameWnd::OnUpdateCascade(CCmdUI* pCmdUI) {
 void CVnMDIFrameWnd::OnHelpSearch() {
   // The keyword search of the program's help, with every keyword.
   static const char kAllKeywords[] = "";
-  if (CWinApp* app = AfxGetApp()) app->WinHelp(reinterpret_cast<std::uintptr_t>(kAllKeywords), HELP_PARTIALKEY);
+  if (CWinApp* app = AfxGetApp())
+    app->WinHelp(reinterpret_cast<std::uintptr_t>(kAllKeywords), HELP_PARTIALKEY);
 }
 
 void CVnMDIFrameWnd::OnHelpContents() {

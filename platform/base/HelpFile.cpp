@@ -104,7 +104,8 @@ BOOL CHelpFile::Parse(std::string_view text) {
     if (TakeWord(line, "TOPIC", rest)) {
       size_t space = rest.find_first_of(" \t");
       CHelpTopic topic;
-      if (space == std::string_view::npos || !ParseContext(rest.substr(0, space), topic.context)) return fail();
+      if (space == std::string_view::npos || !ParseContext(rest.substr(0, space), topic.context))
+        return fail();
       topic.title = std::string(Trim(rest.substr(space)));
       if (topic.title.empty() || !ids.insert(topic.context).second) return fail();
       m_topics.push_back(std::move(topic));
@@ -135,7 +136,8 @@ BOOL CHelpFile::Parse(std::string_view text) {
   }
   // A topic's text ends with its last line that is not blank.
   for (CHelpTopic& topic : m_topics) {
-    while (!topic.text.empty() && (topic.text.back() == '\n' || topic.text.back() == ' ')) topic.text.pop_back();
+    while (!topic.text.empty() && (topic.text.back() == '\n' || topic.text.back() == ' '))
+      topic.text.pop_back();
   }
   return TRUE;
 }
@@ -147,7 +149,8 @@ const CHelpTopic* CHelpFile::FindTopic(DWORD context) const {
   return nullptr;
 }
 
-std::vector<std::pair<std::string, const CHelpTopic*>> CHelpFile::FindKeywords(std::string_view prefix) const {
+std::vector<std::pair<std::string, const CHelpTopic*>> CHelpFile::FindKeywords(
+    std::string_view prefix) const {
   std::vector<std::pair<std::string, const CHelpTopic*>> found;
   const std::string lowered = Lower(prefix);
   for (const CHelpTopic& topic : m_topics) {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
-#include <QWidget>
 #include <QMimeData>
+#include <QWidget>
 #include <vector>
 
 #include "platform/base/MemFile.h"
@@ -157,7 +157,8 @@ DWORD COleDataSource::DoDragDrop(DWORD dwEffects, const RECT*) {
   if (dwEffects & DROPEFFECT_LINK) actions |= Qt::LinkAction;
   auto* drag = new QDrag(source);
   drag->setMimeData(CreateMimeData());
-  const Qt::DropAction done = drag->exec(actions, (dwEffects & DROPEFFECT_COPY) ? Qt::CopyAction : Qt::MoveAction);
+  const Qt::DropAction done =
+      drag->exec(actions, (dwEffects & DROPEFFECT_COPY) ? Qt::CopyAction : Qt::MoveAction);
   switch (done) {
     case Qt::CopyAction:
       return DROPEFFECT_COPY;

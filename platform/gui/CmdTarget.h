@@ -149,8 +149,8 @@ class CCmdTarget : public CObject {
       [](CCmdTarget* t, UINT n, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(n, h, r); })
 // A notification the control sends to its parent, handled by the control
 // itself (the parent reflects it back before its own handlers see it).
-#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                 \
-  QV_CMD_ENTRY(WM_REFLECT_NOTIFY, static_cast<WORD>(code), 0, 0, QvHandlerKind::kNotify, notify,          \
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                       \
+  QV_CMD_ENTRY(WM_REFLECT_NOTIFY, static_cast<WORD>(code), 0, 0, QvHandlerKind::kNotify, notify, \
                [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })
 #define ON_MESSAGE(msg, memberFxn)                                   \
   QV_CMD_ENTRY(msg, 0, 0, 0, QvHandlerKind::kMessage, message,       \

@@ -1,10 +1,10 @@
 #include "platform/gui/FrameWnd.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -140,7 +140,8 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CFrameWnd::AddAccelerator(UINT nID, const std::string& keys) {
   QWidget* w = GetWidget();
-  const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+  const QKeySequence sequence =
+      QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
   if (!w || sequence.isEmpty()) return FALSE;
   auto* shortcut = new QShortcut(sequence, w);
   shortcut->setContext(Qt::WidgetWithChildrenShortcut);

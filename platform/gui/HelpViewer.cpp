@@ -140,7 +140,8 @@ class HelpWindow : public QWidget {
   }
 
   void OnListRow(int row) {
-    if (row >= 0 && row < static_cast<int>(m_listTopics.size())) ShowTopic(m_listTopics[static_cast<size_t>(row)]);
+    if (row >= 0 && row < static_cast<int>(m_listTopics.size()))
+      ShowTopic(m_listTopics[static_cast<size_t>(row)]);
   }
 };
 
@@ -226,7 +227,8 @@ CHelpViewerState GetHelpViewerState() {
     state.text = topic->text;
   }
   state.search = viewer->m_search->text().toStdString();
-  for (int i = 0; i < viewer->m_list->count(); ++i) state.list.push_back(viewer->m_list->item(i)->text().toStdString());
+  for (int i = 0; i < viewer->m_list->count(); ++i)
+    state.list.push_back(viewer->m_list->item(i)->text().toStdString());
   return state;
 }
 

@@ -13,8 +13,8 @@
 // Qt's own shortcut delivery of a key press (the desktop's path): TRUE when a
 // shortcut took the key.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                              const QString& text = QString(), bool autorep = false,
-                                              ushort count = 1);
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
 
 namespace {
 
@@ -151,7 +151,8 @@ BOOL SimulateKeyDown(UINT vk, UINT modifiers, BOOL autoRepeat) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return FALSE;
     const QPoint centre = focus->rect().center();
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre), QtModifiers(modifiers));
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre),
+                           QtModifiers(modifiers));
     QApplication::sendEvent(focus, &menu);
     return TRUE;
   }
@@ -231,7 +232,8 @@ BOOL SendMouse(CWnd* pWnd, CPoint point, QEvent::Type type, Qt::MouseButton butt
   QPoint local;
   QWidget* target = WidgetAt(pWnd, point, local);
   if (!target) return FALSE;
-  QMouseEvent e(type, QPointF(local), target->mapToGlobal(QPointF(local)), button, held, QtModifiers(modifiers));
+  QMouseEvent e(type, QPointF(local), target->mapToGlobal(QPointF(local)), button, held,
+                QtModifiers(modifiers));
   QApplication::sendEvent(target, &e);
   return TRUE;
 }
@@ -258,7 +260,8 @@ BOOL SimulateMouseUp(CWnd* pWnd, CPoint point, UINT button, UINT modifiers) {
 void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffects)> handler) {
   DragHandler() = std::move(handler);
   if (DragHandler()) {
-    COleDataSource::SetDragLoop([](COleDataSource& data, DWORD allowed) { return DragHandler()(data, allowed); });
+    COleDataSource::SetDragLoop(
+        [](COleDataSource& data, DWORD allowed) { return DragHandler()(data, allowed); });
   } else {
     COleDataSource::SetDragLoop(nullptr);
   }

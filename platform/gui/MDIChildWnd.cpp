@@ -105,7 +105,8 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
 
 LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = CFrameWnd::DefWindowProc(message, wParam, lParam);
-  if (message == WM_SETTEXT && m_pChild->sub) m_pChild->sub->setWindowTitle(QString::fromStdString(GetWindowText()));
+  if (message == WM_SETTEXT && m_pChild->sub)
+    m_pChild->sub->setWindowTitle(QString::fromStdString(GetWindowText()));
   return result;
 }
 

@@ -186,7 +186,8 @@ void CSplitterWnd::OnLButtonDown(UINT nFlags, CPoint point) {
   // The bar follows the mouse; the pane before it takes the new size.
   int start = 0;
   if (bar >= kRowBarBase) {
-    for (int row = 0; row < bar - kRowBarBase; ++row) start += m_rows[static_cast<size_t>(row)].current + kBarSize;
+    for (int row = 0; row < bar - kRowBarBase; ++row)
+      start += m_rows[static_cast<size_t>(row)].current + kBarSize;
     m_nTrackOffset = point.y - start - m_rows[static_cast<size_t>(bar - kRowBarBase)].current;
   } else {
     for (int col = 0; col < bar; ++col) start += m_cols[static_cast<size_t>(col)].current + kBarSize;

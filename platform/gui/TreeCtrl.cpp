@@ -27,7 +27,8 @@ BOOL CTreeCtrl::Create(const char*, const char*, DWORD dwStyle, const RECT& rect
 
 void RegisterTreeControl() {
   RegisterDialogControlClass(
-      "SysTreeView32", [](CWnd* pParent, const CDialogItemTemplate& item, const CRect& rect) -> std::unique_ptr<CWnd> {
+      "SysTreeView32",
+      [](CWnd* pParent, const CDialogItemTemplate& item, const CRect& rect) -> std::unique_ptr<CWnd> {
         DWORD style = WS_CHILD;
         if (!item.HasStyle("HIDDEN")) style |= WS_VISIBLE;
         if (item.HasStyle("DISABLED")) style |= WS_DISABLED;
@@ -36,9 +37,9 @@ void RegisterTreeControl() {
         const struct {
           const char* word;
           DWORD bit;
-        } words[] = {{"HASBUTTONS", TVS_HASBUTTONS},       {"HASLINES", TVS_HASLINES},
-                     {"LINESATROOT", TVS_LINESATROOT},     {"EDITLABELS", TVS_EDITLABELS},
-                     {"SHOWSELALWAYS", TVS_SHOWSELALWAYS}, {"CHECKBOXES", TVS_CHECKBOXES},
+        } words[] = {{"HASBUTTONS", TVS_HASBUTTONS},           {"HASLINES", TVS_HASLINES},
+                     {"LINESATROOT", TVS_LINESATROOT},         {"EDITLABELS", TVS_EDITLABELS},
+                     {"SHOWSELALWAYS", TVS_SHOWSELALWAYS},     {"CHECKBOXES", TVS_CHECKBOXES},
                      {"DISABLEDRAGDROP", TVS_DISABLEDRAGDROP}, {"SINGLEEXPAND", TVS_SINGLEEXPAND}};
         for (const auto& w : words) {
           if (item.HasStyle(w.word)) style |= w.bit;

@@ -53,7 +53,6 @@ constexpr int kCheckIndicatorWidth = 20;
 
 }  // namespace
 
-
 // ---------------------------------------------------------------------------
 // The widget
 
@@ -108,8 +107,8 @@ void TreeWidget::RefreshIcon(TreeItem* item) {
   CImageList* state = m_state.stateList;
   CWnd* wnd = CWnd::FromWidget(this);
   const bool checkBoxes = wnd && (wnd->GetStyle() & TVS_CHECKBOXES);
-  QPixmap statePix = (!checkBoxes && state && item->m_nStateImage > 0) ? state->GetPixmap(item->m_nStateImage)
-                                                                       : QPixmap();
+  QPixmap statePix =
+      (!checkBoxes && state && item->m_nStateImage > 0) ? state->GetPixmap(item->m_nStateImage) : QPixmap();
   auto compose = [&](int image) {
     QPixmap own = normal ? normal->GetPixmap(image) : QPixmap();
     if (statePix.isNull()) return own;
@@ -316,11 +315,10 @@ void FillItem(TVITEM& out, TreeItem* item, UINT mask) {
   out.lParam = item->m_lParam;
   out.iImage = item->m_nImage;
   out.iSelectedImage = item->m_nSelectedImage;
-  out.state = item->m_nState | INDEXTOSTATEIMAGEMASK(item->m_nStateImage) |
-              (item->isExpanded() ? TVIS_EXPANDED : 0) |
-              (item->treeWidget() && static_cast<TreeWidget*>(item->treeWidget())->m_selected == item
-                   ? TVIS_SELECTED
-                   : 0);
+  out.state =
+      item->m_nState | INDEXTOSTATEIMAGEMASK(item->m_nStateImage) | (item->isExpanded() ? TVIS_EXPANDED : 0) |
+      (item->treeWidget() && static_cast<TreeWidget*>(item->treeWidget())->m_selected == item ? TVIS_SELECTED
+                                                                                              : 0);
   out.cChildren = item->childCount() > 0 || item->m_nChildren == 1 ? 1 : 0;
 }
 
@@ -405,7 +403,8 @@ BOOL CTreeCtrlBase::DeleteItem(HTREEITEM hItem) {
   if (!ItemExists(hItem)) return FALSE;
   TreeWidget* w = GetTreeWidget();
   TreeItem* item = ItemOf(hItem);
-  if (StateOf(*this).editItem && (StateOf(*this).editItem == hItem || IsDescendantItem(StateOf(*this).editItem, hItem)))
+  if (StateOf(*this).editItem &&
+      (StateOf(*this).editItem == hItem || IsDescendantItem(StateOf(*this).editItem, hItem)))
     EndEditLabelNow(TRUE);
   if (!ItemExists(hItem)) return TRUE;
   // The selection moves off the branch first, as the Windows control does:
@@ -419,7 +418,8 @@ BOOL CTreeCtrlBase::DeleteItem(HTREEITEM hItem) {
     if (!ItemExists(hItem)) return TRUE;
     if (GetSelectedItem() == hItem || IsDescendantItem(GetSelectedItem(), hItem)) w->SetSelected(nullptr);
   }
-  if (StateOf(*this).pressItem && (StateOf(*this).pressItem == hItem || IsDescendantItem(StateOf(*this).pressItem, hItem)))
+  if (StateOf(*this).pressItem &&
+      (StateOf(*this).pressItem == hItem || IsDescendantItem(StateOf(*this).pressItem, hItem)))
     StateOf(*this).pressItem = nullptr;
   // The parent hears of every item that goes, children first.
   std::vector<TreeItem*> order;
@@ -974,7 +974,8 @@ BOOL CTreeCtrlBase::TreeDefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_MOUSEMOVE: {
       HTREEITEM item = StateOf(*this).pressItem;
       if (!item || !(wParam & MK_LBUTTON) || !ItemExists(item)) return TRUE;
-      const int distance = std::abs(pt.x - StateOf(*this).pressPoint.x) + std::abs(pt.y - StateOf(*this).pressPoint.y);
+      const int distance =
+          std::abs(pt.x - StateOf(*this).pressPoint.x) + std::abs(pt.y - StateOf(*this).pressPoint.y);
       if (distance < QApplication::startDragDistance()) return TRUE;
       StateOf(*this).pressItem = nullptr;
       if (wnd->GetStyle() & TVS_DISABLEDRAGDROP) return TRUE;

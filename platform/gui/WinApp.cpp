@@ -41,7 +41,8 @@ class HelpKeyFilter : public QObject {
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(e);
-    if (key->key() != Qt::Key_F1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+    if (key->key() != Qt::Key_F1 ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
       return false;
     CWinApp* app = AfxGetApp();
     if (!app) return false;

@@ -88,7 +88,8 @@ BOOL CTreeItemRef::LoadAll() const {
   if (IsNull()) return TRUE;
   BOOL ok = TRUE;
   if (CZebTreeNode* node = GetNode()) ok = node->LoadFromSource() && ok;
-  for (CTreeItemRef child = GetChild(); !child.IsNull(); child = child.GetNextSibling()) ok = child.LoadAll() && ok;
+  for (CTreeItemRef child = GetChild(); !child.IsNull(); child = child.GetNextSibling())
+    ok = child.LoadAll() && ok;
   return ok;
 }
 
@@ -102,15 +103,16 @@ BOOL CTreeItemRef::StoreAll() const {
 }
 
 CTreeItemRef CTreeItemRef::InsertItem(CTreeCtrlBase* tree, const std::string& text, int image,
-                                      int selectedImage, CVnChangeView* link, HTREEITEM parent, HTREEITEM after) {
+                                      int selectedImage, CVnChangeView* link, HTREEITEM parent,
+                                      HTREEITEM after) {
   if (!tree) return CTreeItemRef();
   std::unique_ptr<CZebTreeNode> node = link ? link->CreateTreeNode() : nullptr;
   if (!node) {
     node = std::make_unique<CZebTreeNode>();
     if (link) link->AddTreeNode(node.get());
   }
-  HTREEITEM item = tree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text.c_str(), image,
-                                    selectedImage, 0, 0, reinterpret_cast<LPARAM>(node.get()),
+  HTREEITEM item = tree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text.c_str(),
+                                    image, selectedImage, 0, 0, reinterpret_cast<LPARAM>(node.get()),
                                     parent ? parent : TVI_ROOT, after ? after : TVI_LAST);
   if (!item) return CTreeItemRef();
   node->SetItem(item, tree);

@@ -36,8 +36,12 @@ class CTreeItemRef {
 
   // --- The walk ----------------------------------------------------------------------
   CTreeItemRef GetChild() const { return Rel(m_pTree ? m_pTree->GetChildItem(m_hItem) : nullptr); }
-  CTreeItemRef GetNextSibling() const { return Rel(m_pTree ? m_pTree->GetNextSiblingItem(m_hItem) : nullptr); }
-  CTreeItemRef GetPrevSibling() const { return Rel(m_pTree ? m_pTree->GetPrevSiblingItem(m_hItem) : nullptr); }
+  CTreeItemRef GetNextSibling() const {
+    return Rel(m_pTree ? m_pTree->GetNextSiblingItem(m_hItem) : nullptr);
+  }
+  CTreeItemRef GetPrevSibling() const {
+    return Rel(m_pTree ? m_pTree->GetPrevSiblingItem(m_hItem) : nullptr);
+  }
   CTreeItemRef GetParent() const { return Rel(m_pTree ? m_pTree->GetParentItem(m_hItem) : nullptr); }
   // The tree's selected and root items.
   CTreeItemRef GetSelected() const { return Rel(m_pTree ? m_pTree->GetSelectedItem() : nullptr); }
@@ -64,7 +68,9 @@ class CTreeItemRef {
 
   // --- Text, check box, images -----------------------------------------------------
   std::string GetText() const { return IsNull() ? std::string() : m_pTree->GetItemText(m_hItem); }
-  BOOL SetText(const std::string& text) const { return !IsNull() && m_pTree->SetItemText(m_hItem, text.c_str()); }
+  BOOL SetText(const std::string& text) const {
+    return !IsNull() && m_pTree->SetItemText(m_hItem, text.c_str());
+  }
   BOOL GetCheck() const { return !IsNull() && m_pTree->GetCheck(m_hItem); }
   BOOL SetCheck(BOOL check) const { return !IsNull() && m_pTree->SetCheck(m_hItem, check); }
   BOOL GetImages(int& image, int& selected) const {
@@ -73,7 +79,9 @@ class CTreeItemRef {
   BOOL SetImages(int image, int selected) const {
     return !IsNull() && m_pTree->SetItemImage(m_hItem, image, selected);
   }
-  BOOL GetRect(RECT* rect, BOOL textOnly) const { return !IsNull() && m_pTree->GetItemRect(m_hItem, rect, textOnly); }
+  BOOL GetRect(RECT* rect, BOOL textOnly) const {
+    return !IsNull() && m_pTree->GetItemRect(m_hItem, rect, textOnly);
+  }
   // The images from the link: image n shows n-1, selected n; n-2 instead
   // of n-1 when the link's data reports view calculation flags. With the
   // recursive flag the parents follow.

@@ -31,7 +31,8 @@ TEST(DocumentWindowRulesTest, InitialSizeIsFourFifthsOfTheMainFrameAtMost870By50
   for (const Case& c : cases) {
     WINDOWPLACEMENT placement;
     placement.rcNormalPosition = c.normal;
-    const CSize size = C3WaySplitterFrame::ComputeInitialSize(c.main, c.stored ? &placement : nullptr, c.area);
+    const CSize size =
+        C3WaySplitterFrame::ComputeInitialSize(c.main, c.stored ? &placement : nullptr, c.area);
     EXPECT_EQ(size, c.expected) << c.main.cx << "x" << c.main.cy << (c.stored ? " stored" : "");
   }
 }
@@ -72,11 +73,9 @@ TEST(DocumentWindowRulesTest, TheTitleKeepsTheDocumentAndNamesTheItem) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Doc - A - B", "X", "Doc - X"},
-      {"Doc", "X", "Doc - X"},
+      {"Doc - A - B", "X", "Doc - X"}, {"Doc", "X", "Doc - X"},
       {" - Doc", "X", " - Doc - X"},  // a " - " at the very start is part of the name
-      {"Doc - A", "", "Doc"},
-      {"Bjelke1:2 - Staver: S1", "Staver: S2", "Bjelke1:2 - Staver: S2"},
+      {"Doc - A", "", "Doc"},          {"Bjelke1:2 - Staver: S1", "Staver: S2", "Bjelke1:2 - Staver: S2"},
   };
   for (const Case& c : cases) EXPECT_EQ(C3WaySplitterFrame::ComposeTitle(c.current, c.item), c.expected);
 }

@@ -11,11 +11,11 @@
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/settings/AppUserFile.h"
-#include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "framework/ui/VnPaneFrame.h"
+#include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "platform/gui/CmdUI.h"
-#include "platform/gui/WindowImage.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/WindowImage.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ TEST_F(DocumentWindowUseTest, AGraphicFrameWithItsOwnToolBarTakesTheLowerPaneAnd
   EXPECT_EQ(LowerName(), "draw view");
   EXPECT_NE(graphic->GetControlBar(AFX_IDW_TOOLBAR), nullptr);
   EXPECT_EQ(m_frame->GetInnerSplitter().GetPane(1, 0), graphic);
-  EXPECT_EQ(WindowLog(), std::vector<std::string>({"+bar view", "-geometry view", "+draw view", "+graphic frame",
-                                                   "-sketch view"}));
+  EXPECT_EQ(WindowLog(), std::vector<std::string>({"+bar view", "-geometry view", "+draw view",
+                                                   "+graphic frame", "-sketch view"}));
 
   // The zoom command of the graphic frame reaches it while its view is
   // active, through the main window's routing.

@@ -14,10 +14,10 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
-#include "platform/gui/InputSimulation.h"
 
 IMPLEMENT_SERIAL(CWindowTestBar, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CWindowTestBar)

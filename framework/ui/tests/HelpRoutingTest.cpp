@@ -13,8 +13,8 @@
 
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/TegneInfo.h"
-#include "framework/ui/VnCalcDialog.h"
 #include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/VnCalcDialog.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/HelpFile.h"
@@ -154,9 +154,11 @@ TEST_F(HelpRoutingTest, TheSourceGivesTheFormsAndTheFieldsTexts) {
 
 TEST_F(HelpRoutingTest, TheHelpCommandsNeedTheirFilesAndOpenTheViewer) {
   for (UINT id : {26048u, 26050u, 57666u, 26051u}) EXPECT_FALSE(Enabled(id)) << id;
-  Write(m_programHelp,
-        "TITLE Kalbro\nTOPIC 0 Innhold\nKEYWORDS bjelke\nOm Kalbro.\nTOPIC 132001 Geometri\nKEYWORDS spenn\n");
-  Write(ToNativePath(m_app->GetFamilyHelpFile()), "TITLE Q-VINT\nTOPIC 0 Q-VINT\nKEYWORDS familie\nProgrammene.\n");
+  Write(
+      m_programHelp,
+      "TITLE Kalbro\nTOPIC 0 Innhold\nKEYWORDS bjelke\nOm Kalbro.\nTOPIC 132001 Geometri\nKEYWORDS spenn\n");
+  Write(ToNativePath(m_app->GetFamilyHelpFile()),
+        "TITLE Q-VINT\nTOPIC 0 Q-VINT\nKEYWORDS familie\nProgrammene.\n");
   for (UINT id : {26048u, 26050u, 57666u, 26051u}) EXPECT_TRUE(Enabled(id)) << id;
 
   m_app->frame->SendMessage(WM_COMMAND, 57666);
@@ -177,7 +179,8 @@ TEST_F(HelpRoutingTest, TheHelpCommandsNeedTheirFilesAndOpenTheViewer) {
 
 TEST_F(HelpRoutingTest, F1WithoutATopicOfTheWindowShowsTheContentsOrSaysTheFileIsMissing) {
   CWnd field;
-  ASSERT_TRUE(field.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), m_app->frame, 7));
+  ASSERT_TRUE(
+      field.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), m_app->frame, 7));
   field.SetFocus();
   ProcessPendingEvents();
   SimulateKey(VK_F1);

@@ -17,9 +17,9 @@
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OleDataSource.h"
-#include "platform/gui/InputSimulation.h"
 
 namespace {
 
@@ -50,13 +50,15 @@ class NavigationTreeTest : public DocumentWindowTest {
   }
   std::vector<std::string> Children(const std::string& parent) {
     std::vector<std::string> texts;
-    for (CTreeItemRef item = m_tree->ItemNamed(parent).GetChild(); !item.IsNull(); item = item.GetNextSibling())
+    for (CTreeItemRef item = m_tree->ItemNamed(parent).GetChild(); !item.IsNull();
+         item = item.GetNextSibling())
       texts.push_back(item.GetText());
     return texts;
   }
   std::vector<int> Rows(const std::string& parent) {
     std::vector<int> rows;
-    for (CTreeItemRef item = m_tree->ItemNamed(parent).GetChild(); !item.IsNull(); item = item.GetNextSibling())
+    for (CTreeItemRef item = m_tree->ItemNamed(parent).GetChild(); !item.IsNull();
+         item = item.GetNextSibling())
       rows.push_back(item.GetNode() ? item.GetNode()->GetRow() : -1);
     return rows;
   }
@@ -81,13 +83,13 @@ TEST_F(NavigationTreeTest, TheWalkPassesOverGroupingItemsInTheKeysDirection) {
     bool posted;  // the landing item is chosen after a refused grouping item
   };
   const Case cases[] = {
-      {"Geometri", VK_DOWN, "S1", true},        // Staver is a group: its first bar
-      {"S1", VK_UP, "Geometri", true},          // Staver's candidate is where it came from
-      {"S1", VK_DOWN, "S2", false},             // an ordinary step
-      {"S2", VK_DOWN, "Resultater", true},      // the empty group is passed over
-      {"Resultater", VK_UP, "S1", true},        // up over the empty group into Staver's candidate
-      {"S1", VK_LEFT, "Geometri", true},        // to the parent, a group: on to the left
-      {"S2", VK_BACK, "Geometri", true},        // Backspace as Left
+      {"Geometri", VK_DOWN, "S1", true},          // Staver is a group: its first bar
+      {"S1", VK_UP, "Geometri", true},            // Staver's candidate is where it came from
+      {"S1", VK_DOWN, "S2", false},               // an ordinary step
+      {"S2", VK_DOWN, "Resultater", true},        // the empty group is passed over
+      {"Resultater", VK_UP, "S1", true},          // up over the empty group into Staver's candidate
+      {"S1", VK_LEFT, "Geometri", true},          // to the parent, a group: on to the left
+      {"S2", VK_BACK, "Geometri", true},          // Backspace as Left
       {"Geometri", VK_RIGHT, "Geometri", false},  // nothing to open
       {"Resultater", VK_HOME, "Geometri", true},  // the root: its first item
       {"Geometri", VK_END, "Resultater", false},
@@ -167,9 +169,9 @@ TEST_F(NavigationTreeTest, InsertedRecordsTakeTheirPlaceAmongTheItemsAndInTheLin
   auto named = [&](POSITION position, const char* name) {
     bars->GetAt(position)->EditString(name, VNCF_USER_EDIT, nullptr, kBarName);
   };
-  named(bars->AddHead(nullptr, 0, nullptr), "first");                         // mode 0
-  named(bars->InsertBeforeIndex(2, nullptr, 0, nullptr), "before B");         // mode 2
-  named(bars->InsertAfterIndex(3, nullptr, 0, nullptr), "after B");           // mode 3
+  named(bars->AddHead(nullptr, 0, nullptr), "first");                          // mode 0
+  named(bars->InsertBeforeIndex(2, nullptr, 0, nullptr), "before B");          // mode 2
+  named(bars->InsertAfterIndex(3, nullptr, 0, nullptr), "after B");            // mode 3
   named(bars->InsertAfter(bars->GetPosition(5), nullptr, 0, nullptr), "end");  // mode 3 at the end
   named(bars->AddTail(nullptr, 0, nullptr), "last");                           // mode 1
   ProcessPendingEvents();

@@ -2,7 +2,6 @@
 // keyword search, and files refused whole with the line that is wrong.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

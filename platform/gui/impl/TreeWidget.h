@@ -30,7 +30,9 @@ class TreeItem : public QTreeWidgetItem {
   UINT m_nState = 0;    // TVIS_BOLD and the like
 };
 
-inline HTREEITEM ToHandle(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(static_cast<TreeItem*>(item)); }
+inline HTREEITEM ToHandle(QTreeWidgetItem* item) {
+  return reinterpret_cast<HTREEITEM>(static_cast<TreeItem*>(item));
+}
 
 class TreeSelectionModel : public QItemSelectionModel {
  public:

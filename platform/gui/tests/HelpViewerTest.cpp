@@ -4,7 +4,6 @@
 // with its help id, and the contents when nobody answers.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,8 +13,8 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/HelpViewer.h"
-#include "platform/gui/WinApp.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/WinApp.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {

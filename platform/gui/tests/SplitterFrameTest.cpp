@@ -9,10 +9,10 @@
 
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/SplitterWnd.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/View.h"
-#include "platform/gui/InputSimulation.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/ImageList.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/TreeCtrl.h"
 #include "platform/gui/TreeView.h"
-#include "platform/gui/InputSimulation.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -84,7 +84,8 @@ class TreeCtrlTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGuiPlatform(); }
   void SetUp() override {
-    ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 300, 400), nullptr, 0));
+    ASSERT_TRUE(
+        parent.Create(nullptr, "parent", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 300, 400), nullptr, 0));
     ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_EDITLABELS,
                             CRect(0, 0, 300, 400), &parent, 100));
     parent.tree = &tree;
@@ -102,7 +103,9 @@ class TreeCtrlTest : public ::testing::Test {
   HTREEITEM Add(const char* text, LPARAM data, HTREEITEM under, HTREEITEM after = TVI_LAST) {
     return tree.InsertItem(TVIF_TEXT | TVIF_PARAM, text, 0, 0, 0, 0, data, under, after);
   }
-  std::string Selected() { return tree.GetSelectedItem() ? tree.GetItemText(tree.GetSelectedItem()) : "none"; }
+  std::string Selected() {
+    return tree.GetSelectedItem() ? tree.GetItemText(tree.GetSelectedItem()) : "none";
+  }
   CPoint LabelPoint(HTREEITEM item) {
     CRect r;
     EXPECT_TRUE(tree.GetItemRect(item, &r, TRUE));
@@ -142,8 +145,8 @@ TEST_F(TreeCtrlTest, DeletingABranchTellsTheParentOfEveryItemChildrenFirst) {
   parent.log.clear();
   EXPECT_TRUE(tree.DeleteItem(a));
   // The selection left the branch first (to the next sibling).
-  std::vector<std::string> expected = {"changing a21>b 0", "changed b", "delete 11", "delete 121",
-                                       "delete 12", "delete 1"};
+  std::vector<std::string> expected = {"changing a21>b 0", "changed b", "delete 11",
+                                       "delete 121",       "delete 12", "delete 1"};
   EXPECT_EQ(parent.log, expected);
   EXPECT_FALSE(tree.ItemExists(a21));
   EXPECT_EQ(tree.GetItemText(a21), "") << "a dead handle answers nothing";
@@ -171,11 +174,10 @@ TEST_F(TreeCtrlTest, KeysWalkTheVisibleItemsAsTheWindowsControlDoes) {
   };
   // Starting at the root: a is collapsed.
   const Case cases[] = {
-      {VK_DOWN, "a"},    {VK_DOWN, "b"},  {VK_UP, "a"},      {VK_RIGHT, "a"},  // expands a
-      {VK_RIGHT, "a1"},  {VK_DOWN, "a2"}, {VK_ADD, "a2"},    {VK_DOWN, "a21"},
-      {VK_BACK, "a2"},   {VK_LEFT, "a2"},  // collapses a2
-      {VK_LEFT, "a"},    {VK_END, "c"},   {VK_HOME, "a"},    {VK_SUBTRACT, "a"},
-      {VK_DOWN, "b"},
+      {VK_DOWN, "a"},   {VK_DOWN, "b"},  {VK_UP, "a"},   {VK_RIGHT, "a"},  // expands a
+      {VK_RIGHT, "a1"}, {VK_DOWN, "a2"}, {VK_ADD, "a2"}, {VK_DOWN, "a21"},   {VK_BACK, "a2"},
+      {VK_LEFT, "a2"},  // collapses a2
+      {VK_LEFT, "a"},   {VK_END, "c"},   {VK_HOME, "a"}, {VK_SUBTRACT, "a"}, {VK_DOWN, "b"},
   };
   for (const Case& test : cases) {
     SimulateKey(test.key);

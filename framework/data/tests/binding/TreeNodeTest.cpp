@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class TreeNodeTest : public RecordFixture {
  protected:
   // A node whose item shows the record column through its own description,

@@ -186,6 +186,8 @@ void CZebWinApp::EditColors() {
   }
 }
 
+void CZebWinApp::EditDrawColors() { EditColors(); }
+
 void CZebWinApp::OnFileNew() {
   if (m_pDocManager) CWinApp::OnFileNew();
 }

@@ -52,6 +52,8 @@ class CZebWinApp : public CVnWinApp {
   void LoadColors();
   void SaveColors();
   void EditColors();
+  // The draw views' colours command: EditColors.
+  void EditDrawColors() override;
 
   int m_nColorCount = 0;
   int m_nFirstColorNameId = 0;

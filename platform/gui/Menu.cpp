@@ -12,6 +12,17 @@
 
 using qv::ActionCmdUI;
 
+namespace {
+
+CMenu::PopupResponder& ThePopupResponder() {
+  static CMenu::PopupResponder responder;
+  return responder;
+}
+
+}  // namespace
+
+void CMenu::SetPopupResponder(PopupResponder responder) { ThePopupResponder() = std::move(responder); }
+
 struct CMenu::Impl {
   std::unique_ptr<QMenu> menu;
   std::vector<std::unique_ptr<CMenu>> subMenus;
@@ -225,26 +236,16 @@ void CMenu::UpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
   }
 }
 
-namespace {
-
-CMenu::PopupHook& Popup() {
-  static CMenu::PopupHook hook;
-  return hook;
-}
-
-}  // namespace
-
-void CMenu::SetPopupHook(PopupHook hook) { Popup() = std::move(hook); }
-
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
   if (!m_pImpl->menu || !pWnd) return FALSE;
   m_pImpl->SetOwner(pWnd->m_hWnd);
   HWND owner = pWnd->m_hWnd;
   UINT id = 0;
-  if (Popup()) {
-    m_pImpl->menu->aboutToShow();
-    id = Popup()(*this);
-    if (id == 0) return FALSE;
+  if (ThePopupResponder()) {
+    // A test chooses: only an enabled command item of the menu counts.
+    id = ThePopupResponder()(*this, CPoint(x, y));
+    QAction* item = id ? m_pImpl->Item(id, MF_BYCOMMAND) : nullptr;
+    if (!item || !item->isEnabled()) return FALSE;
   } else {
     QAction* chosen = m_pImpl->menu->exec(QPoint(x, y));
     if (!chosen || chosen->isSeparator() || chosen->menu()) return FALSE;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Point.h"
 #include "platform/base/Types.h"
 
 class CCmdTarget;
@@ -25,6 +26,7 @@ inline constexpr UINT MF_CHECKED = 0x0008;
 inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
+inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
 
 class CMenu {
@@ -72,11 +74,12 @@ class CMenu {
   // command is sent to pWnd as WM_COMMAND, or with TPM_RETURNCMD returned.
   BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
 
-  // Tests: chooses instead of the user when a popup menu is tracked (the
-  // items are up to date when it runs); the command id chosen, 0 for none.
-  // Null restores the user.
-  using PopupHook = std::function<UINT(CMenu& menu)>;
-  static void SetPopupHook(PopupHook hook);
+  // Tests answer popup menus instead of a user: while a responder is set,
+  // TrackPopupMenu shows nothing and takes the responder's choice (a command
+  // id of an enabled item; 0, or any other id, chooses nothing). An empty
+  // responder brings the menus back.
+  using PopupResponder = std::function<UINT(const CMenu& menu, CPoint screenPoint)>;
+  static void SetPopupResponder(PopupResponder responder);
 
   // Platform code: the Qt menu.
   QMenu* GetQMenu() const;

@@ -20,6 +20,9 @@ constexpr LPARAM MAKELPARAM(int lo, int hi) {
 constexpr WPARAM MAKEWPARAM(int lo, int hi) {
   return static_cast<WPARAM>((static_cast<DWORD>(lo) & 0xFFFF) | ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
 }
+constexpr WORD MAKEWORD(int lo, int hi) {
+  return static_cast<WORD>((static_cast<DWORD>(lo) & 0xFF) | ((static_cast<DWORD>(hi) & 0xFF) << 8));
+}
 constexpr LONG MAKELONG(int lo, int hi) {
   return static_cast<LONG>((static_cast<DWORD>(lo) & 0xFFFF) | ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
 }
@@ -121,6 +124,9 @@ inline constexpr UINT SIZE_MAXIMIZED = 2;
 
 // Hit-test code of the client area (WM_SETCURSOR).
 inline constexpr UINT HTCLIENT = 1;
+// Hit-test codes of the scroll bars (WM_NCMOUSEMOVE over a scrolling view's bars).
+inline constexpr UINT HTHSCROLL = 6;
+inline constexpr UINT HTVSCROLL = 7;
 
 // Virtual keys.
 inline constexpr UINT VK_BACK = 0x08;

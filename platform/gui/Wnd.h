@@ -153,6 +153,13 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   CWnd* GetWindow(UINT nCmd) const;
   DWORD GetStyle() const;
   BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+  // The window class: the class word of a template control ("Edit",
+  // "ComboBox", "msctls_updown32", ...), or the class name given to Create.
+  std::string GetClassName() const;
+  // Child windows ask this window for the text of their tool tips: when the
+  // mouse rests on a child, the window gets WM_NOTIFY TTN_NEEDTEXT with the
+  // child's handle in idFrom (TTF_IDISHWND) and a TOOLTIPTEXT to fill.
+  BOOL EnableToolTips(BOOL bEnable = TRUE);
   BOOL IsWindow() const { return m_hWnd != nullptr; }
 
   // Text, visibility, enabled state, focus.
@@ -268,6 +275,15 @@ class CWnd : public CCmdTarget, public CMessageTarget {
 
   friend class qv::WndImpl;
   std::unique_ptr<qv::WndImpl> m_pImpl;
+};
+
+// Tool-tip text requests (WM_NOTIFY from a window with tool tips enabled).
+inline constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
+inline constexpr UINT TTF_IDISHWND = 0x0001;
+struct TOOLTIPTEXT {
+  NMHDR hdr;
+  std::string szText;  // the text to show; empty shows nothing
+  UINT uFlags = TTF_IDISHWND;
 };
 
 // Queues a quit for the event loop with the exit code.

@@ -224,7 +224,7 @@ TEST_F(NavigationTreeTest, TheContextMenuKeyOpensTheMenuAsARightClickDoes) {
   m_tree->SetFocus();
   ProcessPendingEvents();
   std::vector<std::string> shown;
-  CMenu::SetPopupHook([&](CMenu& menu) {
+  CMenu::SetPopupResponder([&](const CMenu& menu, CPoint) {
     shown.push_back(menu.GetMenuString(ID_EDIT_COPY, MF_BYCOMMAND));
     return ID_EDIT_COPY;
   });
@@ -234,7 +234,7 @@ TEST_F(NavigationTreeTest, TheContextMenuKeyOpensTheMenuAsARightClickDoes) {
   SimulateMouseDown(m_tree, LabelPoint("S1"), MK_RBUTTON);
   SimulateMouseUp(m_tree, LabelPoint("S1"), MK_RBUTTON);
   ProcessPendingEvents();
-  CMenu::SetPopupHook(nullptr);
+  CMenu::SetPopupResponder(nullptr);
   EXPECT_EQ(shown, std::vector<std::string>({"&Kopier", "&Kopier"}));
   EXPECT_TRUE(IsClipboardFormatAvailable(BarClipboardFormat())) << "the chosen command copied the bar";
 }

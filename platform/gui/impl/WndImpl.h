@@ -74,7 +74,16 @@ class WndImpl {
   CWnd* m_owner = nullptr;
   std::vector<CWnd*> m_children;
   std::string m_text;
+  // The window class the window was made as ("Edit", "ComboBox", ... for
+  // the controls of a template; the class name given to Create).
+  std::string m_className;
   WndClassInfo m_class;
+  // Parts of the widget that are not client area (a scrolling view's bars
+  // along the right and bottom edges).
+  int m_insetRight = 0;
+  int m_insetBottom = 0;
+  // Child windows ask this window for their tool tips (TTN_NEEDTEXT).
+  bool m_toolTips = false;
   std::map<UINT, QTimer*> m_timers;
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
@@ -88,8 +97,9 @@ class WndImpl {
   void PaintEvent(const QRect& rect);
   // Runs WM_PAINT for the invalid region into the retained image.
   void RunPaint();
-  // The widget's size changed: new image, WM_SIZE.
+  // The widget's size changed: new image, WM_SIZE (with the client size).
   void SizeChanged();
+  QSize ClientSize() const;
   // Sends a message made from an event; reports whether the handlers left it
   // to the default handling.
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool* reachedDefault);

@@ -8,6 +8,7 @@
 #include "framework/data/VnDataSource.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/settings/AppUserFile.h"
+#include "framework/output/VnDrawView.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
@@ -321,6 +322,9 @@ BOOL C3WaySplitterFrame::ReplaceTopView(const CRuntimeClass* viewClass, BOOL for
 
 BOOL C3WaySplitterFrame::SetupBottomPane(const CRuntimeClass* cls, DWORD linkFlags, BOOL force) {
   if (!cls || !m_pLowerView) return FALSE;
+  // A drawing view there now learns the flags of the link shown.
+  if (auto* drawing = dynamic_cast<CVnDrawView*>(m_pLowerView))
+    drawing->SetLinkFlags(static_cast<int>(linkFlags));
   const BOOL wantFrame = (linkFlags & CVnChangeView::kFrameClass) != 0;
   if (!force) {
     if (wantFrame && m_pLowerFrame && m_pLowerFrame->GetRuntimeClass() == cls) return TRUE;
@@ -379,6 +383,10 @@ BOOL C3WaySplitterFrame::SetupBottomPane(const CRuntimeClass* cls, DWORD linkFla
   if (newFrame) {
     newFrame->RecalcLayout();
     newFrame->RedrawWindow();
+  }
+  if (auto* drawing = dynamic_cast<CVnDrawView*>(m_pLowerView)) {
+    drawing->OnPlacedInPane();
+    drawing->SetLinkFlags(static_cast<int>(linkFlags));
   }
   if (lowerWasActive) SetActiveView(m_pLowerView, FALSE);
   return TRUE;

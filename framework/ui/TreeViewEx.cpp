@@ -11,6 +11,7 @@
 #include "framework/data/binding/VnTreeDestination.h"
 #include "framework/data/binding/ZebTreeNode.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/output/VnDrawView.h"
 #include "framework/output/VnOutputView.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "platform/gui/CmdUI.h"
@@ -359,9 +360,12 @@ BOOL CTreeViewEx::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
         upper->SendMessage(VNM_SHOWRECORD, 1, reinterpret_cast<LPARAM>(link->GetSource()));
         upper->SendMessage(VNM_FOCUSNAME, 0, 0);
       }
-      if (auto* lower = dynamic_cast<CVnOutputView*>(frame->GetBottomView())) {
-        lower->OnUpdateObject(link);
-        lower->RedrawWindow();
+      if (auto* drawing = dynamic_cast<CVnDrawView*>(frame->GetBottomView())) {
+        drawing->OnUpdateObject(link);
+        drawing->RedrawWindow();
+      } else if (auto* output = dynamic_cast<CVnOutputView*>(frame->GetBottomView())) {
+        output->OnUpdateObject(link);
+        output->RedrawWindow();
       }
     }
     frame->OnUpdateFrameTitle(TRUE);

@@ -360,7 +360,7 @@ void CFrameWnd::OnClose() {
   } else if (pDocument && pDocument->m_bAutoDelete) {
     bool otherFrame = false;
     for (CView* view : pDocument->GetViews()) {
-      if (view->GetParentFrame() != this) otherFrame = true;
+      if (view->GetDocumentFrame() != this) otherFrame = true;
     }
     if (!otherFrame) {
       // The document goes with its last frame.

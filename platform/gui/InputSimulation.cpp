@@ -218,44 +218,12 @@ BOOL SimulateRightClick(CWnd* pWnd, CPoint point) { return Click(pWnd, point, 0,
 
 namespace {
 
-Qt::MouseButtons HeldButtons(UINT buttons) {
-  Qt::MouseButtons held;
-  if (buttons & 0x0001) held |= Qt::LeftButton;
-  if (buttons & 0x0002) held |= Qt::RightButton;
-  return held;
-}
-
-Qt::MouseButton ButtonOf(UINT button) { return button == 0x0002 ? Qt::RightButton : Qt::LeftButton; }
-
-BOOL SendMouse(CWnd* pWnd, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
-               UINT modifiers) {
-  QPoint local;
-  QWidget* target = WidgetAt(pWnd, point, local);
-  if (!target) return FALSE;
-  QMouseEvent e(type, QPointF(local), target->mapToGlobal(QPointF(local)), button, held,
-                QtModifiers(modifiers));
-  QApplication::sendEvent(target, &e);
-  return TRUE;
-}
-
 std::function<DWORD(COleDataSource&, DWORD)>& DragHandler() {
   static std::function<DWORD(COleDataSource&, DWORD)> handler;
   return handler;
 }
 
 }  // namespace
-
-BOOL SimulateMouseDown(CWnd* pWnd, CPoint point, UINT button, UINT modifiers) {
-  return SendMouse(pWnd, point, QEvent::MouseButtonPress, ButtonOf(button), ButtonOf(button), modifiers);
-}
-
-BOOL SimulateMouseMove(CWnd* pWnd, CPoint point, UINT buttons) {
-  return SendMouse(pWnd, point, QEvent::MouseMove, Qt::NoButton, HeldButtons(buttons), 0);
-}
-
-BOOL SimulateMouseUp(CWnd* pWnd, CPoint point, UINT button, UINT modifiers) {
-  return SendMouse(pWnd, point, QEvent::MouseButtonRelease, ButtonOf(button), Qt::NoButton, modifiers);
-}
 
 void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffects)> handler) {
   DragHandler() = std::move(handler);

@@ -35,11 +35,6 @@ BOOL SimulateText(const std::string& text);
 BOOL SimulateClick(CWnd* pWnd, CPoint point, UINT modifiers = 0);
 BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point);
 BOOL SimulateRightClick(CWnd* pWnd, CPoint point);
-// The parts of a click or a drag: a button (MK_LBUTTON, MK_RBUTTON) pressed,
-// the mouse moved with buttons held, the button released.
-BOOL SimulateMouseDown(CWnd* pWnd, CPoint point, UINT button = 0x0001, UINT modifiers = 0);
-BOOL SimulateMouseMove(CWnd* pWnd, CPoint point, UINT buttons = 0);
-BOOL SimulateMouseUp(CWnd* pWnd, CPoint point, UINT button = 0x0001, UINT modifiers = 0);
 // Drags: while a handler is set, a drag started with
 // COleDataSource::DoDragDrop calls it instead of the desktop's drag loop and
 // ends with the effect it returns (none restores the desktop's).

@@ -25,6 +25,12 @@ CFrameWnd* CView::GetParentFrame() const {
   return nullptr;
 }
 
+CFrameWnd* CView::GetDocumentFrame() const {
+  CFrameWnd* frame = GetParentFrame();
+  while (frame && frame->GetEnclosingFrame()) frame = frame->GetEnclosingFrame();
+  return frame;
+}
+
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }

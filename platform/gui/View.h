@@ -24,6 +24,9 @@ class CView : public CWnd {
   CDocument* GetDocument() const { return m_pDocument; }
   // The frame the view is a pane of.
   CFrameWnd* GetParentFrame() const;
+  // The document window the view is in: its frame, or, for a frame inside
+  // another frame's pane, the outermost frame around it.
+  CFrameWnd* GetDocumentFrame() const;
 
   // First showing: the base runs OnUpdate(nullptr, 0, nullptr).
   virtual void OnInitialUpdate();

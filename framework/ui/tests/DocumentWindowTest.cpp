@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/data/VnMessages.h"
+#include "framework/data/binding/VnChangeView.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
@@ -66,8 +67,15 @@ TEST_F(DocumentWindowUseTest, AGraphicFrameWithItsOwnToolBarTakesTheLowerPaneAnd
   ASSERT_NE(m_frame->GetBottomFrame(), nullptr);
   auto* graphic = dynamic_cast<CWindowTestGraphicFrame*>(m_frame->GetBottomFrame());
   ASSERT_NE(graphic, nullptr);
-  EXPECT_EQ(LowerName(), "draw view");
+  auto* drawing = dynamic_cast<CWindowTestDrawView*>(m_frame->GetBottomView());
+  ASSERT_NE(drawing, nullptr);
   EXPECT_NE(graphic->GetControlBar(AFX_IDW_TOOLBAR), nullptr);
+  // The drawing view was told it is in the pane, with the frame flags of the
+  // link, and shows the selected bar's link.
+  EXPECT_EQ(drawing->m_nPlaced, 1);
+  EXPECT_EQ(drawing->GetLinkFlags(), 0x20);
+  CVnChangeView* barLink = m_doc->Bars()->GetRecordAt(0)->GetChangeView(0, TRUE);
+  EXPECT_EQ(drawing->m_updates, std::vector<CObject*>({barLink}));
   EXPECT_EQ(m_frame->GetInnerSplitter().GetPane(1, 0), graphic);
   EXPECT_EQ(WindowLog(), std::vector<std::string>({"+bar view", "-geometry view", "+draw view",
                                                    "+graphic frame", "-sketch view"}));
@@ -84,6 +92,8 @@ TEST_F(DocumentWindowUseTest, AGraphicFrameWithItsOwnToolBarTakesTheLowerPaneAnd
   ASSERT_EQ(m_frame->GetActiveView(), m_frame->GetTopView());
   m_app->Main()->SendMessage(WM_COMMAND, kZoomCommand);
   EXPECT_EQ(CWindowTestGraphicFrame::s_nZooms, 1);
+  EXPECT_EQ(m_frame->GetWindowText(), m_doc->GetTitle() + " - Staver: S1")
+      << "the frame in the pane is no window of the document of its own";
 
   // Another bar keeps the frame; the geometry takes it away.
   Click("Geometri");

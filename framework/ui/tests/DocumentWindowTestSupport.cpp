@@ -31,7 +31,7 @@ IMPLEMENT_DYNCREATE(CWindowTestGeometryView, CWindowTestView)
 IMPLEMENT_DYNCREATE(CWindowTestResultView, CWindowTestView)
 IMPLEMENT_DYNCREATE(CWindowTestSketchView, CWindowTestView)
 IMPLEMENT_DYNCREATE(CWindowTestBarView, CWindowTestView)
-IMPLEMENT_DYNCREATE(CWindowTestDrawView, CWindowTestView)
+IMPLEMENT_DYNCREATE(CWindowTestDrawView, CVnDrawView)
 IMPLEMENT_DYNCREATE(CWindowTestGraphicFrame, CFrameWnd)
 IMPLEMENT_DYNCREATE(CWindowTestFrame, C3WaySplitterFrame)
 
@@ -282,6 +282,17 @@ int CWindowTestBarView::OnCreate(CREATESTRUCT* lpCreateStruct) {
 }
 
 void CWindowTestBarView::OnSize(UINT nType, int cx, int cy) { CWindowTestView::OnSize(nType, cx, cy); }
+
+int CWindowTestDrawView::OnCreate(CREATESTRUCT* lpCreateStruct) {
+  if (CVnDrawView::OnCreate(lpCreateStruct) == -1) return -1;
+  WindowLog().push_back("+draw view");
+  return 0;
+}
+
+void CWindowTestDrawView::OnDestroy() {
+  WindowLog().push_back("-draw view");
+  CVnDrawView::OnDestroy();
+}
 
 BOOL CWindowTestGraphicFrame::OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) {
   if (pContext) pContext->m_pNewViewClass = RUNTIME_CLASS(CWindowTestDrawView);

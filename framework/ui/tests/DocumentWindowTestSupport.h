@@ -21,6 +21,7 @@
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/output/VnDrawView.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/tests/ShellTestSupport.h"
@@ -163,12 +164,23 @@ class CWindowTestBarView : public CWindowTestView {
   std::unique_ptr<CEdit> m_pField;
 };
 
-// The view of the graphic frame.
-class CWindowTestDrawView : public CWindowTestView {
+// The drawing view of the graphic frame: it notes what the document window
+// tells it.
+class CWindowTestDrawView : public CVnDrawView {
   DECLARE_DYNCREATE(CWindowTestDrawView)
 
  public:
-  const char* Name() const override { return "draw view"; }
+  int OnUpdateObject(CObject* pObject) override {
+    m_updates.push_back(pObject);
+    return 1;
+  }
+  void OnPlacedInPane() override { ++m_nPlaced; }
+  std::vector<CObject*> m_updates;
+  int m_nPlaced = 0;
+
+ protected:
+  int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+  void OnDestroy() override;
 };
 
 // A frame with its own tool bar and view, for the lower pane.

@@ -20,6 +20,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OleDataSource.h"
+#include "platform/gui/PointerSimulation.h"
 
 namespace {
 
@@ -231,8 +232,7 @@ TEST_F(NavigationTreeTest, TheContextMenuKeyOpensTheMenuAsARightClickDoes) {
   SetClipboardText("tomt");
   SimulateKey(VK_APPS);
   ProcessPendingEvents();
-  SimulateMouseDown(m_tree, LabelPoint("S1"), MK_RBUTTON);
-  SimulateMouseUp(m_tree, LabelPoint("S1"), MK_RBUTTON);
+  SimulateRightClick(m_tree, LabelPoint("S1"));
   ProcessPendingEvents();
   CMenu::SetPopupResponder(nullptr);
   EXPECT_EQ(shown, std::vector<std::string>({"&Kopier", "&Kopier"}));
@@ -309,9 +309,9 @@ TEST_F(NavigationTreeTest, ADragCopiesIntoAnotherDocumentAndIsRefusedOnItsOwn) {
     return effect;
   });
   auto drag = [&] {
-    SimulateMouseDown(source, start);
-    SimulateMouseMove(source, CPoint(start.x + 40, start.y + 3), MK_LBUTTON);
-    SimulateMouseUp(source, CPoint(start.x + 40, start.y + 3));
+    SimulateMousePress(source, start);
+    SimulateMouseMove(source, CPoint(start.x + 40, start.y + 3));
+    SimulateMouseRelease(source, CPoint(start.x + 40, start.y + 3));
     ProcessPendingEvents();
   };
   drag();

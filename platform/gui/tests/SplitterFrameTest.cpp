@@ -10,6 +10,7 @@
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/SplitterWnd.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/View.h"
@@ -71,9 +72,9 @@ TEST_F(SplitterFrameTest, PanesTakeTheirIdealSizesAndTheLastTakesTheRest) {
   EXPECT_EQ(current, 606 - 6 - 10);
 
   // The user drags the bar between the rows.
-  SimulateMouseDown(&inner, CPoint(200, 122));
-  SimulateMouseMove(&inner, CPoint(200, 202), MK_LBUTTON);
-  SimulateMouseUp(&inner, CPoint(200, 202));
+  SimulateMousePress(&inner, CPoint(200, 122));
+  SimulateMouseMove(&inner, CPoint(200, 202));
+  SimulateMouseRelease(&inner, CPoint(200, 202));
   inner.GetRowInfo(0, current, minimum);
   EXPECT_EQ(current, 200);
 }

@@ -14,6 +14,7 @@
 #include "platform/gui/Edit.h"
 #include "platform/gui/ImageList.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/TreeCtrl.h"
 #include "platform/gui/TreeView.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -226,9 +227,9 @@ TEST_F(TreeCtrlTest, AClickSelectsOnReleaseAndADragBeginsADragInstead) {
 
   parent.log.clear();
   CPoint start = LabelPoint(c);
-  SimulateMouseDown(&tree, start);
-  SimulateMouseMove(&tree, CPoint(start.x + 30, start.y + 2), MK_LBUTTON);
-  SimulateMouseUp(&tree, CPoint(start.x + 30, start.y + 2));
+  SimulateMousePress(&tree, start);
+  SimulateMouseMove(&tree, CPoint(start.x + 30, start.y + 2));
+  SimulateMouseRelease(&tree, CPoint(start.x + 30, start.y + 2));
   EXPECT_EQ(parent.log.front(), "drag c");
   EXPECT_EQ(Selected(), "b") << "a drag selects nothing";
 

@@ -445,7 +445,7 @@ void CTreeViewEx::OnEditCopy() {
     return;
   }
   CVnChangeView* link = GetSelectedItemRef().GetObject();
-  CVnClipDataPtr data = link ? link->CreateClipboardData() : nullptr;
+  CVnClipDataPtr data = link && link->CanCopy() ? link->CreateClipboardData() : nullptr;
   if (data) data->SetClipboard();
 }
 
@@ -455,7 +455,7 @@ void CTreeViewEx::OnEditCut() {
     return;
   }
   CVnChangeView* link = GetSelectedItemRef().GetObject();
-  if (!link) return;
+  if (!link || !link->CanCut()) return;
   // The data goes only once it is on the clipboard.
   CVnClipDataPtr data = link->CreateClipboardData();
   if (!data) return;
@@ -477,7 +477,9 @@ void CTreeViewEx::OnEditPaste() {
   }
   COleDataObject data;
   data.AttachClipboard();
-  PasteInto(FindItemByFormat(&data), data);
+  CTreeItemRef target = FindItemByFormat(&data);
+  CVnChangeView* link = target.GetObject();
+  if (link && link->CanPaste()) PasteInto(target, data);
 }
 
 void CTreeViewEx::PasteInto(CTreeItemRef target, COleDataObject& data) {

@@ -84,9 +84,9 @@ struct CFrameWnd::FrameState {
 
 namespace {
 
-// Connects a menu's prompts to the frame's status bar: the hovered item's
-// prompt, the idle text when the menu closes.
-void ConnectPrompts(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>& done) {
+// Connects a menu to the frame: its items' commands, and its prompts to the
+// status bar (the hovered item's prompt, the idle text when the menu closes).
+void ConnectMenu(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>& done) {
   if (!menu) return;
   for (const QPointer<QMenu>& m : done) {
     if (m == menu) return;
@@ -100,8 +100,15 @@ void ConnectPrompts(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>&
   QObject::connect(menu, &QMenu::aboutToHide, menu, [h] {
     if (auto* f = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(h))) f->SetMessageText(AFX_IDS_IDLEMESSAGE);
   });
+  // An item sends its command once, from its own menu, whether it was
+  // clicked or reached by its shortcut (which no menu above it sees).
+  QObject::connect(menu, &QMenu::triggered, menu, [h, menu](QAction* a) {
+    if (!a || a->menu() || a->isSeparator() || !menu->actions().contains(a)) return;
+    const UINT id = a->data().toUInt();
+    if (CWnd* frame = CWnd::FromHandle(h); frame && id) frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  });
   for (QAction* a : menu->actions()) {
-    if (a->menu()) ConnectPrompts(frame, a->menu(), done);
+    if (a->menu()) ConnectMenu(frame, a->menu(), done);
   }
 }
 
@@ -408,8 +415,9 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
   if (m_pFrame->connectedBar != bar) {
     m_pFrame->connectedBar = bar;
     HWND h = m_hWnd;
-    QObject::connect(bar, &QMenuBar::triggered, bar, [h](QAction* a) {
-      if (!a || a->menu() || a->isSeparator()) return;
+    QObject::connect(bar, &QMenuBar::triggered, bar, [h, bar](QAction* a) {
+      // Items of the pop-ups send their commands from their own menus.
+      if (!a || a->menu() || a->isSeparator() || !bar->actions().contains(a)) return;
       UINT id = a->data().toUInt();
       if (CWnd* frame = CWnd::FromHandle(h); frame && id)
         frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
@@ -420,7 +428,7 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
     pMenu->SetOwner(this);
     for (QAction* a : pMenu->GetQMenu()->actions()) {
       bar->addAction(a);
-      ConnectPrompts(this, a->menu(), m_pFrame->connectedMenus);
+      ConnectMenu(this, a->menu(), m_pFrame->connectedMenus);
     }
   }
   return TRUE;

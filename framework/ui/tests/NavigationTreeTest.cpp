@@ -249,14 +249,15 @@ TEST_F(NavigationTreeTest, ADataGroupIsCopiedCutAndPastedBetweenDocumentsAndEach
   EXPECT_TRUE(Enabled(ID_EDIT_COPY));
   EXPECT_TRUE(Enabled(ID_EDIT_CUT));
   EXPECT_FALSE(Enabled(ID_EDIT_PASTE)) << "no item takes text";
-  Command(ID_EDIT_COPY);
+  SimulateKey('C', kSimControl);
   EXPECT_TRUE(Enabled(ID_EDIT_PASTE));
 
   OpenWithBars({"T1"});
   CWindowTestDocument* second = m_doc;
   ASSERT_NE(second, first);
   m_tree->SetFocus();
-  Command(ID_EDIT_PASTE);
+  SimulateKey('V', kSimControl);
+  ProcessPendingEvents();
   EXPECT_EQ(second->BarNames(), std::vector<std::string>({"T1", "S2"}));
   EXPECT_EQ(Children("Staver"), std::vector<std::string>({"T1", "S2"}));
   EXPECT_EQ(second->GetUndoList()->GetUndoNameId(), 27455u);
@@ -272,7 +273,8 @@ TEST_F(NavigationTreeTest, ADataGroupIsCopiedCutAndPastedBetweenDocumentsAndEach
   m_frame->MDIActivate();
   Click("S1");
   m_tree->SetFocus();
-  Command(ID_EDIT_CUT);
+  SimulateKey('X', kSimControl);
+  ProcessPendingEvents();
   EXPECT_EQ(first->BarNames(), std::vector<std::string>({"S2"}));
   EXPECT_EQ(Children("Staver"), std::vector<std::string>({"S2"}));
   EXPECT_EQ(first->GetUndoList()->GetUndoNameId(), 27458u);

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "framework/output/VnPaneHost.h"
 #include "framework/ui/ViewExSplitWnd.h"
 #include "framework/ui/VnMDIChildWnd.h"
 #include "framework/ui/VnPaneFrame.h"
@@ -24,7 +25,7 @@ class CTreeViewEx;
 class CView;
 class CVnDataSource;
 
-class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame {
+class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CVnPaneHost {
   DECLARE_DYNCREATE(C3WaySplitterFrame)
   DECLARE_MESSAGE_MAP()
 
@@ -78,7 +79,7 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame {
   BOOL UpdateSourceCommand(CCmdUI* pCmdUI, CVnDataSource* source, int viewIndex);
   // Sends the message to the upper view, the lower view and the tree, except
   // to one window; the tree's answer (nonzero when the tree was the one left
-  // out).
+  // out). The panes' grids and the drawings of the lower pane ask it so.
   LRESULT SendToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* except) override;
 
   // The document of the window is the tree's, whichever pane is active.

@@ -12,6 +12,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/settings/AppUserFile.h"
+#include "framework/output/VnPaneHost.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "platform/gui/CmdUI.h"
@@ -79,6 +80,15 @@ TEST_F(DocumentWindowUseTest, AGraphicFrameWithItsOwnToolBarTakesTheLowerPaneAnd
   EXPECT_EQ(m_frame->GetInnerSplitter().GetPane(1, 0), graphic);
   EXPECT_EQ(WindowLog(), std::vector<std::string>({"+bar view", "-geometry view", "+draw view",
                                                    "+graphic frame", "-sketch view"}));
+  // The drawing, inside the graphic frame, finds the document window as the
+  // host of its panes: what it sends reaches the tree, never itself.
+  CVnPaneHost* host = FindPaneHost(drawing);
+  ASSERT_EQ(host, static_cast<CVnPaneHost*>(m_frame));
+  EXPECT_EQ(host->SendToPanes(VNM_BEGINCHANGE, 0, 0, drawing), 0);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 1);
+  host->SendToPanes(VNM_ENDCHANGE, 0, 0, drawing);
+  EXPECT_EQ(m_tree->GetUpdateNesting(), 0);
+  EXPECT_EQ(drawing->m_updates.size(), 1u);
 
   // The zoom command of the graphic frame reaches it while its view is
   // active, through the main window's routing.

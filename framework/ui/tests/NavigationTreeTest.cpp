@@ -19,6 +19,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
 #include "platform/gui/PointerSimulation.h"
 
@@ -291,6 +292,49 @@ TEST_F(NavigationTreeTest, ADataGroupIsCopiedCutAndPastedBetweenDocumentsAndEach
   EXPECT_EQ(first->BarNames(), std::vector<std::string>({"S1", "S2"}));
   EXPECT_EQ(first->GetUndoList()->GetUndoCount(), steps);
   EXPECT_EQ(m_tree->GetUpdateNesting(), 0) << "the bracket was closed";
+}
+
+TEST_F(NavigationTreeTest, ThePasteTargetIsFoundByFormatFirstFormatsThenChildrenThenFurtherFormats) {
+  OpenWithBars({"S1", "S2"});
+  const UINT x = RegisterClipboardFormat("CF_VN_TEST_X");
+  const UINT y = RegisterClipboardFormat("CF_VN_TEST_Y");
+  const UINT z = RegisterClipboardFormat("CF_VN_TEST_Z");
+  const UINT q = RegisterClipboardFormat("CF_VN_TEST_Q");
+  const UINT none = RegisterClipboardFormat("CF_VN_TEST_NONE");
+  // Geometri [X, Y]; Staver [bar, Z]; S1 [bar, Z]; Resultater [Y]; then Q.
+  auto add = [&](const char* item, std::initializer_list<UINT> formats) {
+    for (UINT format : formats) m_tree->ItemNamed(item).GetObject()->AddClipboardFormat(format);
+  };
+  add("Geometri", {x, y});
+  add("Staver", {z});
+  add("S1", {z});
+  add("Resultater", {y, q});
+  struct Case {
+    std::vector<UINT> offered;
+    const char* target;  // "" for none
+  };
+  const Case cases[] = {
+      {{BarClipboardFormat()}, "Staver"},  // an item's first format before its children's
+      {{x}, "Geometri"},                   // the first format
+      {{z}, "S1"},                         // the children before the item's further formats
+      {{y}, "Geometri"},                   // further formats before the following siblings
+      {{q}, "Resultater"},                 // a further format of a later sibling
+      {{none}, ""},                        // no item takes it
+  };
+  for (const Case& c : cases) {
+    COleDataSource source;
+    for (UINT format : c.offered) source.CacheData(format, {1, 2, 3});
+    source.SetClipboard();
+    COleDataObject data;
+    ASSERT_TRUE(data.AttachClipboard());
+    CTreeItemRef found = m_tree->FindItemByFormat(&data);
+    EXPECT_EQ(found.IsNull() ? std::string() : found.GetText(), c.target)
+        << GetClipboardFormatName(c.offered.front());
+  }
+  // With nothing to take the clipboard's data, paste is disabled.
+  Click("S1");
+  m_tree->SetFocus();
+  EXPECT_FALSE(Enabled(ID_EDIT_PASTE));
 }
 
 TEST_F(NavigationTreeTest, ADragCopiesIntoAnotherDocumentAndIsRefusedOnItsOwn) {

@@ -11,7 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/HelpAlfaCView.h"
+#include "framework/ui/HelpAlfaVView.h"
 #include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/HelpGraphicView.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnCalcDialog.h"
@@ -94,27 +97,66 @@ class HelpRoutingTest : public ShellTest {
   std::string m_programHelp;
 };
 
+// A help source that notes its sketches.
+class CCountingInfo : public CTegneInfo {
+ public:
+  int m_nDrawn = 0;
+  int m_nTitles = 0;
+  void Draw(CWnd* pWnd) override {
+    ++m_nDrawn;
+    CTegneInfo::Draw(pWnd);
+  }
+  void ShowTitle(CWnd* pWnd) override {
+    ++m_nTitles;
+    CTegneInfo::ShowTitle(pWnd);
+  }
+};
+
 TEST_F(HelpRoutingTest, TheFocusedFieldsHelpFollowsTheFormAndIsForgottenWithIt) {
   CHelpDockingWnd& pane = m_app->frame->m_help;
-  auto geometry = std::make_unique<CTegneInfo>();
+  pane.MoveWindow(0, 0, 300, 240);
+  ProcessPendingEvents();
+  // The pane's rows: the sketch, the field text and the form text.
+  auto text = [&](int row) {
+    CWnd* view = pane.GetPane(row);
+    CWnd* control = view ? view->GetDlgItem(919) : nullptr;
+    return control ? control->GetWindowText() : std::string("<none>");
+  };
+  ASSERT_NE(dynamic_cast<CHelpGraphicView*>(pane.GetPane(0)), nullptr);
+  ASSERT_NE(dynamic_cast<CHelpAlfaCView*>(pane.GetPane(1)), nullptr);
+  ASSERT_NE(dynamic_cast<CHelpAlfaVView*>(pane.GetPane(2)), nullptr);
+  auto geometry = std::make_unique<CCountingInfo>();
   // The form's first initialisation, then the focus moving between fields.
   ShowHelpInfo(geometry.get(), 919, 26040, 0, -1);
   EXPECT_EQ(pane.GetHelpInfo(), geometry.get());
   EXPECT_EQ(pane.GetFormId(), 919);
   EXPECT_EQ(geometry->GetHelpWindow(), &pane);
-  ShowHelpInfo(geometry.get(), 919, 26040, 1001, 1001);
-  ShowHelpInfo(geometry.get(), 919, 26040, 1002, 26041);
+  EXPECT_EQ(text(2), LoadString(26040)) << "the form's text";
+  EXPECT_GE(geometry->m_nDrawn, 1) << "the sketch";
+  ShowHelpInfo(geometry.get(), 919, 57600, 57601, 57602);
+  EXPECT_EQ(text(1), LoadString(57602)) << "the id the control reported";
+  const int drawn = geometry->m_nDrawn, titles = geometry->m_nTitles;
+  ShowHelpInfo(geometry.get(), 919, 57600, 57603, -1);
   EXPECT_EQ(pane.GetHelpInfo(), geometry.get()) << "the same source stays";
-  EXPECT_EQ(geometry->GetTitleId(), 26040);
-  EXPECT_EQ(geometry->GetControlId(), 1002);
-  EXPECT_EQ(geometry->GetSubId(), 26041);
+  EXPECT_EQ(geometry->GetTitleId(), 57600);
+  EXPECT_EQ(geometry->GetControlId(), 57603);
+  EXPECT_EQ(geometry->GetSubId(), -1);
+  EXPECT_EQ(text(1), LoadString(57603)) << "no reported id: the control's";
+  EXPECT_GT(geometry->m_nDrawn, drawn) << "the sketch shows the new field";
+  EXPECT_EQ(geometry->m_nTitles, titles) << "the form's text stays as it is";
+  // A resized pane draws its sketch again, to the new size.
+  const int drawnBefore = geometry->m_nDrawn;
+  pane.MoveWindow(0, 0, 300, 360);
+  EXPECT_GT(geometry->m_nDrawn, drawnBefore);
 
   // Another form's source takes the pane; the first forgets it.
   auto loads = std::make_unique<CTegneInfo>();
-  ShowHelpInfo(loads.get(), 927, 26042, 1003, -1);
+  ShowHelpInfo(loads.get(), 927, 57601, 57602, -1);
   EXPECT_EQ(pane.GetHelpInfo(), loads.get());
   EXPECT_EQ(pane.GetFormId(), 927);
   EXPECT_EQ(geometry->GetHelpWindow(), nullptr);
+  EXPECT_EQ(text(1), LoadString(57602));
+  EXPECT_EQ(text(2), LoadString(57601));
   geometry.reset();
   EXPECT_EQ(pane.GetHelpInfo(), loads.get()) << "a source not shown goes quietly";
 
@@ -124,6 +166,8 @@ TEST_F(HelpRoutingTest, TheFocusedFieldsHelpFollowsTheFormAndIsForgottenWithIt) 
   EXPECT_EQ(pane.GetHelpInfo(), nullptr);
   EXPECT_EQ(pane.GetFormId(), 0);
   pane.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_EQ(text(1), "");
+  EXPECT_EQ(text(2), "");
 
   // Without a source, or without a pane, nothing changes.
   ShowHelpInfo(nullptr, 919, 1, 2, 3);

@@ -53,6 +53,7 @@ int CHelpDockingWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
   CRect inside;
   GetInsideRect(inside);
   m_wndSplitter.MoveWindow(&inside);
+  m_laidOut = GetRowHeights();
   return 0;
 }
 
@@ -83,17 +84,14 @@ void CHelpDockingWnd::SetRowHeights(const std::array<int, kRows>& heights) {
   for (int row = 0; row < kRows; ++row)
     m_wndSplitter.SetRowInfo(row, std::max(heights[static_cast<size_t>(row)], kMinRowHeight), kMinRowHeight);
   m_wndSplitter.RecalcLayout();
+  m_laidOut = GetRowHeights();
 }
 
 void CHelpDockingWnd::OnSize(UINT nType, int cx, int cy) {
-  // The rows keep the proportions they had; rows without height share
-  // 2/3, 1/15 and 4/15.
-  float shares[kRows] = {2.0f / 3.0f, 1.0f / 15.0f, 4.0f / 15.0f};
-  const int before = GetRowHeight(0) + GetRowHeight(1) + GetRowHeight(2);
-  if (before > 0) {
-    for (int row = 0; row < kRows; ++row)
-      shares[row] = static_cast<float>(GetRowHeight(row)) / static_cast<float>(before);
-  }
+  // The rows keep the proportions they had. Rows the user moved since the
+  // last layout give new proportions; a layout squeezed by the minimum
+  // heights (a pane still small) does not.
+  if (HasSplitter() && GetRowHeights() != m_laidOut) TakeShares();
   CDockingBar::OnSize(nType, cx, cy);
   CRect inside;
   GetInsideRect(inside);
@@ -103,8 +101,21 @@ void CHelpDockingWnd::OnSize(UINT nType, int cx, int cy) {
   const int sum = GetRowHeight(0) + GetRowHeight(1) + GetRowHeight(2);
   std::array<int, kRows> heights{};
   for (int row = 0; row < kRows; ++row)
-    heights[static_cast<size_t>(row)] = static_cast<int>(shares[row] * static_cast<float>(sum));
+    heights[static_cast<size_t>(row)] =
+        static_cast<int>(m_shares[static_cast<size_t>(row)] * static_cast<float>(sum));
   SetRowHeights(heights);
+}
+
+std::array<int, CHelpDockingWnd::kRows> CHelpDockingWnd::GetRowHeights() const {
+  return {GetRowHeight(0), GetRowHeight(1), GetRowHeight(2)};
+}
+
+void CHelpDockingWnd::TakeShares() {
+  const std::array<int, kRows> heights = GetRowHeights();
+  const int sum = heights[0] + heights[1] + heights[2];
+  if (sum <= 0) return;
+  for (size_t row = 0; row < kRows; ++row)
+    m_shares[row] = static_cast<float>(heights[row]) / static_cast<float>(sum);
 }
 
 void CHelpDockingWnd::RestoreSplit() {
@@ -115,7 +126,7 @@ void CHelpDockingWnd::RestoreSplit() {
   file.ReadStringBuffer(MakeSetupSectionName(1), kSplitKey, "", text, 256);
   if (!text.empty() && HasSplitter()) {
     // Numbers separated by "," or ";": the first three are the rows' heights.
-    std::array<int, kRows> heights{GetRowHeight(0), GetRowHeight(1), GetRowHeight(2)};
+    std::array<int, kRows> heights = GetRowHeights();
     int count = 0;
     size_t start = 0;
     while (count < kRows && start <= text.size()) {
@@ -126,6 +137,7 @@ void CHelpDockingWnd::RestoreSplit() {
       start = end + 1;
     }
     SetRowHeights(heights);
+    TakeShares();
   }
   RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -50,9 +50,16 @@ class CHelpDockingWnd : public CDockingBar {
  private:
   // Gives the rows their heights and lays the splitter out again.
   void SetRowHeights(const std::array<int, kRows>& heights);
+  std::array<int, kRows> GetRowHeights() const;
+  // The rows' proportions become those of their heights now.
+  void TakeShares();
   BOOL HasSplitter() const { return m_wndSplitter.m_hWnd != nullptr; }
 
   CSplitterWnd m_wndSplitter;
+  // The rows' proportions (at first those of the rows' initial heights,
+  // 200, 20 and 80) and their heights as last laid out.
+  std::array<float, kRows> m_shares{2.0f / 3.0f, 1.0f / 15.0f, 4.0f / 15.0f};
+  std::array<int, kRows> m_laidOut{};
   CTegneInfo* m_pHelpInfo = nullptr;
   int m_nFormId = 0;
   int m_nTitleId = 0;

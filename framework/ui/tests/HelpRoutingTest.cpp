@@ -114,7 +114,6 @@ class CCountingInfo : public CTegneInfo {
 
 TEST_F(HelpRoutingTest, TheFocusedFieldsHelpFollowsTheFormAndIsForgottenWithIt) {
   CHelpDockingWnd& pane = m_app->frame->m_help;
-  pane.MoveWindow(0, 0, 300, 240);
   ProcessPendingEvents();
   // The pane's rows: the sketch, the field text and the form text.
   auto text = [&](int row) {
@@ -146,7 +145,9 @@ TEST_F(HelpRoutingTest, TheFocusedFieldsHelpFollowsTheFormAndIsForgottenWithIt) 
   EXPECT_EQ(geometry->m_nTitles, titles) << "the form's text stays as it is";
   // A resized pane draws its sketch again, to the new size.
   const int drawnBefore = geometry->m_nDrawn;
-  pane.MoveWindow(0, 0, 300, 360);
+  CRect size;
+  pane.GetClientRect(&size);
+  pane.MoveWindow(0, 0, size.Width() - 20, size.Height() - 20);
   EXPECT_GT(geometry->m_nDrawn, drawnBefore);
 
   // Another form's source takes the pane; the first forgets it.

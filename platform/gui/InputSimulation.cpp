@@ -200,6 +200,15 @@ BOOL Click(CWnd* pWnd, CPoint point, UINT modifiers, Qt::MouseButton button, boo
   if (!target) return FALSE;
   Qt::KeyboardModifiers mods = QtModifiers(modifiers);
   QPointF global = target->mapToGlobal(QPointF(local));
+  // The press gives the focus as the desktop's would: to the first widget
+  // from the one clicked up to its window that takes the focus by a click.
+  for (QWidget* w = target; w; w = w->parentWidget()) {
+    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+      w->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (w->isWindow()) break;
+  }
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, button, button, mods);
   QApplication::sendEvent(target, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, button, Qt::NoButton, mods);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/WindowImage.h"
 
@@ -244,6 +246,64 @@ TEST_F(DocumentWindowUseTest, TheWindowShowsADataSourceAndSendsToItsPanes) {
   EXPECT_EQ(m_tree->GetUpdateNesting(), 1);
   m_frame->SendToPanes(VNM_ENDCHANGE, 0, 8, nullptr);
   EXPECT_EQ(m_tree->GetUpdateNesting(), 0);
+}
+
+// A new user tries the document window with the mouse and the keyboard
+// alone: clicks an item and walks on with the arrow keys, renames a bar with
+// F2, copies and pastes it with Ctrl+C and Ctrl+V, takes both back with
+// Ctrl+Z, and asks for help with F1 in the bar's input field.
+TEST_F(DocumentWindowUseTest, ANewUserNavigatesRenamesCopiesPastesUndoesAndAsksForHelp) {
+  const std::string helpFile = Path("VNKALB.HLP");
+  m_app->m_pszHelpFilePath = helpFile;
+  {
+    std::FILE* f = std::fopen(helpFile.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("TOPIC 0 Innhold\nOm Kalbro.\nTOPIC 131273 Stav\nEn stav har navn og lengde.\n", f);
+    std::fclose(f);
+  }
+  Open();
+  for (const char* name : {"S1", "S2"}) m_doc->AddBar(name);
+  ProcessPendingEvents();
+
+  Click("Geometri");
+  EXPECT_EQ(UpperName(), "geometry view");
+  Key(VK_DOWN);
+  EXPECT_EQ(Selected(), "S1") << "the group Staver hands over to its first bar";
+  EXPECT_EQ(UpperName(), "bar view");
+  Key(VK_DOWN);
+  EXPECT_EQ(Selected(), "S2");
+  Key(VK_UP);
+  EXPECT_EQ(Selected(), "S1");
+
+  Key(VK_F2);
+  ASSERT_NE(m_tree->GetEditControl(), nullptr);
+  SimulateKey('A', kSimControl);
+  SimulateText("Stav A");
+  SimulateKey(VK_RETURN);
+  ProcessPendingEvents();
+  EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"Stav A", "S2"}));
+  EXPECT_EQ(m_frame->GetWindowText(), m_doc->GetTitle() + " - Staver: Stav A");
+
+  Key('C', kSimControl);
+  Key('V', kSimControl);
+  EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"Stav A", "S2", "Stav A"}));
+  Key('Z', kSimControl);
+  EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"Stav A", "S2"}));
+  Key('Z', kSimControl);
+  EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"S1", "S2"}));
+
+  auto* view = dynamic_cast<CWindowTestBarView*>(m_frame->GetTopView());
+  ASSERT_NE(view, nullptr);
+  SimulateClick(view->Field(), CPoint(4, 4));
+  ProcessPendingEvents();
+  ASSERT_EQ(CWnd::GetFocus(), view->Field());
+  SimulateKey(VK_F1);
+  const CHelpViewerState help = GetHelpViewerState();
+  EXPECT_TRUE(help.visible);
+  EXPECT_EQ(help.context, 0x20000u + CWindowTestBarView::kFormId);
+  EXPECT_EQ(help.topicTitle, "Stav");
+  EXPECT_TRUE(m_app->messages.empty());
+  CloseHelpViewer();
 }
 
 TEST_F(DocumentWindowUseTest, APictureOfTheWindowWithAFilledTreeMatchesTheReference) {

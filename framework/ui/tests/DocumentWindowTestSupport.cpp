@@ -40,6 +40,10 @@ ON_COMMAND(kZoomCommand, OnZoom)
 ON_UPDATE_COMMAND_UI(kZoomCommand, OnUpdateZoom)
 END_MESSAGE_MAP()
 
+BEGIN_MESSAGE_MAP(CWindowTestBarView, CWindowTestView)
+ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+END_MESSAGE_MAP()
+
 int CWindowTestGraphicFrame::s_nZooms = 0;
 
 std::vector<std::string>& WindowLog() {
@@ -282,6 +286,12 @@ int CWindowTestBarView::OnCreate(CREATESTRUCT* lpCreateStruct) {
 }
 
 void CWindowTestBarView::OnSize(UINT nType, int cx, int cy) { CWindowTestView::OnSize(nType, cx, cy); }
+
+LRESULT CWindowTestBarView::OnCommandHelp(WPARAM, LPARAM) {
+  CWinApp* app = AfxGetApp();
+  if (app) app->WinHelp(0x20000 + kFormId, HELP_CONTEXT);
+  return app != nullptr;
+}
 
 int CWindowTestDrawView::OnCreate(CREATESTRUCT* lpCreateStruct) {
   if (CVnDrawView::OnCreate(lpCreateStruct) == -1) return -1;

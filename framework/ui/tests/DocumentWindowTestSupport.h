@@ -149,17 +149,21 @@ class CWindowTestSketchView : public CWindowTestView {
   const char* Name() const override { return "sketch view"; }
 };
 
-// The view of a bar: an input field.
+// The view of a bar: an input field. As a data group's form, its F1 help
+// is its form id + 0x20000.
 class CWindowTestBarView : public CWindowTestView {
   DECLARE_DYNCREATE(CWindowTestBarView)
+  DECLARE_MESSAGE_MAP()
 
  public:
+  static constexpr int kFormId = 201;
   const char* Name() const override { return "bar view"; }
   CEdit* Field() { return m_pField.get(); }
 
  protected:
   int OnCreate(CREATESTRUCT* lpCreateStruct) override;
   void OnSize(UINT nType, int cx, int cy) override;
+  LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
 
   std::unique_ptr<CEdit> m_pField;
 };

@@ -78,6 +78,8 @@ std::unique_ptr<CZebTreeNode> CWindowTestBar::CreateTreeNode(CVnChangeView*) {
 }
 
 CVnClipDataPtr CWindowTestBar::CreateCopyData() {
+  // A bar without a name has no data group to give.
+  if (m_name.empty()) return nullptr;
   CVnClipDataPtr data(new COleDataSource);
   data->CacheData(BarClipboardFormat(), std::vector<BYTE>(m_name.begin(), m_name.end()));
   return data;

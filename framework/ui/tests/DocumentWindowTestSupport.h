@@ -51,7 +51,7 @@ class CWindowTestBar : public CVnRecord {
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   BOOL IsInputData() override { return TRUE; }
   BOOL IsInputRecord() override { return TRUE; }
-  // The bar's name as its data group.
+  // The bar's name as its data group; none without a name.
   CVnClipDataPtr CreateCopyData() override;
 
   std::string m_name;

@@ -213,8 +213,12 @@ TEST_F(HelpRoutingTest, TheHelpCommandsNeedTheirFilesAndOpenTheViewer) {
   EXPECT_EQ(state.topicTitle, "Innhold");
   m_app->frame->SendMessage(WM_COMMAND, 26048);
   state = GetHelpViewerState();
-  EXPECT_EQ(state.mode, 2);
+  EXPECT_EQ(state.mode, 2) << "the keyword search";
   EXPECT_EQ(state.list, std::vector<std::string>({"bjelke", "spenn"}));
+  m_app->frame->SendMessage(WM_COMMAND, 26050);
+  state = GetHelpViewerState();
+  EXPECT_EQ(state.mode, 0) << "the topic of context 0";
+  EXPECT_EQ(state.topicTitle, "Innhold");
   m_app->frame->SendMessage(WM_COMMAND, 26051);
   state = GetHelpViewerState();
   EXPECT_EQ(state.file, Root() + "/QVINT.HLP");

@@ -292,6 +292,20 @@ TEST_F(NavigationTreeTest, ADataGroupIsCopiedCutAndPastedBetweenDocumentsAndEach
   EXPECT_EQ(first->BarNames(), std::vector<std::string>({"S1", "S2"}));
   EXPECT_EQ(first->GetUndoList()->GetUndoCount(), steps);
   EXPECT_EQ(m_tree->GetUpdateNesting(), 0) << "the bracket was closed";
+
+  // A bar whose data group cannot be made is not cut: it stays, and what
+  // the clipboard held stays there.
+  first->AddBar("");
+  ProcessPendingEvents();
+  ASSERT_TRUE(m_tree->ItemNamed("").Select());
+  ProcessPendingEvents();
+  SetClipboardText("uendret");
+  m_tree->SetFocus();
+  SimulateKey('X', kSimControl);
+  ProcessPendingEvents();
+  EXPECT_EQ(first->BarNames(), std::vector<std::string>({"S1", "S2", ""}));
+  EXPECT_EQ(first->GetUndoList()->GetUndoCount(), steps);
+  EXPECT_EQ(GetClipboardText(), "uendret");
 }
 
 TEST_F(NavigationTreeTest, ThePasteTargetIsFoundByFormatFirstFormatsThenChildrenThenFurtherFormats) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <fstream>
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/SerializeModeScope.h"
@@ -12,6 +14,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
@@ -425,3 +428,23 @@ void CVnProLibProfilDoc::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(
 void CVnProLibProfilDoc::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 void CVnProLibProfilDoc::OnNoCommand() {}
+
+BOOL CVnProLibProfilDoc::IsTableFile(const std::string& path) {
+  std::ifstream in(ToNativePath(path), std::ios::binary);
+  if (!in) return FALSE;
+  // Key (int32), magic line (an archive text), module: int32, or int16 in
+  // the files of format version 0.
+  unsigned char head[64] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  const auto got = static_cast<size_t>(in.gcount());
+  const std::string magic = CVnDocument::kMagicLine;
+  const size_t moduleAt = 4 + 1 + magic.size();
+  if (got < moduleAt + 4 || head[4] != magic.size()) return FALSE;
+  if (std::string(reinterpret_cast<const char*>(head + 5), magic.size()) != magic) return FALSE;
+  const std::uint32_t key = head[0] | (head[1] << 8) | (head[2] << 16) | (static_cast<std::uint32_t>(head[3]) << 24);
+  const BOOL shortForm = key == static_cast<std::uint32_t>(CVnDocument::kFileKeyBase);
+  const std::uint32_t module = shortForm ? static_cast<std::uint32_t>(head[moduleAt] | (head[moduleAt + 1] << 8))
+                                         : head[moduleAt] | (head[moduleAt + 1] << 8) | (head[moduleAt + 2] << 16) |
+                                               (static_cast<std::uint32_t>(head[moduleAt + 3]) << 24);
+  return module == static_cast<std::uint32_t>(kModule);
+}

@@ -141,6 +141,9 @@ class CVnProLibProfilDoc : public CZebDocument {
   static int FindUnreadableLine(const std::vector<std::string>& lines);
   // The path with its extension replaced by ".tpr".
   static std::string MakeTablePath(const std::string& path);
+  // Whether the file is a document of the family whose header names the
+  // table module (72); the header alone is read, without messages.
+  static BOOL IsTableFile(const std::string& path);
 
   CProLibProfilKjoringRec* GetTableRoot() const;
 

@@ -9,13 +9,13 @@
 
 #include "platform/gui/CmdTarget.h"
 
-#define QV_BEGIN_TEMPLATE_MESSAGE_MAP(theTemplate, baseClass)                    \
-  template <class Base>                                                        \
-  const CMessageMap* theTemplate<Base>::GetMessageMap() const {                \
-    return GetThisMessageMap();                                                \
-  }                                                                            \
-  template <class Base>                                                        \
-  const CMessageMap* theTemplate<Base>::GetThisMessageMap() {                  \
-    using ThisClass [[maybe_unused]] = theTemplate<Base>;                      \
-    using TheBaseClass = baseClass;                                            \
+#define QV_BEGIN_TEMPLATE_MESSAGE_MAP(theTemplate, baseClass)   \
+  template <class Base>                                         \
+  const CMessageMap* theTemplate<Base>::GetMessageMap() const { \
+    return GetThisMessageMap();                                 \
+  }                                                             \
+  template <class Base>                                         \
+  const CMessageMap* theTemplate<Base>::GetThisMessageMap() {   \
+    using ThisClass [[maybe_unused]] = theTemplate<Base>;       \
+    using TheBaseClass = baseClass;                             \
     static const CMessageMapEntry entries[] = {

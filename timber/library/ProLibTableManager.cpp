@@ -13,8 +13,8 @@ namespace {
 
 CProLibTableManager* g_pManager = nullptr;
 
-constexpr UINT kTableDocName = 22301;      // "Egendef"
-constexpr UINT kTableDocTypeName = 22302;  // "Tabell med tverrsnitt"
+constexpr UINT kTableDocName = 22301;       // "Egendef"
+constexpr UINT kTableDocTypeName = 22302;   // "Tabell med tverrsnitt"
 constexpr UINT kStandardTableFile = 22303;  // "\pelmora.tpr"
 constexpr UINT kUserTableFile = 22304;      // "Egendef1.tpr"
 constexpr UINT kAppTitle = 57344;

@@ -70,8 +70,8 @@ constexpr const char* kSystemTableText = "Systemversjonen gjør ikke dette direk
 template <typename F>
 void InAction(CZebDocument& document, UINT name, F edits) {
   CVnUndoList* undo = document.GetUndoList();
-  const BOOL own = undo && undo->GetState() == CVnUndoList::kIdle && !undo->IsSuspended() &&
-                   undo->BeginAction(name);
+  const BOOL own =
+      undo && undo->GetState() == CVnUndoList::kIdle && !undo->IsSuspended() && undo->BeginAction(name);
   edits();
   if (own) undo->EndAction();
 }
@@ -287,7 +287,8 @@ CProLibProfil* CVnProLibProfilDoc::InsertNewProfil(CProLibProfilTabell* list) {
   CProLibProfil* profile = nullptr;
   InAction(*this, kInsertAction, [&] {
     CVnRecord* record = list->GetAt(list->AddTail(nullptr, 0, nullptr));
-    if (record && record->IsKindOf(RUNTIME_CLASS(CProLibProfil))) profile = static_cast<CProLibProfil*>(record);
+    if (record && record->IsKindOf(RUNTIME_CLASS(CProLibProfil)))
+      profile = static_cast<CProLibProfil*>(record);
   });
   if (!profile) return nullptr;
   if (EditProfil(profile)) return profile;
@@ -441,10 +442,12 @@ BOOL CVnProLibProfilDoc::IsTableFile(const std::string& path) {
   const size_t moduleAt = 4 + 1 + magic.size();
   if (got < moduleAt + 4 || head[4] != magic.size()) return FALSE;
   if (std::string(reinterpret_cast<const char*>(head + 5), magic.size()) != magic) return FALSE;
-  const std::uint32_t key = head[0] | (head[1] << 8) | (head[2] << 16) | (static_cast<std::uint32_t>(head[3]) << 24);
+  const std::uint32_t key =
+      head[0] | (head[1] << 8) | (head[2] << 16) | (static_cast<std::uint32_t>(head[3]) << 24);
   const BOOL shortForm = key == static_cast<std::uint32_t>(CVnDocument::kFileKeyBase);
-  const std::uint32_t module = shortForm ? static_cast<std::uint32_t>(head[moduleAt] | (head[moduleAt + 1] << 8))
-                                         : head[moduleAt] | (head[moduleAt + 1] << 8) | (head[moduleAt + 2] << 16) |
-                                               (static_cast<std::uint32_t>(head[moduleAt + 3]) << 24);
+  const std::uint32_t module = shortForm
+                                   ? static_cast<std::uint32_t>(head[moduleAt] | (head[moduleAt + 1] << 8))
+                                   : head[moduleAt] | (head[moduleAt + 1] << 8) | (head[moduleAt + 2] << 16) |
+                                         (static_cast<std::uint32_t>(head[moduleAt + 3]) << 24);
   return module == static_cast<std::uint32_t>(kModule);
 }

@@ -56,7 +56,8 @@ BOOL CVnProfilMDTemplate::GetDocString(std::string& text, DocStringIndex index) 
       text = CProLibTableManager::GetTableDocName();
       return TRUE;
     case filterName:
-      text = m_bAscii ? CProLibTableManager::GetSecondFilterName() : CProLibTableManager::GetTableFilterName();
+      text =
+          m_bAscii ? CProLibTableManager::GetSecondFilterName() : CProLibTableManager::GetTableFilterName();
       return TRUE;
     case filterExt:
       text = m_bAscii ? CProLibTableManager::GetSecondFilterExt() : CProLibTableManager::GetTableFilterExt();
@@ -76,7 +77,8 @@ void CVnProfilMDTemplate::SetDefaultTitle(CDocument* document) {
   if (!document) return;
   std::string name;
   GetDocString(name, docName);
-  document->SetTitle(name.empty() ? LoadString(AFX_IDS_UNTITLED) : name + std::to_string(m_nUntitledCount + 1));
+  document->SetTitle(name.empty() ? LoadString(AFX_IDS_UNTITLED)
+                                  : name + std::to_string(m_nUntitledCount + 1));
 }
 
 void CVnProfilMDTemplate::CloseAllDocuments(BOOL endSession) {

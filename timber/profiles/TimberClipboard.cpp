@@ -22,7 +22,8 @@ const char* CTimberClipboard::GetFormatName(TimberClipFormat format) {
 }
 
 TimberClipFormat CTimberClipboard::FormatOfTable(int tableIndex, BOOL wholeTable) {
-  const BOOL glulam = tableIndex == 3 || tableIndex == 4 || tableIndex == 6 || tableIndex == 7 || tableIndex == 8;
+  const BOOL glulam =
+      tableIndex == 3 || tableIndex == 4 || tableIndex == 6 || tableIndex == 7 || tableIndex == 8;
   if (glulam) return wholeTable ? kClipGlulamTable : kClipGlulamProfil;
   return wholeTable ? kClipSawnTable : kClipSawnProfil;
 }

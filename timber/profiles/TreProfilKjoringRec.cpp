@@ -11,8 +11,8 @@
 #include "timber/library/ProLibProfilTabellHolder.h"
 #include "timber/profiles/TimberClipboard.h"
 #include "timber/profiles/TreProfilGruppeHolder.h"
-#include "timber/profiles/TreProfilTransfer.h"
 #include "timber/profiles/TreProfilTabell.h"
+#include "timber/profiles/TreProfilTransfer.h"
 #include "timber/profiles/_Rekt_Tre_Tabell.h"
 
 IMPLEMENT_SERIAL(CTreProfilKjoringRec, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 520)

@@ -45,9 +45,10 @@ std::vector<std::pair<int, int>> RowLayout() {
 // The fewest bytes a row takes: its count and one value per column.
 std::uint64_t MinRowBytes(const std::vector<std::pair<int, int>>& layout) {
   std::uint64_t bytes = 4;
-  for (const auto& [column, type] : layout) bytes += type == CVnColInfo::kByte || type == CVnColInfo::kString ? 1
-                                                     : type == CVnColInfo::kDouble                             ? 8
-                                                                                                              : 4;
+  for (const auto& [column, type] : layout)
+    bytes += type == CVnColInfo::kByte || type == CVnColInfo::kString ? 1
+             : type == CVnColInfo::kDouble                            ? 8
+                                                                      : 4;
   return bytes;
 }
 
@@ -70,7 +71,8 @@ void CheckRow(CArchive& ar, const std::vector<std::pair<int, int>>& layout) {
         float value = 0.0f;
         ar >> value;
         if (!std::isfinite(value)) Refuse();
-        if ((column == C_Rekt_Tre_Profil::kColHeight || column == C_Rekt_Tre_Profil::kColWidth) && !(value > 0.0f))
+        if ((column == C_Rekt_Tre_Profil::kColHeight || column == C_Rekt_Tre_Profil::kColWidth) &&
+            !(value > 0.0f))
           Refuse();
         break;
       }
@@ -177,7 +179,8 @@ BOOL CTreProfilTransfer::Paste(CProLibProfilKjoringRec* root, TimberClipFormat f
   BOOL pasted = FALSE;
   try {
     if (CProLibProfilTabell* table = root->FindTableListByPath(stream.path)) {
-      if (wholeTable && table->GetRecordCount() > 0) table->DeleteRecordsAt(0, table->GetRecordCount(), 0, nullptr);
+      if (wholeTable && table->GetRecordCount() > 0)
+        table->DeleteRecordsAt(0, table->GetRecordCount(), 0, nullptr);
       CMemFile file(stream.rows.data(), stream.rows.size());
       CArchive ar(&file, CArchive::load);
       for (int i = 0; i < stream.count; ++i) table->ReadProfilFromArchive(ar);

@@ -5,19 +5,19 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnDrawing.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/MessageSink.h"
 #include "timber/TimberRecordTypes.h"
-#include "timber/material/TreMaterVnRec.h"
-#include "framework/data/binding/VnChangeView.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibViewClasses.h"
+#include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TimberClipboard.h"
 #include "timber/profiles/TimberColours.h"
-#include "timber/profiles/TreProfilTransfer.h"
 #include "timber/profiles/TreProfilInfo_REKT.h"
+#include "timber/profiles/TreProfilTransfer.h"
 
 IMPLEMENT_SERIAL(C_Rekt_Tre_Profil, CTreProfil, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(C_Rekt_Tre_Profil)

@@ -4,8 +4,8 @@
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibViewClasses.h"
 #include "timber/profiles/TimberClipboard.h"
-#include "timber/profiles/TreProfilTransfer.h"
 #include "timber/profiles/TreProfilInfo_REKT.h"
+#include "timber/profiles/TreProfilTransfer.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 
 IMPLEMENT_SERIAL(C_Rekt_Tre_Tabell, CTreProfilTabell, VERSIONABLE_SCHEMA | 510)

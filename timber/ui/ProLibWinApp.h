@@ -167,7 +167,8 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
   }
   BOOL PromptForTableFile(std::string& path) override {
     path.clear();
-    return this->DoPromptFileName(path, kOpenTitle, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, m_pTableTemplate);
+    return this->DoPromptFileName(path, kOpenTitle, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE,
+                                  m_pTableTemplate);
   }
   BOOL FileExists(const std::string& path) override { return Base::FileExists(path); }
   void SendHintToDesignDocuments(LPARAM hint, CVnProLibProfilDoc* table) override {

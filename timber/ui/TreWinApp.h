@@ -55,7 +55,8 @@ class CVnTreWinApp : public CVnProLibWinApp<Base>, public CTimberColours {
   // The colour of a role from the program's configured colours.
   COLORREF GetColour(TimberColour role) override {
     if (role < 0 || role >= kTimberColourCount) return 0;
-    const int n = IsSectionProgram() ? CTimberColourTables::kSectionRoles[role] : CTimberColourTables::kBeamRoles[role];
+    const int n =
+        IsSectionProgram() ? CTimberColourTables::kSectionRoles[role] : CTimberColourTables::kBeamRoles[role];
     return this->m_colors.empty() ? GetDefaultColor(n) : this->GetColor(n);
   }
   // Profile tables are the program's own documents.

@@ -5,7 +5,6 @@
 // changed, made again byte for byte by every build.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -40,7 +39,9 @@ class CTimberProgram : public CVnAppContext {
     SetAppContext(this);
   }
   ~CTimberProgram() override { SetAppContext(nullptr); }
-  BOOL IsOwnModule(int module) const override { return module == 14 || module == CVnProLibProfilDoc::kModule; }
+  BOOL IsOwnModule(int module) const override {
+    return module == 14 || module == CVnProLibProfilDoc::kModule;
+  }
 };
 
 // The sizes the table promises, in millimetres: every width with every depth
@@ -131,7 +132,9 @@ TEST_F(StandardTableTest, EveryRowHasTheConstantsOfItsRectangle) {
       const std::string& name = p->GetName();
       const double b = std::atof(name.substr(0, name.find('x')).c_str()) / 1000.0;
       const double h = std::atof(name.substr(name.find('x') + 1).c_str()) / 1000.0;
-      auto near = [](double actual, double expected) { return std::abs(actual - expected) <= 1e-5 * expected; };
+      auto near = [](double actual, double expected) {
+        return std::abs(actual - expected) <= 1e-5 * expected;
+      };
       EXPECT_TRUE(near(p->GetFloat(C_Rekt_Tre_Profil::kColArea), b * h));
       EXPECT_TRUE(near(p->GetFloat(C_Rekt_Tre_Profil::kColIy), b * h * h * h / 12.0));
       EXPECT_TRUE(near(p->GetFloat(C_Rekt_Tre_Profil::kColIz), h * b * b * b / 12.0));
@@ -172,7 +175,8 @@ TEST_F(StandardTableTest, EveryBuildGivesTheSameBytes) {
 
 TEST_F(StandardTableTest, ATableThatIsNoStandardTableIsNotBuilt) {
   const fs::path user = m_dir / "user.sd";
-  std::ofstream(user, std::ios::binary) << "//OPS/NOR/TIM/R/KSAW;   0;\t'48x98';\t\t'';\t'';\t'';\t 0;\t0.098;\t0.048\r\n";
+  std::ofstream(user, std::ios::binary)
+      << "//OPS/NOR/TIM/R/KSAW;   0;\t'48x98';\t\t'';\t'';\t'';\t 0;\t0.098;\t0.048\r\n";
   std::vector<BYTE> bytes;
   std::string error;
   EXPECT_FALSE(CProLibStandardTable::Build(user.string(), bytes, error));
@@ -180,7 +184,8 @@ TEST_F(StandardTableTest, ATableThatIsNoStandardTableIsNotBuilt) {
   EXPECT_FALSE(error.empty());
 
   const fs::path broken = m_dir / "broken.sd";
-  std::ofstream(broken, std::ios::binary) << "//STD/NOR/TIM/R/KSAW;   0;\t'48x98';\t\t'';\t'';\t'';\t 0;\tx;\t0.048\r\n";
+  std::ofstream(broken, std::ios::binary)
+      << "//STD/NOR/TIM/R/KSAW;   0;\t'48x98';\t\t'';\t'';\t'';\t 0;\tx;\t0.048\r\n";
   EXPECT_FALSE(CProLibStandardTable::Build(broken.string(), bytes, error));
   EXPECT_NE(error.find('1'), std::string::npos) << "names the line: " << error;
   EXPECT_TRUE(m_sink.m_texts.empty()) << "the build's messages are its own";
@@ -189,8 +194,8 @@ TEST_F(StandardTableTest, ATableThatIsNoStandardTableIsNotBuilt) {
 TEST(StandardTableStamps, TheHeaderTimesAreReplacedInPlace) {
   // Key, magic line (3 bytes), module, code, language, created, "AB", saved,
   // "AB", contents.
-  std::vector<BYTE> bytes = {1, 2, 3, 4, 3, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                             9, 9, 9, 9, 2, 'A', 'B', 8, 8, 8, 8, 2, 'A', 'B', 0};
+  std::vector<BYTE> bytes = {1, 2, 3, 4, 3, 'a', 'b', 'c', 0,   0, 0, 0, 0, 0, 0,   0,   0, 0,
+                             0, 0, 9, 9, 9, 9,   2,   'A', 'B', 8, 8, 8, 8, 2, 'A', 'B', 0};
   ASSERT_TRUE(CProLibStandardTable::StampHeaderTimes(bytes, 0x01020304));
   const std::vector<BYTE> created(bytes.begin() + 20, bytes.begin() + 24);
   const std::vector<BYTE> saved(bytes.begin() + 27, bytes.begin() + 31);

@@ -5,7 +5,6 @@
 // the input dialog) are answered by the test.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

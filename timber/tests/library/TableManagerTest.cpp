@@ -8,7 +8,6 @@
 // boxes are answered by the test.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -118,9 +117,7 @@ class CFakeProgram : public CProLibTableHost {
   void SendHintToDesignDocuments(LPARAM hint, CVnProLibProfilDoc* table) override {
     m_log.push_back("hint " + std::to_string(hint) + " " + table->GetPathName());
   }
-  void SetTableFramesVisible(CVnProLibProfilDoc* table, BOOL hide) override {
-    m_hidden[table] = hide;
-  }
+  void SetTableFramesVisible(CVnProLibProfilDoc* table, BOOL hide) override { m_hidden[table] = hide; }
   void RestoreMainDocFrame(CDocument*) override { m_log.push_back("restore"); }
   void RefreshWindowMenu() override {}
   std::string GetStandardTableDirectory() override { return kProgramDir; }
@@ -224,7 +221,14 @@ TEST_F(TableManagerTest, ProfilesOfADesignAreLookedForInTheRecentThenTheUsersTab
   const std::vector<SearchCase> cases = {
       // The design needs kRecent in every case.
       {"recent user table", {{kRecent, 1}}, kRecent, {}, {}, TRUE, {}, {kRecent}},
-      {"Egendef1.tpr of the user's data folder", {{kEgendef, 1}}, "", {IDNO}, {}, FALSE, {22402, 22403}, {kEgendef}},
+      {"Egendef1.tpr of the user's data folder",
+       {{kEgendef, 1}},
+       "",
+       {IDNO},
+       {},
+       FALSE,
+       {22402, 22403},
+       {kEgendef}},
       {"recent gone, no search", {}, kRecent, {IDNO}, {}, FALSE, {22402, 22403}, {}},
       {"search finds it", {{kRecent, 1}}, "", {IDYES}, {kRecent}, TRUE, {22402}, {kRecent}},
       {"search cancelled", {}, "", {IDYES}, {""}, FALSE, {22402, 22403}, {}},

@@ -113,7 +113,8 @@ TEST_F(TableTransferTest, CopiedTablesAndProfilesCarryTheirPathAndOneRowPerProfi
 }
 
 TEST_F(TableTransferTest, AWholeTableReplacesTheRowsInOneUndoAction) {
-  const std::vector<BYTE> bytes = Write([&](CArchive& ar) { CTreProfilTransfer::WriteTable(ar, m_sourceTable); });
+  const std::vector<BYTE> bytes =
+      Write([&](CArchive& ar) { CTreProfilTransfer::WriteTable(ar, m_sourceTable); });
   const int actions = m_target.GetUndoList()->GetUndoCount();
   ASSERT_TRUE(CTreProfilTransfer::Paste(m_target.Root(), kClipSawnTable, bytes));
   // The standard path is filed under the user table's own prefix.
@@ -137,11 +138,13 @@ TEST_F(TableTransferTest, ASingleProfileIsAppended) {
 
 TEST_F(TableTransferTest, AMissingTableIsMadeWithItsGroup) {
   CTableTestDocument empty;
-  const std::vector<BYTE> bytes = Write([&](CArchive& ar) { CTreProfilTransfer::WriteTable(ar, m_sourceTable); });
+  const std::vector<BYTE> bytes =
+      Write([&](CArchive& ar) { CTreProfilTransfer::WriteTable(ar, m_sourceTable); });
   ASSERT_TRUE(CTreProfilTransfer::Paste(empty.Root(), kClipSawnTable, bytes));
   CVnRecordList* groups = empty.Root()->GetGroups();
   ASSERT_EQ(groups->GetRecordCount(), 1);
-  EXPECT_EQ(static_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(0))->GetGroupPath(), "//OPS/NOR/TIM/R");
+  EXPECT_EQ(static_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(0))->GetGroupPath(),
+            "//OPS/NOR/TIM/R");
   CProLibProfilTabell* table = empty.Root()->FindTableListByPath("//OPS/NOR/TIM/R/KSAW");
   EXPECT_EQ(Names(table), (std::vector<std::string>{"48x198", "73x223"}));
   EXPECT_EQ(table->GetTableIndex(), 0);
@@ -151,8 +154,10 @@ TEST_F(TableTransferTest, AMissingTableIsMadeWithItsGroup) {
 }
 
 TEST_F(TableTransferTest, DamagedOrForeignStreamsChangeNothing) {
-  const std::vector<BYTE> table = Write([&](CArchive& ar) { CTreProfilTransfer::WriteTable(ar, m_sourceTable); });
-  const std::vector<BYTE> profile = Write([&](CArchive& ar) { CTreProfilTransfer::WriteProfil(ar, m_second); });
+  const std::vector<BYTE> table =
+      Write([&](CArchive& ar) { CTreProfilTransfer::WriteTable(ar, m_sourceTable); });
+  const std::vector<BYTE> profile =
+      Write([&](CArchive& ar) { CTreProfilTransfer::WriteProfil(ar, m_second); });
   const size_t countAt = 1 + std::string("//STD/NOR/TIM/R/KSAW").size();
   const size_t firstRow = countAt + 4;
   // Offsets in the first row: its count, then the columns in stream order
@@ -175,9 +180,11 @@ TEST_F(TableTransferTest, DamagedOrForeignStreamsChangeNothing) {
   };
   std::vector<Case> cases;
   for (size_t n = 0; n < table.size(); ++n)
-    cases.push_back({"table cut at " + std::to_string(n), kClipSawnTable, {table.begin(), table.begin() + n}});
+    cases.push_back(
+        {"table cut at " + std::to_string(n), kClipSawnTable, {table.begin(), table.begin() + n}});
   for (size_t n = 0; n < profile.size(); ++n)
-    cases.push_back({"profile cut at " + std::to_string(n), kClipSawnProfil, {profile.begin(), profile.begin() + n}});
+    cases.push_back(
+        {"profile cut at " + std::to_string(n), kClipSawnProfil, {profile.begin(), profile.begin() + n}});
   std::vector<BYTE> huge = table;
   Put32(huge, countAt, 0x7FFFFFFF);
   cases.push_back({"a count the bytes cannot hold", kClipSawnTable, huge});

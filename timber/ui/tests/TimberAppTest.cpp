@@ -42,8 +42,8 @@ class CTimberTestApp : public CVnTreWinApp<CZebWinApp> {
  public:
   explicit CTimberTestApp(int colours = 16) : CVnTreWinApp<CZebWinApp>(14, 1, 4) {
     m_nColorCount = colours;
-    AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(123, RUNTIME_CLASS(CVnProLibProfilDoc), nullptr,
-                                                           nullptr));
+    AddTableTemplate(
+        std::make_unique<CVnProfilMDTemplate>(123, RUNTIME_CLASS(CVnProLibProfilDoc), nullptr, nullptr));
   }
   ~CTimberTestApp() override { CloseAllDocuments(TRUE); }
   int DoMessageBox(const std::string& prompt, UINT type, UINT) override {
@@ -105,7 +105,7 @@ TEST_F(TimberAppTest, DefaultColoursAndSectionColoursOfBothPrograms) {
   // colours are.
   CTimberTestApp beam(29);
   const std::vector<std::pair<int, COLORREF>> beamColours = {
-      {0, 0xC0C0C0}, {4, 0x808080}, {6, 0x0000FF}, {11, 0x800080}, {15, 0x004080}, {17, 0xFF0000},
+      {0, 0xC0C0C0},  {4, 0x808080},  {6, 0x0000FF},  {11, 0x800080}, {15, 0x004080}, {17, 0xFF0000},
       {19, 0x8080FF}, {24, 0x80FFFF}, {26, 0x80FFFF}, {27, 0xC0C0C0}, {28, 0x000000}, {29, 0}};
   for (const auto& [n, colour] : beamColours) EXPECT_EQ(beam.GetDefaultColor(n), colour) << n;
   EXPECT_EQ(beam.GetColour(kColourSectionFill), 0x80FFFFu);     // 26 "Tre"
@@ -191,7 +191,8 @@ TEST_F(TimberAppTest, ATableFileGivenToTheProgramOpensAsATable) {
   EXPECT_EQ(table->GetDocTemplate(), app.GetTableTemplate());
   EXPECT_EQ(table->GetTableRoot()->GetTableKind(), 0);
   EXPECT_TRUE(app.messages.empty());
-  EXPECT_EQ(app.GetTableManager().GetFirstRecentStandardTable(), fs::path(QV_STANDARD_TABLE).lexically_normal())
+  EXPECT_EQ(app.GetTableManager().GetFirstRecentStandardTable(),
+            fs::path(QV_STANDARD_TABLE).lexically_normal())
       << "a standard table opened is the recent standard table";
   // Given again, the open table is the one.
   EXPECT_EQ(app.OpenDocumentFile(QV_STANDARD_TABLE), document);
@@ -234,9 +235,10 @@ TEST_F(TimberAppTest, TimberChecksProblemsHaveTheirMessages) {
     DWORD flag;
     int index;
     int id;
-  } cases[] = {{1, 0, 22417}, {2, 0, 22413}, {4, 0, 22414}, {8, 0, 22415}, {16, 0, 22416},
-               {32, 0, 22418}, {8, 1, 0},    {64, 0, 0},    {0, 0, 0}};
-  for (const auto& c : cases) EXPECT_EQ(document.GetMessageId(c.flag, c.index), c.id) << c.flag << "/" << c.index;
+  } cases[] = {{1, 0, 22417},  {2, 0, 22413}, {4, 0, 22414}, {8, 0, 22415}, {16, 0, 22416},
+               {32, 0, 22418}, {8, 1, 0},     {64, 0, 0},    {0, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(document.GetMessageId(c.flag, c.index), c.id) << c.flag << "/" << c.index;
   EXPECT_NE(LoadString(22418), "") << "the zero-length problem has its text";
   EXPECT_FALSE(document.CheckUsedProfiles());
 }

@@ -25,24 +25,30 @@ const CMessageMapEntry* CCmdTarget::FindMessageEntry(UINT message) const {
   return nullptr;
 }
 
-BOOL CCmdTarget::OnReflectedNotification(UINT message, UINT code, NMHDR* pNMHDR, LRESULT* pResult) {
+BOOL CCmdTarget::OnReflectedCommand(UINT code) {
   for (const CMessageMap* map = GetMessageMap(); map;
        map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const CMessageMapEntry* e = map->lpEntries; e->nMessage != 0; ++e) {
-      if (e->nMessage != message || e->nCode != code) continue;
-      switch (e->kind) {
-        case QvHandlerKind::kCommand:
-          e->handler.command(this);
-          return TRUE;
-        case QvHandlerKind::kCommandEx:
-          return e->handler.commandEx(this, 0);
-        case QvHandlerKind::kNotify: {
-          LRESULT ignored = 0;
-          e->handler.notify(this, pNMHDR, pResult ? pResult : &ignored);
-          return TRUE;
-        }
-        default:
-          break;
+      if (e->nMessage != OCM_COMMAND || e->nCode != code) continue;
+      if (e->kind == QvHandlerKind::kCommand) {
+        e->handler.command(this);
+        return TRUE;
+      }
+      if (e->kind == QvHandlerKind::kCommandEx) return e->handler.commandEx(this, 0);
+    }
+  }
+  return FALSE;
+}
+
+BOOL CCmdTarget::ReflectNotify(NMHDR* pNMHDR, LRESULT* pResult) {
+  if (!pNMHDR) return FALSE;
+  const UINT code = LOWORD(pNMHDR->code);
+  for (const CMessageMap* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const CMessageMapEntry* e = map->lpEntries; e->nMessage != 0; ++e) {
+      if (e->nMessage == WM_REFLECT_NOTIFY && e->nCode == code && e->kind == QvHandlerKind::kNotify) {
+        e->handler.notify(this, pNMHDR, pResult);
+        return TRUE;
       }
     }
   }

@@ -23,13 +23,13 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 // Button notifications.
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT BN_DOUBLECLICKED = 5;
-// Notifications reflected to the control that sent them: a parent that gets
-// WM_COMMAND or WM_NOTIFY from a child control first offers it to the child's
-// ON_CONTROL_REFLECT / ON_NOTIFY_REFLECT entries; a handled notification goes
-// no further (ON_CONTROL_REFLECT_EX: only when its handler answers TRUE).
+// Control notifications reflected to the control that sent them: a parent
+// that gets WM_COMMAND from a child control first offers it to the child's
+// ON_CONTROL_REFLECT entries; a handled notification goes no further
+// (ON_CONTROL_REFLECT_EX: only when its handler answers TRUE). WM_NOTIFY is
+// reflected to ON_NOTIFY_REFLECT entries alike (below).
 inline constexpr UINT OCM_BASE = 0xBC00;
 inline constexpr UINT OCM_COMMAND = OCM_BASE + 0x0111;
-inline constexpr UINT OCM_NOTIFY = OCM_BASE + 0x004E;
 
 // The handler an entry calls, in one of the signatures below.
 enum class QvHandlerKind : int {
@@ -91,9 +91,12 @@ class CCmdTarget : public CObject {
 
   // The ON_MESSAGE entry for a window message, searched along the base maps.
   const CMessageMapEntry* FindMessageEntry(UINT message) const;
-  // Runs the reflected entry (OCM_COMMAND or OCM_NOTIFY) of a notification
-  // code; TRUE when one handled it.
-  BOOL OnReflectedNotification(UINT message, UINT code, NMHDR* pNMHDR, LRESULT* pResult);
+  // Runs the ON_CONTROL_REFLECT(_EX) entry of a control notification code;
+  // TRUE when one handled it.
+  BOOL OnReflectedCommand(UINT code);
+  // Calls the ON_NOTIFY_REFLECT handler of the notification; FALSE when the
+  // object has none.
+  BOOL ReflectNotify(NMHDR* pNMHDR, LRESULT* pResult);
 
  protected:
   static const CMessageMap* GetThisMessageMap();
@@ -153,9 +156,6 @@ class CCmdTarget : public CObject {
 #define ON_CONTROL_REFLECT_EX(code, memberFxn)                                       \
   QV_CMD_ENTRY(OCM_COMMAND, code, 0, 0xFFFFFFFF, QvHandlerKind::kCommandEx, commandEx, \
                [](CCmdTarget* t, UINT) -> BOOL { return static_cast<ThisClass*>(t)->memberFxn(); })
-#define ON_NOTIFY_REFLECT(code, memberFxn)                                                          \
-  QV_CMD_ENTRY(OCM_NOTIFY, static_cast<WORD>(code), 0, 0xFFFFFFFF, QvHandlerKind::kNotify, notify, \
-               [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })
 #define ON_NOTIFY(code, id, memberFxn)                                                     \
   QV_CMD_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, id, QvHandlerKind::kNotify, notify, \
                [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })
@@ -163,6 +163,11 @@ class CCmdTarget : public CObject {
   QV_CMD_ENTRY(                                                                                 \
       WM_NOTIFY, static_cast<WORD>(code), id, idLast, QvHandlerKind::kNotifyRange, notifyRange, \
       [](CCmdTarget* t, UINT n, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(n, h, r); })
+// A notification the control sends to its parent, handled by the control
+// itself (the parent reflects it back before its own handlers see it).
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                       \
+  QV_CMD_ENTRY(WM_REFLECT_NOTIFY, static_cast<WORD>(code), 0, 0, QvHandlerKind::kNotify, notify, \
+               [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })
 #define ON_MESSAGE(msg, memberFxn)                                   \
   QV_CMD_ENTRY(msg, 0, 0, 0, QvHandlerKind::kMessage, message,       \
                [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {    \

@@ -15,6 +15,7 @@
 // code without windows, and runs with the C numeric locale: numbers are
 // localised by the program's own country settings only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,11 +33,6 @@ class CWnd;
 namespace qv {
 class AppImpl;
 }
-
-// Help requests.
-inline constexpr UINT HELP_CONTEXT = 0x0001;
-inline constexpr UINT HELP_PARTIALKEY = 0x0105;
-inline constexpr UINT HELP_FINDER = 0x000B;
 
 class CWinApp : public CCmdTarget {
   DECLARE_DYNAMIC(CWinApp)
@@ -81,8 +77,19 @@ class CWinApp : public CCmdTarget {
   // Platform code: a message or input arrived, so idle processing starts anew.
   void NoteActivityForIdle();
 
-  // Shows a message box for the program (the message sink calls it).
+  // Shows a message box for the program (the message sink calls it); while
+  // it is up, the prompt's help context is the box's string id + 0x30000.
   virtual int DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt);
+
+  // Help (HelpViewer.h) from the program's help file (m_pszHelpFilePath).
+  virtual BOOL WinHelp(std::uintptr_t dwData, UINT nCmd = 0x0001);
+  // F1: the prompt's help while a message box with a string id is up;
+  // otherwise the focused window and its parents are asked in turn
+  // (WM_COMMANDHELP, a nonzero answer when a window gave its help); when
+  // none answers, the contents of the program's help.
+  virtual void OnHelp();
+  // The help context of the message box that is up (0: none).
+  DWORD m_dwPromptContext = 0;
 
   // The program's files and settings.
   std::string m_strModuleFileName;  // the full path of the program file
@@ -109,13 +116,6 @@ class CWinApp : public CCmdTarget {
   // The open or save dialog of the templates' filters; FALSE when cancelled.
   virtual BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                 CDocTemplate* pTemplate);
-
-  // A help request (HELP_CONTEXT with a context number, HELP_FINDER,
-  // HELP_PARTIALKEY): the platform has no help viewer of its own; the base
-  // keeps the last request for the help view that answers it.
-  virtual void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
-  DWORD m_dwLastHelpData = 0;
-  UINT m_nLastHelpCommand = 0;
 
   // The platform's handling of the standard application commands; the
   // program's message map binds them to their ids.

@@ -426,6 +426,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
   }
   if (message == WM_NOTIFY) {
+    // The control that sent it may handle it itself (reflection).
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (CWnd* from = hdr ? FromHandle(hdr->hwndFrom) : nullptr; from && from != this) {
+      *pResult = 0;
+      if (from->ReflectNotify(hdr, pResult)) return TRUE;
+    }
     return OnNotify(wParam, lParam, pResult);
   }
   if (const CMessageMapEntry* e = FindMessageEntry(message)) {
@@ -553,7 +559,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   int code = HIWORD(wParam);
   // A control's notification goes to the control itself first.
   if (CWnd* control = FromHandle(reinterpret_cast<HWND>(lParam)); control && control != this) {
-    if (control->OnReflectedNotification(OCM_COMMAND, static_cast<UINT>(code), nullptr, nullptr)) return TRUE;
+    if (control->OnReflectedCommand(static_cast<UINT>(code))) return TRUE;
   }
   return OnCmdMsg(id, code, nullptr, nullptr);
 }
@@ -562,9 +568,6 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   auto* hdr = reinterpret_cast<NMHDR*>(lParam);
   if (!hdr) return FALSE;
   *pResult = 0;
-  if (CWnd* control = FromHandle(hdr->hwndFrom); control && control != this) {
-    if (control->OnReflectedNotification(OCM_NOTIFY, static_cast<WORD>(hdr->code), hdr, pResult)) return TRUE;
-  }
   CNotifyExtra extra{hdr, pResult};
   return OnCmdMsg(static_cast<UINT>(hdr->idFrom), MAKELONG(static_cast<WORD>(hdr->code), WM_NOTIFY), &extra,
                   nullptr);

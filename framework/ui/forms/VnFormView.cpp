@@ -8,6 +8,7 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CVnFormView, CFormView)
@@ -169,7 +170,7 @@ LRESULT CVnFormView::OnHelpHitTest(WPARAM, LPARAM) { return m_nHelpId; }
 
 LRESULT CVnFormView::OnCommandHelp(WPARAM, LPARAM) {
   if (m_nHelpId == 0) return FALSE;
-  if (CWinApp* app = AfxGetApp()) app->WinHelp(static_cast<DWORD>(m_nHelpId), HELP_CONTEXT);
+  if (CWinApp* app = AfxGetApp()) app->WinHelp(static_cast<std::uintptr_t>(m_nHelpId), HELP_CONTEXT);
   return TRUE;
 }
 

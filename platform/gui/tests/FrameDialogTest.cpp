@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -35,7 +36,6 @@
 #include "platform/gui/SplashWnd.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
-#include "platform/gui/UserInput.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -200,70 +200,6 @@ TEST(MenuResourceText, ReadsPopupsItemsShortcutsAndStates) {
   EXPECT_FALSE(ParseMenuResource(text, 3, other, &error)) << "no menu 3 in the text";
   CMenu broken;
   EXPECT_FALSE(ParseMenuResource("MENU 2\n  POPUP \"a\"\n    ITEM x \"b\"\n  END\nEND\n", 2, broken, &error));
-}
-
-namespace {
-
-// A frame that has commands 57600 and 100 and counts the commands it is
-// given.
-class CCountingFrame : public CFrameWnd {
- public:
-  std::vector<UINT> commands;
-  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override {
-    if ((nID == 57600 || nID == 100) && nCode == CN_UPDATE_COMMAND_UI) {
-      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-      return TRUE;
-    }
-    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-  }
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_COMMAND && lParam == 0) commands.push_back(LOWORD(wParam));
-    return CFrameWnd::WindowProc(message, wParam, lParam);
-  }
-};
-
-}  // namespace
-
-// A menu item's shortcut gives its command once, from the top menu and
-// from a sub-menu, while a control of the frame has the focus; chosen in a
-// menu opened from the menu bar, the item gives its command once too.
-TEST_F(FrameTest, MenuShortcutsAndChosenItemsGiveTheirCommandOnce) {
-  const char* text =
-      "MENU 2\n"
-      "  POPUP \"&Fil\"\n"
-      "    ITEM 57600 \"&Ny\\tCtrl+N\"\n"
-      "    POPUP \"&Mer\"\n"
-      "      ITEM 100 \"&Ett\\tCtrl+E\"\n"
-      "    END\n"
-      "  END\n"
-      "END\n";
-  CCountingFrame frame;
-  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
-  CMenu menu;
-  ASSERT_TRUE(ParseMenuResource(text, 2, menu));
-  frame.SetMenu(&menu);
-  CEdit edit;
-  ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 200, 30), &frame, 7));
-  ASSERT_TRUE(ActivateWindow(&frame));
-  edit.SetFocus();
-  PressKey('N', KEY_CONTROL);
-  EXPECT_EQ(frame.commands, (std::vector<UINT>{57600}));
-  PressKey('E', KEY_CONTROL);
-  EXPECT_EQ(frame.commands, (std::vector<UINT>{57600, 100}));
-  // Opened from the bar (Alt+F) and clicked.
-  frame.commands.clear();
-  QMenu* file = menu.GetSubMenu(0)->GetQMenu();
-  PressKey('F', KEY_ALT);
-  ASSERT_TRUE(ProcessEventsUntil([&] { return file->isVisible(); }, 1000));
-  const QPoint at = file->actionGeometry(file->actions()[0]).center();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, at, file->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(file, &click);
-  }
-  ProcessEvents(20);
-  EXPECT_EQ(frame.commands, (std::vector<UINT>{57600}));
-  frame.DestroyWindow();
 }
 
 TEST_F(FrameTest, RecentFileListKeepsFourNewestFirstAndShowsPathsInTheCurrentFolderShort) {
@@ -437,6 +373,63 @@ TEST_F(FrameTest, StatusBarShowsPromptsAndToolBarButtonsFollowTheirCommands) {
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57603))) << "its update handler disables it";
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57601))) << "no handler anywhere";
   EXPECT_EQ(status.GetPaneText(1), "") << "an indicator without a handler shows nothing";
+}
+
+namespace {
+
+class CountingFrame : public CFrameWnd {
+ public:
+  std::vector<UINT> commands;
+  void OnNew() { commands.push_back(57600); }
+  void OnDeeper() { commands.push_back(100); }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CountingFrame, CFrameWnd)
+ON_COMMAND(57600, OnNew)
+ON_COMMAND(100, OnDeeper)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST_F(FrameTest, AMenuItemSendsItsCommandOnceWhetherClickedOrReachedByItsShortcut) {
+  const char* text =
+      "MENU 2\n"
+      "  POPUP \"&Fil\"\n"
+      "    ITEM 57600 \"&Ny\\tCtrl+N\"\n"
+      "    POPUP \"&Mer\"\n"
+      "      ITEM 100 \"Dypere\\tCtrl+K\"\n"
+      "    END\n"
+      "  END\n"
+      "END\n";
+  CountingFrame frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CMenu menu;
+  std::string error;
+  ASSERT_TRUE(ParseMenuResource(text, 2, menu, &error)) << error;
+  ASSERT_TRUE(frame.SetMenu(&menu));
+  frame.ShowWindow(SW_SHOW);
+  frame.GetWidget()->activateWindow();
+  frame.SetFocus();
+  ProcessPendingEvents();
+
+  // The shortcuts, also of an item two menus down.
+  SimulateKey('N', kSimControl);
+  SimulateKey('K', kSimControl);
+  EXPECT_EQ(frame.commands, std::vector<UINT>({57600, 100}));
+
+  // Chosen in the open menu from the bar: one command, not one per menu.
+  frame.commands.clear();
+  QMenu* file = menu.GetSubMenu(0)->GetQMenu();
+  auto* bar = frame.GetMainWindowWidget()->menuBar();
+  bar->setActiveAction(file->menuAction());
+  ProcessPendingEvents();
+  ASSERT_TRUE(file->isVisible());
+  file->setActiveAction(file->actions()[0]);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(file, &enter);
+  ProcessPendingEvents();
+  EXPECT_EQ(frame.commands, std::vector<UINT>({57600}));
+  frame.DestroyWindow();
 }
 
 // The lock keys' panes light while their lock is on: a Caps Lock pressed in

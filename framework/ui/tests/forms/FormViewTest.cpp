@@ -23,6 +23,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/UserInput.h"
@@ -182,11 +183,18 @@ TEST_F(FormViewTest, DocumentHintsBecomeTheFrameworksMessages) {
   m_view->OnUpdate(nullptr, VNM_SETMODIFIED, nullptr);
   EXPECT_EQ(m_view->SendMessage(VNM_ISMODIFIED), 1);
   // F1 asks the application's help for the view's context.
-  CWinApp app("Skjematest");
+  struct CHelpNotingApp : CWinApp {
+    CHelpNotingApp() : CWinApp("Skjematest") {}
+    std::vector<std::pair<std::uintptr_t, UINT>> asked;
+    BOOL WinHelp(std::uintptr_t dwData, UINT nCmd) override {
+      asked.emplace_back(dwData, nCmd);
+      return TRUE;
+    }
+  } app;
   EXPECT_EQ(m_view->SendMessage(WM_HELPHITTEST), static_cast<LRESULT>(kEveryControlForm) + 0x20000);
   EXPECT_EQ(m_view->SendMessage(WM_COMMANDHELP), TRUE);
-  EXPECT_EQ(app.m_dwLastHelpData, kEveryControlForm + 0x20000u);
-  EXPECT_EQ(app.m_nLastHelpCommand, HELP_CONTEXT);
+  using Request = std::pair<std::uintptr_t, UINT>;
+  EXPECT_EQ(app.asked, (std::vector<Request>{{kEveryControlForm + 0x20000u, HELP_CONTEXT}}));
 }
 
 namespace {

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+#include <vector>
+
 #include "framework/data/VnMessages.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/ComboEdit.h"
 #include "framework/ui/controls/DropComboBox.h"
@@ -43,6 +48,11 @@ class CTestAlfaView : public CZebAlfaFormView {
   void BindControls() override {
     ++bound;
     m_formData.BindSpreadInfo(101, s_pInfo, kFcFree);
+  }
+  // (form id, control id, sub id) of every help request.
+  std::vector<std::tuple<int, int, int>> helpShown;
+  void ShowHelpInfo(CTegneInfo*, int nFormId, int, int nControlId, int nSubId) override {
+    helpShown.emplace_back(nFormId, nControlId, nSubId);
   }
 };
 
@@ -195,6 +205,23 @@ TEST_F(FormViewTest, DocumentHintsBecomeTheFrameworksMessages) {
   EXPECT_EQ(m_view->SendMessage(WM_COMMANDHELP), TRUE);
   using Request = std::pair<std::uintptr_t, UINT>;
   EXPECT_EQ(app.asked, (std::vector<Request>{{kEveryControlForm + 0x20000u, HELP_CONTEXT}}));
+}
+
+// A control that takes the focus shows its help: the view's form and the
+// control's id; the edit of a combo box counts as its combo box.
+TEST_F(FormViewTest, TheFocusedControlsHelpIsShown) {
+  m_view->SetHelpSource(std::make_shared<CTegneInfo>());
+  m_view->GetDlgItem(104)->SetFocus();
+  m_view->helpShown.clear();
+  for (int id : {101, 106, 105, 109, 114}) m_view->GetDlgItem(id)->SetFocus();
+  using Shown = std::tuple<int, int, int>;
+  const int form = static_cast<int>(kEveryControlForm);
+  EXPECT_EQ(m_view->helpShown, (std::vector<Shown>{{form, 101, 101},
+                                                   {form, 106, 106},
+                                                   {form, 105, 105},
+                                                   {form, 109, 109},
+                                                   {form, 114, 114}}));
+  m_view->SetHelpSource(nullptr);
 }
 
 namespace {

@@ -42,7 +42,10 @@ DWORD CLodvBerRec::Run(int) {
 
   DWORD result = flags & kStaticsDone;
   if (m_bStatics) {
-    if (!root->SolveStatics()) return 0;
+    root->SetDeflectionsFollow(m_bDeflections && hasSls);
+    const BOOL solved = root->SolveStatics();
+    if (!solved) root->SetDeflectionsFollow(FALSE);
+    if (!solved) return 0;
     if (!hasUls) root->ShowMessage(kNoUltimateCombination, MB_OK | MB_ICONWARNING);
     result = kStaticsDone;
   }

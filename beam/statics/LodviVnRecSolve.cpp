@@ -5,20 +5,25 @@
 // the deflections integrate the curvature along each span.
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/VnMatrise.h"
+#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteOpplElem.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/SectionReferenceOrder.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnEndKreftRec.h"
+#include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
@@ -42,6 +47,21 @@ void ForEach(CVnRecordList* list, Op op) {
   for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
     if (auto* record = dynamic_cast<T*>(list->GetNext(p))) op(record);
   }
+}
+
+// The operation on every span, then every node, in list order; FALSE at the
+// first that fails.
+template <typename SpanOp, typename NodeOp>
+BOOL SpansThenNodes(CVnRecordList* spans, CVnRecordList* nodes, SpanOp spanOp, NodeOp nodeOp) {
+  for (POSITION p = spans ? spans->GetHeadPosition() : nullptr; p;) {
+    auto* span = dynamic_cast<CStavVnElem*>(spans->GetNext(p));
+    if (span && !spanOp(span)) return FALSE;
+  }
+  for (POSITION p = nodes ? nodes->GetHeadPosition() : nullptr; p;) {
+    auto* node = dynamic_cast<CKnuteVnElem*>(nodes->GetNext(p));
+    if (node && !nodeOp(node)) return FALSE;
+  }
+  return TRUE;
 }
 
 int StartCode(int codes) { return codes & 0xFF; }
@@ -179,6 +199,7 @@ BOOL CLodviVnRec::SolveStatics() {
   CVnUndoSuspend noUndo(UndoListOf(this));
 
   // Nothing of an earlier solution is read.
+  m_pReferenceOrder->Forget();
   EmptyWorkingCombinations();
   GenerateSectionPoints();
   ResetNodeLoadCaseResults();
@@ -199,7 +220,9 @@ BOOL CLodviVnRec::SolveStatics() {
   result = FormCombinations(result, activeSpans, n, inverse);
   ResetExtremes();
   result = result && UpdateExtremes();
-  return UpdateSpanSummaries() && result;
+  result = UpdateSpanSummaries() && result;
+  if (!result || !m_bDeflectionsFollow) m_pReferenceOrder->Settle();
+  return result;
 }
 
 void CLodviVnRec::EmptyWorkingCombinations() {
@@ -208,7 +231,18 @@ void CLodviVnRec::EmptyWorkingCombinations() {
 }
 
 void CLodviVnRec::GenerateSectionPoints() {
-  ForEach<CStavVnElem>(m_pBars, [](CStavVnElem* span) { span->GenerateSections(0.0); });
+  bool kept = false;
+  std::vector<CVnTverrElem*> sections;
+  ForEach<CStavVnElem>(m_pBars, [&](CStavVnElem* span) {
+    span->GenerateSections(0.0);
+    kept = kept || span->WereSectionsKept();
+    const std::vector<CVnTverrElem*>& made = span->GetGeneratedSections();
+    sections.insert(sections.end(), made.begin(), made.end());
+  });
+  if (kept)
+    m_pReferenceOrder->Arrange(sections, m_bDeflectionsFollow != FALSE);
+  else
+    m_pReferenceOrder->Forget();
 }
 
 // Of a load case's results only the nodes' records are reset here. The
@@ -224,9 +258,13 @@ void CLodviVnRec::ResetNodeLoadCaseResults() {
   });
 }
 
+// Every calculated combination resets its records again when it is formed
+// from its rows (FormCombinations), with nothing read in between: here only
+// those that are not calculated.
 void CLodviVnRec::ResetCombinationRecords() {
-  ForEach<CVnRecord>(m_pCombinations,
-                     [this](CVnRecord* combination) { ResetCombinationResults(combination, -1); });
+  ForEach<CKombVnRec>(m_pCombinations, [this](CKombVnRec* combination) {
+    if (combination->GetType() == CKombVnRec::kNotCalculated) ResetCombinationResults(combination, -1);
+  });
 }
 
 int CLodviVnRec::CountActiveNodes() {
@@ -298,10 +336,43 @@ BOOL CLodviVnRec::FormCombinations(BOOL result, int activeSpans, int n, const CV
   ForEach<CKombVnRec>(m_pCombinations, [&](CKombVnRec* combination) {
     if (combination->GetType() == CKombVnRec::kNotCalculated) return;
     result = AddSpanWiseTerms(combination, result, activeSpans, n, inverse);
-    if (!combination->CombineRows(0)) result = FALSE;
+    if (!CombineRowsAtOnce(combination)) result = FALSE;
     ReleaseWorkingCombinations();
   });
   return result;
+}
+
+BOOL CLodviVnRec::CombineRowsAtOnce(CKombVnRec* combination) {
+  // A combination of its own kind may form itself otherwise.
+  if (typeid(*combination) != typeid(CKombKBRec) && typeid(*combination) != typeid(CKombVnRec))
+    return combination->CombineRows(0);
+  // The rows as the combination enters them: a span-wise row whose load case
+  // has a working combination enters that one.
+  std::vector<CCombinationTerm> terms;
+  ForEach<CEnkKombVnRec>(combination->GetRows(), [&](CEnkKombVnRec* row) {
+    double factor = 0.0;
+    int criterion = 0;
+    CVnRecord* loadCase = row->GetRow(factor, criterion);
+    CVnRecord* working = loadCase && criterion == CEnkKombVnRec::kVariableBySpan
+                             ? loadCase->GetPointer(CLastVnRec::kColCombination)
+                             : nullptr;
+    terms.push_back(
+        {row, CCombinationRowValues::FromRow(row), working ? working : loadCase, working != nullptr});
+  });
+  // Every record the rows need, found before anything changes; where one is
+  // missing, the row by row operations fail as they would.
+  std::vector<CVnRecord*> records;
+  if (!SpansThenNodes(
+          m_pBars, m_pNodes,
+          [&](CStavVnElem* span) { return span->ResolveTerms(combination, terms, records); },
+          [&](CKnuteVnElem* node) { return node->ResolveTerms(combination, terms, records); }))
+    return combination->CombineRows(0);
+  // Each record is reset (the combination's ResetResults) right before it
+  // takes the rows.
+  CVnRecord* const* cursor = records.data();
+  return SpansThenNodes(
+      m_pBars, m_pNodes, [&](CStavVnElem* span) { return span->CombineResolved(terms, cursor); },
+      [&](CKnuteVnElem* node) { return node->CombineResolved(terms, cursor); });
 }
 
 BOOL CLodviVnRec::AddSpanWiseTerms(CKombVnRec* combination, BOOL result, int activeSpans, int n,
@@ -499,7 +570,7 @@ BOOL CLodviVnRec::AddCombinationTerm(CVnRecord* record, int activeSpans, int n, 
   for (CLastVnRec* part : parts) {
     if (!SolveLoadCase(part, activeSpans, n, inverse)) result = FALSE;
   }
-  if (!working->CombineRows(0)) result = FALSE;
+  if (!CombineRowsAtOnce(working)) result = FALSE;
 
   // 8. The parts are gone; the working combination stays until its
   // combination has taken it.
@@ -526,5 +597,7 @@ BOOL CLodviVnRec::SolveDeflections() {
   ForEach<CStavVnElem>(m_pBars, [&result](CStavVnElem* span) {
     if (result && !span->SolveSpanDisplacements(nullptr, 1)) result = FALSE;
   });
+  m_bDeflectionsFollow = FALSE;
+  m_pReferenceOrder->Settle();
   return result;
 }

@@ -89,6 +89,12 @@ void CPelmora::CopyFrom(CVnRecord* other) {
   CVnTverrElem::CopyFrom(other);
 }
 
+BOOL CPelmora::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
+                                   const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults) {
+  if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) return FALSE;
+  return CVnTverrElem::ResetForNewSolution(loadCases, combinations, defaults);
+}
+
 BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) {
   CTreGeomVnRec* geometry = GetTreGeometry();
   auto prepare = [geometry, this](CTreKapTverrRec* forces) {

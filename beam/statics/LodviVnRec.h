@@ -29,6 +29,7 @@
 #include "framework/data/VnRecordList.h"
 
 class CAppAdministrator;
+class CInputMessage;
 class CGenMatVnRec;
 class CKnuteOpplKBElem;
 class CKnuteOpplKBList;
@@ -192,7 +193,8 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // of references that the deflections put right themselves is then left to
   // them.
   void SetDeflectionsFollow(BOOL follow) { m_bDeflectionsFollow = follow; }
-  // The input check's message ids in order (what mode 0 shows).
+  // The input check's messages in order (what mode 0 shows), and their ids.
+  std::vector<CInputMessage> CollectInputProblems(int mode, int index);
   std::vector<UINT> CollectInputMessages(int mode, int index);
 
   CVnRecordList* GetMaterialList() const { return m_pMaterial; }

@@ -1,8 +1,8 @@
-// The statics of the continuous beam: the input check and the stiffness
-// solution with the node rotations as the unknowns, on the dense matrix of
-// the active nodes (every node but a free cantilever end). Span-wise
-// loading cuts a variable load case into one working load case per span;
-// the deflections integrate the curvature along each span.
+// The statics of the continuous beam: the stiffness solution with the node
+// rotations as the unknowns, on the dense matrix of the active nodes (every
+// node but a free cantilever end). Span-wise loading cuts a variable load
+// case into one working load case per span; the deflections integrate the
+// curvature along each span. The input check is in LodviVnRecCheck.cpp.
 
 #include <algorithm>
 #include <typeinfo>
@@ -29,18 +29,6 @@
 #include "platform/base/MessageSink.h"
 
 namespace {
-
-constexpr UINT kNoMaterial = 1800;
-constexpr UINT kNoGeometries = 1801;
-constexpr UINT kNoSpansOrNodes = 1802;
-constexpr UINT kNoLoadCases = 1803;
-constexpr UINT kNoCombinations = 1804;
-constexpr UINT kRowsInconsistent = 1813;
-constexpr UINT kNotStable = 1814;
-constexpr UINT kSupportsOverlap = 1815;
-// What a combination's row check answers for rows that refer to deleted
-// load cases or contradict themselves.
-constexpr int kRowsFailed = 1159;
 
 template <typename T, typename Op>
 void ForEach(CVnRecordList* list, Op op) {
@@ -87,108 +75,7 @@ CVnUndoList* UndoListOf(CVnRecord* record) {
   return document ? document->GetUndoList() : nullptr;
 }
 
-// --- Input check of one group ----------------------------------------------------------------------
-
-// The group's message: `none` without records; else the check of the record
-// at the index (atIndex), or the first message a record's check gives.
-template <typename Check>
-UINT CheckGroup(CVnRecordList* list, UINT none, bool atIndex, int index, Check check) {
-  if (!list || list->GetRecordCount() == 0) return none;
-  if (atIndex) return check(list->GetRecordAt(index));
-  for (POSITION p = list->GetHeadPosition(); p;) {
-    if (UINT id = check(list->GetNext(p))) return id;
-  }
-  return 0;
-}
-
-UINT GeometryMessage(CVnRecord* record) {
-  auto* geometry = dynamic_cast<CTGeomVnRec*>(record);
-  return geometry ? geometry->CheckData() : 0;
-}
-
-// A span whose data is incomplete.
-UINT SpanMessage(CVnRecord* record) {
-  auto* span = dynamic_cast<CStavVnElem*>(record);
-  return span ? span->CheckData() : 0;
-}
-
-UINT LoadCaseMessage(CVnRecord* record) {
-  auto* loadCase = dynamic_cast<CLastVnRec*>(record);
-  return loadCase ? loadCase->CheckLoads() : 0;
-}
-
-// Rows that refer to deleted load cases or contradict themselves have a
-// message of their own.
-UINT CombinationMessage(CVnRecord* record) {
-  auto* combination = dynamic_cast<CKombVnRec*>(record);
-  const int result = combination ? combination->CheckRows() : 0;
-  return result == kRowsFailed ? kRowsInconsistent : static_cast<UINT>(result > 0 ? result : 0);
-}
-
-// The material records have no check of their own to give.
-UINT MaterialMessage(CVnRecordList* material) {
-  return !material || material->GetRecordCount() == 0 ? kNoMaterial : 0;
-}
-
-// The supports in axis order: the first whose own check gives a message,
-// or the first that overlaps the one before it, ends the walk. `restraints`
-// counts what the nodes walked hold: 2 for a fixed support, 1 for any other
-// but a free end.
-UINT SupportMessage(CVnRecordList* nodes, int& restraints) {
-  restraints = 0;
-  if (!nodes || nodes->GetRecordCount() == 0) return kNoSpansOrNodes;
-  double previous = -100000.0;
-  double previousHalf = 0.0;
-  for (POSITION p = nodes->GetHeadPosition(); p;) {
-    auto* node = dynamic_cast<CKnuteVnElem*>(nodes->GetNext(p));
-    if (!node) continue;
-    if (UINT id = node->CheckData()) return id;
-    const int code = node->GetDofCode();
-    restraints += code == 6 ? 2 : (code != 0 ? 1 : 0);
-    const double x = node->GetFloat(CKnuteVnElem::kColX);
-    const double half = node->GetFloat(CKnuteOpplKBElem::kColWidth) / 2.0;
-    if (half + previousHalf > x - previous) return kSupportsOverlap;
-    previous = x;
-    previousHalf = half;
-  }
-  return 0;
-}
-
 }  // namespace
-
-// --- Input check ---------------------------------------------------------------------------------
-
-std::vector<UINT> CLodviVnRec::CollectInputMessages(int mode, int index) {
-  const bool all = mode == kCheckAll || mode == kCheckAllSilently;
-  std::vector<UINT> messages;
-  auto add = [&messages](UINT id) {
-    if (id) messages.push_back(id);
-  };
-  if (all || mode == kCheckMaterial) add(MaterialMessage(m_pMaterial));
-  if (all || mode == kCheckGeometries || mode == kCheckGeometryAt)
-    add(CheckGroup(m_pGeometries, kNoGeometries, mode == kCheckGeometryAt, index, GeometryMessage));
-  if (all || mode == kCheckMainGeometry) {
-    // Up to three messages: the spans, the supports, and a beam that the
-    // supports walked do not hold.
-    add(CheckGroup(m_pBars, kNoSpansOrNodes, false, 0, SpanMessage));
-    int restraints = 0;
-    add(SupportMessage(m_pNodes, restraints));
-    if (restraints < 2) add(kNotStable);
-  }
-  if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt)
-    add(CheckGroup(m_pLoadCases, kNoLoadCases, mode == kCheckLoadCaseAt, index, LoadCaseMessage));
-  if (all || mode == kCheckCombinations || mode == kCheckCombinationAt)
-    add(CheckGroup(m_pCombinations, kNoCombinations, mode == kCheckCombinationAt, index, CombinationMessage));
-  return messages;
-}
-
-BOOL CLodviVnRec::CheckInput(int mode, int index) {
-  const std::vector<UINT> messages = CollectInputMessages(mode, index);
-  if (mode == kCheckAll) {
-    for (UINT id : messages) ShowMessage(id, MB_OK | MB_ICONERROR);
-  }
-  return messages.empty();
-}
 
 // --- Stiffness solution ----------------------------------------------------------------------------
 

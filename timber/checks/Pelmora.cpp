@@ -117,6 +117,18 @@ BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord)
 
 BOOL CPelmora::CapacityQuery(int) { return TRUE; }
 
+BOOL CPelmora::HasFiniteForces() {
+  if (!m_pCapacity) return TRUE;
+  for (POSITION p = m_pCapacity->GetHeadPosition(); p;) {
+    auto* forces = dynamic_cast<CTreKapTverrRec*>(m_pCapacity->GetNext(p));
+    if (!forces || !IsUltimateForces(forces)) continue;
+    for (float value : {forces->GetN(), forces->GetMz(), forces->GetMy(), forces->GetVz(), forces->GetVy()}) {
+      if (!std::isfinite(value)) return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 // --- The five section checks --------------------------------------------------------------------
 
 float CPelmora::TensionBending(CTreKapTverrResult* s, CTreKapStavResult* r) {

@@ -53,6 +53,9 @@ class CPelmora : public CVnTverrElem {
   // (no timber profile). With a combination or force record, only that one.
   BOOL PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) override;
   BOOL CapacityQuery(int argument) override;
+  // Whether the forces of every ultimate combination (those PrepareStresses
+  // turns into stresses) are finite numbers.
+  BOOL HasFiniteForces();
 
   // --- The five section checks ------------------------------------------------------------
   float CheckTensionBending(CTreKapStavRec* capacity, CTreKapStavResult* result);

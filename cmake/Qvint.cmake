@@ -104,9 +104,12 @@ function(qv_add_tests library)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The folder of the tests' data files (reference pictures, sample files):
+  # QV_TEST_DATA_DIR "/path/to/<folder>/tests/data".
+  target_compile_definitions(${target} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # qv_add_benchmarks(<library> [LIBS <targets>...])
@@ -162,7 +165,9 @@ endfunction()
 # Instrument everything for the fuzzers (coverage and address sanitizer).
 # Only the fuzz targets and what they link are built (target qv_fuzzers).
 if(QV_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1)
+  # Undefined behaviour stops a fuzz run, as it stops the tests.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
   set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
   if(NOT TARGET qv_fuzzers)

@@ -8,7 +8,7 @@
 // Payloads passed by pointer in lparam live on the sender's stack for the
 // length of the call; the receiver neither keeps nor frees them (the payload
 // classes are in framework/data/binding/VnMessageData.h). The one posted
-// payload (CVnMouseData of VNM_DEFERREDLBUTTONDOWN, framework/ui/VnMouseData.h)
+// payload (CVnMouseData of VNM_DEFERREDLBUTTONDOWN, framework/output/VnMouseData.h)
 // is made on the heap by the sender and belongs to the receiver.
 //
 // A document's update hints 32771, 32785, 32807, 32809, 32810, 32817 and

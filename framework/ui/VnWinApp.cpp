@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/data/VnDocument.h"
+#include "framework/data/VnMessages.h"
 #include "framework/data/VnUtilities.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/data/settings/QvintCfgFile.h"
@@ -21,11 +22,14 @@
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
+#include "platform/gui/ControlBar.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SplashWnd.h"
+#include "platform/gui/View.h"
 
 IMPLEMENT_DYNAMIC(CVnWinApp, CWinApp)
 
@@ -53,7 +57,6 @@ CVnWinApp::CVnWinApp(int moduleNumber, int designCode, int optionFlags) : m_nOpt
 }
 
 CVnWinApp::~CVnWinApp() {
-  for (auto& [key, entry] : m_drawViewData) entry.deleter(entry.data);
   m_drawViewData.clear();
   m_pMainFrame.reset();
 }
@@ -89,7 +92,7 @@ BOOL CVnWinApp::InitInstance() {
   // The out-of-memory text; without it the string tables are not there, and
   // the start says so rather than failing silently.
   if (!LoadString(AFX_IDP_FAILED_MEMORY_ALLOC, m_strOutOfMemory) || m_strOutOfMemory.empty()) {
-    ShowStartError(0, "The program's texts are missing (string 61706). The program stops.");
+    ShowStartError(0, "Programmets tekster mangler (tekst 61706).\nProgrammet avbrytes.");
     return FALSE;
   }
 
@@ -205,20 +208,41 @@ CDocTemplate* CVnWinApp::FindDocTemplate(const CRuntimeClass* pFrameClass,
   return nullptr;
 }
 
-CVnDrawViewData* CVnWinApp::LookupDrawViewData(const void* key) const {
-  auto it = m_drawViewData.find(key);
-  return it == m_drawViewData.end() ? nullptr : it->second.data;
+CVnDrawViewData* CVnWinApp::LookupDrawViewData(UINT templateId) const {
+  auto it = m_drawViewData.find(templateId);
+  return it == m_drawViewData.end() ? nullptr : it->second.get();
 }
 
-void CVnWinApp::StoreDrawViewData(const void* key, CVnDrawViewData* data, void (*deleter)(CVnDrawViewData*)) {
-  auto it = m_drawViewData.find(key);
-  if (it != m_drawViewData.end()) {
-    if (it->second.data != data) it->second.deleter(it->second.data);
-    it->second = DrawViewEntry{data, deleter};
-    return;
-  }
-  m_drawViewData.emplace(key, DrawViewEntry{data, deleter});
+void CVnWinApp::SetDrawViewData(UINT templateId, std::unique_ptr<CVnDrawViewData> data) {
+  if (!data) return;
+  m_drawViewData[templateId] = std::move(data);
 }
+
+CControlBar* CVnWinApp::GetMainToolBar() {
+  CVnMDIFrameWnd* frame = GetMainFrame();
+  return frame ? frame->GetToolBar(0) : nullptr;
+}
+
+void CVnWinApp::ShowMainToolBar(BOOL bShow) {
+  CVnMDIFrameWnd* frame = GetMainFrame();
+  CControlBar* bar = frame ? frame->GetToolBar(0) : nullptr;
+  if (!bar) return;
+  frame->ShowControlBar(bar, bShow, FALSE);
+  frame->RecalcLayout();
+}
+
+void CVnWinApp::EditDrawColors() {
+  if (!m_pDocManager) return;
+  for (CDocTemplate* pTemplate : m_pDocManager->GetTemplates()) {
+    for (CDocument* doc : pTemplate->GetDocuments()) {
+      for (CView* view : doc->GetViews()) view->SendMessage(VNM_COLORSCHANGED, 0, 0);
+    }
+  }
+}
+
+BOOL CVnWinApp::CanEditDrawOptions() { return FALSE; }
+
+BOOL CVnWinApp::EditDrawOptions(CVnDrawOptions&) { return FALSE; }
 
 LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   CVnMDIFrameWnd* frame = GetMainFrame();

@@ -5,7 +5,7 @@
 // settings (recent files, calculation-cancel mode), shows the splash bitmap,
 // registers the data-group clipboard format, gives the document strings of
 // the first template, the field and drawing colours, and keeps the drawing
-// views' settings.
+// views' settings: it is the draw views' host (CVnDrawViewHost).
 //
 // Start-up (InitInstance): splash; wait cursor; the clipboard format
 // "CF_VN_DATAGROUP"; the out-of-memory text; the start directory and the
@@ -22,17 +22,18 @@
 #include <string>
 
 #include "framework/data/VnAppContext.h"
+#include "framework/output/VnDrawViewData.h"
+#include "framework/output/VnDrawViewHost.h"
 #include "platform/base/GdiTypes.h"
 #include "platform/gui/WinApp.h"
 
 class CDocument;
 class CFrameWnd;
 class CSplashWnd;
-class CVnDrawViewData;
 class CVnMDIFrameWnd;
 struct CRuntimeClass;
 
-class CVnWinApp : public CWinApp, public CVnAppContext {
+class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   DECLARE_DYNAMIC(CVnWinApp)
   DECLARE_MESSAGE_MAP()
 
@@ -59,8 +60,8 @@ class CVnWinApp : public CWinApp, public CVnAppContext {
   virtual CDocument* GetActiveDocument();
   virtual int GetDocumentType(CDocument* pDocument);
   virtual void OnActivateChildFrame(CFrameWnd* pFrame, int* pnCmdShow);
-  virtual COLORREF GetDrawBackgroundColor();
-  virtual COLORREF GetDrawGuideLineColor();
+  COLORREF GetDrawBackgroundColor() override;
+  COLORREF GetDrawGuideLineColor() override;
   virtual COLORREF GetMarkedFieldColor();
   virtual COLORREF GetHighlightColor();
   virtual COLORREF GetHelpBackgroundColor();
@@ -89,15 +90,22 @@ class CVnWinApp : public CWinApp, public CVnAppContext {
   // Program directory, user initials and family help file (after the main
   // frame exists).
   BOOL InitDirectories();
+  // --- The host of the draw views ---------------------------------------------------
   // The first template whose frame and view classes are these.
-  CDocTemplate* FindDocTemplate(const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass) const;
-
-  // The drawing views' settings by key; the application owns them.
-  CVnDrawViewData* LookupDrawViewData(const void* key) const;
-  template <class T>
-  void SetDrawViewData(const void* key, std::unique_ptr<T> data) {
-    StoreDrawViewData(key, data.release(), [](CVnDrawViewData* p) { delete static_cast<T*>(p); });
-  }
+  CDocTemplate* FindDocTemplate(const CRuntimeClass* pFrameClass,
+                                const CRuntimeClass* pViewClass) const override;
+  // The drawing views' settings by template resource id, kept for the run of
+  // the program; the application owns them.
+  CVnDrawViewData* LookupDrawViewData(UINT templateId) const override;
+  void SetDrawViewData(UINT templateId, std::unique_ptr<CVnDrawViewData> data) override;
+  // The main frame's tool bar; shown or hidden at once.
+  CControlBar* GetMainToolBar() override;
+  void ShowMainToolBar(BOOL bShow) override;
+  // Without a colours dialog the views only repaint (VNM_COLORSCHANGED).
+  void EditDrawColors() override;
+  // The graphics options dialog is not part of this application: FALSE.
+  BOOL CanEditDrawOptions() override;
+  BOOL EditDrawOptions(CVnDrawOptions& options) override;
 
   int GetOptionFlags() const { return m_nOptionFlags; }
   BOOL GetOpenLastFile() const { return m_bOpenLastFile; }
@@ -128,12 +136,7 @@ class CVnWinApp : public CWinApp, public CVnAppContext {
   std::string m_strFamilyHelpFile;
 
  private:
-  void StoreDrawViewData(const void* key, CVnDrawViewData* data, void (*deleter)(CVnDrawViewData*));
-  struct DrawViewEntry {
-    CVnDrawViewData* data;
-    void (*deleter)(CVnDrawViewData*);
-  };
-  std::map<const void*, DrawViewEntry> m_drawViewData;
+  std::map<UINT, std::unique_ptr<CVnDrawViewData>> m_drawViewData;
   std::unique_ptr<CSplashWnd> m_pSplash;
   std::unique_ptr<CVnMDIFrameWnd> m_pMainFrame;
 };

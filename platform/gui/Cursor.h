@@ -1,7 +1,8 @@
 #pragma once
 // Mouse cursors: the standard shapes by IDC_ number and the program's own
-// cursors by resource id. SetCursor shows a cursor over the window that is
-// being asked for its cursor (WM_SETCURSOR), or the window under the mouse.
+// cursors by resource id (drawn in resources/cursors, or standing in for a
+// standard shape). SetCursor shows a cursor over the window that is being
+// asked for its cursor (WM_SETCURSOR), or the window under the mouse.
 
 #include "platform/base/Types.h"
 
@@ -25,10 +26,14 @@ inline constexpr UINT IDC_HELP = 32651;
 
 // A standard cursor (IDC_...); the arrow for unknown numbers.
 HCURSOR LoadStandardCursor(UINT idc);
-// The program's cursor with this resource id (as registered), else the arrow.
+// The program's cursor with this resource id: its own picture, else the
+// shape registered for it, else the arrow.
 HCURSOR LoadAppCursor(UINT resourceId);
 // Registers the shape (an IDC_ number) that stands for a program cursor.
 void RegisterAppCursor(UINT resourceId, UINT idcShape);
 // Shows the cursor; returns the one shown before.
 HCURSOR SetCursor(HCURSOR hCursor);
 HCURSOR GetCursor();
+// The size and hot spot of a cursor that has a picture of its own; FALSE
+// for the standard shapes (and before the application exists).
+BOOL GetCursorImage(HCURSOR hCursor, int& width, int& height, int& hotX, int& hotY);

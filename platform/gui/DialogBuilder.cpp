@@ -188,6 +188,7 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
       control = factory->second(pParent, item, rect);
       if (!control) continue;
       widget = control->GetWidget();
+      if (control->Impl()->m_className.empty()) control->Impl()->m_className = item.m_strClass;
     } else if (item.m_strClass == "Static") {
       widget = MakeStatic(parentWidget, item, style);
       control = std::make_unique<CStatic>();
@@ -214,6 +215,7 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
         continue;
       }
       control->Impl()->m_style = style & ~(WS_VISIBLE | WS_DISABLED);
+      control->Impl()->m_className = item.m_strClass;
       widget->setVisible((style & WS_VISIBLE) != 0);
       widget->setEnabled(!(style & WS_DISABLED));
       if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget) &&

@@ -90,7 +90,33 @@ bool CDialogTemplate::ParseAll(std::string_view text, std::vector<CDialogTemplat
   return true;
 }
 
+namespace {
+
+std::vector<CDialogTemplate>& AddedTemplates() {
+  static auto* added = new std::vector<CDialogTemplate>;
+  return *added;
+}
+
+}  // namespace
+
+bool CDialogTemplate::AddTemplates(std::string_view text, std::string* error) {
+  std::vector<CDialogTemplate> parsed;
+  if (!ParseAll(text, parsed, error)) return false;
+  auto& added = AddedTemplates();
+  for (CDialogTemplate& t : parsed) {
+    std::erase_if(added, [&t](const CDialogTemplate& a) { return a.m_nID == t.m_nID; });
+    added.push_back(std::move(t));
+  }
+  return true;
+}
+
 BOOL CDialogTemplate::Load(UINT nID) {
+  for (const CDialogTemplate& t : AddedTemplates()) {
+    if (t.m_nID == nID) {
+      *this = t;
+      return TRUE;
+    }
+  }
   for (const CResourceFile& file : GetResourceFiles("dialogs")) {
     std::vector<CDialogTemplate> all;
     if (!ParseAll(file.data, all)) continue;

@@ -51,9 +51,15 @@ class CDialogTemplate {
   bool HasStyle(std::string_view word) const;
   const CDialogItemTemplate* FindItem(int nID) const;
 
-  // Loads the template of the id from the compiled resources (the program's
-  // own before the shared ones); FALSE when there is none.
+  // Loads the template of the id: one added with AddTemplates first, then the
+  // compiled resources (the program's own before the shared ones); FALSE
+  // when there is none.
   BOOL Load(UINT nID);
+
+  // Adds the templates of a resource text to those Load finds before the
+  // compiled ones (a template of an id already added is replaced); FALSE
+  // when the text is malformed. For forms made at run time and for tests.
+  static bool AddTemplates(std::string_view text, std::string* error = nullptr);
 
   // Reads every template of a resource text; FALSE (with the line in *error)
   // when the text is malformed.

@@ -6,6 +6,7 @@
 
 #include "platform/base/MessageSink.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int CFileDialog::DoModal() {
     dialog.setDefaultSuffix(QString::fromStdString(m_strDefExt));
   if (!m_strInitialDir.empty()) dialog.setDirectory(QString::fromStdString(m_strInitialDir));
   if (!m_strFileName.empty()) dialog.selectFile(QString::fromStdString(m_strFileName));
+  qv::PrepareModalLoop();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   m_strPathName = dialog.selectedFiles().front().toStdString();
   m_nFilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

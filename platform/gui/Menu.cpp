@@ -12,6 +12,17 @@
 
 using qv::ActionCmdUI;
 
+namespace {
+
+CMenu::PopupResponder& ThePopupResponder() {
+  static CMenu::PopupResponder responder;
+  return responder;
+}
+
+}  // namespace
+
+void CMenu::SetPopupResponder(PopupResponder responder) { ThePopupResponder() = std::move(responder); }
+
 struct CMenu::Impl {
   std::unique_ptr<QMenu> menu;
   std::vector<std::unique_ptr<CMenu>> subMenus;
@@ -229,9 +240,17 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
   if (!m_pImpl->menu || !pWnd) return FALSE;
   m_pImpl->SetOwner(pWnd->m_hWnd);
   HWND owner = pWnd->m_hWnd;
-  QAction* chosen = m_pImpl->menu->exec(QPoint(x, y));
-  if (!chosen || chosen->isSeparator() || chosen->menu()) return FALSE;
-  UINT id = chosen->data().toUInt();
+  UINT id = 0;
+  if (ThePopupResponder()) {
+    // A test chooses: only an enabled command item of the menu counts.
+    id = ThePopupResponder()(*this, CPoint(x, y));
+    QAction* item = id ? m_pImpl->Item(id, MF_BYCOMMAND) : nullptr;
+    if (!item || !item->isEnabled()) return FALSE;
+  } else {
+    QAction* chosen = m_pImpl->menu->exec(QPoint(x, y));
+    if (!chosen || chosen->isSeparator() || chosen->menu()) return FALSE;
+    id = chosen->data().toUInt();
+  }
   if (nFlags & TPM_RETURNCMD) return static_cast<BOOL>(id);
   if (CWnd* wnd = CWnd::FromHandle(owner)) wnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
   return TRUE;

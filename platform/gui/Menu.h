@@ -4,10 +4,12 @@
 // states. When a popup menu opens, its owner window gets WM_INITMENUPOPUP and
 // the items take their state from the command update handlers (CCmdUI).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/base/Point.h"
 #include "platform/base/Types.h"
 
 class CCmdTarget;
@@ -24,6 +26,7 @@ inline constexpr UINT MF_CHECKED = 0x0008;
 inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
+inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
 
 class CMenu {
@@ -70,6 +73,13 @@ class CMenu {
   // Shows the menu at a screen point and waits for a choice. The chosen
   // command is sent to pWnd as WM_COMMAND, or with TPM_RETURNCMD returned.
   BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
+
+  // Tests answer popup menus instead of a user: while a responder is set,
+  // TrackPopupMenu shows nothing and takes the responder's choice (a command
+  // id of an enabled item; 0, or any other id, chooses nothing). An empty
+  // responder brings the menus back.
+  using PopupResponder = std::function<UINT(const CMenu& menu, CPoint screenPoint)>;
+  static void SetPopupResponder(PopupResponder responder);
 
   // Platform code: the Qt menu.
   QMenu* GetQMenu() const;

@@ -20,6 +20,9 @@ constexpr LPARAM MAKELPARAM(int lo, int hi) {
 constexpr WPARAM MAKEWPARAM(int lo, int hi) {
   return static_cast<WPARAM>((static_cast<DWORD>(lo) & 0xFFFF) | ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
 }
+constexpr WORD MAKEWORD(int lo, int hi) {
+  return static_cast<WORD>((static_cast<DWORD>(lo) & 0xFF) | ((static_cast<DWORD>(hi) & 0xFF) << 8));
+}
 constexpr LONG MAKELONG(int lo, int hi) {
   return static_cast<LONG>((static_cast<DWORD>(lo) & 0xFFFF) | ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
 }
@@ -118,6 +121,9 @@ inline constexpr UINT SIZE_MAXIMIZED = 2;
 
 // Hit-test code of the client area (WM_SETCURSOR).
 inline constexpr UINT HTCLIENT = 1;
+// Hit-test codes of the scroll bars (WM_NCMOUSEMOVE over a scrolling view's bars).
+inline constexpr UINT HTHSCROLL = 6;
+inline constexpr UINT HTVSCROLL = 7;
 
 // Virtual keys.
 inline constexpr UINT VK_BACK = 0x08;
@@ -129,6 +135,8 @@ inline constexpr UINT VK_MENU = 0x12;
 inline constexpr UINT VK_PAUSE = 0x13;
 inline constexpr UINT VK_CAPITAL = 0x14;
 inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_NUMLOCK = 0x90;
+inline constexpr UINT VK_SCROLL = 0x91;
 inline constexpr UINT VK_SPACE = 0x20;
 inline constexpr UINT VK_PRIOR = 0x21;
 inline constexpr UINT VK_NEXT = 0x22;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <cstdlib>
 #include <set>
 
 #include "platform/gui/Wnd.h"
@@ -45,4 +46,27 @@ int CWindowImage::CountColours(const RECT& rect) const {
 
 BOOL CWindowImage::SaveAs(const std::string& path) const {
   return !m_pImpl->image.isNull() && m_pImpl->image.save(QString::fromStdString(path), "PNG");
+}
+
+BOOL CWindowImage::Load(const std::string& path) {
+  QImage image;
+  if (!image.load(QString::fromStdString(path), "PNG")) return FALSE;
+  m_pImpl->image = image.convertToFormat(QImage::Format_RGB32);
+  return TRUE;
+}
+
+int CWindowImage::CountDifferences(const CWindowImage& other, int tolerance) const {
+  const QImage& a = m_pImpl->image;
+  const QImage& b = other.m_pImpl->image;
+  if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+  int differences = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+          std::abs(qBlue(p) - qBlue(q)) > tolerance)
+        ++differences;
+    }
+  }
+  return differences;
 }

@@ -26,6 +26,12 @@ class CWindowImage {
   int CountColours(const RECT& rect) const;
   // Writes the picture as a PNG file.
   BOOL SaveAs(const std::string& path) const;
+  // Reads a picture from a PNG file (a reference to compare with).
+  BOOL Load(const std::string& path);
+  // The number of pixels whose colour differs from the other picture's by
+  // more than the tolerance in any channel; every pixel when the sizes
+  // differ.
+  int CountDifferences(const CWindowImage& other, int tolerance) const;
 
  private:
   struct Impl;

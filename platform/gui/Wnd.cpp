@@ -17,6 +17,7 @@
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/DCImpl.h"
 #include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/LockKeys.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -39,8 +40,6 @@ HandleTable& Handles() {
 }
 
 const char* kHandleProperty = "qvHwnd";
-
-HCURSOR g_cursor = nullptr;
 
 std::map<std::string, WndClassInfo>& Classes() {
   static auto* classes = new std::map<std::string, WndClassInfo>;
@@ -232,6 +231,7 @@ BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD d
   impl.m_parent = child ? pParentWnd : nullptr;
   impl.m_owner = child ? nullptr : pParentWnd;
   impl.m_text = lpszWindowName ? lpszWindowName : "";
+  impl.m_className = lpszClassName ? lpszClassName : "";
 
   Qt::WindowFlags flags = child ? Qt::Widget : Qt::Window;
   auto* widget = new qv::WndWidget(&impl, ParentWidgetFor(pParentWnd), flags);
@@ -298,6 +298,43 @@ BOOL CWnd::SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID) {
     }
   });
   return TRUE;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+  CWnd* old = FromHandle(hWnd);
+  if (m_hWnd || !old || old == this) return FALSE;
+  // The window's state moves over whole: the widget, its event filter and
+  // the image keep pointing at the same state.
+  std::swap(m_pImpl, old->m_pImpl);
+  m_pImpl->m_wnd = this;
+  old->m_pImpl->m_wnd = old;
+  m_hWnd = hWnd;
+  old->m_hWnd = nullptr;
+  qv::Handles().windows[reinterpret_cast<std::uintptr_t>(hWnd)] = this;
+  if (CWnd* parent = m_pImpl->m_parent) {
+    auto& siblings = parent->m_pImpl->m_children;
+    std::replace(siblings.begin(), siblings.end(), old, this);
+  }
+  for (CWnd* child : m_pImpl->m_children) {
+    if (child->m_pImpl->m_parent == old) child->m_pImpl->m_parent = this;
+    if (child->m_pImpl->m_owner == old) child->m_pImpl->m_owner = this;
+  }
+  if (qv::CaptureWindow() == old) qv::CaptureWindow() = this;
+  if (qv::CursorWindow() == old) qv::CursorWindow() = this;
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+  CWnd* item = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
+  return item ? SubclassWindow(item->m_hWnd) : FALSE;
+}
+
+std::string CWnd::GetClassName() const { return m_pImpl->m_className; }
+
+BOOL CWnd::EnableToolTips(BOOL bEnable) {
+  BOOL old = m_pImpl->m_toolTips;
+  m_pImpl->m_toolTips = bEnable != 0;
+  return old;
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -540,6 +577,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   auto& impl = *m_pImpl;
   if (qv::MessageContext* ctx = qv::CurrentMessage(); ctx && ctx->wnd == this && ctx->message == message)
     ctx->reachedDefault = true;
+  if (auto* control = dynamic_cast<qv::ControlDefaults*>(impl.m_widget.data())) {
+    LRESULT result = 0;
+    if (control->DefaultMessage(message, wParam, lParam, &result)) return result;
+  }
   switch (message) {
     case WM_CLOSE:
       DestroyWindow();
@@ -866,7 +907,8 @@ void CWnd::BringWindowToTop() {
 
 void CWnd::GetClientRect(RECT* r) const {
   QWidget* w = m_pImpl->m_widget;
-  *r = w ? RECT{0, 0, w->width(), w->height()} : RECT{};
+  QSize client = m_pImpl->ClientSize();
+  *r = w ? RECT{0, 0, client.width(), client.height()} : RECT{};
 }
 
 void CWnd::GetWindowRect(RECT* r) const {
@@ -1029,7 +1071,7 @@ const QImage* CWnd::GetRetainedImage() const {
 QWidget* CWnd::GetWidget() const { return m_pImpl->m_widget; }
 
 // ---------------------------------------------------------------------------
-// Capture, timers, cursor, keys
+// Capture, timers, keys
 
 CWnd* CWnd::SetCapture() {
   CWnd* old = qv::CaptureWindow();
@@ -1080,88 +1122,21 @@ BOOL CWnd::KillTimer(UINT nIDEvent) {
   return TRUE;
 }
 
-namespace {
-
-Qt::CursorShape ShapeOf(UINT idc) {
-  switch (idc) {
-    case IDC_IBEAM:
-      return Qt::IBeamCursor;
-    case IDC_WAIT:
-      return Qt::WaitCursor;
-    case IDC_CROSS:
-      return Qt::CrossCursor;
-    case IDC_UPARROW:
-      return Qt::UpArrowCursor;
-    case IDC_SIZENWSE:
-      return Qt::SizeFDiagCursor;
-    case IDC_SIZENESW:
-      return Qt::SizeBDiagCursor;
-    case IDC_SIZEWE:
-      return Qt::SizeHorCursor;
-    case IDC_SIZENS:
-      return Qt::SizeVerCursor;
-    case IDC_SIZEALL:
-      return Qt::SizeAllCursor;
-    case IDC_NO:
-      return Qt::ForbiddenCursor;
-    case IDC_HAND:
-      return Qt::PointingHandCursor;
-    case IDC_APPSTARTING:
-      return Qt::BusyCursor;
-    case IDC_HELP:
-      return Qt::WhatsThisCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}
-
-std::map<UINT, UINT>& AppCursors() {
-  static auto* cursors = new std::map<UINT, UINT>;
-  return *cursors;
-}
-
-}  // namespace
-
-HCURSOR LoadStandardCursor(UINT idc) {
-  return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(ShapeOf(idc)) + 1);
-}
-
-HCURSOR LoadAppCursor(UINT resourceId) {
-  auto it = AppCursors().find(resourceId);
-  return LoadStandardCursor(it == AppCursors().end() ? IDC_ARROW : it->second);
-}
-
-void RegisterAppCursor(UINT resourceId, UINT idcShape) { AppCursors()[resourceId] = idcShape; }
-
-HCURSOR SetCursor(HCURSOR hCursor) {
-  HCURSOR old = qv::g_cursor;
-  qv::g_cursor = hCursor;
-  CWnd* target = qv::CaptureWindow() ? qv::CaptureWindow() : qv::CursorWindow();
-  if (!target && QApplication::instance()) target = CWnd::FromWidget(QApplication::widgetAt(QCursor::pos()));
-  if (target && target->GetWidget()) {
-    auto v = reinterpret_cast<std::uintptr_t>(hCursor);
-    if (v == 0) {
-      target->GetWidget()->setCursor(Qt::BlankCursor);
-    } else {
-      target->GetWidget()->setCursor(QCursor(static_cast<Qt::CursorShape>(v - 1)));
-    }
-  }
-  return old;
-}
-
-HCURSOR GetCursor() { return qv::g_cursor; }
-
 short GetKeyState(int nVirtKey) {
   if (!QApplication::instance()) return 0;
+  // The lock keys answer their toggle state in the low bit.
+  if (nVirtKey == VK_CAPITAL || nVirtKey == VK_NUMLOCK || nVirtKey == VK_SCROLL)
+    return qv::IsLockKeyOn(static_cast<UINT>(nVirtKey)) ? 1 : 0;
   Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
   Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+  const UINT simulated = qv::SimulatedKeys();
   bool down = false;
   switch (nVirtKey) {
     case VK_SHIFT:
-      down = mods & Qt::ShiftModifier;
+      down = (mods & Qt::ShiftModifier) || (simulated & MK_SHIFT);
       break;
     case VK_CONTROL:
-      down = mods & Qt::ControlModifier;
+      down = (mods & Qt::ControlModifier) || (simulated & MK_CONTROL);
       break;
     case VK_MENU:
       down = mods & Qt::AltModifier;

@@ -108,6 +108,14 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // the widget's events come as messages; what the handlers leave to
   // Default() the widget does itself.
   BOOL SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID);
+  // This object (not yet a window) takes the place of the window of the
+  // handle: the handle, the widget, the parent's child entry and the
+  // children become its own, and the object that stood for the window is
+  // left without a window. What the window's own control does by default
+  // belongs to its widget and stays with it.
+  BOOL SubclassWindow(HWND hWnd);
+  // SubclassWindow on the parent's child with the id.
+  BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
   // Sends WM_DESTROY to the window and then to its children, destroys them,
   // and ends with WM_NCDESTROY and PostNcDestroy.
   virtual BOOL DestroyWindow();
@@ -145,6 +153,13 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   CWnd* GetWindow(UINT nCmd) const;
   DWORD GetStyle() const;
   BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+  // The window class: the class word of a template control ("Edit",
+  // "ComboBox", "msctls_updown32", ...), or the class name given to Create.
+  std::string GetClassName() const;
+  // Child windows ask this window for the text of their tool tips: when the
+  // mouse rests on a child, the window gets WM_NOTIFY TTN_NEEDTEXT with the
+  // child's handle in idFrom (TTF_IDISHWND) and a TOOLTIPTEXT to fill.
+  BOOL EnableToolTips(BOOL bEnable = TRUE);
   BOOL IsWindow() const { return m_hWnd != nullptr; }
 
   // Text, visibility, enabled state, focus.
@@ -262,9 +277,20 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   std::unique_ptr<qv::WndImpl> m_pImpl;
 };
 
+// Tool-tip text requests (WM_NOTIFY from a window with tool tips enabled).
+inline constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
+inline constexpr UINT TTF_IDISHWND = 0x0001;
+struct TOOLTIPTEXT {
+  NMHDR hdr;
+  std::string szText;  // the text to show; empty shows nothing
+  UINT uFlags = TTF_IDISHWND;
+};
+
 // Queues a quit for the event loop with the exit code.
 void PostQuitMessage(int nExitCode);
-// The key state of a virtual key: the high bit set while the key is down.
+// The key state of a virtual key: the high bit set while the key is down; for
+// the lock keys (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) the low bit set while the
+// lock is on.
 short GetKeyState(int nVirtKey);
 // A beep of the given kind.
 BOOL MessageBeep(UINT uType);

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -28,6 +30,11 @@ UINT KeyFlags(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
 }
 
 }  // namespace
+
+UINT& SimulatedKeys() {
+  static UINT keys = 0;
+  return keys;
+}
 
 WndWidget::WndWidget(WndImpl* impl, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_impl(impl) {
@@ -142,6 +149,11 @@ bool WndImpl::HandleEvent(QEvent* e) {
       if (m_widget) send(WM_ENABLE, m_widget->isEnabled() ? TRUE : FALSE, 0);
       return false;
     case QEvent::FocusIn: {
+      // Back from an inner widget of the window: the window had the focus all along.
+      if (m_focusWithin) {
+        m_focusWithin = false;
+        return false;
+      }
       // The window that lost the focus just before, if it still exists.
       HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
       g_focusLost = nullptr;
@@ -149,9 +161,35 @@ bool WndImpl::HandleEvent(QEvent* e) {
       return false;
     }
     case QEvent::FocusOut: {
+      QWidget* focus = QApplication::focusWidget();
+      CWnd* next = CWnd::FromWidget(focus);
+      // Into an inner widget of the window (not a window of its own).
+      if (next == m_wnd && focus && focus != m_widget) {
+        m_focusWithin = true;
+        return false;
+      }
       g_focusLost = self;
-      CWnd* next = CWnd::FromWidget(QApplication::focusWidget());
       send(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next && next != m_wnd ? next->m_hWnd : nullptr), 0);
+      return false;
+    }
+    case QEvent::ToolTip: {
+      // The first window above with tool tips enabled gives the text.
+      for (CWnd* w = m_parent; w; w = w->GetParent()) {
+        if (!w->Impl()->m_toolTips) continue;
+        TOOLTIPTEXT tip;
+        tip.hdr.hwndFrom = w->m_hWnd;
+        tip.hdr.idFrom = reinterpret_cast<std::uintptr_t>(self);
+        tip.hdr.code = TTN_NEEDTEXT;
+        tip.uFlags = TTF_IDISHWND;
+        w->SendMessage(WM_NOTIFY, m_id, reinterpret_cast<LPARAM>(&tip));
+        auto* he = static_cast<QHelpEvent*>(e);
+        if (tip.szText.empty() || !alive()) {
+          QToolTip::hideText();
+        } else {
+          QToolTip::showText(he->globalPos(), QString::fromUtf8(tip.szText.c_str()), m_widget);
+        }
+        return true;
+      }
       return false;
     }
     case QEvent::Close:
@@ -222,9 +260,32 @@ bool WndImpl::HandleEvent(QEvent* e) {
   }
 }
 
+QSize WndImpl::ClientSize() const {
+  if (!m_widget) return QSize();
+  return QSize(std::max(m_widget->width() - m_insetRight, 0), std::max(m_widget->height() - m_insetBottom, 0));
+}
+
+void WndImpl::InnerFocusIn() {
+  if (m_focusWithin || !m_wnd->m_hWnd) return;
+  m_focusWithin = true;
+  HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
+  g_focusLost = nullptr;
+  Dispatch(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, nullptr);
+}
+
+void WndImpl::InnerFocusOut() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!m_wnd->m_hWnd) return;
+  CWnd* next = CWnd::FromWidget(focus);
+  if (next == m_wnd) return;  // still inside the window
+  m_focusWithin = false;
+  g_focusLost = m_wnd->m_hWnd;
+  Dispatch(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next ? next->m_hWnd : nullptr), 0, nullptr);
+}
+
 void WndImpl::SizeChanged() {
   if (!m_widget) return;
-  QSize size = m_widget->size();
+  QSize size = ClientSize();
   if (size == m_lastSize) return;
   m_lastSize = size;
   if (m_surface) {
@@ -245,7 +306,12 @@ void WndImpl::PaintEvent(const QRect& rect) {
   if (!m_invalid.isEmpty() && m_paintDepth == 0) RunPaint();
   if (!m_widget) return;
   QPainter p(m_widget);
-  p.drawImage(rect, m_surface->Image(), rect);
+  const QRect shown = rect & m_surface->Image().rect();
+  if (!shown.isEmpty()) p.drawImage(shown, m_surface->Image(), shown);
+  // What lies outside the client area and no child covers (the corner
+  // between a scrolling view's bars) takes the window colour.
+  for (const QRect& r : QRegion(rect) - QRegion(shown))
+    p.fillRect(r, m_widget->palette().color(QPalette::Window));
 }
 
 void WndImpl::RunPaint() {

@@ -41,4 +41,8 @@ class WndFilter : public QObject {
 // Qt key to virtual key (0 when there is none).
 UINT VirtualKeyOf(int qtKey);
 
+// The modifier keys (MK_SHIFT, MK_CONTROL) that simulated input holds down
+// while it delivers its events; GetKeyState reports them as down.
+UINT& SimulatedKeys();
+
 }  // namespace qv

@@ -42,6 +42,18 @@ struct WndClassInfo {
 };
 const WndClassInfo* FindWndClass(const std::string& name);
 
+// A widget of a control that has a default handling of its own for some
+// messages (the control's window procedure): whichever window object stands
+// for the widget, what its handlers leave to the default comes here first.
+class ControlDefaults {
+ public:
+  // True when the control took the message (its answer in *result).
+  virtual bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) = 0;
+
+ protected:
+  ~ControlDefaults() = default;
+};
+
 class WndImpl {
  public:
   explicit WndImpl(CWnd* wnd) : m_wnd(wnd) {}
@@ -62,10 +74,22 @@ class WndImpl {
   CWnd* m_owner = nullptr;
   std::vector<CWnd*> m_children;
   std::string m_text;
+  // The window class the window was made as ("Edit", "ComboBox", ... for
+  // the controls of a template; the class name given to Create).
+  std::string m_className;
   WndClassInfo m_class;
+  // Parts of the widget that are not client area (a scrolling view's bars
+  // along the right and bottom edges).
+  int m_insetRight = 0;
+  int m_insetBottom = 0;
+  // Child windows ask this window for their tool tips (TTN_NEEDTEXT).
+  bool m_toolTips = false;
   std::map<UINT, QTimer*> m_timers;
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
+  // The focus moved into an inner widget of the window (an in-cell editor):
+  // no focus change for the window.
+  bool m_focusWithin = false;
 
   // Handles a Qt event of the widget; true when it is consumed
   // (impl/EventTranslation.cpp, with the three below).
@@ -73,8 +97,9 @@ class WndImpl {
   void PaintEvent(const QRect& rect);
   // Runs WM_PAINT for the invalid region into the retained image.
   void RunPaint();
-  // The widget's size changed: new image, WM_SIZE.
+  // The widget's size changed: new image, WM_SIZE (with the client size).
   void SizeChanged();
+  QSize ClientSize() const;
   // Sends a message made from an event; reports whether the handlers left it
   // to the default handling.
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool* reachedDefault);
@@ -82,6 +107,12 @@ class WndImpl {
   // as its clip, erasing; validates.
   void PreparePaint(CDC& dc, PAINTSTRUCT* ps);
   void Detach();
+  // An inner widget of the window (not a window of its own) gained the
+  // focus from outside the window, or lost it to a widget outside: the
+  // window gets WM_SETFOCUS or WM_KILLFOCUS as if it had itself
+  // (impl/EventTranslation.cpp).
+  void InnerFocusIn();
+  void InnerFocusOut();
 };
 
 }  // namespace qv

@@ -6,10 +6,13 @@
 
 #include <memory>
 
+#include "platform/base/Object.h"
 #include "platform/base/Point.h"
 #include "platform/base/Types.h"
 
-class CVnMouseData {
+class CVnMouseData : public CObject {
+  DECLARE_DYNAMIC(CVnMouseData)
+
  public:
   CVnMouseData(UINT keyFlags, CPoint point) : m_nFlags(keyFlags), m_point(point) {}
 

@@ -1,0 +1,3 @@
+#include "framework/output/VnDrawViewData.h"
+
+IMPLEMENT_DYNAMIC(CVnDrawViewData, CObject)

@@ -1,0 +1,3 @@
+#include "framework/output/VnMouseData.h"
+
+IMPLEMENT_DYNAMIC(CVnMouseData, CObject)

@@ -1,0 +1,237 @@
+#pragma once
+// The framework's table: a spreadsheet control bound to a grid description
+// (CVnSpreadInfo) that shows the rows of a record list, lets the user edit
+// cells in place, checks typed input and stores it into the records as one
+// undoable action, inserts and deletes rows, copies and pastes blocks as
+// tab-separated text, and follows the records when they change elsewhere.
+// The control runs in virtual mode: it asks for rows as they come into view
+// and the grid fills them from the records.
+//
+// Control columns and rows are 1-based (column 0 holds the row headers, row
+// 0 the column headers); record rows are 0-based. The last row of the
+// control is an input row when a record may be added at the end: typing
+// into it adds the record.
+//
+// The grid talks to its owner (its owner window, else its parent: the form)
+// with the framework's messages: it asks 0x800C (validate), 0x800E
+// (deferred store), 0x800F (quiet commit), tells 0x8012 (a refused
+// character), 0x8013 (focus) and 0x8017 (calculation flags); it brackets
+// every change with 0x802C and 0x802B to the document's views and sends
+// the hints 0x8003, 0x8011 and 0x8029 after stores and pastes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/data/VnDataCell.h"
+#include "framework/ui/SpreadControlColData.h"
+#include "framework/ui/SpreadSheet.h"
+
+class CVnControlSource;
+class CVnDataSource;
+class CVnDocument;
+class CVnRecord;
+class CVnSpreadInfo;
+class CVnUndoList;
+
+class CSpreadControl : public CSpreadSheet {
+  DECLARE_DYNCREATE(CSpreadControl)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  // Options.
+  static constexpr DWORD kAutoSize = 0x01;      // follows the view's size (0x800A)
+  static constexpr DWORD kInsertDelete = 0x04;  // rows may be inserted and deleted
+  static constexpr DWORD kReadOnly = 0x08;
+  static constexpr DWORD kInitialised = 0x10;
+  static constexpr DWORD kSelectionFollows = 0x20;  // a row's record is shown in the other panes
+  // Change flags of the grid's own stores and of its row inserts and deletes.
+  static constexpr DWORD kStoreFlags = 0x83800;
+  static constexpr DWORD kRowFlags = 0x82000;
+  // Commands.
+  static constexpr UINT kCmdDeleteRows = 26016;
+  static constexpr UINT kCmdInsertRow = 26017;
+  static constexpr UINT kCmdEditLimits = 26018;
+
+  CSpreadControl();
+  ~CSpreadControl() override;
+
+  // --- Operations derived grids change ----------------------------------------------------
+  // Bound, the row within the list and a record behind the cell.
+  virtual BOOL CanEditCell(int col, int row);
+  // Makes the record's row the active row in the active column; FALSE when
+  // the record is not shown.
+  virtual BOOL SelectRecord(CVnRecord* record);
+  // The control's appearance defaults.
+  virtual void InitGrid();
+  // Parses the active text and stores it into the cell's record; FALSE when
+  // nothing was stored (no record, a text that does not parse, a position
+  // beyond the list).
+  virtual BOOL StoreCellValue(CVnDataCell& cell, int col, int row, DWORD flags, CObject* sender);
+  virtual void OnCellShown(int col, int row, CVnDataCell& cell);
+  virtual void SelectRecordInPanes(int col, int row);
+  virtual void UnlockActiveCell(int col, int row);
+  virtual BOOL LockActiveCell(int col, int row);
+  virtual void OnLeaveRow(int row);
+  virtual void OnEnterRow(int row);
+  // The text of a cell (column index 0-based, row 0-based); the record's
+  // over-limit state of the column.
+  virtual BOOL FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell);
+
+  // --- Set-up -----------------------------------------------------------------------------
+  // Takes the control's column count, makes the column data, sets the
+  // decimal character and the appearance defaults.
+  void Init(BOOL bInitialised);
+  void Attach(CVnSpreadInfo* info);
+  void SetColumnBinding(int col, int helpId, int infoColumn);
+  // Font of the whole sheet ("MS Sans Serif" when no face is given).
+  void SetupGrid(const char* face, float size, COLORREF color, BOOL bold, BOOL italic, BOOL strike,
+                 BOOL underline);
+  void SetColumnCellType(long type, int col, BOOL keepTag);
+  void SetHeaderTextId(UINT id, int col, int row);
+  // A negative width: the widest text of the column times 1.2.
+  void SetColumnWidth(int col, double width);
+  void AddColumnListItem(int col, int value, const std::string& text);
+  void AddColumnListItemFromResource(int col, int value, UINT id);
+  void ApplyColumnList(int col);
+  void ClearColumnList(int col);
+  void SetColumnFlag1(int col);
+  void SetColumnFlag2(int col);
+  void SetAllowInsertDelete(BOOL on) { SetOptions(kInsertDelete, on); }
+  void SetReadOnly(BOOL on) { SetOptions(kReadOnly, on); }
+  void SetAutoSize(BOOL on) { SetOptions(kAutoSize, on); }
+  void SetSelectionFollows(BOOL on) { SetOptions(kSelectionFollows, on); }
+  void SetInitialised(BOOL on) { SetOptions(kInitialised, on); }
+  void SetOptions(DWORD bits, BOOL on) { m_dwOptions = on ? (m_dwOptions | bits) : (m_dwOptions & ~bits); }
+  BOOL HasOption(DWORD bits) const { return (m_dwOptions & bits) != 0; }
+
+  // --- Queries ----------------------------------------------------------------------------
+  BOOL IsBound() const;
+  CVnSpreadInfo* GetSpreadInfo() const { return m_pSpreadInfo; }
+  CSpreadControlColData* GetColumnData(int col);
+  CSpreadControlColData* GetCurrentColumnData();
+  int GetActiveColumnIndex() { return static_cast<int>(GetActiveCol()) - 1; }
+  int GetActiveRowIndex() { return static_cast<int>(GetActiveRow()) - 1; }
+  std::string GetActiveCellText();
+  std::string GetCellText(int col, int row);
+  BOOL IsReadOnly() const { return HasOption(kReadOnly); }
+  BOOL HasPendingInput() const { return m_bPendingInput; }
+  // -1 when not bound; the list count, plus the input row when a record may
+  // be added at the end, never more than the list's maximum count.
+  int GetRowCount();
+  int GetUpdateLevel() const { return m_nUpdateNesting; }
+  DWORD GetCalcFlags() const { return m_dwCalcFlags; }
+
+  // --- Operations -------------------------------------------------------------------------
+  void Reload();
+  void UpdateRowCount();
+  BOOL CanInsertAt(int row);
+  BOOL CanDeleteAt(int row);
+  BOOL InsertRow(int col, int row);
+  // Makes a cell active (locking it when the layout locks it); FALSE when it
+  // lies outside the grid.
+  BOOL GoToCell(int col, int row);
+  BOOL ValidateActiveCell(BOOL reformat);
+  void WriteCell(int col, int row);
+  void ShowCellText(const std::string& text, int colIndex, int row, BOOL overLimit);
+  void EditLimits();
+  // The commands.
+  void OnEditCut();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnDeleteRows();
+  void OnInsertRow();
+  void OnEditLimits();
+
+  BOOL OnSpreadEvent(CSpreadEvent& event) override;
+
+ protected:
+  // Event handlers.
+  virtual void OnAdvance(BOOL next);
+  virtual void OnBlockSelected(int col, int row, int col2, int row2);
+  // Leaving a cell; TRUE cancels the move.
+  virtual BOOL OnLeaveCell(int col, int row, int newCol, int newRow);
+  virtual void OnQueryData(CSpreadEvent& event);
+  virtual void OnRightClick(int col, int row, int x, int y);
+  virtual void OnKeyDownEvent(long& keyCode, long shift);
+  virtual void OnKeyPress(long& ch);
+  virtual void OnDoubleClick(int col, int row);
+  virtual void OnEnterRowEvent(int row);
+  virtual void OnLeaveRowEvent(int row);
+
+  void OnSetFocus(CWnd* pOldWnd) override;
+  void OnKillFocus(CWnd* pNewWnd) override;
+  LRESULT OnBindCell(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRecordUpdated(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommit(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRecordChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRowsChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSelectRange(WPARAM wParam, LPARAM lParam);
+  LRESULT OnParentSize(WPARAM wParam, LPARAM lParam);
+  LRESULT OnValidate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCalcFlags(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCanCut(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCanCopy(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCanPaste(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCanInsertLine(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCanDeleteLine(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCanEditLimits(WPARAM wParam, LPARAM lParam);
+  LRESULT OnBeginUpdate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEndUpdate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnBeginChange(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEndChange(WPARAM wParam, LPARAM lParam);
+  LRESULT OnReload(WPARAM wParam, LPARAM lParam);
+  LRESULT OnUndo(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRedo(WPARAM wParam, LPARAM lParam);
+
+  // The window the grid reports to (its owner, else its parent).
+  LRESULT SendToOwner(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // The main source of the description (none when not bound).
+  CVnDataSource* GetSource() const;
+  CVnDocument* GetDocument() const;
+  CVnUndoList* GetUndoList() const;
+  // 0x802C / 0x802B to the document's views.
+  void BeginChange(LPARAM kind);
+  void EndChange(LPARAM kind);
+  // The hints after a store or paste.
+  void SendStoreHints(BOOL paste);
+  void SetupColumns();
+  // Refills one row (0-based) of the control from the records.
+  void FillRow(int row);
+  // The current cell and block of the control, saved and put back.
+  struct CurrentCell {
+    long col, row, col2, row2;
+  };
+  CurrentCell SaveCurrent();
+  void RestoreCurrent(const CurrentCell& saved);
+  // The current block for copy and cut: the last selection block, else the
+  // active cell.
+  void SelectCurrentBlock();
+  // Whether the active cell's type takes text (1-3, or an editable list).
+  BOOL ActiveCellTakesText();
+  BOOL IsActiveCellLocked();
+  // Whole-row selection blocks, 0-based (first, last) rows; -1 for none.
+  std::vector<std::pair<int, int>> WholeRowBlocks(BOOL* anyBlock);
+  // The text the record shows in a cell now.
+  std::string RecordText(int col, int row);
+
+  DWORD m_dwOptions = kInsertDelete;
+  int m_nColumnCount = 0;
+  int m_nUpdateNesting = 0;
+  int m_nEditCol = -1, m_nEditRow = -1;
+  int m_nLockedCol = -1, m_nLockedRow = -1;
+  COLORREF m_windowColor;
+  DWORD m_dwCalcFlags = 0;
+  BOOL m_bPendingInput = FALSE;
+  BOOL m_bColumnsPending = TRUE;
+  BOOL m_bNoSelectionForward = FALSE;
+  BOOL m_bInserting = FALSE;
+  BOOL m_bLeavingCell = FALSE;
+  BOOL m_bForcedRefresh = FALSE;
+  BOOL m_bSettingUp = FALSE;
+  CVnSpreadInfo* m_pSpreadInfo = nullptr;
+  std::vector<std::unique_ptr<CSpreadControlColData>> m_columns;
+  std::unique_ptr<CVnControlSource> m_pControlSource;
+  BOOL m_bInPanes = FALSE;
+};

@@ -1,0 +1,608 @@
+// The grid on the fake sheet: typing, storing, inserting, deleting, copy,
+// cut and paste as one undo step each, the enable answers, the row count,
+// colours, the keyboard filter, two grids on one list and the node list.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/data/VnMessages.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/ListSpreadControl.h"
+#include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/tests/GridTestSupport.h"
+#include "platform/base/SysColors.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/SpreadEvent.h"
+
+namespace {
+
+constexpr UINT kWrite = 27446, kDelete = 27441;
+constexpr COLORREF kReadOnly = 0x93FFFF, kMarked = 0xFF7FFF;
+
+class GridTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGridPlatform(); }
+  void SetUp() override {
+    ASSERT_TRUE(form.Create(nullptr, "form", WS_OVERLAPPED, CRect(0, 0, 420, 260), nullptr, 0));
+  }
+  // A two-column grid (name, value) over the items.
+  void Build(const std::vector<int>& columns = {kGridName, kGridValue},
+             const std::vector<long>& types = {SSC_EDIT, SSC_INTEGER}) {
+    rig.Build(form, doc, columns, types);
+  }
+  CFakeSpreadSheet& Fake() { return *rig.sheet; }
+  CSpreadControl& Grid() { return *rig.grid; }
+  CVnUndoList& Undo() { return *doc.GetUndoList(); }
+  // Types the characters of a UTF-8 text one by one.
+  void Type(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+      unsigned char c = static_cast<unsigned char>(text[i]);
+      size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      UINT code = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+      for (size_t k = 1; k < n && i + k < text.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      Fake().TypeChar(code);
+      i += n;
+    }
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (int i = 0; i < doc.Items()->GetRecordCount(); ++i) names.push_back(doc.Item(i)->m_name);
+    return names;
+  }
+
+  CGridSink sink;
+  CGridDocument doc;
+  CGridForm form;
+  GridRig rig;
+};
+
+TEST_F(GridTest, TypingIntoTheInputRowAddsARecordAndStoresTheValueAsOneUndoStep) {
+  doc.Add("a", 1);
+  Build();
+  ASSERT_EQ(Fake().MaxRows(), 2);  // the record and the input row
+  Fake().Click(1, 2, 0);
+  Type("ny");
+  Fake().PressKey(VK_TAB, 0);
+  ASSERT_EQ(doc.Items()->GetRecordCount(), 2);
+  EXPECT_EQ(doc.Item(1)->m_name, "ny");
+  EXPECT_EQ(doc.Items()->m_insertFlags.back(), 0x82000u);
+  EXPECT_EQ(Undo().GetUndoCount(), 1);
+  EXPECT_EQ(Undo().GetUndoNameId(), kWrite);
+  EXPECT_EQ(Fake().MaxRows(), 3);  // a new input row below
+  EXPECT_EQ(rig.Text(1, 2), "ny");
+  EXPECT_EQ(rig.Text(1, 3), "");
+  // The store is bracketed for the views and tells them the data changed.
+  EXPECT_EQ(doc.Count(VNM_BEGINCHANGE), doc.Count(VNM_ENDCHANGE));
+  EXPECT_NE(std::find(doc.m_hints.begin(), doc.m_hints.end(), 0x8011), doc.m_hints.end());
+  EXPECT_EQ(Grid().GetUpdateLevel(), 0);
+  // The value column of the new row, then undo: both gone in one step each.
+  Type("42");
+  Fake().PressKey(VK_RETURN, 0);
+  EXPECT_EQ(doc.Item(1)->m_value, 42);
+  EXPECT_EQ(Undo().GetUndoCount(), 2);
+  Undo().Undo();
+  Undo().Undo();
+  EXPECT_EQ(doc.Items()->GetRecordCount(), 1);
+}
+
+TEST_F(GridTest, LeavingACellWhoseTextWasNotChangedStoresNothing) {
+  doc.Add("a", 5);
+  Build();
+  doc.SetModifiedFlag(FALSE);
+  Fake().Click(2, 1, 0);
+  Fake().PressKey(VK_F2, 0);
+  Fake().PressKey(VK_TAB, 0);
+  // Editing and the focus going back to the form: the text is as stored.
+  Fake().Click(2, 1, 0);
+  Fake().PressKey(VK_F2, 0);
+  Grid().SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(form.m_hWnd), 0);
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(doc.m_hints.empty());
+}
+
+TEST_F(GridTest, AnInvalidValueKeepsTheFocusInTheCellAndStoresNothing) {
+  doc.Add("a", 5);
+  Build();
+  Fake().Click(2, 1, 0);
+  Type("250");  // above the limit of 100; the question is answered No
+  Fake().PressKey(VK_RETURN, 0);
+  EXPECT_EQ(Fake().ActiveRow(), 1);
+  EXPECT_EQ(doc.Item(0)->m_value, 5);
+  ASSERT_EQ(sink.m_texts.size(), 1u);
+  EXPECT_EQ(sink.m_texts[0], "Grensene for gyldige verdier er 0 og 100.\nØnsker du å endre grensene?");
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+}
+
+TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
+  // Each case: the items, the active cell, the clipboard text, then the
+  // names and values expected, and the messages shown.
+  struct Case {
+    const char* name;
+    int rows;
+    int maxCount;
+    int col, row;
+    const char* text;
+    std::vector<std::string> names;
+    std::vector<int> values;
+    size_t messages;
+  } cases[] = {
+      {"two lines of two values at row 2, a third value dropped",
+       3,
+       0,
+       1,
+       2,
+       "x\t10\ty\r\nz\t20\r\n",
+       {"r0", "x", "z"},
+       {0, 10, 20},
+       0},
+      {"lines ending in LF only, the last without an end",
+       3,
+       0,
+       1,
+       2,
+       "x\t10\nz\t20",
+       {"r0", "x", "z"},
+       {0, 10, 20},
+       0},
+      {"a refused value keeps the old text and the paste goes on",
+       3,
+       0,
+       1,
+       2,
+       "x\tabc\r\nz\t20\r\n",
+       {"r0", "x", "z"},
+       {0, 1, 20},
+       1},
+      {"past the end rows are added", 2, 0, 1, 2, "x\t10\r\nz\t20\r\n", {"r0", "x", "z"}, {0, 10, 20}, 0},
+      {"the list is full: the paste stops early",
+       2,
+       3,
+       1,
+       2,
+       "x\t10\r\nz\t20\r\nw\t30\r\n",
+       {"r0", "x", "z"},
+       {0, 10, 20},
+       0},
+      {"an empty piece between tabs takes no column",
+       3,
+       0,
+       1,
+       1,
+       "\t\t7\r\n",
+       {"7", "r1", "r2"},
+       {0, 1, 2},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGridDocument document;
+    CGridForm owner;
+    ASSERT_TRUE(owner.Create(nullptr, "form", WS_OVERLAPPED, CRect(0, 0, 420, 260), nullptr, 0));
+    for (int i = 0; i < c.rows; ++i) document.Add("r" + std::to_string(i), i);
+    if (c.maxCount) document.Items()->SetMaxCount(c.maxCount);
+    document.SetModifiedFlag(FALSE);
+    document.SetCalcFlags(0x0E);
+    GridRig r;
+    r.Build(owner, document, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+    CGridSink messages;
+    SetClipboardText(c.text);
+    r.sheet->Click(c.col, c.row, 0);
+    ASSERT_TRUE(r.grid->SendMessage(VNM_CANPASTE));
+    r.grid->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    std::vector<std::string> names;
+    std::vector<int> values;
+    for (int i = 0; i < document.Items()->GetRecordCount(); ++i) {
+      names.push_back(document.Item(i)->m_name);
+      values.push_back(document.Item(i)->m_value);
+    }
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(messages.m_texts.size(), c.messages);
+    // One step, closed whatever happened; every bracket closed; the document
+    // modified and its results gone, as typing would leave it.
+    EXPECT_EQ(document.GetUndoList()->GetUndoCount(), 1);
+    EXPECT_EQ(document.GetUndoList()->GetCurrentAction(), nullptr);
+    EXPECT_EQ(document.Count(VNM_BEGINCHANGE), document.Count(VNM_ENDCHANGE));
+    EXPECT_EQ(r.grid->GetUpdateLevel(), 0);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.GetCalcFlags(), 0u);
+    EXPECT_NE(std::find(document.m_hints.begin(), document.m_hints.end(), 0x8029), document.m_hints.end());
+    // The cells show what the records hold.
+    for (int i = 0; i < static_cast<int>(values.size()); ++i)
+      EXPECT_EQ(r.Text(2, i + 1), std::to_string(values[static_cast<size_t>(i)]));
+  }
+}
+
+TEST_F(GridTest, DeletingBlocksTakesTheRecordsFirstShownThereInWhateverOrderTheyWereSelected) {
+  for (bool laterFirst : {false, true}) {
+    SCOPED_TRACE(laterFirst ? "rows 6-7 selected first" : "rows 2-3 selected first");
+    CGridDocument document;
+    CGridForm owner;
+    ASSERT_TRUE(owner.Create(nullptr, "form", WS_OVERLAPPED, CRect(0, 0, 420, 260), nullptr, 0));
+    for (int i = 1; i <= 8; ++i) document.Add("n" + std::to_string(i), i);
+    GridRig r;
+    r.Build(owner, document, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+    auto select = [&](int first, int last, bool add) {
+      r.sheet->Click(0, first, add ? CSpreadCellStore::kControl : 0);
+      r.sheet->Click(0, last, CSpreadCellStore::kShift | (add ? CSpreadCellStore::kControl : 0));
+    };
+    if (laterFirst) {
+      select(6, 7, false);
+      select(2, 3, true);
+    } else {
+      select(2, 3, false);
+      select(6, 7, true);
+    }
+    ASSERT_TRUE(r.grid->SendMessage(VNM_CANDELETELINE));
+    r.grid->SendMessage(WM_COMMAND, CSpreadControl::kCmdDeleteRows);
+    std::vector<std::string> names;
+    for (int i = 0; i < document.Items()->GetRecordCount(); ++i) names.push_back(document.Item(i)->m_name);
+    EXPECT_EQ(names, std::vector<std::string>({"n1", "n4", "n5", "n8"}));
+    EXPECT_EQ(document.GetUndoList()->GetUndoCount(), 1);
+    EXPECT_EQ(document.GetUndoList()->GetUndoNameId(), kDelete);
+    EXPECT_EQ(r.sheet->MaxRows(), 5);
+    document.GetUndoList()->Undo();
+    EXPECT_EQ(document.Items()->GetRecordCount(), 8);
+  }
+}
+
+TEST_F(GridTest, ACutDeletesOnlyAfterTheCopyReachedTheClipboard) {
+  for (int i = 1; i <= 3; ++i) doc.Add("n" + std::to_string(i), i);
+  Build();
+  Fake().Click(0, 2, 0);
+  Fake().SetClipboardFails(true);
+  Grid().SendMessage(WM_COMMAND, ID_EDIT_CUT);
+  EXPECT_EQ(Names(), std::vector<std::string>({"n1", "n2", "n3"}));
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  Fake().SetClipboardFails(false);
+  Fake().Click(0, 2, 0);
+  Grid().SendMessage(WM_COMMAND, ID_EDIT_CUT);
+  EXPECT_EQ(Names(), std::vector<std::string>({"n1", "n3"}));
+  EXPECT_EQ(GetClipboardText(), "n2\t2\r\n");
+}
+
+TEST_F(GridTest, CopyTakesTheActiveCellOrTheSelectedBlock) {
+  for (int i = 1; i <= 3; ++i) doc.Add("n" + std::to_string(i), i * 10);
+  Build();
+  Fake().Click(2, 3, 0);
+  Grid().SendMessage(WM_COMMAND, ID_EDIT_COPY);
+  EXPECT_EQ(GetClipboardText(), "30\r\n");
+  Fake().Click(1, 1, 0);
+  Fake().Click(2, 2, CSpreadCellStore::kShift);
+  Grid().SendMessage(WM_COMMAND, ID_EDIT_COPY);
+  EXPECT_EQ(GetClipboardText(), "n1\t10\r\nn2\t20\r\n");
+  EXPECT_FALSE(Fake().GetLong(SSD_ISBLOCKSELECTED));
+}
+
+TEST_F(GridTest, TheEnableAnswersFollowReadOnlyLockedListAndBlockShapes) {
+  doc.Add("a", 1);
+  doc.Add("låst", 2);
+  doc.Add("c", 3);
+  SetClipboardText("5");
+  CSpreadControlColData::SetLimitsDialog([](const CVnDataCell&) { return TRUE; });
+  struct Case {
+    const char* name;
+    std::function<void(GridRig&)> prepare;
+    int cut, copy, paste, insert, del, limits;
+  } cases[] = {
+      {"a value cell", [](GridRig& r) { r.sheet->Click(2, 1, 0); }, 1, 1, 1, 1, 1, 1},
+      {"a text cell", [](GridRig& r) { r.sheet->Click(1, 1, 0); }, 1, 1, 1, 1, 1, 0},
+      {"the input row", [](GridRig& r) { r.sheet->Click(2, 4, 0); }, 1, 1, 1, 1, 1, 0},
+      {"a locked cell", [](GridRig& r) { r.sheet->Click(2, 2, 0); }, 0, 1, 0, 1, 1, 1},
+      {"a read-only grid",
+       [](GridRig& r) {
+         r.grid->SetReadOnly(TRUE);
+         r.sheet->Click(2, 1, 0);
+       },
+       0, 1, 0, 0, 0, 1},
+      {"a list column",
+       [](GridRig& r) {
+         r.grid->SetColumnFlag1(2);
+         r.sheet->Click(2, 1, 0);
+       },
+       1, 1, 1, 1, 1, 0},
+      {"a whole-row block", [](GridRig& r) { r.sheet->Click(0, 1, 0); }, 1, 1, 1, 1, 1, 0},
+      {"a block of cells in one column",
+       [](GridRig& r) {
+         r.sheet->Click(1, 1, 0);
+         r.sheet->Click(1, 3, CSpreadCellStore::kShift);
+       },
+       0, 1, 1, 1, 0, 0},
+      {"two blocks",
+       [](GridRig& r) {
+         r.sheet->Click(0, 1, 0);
+         r.sheet->Click(0, 3, CSpreadCellStore::kControl);
+       },
+       0, 0, 1, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridRig r;
+    r.Build(form, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+    c.prepare(r);
+    EXPECT_EQ(r.grid->SendMessage(VNM_CANCUT) != 0, c.cut != 0);
+    EXPECT_EQ(r.grid->SendMessage(VNM_CANCOPY) != 0, c.copy != 0);
+    EXPECT_EQ(r.grid->SendMessage(VNM_CANPASTE) != 0, c.paste != 0);
+    EXPECT_EQ(r.grid->SendMessage(VNM_CANINSERTLINE) != 0, c.insert != 0);
+    EXPECT_EQ(r.grid->SendMessage(VNM_CANDELETELINE) != 0, c.del != 0);
+    EXPECT_EQ(r.grid->SendMessage(VNM_CANEDITLIMITS) != 0, c.limits != 0);
+    doc.m_controls.clear();
+  }
+  CSpreadControlColData::SetLimitsDialog(nullptr);
+}
+
+TEST_F(GridTest, InitGridSetsTheControlsDefaultsInTheirOrder) {
+  Build();
+  Fake().ClearPutLog();
+  Grid().InitGrid();
+  std::vector<DISPID> expected = {199, 198, 201, 200, 202, 205, 111, 108, 109,
+                                  277, 49,  46,  96,  116, 6,   55,  215};
+  EXPECT_EQ(Fake().PutLog(), expected);
+  EXPECT_EQ(Fake().GetLong(116), 14);
+  EXPECT_EQ(Fake().GetLong(55), static_cast<long>(GetSysColor(COLOR_BTNFACE)));
+  // The list grid then sets 116 to 0 and switches the grid lines off.
+  CListSpreadControl list;
+  CFakeSpreadSheet sheet;
+  list.AttachSheet(&sheet);
+  list.InitGrid();
+  EXPECT_EQ(sheet.GetLong(116), 0);
+  EXPECT_EQ(sheet.GetLong(SSD_GRIDLINES), 0);
+  EXPECT_EQ(sheet.PutLog().back(), SSD_GRIDLINES);
+}
+
+TEST_F(GridTest, TheRowCountHasAnInputRowOnlyWhereARecordMayBeAdded) {
+  for (int i = 0; i < 3; ++i) doc.Add("r", i);
+  Build();
+  EXPECT_EQ(Grid().GetRowCount(), 4);
+  Grid().SetReadOnly(TRUE);
+  EXPECT_EQ(Grid().GetRowCount(), 3);
+  Grid().SetReadOnly(FALSE);
+  Grid().SetAllowInsertDelete(FALSE);
+  EXPECT_EQ(Grid().GetRowCount(), 3);
+  Grid().SetAllowInsertDelete(TRUE);
+  // A list at its maximum count: no input row, and no insert.
+  doc.Items()->SetMaxCount(3);
+  EXPECT_EQ(Grid().GetRowCount(), 3);
+  EXPECT_FALSE(Grid().SendMessage(VNM_CANINSERTLINE));
+  EXPECT_FALSE(Grid().InsertRow(1, -1));
+  EXPECT_EQ(doc.Items()->GetRecordCount(), 3);
+  CSpreadControl unbound;
+  EXPECT_EQ(unbound.GetRowCount(), -1);
+}
+
+TEST_F(GridTest, LockedReadOnlyAndOverLimitCellsHaveTheirColours) {
+  doc.Add("a", 1, 1.0f, 0.5f);
+  doc.Add("låst", 2, 2.0f, 1.25f);
+  rig.Build(form, doc, {kGridName, kGridValue, kGridUse}, {SSC_EDIT, SSC_INTEGER, SSC_STATIC});
+  COLORREF window = GetSysColor(COLOR_WINDOW);
+  EXPECT_EQ(Fake().CellBackColor(1, 1), window);
+  EXPECT_EQ(Fake().CellBackColor(3, 1), kReadOnly);  // a static column
+  EXPECT_EQ(Fake().CellBackColor(3, 2), kMarked);    // a utilisation above 1
+  // The locked cell, once it is the active cell.
+  Fake().Click(2, 2, 0);
+  EXPECT_EQ(Fake().CellBackColor(2, 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_TRUE(Fake().CellLocked(2, 2));
+  EXPECT_FALSE(Fake().TypeChar('7'));
+  Fake().Click(2, 1, 0);
+  EXPECT_FALSE(Fake().CellLocked(2, 2));
+  EXPECT_EQ(Fake().CellBackColor(2, 2), window);
+  // A read-only grid.
+  Grid().SetReadOnly(TRUE);
+  Grid().Reload();
+  EXPECT_EQ(Fake().CellBackColor(1, 1), kReadOnly);
+}
+
+TEST_F(GridTest, TheKeyboardFilterPassesControlCharactersAndBeepsOnARefusedOne) {
+  doc.Add("a", 1);
+  doc.Add("b", 2);
+  Build({kGridName, kGridValue, kGridLength}, {SSC_EDIT, SSC_INTEGER, SSC_FLOAT});
+  struct Case {
+    int col;
+    const char* typed;
+    const char* shown;
+    int refused;
+  } cases[] = {
+      {2, "-12", "-12", 0},    {2, "1-2", "12", 1},    {2, "+x5", "+5", 1},    {3, "1,5", "1,5", 0},
+      {3, "1,5,2", "1,52", 1}, {3, "2e-3", "2e-3", 0}, {1, "a-b!", "a-b!", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form.m_nRejected = 0;
+    Fake().Click(c.col, 1, 0);
+    Type(c.typed);
+    EXPECT_EQ(Fake().EditText(), c.shown);
+    EXPECT_EQ(form.m_nRejected, c.refused);
+    Fake().PressKey(VK_ESCAPE, 0);
+  }
+  // Characters below 32 pass; a read-only grid swallows every other one.
+  Fake().Click(2, 1, 0);
+  EXPECT_EQ(Fake().RaiseKeyPress(8), 8u);
+  Grid().SetReadOnly(TRUE);
+  EXPECT_EQ(Fake().RaiseKeyPress('1'), 0u);
+  Fake().PressKey(VK_F2, 0);
+  Fake().DoubleClick(2, 1);
+  EXPECT_FALSE(Fake().IsEditing());
+}
+
+TEST_F(GridTest, CtrlF1OnATextColumnSaysTheLimitsCannotBeChanged) {
+  doc.Add("a", 1);
+  Build();
+  Fake().Click(1, 1, 0);
+  Fake().PressKey(VK_F1, CSpreadCellStore::kControl);
+  ASSERT_EQ(sink.m_texts.size(), 1u);
+  EXPECT_EQ(sink.m_texts[0], "Kan ikke endre grensene for dette feltet.");
+  // A value column opens the limits dialog.
+  int opened = 0;
+  CSpreadControlColData::SetLimitsDialog([&](const CVnDataCell& cell) {
+    ++opened;
+    EXPECT_EQ(cell.GetRecord(), doc.Item(0));
+    return TRUE;
+  });
+  Fake().Click(2, 1, 0);
+  Fake().PressKey(VK_F1, CSpreadCellStore::kControl);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(sink.m_texts.size(), 1u);
+  CSpreadControlColData::SetLimitsDialog(nullptr);
+}
+
+TEST_F(GridTest, UndoWhileEditingDropsTheTypedTextAndAnswersOne) {
+  doc.Add("a", 1);
+  Build();
+  Fake().Click(1, 1, 0);
+  Type("xyz");
+  EXPECT_EQ(Grid().SendMessage(VNM_UNDO), 1);
+  EXPECT_FALSE(Fake().IsEditing());
+  EXPECT_EQ(rig.Text(1, 1), "a");
+  EXPECT_EQ(doc.Item(0)->m_name, "a");
+  Fake().PressKey(VK_DOWN, 0);
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  // Not editing: the form's undo goes on to the document.
+  EXPECT_EQ(Grid().SendMessage(VNM_UNDO), 0);
+  EXPECT_EQ(Grid().SendMessage(VNM_REDO), 0);
+}
+
+TEST_F(GridTest, TwoGridsOnOneListFollowEachOther) {
+  doc.Add("a", 1);
+  doc.Add("b", 2);
+  CGridForm other;
+  ASSERT_TRUE(other.Create(nullptr, "other", WS_OVERLAPPED, CRect(0, 0, 420, 260), nullptr, 0));
+  rig.Build(form, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER}, std::make_unique<CCountingGrid>());
+  GridRig second;
+  second.Build(other, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER},
+               std::make_unique<CCountingGrid>());
+  auto& first = static_cast<CCountingGrid&>(*rig.grid);
+  auto& next = static_cast<CCountingGrid&>(*second.grid);
+  // A text in the other grid's row 1 that only a refresh of that row changes.
+  second.sheet->SetLong(SSD_COL, 1);
+  second.sheet->SetLong(SSD_ROW, 1);
+  second.sheet->SetString(SSD_TEXT, "gammel");
+  Fake().Click(2, 2, 0);
+  Type("9");
+  Fake().PressKey(VK_UP, 0);
+  EXPECT_EQ(doc.Item(1)->m_value, 9);
+  EXPECT_EQ(second.Text(2, 2), "9");
+  EXPECT_EQ(second.Text(1, 1), "gammel");
+  EXPECT_EQ(next.m_nUpdates, 1);
+  EXPECT_EQ(first.m_nUpdates, 1);  // only as the sender, not through its own column
+  // Whole rows selected in one grid are told to the other.
+  Fake().Click(0, 1, 0);
+  EXPECT_EQ(next.m_nSelections, 1);
+  EXPECT_EQ(first.m_nSelections, 0);
+  // An insert through one grid changes both row counts.
+  Grid().OnInsertRow();
+  EXPECT_EQ(doc.Items()->GetRecordCount(), 3);
+  EXPECT_EQ(Fake().MaxRows(), 4);
+  EXPECT_EQ(second.sheet->MaxRows(), 4);
+  doc.m_controls.clear();
+}
+
+TEST_F(GridTest, TheNodeListOpensTheRecordOfADoubleClickedRowOrOfEnter) {
+  for (int i = 0; i < 3; ++i) doc.Add("n" + std::to_string(i), i);
+  rig.Build(form, doc, {kGridName, kGridValue}, {SSC_STATIC, SSC_STATIC},
+            std::make_unique<CNodeListControlStatic>(2));
+  EXPECT_EQ(Fake().CellType(1, 1), SSC_STATIC);
+  EXPECT_EQ(Fake().MaxRows(), 3);  // read-only: no input row
+  Fake().DoubleClick(1, 0);
+  EXPECT_TRUE(form.m_shown.empty());
+  Fake().DoubleClick(1, 2);
+  ASSERT_EQ(form.m_shown.size(), 1u);
+  EXPECT_EQ(form.m_shown[0], doc.Item(1));
+  EXPECT_EQ(form.m_shownIndexes[0], 2);
+  Fake().Click(1, 3, 0);
+  Fake().PressKey(VK_RETURN, 0);
+  ASSERT_EQ(form.m_shown.size(), 2u);
+  EXPECT_EQ(form.m_shown[1], doc.Item(2));
+  // A record added elsewhere: the row count follows.
+  doc.Add("n3", 3);
+  EXPECT_EQ(Fake().GetLong(SSD_NODEROWS), 4);
+  EXPECT_EQ(Fake().MaxRows(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, TipsFocusAndResizingFollowTheColumnsAndTheView) {
+  doc.Add("a", 1);
+  Build();
+  Grid().SetColumnBinding(2, 27446, kGridValue);
+  EXPECT_EQ(Fake().FetchTip(2, 1), "Skrive data");
+  EXPECT_EQ(Fake().FetchTip(1, 1), "");  // no help string
+  EXPECT_EQ(Fake().FetchTip(0, 1), "");  // the row headers have none
+  // The focus tells the form the active column's help string.
+  Fake().Click(2, 1, 0);
+  form.m_received.clear();
+  Grid().SendMessage(WM_SETFOCUS, 0, 0);
+  ASSERT_FALSE(form.m_received.empty());
+  EXPECT_EQ(form.m_received.back(), VNM_CONTROLFOCUS);
+  // 0x800A: with automatic sizing the grid fills the view; without, it keeps
+  // its corner and takes the new right and bottom edges.
+  CRect r;
+  Grid().SendMessage(VNM_PARENTSIZE, 0, MAKELPARAM(300, 200));
+  Grid().GetClientRect(&r);
+  EXPECT_EQ(r.Width(), 300 - 4);
+  EXPECT_EQ(r.Height(), 200 - 4);
+  Grid().SendMessage(VNM_PARENTSIZE, 0, MAKELPARAM(0, 150));
+  Grid().GetClientRect(&r);
+  EXPECT_EQ(r.Width(), 300 - 4);
+  EXPECT_EQ(r.Height(), 150 - 4);
+  Grid().SetAutoSize(TRUE);
+  EXPECT_EQ(Grid().SendMessage(VNM_PARENTSIZE, 0, MAKELPARAM(320, 210)), 1);
+  Grid().GetClientRect(&r);
+  EXPECT_EQ(r.Width(), 320);
+  EXPECT_EQ(r.Height(), 210);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, AnEmptyListShowsOnlyTheInputRowAndTypingThereAddsTheFirstRecord) {
+  Build();
+  EXPECT_EQ(doc.Items()->GetRecordCount(), 0);  // the set-up's own record is gone again
+  EXPECT_EQ(Fake().MaxRows(), 1);
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  Type("første");
+  Fake().PressKey(VK_TAB, 0);
+  ASSERT_EQ(doc.Items()->GetRecordCount(), 1);
+  EXPECT_EQ(doc.Item(0)->m_name, "første");
+  EXPECT_EQ(Fake().MaxRows(), 2);
+}
+
+TEST_F(GridTest, AGridThatGoesAwayIsToldOfNothingAfterwards) {
+  doc.Add("a", 1);
+  Build();
+  rig.grid.reset();
+  doc.m_controls.clear();
+  // Changes and new records reach no window that is gone.
+  doc.Item(0)->EditIntOrBool(7, 0x3800, nullptr, kGridValue);
+  doc.Add("b", 2);
+  EXPECT_EQ(rig.info->GetWindow(), nullptr);
+  EXPECT_EQ(rig.info->GetWindowDestination(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, WithSelectionFollowingTheRowsRecordIsSentToTheOtherPanes) {
+  doc.Add("a", 1);
+  doc.Add("b", 2);
+  Build();
+  form.m_received.clear();
+  Fake().Click(1, 2, 0);
+  EXPECT_EQ(std::count(form.m_received.begin(), form.m_received.end(), VNM_SELECTOBJECT), 0);
+  Grid().SetSelectionFollows(TRUE);
+  Fake().Click(1, 1, 0);
+  EXPECT_GE(std::count(form.m_received.begin(), form.m_received.end(), VNM_SELECTOBJECT), 1);
+  // SelectRecord goes the other way: the record's row becomes active.
+  EXPECT_TRUE(Grid().SelectRecord(doc.Item(1)));
+  EXPECT_EQ(Fake().ActiveRow(), 2);
+}
+
+}  // namespace

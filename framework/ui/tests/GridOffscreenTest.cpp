@@ -1,0 +1,161 @@
+// The grid on the real spreadsheet control, offscreen, driven as a user
+// would: the keyboard alone against a list of items, ten thousand records
+// in virtual mode, and a picture of locked, read-only and over-limit cells.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/tests/GridTestSupport.h"
+#include "platform/base/SysColors.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/SpreadCellStore.h"
+#include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/WindowImage.h"
+
+namespace {
+
+class GridOffscreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGridPlatform(); }
+  void SetUp() override {
+    ASSERT_TRUE(
+        form.Create(nullptr, "Tabell", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 260), nullptr, 0));
+  }
+  void BuildReal(const std::vector<int>& columns, const std::vector<long>& types) {
+    rig.Build(form, doc, columns, types, nullptr, true);
+    rig.grid->SetFocus();
+    ProcessPendingEvents();
+  }
+  CSpreadCellStore& Store() { return *dynamic_cast<CSpreadCellStore*>(rig.grid->GetSheet()); }
+  std::string State() {
+    std::string s;
+    for (int i = 0; i < doc.Items()->GetRecordCount(); ++i)
+      s += doc.Item(i)->m_name + "=" + std::to_string(doc.Item(i)->m_value) + " ";
+    return s;
+  }
+
+  CGridSink sink;
+  CGridDocument doc;
+  CGridForm form;
+  GridRig rig;
+};
+
+TEST_F(GridOffscreenTest, EditingWithTheKeyboardAloneChangesTheRecordsAndEveryStepUndoes) {
+  doc.Add("a", 1);
+  doc.Add("b", 2);
+  BuildReal({kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+  CVnUndoList& undo = *doc.GetUndoList();
+  std::vector<std::string> states{State()};
+  auto step = [&](const std::string& expected, UINT action) {
+    EXPECT_EQ(State(), expected);
+    EXPECT_EQ(undo.GetUndoCount(), static_cast<int>(states.size()));
+    EXPECT_EQ(undo.GetUndoNameId(), action);
+    states.push_back(State());
+  };
+  // Down twice to the input row, a name, Tab: a new record.
+  SimulateKey(VK_DOWN);
+  SimulateKey(VK_DOWN);
+  SimulateText("ny");
+  SimulateKey(VK_TAB);
+  step("a=1 b=2 ny=0 ", 27446);
+  // Its value, Enter.
+  SimulateText("7");
+  SimulateKey(VK_RETURN);
+  step("a=1 b=2 ny=7 ", 27446);
+  // Up, a value, Esc: nothing changes.
+  SimulateKey(VK_UP);
+  SimulateText("99");
+  SimulateKey(VK_ESCAPE);
+  SimulateKey(VK_DOWN);
+  EXPECT_EQ(State(), "a=1 b=2 ny=7 ");
+  EXPECT_EQ(undo.GetUndoCount(), 2);
+  // F2 edits the text in place.
+  SimulateKey(VK_UP);
+  SimulateKey(VK_F2);
+  SimulateKey(VK_BACK);
+  SimulateText("8");
+  SimulateKey(VK_RETURN);
+  step("a=1 b=2 ny=8 ", 27446);
+  // Alt+Ins before the first row, Alt+Del takes it away again.
+  SimulateKey(VK_HOME, kSimControl);
+  SimulateKey(VK_INSERT, kSimAlt);
+  step("=0 a=1 b=2 ny=8 ", 27440);
+  SimulateKey(VK_DELETE, kSimAlt);
+  step("a=1 b=2 ny=8 ", 27441);
+  // Ctrl+C on a name, Ctrl+V on another.
+  SimulateKey('C', kSimControl);
+  EXPECT_EQ(GetClipboardText(), "a\r\n");
+  SimulateKey(VK_DOWN);
+  SimulateKey('V', kSimControl);
+  step("a=1 a=2 ny=8 ", 27446);
+  EXPECT_EQ(rig.Text(1, 2), "a");
+  // Every step undoes, newest first.
+  for (size_t i = states.size() - 1; i > 0; --i) {
+    undo.Undo();
+    EXPECT_EQ(State(), states[i - 1]);
+  }
+  // And redoes, oldest first.
+  for (size_t i = 1; i < states.size(); ++i) {
+    undo.Redo();
+    EXPECT_EQ(State(), states[i]);
+  }
+  // The grid shows the records as they are now.
+  EXPECT_EQ(rig.Text(1, 2), "a");
+  EXPECT_EQ(rig.Text(2, 3), "8");
+}
+
+TEST_F(GridOffscreenTest, TenThousandRecordsAskOnlyForTheRowsInView) {
+  for (int i = 0; i < 10000; ++i) doc.Add("r" + std::to_string(i), i % 100);
+  BuildReal({kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+  Store().ResetQueryCount();
+  Store().SetLong(SSD_ACTION, SSA_REFRESH);
+  ProcessPendingEvents();
+  EXPECT_GT(Store().QueriedRows(), 3);
+  EXPECT_LT(Store().QueriedRows(), 40);
+  EXPECT_EQ(rig.Text(1, 1), "r0");
+  Store().ResetQueryCount();
+  SimulateKey(VK_END, kSimControl);
+  ProcessPendingEvents();
+  EXPECT_LT(Store().QueriedRows(), 40);
+  EXPECT_EQ(rig.Text(1, 10000), "r9999");
+  EXPECT_EQ(Store().ActiveRow(), 10001);  // the input row
+}
+
+TEST_F(GridOffscreenTest, LockedReadOnlyAndOverLimitCellsLookAsTheReferenceShows) {
+  doc.Add("bjelke", 12, 3.6f, 0.45f);
+  doc.Add("låst", 40, 4.8f, 1.35f);
+  doc.Add("søyle", 7, 2.4f, 0.98f);
+  BuildReal({kGridName, kGridValue, kGridLength, kGridUse}, {SSC_EDIT, SSC_INTEGER, SSC_FLOAT, SSC_STATIC});
+  rig.grid->SetColumnWidth(1, 10);
+  // The locked cell shows as locked once it is the active cell.
+  SimulateKey(VK_DOWN);
+  SimulateKey(VK_RIGHT);
+  ProcessPendingEvents();
+  CWindowImage picture;
+  ASSERT_TRUE(picture.Grab(rig.grid.get()));
+  const std::string reference = std::string(QV_TEST_DATA_DIR) + "/grid_cells.png";
+  if (std::getenv("QV_WRITE_REFERENCE")) picture.SaveAs(reference);
+  CWindowImage expected;
+  ASSERT_TRUE(expected.Load(reference)) << reference;
+  ASSERT_EQ(picture.GetWidth(), expected.GetWidth());
+  ASSERT_EQ(picture.GetHeight(), expected.GetHeight());
+  int pixels = picture.GetWidth() * picture.GetHeight();
+  int differences = picture.CountDifferences(expected, 24);
+  EXPECT_LE(differences, pixels / 200);
+  if (differences > pixels / 200) picture.SaveAs("/tmp/grid_cells_now.png");
+  // The colours themselves, away from the text: marked, read-only, locked.
+  RECT use, locked;
+  ASSERT_TRUE(GetSpreadCellRect(rig.grid.get(), 4, 2, &use));
+  ASSERT_TRUE(GetSpreadCellRect(rig.grid.get(), 2, 2, &locked));
+  EXPECT_EQ(picture.GetPixel(use.right - 4, use.top + 3), RGB(0xFF, 0x7F, 0xFF));
+  RECT plain;
+  ASSERT_TRUE(GetSpreadCellRect(rig.grid.get(), 4, 1, &plain));
+  EXPECT_EQ(picture.GetPixel(plain.right - 4, plain.top + 3), RGB(0xFF, 0xFF, 0x93));
+  EXPECT_EQ(picture.GetPixel(locked.left + 5, locked.bottom - 5), GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace

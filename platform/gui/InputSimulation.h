@@ -1,0 +1,40 @@
+#pragma once
+// A user's keys and clicks for tests that drive real windows offscreen: the
+// events go through Qt as typed keys and mouse clicks do, to the widget that
+// has the keyboard focus or to a window at a point of its client area.
+
+#include <string>
+
+#include "platform/base/Point.h"
+#include "platform/base/Types.h"
+
+class CWnd;
+
+// Modifiers of a simulated key or click.
+inline constexpr UINT kSimShift = 0x04;
+inline constexpr UINT kSimControl = 0x08;
+inline constexpr UINT kSimAlt = 0x20;
+
+// Presses and releases a virtual key (VK_..., 'A'..'Z', '0'..'9') with the
+// modifiers, at the focus widget; letters and digits carry their character
+// unless Ctrl or Alt is held. FALSE when no widget has the focus.
+BOOL SimulateKey(UINT vk, UINT modifiers = 0);
+// Types the characters of a text (UTF-8) one key at a time at the focus
+// widget.
+BOOL SimulateText(const std::string& text);
+// A left click (or double click) at a point of the window's client area;
+// the widget under the point gets it.
+BOOL SimulateClick(CWnd* pWnd, CPoint point, UINT modifiers = 0);
+BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point);
+BOOL SimulateRightClick(CWnd* pWnd, CPoint point);
+// Lets queued events (posted messages, paints, deferred deletes) run.
+void ProcessPendingEvents();
+
+// Presses and releases a key in a window as the windowing system delivers it:
+// to the window's top-level window first (where the lock keys are watched),
+// and from there to its focused control.
+void SimulateWindowKey(CWnd* pWnd, UINT vk);
+// Types the characters of a text (UTF-8) into a control, one key at a time,
+// whether or not it has the focus (a dialog not shown yet); a line break
+// presses Enter.
+void SimulateTextInto(CWnd* pControl, const std::string& text);

@@ -1,0 +1,142 @@
+#include "platform/gui/PointerSimulation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "platform/gui/Wnd.h"
+#include "platform/gui/impl/EventTranslation.h"
+
+namespace {
+
+// Whether a simulated press of the left button is held.
+bool g_leftHeld = false;
+
+Qt::KeyboardModifiers ModifiersOf(UINT keys) {
+  Qt::KeyboardModifiers mods;
+  if (keys & MK_SHIFT) mods |= Qt::ShiftModifier;
+  if (keys & MK_CONTROL) mods |= Qt::ControlModifier;
+  return mods;
+}
+
+// The keys are held for the time of one delivery.
+class HeldKeys {
+ public:
+  explicit HeldKeys(UINT keys) : m_old(qv::SimulatedKeys()) {
+    qv::SimulatedKeys() = keys & (MK_SHIFT | MK_CONTROL);
+  }
+  ~HeldKeys() { qv::SimulatedKeys() = m_old; }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  UINT m_old;
+};
+
+// The widget under a point of the window's client area, and the point in it.
+QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPointF& local) {
+  QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
+  if (!w) return nullptr;
+  QWidget* child = w->childAt(point.x, point.y);
+  QWidget* target = child ? child : w;
+  local = QPointF(target->mapFrom(w, QPoint(point.x, point.y)));
+  return target;
+}
+
+BOOL SendMouse(CWnd* pWnd, CPoint point, UINT keys, QEvent::Type type, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+  QPointF local;
+  QWidget* target = WidgetAt(pWnd, point, local);
+  if (!target) return FALSE;
+  HeldKeys held(keys);
+  QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, ModifiersOf(keys));
+  QApplication::sendEvent(target, &event);
+  return TRUE;
+}
+
+Qt::MouseButtons Held() {
+  return g_leftHeld ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(Qt::NoButton);
+}
+
+int QtKeyOf(UINT vk) {
+  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return static_cast<int>(vk);
+  switch (vk) {
+    case VK_TAB:
+      return Qt::Key_Tab;
+    case VK_RETURN:
+      return Qt::Key_Return;
+    case VK_ESCAPE:
+      return Qt::Key_Escape;
+    case VK_INSERT:
+      return Qt::Key_Insert;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_SPACE:
+      return Qt::Key_Space;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+BOOL SimulateMousePress(CWnd* pWnd, CPoint point, UINT keys) {
+  g_leftHeld = true;
+  return SendMouse(pWnd, point, keys, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+}
+
+BOOL SimulateMouseMove(CWnd* pWnd, CPoint point, UINT keys) {
+  return SendMouse(pWnd, point, keys, QEvent::MouseMove, Qt::NoButton, Held());
+}
+
+BOOL SimulateMouseRelease(CWnd* pWnd, CPoint point, UINT keys) {
+  g_leftHeld = false;
+  return SendMouse(pWnd, point, keys, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+BOOL SimulateMouseDoubleClick(CWnd* pWnd, CPoint point, UINT keys) {
+  if (!SimulateMousePress(pWnd, point, keys) || !SimulateMouseRelease(pWnd, point, keys)) return FALSE;
+  g_leftHeld = true;
+  SendMouse(pWnd, point, keys, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+  return SimulateMouseRelease(pWnd, point, keys);
+}
+
+BOOL SimulateWheel(CWnd* pWnd, CPoint point, int delta, UINT keys) {
+  QPointF local;
+  QWidget* target = WidgetAt(pWnd, point, local);
+  if (!target) return FALSE;
+  HeldKeys held(keys);
+  QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Held(), ModifiersOf(keys),
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &event);
+  return TRUE;
+}
+
+BOOL SimulateKeyStroke(CWnd* pWnd, UINT vk, UINT keys) {
+  QWidget* target = pWnd ? pWnd->GetWidget() : nullptr;
+  const int key = QtKeyOf(vk);
+  if (!target || !key) return FALSE;
+  HeldKeys held(keys);
+  const Qt::KeyboardModifiers mods = ModifiersOf(keys);
+  const int qtKey = (vk == VK_TAB && (keys & MK_SHIFT)) ? Qt::Key_Backtab : key;
+  QKeyEvent press(QEvent::KeyPress, qtKey, mods);
+  QApplication::sendEvent(target, &press);
+  if (QWidget* still = pWnd->GetWidget()) {
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods);
+    QApplication::sendEvent(still, &release);
+  }
+  return TRUE;
+}
+
+void RunPendingEvents() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}

@@ -1,0 +1,229 @@
+#pragma once
+// The whole state and behaviour of a spreadsheet control without a widget:
+// the cells with their texts and attributes, the active cell, cell editing,
+// selection blocks, virtual mode, and what the user's keys and clicks do
+// to them, including the events they raise. The control's widget
+// (SpreadSheetControl.h) shows a store and feeds it the user's input; the
+// fake sheet of the tests (FakeSpreadSheet.h) is a store with a settable
+// view and no widget.
+//
+// Cells are addressed 1-based; column 0 holds the row headers and row 0 the
+// column headers. Attributes (type, colours, lock, font, list items, 168)
+// are kept per cell, per column, per row and for the whole sheet; a value
+// set for a column (row, sheet) replaces the values of its cells.
+//
+// Virtual mode (199): a row is asked for (event 21) when it first comes
+// into view, and again after a refresh (action 30); the owner fills it with
+// text puts. Only rows in view are asked for.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/GdiTypes.h"
+#include "platform/gui/SpreadDispatch.h"
+
+class CSpreadEvent;
+
+class CSpreadCellStore : public CSpreadDispatch {
+ public:
+  // A selection block; -1 for every column (row).
+  struct Block {
+    int col = -1;
+    int row = -1;
+    int col2 = -1;
+    int row2 = -1;
+    bool Covers(int c, int r) const {
+      return (col < 0 || (c >= col && c <= col2)) && (row < 0 || (r >= row && r <= row2));
+    }
+  };
+  // The font of a cell.
+  struct Font {
+    std::string face = "MS Sans Serif";
+    double size = 8.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+  };
+  // Key modifiers of the user's actions.
+  static constexpr UINT kShift = 0x04;    // MK_SHIFT
+  static constexpr UINT kControl = 0x08;  // MK_CONTROL
+  static constexpr UINT kAlt = 0x20;
+
+  CSpreadCellStore();
+  ~CSpreadCellStore() override;
+
+  // --- Dispatch -------------------------------------------------------------------------
+  long GetLong(DISPID id) override;
+  void SetLong(DISPID id, long value) override;
+  double GetDouble(DISPID id) override;
+  void SetDouble(DISPID id, double value) override;
+  std::string GetString(DISPID id) override;
+  void SetString(DISPID id, const std::string& value) override;
+  double GetIndexed(DISPID id, long index) override;
+  void SetIndexed(DISPID id, long index, double value) override;
+
+  // --- What a view shows ---------------------------------------------------------------
+  int MaxCols() const { return m_nMaxCols; }
+  int MaxRows() const { return m_nMaxRows; }
+  int ActiveCol() const { return m_nActiveCol; }
+  int ActiveRow() const { return m_nActiveRow; }
+  // The text shown in a cell (the typed text for the cell being edited);
+  // headers without a text of their own show the column letter or row number.
+  std::string CellText(int col, int row) const;
+  int CellType(int col, int row) const;
+  COLORREF CellBackColor(int col, int row) const;
+  COLORREF CellForeColor(int col, int row) const;
+  bool CellLocked(int col, int row) const;
+  Font CellFont(int col, int row) const;
+  std::vector<std::string> CellList(int col, int row) const;
+  bool CellListEditable(int col, int row) const;
+  int CellListCurSel(int col, int row) const;
+  // The cell's type allows editing and it is not locked.
+  bool CanEditCell(int col, int row) const;
+  // Width in characters (column 0: the row headers), height in points (row
+  // 0: the header row); below 0 when not set.
+  double ColWidth(int col) const;
+  double RowHeight(int row) const;
+  bool IsSelected(int col, int row) const;
+  const std::vector<Block>& Blocks() const { return m_blocks; }
+  bool IsVirtual() const { return m_bVirtual; }
+  bool IsRowLoaded(int row) const;
+
+  // --- Editing ---------------------------------------------------------------------------
+  bool IsEditing() const { return m_bEditing; }
+  const std::string& EditText() const { return m_strEditText; }
+  // The editor tells the store what it holds (characters counted, not bytes).
+  void SetEditState(const std::string& text, int selStart, int selLength);
+  // Starts editing the active cell: with its text (caret at the end) or,
+  // when replace is set, with that text instead. Raises EditMode (1).
+  bool StartEdit(bool replace = false, const std::string& text = {});
+  // Ends editing: keeps the typed text (raising Change when it differs from
+  // the cell's text, then EditMode (0)) or drops it (Esc).
+  void EndEdit(bool keep);
+
+  // --- The user's actions -----------------------------------------------------------------
+  // A key: raises KeyDown (which may swallow or rewrite it), then moves,
+  // selects, starts or ends editing as a spreadsheet does. TRUE when the
+  // control used the key; FALSE leaves it to the editor (caret keys while
+  // editing) or to nobody.
+  BOOL PressKey(UINT vk, UINT modifiers);
+  // The part of PressKey after KeyDown: the key as the control acts on it.
+  BOOL ActOnKey(UINT vk, UINT modifiers);
+  // Raises KeyDown; the key code to act on (0: swallowed).
+  UINT RaiseKeyDown(UINT vk, UINT modifiers);
+  // Raises KeyPress; the character to act on (0: swallowed).
+  UINT RaiseKeyPress(UINT ch);
+  // A typed character: KeyPress, then editing starts with it (or, while
+  // editing, it goes into the typed text at the caret). FALSE when swallowed
+  // or the cell cannot be edited.
+  BOOL TypeChar(UINT ch);
+  // A click on a cell or a header, with the modifiers held.
+  void Click(int col, int row, UINT modifiers);
+  void DoubleClick(int col, int row);
+  void RightClick(int col, int row, int x, int y);
+  // The user moves to a cell: LeaveCell (which may cancel), LeaveRow and
+  // EnterRow; ends editing first. FALSE when cancelled.
+  bool MoveTo(int col, int row);
+  // The rows shown now must be loaded (virtual mode): asks for the ones not
+  // loaded yet, in runs. direction: 0 first fill, 1 down, 2 up.
+  void LoadRows(int first, int last, int direction);
+  // The text a tip shows over a cell (event 32); empty for none.
+  std::string FetchTip(int col, int row);
+
+  // Requests (event 21) and rows asked for so far.
+  int QueryCount() const { return m_nQueries; }
+  int QueriedRows() const { return m_nQueriedRows; }
+  void ResetQueryCount() { m_nQueries = m_nQueriedRows = 0; }
+
+ protected:
+  // Hands an event to the owner.
+  virtual void RaiseEvent(CSpreadEvent& event) = 0;
+  // The rows in view (first > last when none).
+  virtual void GetViewRows(int& first, int& last) = 0;
+  // Rows of a page (PageUp, PageDown).
+  virtual int PageRows() { return 10; }
+  // The width of a text in characters of the sheet font.
+  virtual double MeasureChars(const std::string& text, const Font& font);
+  // Puts the text on the clipboard; FALSE when it did not get there.
+  virtual BOOL PutClipboardText(const std::string& text);
+  // Told after changes, for a view to follow.
+  virtual void OnCellsChanged() {}
+  virtual void OnLayoutChanged() {}
+  virtual void OnActiveCellChanged() {}
+  virtual void OnEditStarted() {}
+  virtual void OnEditEnded() {}
+  virtual void OnEditTextReplaced() {}
+  // The user selected blocks.
+  virtual void OnSelectionChanged() {}
+
+ private:
+  using Key = std::pair<int, int>;  // (column, row), -1 for every
+  struct Attr {
+    long n = 0;
+    double d = 0.0;
+    std::string s;
+    std::vector<std::string> list;
+  };
+  using Attrs = std::map<DISPID, Attr>;
+
+  const Attr* FindAttr(int col, int row, DISPID id) const;
+  long AttrLong(int col, int row, DISPID id, long fallback) const;
+  // The cells a cell property put acts on: (first, last) column and row,
+  // -1 for every.
+  void Target(int& c1, int& c2, int& r1, int& r2) const;
+  void SetAttr(DISPID id, const Attr& value);
+  void SetAttrAt(const Key& key, DISPID id, const Attr& value);
+  void SetText(const std::string& text);
+  void SetCellText(int col, int row, const std::string& text);
+  void SetCurSel(long index);
+  void SetMaxRows(long rows);
+  void SetMaxCols(long cols);
+  void DoAction(long action);
+  void Refresh();
+  bool CopyBlock();
+  void ExtendTo(int col, int row);
+  void AddOrStartBlock(const Block& block, bool add);
+  void RaiseBlockSelected();
+  bool Advance(bool forward);
+  bool MoveBy(int dcol, int drow, bool extend);
+  void SetActive(int col, int row);
+  void ClampActive();
+  void SetEditingSilently(bool on);
+  long Stored(DISPID id, long fallback) const;
+
+  int m_nMaxCols = 4;
+  int m_nMaxRows = 0;
+  int m_nActiveCol = 1;
+  int m_nActiveRow = 1;
+  int m_nCol = 1, m_nCol2 = 1, m_nRow = 1, m_nRow2 = 1;
+  bool m_bBlockMode = false;
+  bool m_bVirtual = false;
+  long m_nLastActionResult = 1;
+  long m_nCollected = 0;
+  long m_nListIndex = 0;
+  // Anchor and moving corner of a selection the user extends.
+  int m_nAnchorCol = 1, m_nAnchorRow = 1, m_nCornerCol = 1, m_nCornerRow = 1;
+  std::vector<Block> m_blocks;
+  std::map<Key, std::string> m_texts;
+  std::map<Key, Attrs> m_attrs;
+  std::map<int, double> m_colWidths;
+  std::map<int, double> m_rowHeights;
+  std::vector<bool> m_loaded;
+  bool m_bLoading = false;
+  int m_nQueries = 0;
+  int m_nQueriedRows = 0;
+  // Properties only stored.
+  std::map<DISPID, long> m_longs;
+  std::map<DISPID, double> m_doubles;
+  std::map<DISPID, std::string> m_strings;
+  // Editing.
+  bool m_bEditing = false;
+  std::string m_strEditText;
+  std::string m_strEditOriginal;
+  int m_nSelStart = 0;
+  int m_nSelLength = 0;
+};

@@ -1,0 +1,126 @@
+#pragma once
+// Platform-internal (Qt): the widget of the spreadsheet control. A table
+// view over a model that reads a cell store, a delegate that paints the
+// cells as the store describes them (colours, fonts, lock, selection, the
+// active cell), and an in-cell editor (a line edit, or a list for list
+// cells) that the widget shows while the store is editing. Keys and clicks
+// go to the store, which raises the control's events; rows of a virtual
+// sheet are asked for when they are painted.
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "platform/gui/SpreadCellStore.h"
+#include "platform/gui/impl/WndImpl.h"
+
+class CWnd;
+class QComboBox;
+class QLineEdit;
+
+namespace qv {
+
+class SpreadSheetWidget;
+
+class SpreadStore : public CSpreadCellStore {
+ public:
+  explicit SpreadStore(SpreadSheetWidget* widget) : m_widget(widget) {}
+
+ protected:
+  void RaiseEvent(CSpreadEvent& event) override;
+  void GetViewRows(int& first, int& last) override;
+  int PageRows() override;
+  double MeasureChars(const std::string& text, const Font& font) override;
+  void OnCellsChanged() override;
+  void OnLayoutChanged() override;
+  void OnActiveCellChanged() override;
+  void OnEditStarted() override;
+  void OnEditEnded() override;
+  void OnEditTextReplaced() override;
+  void OnSelectionChanged() override;
+
+ private:
+  SpreadSheetWidget* m_widget;
+};
+
+class SpreadModel : public QAbstractTableModel {
+ public:
+  explicit SpreadModel(SpreadStore* store) : m_store(store) {}
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // Follows the store's row and column counts.
+  void SyncCounts();
+
+ private:
+  SpreadStore* m_store;
+  int m_rows = 0;
+  int m_cols = 0;
+};
+
+class SpreadDelegate : public QStyledItemDelegate {
+ public:
+  SpreadDelegate(SpreadStore* store, QObject* parent) : QStyledItemDelegate(parent), m_store(store) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  SpreadStore* m_store;
+};
+
+class SpreadSheetWidget : public QTableView, public ControlDefaults {
+ public:
+  explicit SpreadSheetWidget(QWidget* parent);
+  ~SpreadSheetWidget() override;
+
+  SpreadStore& Store() { return m_store; }
+  // The window that stands for the control (null before it has one).
+  CWnd* Window() const;
+  // The sheet's font (the whole sheet's font attributes) as a Qt font.
+  QFont SheetFont() const;
+  QFont FontOf(const CSpreadCellStore::Font& font) const;
+  double AverageCharWidth(const QFont& font) const;
+  void ApplyLayout();
+  void PlaceEditor();
+  void ShowEditor();
+  void HideEditor();
+  void EditorTextReplaced();
+  void ScrollToActive();
+  // Keys and characters sent to the control as messages move it as typed
+  // keys do; those that come from the widget's own events it handles itself.
+  bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
+  void selectAll() override;
+
+ private:
+  // The pipeline of a key: KeyDown, the control's use of it, KeyPress for a
+  // character. True when the control used or swallowed it.
+  bool HandleKey(QKeyEvent* e, bool fromEditor);
+  void PushEditState();
+
+  SpreadStore m_store;
+  SpreadModel m_model;
+  SpreadDelegate* m_delegate;
+  QPointer<QLineEdit> m_line;
+  QPointer<QComboBox> m_combo;
+  QWidget* m_editor = nullptr;
+  int m_lastFirstRow = 0;
+  bool m_dragging = false;
+  int m_dragCol = 0;
+  int m_dragRow = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,504 @@
+// The spreadsheet control: the cell store's properties and actions, virtual
+// rows, the user's keys and clicks with the events they raise, on the fake
+// sheet and on the real control offscreen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/SysColors.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/DialogBuilder.h"
+#include "platform/gui/DialogTemplate.h"
+#include "platform/gui/FakeSpreadSheet.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/SpreadEvent.h"
+#include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/Wnd.h"
+#include "platform/gui/tests/GuiTestSupport.h"
+
+namespace {
+
+// The owner of a sheet: records the events it is handed and answers as a
+// test tells it; fills asked rows with "r<row>c<col>".
+class SheetOwner : public CWnd {
+ public:
+  std::vector<std::string> log;
+  CSpreadDispatch* sheet = nullptr;
+  bool cancelLeave = false;
+  bool fillRows = true;
+  std::function<void(CSpreadEvent&)> onEvent;
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* info) override {
+    if (nCode != CN_EVENT || !pExtra) return CWnd::OnCmdMsg(nID, nCode, pExtra, info);
+    auto& e = *static_cast<CSpreadEvent*>(pExtra);
+    std::string line = std::to_string(e.m_nId);
+    for (int i = 0; i < 4; ++i) line += " " + std::to_string(e.Arg(static_cast<size_t>(i)));
+    if (e.m_nId == CSpreadEvent::kKeyDown || e.m_nId == CSpreadEvent::kKeyPress)
+      line = std::to_string(e.m_nId) + " " + std::to_string(e.Arg(0)) + " " + std::to_string(e.Arg(1));
+    log.push_back(line);
+    if (e.m_nId == CSpreadEvent::kLeaveCell && cancelLeave) e.SetArg(4, 1);
+    if (e.m_nId == CSpreadEvent::kQueryData && fillRows && sheet) {
+      long first = e.Arg(0), count = e.Arg(1);
+      for (long r = first; r < first + count; ++r) {
+        for (long c = 1; c <= sheet->GetLong(SSD_MAXCOLS); ++c) {
+          sheet->SetLong(SSD_COL, c);
+          sheet->SetLong(SSD_ROW, r);
+          sheet->SetString(SSD_TEXT, "r" + std::to_string(r) + "c" + std::to_string(c));
+        }
+      }
+      e.SetArg(2, count);
+    }
+    if (onEvent) onEvent(e);
+    return TRUE;
+  }
+  // Events of one kind, as logged.
+  std::vector<std::string> Of(int id) const {
+    std::vector<std::string> found;
+    std::string prefix = std::to_string(id) + " ";
+    for (const std::string& l : log)
+      if (l.rfind(prefix, 0) == 0) found.push_back(l);
+    return found;
+  }
+};
+
+class SpreadSheetTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiPlatform(); }
+  void SetUp() override {
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(control.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &owner, 77));
+    fake.SetWindow(&control);
+    owner.sheet = &fake;
+  }
+  void Put(long col, long row, const std::string& text) {
+    fake.SetLong(SSD_COL, col);
+    fake.SetLong(SSD_ROW, row);
+    fake.SetString(SSD_TEXT, text);
+  }
+  std::string Text(long col, long row) {
+    fake.SetLong(SSD_COL, col);
+    fake.SetLong(SSD_ROW, row);
+    return fake.GetString(SSD_TEXT);
+  }
+  SheetOwner owner;
+  CWnd control;
+  CFakeSpreadSheet fake;
+};
+
+TEST_F(SpreadSheetTest, CellPropertiesActOnTheCellTheColumnOrTheWholeSheetAndTheLatestWins) {
+  fake.SetLong(SSD_MAXCOLS, 3);
+  fake.SetLong(SSD_MAXROWS, 4);
+  // A column's colour, then one cell's own, then the column again: the cell
+  // takes the column's value once more.
+  fake.SetLong(SSD_COL, 2);
+  fake.SetLong(SSD_ROW, -1);
+  fake.SetLong(SSD_BACKCOLOR, 0x0000FF);
+  fake.SetLong(SSD_ROW, 3);
+  fake.SetLong(SSD_BACKCOLOR, 0x00FF00);
+  EXPECT_EQ(fake.CellBackColor(2, 3), 0x00FF00u);
+  EXPECT_EQ(fake.CellBackColor(2, 1), 0x0000FFu);
+  fake.SetLong(SSD_ROW, -1);
+  fake.SetLong(SSD_BACKCOLOR, 0xFF0000);
+  EXPECT_EQ(fake.CellBackColor(2, 3), 0xFF0000u);
+  EXPECT_EQ(fake.CellBackColor(1, 3), GetSysColor(COLOR_WINDOW));
+
+  // Block mode: the font of the whole sheet as one block.
+  fake.SetLong(SSD_BLOCKMODE, TRUE);
+  for (DISPID id : {SSD_COL, SSD_ROW, SSD_COL2, SSD_ROW2}) fake.SetLong(id, -1);
+  fake.SetString(SSD_FONTNAME, "Arial");
+  fake.SetDouble(SSD_FONTSIZE, 10.0);
+  fake.SetLong(SSD_FONTBOLD, TRUE);
+  fake.SetLong(SSD_BLOCKMODE, FALSE);
+  EXPECT_EQ(fake.CellFont(3, 4).face, "Arial");
+  EXPECT_DOUBLE_EQ(fake.CellFont(1, 1).size, 10.0);
+  EXPECT_TRUE(fake.CellFont(2, 2).bold);
+
+  // Property 168 goes with a new cell type; the lock is per cell.
+  fake.SetLong(SSD_COL, 1);
+  fake.SetLong(SSD_ROW, -1);
+  fake.SetLong(SSD_COLUMNTAG, 7);
+  EXPECT_EQ(fake.GetLong(SSD_COLUMNTAG), 7);
+  fake.SetLong(SSD_CELLTYPE, SSC_STATIC);
+  EXPECT_EQ(fake.GetLong(SSD_COLUMNTAG), 0);
+  EXPECT_FALSE(fake.CanEditCell(1, 2));
+  fake.SetLong(SSD_COL, 2);
+  fake.SetLong(SSD_ROW, 2);
+  fake.SetLong(SSD_LOCK, TRUE);
+  EXPECT_FALSE(fake.CanEditCell(2, 2));
+  EXPECT_TRUE(fake.CanEditCell(3, 2));
+  // Headers show letters and numbers until given texts; unknown ids are kept.
+  EXPECT_EQ(Text(2, 0), "B");
+  EXPECT_EQ(Text(0, 4), "4");
+  Put(2, 0, "Lengde");
+  EXPECT_EQ(Text(2, 0), "Lengde");
+  fake.SetLong(SSD_NODEROWS, 12);
+  fake.SetLong(280, 5);
+  EXPECT_EQ(fake.GetLong(SSD_NODEROWS), 12);
+  EXPECT_EQ(fake.GetLong(280), 5);
+}
+
+TEST_F(SpreadSheetTest, ListCellsChooseTheirItemsByIndexOrByText) {
+  fake.SetLong(SSD_MAXCOLS, 2);
+  fake.SetLong(SSD_MAXROWS, 3);
+  fake.SetLong(SSD_COL, 2);
+  fake.SetLong(SSD_ROW, -1);
+  fake.SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  fake.SetString(SSD_LIST, "Tre\tStål\tBetong");
+  fake.SetLong(SSD_ROW, 2);
+  EXPECT_EQ(fake.GetLong(SSD_LISTCOUNT), 3);
+  fake.SetLong(SSD_LISTINDEX, 1);
+  EXPECT_EQ(fake.GetString(SSD_LISTSTRING), "Stål");
+  fake.SetLong(SSD_LISTCURSEL, 2);
+  EXPECT_EQ(fake.GetString(SSD_TEXT), "Betong");
+  fake.SetString(SSD_TEXT, "tre");
+  EXPECT_EQ(fake.GetLong(SSD_LISTCURSEL), 0);
+  fake.SetString(SSD_TEXT, "Glass");
+  EXPECT_EQ(fake.GetLong(SSD_LISTCURSEL), -1);
+}
+
+TEST_F(SpreadSheetTest, VirtualRowsAreAskedForOnlyWhenInViewAndAgainAfterARefresh) {
+  fake.SetLong(SSD_MAXCOLS, 2);
+  fake.SetLong(SSD_VIRTUALMODE, TRUE);
+  fake.SetViewRows(1, 20);
+  fake.SetLong(SSD_MAXROWS, 10000);
+  EXPECT_EQ(fake.QueryCount(), 1);
+  EXPECT_EQ(fake.QueriedRows(), 20);
+  EXPECT_EQ(Text(2, 20), "r20c2");
+  EXPECT_EQ(Text(1, 21), "");
+  // Scrolling by ten rows asks for the ten new ones only.
+  fake.SetViewRows(11, 20);
+  EXPECT_EQ(fake.QueryCount(), 2);
+  EXPECT_EQ(fake.QueriedRows(), 30);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kQueryData).back(), "21 21 10 0 1");
+  fake.ResetQueryCount();
+  fake.SetLong(SSD_ACTION, SSA_REFRESH);
+  EXPECT_EQ(fake.QueryCount(), 1);
+  EXPECT_EQ(fake.QueriedRows(), 20);
+}
+
+TEST_F(SpreadSheetTest, TypingEditsTheActiveCellAndLeavingRaisesChangeEditModeAndLeaveCell) {
+  fake.SetLong(SSD_MAXCOLS, 2);
+  fake.SetLong(SSD_MAXROWS, 3);
+  Put(1, 1, "old");
+  EXPECT_TRUE(fake.TypeChar('4'));
+  EXPECT_TRUE(fake.TypeChar('2'));
+  EXPECT_TRUE(fake.GetLong(SSD_EDITMODE));
+  fake.SetLong(SSD_COL, 1);
+  fake.SetLong(SSD_ROW, 1);
+  EXPECT_EQ(fake.GetString(SSD_TEXT), "42");  // the typed text is the active text
+  EXPECT_EQ(fake.GetLong(SSD_SELSTART), 2);
+  owner.log.clear();
+  EXPECT_TRUE(fake.PressKey(VK_RETURN, 0));
+  std::vector<std::string> expected = {"100 13 0",   "4 1 1 0 0",  "15 1 1 0 1",
+                                       "17 1 1 1 2", "18 1 0 2 0", "16 2 0 0 0"};
+  EXPECT_EQ(owner.log, expected);
+  EXPECT_EQ(fake.ActiveRow(), 2);
+  EXPECT_EQ(Text(1, 1), "42");
+
+  // Esc drops what was typed: no Change, EditMode ends without a change.
+  fake.TypeChar('9');
+  owner.log.clear();
+  fake.PressKey(VK_ESCAPE, 0);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kChange).size(), 0u);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kEditMode), std::vector<std::string>({"15 1 2 0 0"}));
+  EXPECT_EQ(Text(1, 2), "");
+
+  // A cancelled leave keeps the cell active.
+  owner.cancelLeave = true;
+  fake.PressKey(VK_DOWN, 0);
+  EXPECT_EQ(fake.ActiveRow(), 2);
+  owner.cancelLeave = false;
+  // F2 edits the text as it is; Tab runs to the next row's first column.
+  fake.PressKey(VK_RIGHT, 0);
+  fake.PressKey(VK_F2, 0);
+  EXPECT_TRUE(fake.IsEditing());
+  fake.TypeChar('x');
+  fake.PressKey(VK_TAB, 0);
+  EXPECT_EQ(Text(2, 2), "x");
+  EXPECT_EQ(fake.ActiveCol(), 1);
+  EXPECT_EQ(fake.ActiveRow(), 3);
+  // Enter on the last row advances (event 1) and stays.
+  owner.log.clear();
+  fake.PressKey(VK_RETURN, 0);
+  EXPECT_EQ(owner.log.back(), "1 1 0 0 0");
+  EXPECT_EQ(fake.ActiveRow(), 3);
+}
+
+TEST_F(SpreadSheetTest, KeyEventsMaySwallowOrRewriteAndStaticOrLockedCellsAreNotEdited) {
+  fake.SetLong(SSD_MAXCOLS, 2);
+  fake.SetLong(SSD_MAXROWS, 3);
+  owner.onEvent = [](CSpreadEvent& e) {
+    if (e.m_nId == CSpreadEvent::kKeyPress && e.Arg(0) == ',') e.SetArg(0, '.');
+    if (e.m_nId == CSpreadEvent::kKeyPress && e.Arg(0) == 'a') e.SetArg(0, 0);
+    if (e.m_nId == CSpreadEvent::kKeyDown && e.Arg(0) == VK_DOWN) e.SetArg(0, 0);
+  };
+  fake.TypeChar('1');
+  EXPECT_FALSE(fake.TypeChar('a'));
+  fake.TypeChar(',');
+  fake.TypeChar('5');
+  EXPECT_EQ(fake.EditText(), "1.5");
+  fake.PressKey(VK_DOWN, 0);  // swallowed: still editing the same cell
+  EXPECT_TRUE(fake.IsEditing());
+  EXPECT_EQ(fake.ActiveRow(), 1);
+  // Ctrl as the key-down's second argument is 17.
+  fake.PressKey(VK_F1, CSpreadCellStore::kControl);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kKeyDown).back(), "100 112 17");
+
+  fake.PressKey(VK_ESCAPE, 0);
+  fake.SetLong(SSD_COL, 1);
+  fake.SetLong(SSD_ROW, 1);
+  fake.SetLong(SSD_CELLTYPE, SSC_STATIC);
+  EXPECT_FALSE(fake.TypeChar('7'));
+  EXPECT_FALSE(fake.IsEditing());
+}
+
+TEST_F(SpreadSheetTest, BlocksFromShiftArrowsAndHeadersAreCountedAndCopiedAsTabbedLines) {
+  fake.SetLong(SSD_MAXCOLS, 3);
+  fake.SetLong(SSD_MAXROWS, 4);
+  for (long r = 1; r <= 4; ++r)
+    for (long c = 1; c <= 3; ++c) Put(c, r, std::to_string(r * 10 + c));
+  fake.Click(2, 2, 0);
+  fake.PressKey(VK_DOWN, CSpreadCellStore::kShift);
+  fake.PressKey(VK_RIGHT, CSpreadCellStore::kShift);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kBlockSelected).back(), "2 2 2 3 3");
+  EXPECT_EQ(fake.ActiveRow(), 2);  // the active cell stays where the block began
+  EXPECT_TRUE(fake.GetLong(SSD_ISBLOCKSELECTED));
+  fake.SetLong(SSD_ACTION, SSA_CLIPBOARDCOPY);
+  EXPECT_EQ(fake.GetLong(SSD_ACTION), 1);
+  EXPECT_EQ(fake.CopiedText(), "22\t23\r\n32\t33\r\n");
+  EXPECT_EQ(GetClipboardText(), "22\t23\r\n32\t33\r\n");
+
+  // A row header, then Ctrl on another: two whole-row blocks.
+  fake.Click(0, 1, 0);
+  fake.Click(0, 4, CSpreadCellStore::kControl);
+  fake.SetLong(SSD_ACTION, SSA_COLLECTBLOCKS);
+  EXPECT_EQ(fake.GetLong(SSD_SELBLOCKCOUNT), 2);
+  fake.SetLong(SSD_SELBLOCKINDEX, 1);
+  EXPECT_EQ(fake.GetLong(SSD_COL), -1);
+  EXPECT_EQ(fake.GetLong(SSD_ROW), 4);
+  EXPECT_EQ(fake.GetLong(SSD_ROW2), 4);
+  EXPECT_TRUE(fake.IsSelected(3, 4));
+  EXPECT_FALSE(fake.IsSelected(3, 3));
+  // A refused clipboard makes the copy fail.
+  fake.SetClipboardFails(true);
+  fake.SetLong(SSD_ACTION, SSA_CLIPBOARDCOPY);
+  EXPECT_EQ(fake.GetLong(SSD_ACTION), 0);
+  // The program's own block: the current cell range, then cleared.
+  fake.SetLong(SSD_COL, 1);
+  fake.SetLong(SSD_COL2, 1);
+  fake.SetLong(SSD_ROW, 3);
+  fake.SetLong(SSD_ROW2, 3);
+  fake.SetLong(SSD_ACTION, SSA_SELECTBLOCK);
+  fake.SetClipboardFails(false);
+  fake.SetLong(SSD_ACTION, SSA_CLIPBOARDCOPY);
+  EXPECT_EQ(fake.CopiedText(), "31\r\n");
+  fake.SetLong(SSD_ACTION, SSA_CLEARSELECTION);
+  EXPECT_FALSE(fake.GetLong(SSD_ISBLOCKSELECTED));
+}
+
+TEST_F(SpreadSheetTest, ColumnWidthsInCharactersAndTheWidestText) {
+  fake.SetLong(SSD_MAXCOLS, 2);
+  fake.SetLong(SSD_MAXROWS, 3);
+  Put(1, 1, "abc");
+  Put(1, 3, "abcdefg");
+  Put(2, 2, "æøå");
+  fake.SetIndexed(SSD_COLWIDTH, 1, 12.5);
+  EXPECT_DOUBLE_EQ(fake.ColWidth(1), 12.5);
+  EXPECT_DOUBLE_EQ(fake.GetIndexed(SSD_MAXTEXTCOLWIDTH, 1), 7.0);
+  EXPECT_DOUBLE_EQ(fake.GetIndexed(SSD_MAXTEXTCOLWIDTH, 2), 3.0);
+  fake.SetIndexed(SSD_ROWHEIGHT, 0, 24.0);
+  EXPECT_DOUBLE_EQ(fake.RowHeight(0), 24.0);
+  // Fewer rows drop the texts of the rows that went.
+  fake.SetLong(SSD_MAXROWS, 2);
+  EXPECT_EQ(Text(1, 3), "");
+  EXPECT_DOUBLE_EQ(fake.GetIndexed(SSD_MAXTEXTCOLWIDTH, 1), 3.0);
+}
+
+// --- The real control ----------------------------------------------------------------
+
+class RealSheetTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiPlatform(); }
+  void SetUp() override {
+    ASSERT_TRUE(
+        owner.Create(nullptr, "owner", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 320), nullptr, 0));
+    std::vector<CDialogTemplate> templates;
+    std::string error;
+    ASSERT_TRUE(CDialogTemplate::ParseAll(
+        "DIALOG 1 \"t\"\n FONT 8 \"MS Sans Serif\"\n RECT 0 0 200 160\n"
+        " CONTROL SPR32X30_SpreadSheet 23235 \"\" 4 4 190 140 TABSTOP BORDER COLS=3 ROWS=5 WIDTHS=10,6,8"
+        " HEADERS \"Navn|Verdi|Enhet\"\nEND\n",
+        templates, &error))
+        << error;
+    controls = BuildDialogControls(&owner, templates[0]);
+    ASSERT_EQ(controls.size(), 1u);
+    grid = controls[0].get();
+    sheet = GetSpreadDispatch(grid);
+    ASSERT_NE(sheet, nullptr);
+    owner.sheet = sheet;
+    owner.GetWidget()->activateWindow();
+    QApplication::setActiveWindow(owner.GetWidget());
+    grid->SetFocus();
+    ProcessPendingEvents();
+  }
+  std::string Text(long col, long row) {
+    sheet->SetLong(SSD_COL, col);
+    sheet->SetLong(SSD_ROW, row);
+    return sheet->GetString(SSD_TEXT);
+  }
+  SheetOwner owner;
+  std::vector<std::unique_ptr<CWnd>> controls;
+  CWnd* grid = nullptr;
+  CSpreadDispatch* sheet = nullptr;
+};
+
+TEST_F(RealSheetTest, TheTemplateWordsSetColumnsRowsWidthsAndHeaders) {
+  EXPECT_EQ(sheet->GetLong(SSD_MAXCOLS), 3);
+  EXPECT_EQ(sheet->GetLong(SSD_MAXROWS), 5);
+  EXPECT_EQ(Text(2, 0), "Verdi");
+  EXPECT_DOUBLE_EQ(sheet->GetIndexed(SSD_COLWIDTH, 1), 10.0);
+  RECT a, b;
+  ASSERT_TRUE(GetSpreadCellRect(grid, 1, 1, &a));
+  ASSERT_TRUE(GetSpreadCellRect(grid, 2, 1, &b));
+  // Ten characters are wider than six.
+  EXPECT_GT(a.right - a.left, b.right - b.left);
+  EXPECT_LE(b.left - a.right, 1);
+}
+
+TEST_F(RealSheetTest, KeysTypedIntoTheWidgetEditTheCellAndKeepTheFocusInTheControl) {
+  EXPECT_EQ(CWnd::GetFocus(), grid);
+  ASSERT_TRUE(SimulateText("12"));
+  EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
+  EXPECT_EQ(CWnd::GetFocus(), grid);  // the in-cell editor is part of the control
+  ASSERT_TRUE(SimulateKey(VK_TAB));
+  EXPECT_FALSE(sheet->GetLong(SSD_EDITMODE));
+  EXPECT_EQ(Text(1, 1), "12");
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 2);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kLeaveCell), std::vector<std::string>({"17 1 1 2 1"}));
+  // F2, Backspace, a character, Esc: the text stays as it was.
+  SimulateKey(VK_LEFT);
+  SimulateKey(VK_F2);
+  SimulateKey(VK_BACK);
+  SimulateText("9");
+  SimulateKey(VK_ESCAPE);
+  EXPECT_EQ(Text(1, 1), "12");
+  // F2 and Enter keep the edit and go down.
+  SimulateKey(VK_F2);
+  SimulateKey(VK_BACK);
+  SimulateKey(VK_RETURN);
+  EXPECT_EQ(Text(1, 1), "1");
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 2);
+  // Ctrl+End, Ctrl+Home.
+  SimulateKey(VK_END, kSimControl);
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 3);
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 5);
+  SimulateKey(VK_HOME, kSimControl);
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 1);
+}
+
+TEST_F(RealSheetTest, AWindowThatTakesTheControlsPlaceGetsItsEventsAndKeysSentAsMessagesStillMove) {
+  SheetOwner replacement;
+  ASSERT_TRUE(replacement.SubclassWindow(grid->m_hWnd));
+  EXPECT_EQ(grid->m_hWnd, nullptr);
+  EXPECT_EQ(owner.GetDlgItem(23235), &replacement);
+  EXPECT_EQ(GetSpreadDispatch(&replacement), sheet);
+  owner.log.clear();
+  replacement.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 2);
+  // The parent first, and it took the events.
+  EXPECT_FALSE(owner.Of(CSpreadEvent::kLeaveCell).empty());
+  EXPECT_TRUE(replacement.log.empty());
+  replacement.DestroyWindow();
+}
+
+TEST_F(RealSheetTest, ATenThousandRowVirtualSheetAsksOnlyForTheRowsInView) {
+  sheet->SetLong(SSD_VIRTUALMODE, TRUE);
+  sheet->SetLong(SSD_MAXROWS, 10000);
+  auto* store = static_cast<CSpreadCellStore*>(sheet);
+  store->ResetQueryCount();
+  grid->GetWidget()->repaint();
+  ProcessPendingEvents();
+  int asked = store->QueriedRows();
+  EXPECT_GT(asked, 3);
+  EXPECT_LT(asked, 30);
+  EXPECT_EQ(Text(1, 1), "r1c1");
+  EXPECT_EQ(Text(1, asked + 1), "");
+  // Ctrl+End brings the last rows into view: only those are asked for.
+  store->ResetQueryCount();
+  SimulateKey(VK_END, kSimControl);
+  grid->GetWidget()->repaint();
+  ProcessPendingEvents();
+  EXPECT_LT(store->QueriedRows(), 30);
+  EXPECT_EQ(Text(3, 10000), "r10000c3");
+}
+
+}  // namespace
+
+namespace {
+
+POINT Centre(CWnd* grid, int col, int row) {
+  RECT r{};
+  EXPECT_TRUE(GetSpreadCellRect(grid, col, row, &r));
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST_F(RealSheetTest, ClicksMoveTheActiveCellSelectBlocksAndADoubleClickEdits) {
+  POINT p = Centre(grid, 2, 3);
+  SimulateClick(grid, CPoint(p.x, p.y));
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 2);
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 3);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kClick).back(), "5 2 3 0 0");
+  p = Centre(grid, 3, 4);
+  SimulateClick(grid, CPoint(p.x, p.y), kSimShift);
+  EXPECT_EQ(owner.Of(CSpreadEvent::kBlockSelected).back(), "2 2 3 3 4");
+  // A row header selects the whole row.
+  p = Centre(grid, 0, 2);
+  SimulateClick(grid, CPoint(p.x, p.y));
+  EXPECT_EQ(owner.Of(CSpreadEvent::kBlockSelected).back(), "2 -1 2 -1 2");
+  p = Centre(grid, 1, 1);
+  SimulateDoubleClick(grid, CPoint(p.x, p.y));
+  EXPECT_EQ(owner.Of(CSpreadEvent::kDblClick).back(), "11 1 1 0 0");
+  EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
+}
+
+TEST_F(RealSheetTest, AListCellIsChosenFromItsItemsWithTheKeyboard) {
+  sheet->SetLong(SSD_COL, 3);
+  sheet->SetLong(SSD_ROW, -1);
+  sheet->SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  sheet->SetString(SSD_LIST, "Tre\tStål\tBetong");
+  SimulateKey(VK_END);  // to column 3
+  SimulateKey(VK_F2);
+  SimulateKey(VK_DOWN);
+  SimulateKey(VK_RETURN);
+  EXPECT_EQ(Text(3, 1), "Tre");
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 2);
+  // A letter typed on a list that cannot be written in chooses the first
+  // item it begins.
+  SimulateText("b");
+  SimulateKey(VK_TAB);
+  EXPECT_EQ(Text(3, 2), "Betong");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealSheetTest, CtrlTabLeavesTheTableForTheNextControl) {
+  CWnd next;
+  ASSERT_TRUE(
+      next.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 300, 50, 310), &owner, 5));
+  grid->SetFocus();
+  SimulateKey(VK_TAB);
+  EXPECT_EQ(CWnd::GetFocus(), grid);  // Tab moves between cells
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 2);
+  SimulateKey(VK_TAB, kSimControl);
+  EXPECT_EQ(CWnd::GetFocus(), &next);
+}
+
+}  // namespace

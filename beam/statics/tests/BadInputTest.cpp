@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -233,6 +234,8 @@ TEST(FiniteResultDeathTest, ADebugRunThatLeavesANonFiniteResultStops) {
 #else
   CAnsweringSink sink;
   CBeamFileDocument document;
+  // The document gives up its own run record for the spoiling one.
+  const std::unique_ptr<CVnRecord> replaced(document.GetRunRecord());
   auto* root = new CSpoilingRoot;
   document.SetRunRecord(root);
   root->AttachToList(nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "beam/statics/TekKjoringRec.h"
+#include "beam/statics/model/ColumnLimits.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
@@ -12,6 +13,7 @@
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/checks/TreKapTverrRec.h"
+#include "timber/checks/TreKapTverrResult.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
@@ -134,6 +136,11 @@ int CTreStavVnElem::GetChildListId(CVnRecordList* list) {
 }
 
 BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  // A buckling length outside the column's limits (a negative one from a
+  // paste) is refused as a typed one is.
+  if ((column == kColLengthZ || column == kColLengthY || column == kColLengthLt) && (flags & VNCF_VALIDATE) &&
+      value && !CColumnLimits::Accept(this, column, *static_cast<float*>(value)))
+    return FALSE;
   if ((flags & VNCF_REACT) && !m_bValidating && value) {
     m_bValidating = TRUE;
     const float span = m_fLength;
@@ -250,6 +257,18 @@ void CTreStavVnElem::RefuseInput(DWORD problems, const std::vector<CTreKapStavRe
       result->SetValue(column, 0.0f);
     result->ClearResults();
     result->MarkUncheckedAxes(FALSE, FALSE, FALSE);
+  }
+  // Nor do the section points keep stresses or utilisations of an earlier
+  // check for these combinations.
+  for (POSITION p = m_pSections ? m_pSections->GetHeadPosition() : nullptr; p;) {
+    auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p));
+    if (!point) continue;
+    for (CTreKapStavRec* capacity : capacities) {
+      CTreKapTverrResult* section = point->FindResultOf(capacity);
+      if (!section) continue;
+      for (int column = CTreKapTverrResult::kColSigmaN; column <= CTreKapTverrResult::kColMomentZ; ++column)
+        section->SetFloat(0.0f, column);
+    }
   }
 }
 

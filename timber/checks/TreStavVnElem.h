@@ -81,8 +81,10 @@ class CTreStavVnElem : public CStavVnElem {
   CVnRecordList* GetChildList(int dataId) override;
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
-  // A user change of the span makes the three buckling lengths follow it; a
-  // user change of a buckling length stores its ratio to the span.
+  // A buckling length outside the column's limits is refused with the
+  // limits message. A user change of the span makes the three buckling
+  // lengths follow it; a user change of a buckling length stores its ratio
+  // to the span.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // Lists 791 and 793, then the bar's.
   void CopyFrom(CVnRecord* other) override;
@@ -167,7 +169,7 @@ class CTreStavVnElem : public CStavVnElem {
   // record goes through (all with neither).
   std::vector<CTreKapStavRec*> CollectCapacities(CVnRecord* combination, CVnRecord* capacity);
   // Shows the problems' messages and leaves the records' results 0 and not
-  // applicable.
+  // applicable, and the section points' results of their combinations 0.
   void RefuseInput(DWORD problems, const std::vector<CTreKapStavRec*>& capacities);
   // Checks one capacity record with its result; the AND of the results.
   BOOL CheckOne(CTreKapStavRec* capacity, BOOL& ok);

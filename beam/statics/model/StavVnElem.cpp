@@ -7,6 +7,7 @@
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/ColumnLimits.h"
 #include "beam/statics/model/DefaultValues.h"
 #include "beam/statics/model/KSnittDelRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
@@ -142,6 +143,11 @@ int CStavVnElem::GetChildListId(CVnRecordList* list) {
 }
 
 BOOL CStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  // A span length outside the column's limits (a negative one from a paste)
+  // is refused as a typed one is.
+  if (column == kColLength && (flags & VNCF_VALIDATE) && value &&
+      !CColumnLimits::Accept(this, column, *static_cast<float*>(value)))
+    return FALSE;
   BOOL accepted = FALSE;
   if (AdministratorDecidesEdit(value, flags, sender, column, accepted)) return accepted;
   if ((column == kColStartNode || column == kColEndNode) && IsUserNodeEdit(flags)) UpdateLengthFromNodes();

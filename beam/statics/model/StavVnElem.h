@@ -59,6 +59,8 @@ class CStavVnElem : public CAdministeredVnElem {
   void InitNew() override;
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
+  // Refuses a span length outside the column's limits with the limits
+  // message; a user change of a node moves the length with it.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // Copies the columns and the eight lists, then empties the section points
   // (the next solution makes them again).

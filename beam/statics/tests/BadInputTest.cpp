@@ -169,13 +169,13 @@ TEST_P(BadInputTest, IsRefusedByNameAndValueAndChangesNothing) {
   ASSERT_TRUE(m_sink.m_texts.empty()) << m_sink.m_texts.front();
   GetParam().spoil(*this);
   if (HasFatalFailure()) return;
-  const std::vector<BYTE> before = SaveDocumentBytes(m_document);
+  const std::vector<BYTE> before = WithoutSaveStamp(SaveDocumentBytes(m_document), m_document);
 
   EXPECT_EQ(Calculation()->Run(), 0u);
   EXPECT_EQ(m_sink.m_texts, std::vector<std::string>{GetParam().text});
   EXPECT_EQ(Root()->CollectInputMessages(CLodviVnRec::kCheckAllSilently, 0),
             std::vector<UINT>{GetParam().id});
-  EXPECT_TRUE(SaveDocumentBytes(m_document) == before) << "the refused run changed the document";
+  EXPECT_TRUE(WithoutSaveStamp(SaveDocumentBytes(m_document), m_document) == before) << "the refused run changed the document";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadInputTest, ::testing::ValuesIn(kBadInputs),

@@ -1,5 +1,6 @@
 #include "beam/statics/tests/BeamTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -42,6 +43,16 @@ std::vector<BYTE> SaveDocumentBytes(CZebDocument& document) {
   document.Serialize(ar);
   ar.Close();
   return file.Data();
+}
+
+std::vector<BYTE> WithoutSaveStamp(std::vector<BYTE> bytes, const CZebDocument& document) {
+  // File key, magic text, module, design code and language, created time,
+  // the creator's initials (a length byte and the text): then the save time.
+  const size_t offset = 4 + 28 + 12 + 4 + 1 + document.GetCreatedBy().size();
+  if (bytes.size() < offset + 4) return bytes;
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+            bytes.begin() + static_cast<std::ptrdiff_t>(offset) + 4, 0);
+  return bytes;
 }
 
 std::unique_ptr<CBeamFileDocument> OpenBeamFileBytes(const std::vector<BYTE>& bytes,

@@ -45,8 +45,8 @@ DWORD SectionProblems(CTreGeomVnRec* geometry) {
   for (float value : {profile->GetHeight(), profile->GetWidth(), profile->GetArea()})
     valid = valid && IsPositive(value);
   for (int axis : {CTreMaterVnRec::kAxisY, CTreMaterVnRec::kAxisZ}) {
-    valid = valid && IsPositive(profile->GetMomentOfInertia(axis)) && IsPositive(profile->GetSectionModulus(axis)) &&
-            IsPositive(profile->GetRadiusOfGyration(axis));
+    valid = valid && IsPositive(profile->GetMomentOfInertia(axis)) &&
+            IsPositive(profile->GetSectionModulus(axis)) && IsPositive(profile->GetRadiusOfGyration(axis));
   }
   return valid ? 0 : CTreStavVnElem::kProblemDimension;
 }
@@ -71,7 +71,8 @@ DWORD CTreStavVnElem::FindInputProblems(const std::vector<CTreKapStavRec*>& capa
   for (CTreKapStavRec* capacity : capacities) {
     const int loadClass = capacity->GetLoadClass();
     if (loadClass < 0 || loadClass >= TreMaterTables::kLoadClassCount) problems |= kProblemLoadClass;
-    if (m_bCheckLt && (!IsNotNegative(capacity->GetLengthRatio()) || !std::isfinite(capacity->GetLoadHeight())))
+    if (m_bCheckLt &&
+        (!IsNotNegative(capacity->GetLengthRatio()) || !std::isfinite(capacity->GetLoadHeight())))
       problems |= kProblemLengthValue;
   }
   return problems;

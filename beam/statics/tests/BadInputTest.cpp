@@ -175,7 +175,8 @@ TEST_P(BadInputTest, IsRefusedByNameAndValueAndChangesNothing) {
   EXPECT_EQ(m_sink.m_texts, std::vector<std::string>{GetParam().text});
   EXPECT_EQ(Root()->CollectInputMessages(CLodviVnRec::kCheckAllSilently, 0),
             std::vector<UINT>{GetParam().id});
-  EXPECT_TRUE(WithoutSaveStamp(SaveDocumentBytes(m_document), m_document) == before) << "the refused run changed the document";
+  EXPECT_TRUE(WithoutSaveStamp(SaveDocumentBytes(m_document), m_document) == before)
+      << "the refused run changed the document";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadInputTest, ::testing::ValuesIn(kBadInputs),

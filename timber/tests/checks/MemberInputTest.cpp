@@ -110,16 +110,17 @@ const BadTimberInput kBadTimberInputs[] = {
     {"AxialForceThatIsNoNumber", [](MemberInputTest& t) { t.m_forces->SetForces(kNaN, 0, 3, 0, 0); }, 22420},
     {"MomentThatIsNoNumber", [](MemberInputTest& t) { t.m_forces->SetForces(0, 0, kNaN, 0, 0); }, 22420},
     {"ShearThatIsNoNumber", [](MemberInputTest& t) { t.m_forces->SetForces(0, 0, 3, kNaN, 0); }, 22420},
-    {"InfiniteSideMomentAndShear", [](MemberInputTest& t) { t.m_forces->SetForces(0, -kInfinity, 3, 0, kInfinity); },
-     22420},
+    {"InfiniteSideMomentAndShear",
+     [](MemberInputTest& t) { t.m_forces->SetForces(0, -kInfinity, 3, 0, kInfinity); }, 22420},
     {"InfiniteHeight", [](MemberInputTest& t) { t.UseGeometry(t.m_document.AddSection(kInfinity, 0.048f)); },
      22424},
-    {"ZeroWidth", [](MemberInputTest& t) { t.Profile()->SetFloat(0.0f, C_Rekt_Tre_Profil::kColWidth); }, 22424},
-    {"NegativeHeight", [](MemberInputTest& t) { t.Profile()->SetFloat(-0.198f, C_Rekt_Tre_Profil::kColHeight); },
+    {"ZeroWidth", [](MemberInputTest& t) { t.Profile()->SetFloat(0.0f, C_Rekt_Tre_Profil::kColWidth); },
      22424},
+    {"NegativeHeight",
+     [](MemberInputTest& t) { t.Profile()->SetFloat(-0.198f, C_Rekt_Tre_Profil::kColHeight); }, 22424},
     {"NoProfile", [](MemberInputTest& t) { t.UseGeometry(t.m_document.AddGeometry()); }, 22425},
-    {"StrengthClassOutsideTheTable", [](MemberInputTest& t) { t.m_material->SetInt(9, M::kColStrengthClass); },
-     22426},
+    {"StrengthClassOutsideTheTable",
+     [](MemberInputTest& t) { t.m_material->SetInt(9, M::kColStrengthClass); }, 22426},
     {"ClimateClassOutsideTheTable", [](MemberInputTest& t) { t.m_material->SetInt(3, M::kColClimateClass); },
      22427},
     {"MaterialFactorZero", [](MemberInputTest& t) { t.m_material->SetFloat(0.0f, M::kColGammaM); }, 22422},
@@ -132,7 +133,8 @@ const BadTimberInput kBadTimberInputs[] = {
        ASSERT_EQ(t.m_member->GetTreMaterial(), nullptr);
      },
      22423},
-    {"NegativeBucklingLength", [](MemberInputTest& t) { t.m_member->SetFloat(-100.0f, E::kColLengthY); }, 22429},
+    {"NegativeBucklingLength", [](MemberInputTest& t) { t.m_member->SetFloat(-100.0f, E::kColLengthY); },
+     22429},
     {"RatioThatIsNoNumber",
      [](MemberInputTest& t) { t.m_capacity->SetFloat(kNaN, CTreKapStavRec::kColLengthRatio); }, 22429},
 };
@@ -151,7 +153,8 @@ TEST_P(BadTimberInputTest, IsRefusedWithItsOwnMessageAndLeavesNoNumberThatIsNotF
   ExpectOnlyFiniteResults();
   EXPECT_EQ(m_capacity->GetResult()->GetMaxUtilisation(), 0.0f);
   for (CPelmora* point : {m_bending, m_shear})
-    EXPECT_EQ(point->FindResultOf(m_capacity)->GetValue(S::kColSigmaMy), 0.0f) << "no stress of the sound check";
+    EXPECT_EQ(point->FindResultOf(m_capacity)->GetValue(S::kColSigmaMy), 0.0f)
+        << "no stress of the sound check";
 
   // Automatic sizing does not search larger sections for it, and adds no
   // message of its own.
@@ -162,7 +165,9 @@ TEST_P(BadTimberInputTest, IsRefusedWithItsOwnMessageAndLeavesNoNumberThatIsNotF
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadTimberInputTest, ::testing::ValuesIn(kBadTimberInputs),
-                         [](const ::testing::TestParamInfo<BadTimberInput>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BadTimberInput>& info) {
+                           return info.param.name;
+                         });
 
 // --- A braced member ---------------------------------------------------------------------------
 
@@ -234,7 +239,8 @@ const LimitedValue kLimitedValues[] = {
      "Grensene for gyldige verdier er 0,90 og 2,00."},
     {"SecondMaterialFactorZero", MaterialOf, M::kColGamma2, 0.0f, 1.0f,
      "Grensene for gyldige verdier er 1,00 og 1,00."},
-    {"NegativeSpan", MemberOf, E::kColLength, -4000.0f, 5000.0f, "Grensene for gyldige verdier er 0 og 100000."},
+    {"NegativeSpan", MemberOf, E::kColLength, -4000.0f, 5000.0f,
+     "Grensene for gyldige verdier er 0 og 100000."},
     {"NegativeBucklingLengthAboutY", MemberOf, E::kColLengthY, -5.0f, 3000.0f,
      "Grensene for gyldige verdier er 0 og 100000."},
     {"NegativeBucklingLengthAboutZ", MemberOf, E::kColLengthZ, -5.0f, 0.0f,

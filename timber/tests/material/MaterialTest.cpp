@@ -211,7 +211,8 @@ TEST_F(MaterialTest, ClassesOutsideTheTablesAreRefused) {
   EXPECT_FALSE(sawn->EditIntOrBool(-1, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
   EXPECT_FALSE(sawn->EditIntOrBool(3, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
   // Each refusal says why.
-  EXPECT_EQ(m_sink.m_texts, (std::vector<std::string>{LoadString(22426), LoadString(22426), LoadString(22427)}));
+  EXPECT_EQ(m_sink.m_texts,
+            (std::vector<std::string>{LoadString(22426), LoadString(22426), LoadString(22427)}));
   EXPECT_EQ(sawn->GetInt(M::kColStrengthClass), 4);
   EXPECT_EQ(sawn->GetFloat(M::kColFmk), 40.0f);
   EXPECT_FALSE(sawn->LoadClassValues(7));

@@ -52,17 +52,18 @@ class CTreStavVnElem : public CStavVnElem {
   static constexpr DWORD kProblemExceeded = 2;     // 22413
   static constexpr DWORD kProblemNoSection = 4;    // 22414
   static constexpr DWORD kProblemZeroLength = 32;  // 22418
-  // Input the check cannot use: the member is not checked.
-  static constexpr DWORD kProblemForces = 64;            // 22420
-  static constexpr DWORD kProblemLoadClass = 128;        // 22421
-  static constexpr DWORD kProblemMaterialFactor = 256;   // 22422
-  static constexpr DWORD kProblemNoMaterial = 512;       // 22423
-  static constexpr DWORD kProblemDimension = 1024;       // 22424
-  static constexpr DWORD kProblemNoProfile = 2048;       // 22425
-  static constexpr DWORD kProblemStrengthClass = 4096;   // 22426
-  static constexpr DWORD kProblemClimateClass = 8192;    // 22427
-  static constexpr DWORD kProblemMaterialValue = 16384;  // 22428
-  static constexpr DWORD kProblemLengthValue = 32768;    // 22429
+  // Input the check cannot use: the member is not checked. These take bits
+  // of their own, clear of the check's other problems.
+  static constexpr DWORD kProblemForces = 0x10000;           // 22420
+  static constexpr DWORD kProblemLoadClass = 0x20000;        // 22421
+  static constexpr DWORD kProblemMaterialFactor = 0x40000;   // 22422
+  static constexpr DWORD kProblemNoMaterial = 0x80000;       // 22423
+  static constexpr DWORD kProblemDimension = 0x100000;       // 22424
+  static constexpr DWORD kProblemNoProfile = 0x200000;       // 22425
+  static constexpr DWORD kProblemStrengthClass = 0x400000;   // 22426
+  static constexpr DWORD kProblemClimateClass = 0x800000;    // 22427
+  static constexpr DWORD kProblemMaterialValue = 0x1000000;  // 22428
+  static constexpr DWORD kProblemLengthValue = 0x2000000;    // 22429
   // The string id of a problem flag's message, 0 for none.
   static UINT GetProblemMessageId(DWORD flag);
 

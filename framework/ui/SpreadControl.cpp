@@ -8,6 +8,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/VnRecordRow.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
@@ -18,6 +19,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/VnWinApp.h"
+#include "framework/ui/forms/VnFormView.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/SysColors.h"
 #include "platform/gui/Clipboard.h"
@@ -1023,24 +1025,11 @@ void CSpreadControl::OnKeyPress(long& ch) {
   if (!data || (data->m_wFlags & CSpreadControlColData::kNoFilter)) return;
   int type = data->GetValueType();
   if (type <= 0 || type > 7) return;
-  std::string text = GetActiveCellText();
-  long start = GetSelStart(), length = GetSelLength();
-  // The text without its selected part, in characters.
-  std::u32string wide;
-  {
-    std::string remaining;
-    size_t index = 0;
-    for (size_t i = 0; i < text.size();) {
-      unsigned char c = static_cast<unsigned char>(text[i]);
-      size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      if (static_cast<long>(index) < start || static_cast<long>(index) >= start + length)
-        remaining += text.substr(i, n);
-      i += n;
-      ++index;
-    }
-    text = remaining;
-  }
-  if (data->IsCharAllowed(text, static_cast<int>(start), static_cast<UINT>(ch))) return;
+  const std::string text = GetActiveCellText();
+  const long start = GetSelStart(), length = GetSelLength();
+  if (data->IsCharAllowed(text, static_cast<int>(start), static_cast<int>(start + length),
+                          static_cast<UINT>(ch)))
+    return;
   ch = 0;
   if (SendToOwner(VNM_INPUTREJECTED) == 0) MessageBeep(static_cast<UINT>(-1));
 }
@@ -1325,6 +1314,7 @@ LRESULT CSpreadControl::OnRecordUpdated(WPARAM, LPARAM lParam) {
   if (!data || !source) return 0;
   CVnRecord* record = data->m_cell.GetRecord();
   if (!record) return 0;
+  if (ParentViewTakesOver(record)) return 1;
   int row = -1;
   if (static_cast<CVnDataSource*>(record) == source) {
     row = 0;
@@ -1368,9 +1358,24 @@ LRESULT CSpreadControl::OnCommit(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CSpreadControl::OnRecordChanged(WPARAM, LPARAM) {
-  if (!m_bInserting && !m_bSettingUp) UpdateRowCount();
+LRESULT CSpreadControl::OnRecordChanged(WPARAM, LPARAM lParam) {
+  if (m_bInserting || m_bSettingUp) return 1;
+  auto* row = reinterpret_cast<CVnRecordRow*>(lParam);
+  if (row && ParentViewTakesOver(row->m_pRecord)) return 1;
+  UpdateRowCount();
   return 1;
+}
+
+BOOL CSpreadControl::ParentViewTakesOver(CVnRecord* record) {
+  auto* view = dynamic_cast<CVnFormView*>(GetParent());
+  CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
+  if (!view || !list) return FALSE;
+  return view->OnSourceChanged(reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(record)) != 0;
+}
+
+void CSpreadControl::SetSingleGridView() {
+  SetAutoSize(TRUE);
+  SetLongProperty(110, 3);
 }
 
 LRESULT CSpreadControl::OnRowsChanged(WPARAM, LPARAM) {
@@ -1443,8 +1448,7 @@ LRESULT CSpreadControl::OnCanDeleteLine(WPARAM, LPARAM) {
 }
 
 LRESULT CSpreadControl::OnCanEditLimits(WPARAM, LPARAM) {
-  if (!IsBound() || CSpreadControlColData::IsLimitsDialogOpen() || !CSpreadControlColData::CanEditLimits())
-    return 0;
+  if (!IsBound() || CSpreadControlColData::IsLimitsDialogOpen()) return 0;
   CSpreadControlColData* data = GetCurrentColumnData();
   if (!data || (data->m_wFlags & CSpreadControlColData::kListColumn)) return 0;
   int recordColumn = -1;

@@ -17,7 +17,10 @@
 // (deferred store), 0x800F (quiet commit), tells 0x8012 (a refused
 // character), 0x8013 (focus) and 0x8017 (calculation flags); it brackets
 // every change with 0x802C and 0x802B to the document's views and sends
-// the hints 0x8003, 0x8011 and 0x8029 after stores and pastes.
+// the hints 0x8003, 0x8011 and 0x8029 after stores and pastes. In a form
+// view, the view may take over the changes of a list the grid shows
+// (CVnFormView::OnSourceChanged): records inserted into it (0x8007) and
+// records of it that changed (0x8004) are then left to the view.
 
 #include <memory>
 #include <string>
@@ -26,6 +29,7 @@
 #include "framework/data/VnDataCell.h"
 #include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/SpreadSheet.h"
+#include "framework/ui/forms/VnFormGrid.h"
 
 class CVnControlSource;
 class CVnDataSource;
@@ -34,7 +38,7 @@ class CVnRecord;
 class CVnSpreadInfo;
 class CVnUndoList;
 
-class CSpreadControl : public CSpreadSheet {
+class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   DECLARE_DYNCREATE(CSpreadControl)
   DECLARE_MESSAGE_MAP()
 
@@ -144,6 +148,9 @@ class CSpreadControl : public CSpreadSheet {
   void OnEditLimits();
 
   BOOL OnSpreadEvent(CSpreadEvent& event) override;
+  // The only framework control of a form view: the grid follows the view's
+  // size (automatic sizing) and the sheet is laid out for it (property 110).
+  void SetSingleGridView() override;
 
  protected:
   // Event handlers.
@@ -213,6 +220,10 @@ class CSpreadControl : public CSpreadSheet {
   BOOL IsActiveCellLocked();
   // Whole-row selection blocks, 0-based (first, last) rows; -1 for none.
   std::vector<std::pair<int, int>> WholeRowBlocks(BOOL* anyBlock);
+  // Whether the form view the grid lies in takes over the changes of the
+  // record's list (its OnSourceChanged answers nonzero); the grid then
+  // leaves them alone.
+  BOOL ParentViewTakesOver(CVnRecord* record);
   // The text the record shows in a cell now.
   std::string RecordText(int col, int row);
 

@@ -8,7 +8,6 @@
 #include "framework/data/VnNumColInfo.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/settings/VnCountrySettings.h"
-#include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/controls/VnDoubleMinMaxData.h"
 #include "framework/ui/controls/VnFloatMinMaxData.h"
 #include "framework/ui/controls/VnIntMinMaxData.h"
@@ -261,18 +260,18 @@ BOOL CVnEditData::HasMaxLimit() const {
   return m_pMinMax && (m_pMinMax->m_nFlags & CVnMinMaxData::kMaxChecked);
 }
 
-#define QV_EDITDATA_LIMITS(T, Name)                                 \
-  T CVnEditData::Get##Name##Min() const {                           \
-    if (m_pColInfo) return m_pColInfo->Get##Name##Min();            \
-    return m_pMinMax ? m_pMinMax->Get##Name##Min() : T(0);          \
-  }                                                                 \
-  T CVnEditData::Get##Name##Max() const {                           \
-    if (m_pColInfo) return m_pColInfo->Get##Name##Max();            \
-    return m_pMinMax ? m_pMinMax->Get##Name##Max() : T(0);          \
-  }                                                                 \
-  BOOL CVnEditData::Is##Name##Valid(T value) const {                \
-    if (m_pColInfo) return m_pColInfo->Is##Name##Valid(value);      \
-    return m_pMinMax ? m_pMinMax->Is##Name##Valid(value) : TRUE;    \
+#define QV_EDITDATA_LIMITS(T, Name)                              \
+  T CVnEditData::Get##Name##Min() const {                        \
+    if (m_pColInfo) return m_pColInfo->Get##Name##Min();         \
+    return m_pMinMax ? m_pMinMax->Get##Name##Min() : T(0);       \
+  }                                                              \
+  T CVnEditData::Get##Name##Max() const {                        \
+    if (m_pColInfo) return m_pColInfo->Get##Name##Max();         \
+    return m_pMinMax ? m_pMinMax->Get##Name##Max() : T(0);       \
+  }                                                              \
+  BOOL CVnEditData::Is##Name##Valid(T value) const {             \
+    if (m_pColInfo) return m_pColInfo->Is##Name##Valid(value);   \
+    return m_pMinMax ? m_pMinMax->Is##Name##Valid(value) : TRUE; \
   }
 
 QV_EDITDATA_LIMITS(int, Int)
@@ -305,7 +304,8 @@ std::string CVnEditData::FormatDouble(double value) const {
 }
 
 void CVnEditData::ShowConvertError(const std::string& text, BOOL integer, int code) const {
-  std::string message = Printf(LoadString(kConvertMessageId), text, LoadString(integer ? kIntegerWordId : kRealWordId));
+  std::string message =
+      Printf(LoadString(kConvertMessageId), text, LoadString(integer ? kIntegerWordId : kRealWordId));
   std::string reason;
   if (LoadString(kParseCodeBaseId + static_cast<UINT>(code), reason)) message += "\n" + reason;
   MessageBox(message, MB_OK | MB_ICONERROR);
@@ -385,7 +385,9 @@ int CVnEditData::AskChangeLimitsOf(typename Kind::Value value, const CVnDataCell
   return changed && Kind::Valid(*this, value) ? 0 : 1;
 }
 
-int CVnEditData::AskChangeLimits(int value, const CVnDataCell& cell) { return AskChangeLimitsOf<IntKind>(value, cell); }
+int CVnEditData::AskChangeLimits(int value, const CVnDataCell& cell) {
+  return AskChangeLimitsOf<IntKind>(value, cell);
+}
 int CVnEditData::AskChangeLimitsLong(LONG value, const CVnDataCell& cell) {
   return AskChangeLimitsOf<LongKind>(value, cell);
 }
@@ -413,9 +415,7 @@ BOOL CVnEditData::RunLimitsDialog(const CVnDataCell& cell) {
   return result == IDOK;
 }
 
-BOOL CVnEditData::IsLimitsDialogOpen() {
-  return g_limitsDialogOpen || CSpreadControlColData::IsLimitsDialogOpen();
-}
+BOOL CVnEditData::IsLimitsDialogOpen() { return g_limitsDialogOpen; }
 
 BOOL CVnEditData::FilterChar(int valueType, int charMask, std::string_view decimal, std::string_view text,
                              int selStart, int selEnd, char32_t ch) {

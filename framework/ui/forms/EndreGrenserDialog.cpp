@@ -3,7 +3,6 @@
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
-#include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -127,15 +126,10 @@ void ShowValue(CVnEdit* edit, CVnColInfo* info, int id) {
   Kind::Show(edit, value);
 }
 
-// The grids open this dialog too: it is theirs from the start.
-[[maybe_unused]] const bool g_gridDialogInstalled = [] {
-  CSpreadControlColData::SetLimitsDialog([](const CVnDataCell& cell) { return CVnEditData::RunLimitsDialog(cell); });
-  return true;
-}();
-
 }  // namespace
 
-CEndreGrenserDialog::CEndreGrenserDialog(const CVnDataCell& cell) : CVnDialog(IDD, FALSE, nullptr), m_cell(cell) {}
+CEndreGrenserDialog::CEndreGrenserDialog(const CVnDataCell& cell)
+    : CVnDialog(IDD, FALSE, nullptr), m_cell(cell) {}
 
 CEndreGrenserDialog::~CEndreGrenserDialog() = default;
 
@@ -150,8 +144,8 @@ LRESULT CEndreGrenserDialog::OnCreateLimitsControl(WPARAM wParam, LPARAM lParam)
   const int id = static_cast<int>(wParam);
   auto* edit = dynamic_cast<CVnEdit*>(reinterpret_cast<CWnd*>(made));
   CVnColInfo* info = GetColInfo();
-  const bool limitEdit = id == kFixedMinEdit || id == kFixedMaxEdit || id == kUserMinEdit || id == kUserMaxEdit ||
-                         id == kDefaultEdit;
+  const bool limitEdit = id == kFixedMinEdit || id == kFixedMaxEdit || id == kUserMinEdit ||
+                         id == kUserMaxEdit || id == kDefaultEdit;
   if (!edit || !info || !limitEdit) return made;
   const int type = m_cell.GetType();
   // The column's format, unless it does not give the column's value type.
@@ -237,7 +231,8 @@ void CEndreGrenserDialog::StoreLimits() {
       return;
     }
   }
-  const T fixedMin = values[0], fixedMax = values[1], userMin = values[2], userMax = values[3], def = values[4];
+  const T fixedMin = values[0], fixedMax = values[1], userMin = values[2], userMax = values[3],
+          def = values[4];
   const bool fixedMinOn = IsDlgButtonChecked(kFixedMinBox) == BST_CHECKED;
   const bool fixedMaxOn = IsDlgButtonChecked(kFixedMaxBox) == BST_CHECKED;
   const bool userMinOn = IsDlgButtonChecked(kUserMinBox) == BST_CHECKED;
@@ -251,8 +246,8 @@ void CEndreGrenserDialog::StoreLimits() {
   if (userMinOn && userMaxOn && userMax < userMin) return refuse(kUserOrderMessage, kUserMinEdit);
   if (userMinOn && fixedMinOn && userMin < fixedMin) return refuse(kUserBelowFixedMessage, kUserMinEdit);
   if (userMaxOn && fixedMaxOn && userMax > fixedMax) return refuse(kUserAboveFixedMessage, kUserMaxEdit);
-  if (defaultOn && ((fixedMinOn && def < fixedMin) || (fixedMaxOn && def > fixedMax) || (userMinOn && def < userMin) ||
-                    (userMaxOn && def > userMax)))
+  if (defaultOn && ((fixedMinOn && def < fixedMin) || (fixedMaxOn && def > fixedMax) ||
+                    (userMinOn && def < userMin) || (userMaxOn && def > userMax)))
     return refuse(kDefaultOutsideMessage, kDefaultEdit);
   CVnColInfo* info = GetColInfo();
   Kind::Store(info, userMin, userMax, def);

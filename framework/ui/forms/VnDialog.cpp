@@ -7,6 +7,7 @@
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/controls/VnEdit.h"
+#include "platform/gui/SpreadEvent.h"
 #include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CVnDialog, CDialog)
@@ -55,6 +56,13 @@ int CVnDialog::FocusedChildId(int otherwise) const {
   return otherwise;
 }
 
+BOOL CVnDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  if (nCode == CN_EVENT)
+    if (CWnd* grid = m_formData.GetSpreadControl(static_cast<int>(nID)))
+      if (grid->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return CDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 LRESULT CVnDialog::OnCreateControl(WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(
       m_formData.CreateControl(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), static_cast<int>(wParam)));
@@ -62,7 +70,8 @@ LRESULT CVnDialog::OnCreateControl(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CVnDialog::OnControlFocus(WPARAM wParam, LPARAM lParam) {
   if (m_pHelpSource)
-    ShowHelpInfo(m_pHelpSource.get(), m_nDialogId, m_nHelpContext, FocusedChildId(-1), static_cast<int>(wParam));
+    ShowHelpInfo(m_pHelpSource.get(), m_nDialogId, m_nHelpContext, FocusedChildId(-1),
+                 static_cast<int>(wParam));
   m_formData.ShowStatusText(wParam, lParam);
   return 0;
 }

@@ -52,6 +52,10 @@ class CVnDialog : public CDialog {
   void SetHelpSource(std::shared_ptr<CTegneInfo> pSource) { m_pHelpSource = std::move(pSource); }
   CTegneInfo* GetHelpSource() const { return m_pHelpSource.get(); }
 
+  // A control event (CN_EVENT) goes first to the grid of its id; when the
+  // grid does not take it, the standard routing.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
+
   // The default answer to 0x800B (CVnFormData::CreateControl).
   LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
 

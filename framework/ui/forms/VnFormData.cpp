@@ -5,6 +5,7 @@
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/ui/SpreadControl.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/DropComboBox.h"
@@ -124,7 +125,8 @@ int CVnFormData::ClassifyWindow(CWnd* pWnd) {
 CWnd* CVnFormData::CreateControl(CWnd* pWnd, int nID) {
   if (!pWnd || !m_pForm) return nullptr;
   const int kind = ClassifyWindow(pWnd);
-  if (auto it = Factories().find(kind); it != Factories().end()) return it->second(*this, pWnd, nID).release();
+  if (auto it = Factories().find(kind); it != Factories().end())
+    return it->second(*this, pWnd, nID).release();
   switch (kind) {
     case kPushButton: {
       auto button = std::make_unique<CPushButton>();
@@ -145,7 +147,7 @@ CWnd* CVnFormData::CreateControl(CWnd* pWnd, int nID) {
     case kEdit: {
       auto edit = std::make_unique<CVnEdit>();
       return edit->Create(nID, m_pForm, CVnEditData::kText, CVnEditData::kAllCharacters) ? edit.release()
-                                                                                          : nullptr;
+                                                                                         : nullptr;
     }
     case kSimpleCombo: {
       auto combo = std::make_unique<CSimpleComboBox>();
@@ -168,9 +170,18 @@ CWnd* CVnFormData::CreateControl(CWnd* pWnd, int nID) {
       if (nID != -1 && nID != 0xFFFF && LoadString(static_cast<UINT>(nID), text)) pWnd->SetWindowText(text);
       return nullptr;
     }
+    case kSpreadSheet: {
+      // The grid takes the control's place and is set up with the form's
+      // grid option; the form's view binds it and gives its columns.
+      auto grid = std::make_unique<CSpreadControl>();
+      if (!grid->SubclassControl(static_cast<UINT>(nID), m_pForm)) return nullptr;
+      grid->Init((m_dwFlags & kGridOption) != 0);
+      return grid.release();
+    }
     case kUpDown: {
       auto spin = std::make_unique<CSpinButton>();
-      return spin->Attach(nID, m_pForm, CSpinButton::kPlainStep | CSpinButton::kWrap) ? spin.release() : nullptr;
+      return spin->Attach(nID, m_pForm, CSpinButton::kPlainStep | CSpinButton::kWrap) ? spin.release()
+                                                                                      : nullptr;
     }
     default:
       return nullptr;
@@ -192,8 +203,8 @@ int CVnFormData::AttachControls(CWnd* pForm) {
     const int id = child->GetDlgCtrlID();
     if (id <= 0) continue;
     const int kind = ClassifyWindow(child);
-    auto* made = reinterpret_cast<CWnd*>(pForm->SendMessage(VNM_CREATECONTROL, static_cast<WPARAM>(id),
-                                                            reinterpret_cast<LPARAM>(handle)));
+    auto* made = reinterpret_cast<CWnd*>(
+        pForm->SendMessage(VNM_CREATECONTROL, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(handle)));
     if (!made) continue;
     if (kind == kSpreadSheet)
       m_grids[static_cast<WORD>(id)].reset(made);
@@ -219,7 +230,8 @@ void CVnFormData::DetachControls() {
   }
   m_grids.clear();
   auto* app = dynamic_cast<CVnWinApp*>(AfxGetApp());
-  if (app && (app->GetOptionFlags() & CVnWinApp::kOptionStatusPrompt)) app->SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
+  if (app && (app->GetOptionFlags() & CVnWinApp::kOptionStatusPrompt))
+    app->SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
   m_dwFlags |= kAttachPending;
 }
 

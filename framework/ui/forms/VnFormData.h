@@ -15,13 +15,14 @@
 // the others. The form data owns every control returned to it and destroys
 // them on DetachControls (the form's WM_DESTROY).
 //
-// Kinds of control that other parts of the framework supply register a
-// factory for their kind (RegisterControlFactory): the grid (kind 19,
-// "SPR32X30_SpreadSheet") and the tree control (kind 21, "SysTreeView32")
-// come that way; until a factory is registered such a child stays a plain
-// window. A control made for kind 19 goes into the grid map (GetSpreadControl)
-// instead of the list of controls; when it implements CVnFormGrid it is told
-// when it is a form view's only control.
+// The grid (kind 19, "SPR32X30_SpreadSheet") becomes a CSpreadControl set
+// up with the form's grid option, the tree control (kind 21,
+// "SysTreeView32") a CTreeCtrlEx. A control of a kind may be made another
+// way by registering a factory for the kind (RegisterControlFactory), asked
+// before the built-in making. A control made for kind 19 goes into the grid
+// map (GetSpreadControl) instead of the list of controls; when it implements
+// CVnFormGrid (as CSpreadControl does) it is told when it is a form view's
+// only control.
 //
 // Binding: BindSpreadInfo(id, info, column) binds the control with the id to
 // a column of a grid description (VNM_BINDCELL); UnbindControl unbinds it.

@@ -6,9 +6,10 @@
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "platform/gui/CmdUI.h"
-#include "platform/gui/CommandIds.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/HelpViewer.h"
+#include "platform/gui/SpreadEvent.h"
 #include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CVnFormView, CFormView)
@@ -96,11 +97,11 @@ void CVnFormView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
       if (CWnd* child = GetDlgItem(id)) child->SendMessage(VNM_REFRESH);
     return;
   }
-  if (IsTranslatedHint(lHint))
-    SendMessage(static_cast<UINT>(lHint), 1, reinterpret_cast<LPARAM>(pHint));
+  if (IsTranslatedHint(lHint)) SendMessage(static_cast<UINT>(lHint), 1, reinterpret_cast<LPARAM>(pHint));
 }
 
-void CVnFormView::ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTitleId, int nControlId, int nSubId) {
+void CVnFormView::ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTitleId, int nControlId,
+                               int nSubId) {
   CVnMDIFrameWnd* frame = GetMainFrame();
   if (CHelpDockingWnd* help = frame ? frame->GetHelpWindow() : nullptr)
     help->ShowHelpInfo(pHelpSource, nFormId, nTitleId, nControlId, nSubId);
@@ -114,6 +115,13 @@ void CVnFormView::TakeFocus() {
 }
 
 LRESULT CVnFormView::OnSourceChanged(WPARAM, LPARAM) { return 0; }
+
+BOOL CVnFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  if (nCode == CN_EVENT)
+    if (CWnd* grid = m_formData.GetSpreadControl(static_cast<int>(nID)))
+      if (grid->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return CFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
 
 LRESULT CVnFormView::OnCreateControl(WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(

@@ -47,6 +47,10 @@ class CVnFormView : public CFormView {
   // The focus in a child moves to the view itself (the child writes what is
   // pending).
   virtual void TakeFocus();
+  // A grid of the view asks it when a record of a list the grid shows was
+  // inserted or changed (wparam the record's list, lparam the record):
+  // nonzero when the view takes the change over itself, and the grid then
+  // leaves it alone. 0 in the base.
   virtual LRESULT OnSourceChanged(WPARAM wParam, LPARAM lParam);
 
   CVnFormData& GetFormData() { return m_formData; }
@@ -58,6 +62,10 @@ class CVnFormView : public CFormView {
   void SetHelpContext(int nContext) { m_nHelpContext = nContext; }
   void SetHelpSource(std::shared_ptr<CTegneInfo> pSource) { m_pHelpSource = std::move(pSource); }
   CTegneInfo* GetHelpSource() const { return m_pHelpSource.get(); }
+
+  // A control event (CN_EVENT) goes first to the grid of its id; when the
+  // grid does not take it, the standard routing.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
 
   // The default answer to 0x800B (CVnFormData::CreateControl).
   LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);

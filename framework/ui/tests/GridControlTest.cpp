@@ -11,6 +11,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/ListSpreadControl.h"
 #include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/forms/EndreGrenserDialog.h"
 #include "framework/ui/tests/GridTestSupport.h"
 #include "platform/base/SysColors.h"
 #include "platform/gui/Clipboard.h"
@@ -284,7 +285,6 @@ TEST_F(GridTest, TheEnableAnswersFollowReadOnlyLockedListAndBlockShapes) {
   doc.Add("låst", 2);
   doc.Add("c", 3);
   SetClipboardText("5");
-  CSpreadControlColData::SetLimitsDialog([](const CVnDataCell&) { return TRUE; });
   struct Case {
     const char* name;
     std::function<void(GridRig&)> prepare;
@@ -333,7 +333,6 @@ TEST_F(GridTest, TheEnableAnswersFollowReadOnlyLockedListAndBlockShapes) {
     EXPECT_EQ(r.grid->SendMessage(VNM_CANEDITLIMITS) != 0, c.limits != 0);
     doc.m_controls.clear();
   }
-  CSpreadControlColData::SetLimitsDialog(nullptr);
 }
 
 TEST_F(GridTest, InitGridSetsTheControlsDefaultsInTheirOrder) {
@@ -438,16 +437,19 @@ TEST_F(GridTest, CtrlF1OnATextColumnSaysTheLimitsCannotBeChanged) {
   EXPECT_EQ(sink.m_texts[0], "Kan ikke endre grensene for dette feltet.");
   // A value column opens the limits dialog.
   int opened = 0;
-  CSpreadControlColData::SetLimitsDialog([&](const CVnDataCell& cell) {
+  CDialog::SetModalHook([&](CDialog& dialog) {
     ++opened;
-    EXPECT_EQ(cell.GetRecord(), doc.Item(0));
-    return TRUE;
+    auto* limits = dynamic_cast<CEndreGrenserDialog*>(&dialog);
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->GetCell().GetRecord(), doc.Item(0));
+    EXPECT_EQ(limits->GetCell().GetColumn(), kGridValue);
+    dialog.EndDialog(IDCANCEL);
   });
   Fake().Click(2, 1, 0);
   Fake().PressKey(VK_F1, CSpreadCellStore::kControl);
+  CDialog::SetModalHook(nullptr);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(sink.m_texts.size(), 1u);
-  CSpreadControlColData::SetLimitsDialog(nullptr);
 }
 
 TEST_F(GridTest, UndoWhileEditingDropsTheTypedTextAndAnswersOne) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/VnMessages.h"
+#include "framework/ui/SpreadControl.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/ComboEdit.h"
 #include "framework/ui/controls/DropComboBox.h"
@@ -36,18 +37,53 @@ TEST_F(FormDataTest, ClassifyWindowByClassNameInAnyCaseAndStyle) {
     DWORD style;
     int kind;
   } cases[] = {
-      {"Button", 0, 1},         {"BUTTON", 1, 1},        {"button", 11, 2},       {"Button", 2, 3},
-      {"Button", 3, 3},         {"Button", 5, 3},        {"Button", 6, 3},        {"Button", 4, 4},
-      {"Button", 9, 4},         {"Button", 7, 5},        {"Button", 8, 6},        {"Button", 10, 0},
-      {"Button", 12, 0},        {"Button", 15, 0},       {"bUtToN", 0x1009, 4},   {"Edit", 0x0800, 8},
-      {"EDIT", 0, 8},           {"ComboBox", 1, 9},      {"combobox", 2, 10},     {"COMBOBOX", 3, 11},
-      {"ComboBox", 0, 0},       {"ComboBox", 0x103, 11}, {"ComboLBox", 0, 12},    {"ListBox", 0, 13},
-      {"Static", 0, 14},        {"Static", 1, 14},       {"Static", 2, 14},       {"Static", 11, 14},
-      {"Static", 12, 14},       {"STATIC", 3, 15},       {"Static", 14, 16},      {"Static", 4, 17},
-      {"Static", 5, 17},        {"Static", 6, 17},       {"Static", 7, 18},       {"Static", 8, 18},
-      {"Static", 9, 18},        {"Static", 0x12, 0},     {"Static", 0x2000, 0},   {"Static", 0x1000, 14},
-      {"SPR32X30_SpreadSheet", 0, 19}, {"spr32x30_spreadsheet", 0, 19}, {"msctls_updown32", 0, 20},
-      {"MSCTLS_UPDOWN32", 0x24, 20},   {"SysTreeView32", 0, 21}, {"Scrollbar", 0, 0}, {"", 0, 0},
+      {"Button", 0, 1},
+      {"BUTTON", 1, 1},
+      {"button", 11, 2},
+      {"Button", 2, 3},
+      {"Button", 3, 3},
+      {"Button", 5, 3},
+      {"Button", 6, 3},
+      {"Button", 4, 4},
+      {"Button", 9, 4},
+      {"Button", 7, 5},
+      {"Button", 8, 6},
+      {"Button", 10, 0},
+      {"Button", 12, 0},
+      {"Button", 15, 0},
+      {"bUtToN", 0x1009, 4},
+      {"Edit", 0x0800, 8},
+      {"EDIT", 0, 8},
+      {"ComboBox", 1, 9},
+      {"combobox", 2, 10},
+      {"COMBOBOX", 3, 11},
+      {"ComboBox", 0, 0},
+      {"ComboBox", 0x103, 11},
+      {"ComboLBox", 0, 12},
+      {"ListBox", 0, 13},
+      {"Static", 0, 14},
+      {"Static", 1, 14},
+      {"Static", 2, 14},
+      {"Static", 11, 14},
+      {"Static", 12, 14},
+      {"STATIC", 3, 15},
+      {"Static", 14, 16},
+      {"Static", 4, 17},
+      {"Static", 5, 17},
+      {"Static", 6, 17},
+      {"Static", 7, 18},
+      {"Static", 8, 18},
+      {"Static", 9, 18},
+      {"Static", 0x12, 0},
+      {"Static", 0x2000, 0},
+      {"Static", 0x1000, 14},
+      {"SPR32X30_SpreadSheet", 0, 19},
+      {"spr32x30_spreadsheet", 0, 19},
+      {"msctls_updown32", 0, 20},
+      {"MSCTLS_UPDOWN32", 0x24, 20},
+      {"SysTreeView32", 0, 21},
+      {"Scrollbar", 0, 0},
+      {"", 0, 0},
   };
   for (const Case& c : cases) {
     CWnd child;
@@ -103,7 +139,8 @@ TEST_F(FormDataTest, EveryChildBecomesTheControlOfItsKind) {
     EXPECT_TRUE(control->IsKindOf(c.kind)) << c.id << " is " << control->GetRuntimeClass()->m_lpszClassName;
     EXPECT_EQ(dialog.GetDlgItem(c.id), control) << "the control stands for the template's window";
   }
-  EXPECT_EQ(form.GetControlCount(), static_cast<int>(std::size(cases))) << "the group box and statics stay plain";
+  EXPECT_EQ(form.GetControlCount(), static_cast<int>(std::size(cases)))
+      << "the group box and statics stay plain";
   EXPECT_NE(dialog.GetDlgItem(115), nullptr);
   // The edit inside an editable combo box is its combo box's, never found by id.
   auto* drop = static_cast<CDropComboBox*>(form.FindControl(106));
@@ -156,8 +193,8 @@ TEST_F(FormDataTest, KindsOtherPartsSupplyComeFromTheirFactory) {
   CVnFormData::RegisterControlFactory(CVnFormData::kSpreadSheet, nullptr);
   CVnDialog dialog(kStretchForm);
   ASSERT_TRUE(dialog.Create(kStretchForm));
-  EXPECT_EQ(dialog.GetFormData().GetGridCount(), 0) << "without a factory the window stays plain";
-  EXPECT_NE(dialog.GetDlgItem(202), nullptr);
+  EXPECT_EQ(dialog.GetFormData().GetGridCount(), 1) << "without a factory the framework's grid";
+  EXPECT_NE(dynamic_cast<CSpreadControl*>(dialog.GetFormData().GetSpreadControl(202)), nullptr);
   dialog.DestroyWindow();
 }
 

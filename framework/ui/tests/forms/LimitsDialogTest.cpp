@@ -225,7 +225,6 @@ TEST_F(LimitsDialogTest, OnlyNumberColumnsWithARecordAndOneDialogAtATime) {
 }
 
 TEST_F(LimitsDialogTest, TheGridsOpenTheSameDialog) {
-  ASSERT_TRUE(CSpreadControlColData::CanEditLimits());
   int opened = 0;
   CDialog::SetModalHook([&](CDialog& d) {
     ++opened;

@@ -30,7 +30,8 @@ LRESULT CTreeCtrlEx::OnCommit(WPARAM, LPARAM) {
   BOOL ok = TRUE;
   for (CTreeItemRef item = CTreeItemRef::Root(this); !item.IsNull(); item = item.GetNextSibling())
     ok = item.StoreAll() && ok;
-  return ok;
+  // As every control of a form answers a commit: 0 accepted, 1 refused.
+  return ok ? 0 : 1;
 }
 
 void CTreeCtrlEx::OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult) {

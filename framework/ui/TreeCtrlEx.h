@@ -2,7 +2,9 @@
 // The item machinery of the navigation tree as a plain tree control for
 // dialogs and forms: its items carry tree nodes (deleted with their items),
 // and it answers the forms' refresh (every node loads its bound cell) and
-// commit (every node stores it).
+// commit (every node stores it). As a form's tree (the form data makes one
+// of every "SysTreeView32" child) it answers the commit as the form's other
+// controls do: 0 when every node stored, so that the form's commit succeeds.
 
 #include "platform/gui/TreeCtrl.h"
 
@@ -15,7 +17,8 @@ class CTreeCtrlEx : public CTreeCtrl {
   ~CTreeCtrlEx() override;
 
  protected:
-  // 0x8003: TRUE when every node loaded; 0x8005: TRUE when every node stored.
+  // 0x8003: TRUE when every node loaded; 0x8005: 0 when every node stored,
+  // else 1.
   LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
   LRESULT OnCommit(WPARAM wParam, LPARAM lParam);
   void OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult);

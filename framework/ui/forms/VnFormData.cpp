@@ -6,6 +6,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/TreeCtrlEx.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/DropComboBox.h"
@@ -177,6 +178,10 @@ CWnd* CVnFormData::CreateControl(CWnd* pWnd, int nID) {
       if (!grid->SubclassControl(static_cast<UINT>(nID), m_pForm)) return nullptr;
       grid->Init((m_dwFlags & kGridOption) != 0);
       return grid.release();
+    }
+    case kTreeView: {
+      auto tree = std::make_unique<CTreeCtrlEx>();
+      return tree->SubclassWindow(pWnd->m_hWnd) ? tree.release() : nullptr;
     }
     case kUpDown: {
       auto spin = std::make_unique<CSpinButton>();

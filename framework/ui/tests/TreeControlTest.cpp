@@ -13,7 +13,9 @@
 #include "framework/data/binding/VnTreeDestination.h"
 #include "framework/data/binding/ZebTreeNode.h"
 #include "framework/ui/TreeCtrlEx.h"
+#include "framework/ui/forms/VnDialog.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
+#include "platform/gui/DialogTemplate.h"
 
 namespace {
 
@@ -42,13 +44,44 @@ TEST_F(TreeControlTest, TheFormsRefreshLoadsEveryItemAndItsCommitStoresThem) {
   EXPECT_EQ(top.GetChild().GetNextSibling().GetText(), "S2");
 
   top.GetChild().SetText("Stav 1");
-  EXPECT_EQ(tree.SendMessage(VNM_COMMIT), TRUE);
+  EXPECT_EQ(tree.SendMessage(VNM_COMMIT), 0) << "accepted, as a form's controls answer";
   EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"Stav 1", "S2"}));
   // A change of the record shows in its item.
   second->EditString("Stav 2", VNCF_USER_EDIT, nullptr, kBarName);
   EXPECT_EQ(top.GetChild().GetNextSibling().GetText(), "Stav 2");
   tree.DestroyWindow();
   EXPECT_TRUE(top.IsNull()) << "the items and their nodes went with the control";
+}
+
+// A tree control of a dialog template becomes the form's tree control: the
+// form's refresh and commit reach its items.
+TEST_F(TreeControlTest, TheTreeOfAFormIsTheFrameworksTreeControl) {
+  ASSERT_TRUE(CDialogTemplate::AddTemplates(R"(
+DIALOG 31020 "Tre"
+  FONT 8 "MS Sans Serif"
+  RECT 0 0 150 120
+  CONTROL SysTreeView32 1050 "" 0 0 150 100 HASBUTTONS HASLINES BORDER TABSTOP
+END
+)"));
+  Open();
+  CWindowTestBar* bar = m_doc->AddBar("S1");
+  CVnDialog dialog(31020);
+  ASSERT_TRUE(dialog.Create(31020));
+  auto* tree = dynamic_cast<CTreeCtrlEx*>(dialog.GetFormData().FindControl(1050));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(dialog.GetDlgItem(1050), tree) << "it took the template's control over";
+  CTreeItemRef item = CTreeItemRef::InsertItem(tree, "", 0, 0, nullptr, TVI_ROOT, TVI_LAST);
+  CZebTreeNode* node = item.GetNode();
+  ASSERT_NE(node, nullptr);
+  node->CreateSpreadInfo(m_doc->Root(), bar);
+  node->SetTextColumn(kBarName, 0);
+  node->BindSource(node->GetSpreadInfo(), 0, 0);
+  dialog.GetFormData().RefreshControls();
+  EXPECT_EQ(item.GetText(), "S1");
+  item.SetText("Stav 1");
+  EXPECT_TRUE(dialog.GetFormData().CommitControls());
+  EXPECT_EQ(m_doc->BarNames(), std::vector<std::string>({"Stav 1"}));
+  dialog.DestroyWindow();
 }
 
 }  // namespace

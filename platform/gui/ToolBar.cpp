@@ -79,6 +79,10 @@ bool ReadToolBarResource(UINT id, CSize& imageSize, std::vector<UINT>& buttons) 
 struct CToolBar::BarState {
   QToolBar* bar = nullptr;
   QImage strip;
+  // A bar in a window that is no frame: the window its commands go to.
+  HWND commandWindow = nullptr;
+  // The frame that shows the buttons' prompts.
+  HWND promptFrame = nullptr;
 };
 
 CToolBar::CToolBar() : m_pBar(std::make_unique<BarState>()) {}
@@ -89,6 +93,34 @@ CToolBar::~CToolBar() {
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
+  if (!frame && pParentWnd && pParentWnd->GetWidget() && !m_hWnd) {
+    // A plain child of the window.
+    auto* bar = new QToolBar(pParentWnd->GetWidget());
+    bar->setObjectName(QString("Bar%1").arg(nID));
+    bar->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->hide();
+    if (!SubclassWidget(bar, pParentWnd, nID)) {
+      delete bar;
+      return FALSE;
+    }
+    Impl()->m_style = dwStyle & ~WS_VISIBLE;
+    m_dwStyle = dwStyle;
+    m_pBar->bar = bar;
+    m_pBar->commandWindow = pParentWnd->m_hWnd;
+    CWnd* top = pParentWnd->GetTopLevelParent();
+    m_pBar->promptFrame = dynamic_cast<CFrameWnd*>(top) ? top->m_hWnd : nullptr;
+    HWND target = pParentWnd->m_hWnd;
+    QObject::connect(bar, &QToolBar::actionTriggered, bar, [target](QAction* a) {
+      UINT id = a ? a->data().toUInt() : 0;
+      if (CWnd* w = CWnd::FromHandle(target); w && id) w->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    });
+    if (m_pBar->promptFrame) bar->installEventFilter(new LeaveFilter(m_pBar->promptFrame, bar));
+    if (dwStyle & WS_VISIBLE) ShowWindow(SW_SHOWNOACTIVATE);
+    return TRUE;
+  }
   QMainWindow* mw = frame ? frame->GetMainWindowWidget() : nullptr;
   if (!mw || m_hWnd) return FALSE;
   auto* bar = new QToolBar(mw);
@@ -101,6 +133,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   }
   Impl()->m_style = dwStyle & ~WS_VISIBLE;
   m_pBar->bar = bar;
+  m_pBar->promptFrame = frame->m_hWnd;
   AttachToFrame(frame, dwStyle);
   HWND frameHandle = frame->m_hWnd;
   QObject::connect(bar, &QToolBar::actionTriggered, bar, [frameHandle](QAction* a) {
@@ -147,7 +180,7 @@ void CToolBar::Rebuild() {
   if (!bar) return;
   bar->clear();
   bar->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
-  HWND frameHandle = m_pDockSite ? m_pDockSite->m_hWnd : nullptr;
+  HWND frameHandle = m_pBar->promptFrame;
   int image = 0;
   for (UINT id : m_buttons) {
     if (id == ID_SEPARATOR) {
@@ -203,6 +236,23 @@ std::string CToolBar::GetButtonToolTip(int nIndex) const {
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
+  UpdateButtons(pTarget, bDisableIfNoHandler);
+}
+
+LRESULT CToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
+  if (!m_pBar->commandWindow) return CControlBar::OnIdleUpdateCmdUI(wParam, lParam);
+  if (CWnd* target = CWnd::FromHandle(m_pBar->commandWindow); target && IsVisible())
+    UpdateButtons(target, static_cast<BOOL>(wParam));
+  return 0;
+}
+
+CSize CToolBar::CalcFixedLayout(BOOL, BOOL) const {
+  if (!m_pBar->bar) return CSize(0, 0);
+  const QSize size = m_pBar->bar->sizeHint();
+  return CSize(size.width(), size.height());
+}
+
+void CToolBar::UpdateButtons(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
   if (!m_pBar->bar) return;
   QList<QAction*> actions = m_pBar->bar->actions();
   for (qsizetype i = 0; i < actions.size(); ++i) {

@@ -12,6 +12,12 @@
 //   END
 //
 // with the bitmap of the same id (16 x 15 pixels per image).
+//
+// A bar made in a window that is no frame (a view's own navigation bar) is a
+// plain child of that window, placed by MoveWindow: its buttons send their
+// commands to that window, their states come from that window's command
+// routing at idle time, and their prompts go to the frame of the top-level
+// window.
 
 #include <string>
 #include <vector>
@@ -44,9 +50,15 @@ class CToolBar : public CControlBar {
   std::string GetButtonToolTip(int nIndex) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+  // The bar's size as laid out now (buttons and margins).
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) const;
+
+ protected:
+  LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Rebuild();
+  void UpdateButtons(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
   std::vector<UINT> m_buttons;
   CSize m_sizeImage{16, 15};
   struct BarState;

@@ -1,0 +1,109 @@
+#include "framework/ui/forms/ObjectItemView.h"
+
+#include "framework/data/VnRecord.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/VnPaneFrame.h"
+#include "platform/gui/CmdUI.h"
+
+IMPLEMENT_DYNAMIC(CObjectItemView, CListOrItemView)
+
+namespace {
+
+// Change flags of the appended and of the deleted record.
+constexpr DWORD kItemFlags = 0x12000;
+
+}  // namespace
+
+CObjectItemView::CObjectItemView(UINT nIDTemplate, BOOL bGridOption)
+    : CListOrItemView(nIDTemplate, bGridOption) {}
+
+CObjectItemView::~CObjectItemView() {
+  if (m_hWnd) DestroyWindow();
+}
+
+BOOL CObjectItemView::GetNavigationRecord(CVnRecord*& record, CVnRecordList*& list, int& index) {
+  CVnSpreadInfo* info = GetSpreadInfo();
+  record = info && info->GetColumnCount() > 0 ? dynamic_cast<CVnRecord*>(info->GetSource()) : nullptr;
+  list = record ? record->GetOwnerList() : nullptr;
+  index = list ? record->GetIndex() : -1;
+  return list && index >= 0;
+}
+
+void CObjectItemView::ShowRecord(CVnRecord* record) {
+  if (CVnPaneFrame* frame = CVnPaneFrame::FindFor(this)) frame->ShowSource(record, GetViewIndex());
+}
+
+void CObjectItemView::OnUpdateNavigate(CCmdUI* pCmdUI) {
+  CVnRecord* record = nullptr;
+  CVnRecordList* list = nullptr;
+  int index = -1;
+  BOOL enable = FALSE;
+  if (GetNavigationRecord(record, list, index)) {
+    const int count = list->GetRecordCount();
+    switch (pCmdUI->m_nID) {
+      case kNavPrevious:
+        enable = index > 0;
+        break;
+      case kNavOverview:
+        enable = TRUE;
+        break;
+      case kNavNew:
+        enable = list->CanAddRecord(index);
+        break;
+      case kNavDelete:
+        enable = index < count && list->CanDeleteIndex(index);
+        break;
+      case kNavNext:
+        enable = index < count - 1;
+        break;
+      default:
+        break;
+    }
+  }
+  pCmdUI->Enable(enable);
+}
+
+void CObjectItemView::OnNavPrevious() {
+  CVnRecord* record = nullptr;
+  CVnRecordList* list = nullptr;
+  int index = -1;
+  if (GetNavigationRecord(record, list, index) && index > 0) ShowRecord(list->GetRecordAt(index - 1));
+}
+
+void CObjectItemView::OnNavNext() {
+  CVnRecord* record = nullptr;
+  CVnRecordList* list = nullptr;
+  int index = -1;
+  if (GetNavigationRecord(record, list, index) && index < list->GetRecordCount() - 1)
+    ShowRecord(list->GetRecordAt(index + 1));
+}
+
+void CObjectItemView::OnNavNew() {
+  CVnRecord* record = nullptr;
+  CVnRecordList* list = nullptr;
+  int index = -1;
+  if (!GetNavigationRecord(record, list, index) || !list->CanAddRecord(index)) return;
+  TakeFocus();
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
+  if (undo) undo->BeginAction(kInsertActionId);
+  POSITION position = list->AddTail(nullptr, kItemFlags, nullptr);
+  if (undo) undo->EndAction();
+  if (CVnRecord* made = position ? list->GetAt(position) : nullptr) ShowRecord(made);
+}
+
+void CObjectItemView::OnNavDelete() {
+  CVnRecord* record = nullptr;
+  CVnRecordList* list = nullptr;
+  int index = -1;
+  if (!GetNavigationRecord(record, list, index) || !list->CanDeleteIndex(index)) return;
+  TakeFocus();
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
+  if (undo) undo->BeginAction(kCutActionId);
+  list->DeleteRecordAt(index, kItemFlags, nullptr);
+  if (undo) undo->EndAction();
+}

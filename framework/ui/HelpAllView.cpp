@@ -6,9 +6,9 @@
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 
-IMPLEMENT_DYNCREATE(CHelpAllView, CFormView)
+IMPLEMENT_DYNCREATE(CHelpAllView, CVnFormView)
 
-BEGIN_MESSAGE_MAP(CHelpAllView, CFormView)
+BEGIN_MESSAGE_MAP(CHelpAllView, CVnFormView)
 ON_MESSAGE(WM_CTLCOLORSTATIC, OnCtlColorStatic)
 END_MESSAGE_MAP()
 
@@ -21,7 +21,7 @@ HBRUSH HelpBackgroundBrush() {
 
 }  // namespace
 
-CHelpAllView::CHelpAllView() : CFormView(kFormId) {}
+CHelpAllView::CHelpAllView() : CVnFormView(kFormId, TRUE) {}
 
 CTegneInfo* CHelpAllView::GetHelpInfoOfPane() const {
   CWnd* splitter = GetParent();
@@ -30,12 +30,12 @@ CTegneInfo* CHelpAllView::GetHelpInfoOfPane() const {
 }
 
 void CHelpAllView::OnInitialUpdate() {
-  CFormView::OnInitialUpdate();
+  CVnFormView::OnInitialUpdate();
   SetScrollSizes(MM_TEXT, CSize(0, 0));
 }
 
 void CHelpAllView::OnSize(UINT nType, int cx, int cy) {
-  CFormView::OnSize(nType, cx, cy);
+  CVnFormView::OnSize(nType, cx, cy);
   if (cy > 10) {
     if (CWnd* text = GetTextControl())
       text->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOACTIVATE | SWP_NOZORDER);
@@ -44,20 +44,23 @@ void CHelpAllView::OnSize(UINT nType, int cx, int cy) {
 
 BOOL CHelpAllView::OnEraseBkgnd(CDC* pDC) {
   CBrush* brush = CBrush::FromHandle(HelpBackgroundBrush());
-  if (!pDC || !brush) return CFormView::OnEraseBkgnd(pDC);
+  if (!pDC || !brush) return CVnFormView::OnEraseBkgnd(pDC);
   CRect r;
   GetClientRect(&r);
   pDC->FillRect(&r, brush);
   return TRUE;
 }
 
-LRESULT CHelpAllView::OnCtlColorStatic(WPARAM wParam, LPARAM) {
+LRESULT CHelpAllView::OnCtlColorStatic(WPARAM wParam, LPARAM lParam) {
+  CWnd* control = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+  if (control && CVnFormData::ClassifyWindow(control) != CVnFormData::kStaticText)
+    return CVnFormView::OnCtlColorStatic(wParam, lParam);
   if (auto* dc = reinterpret_cast<CDC*>(wParam)) dc->SetBkMode(TRANSPARENT);
   return reinterpret_cast<LRESULT>(HelpBackgroundBrush());
 }
 
 void CHelpAllView::OnPaint() {
-  CFormView::OnPaint();
+  CVnFormView::OnPaint();
   CWnd* text = GetTextControl();
   if (!text) return;
   if (CTegneInfo* info = GetHelpInfoOfPane()) {

@@ -1,14 +1,15 @@
 #pragma once
-// The base of the help pane's three views (form 919: one text control that
-// the view stretches over its whole client area, on the help background).
+// The base of the help pane's three views: framework form views of form 919
+// (one text control that the view stretches over its whole client area, on
+// the help background).
 // The views keep nothing: every paint asks the pane for its current help
 // source and lets it fill the text control (the derived views say how).
 
-#include "platform/gui/FormView.h"
+#include "framework/ui/forms/VnFormView.h"
 
 class CTegneInfo;
 
-class CHelpAllView : public CFormView {
+class CHelpAllView : public CVnFormView {
   DECLARE_DYNCREATE(CHelpAllView)
   DECLARE_MESSAGE_MAP()
 
@@ -29,7 +30,8 @@ class CHelpAllView : public CFormView {
  protected:
   void OnSize(UINT nType, int cx, int cy) override;
   BOOL OnEraseBkgnd(CDC* pDC) override;
-  // The static texts: transparent on the help background.
+  // The static texts: transparent on the help background; other controls as
+  // in every form view.
   LRESULT OnCtlColorStatic(WPARAM wParam, LPARAM lParam);
   // The text control shows what the help source gives it; without a source
   // the view is empty.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "framework/data/VnMessages.h"
@@ -18,6 +19,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadEvent.h"
 #include "platform/gui/SpreadSheetControl.h"
@@ -354,4 +356,26 @@ TEST_F(ListItemViewTest, TheNodeListOpensTheRecordOfTheRowDoubleClicked) {
   EXPECT_EQ(SelectedRecord(), Bar(1));
   EXPECT_EQ(Selected(), "S2");
   EXPECT_EQ(UpperName(), "bar view");
+}
+
+TEST_F(ListItemViewTest, F1InADataGroupsFormOpensTheTopicOfItsFormId) {
+  const std::string help = Path("VNKALB.HLP");
+  std::FILE* f = std::fopen(help.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  // 31031 + 0x20000 = 162103.
+  std::fputs("TOPIC 0 Innhold\nOm programmet.\nTOPIC 162103 Stav\nOm staven.\n", f);
+  std::fclose(f);
+  m_app->m_pszHelpFilePath = help;
+  CBarItemView::s_pBar = Bar(0);
+  CBarItemView* view = Show<CBarItemView>(RUNTIME_CLASS(CBarItemView));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetHelpId(), static_cast<int>(kItemForm) + 131072);
+  view->GetFormData().FindControl(kNameEdit)->SetFocus();
+  ProcessPendingEvents();
+  SimulateKey(VK_F1);
+  const CHelpViewerState state = GetHelpViewerState();
+  EXPECT_EQ(state.context, kItemForm + 0x20000u);
+  EXPECT_EQ(state.topicTitle, "Stav");
+  EXPECT_TRUE(m_app->messages.empty());
+  CloseHelpViewer();
 }

@@ -52,20 +52,37 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandle
 LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // A click or the focus makes the view its frame's active view.
   if (message == WM_SETFOCUS || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
-    if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this) {
-      HWND self = m_hWnd;
-      frame->SetActiveView(this, message != WM_SETFOCUS);
-      if (CWnd::FromHandle(self) != this) return 0;
-    }
-    // A frame placed inside another frame's pane makes its view the active
-    // view of the frames around it too.
-    if (CFrameWnd* frame = GetParentFrame()) {
-      for (CFrameWnd* outer = frame->GetEnclosingFrame(); outer; outer = outer->GetEnclosingFrame()) {
-        if (outer->GetActiveView() != this) outer->SetActiveView(this, FALSE);
-      }
-    }
+    HWND self = m_hWnd;
+    if (!MakeActive(message != WM_SETFOCUS) || CWnd::FromHandle(self) != this) return 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CView::MakeActive(BOOL bNotify) {
+  if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this) {
+    HWND self = m_hWnd;
+    frame->SetActiveView(this, bNotify);
+    if (CWnd::FromHandle(self) != this) return FALSE;
+  }
+  // A frame placed inside another frame's pane makes its view the active
+  // view of the frames around it too.
+  if (CFrameWnd* frame = GetParentFrame()) {
+    for (CFrameWnd* outer = frame->GetEnclosingFrame(); outer; outer = outer->GetEnclosingFrame()) {
+      if (outer->GetActiveView() != this) outer->SetActiveView(this, FALSE);
+    }
+  }
+  return TRUE;
+}
+
+void CView::ActivateViewOfChild(CWnd* pChild) {
+  for (CWnd* p = pChild ? pChild->GetParent() : nullptr; p; p = p->GetParent()) {
+    if (auto* view = dynamic_cast<CView*>(p)) {
+      view->MakeActive(FALSE);
+      return;
+    }
+    // A window of a frame's own (a bar) belongs to no view.
+    if (dynamic_cast<CFrameWnd*>(p)) return;
+  }
 }
 
 int CView::OnCreate(CREATESTRUCT* lpCreateStruct) {

@@ -28,6 +28,10 @@ class CView : public CWnd {
   // another frame's pane, the outermost frame around it.
   CFrameWnd* GetDocumentFrame() const;
 
+  // The focus came to a window inside a view (a control of a form): that
+  // view becomes the active view of its frames, as a click in it makes it.
+  static void ActivateViewOfChild(CWnd* pChild);
+
   // First showing: the base runs OnUpdate(nullptr, 0, nullptr).
   virtual void OnInitialUpdate();
   // The document changed: the base repaints the whole view.
@@ -46,6 +50,9 @@ class CView : public CWnd {
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Makes the view the active view of its frame and the frames around it;
+  // FALSE when the view went meanwhile.
+  BOOL MakeActive(BOOL bNotify);
 
   // Platform code: the frame that owns the view object.
   CFrameWnd* m_pOwnerFrame = nullptr;

@@ -29,6 +29,7 @@ namespace {
 
 constexpr UINT kListForm = 31030;
 constexpr UINT kItemForm = 31031;
+constexpr UINT kTableForm = 31032;
 constexpr int kNameEdit = 1001;
 
 constexpr const char* kTemplates = R"(
@@ -45,6 +46,12 @@ DIALOG 31031 "Stav"
   CONTROL Button 23234 "" 4 2 150 18 GROUPBOX
   CONTROL Static -1 "&Navn:" 6 30 40 8
   CONTROL Edit 1001 "" 50 28 100 12 BORDER TABSTOP
+END
+
+DIALOG 31032 "Stavtabell"
+  FONT 8 "MS Sans Serif"
+  RECT 0 0 220 150
+  CONTROL SPR32X30_SpreadSheet 23235 "" 0 0 220 150 TABSTOP BORDER COLS=2 WIDTHS=16,10 HEADERS "Navn|Lengde"
 END
 )";
 
@@ -108,6 +115,36 @@ class CBarItemView : public CObjectItemView {
 };
 IMPLEMENT_DYNCREATE(CBarItemView, CObjectItemView)
 CVnRecord* CBarItemView::s_pBar = nullptr;
+
+// The bars as a table: name and length.
+class CBarTableView : public CZebAlfaFormView {
+  DECLARE_DYNCREATE(CBarTableView)
+
+ public:
+  CBarTableView() : CZebAlfaFormView(kTableForm, TRUE) {}
+  ~CBarTableView() override {
+    if (m_hWnd) DestroyWindow();
+  }
+  CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
+  CSpreadControl* Grid() {
+    return dynamic_cast<CSpreadControl*>(m_formData.GetSpreadControl(CObjectListView::kGridId));
+  }
+  void BindControls() override {
+    DescribeBars(m_info, g_pBars);
+    m_info.SetColumn(1, kBarLength, -1, nullptr);
+    CSpreadControl* grid = Grid();
+    if (!grid) return;
+    m_formData.BindSpreadInfo(CObjectListView::kGridId, &m_info, 0);
+    grid->SetColumnBinding(1, -1, 0);
+    grid->SetColumnBinding(2, -1, 1);
+    grid->SetColumnCellType(SSC_EDIT, 1, FALSE);
+    grid->SetColumnCellType(SSC_INTEGER, 2, FALSE);
+  }
+
+ private:
+  CVnSpreadInfo m_info;
+};
+IMPLEMENT_DYNCREATE(CBarTableView, CZebAlfaFormView)
 
 // The bars as a node list that opens a bar on a double click.
 class CBarNodeListView : public CVnFormView {
@@ -378,4 +415,87 @@ TEST_F(ListItemViewTest, F1InADataGroupsFormOpensTheTopicOfItsFormId) {
   EXPECT_EQ(state.topicTitle, "Stav");
   EXPECT_TRUE(m_app->messages.empty());
   CloseHelpViewer();
+}
+
+// A new user in a form view with a grid: clicks a cell, types, and undoes
+// and redoes each edit with Ctrl+Z and Ctrl+Y; pastes lines copied from a
+// text editor.
+TEST_F(ListItemViewTest, ANewUserTypesPastesUndoesAndRedoesInAFormsGrid) {
+  CBarTableView* view = Show<CBarTableView>(RUNTIME_CLASS(CBarTableView));
+  ASSERT_NE(view, nullptr);
+  CSpreadControl* grid = view->Grid();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->GetMaxRows(), 4);
+  auto state = [&] {
+    std::string s;
+    for (int i = 0; i < m_doc->Bars()->GetRecordCount(); ++i) {
+      auto* bar = static_cast<CWindowTestBar*>(Bar(i));
+      s += bar->m_name + "=" + std::to_string(bar->m_length) + " ";
+    }
+    return s;
+  };
+  auto click = [&](int col, int row) {
+    CRect cell;
+    ASSERT_TRUE(GetSpreadCellRect(grid, col, row, &cell)) << col << "," << row;
+    SimulateClick(grid, cell.CenterPoint());
+    ProcessPendingEvents();
+  };
+  auto key = [&](UINT vk, UINT modifiers = 0) {
+    SimulateKey(vk, modifiers);
+    ProcessPendingEvents();
+  };
+  // Undo and redo the last edit with the keyboard: the records go back and
+  // forth, and so does the grid.
+  auto undoRedo = [&](const std::string& before, const std::string& after) {
+    key('Z', kSimControl);
+    EXPECT_EQ(state(), before) << "undone";
+    key('Y', kSimControl);
+    EXPECT_EQ(state(), after) << "redone";
+  };
+  CVnUndoList& undo = *m_doc->GetUndoList();
+  const int steps = undo.GetUndoCount();
+
+  // A length typed into the first bar.
+  click(2, 1);
+  SimulateText("12");
+  key(VK_RETURN);
+  EXPECT_EQ(state(), "S1=12 S2=0 S3=0 ");
+  EXPECT_EQ(undo.GetUndoCount(), steps + 1);
+  EXPECT_EQ(undo.GetUndoNameId(), 27446u) << "Skrive data";
+  undoRedo("S1=0 S2=0 S3=0 ", "S1=12 S2=0 S3=0 ");
+  EXPECT_EQ(grid->GetCellText(2, 1), "12");
+
+  // A name typed into the input row makes a fourth bar.
+  click(1, 4);
+  SimulateText("S4");
+  key(VK_TAB);
+  EXPECT_EQ(state(), "S1=12 S2=0 S3=0 S4=0 ");
+  EXPECT_EQ(grid->GetMaxRows(), 5);
+  undoRedo("S1=12 S2=0 S3=0 ", "S1=12 S2=0 S3=0 S4=0 ");
+  EXPECT_EQ(grid->GetMaxRows(), 5);
+  EXPECT_EQ(grid->GetCellText(1, 4), "S4");
+
+  // Two lines of a text editor (line feeds only) pasted over bars 2 and 3.
+  ASSERT_TRUE(SetClipboardText("Bjelke\t5\nSøyle\t7\n"));
+  click(1, 2);
+  EXPECT_EQ(m_frame->GetActiveView(), view) << "the click made the form the active view";
+  EXPECT_TRUE(grid->SendMessage(VNM_CANPASTE));
+  key('V', kSimControl);
+  EXPECT_EQ(state(), "S1=12 Bjelke=5 Søyle=7 S4=0 ");
+  EXPECT_EQ(undo.GetUndoNameId(), 27446u);
+  EXPECT_TRUE(m_doc->IsModified());
+  undoRedo("S1=12 S2=0 S3=0 S4=0 ", "S1=12 Bjelke=5 Søyle=7 S4=0 ");
+  EXPECT_EQ(grid->GetCellText(1, 3), "Søyle");
+  EXPECT_EQ(grid->GetCellText(2, 3), "7");
+
+  // A letter in the length column is refused; Esc drops a typed change.
+  click(2, 2);
+  SimulateText("x9");
+  key(VK_ESCAPE);
+  key(VK_DOWN);
+  EXPECT_EQ(state(), "S1=12 Bjelke=5 Søyle=7 S4=0 ");
+  EXPECT_TRUE(m_app->messages.empty());
+  CWindowImage shot;
+  ASSERT_TRUE(shot.Grab(view));
+  shot.SaveAs("/tmp/grid_form_user.png");
 }

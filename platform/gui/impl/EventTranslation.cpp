@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/gui/Brush.h"
+#include "platform/gui/View.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/WndImpl.h"
 
@@ -201,6 +202,7 @@ bool WndImpl::HandleEvent(QEvent* e) {
       HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
       g_focusLost = nullptr;
       send(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+      if (alive()) CView::ActivateViewOfChild(m_wnd);
       return false;
     }
     case QEvent::FocusOut: {
@@ -335,7 +337,9 @@ void WndImpl::InnerFocusIn() {
   m_focusWithin = true;
   HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
   g_focusLost = nullptr;
+  HWND self = m_wnd->m_hWnd;
   Dispatch(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, nullptr);
+  if (CWnd::FromHandle(self) == m_wnd) CView::ActivateViewOfChild(m_wnd);
 }
 
 void WndImpl::InnerFocusOut() {

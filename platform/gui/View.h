@@ -28,8 +28,9 @@ class CView : public CWnd {
   // another frame's pane, the outermost frame around it.
   CFrameWnd* GetDocumentFrame() const;
 
-  // The focus came to a window inside a view (a control of a form): that
-  // view becomes the active view of its frames, as a click in it makes it.
+  // A click gave the focus to a window inside a view (a control of a form):
+  // that view becomes the active view of its frames, as a click on the view
+  // itself makes it.
   static void ActivateViewOfChild(CWnd* pChild);
 
   // First showing: the base runs OnUpdate(nullptr, 0, nullptr).

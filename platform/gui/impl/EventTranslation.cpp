@@ -202,7 +202,9 @@ bool WndImpl::HandleEvent(QEvent* e) {
       HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
       g_focusLost = nullptr;
       send(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-      if (alive()) CView::ActivateViewOfChild(m_wnd);
+      // A click into a control of a view activates the view.
+      if (alive() && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+        CView::ActivateViewOfChild(m_wnd);
       return false;
     }
     case QEvent::FocusOut: {
@@ -337,9 +339,7 @@ void WndImpl::InnerFocusIn() {
   m_focusWithin = true;
   HWND old = CWnd::FromHandle(g_focusLost) ? g_focusLost : nullptr;
   g_focusLost = nullptr;
-  HWND self = m_wnd->m_hWnd;
   Dispatch(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, nullptr);
-  if (CWnd::FromHandle(self) == m_wnd) CView::ActivateViewOfChild(m_wnd);
 }
 
 void WndImpl::InnerFocusOut() {

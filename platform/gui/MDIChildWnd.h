@@ -2,9 +2,12 @@
 // A document frame inside the main window's client area (an MDI child). It
 // shows its template's menu in the main window's menu bar while it is active.
 // Its caption is the document title, with the frame's number when the
-// document has several frames.
+// document has several frames. A change between normal, minimised and
+// maximised comes as WM_WINDOWPOSCHANGING, while the placement still gives
+// the old show command, and WM_WINDOWPOSCHANGED.
 
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/MDIFrameWnd.h"
 
 class CMDIFrameWnd;
 class QMdiSubWindow;
@@ -34,6 +37,10 @@ class CMDIChildWnd : public CFrameWnd {
 
   // Platform code: the sub-window that holds the frame.
   QMdiSubWindow* GetSubWindow() const;
+  // Platform code: the sub-window went from one of normal, minimised and
+  // maximised to another: WM_WINDOWPOSCHANGING (GetWindowPlacement still
+  // gives the old show command), then WM_WINDOWPOSCHANGED.
+  void NotifyStateChange(int oldShowCommand, WINDOWPOS& pos);
 
  protected:
   QMainWindow* CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) override;

@@ -1,6 +1,7 @@
 // Replays the saved inputs of a fuzz target: every file named on the command
 // line, or found in a folder named there, goes once through the target's
-// entry point. The test build runs each reader over its seed corpus this way,
+// entry point ("-runs=N" before them: N times each, as libFuzzer's flag of
+// that name runs an input again and again). The test build runs each reader over its seed corpus this way,
 // with the sanitizers of that build; the fuzz configuration links the same
 // entry point with libFuzzer instead.
 
@@ -8,17 +9,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
   std::vector<std::filesystem::path> inputs;
+  long runs = 1;
   for (int i = 1; i < argc; ++i) {
-    const std::filesystem::path path(argv[i]);
+    const std::string word = argv[i];
+    if (word.rfind("-runs=", 0) == 0) {
+      runs = std::max(1L, std::strtol(word.c_str() + 6, nullptr, 10));
+      continue;
+    }
+    const std::filesystem::path path(word);
     if (std::filesystem::is_directory(path)) {
       for (const auto& entry : std::filesystem::directory_iterator(path))
         if (entry.is_regular_file()) inputs.push_back(entry.path());
@@ -37,8 +46,9 @@ int main(int argc, char** argv) {
   for (const auto& path : inputs) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    for (long run = 0; run < runs; ++run)
+      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   }
-  std::printf("%zu inputs replayed\n", inputs.size());
+  std::printf("%zu inputs replayed %ld times each\n", inputs.size(), runs);
   return 0;
 }

@@ -165,7 +165,9 @@ endfunction()
 # Instrument everything for the fuzzers (coverage and address sanitizer).
 # Only the fuzz targets and what they link are built (target qv_fuzzers).
 if(QV_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1)
+  # Undefined behaviour stops a fuzz run, as it stops the tests.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
   set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
   if(NOT TARGET qv_fuzzers)

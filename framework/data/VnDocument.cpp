@@ -22,7 +22,7 @@ constexpr UINT kNotAFamilyFile = 27368;   // "Dette er ikke en Q-VINT fil."
 constexpr UINT kOtherModule = 27369;      // "Denne filen er generert av %s. ..."
 constexpr UINT kOtherDesignCode = 27370;  // "Denne filen inneholder norm %s. ..."
 constexpr UINT kModuleNameBase = 27020;   // + module number: its display name
-constexpr UINT kFailedToOpen = 61697;     // "Failed to open document."
+constexpr UINT kFailedToOpen = 61697;     // "Kan ikke åpne dokumentet."
 
 // A format text of the string table with its "%s" replaced by the text, cut
 // to at most 255 characters.

@@ -50,8 +50,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kFailedToOpen = 61697;  // "Failed to open document."
-constexpr UINT kAskToSave = 61699;     // "Save changes to %1?"
+constexpr UINT kFailedToOpen = 61697;  // "Kan ikke åpne dokumentet."
+constexpr UINT kAskToSave = 61699;     // "Vil du lagre endringene i %1?"
 constexpr UINT kCalculating = 27456;   // "Beregning pågår..."
 constexpr UINT kCalculated = 27457;    // "Beregning ferdig!"
 constexpr UINT kUndoText = 27490;      // "Angre"

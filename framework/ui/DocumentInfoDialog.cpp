@@ -3,6 +3,8 @@
 #include <string>
 
 #include "framework/data/VnDocument.h"
+#include "framework/ui/VnAppFunctions.h"
+#include "platform/gui/Edit.h"
 
 IMPLEMENT_DYNAMIC(CDocumentInfoDialog, CDialog)
 
@@ -23,10 +25,12 @@ BOOL CDocumentInfoDialog::OnInitDialog() {
     SetDlgItemText(kNormId, m_pDocument->GetDesignCodeName());
     SetDlgItemText(kContentsId, m_pDocument->GetContents());
   }
+  if (auto* contents = dynamic_cast<CEdit*>(GetDlgItem(kContentsId))) contents->LimitText(kMaxContentsLength);
   return TRUE;
 }
 
 void CDocumentInfoDialog::OnOK() {
+  MakeEditTextsStorable(this, {kContentsId});
   if (m_pDocument) {
     m_pDocument->SetContents(GetDlgItemText(kContentsId).c_str());
     m_pDocument->SetModifiedFlag(TRUE);

@@ -2,7 +2,8 @@
 // The document information dialog (913 "Dokument informasjon"): when the
 // document was made and last saved, by whom, its module, language and design
 // code (the document's file header), and its editable contents text. OK
-// stores the contents and marks the document modified.
+// stores the contents (a character the file cannot hold becomes "?", and the
+// user is told) and marks the document modified.
 
 #include "platform/gui/Dialog.h"
 
@@ -19,6 +20,9 @@ class CDocumentInfoDialog : public CDialog {
   static constexpr int kLanguageId = 23227;
   static constexpr int kNormId = 23228;
   static constexpr int kContentsId = 23222;
+  // The longest contents text: the longest the archive writes with its
+  // two-byte length.
+  static constexpr int kMaxContentsLength = 65533;
 
   explicit CDocumentInfoDialog(CVnDocument* pDocument);
   ~CDocumentInfoDialog() override;

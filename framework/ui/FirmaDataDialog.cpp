@@ -1,6 +1,7 @@
 #include "framework/ui/FirmaDataDialog.h"
 
 #include "framework/data/settings/QvintIniFile.h"
+#include "framework/ui/VnAppFunctions.h"
 #include "platform/gui/DataExchange.h"
 
 IMPLEMENT_DYNAMIC(CFirmaDataDialog, CDialog)
@@ -28,14 +29,21 @@ BOOL CFirmaDataDialog::OnInitDialog() {
 }
 
 void CFirmaDataDialog::DoDataExchange(CDataExchange* pDX) {
+  // Each text at most as long as the settings read back.
   DDX_Text(pDX, kNameId, m_strName);
+  DDV_MaxChars(pDX, m_strName, kMaxTextLength);
   DDX_Text(pDX, kAddressId, m_strAddress);
+  DDV_MaxChars(pDX, m_strAddress, kMaxTextLength);
   DDX_Text(pDX, kPostalPlaceId, m_strPostalPlace);
+  DDV_MaxChars(pDX, m_strPostalPlace, kMaxTextLength);
   DDX_Text(pDX, kPhoneId, m_strPhone);
+  DDV_MaxChars(pDX, m_strPhone, kMaxTextLength);
   DDX_Text(pDX, kFaxId, m_strFax);
+  DDV_MaxChars(pDX, m_strFax, kMaxTextLength);
 }
 
 void CFirmaDataDialog::OnOK() {
+  MakeEditTextsStorable(this, {kNameId, kAddressId, kPostalPlaceId, kPhoneId, kFaxId});
   m_bConfirmed = TRUE;
   CDialog::OnOK();
 }

@@ -2,7 +2,8 @@
 // The company data of the printouts (dialog 920 "Firmaopplysninger"): name,
 // address, postal place, telephone and telefax, read from the family's
 // settings when the dialog opens and written back, after OK only, when the
-// dialog object goes.
+// dialog object goes. Each edit takes no more than the settings can hold,
+// and OK makes characters they cannot store "?" and says so.
 
 #include <string>
 
@@ -18,6 +19,8 @@ class CFirmaDataDialog : public CDialog {
   static constexpr int kPostalPlaceId = 23140;
   static constexpr int kPhoneId = 23141;
   static constexpr int kFaxId = 23142;
+  // The longest text the settings read back (CVnIniFile::kMaxTextLength).
+  static constexpr int kMaxTextLength = 255;
 
   CFirmaDataDialog();
   // Writes the texts back when the dialog was confirmed.

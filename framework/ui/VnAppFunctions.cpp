@@ -2,6 +2,8 @@
 
 #include "framework/ui/VnMDIChildWnd.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/MessageSink.h"
 #include "platform/base/Object.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/WinApp.h"
@@ -53,3 +55,20 @@ CWnd* GetFrameOfKind(CWnd* pWnd, int kind) {
 }
 
 void IntToString(std::string& text, int value) { text = std::to_string(value); }
+
+BOOL MakeEditTextsStorable(CWnd* pDialog, std::initializer_list<int> editIds) {
+  if (!pDialog) return FALSE;
+  BOOL replaced = FALSE;
+  for (int id : editIds) {
+    CWnd* edit = pDialog->GetDlgItem(id);
+    if (!edit) continue;
+    const std::string text = edit->GetWindowText();
+    const std::string storable = Cp1252ToUtf8(Utf8ToCp1252(text));
+    if (storable == text) continue;
+    edit->SetWindowText(storable);
+    replaced = TRUE;
+  }
+  // "Noen tegn kan ikke lagres og er erstattet med «?»."
+  if (replaced) MessageBox(27110, MB_OK | MB_ICONINFORMATION);
+  return replaced;
+}

@@ -4,6 +4,7 @@
 // code are the document layer's: BuildDocExtension and GetNormAbbreviation
 // in framework/data/VnAppContext.h.)
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/base/Types.h"
@@ -31,3 +32,8 @@ CWnd* GetFrameOfKind(CWnd* pWnd, int kind);
 
 // The value in decimal.
 void IntToString(std::string& text, int value);
+
+// Makes the texts of the dialog's edits what the settings and documents can
+// store (in Windows-1252): a character the code page lacks becomes "?" in the
+// edit, and the user is told once (string 27110). TRUE when one was replaced.
+BOOL MakeEditTextsStorable(CWnd* pDialog, std::initializer_list<int> editIds);

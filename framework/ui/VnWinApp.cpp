@@ -92,7 +92,7 @@ BOOL CVnWinApp::InitInstance() {
   // The out-of-memory text; without it the string tables are not there, and
   // the start says so rather than failing silently.
   if (!LoadString(AFX_IDP_FAILED_MEMORY_ALLOC, m_strOutOfMemory) || m_strOutOfMemory.empty()) {
-    ShowStartError(0, "The program's texts are missing (string 61706). The program stops.");
+    ShowStartError(0, "Programmets tekster mangler (tekst 61706).\nProgrammet avbrytes.");
     return FALSE;
   }
 

@@ -29,15 +29,19 @@ ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, OnOpenRecentFile)
 ON_COMMAND(26005, OnFirmData)
 ON_COMMAND(26074, OnColors)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
-ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateAlwaysEnabled)
-ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateAlwaysEnabled)
+ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateDocumentCommand)
+ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateDocumentCommand)
 ON_UPDATE_COMMAND_UI(26005, OnUpdateAlwaysEnabled)
-ON_UPDATE_COMMAND_UI(26074, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(26074, OnUpdateColors)
+ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateAlwaysEnabled)
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int kRecentFiles = 4;
+// "Denne utgaven av programmet kan ikke vise dokumenter ennå.\n%1"
+constexpr UINT kIdsCannotShowDocuments = 27106;
 
 }  // namespace
 
@@ -50,7 +54,7 @@ BOOL CZebWinApp::InitProgram(UINT nRegistryKeyId) {
   // The application profile under the registry key of the program.
   std::string key;
   if (!LoadString(nRegistryKeyId, key) || key.empty()) {
-    ShowStartError(0, "The program's texts are missing (its registry key). The program stops.");
+    ShowStartError(0, "Programmets tekster mangler (registernøkkelen).\nProgrammet avbrytes.");
     return FALSE;
   }
   SetRegistryKey(key);
@@ -127,10 +131,17 @@ CDocument* CZebWinApp::OpenDocumentFile(const char* lpszFileName) {
       return open;
     }
   }
+  // The file's messages name it by its whole path.
+  path = FullPath(ToNativePath(path));
   if (!CheckDocumentFile(path)) return nullptr;
-  if (!pTemplate) return nullptr;
+  if (!pTemplate) {
+    // A document of this program that no window can show yet: the user is
+    // told, rather than nothing happening.
+    MessageBox(FormatString(kIdsCannotShowDocuments, {path}), MB_OK | MB_ICONINFORMATION);
+    return nullptr;
+  }
   CWaitCursor wait;
-  CDocument* doc = pTemplate->OpenDocumentFile(FullPath(ToNativePath(path)).c_str(), TRUE);
+  CDocument* doc = pTemplate->OpenDocumentFile(path.c_str(), TRUE);
   UpdateMainTitle();
   return doc;
 }
@@ -212,4 +223,10 @@ void CZebWinApp::OnColors() { EditColors(); }
 
 void CZebWinApp::OnAppExit() { CWinApp::OnAppExit(); }
 
+void CZebWinApp::OnFilePrintSetup() { CWinApp::OnFilePrintSetup(); }
+
 void CZebWinApp::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+void CZebWinApp::OnUpdateDocumentCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(GetFirstDocTemplate() != nullptr); }
+
+void CZebWinApp::OnUpdateColors(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nColorCount > 0); }

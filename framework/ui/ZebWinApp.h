@@ -75,5 +75,13 @@ class CZebWinApp : public CVnWinApp {
   void OnFirmData();
   void OnColors();
   void OnAppExit();
+  // The print set-up (57606): the printer of the session.
+  void OnFilePrintSetup();
   void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+  // File New and Open act only through a document template: without one
+  // (no document window to show a document in) they are disabled.
+  void OnUpdateDocumentCommand(CCmdUI* pCmdUI);
+  // The colours command edits the program's configurable colours: disabled
+  // while the program has none.
+  void OnUpdateColors(CCmdUI* pCmdUI);
 };

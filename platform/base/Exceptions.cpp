@@ -62,6 +62,8 @@ int CFileException::CauseFromErrno(int error) {
     case EROFS:
     case EISDIR:
     case EEXIST:
+    case ENXIO:
+    case ENODEV:
       return accessDenied;
     case EBADF:
       return invalidFile;

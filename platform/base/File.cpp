@@ -38,17 +38,30 @@ bool CFile::Open(const std::string& path, UINT openFlags, CFileException* error)
     flags |= O_CREAT;
     if (!(openFlags & modeNoTruncate)) flags |= O_TRUNC;
   }
-  // Paths from settings and documents may separate folders with "\".
-  int fd = ::open(ToNativePath(path).c_str(), flags, 0666);
+  // Paths from settings and documents may separate folders with "\". The
+  // open never waits: a named pipe or a device in place of a file would
+  // otherwise block it (and the program) until someone writes to it.
+  int fd = ::open(ToNativePath(path).c_str(), flags | O_NONBLOCK, 0666);
   if (fd < 0) {
     int e = errno;
     if (error) *error = CFileException(CFileException::CauseFromErrno(e), e, path);
     return false;
   }
+  // Only a regular file is a file of the programs: a folder, a pipe, a socket
+  // or a device is refused as a file the program has no access to.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int e = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
     ::close(fd);
-    if (error) *error = CFileException(CFileException::accessDenied, EISDIR, path);
+    if (error) *error = CFileException(CFileException::accessDenied, e, path);
+    return false;
+  }
+  // Reads and writes of a regular file block as usual.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+    int e = errno;
+    ::close(fd);
+    if (error) *error = CFileException(CFileException::CauseFromErrno(e), e, path);
     return false;
   }
   m_fd = fd;

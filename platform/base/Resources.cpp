@@ -43,3 +43,20 @@ bool FindBitmapResource(UINT id, std::string_view& data) {
   data = {};
   return false;
 }
+
+std::vector<std::string_view> FindIconResources(UINT id) {
+  // "<table>.<id>.<size>.png", the program's table first.
+  const std::string middle = "." + std::to_string(id) + ".";
+  std::vector<std::string_view> images;
+  std::string_view table;
+  for (const CResourceFile& file : GetResourceFiles("icons")) {
+    const std::string_view own = TableOf(file.name);
+    if (!table.empty() && own != table) break;
+    const std::string_view rest = file.name.substr(own.size());
+    if (rest.substr(0, middle.size()) != middle || rest.size() < 4 || rest.substr(rest.size() - 4) != ".png")
+      continue;
+    table = own;
+    images.push_back(file.data);
+  }
+  return images;
+}

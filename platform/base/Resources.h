@@ -16,9 +16,13 @@ struct CResourceFile {
   std::string_view data;
 };
 
-// The files of a kind ("dialogs", "menus", "toolbars", "bitmaps"): those of the
+// The files of a kind ("dialogs", "menus", "toolbars", "bitmaps", "icons"): those of the
 // program's own table first, then the shared ones.
 std::vector<CResourceFile> GetResourceFiles(std::string_view kind);
 
 // The bytes of bitmap resource `id` (an XPM image); FALSE when there is none.
 bool FindBitmapResource(UINT id, std::string_view& data);
+
+// The images of icon resource `id`, one PNG image per size: those of the
+// program's own table, else the shared ones; empty when there are none.
+std::vector<std::string_view> FindIconResources(UINT id);

@@ -171,3 +171,11 @@ std::string FormatString(UINT id, std::initializer_list<std::string_view> args) 
 std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
 std::vector<std::string> StringTableProblems() { return AllTables().problems; }
+
+std::vector<CStringTableText> AllStringTableTexts() {
+  std::vector<CStringTableText> all;
+  for (const Table& table : AllTables().tables) {
+    for (const auto& [id, text] : table.texts) all.push_back({table.name, id, text});
+  }
+  return all;
+}

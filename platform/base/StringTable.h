@@ -30,6 +30,15 @@ std::string FormatString(UINT id, std::initializer_list<std::string_view> args);
 // Text up to the first line break: a command string holds "prompt\ntip".
 std::string FirstLine(std::string_view text);
 
+// One text of the compiled tables, with the table it belongs to.
+struct CStringTableText {
+  std::string table;
+  UINT id = 0;
+  std::string text;
+};
+// Every text of every compiled table, for checks over all the programs' texts.
+std::vector<CStringTableText> AllStringTableTexts();
+
 // Problems found in the compiled tables (malformed lines, repeated ids); empty
 // when all is well. For the tests of the tables themselves.
 std::vector<std::string> StringTableProblems();

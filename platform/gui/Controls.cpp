@@ -11,6 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/gui/Button.h"
 #include "platform/gui/Edit.h"
@@ -36,6 +41,30 @@ BOOL CStatic::SetBitmapResource(UINT nIDBitmap) {
   if (!label || !qv::LoadBitmapResource(nIDBitmap, image)) return FALSE;
   label->setPixmap(QPixmap::fromImage(image));
   return TRUE;
+}
+
+CSize CStatic::GetTextExtentNeeded() const {
+  auto* label = qobject_cast<QLabel*>(GetWidget());
+  if (!label || label->text().isEmpty() || !label->pixmap().isNull()) return CSize(0, 0);
+  // The text laid out line by line as the label lays it out; the height
+  // reaches from the top of the first line to the font's descent below the
+  // last line's baseline (to the nearest pixel, as the glyphs are drawn).
+  QTextLayout layout(label->text(), label->font());
+  QTextOption option;
+  option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  const qreal width = label->contentsRect().width();
+  qreal y = 0, bottom = 0, widest = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    if (label->wordWrap()) line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    widest = std::max(widest, line.naturalTextWidth());
+    bottom = y + line.ascent() + line.descent();
+    y += line.height();
+  }
+  layout.endLayout();
+  return CSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::lround(bottom)));
 }
 
 // ---------------------------------------------------------------------------
@@ -131,7 +160,30 @@ BOOL CEdit::IsReadOnly() const {
 }
 
 void CEdit::LimitText(int nChars) {
-  if (QLineEdit* e = LineOf(this)) e->setMaxLength(nChars > 0 ? nChars : 32767);
+  const int limit = nChars > 0 ? nChars : 32767;
+  if (QLineEdit* e = LineOf(this)) e->setMaxLength(limit);
+  if (QPlainTextEdit* t = TextOf(this)) {
+    // A text of several lines has no limit of its own: what goes beyond the
+    // limit is taken out of what was just typed or pasted, so that the edit
+    // never holds more.
+    const bool connected = t->property("qvMaxLength").isValid();
+    t->setProperty("qvMaxLength", limit);
+    if (connected) return;
+    QTextDocument* document = t->document();
+    QObject::connect(
+        document, &QTextDocument::contentsChange, t, [t, document](int position, int, int added) {
+          const int max = t->property("qvMaxLength").toInt();
+          const int excess = document->characterCount() - 1 - max;
+          if (excess <= 0 || t->property("qvCutting").toBool()) return;
+          t->setProperty("qvCutting", true);
+          QTextCursor cut(document);
+          const int end = std::max(0, std::min(position + added, document->characterCount() - 1));
+          cut.setPosition(std::max(0, end - excess));
+          cut.setPosition(end, QTextCursor::KeepAnchor);
+          cut.removeSelectedText();
+          t->setProperty("qvCutting", false);
+        });
+  }
 }
 
 BOOL CEdit::CanUndo() const {

@@ -14,6 +14,7 @@
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -132,6 +133,7 @@ int CDialog::DoModal() {
   HWND self = m_hWnd;
   SendMessage(WM_INITDIALOG, 0, 0);
   if (CWnd::FromHandle(self) != this) return m_nModalResult;
+  if (!m_bEnded) qv::PrepareModalLoop();
   if (!m_bEnded && Hook()) Hook()(*this);
   if (!m_bEnded && CWnd::FromHandle(self) == this && m_pDlg->dialog) {
     QDialog* dialog = m_pDlg->dialog;

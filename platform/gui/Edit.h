@@ -32,7 +32,8 @@ class CEdit : public CWnd {
   void ReplaceSel(std::string_view text, BOOL bCanUndo = FALSE);
   BOOL SetReadOnly(BOOL bReadOnly = TRUE);
   BOOL IsReadOnly() const;
-  // At most nChars characters can be typed (0: no limit of its own).
+  // At most nChars characters can be typed or pasted (0: the platform's
+  // limit of 32767); a text of several lines keeps to the limit as well.
   void LimitText(int nChars = 0);
   BOOL CanUndo() const;
   BOOL Undo();

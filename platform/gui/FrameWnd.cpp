@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/impl/BitmapResource.h"
 #include "platform/gui/impl/FrameWidget.h"
 #include "platform/gui/impl/WndImpl.h"
 
@@ -36,6 +38,9 @@ ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
 ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
 ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
@@ -200,7 +205,16 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
   std::string title = FirstLine(LoadString(nIDResource));
-  return Create(nullptr, title.c_str(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, pContext);
+  if (!Create(nullptr, title.c_str(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, pContext))
+    return FALSE;
+  // The icon of the same resource id is the window's; a main window's icon is
+  // the program's, which its dialogs and message boxes show as well.
+  QIcon icon;
+  if (QWidget* widget = GetWidget(); widget && qv::LoadIconResource(nIDResource, icon)) {
+    widget->setWindowIcon(icon);
+    if (widget->isWindow() && !pParentWnd) QApplication::setWindowIcon(icon);
+  }
+  return TRUE;
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT* lpcs) {
@@ -541,6 +555,13 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
   }
   pCmdUI->Enable(TRUE);
   pCmdUI->SetCheck(bar->IsVisible() ? 1 : 0);
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
+  const UINT key = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                   : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                       : VK_SCROLL;
+  pCmdUI->Enable((GetKeyState(static_cast<int>(key)) & 1) != 0);
 }
 
 // ---------------------------------------------------------------------------

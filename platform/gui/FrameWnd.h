@@ -62,7 +62,8 @@ class CFrameWnd : public CWnd {
                       DWORD dwStyle = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
                       CWnd* pParentWnd = nullptr, UINT nIDMenu = 0, CCreateContext* pContext = nullptr);
   // Creates the frame with the resources of an id: the title (the string of
-  // the id up to its first line break) and the menu of the id.
+  // the id up to its first line break), the menu and the icon of the id (a
+  // main window's icon becomes the program's, shown by its dialogs too).
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
 
@@ -165,6 +166,9 @@ class CFrameWnd : public CWnd {
   virtual void OnDropFiles(const std::vector<std::string>& files);
   BOOL OnBarCheck(UINT nID);
   void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  // The status bar's CAP, NUM and SCRL panes show their text while their
+  // lock key is on.
+  void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
   CView* m_pViewActive = nullptr;
   std::unique_ptr<CMenu> m_pMenuDefault;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
@@ -43,6 +44,12 @@ int QtKeyOf(UINT vk) {
       return Qt::Key_Insert;
     case VK_DELETE:
       return Qt::Key_Delete;
+    case VK_CAPITAL:
+      return Qt::Key_CapsLock;
+    case VK_NUMLOCK:
+      return Qt::Key_NumLock;
+    case VK_SCROLL:
+      return Qt::Key_ScrollLock;
     default:
       return 0;
   }
@@ -149,5 +156,41 @@ void ProcessPendingEvents() {
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+namespace {
+
+void Stroke(QObject* receiver, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(receiver, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(receiver, &release);
+}
+
+}  // namespace
+
+void SimulateWindowKey(CWnd* pWnd, UINT vk) {
+  QWidget* widget = pWnd ? pWnd->GetWidget() : nullptr;
+  if (!widget) return;
+  QWidget* top = widget->window();
+  // The window of the windowing system, made when it does not exist yet.
+  top->winId();
+  QObject* receiver = top->windowHandle() ? static_cast<QObject*>(top->windowHandle()) : top;
+  Stroke(receiver, QtKeyOf(vk), QString());
+}
+
+void SimulateTextInto(CWnd* pControl, const std::string& text) {
+  QWidget* widget = pControl ? pControl->GetWidget() : nullptr;
+  if (!widget) return;
+  for (const char32_t code : QString::fromStdString(text).toUcs4()) {
+    if (code == U'\n') {
+      Stroke(widget, Qt::Key_Return, QStringLiteral("\r"));
+      continue;
+    }
+    const QString character = QString::fromUcs4(&code, 1);
+    const bool latinLetter = (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z');
+    Stroke(widget, latinLetter ? static_cast<int>(character.toUpper().at(0).unicode()) : Qt::Key_unknown,
+           character);
   }
 }

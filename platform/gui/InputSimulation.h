@@ -29,3 +29,12 @@ BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point);
 BOOL SimulateRightClick(CWnd* pWnd, CPoint point);
 // Lets queued events (posted messages, paints, deferred deletes) run.
 void ProcessPendingEvents();
+
+// Presses and releases a key in a window as the windowing system delivers it:
+// to the window's top-level window first (where the lock keys are watched),
+// and from there to its focused control.
+void SimulateWindowKey(CWnd* pWnd, UINT vk);
+// Types the characters of a text (UTF-8) into a control, one key at a time,
+// whether or not it has the focus (a dialog not shown yet); a line break
+// presses Enter.
+void SimulateTextInto(CWnd* pControl, const std::string& text);

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
 #include "platform/base/StringTable.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
 
 namespace {
 
@@ -30,6 +32,19 @@ int CMessageBoxSink::ShowMessageBox(const std::string& text, UINT type, UINT hel
 
 int qv::ShowMessageBox(const std::string& text, UINT type, const std::string& caption, CWnd* parent) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return DefaultAnswer(type);
+  PrepareModalLoop();
+  // What the user is told also goes to the terminal the program was started
+  // from, on one line, after the program's name.
+  {
+    std::string line = text;
+    for (char& c : line) {
+      if (c == '\n' || c == '\r') c = ' ';
+    }
+    CWinApp* app = AfxGetApp();
+    const std::string& name = app && !app->m_pszExeName.empty() ? app->m_pszExeName : caption;
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), line.c_str());
+    std::fflush(stderr);
+  }
   QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
   if (!parentWidget) parentWidget = QApplication::activeWindow();
   // A splash window or a pop-up closes on its own: a box over it would go

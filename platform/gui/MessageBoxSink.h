@@ -16,6 +16,7 @@ class CMessageBoxSink : public CMessageSink {
 
 namespace qv {
 // A modal message box over the parent window (the active window when null);
-// returns IDOK, IDCANCEL, IDYES or IDNO.
+// returns IDOK, IDCANCEL, IDYES or IDNO. Its text is also written, on one
+// line after the program's name, to the standard error output.
 int ShowMessageBox(const std::string& text, UINT type, const std::string& caption, CWnd* parent);
 }  // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
 // The template of documents that open side by side, each in frames of their
 // own in the main window (MDI). New documents are titled with the document
-// name and a running number ("vndok1"), or "Untitled" when the template has
+// name and a running number ("vndok1"), or "Uten navn" when the template has
 // no document name.
 
 #include "platform/gui/DocTemplate.h"

@@ -1,19 +1,153 @@
 #include "platform/gui/PrintDialog.h"
 
 #include <QAbstractPrintDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
 
 namespace {
 
 CPrintDialog::Responder& TestResponder() {
   static CPrintDialog::Responder responder;
   return responder;
+}
+
+// The printer chosen in the print set-up: printing and preview use it, for
+// as long as the program runs, instead of the desktop's default printer.
+struct SessionPrinter {
+  bool chosen = false;
+  QString name;
+  QPageSize pageSize{QPageSize::A4};
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+SessionPrinter& Session() {
+  static SessionPrinter session;
+  return session;
+}
+
+QString Text(UINT id) { return QString::fromStdString(LoadString(id)); }
+
+// String ids of the print set-up's texts (shared.gui.txt).
+constexpr UINT kIdsOk = 62208;
+constexpr UINT kIdsCancel = 62209;
+constexpr UINT kIdsSetupTitle = 62240;
+constexpr UINT kIdsPrinterGroup = 62241;
+constexpr UINT kIdsPrinterName = 62242;
+constexpr UINT kIdsPaperGroup = 62243;
+constexpr UINT kIdsPaperSize = 62244;
+constexpr UINT kIdsOrientationGroup = 62245;
+constexpr UINT kIdsPortrait = 62246;
+constexpr UINT kIdsLandscape = 62247;
+constexpr UINT kIdsNoPrinter = 62248;
+
+// The print set-up: the printer, its paper size and the orientation. OK
+// makes the choice the program's printer; with no printer installed the
+// dialog says so and OK changes nothing.
+int RunPrintSetup(QWidget* parent) {
+  SessionPrinter& session = Session();
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("PrintSetup"));
+  dialog.setWindowTitle(Text(kIdsSetupTitle));
+  auto* layout = new QVBoxLayout(&dialog);
+
+  auto* printerGroup = new QGroupBox(Text(kIdsPrinterGroup), &dialog);
+  auto* printerForm = new QFormLayout(printerGroup);
+  auto* printers = new QComboBox(printerGroup);
+  printers->setObjectName(QStringLiteral("Printer"));
+  printerForm->addRow(Text(kIdsPrinterName), printers);
+  layout->addWidget(printerGroup);
+
+  auto* paperGroup = new QGroupBox(Text(kIdsPaperGroup), &dialog);
+  auto* paperForm = new QFormLayout(paperGroup);
+  auto* sizes = new QComboBox(paperGroup);
+  sizes->setObjectName(QStringLiteral("PaperSize"));
+  paperForm->addRow(Text(kIdsPaperSize), sizes);
+  layout->addWidget(paperGroup);
+
+  auto* orientationGroup = new QGroupBox(Text(kIdsOrientationGroup), &dialog);
+  auto* orientationLayout = new QVBoxLayout(orientationGroup);
+  auto* portrait = new QRadioButton(Text(kIdsPortrait), orientationGroup);
+  portrait->setObjectName(QStringLiteral("Portrait"));
+  auto* landscape = new QRadioButton(Text(kIdsLandscape), orientationGroup);
+  landscape->setObjectName(QStringLiteral("Landscape"));
+  orientationLayout->addWidget(portrait);
+  orientationLayout->addWidget(landscape);
+  (session.orientation == QPageLayout::Landscape ? landscape : portrait)->setChecked(true);
+  layout->addWidget(orientationGroup);
+
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* ok = buttons->addButton(Text(kIdsOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Text(kIdsCancel), QDialogButtonBox::RejectRole);
+  ok->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  const QList<QPrinterInfo> installed = QPrinterInfo::availablePrinters();
+  QString current = session.chosen ? session.name : QPrinterInfo::defaultPrinterName();
+  for (const QPrinterInfo& info : installed) printers->addItem(info.printerName());
+  if (installed.isEmpty()) {
+    printers->addItem(Text(kIdsNoPrinter));
+    printers->setEnabled(false);
+    sizes->setEnabled(false);
+  } else if (int at = printers->findText(current); at >= 0) {
+    printers->setCurrentIndex(at);
+  }
+  // The paper sizes of the printer shown; the one chosen before stays
+  // chosen where the printer has it.
+  auto fillSizes = [&, sizes] {
+    sizes->clear();
+    QPrinterInfo info = QPrinterInfo::printerInfo(printers->currentText());
+    QList<QPageSize> supported = info.isNull() ? QList<QPageSize>{} : info.supportedPageSizes();
+    for (const QPageSize& size : supported) sizes->addItem(size.name(), QVariant::fromValue(size));
+    QPageSize wanted = session.chosen ? session.pageSize : info.defaultPageSize();
+    for (int i = 0; i < sizes->count(); ++i) {
+      if (sizes->itemData(i).value<QPageSize>().isEquivalentTo(wanted)) sizes->setCurrentIndex(i);
+    }
+  };
+  if (!installed.isEmpty()) {
+    fillSizes();
+    QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [fillSizes] { fillSizes(); });
+  }
+
+  if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
+  session.orientation = landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (!installed.isEmpty()) {
+    session.chosen = true;
+    session.name = printers->currentText();
+    if (sizes->currentIndex() >= 0) session.pageSize = sizes->currentData().value<QPageSize>();
+  }
+  return IDOK;
+}
+
+// The printer of the session's choice, or null when none was chosen or it
+// is gone.
+std::unique_ptr<QPrinter> SessionPrinterOrNull() {
+  const SessionPrinter& session = Session();
+  if (!session.chosen) return nullptr;
+  QPrinterInfo info = QPrinterInfo::printerInfo(session.name);
+  if (info.isNull()) return nullptr;
+  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  printer->setPageSize(session.pageSize);
+  printer->setPageOrientation(session.orientation);
+  return printer;
 }
 
 }  // namespace
@@ -37,11 +171,19 @@ CPrintDialog::~CPrintDialog() = default;
 QPrinter* CPrintDialog::GetPrinter() const { return m_pImpl->printer.get(); }
 
 int CPrintDialog::DoModal() {
-  if (!m_pImpl->printer) m_pImpl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!m_pImpl->printer) m_pImpl->printer = SessionPrinterOrNull();
+  if (!m_pImpl->printer) {
+    m_pImpl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_pImpl->printer->setPageOrientation(Session().orientation);
+  }
   if (TestResponder()) {
     int answer = TestResponder()(*this);
     if (answer == IDOK) m_pImpl->chosen = true;
     return answer;
+  }
+  if (m_pImpl->setupOnly) {
+    qv::PrepareModalLoop();
+    return RunPrintSetup(m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
   }
   QPrinter* printer = m_pImpl->printer.get();
   QPrintDialog dialog(printer, m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
@@ -54,6 +196,7 @@ int CPrintDialog::DoModal() {
     dialog.setPrintRange(QAbstractPrintDialog::PageRange);
     dialog.setFromTo(static_cast<int>(m_pd.nFromPage), static_cast<int>(m_pd.nToPage));
   }
+  qv::PrepareModalLoop();
   if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
   m_pd.Flags &= ~(PD_PAGENUMS | PD_SELECTION);
   if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
@@ -67,12 +210,20 @@ int CPrintDialog::DoModal() {
 }
 
 BOOL CPrintDialog::GetDefaults() {
+  if (auto chosen = SessionPrinterOrNull()) {
+    m_pImpl->printer = std::move(chosen);
+    m_pImpl->chosen = true;
+    return TRUE;
+  }
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return FALSE;
   m_pImpl->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  m_pImpl->printer->setPageOrientation(Session().orientation);
   m_pImpl->chosen = true;
   return TRUE;
 }
+
+BOOL CPrintDialog::IsSetupOnly() const { return m_pImpl->setupOnly; }
 
 void CPrintDialog::SetPdfOutput(const std::string& path) {
   if (!m_pImpl->printer) m_pImpl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

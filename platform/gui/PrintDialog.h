@@ -30,6 +30,10 @@ struct PRINTDLG {
 
 class CPrintDialog {
  public:
+  // With bPrintSetupOnly the dialog is the print set-up: the printer, its
+  // paper size and the orientation, which the program keeps for the rest of
+  // the session; printing (GetDefaults, and the print dialog's first choice)
+  // then uses that printer instead of the desktop's default.
   explicit CPrintDialog(BOOL bPrintSetupOnly = FALSE, CWnd* pParentWnd = nullptr);
   ~CPrintDialog();
 
@@ -37,8 +41,10 @@ class CPrintDialog {
 
   // Shows the dialog; IDOK or IDCANCEL.
   int DoModal();
-  // Chooses the default printer without asking; FALSE when there is none.
+  // Chooses the printer without asking: the one of the print set-up, else the
+  // default printer; FALSE when there is none.
   BOOL GetDefaults();
+  BOOL IsSetupOnly() const;
   // Prints into a PDF file instead of a printer.
   void SetPdfOutput(const std::string& path);
   BOOL PrintAll() const { return (m_pd.Flags & (PD_PAGENUMS | PD_SELECTION)) == 0; }

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
+#include <vector>
 
 #include "platform/gui/impl/BitmapResource.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -15,12 +17,29 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT kCloseTimer = 1;
+
+std::vector<CSplashWnd*>& LiveSplashes() {
+  static std::vector<CSplashWnd*> live;
+  return live;
 }
 
-CSplashWnd::CSplashWnd() = default;
+}  // namespace
+
+CSplashWnd::CSplashWnd() { LiveSplashes().push_back(this); }
 
 CSplashWnd::~CSplashWnd() {
+  auto& live = LiveSplashes();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (m_hWnd) DestroyWindow();
+}
+
+void CSplashWnd::CloseAll() {
+  const std::vector<CSplashWnd*> live = LiveSplashes();
+  for (CSplashWnd* splash : live) {
+    if (!splash->m_hWnd) continue;
+    splash->KillTimer(kCloseTimer);
+    splash->DestroyWindow();
+  }
 }
 
 BOOL CSplashWnd::Create(UINT nIDBitmap, UINT nDuration, CWnd*) {

@@ -11,4 +11,8 @@ class CStatic : public CWnd {
   ~CStatic() override;
   // Shows the bitmap resource of the id.
   BOOL SetBitmapResource(UINT nIDBitmap);
+  // The size in pixels the control's text needs in its font: at the
+  // control's width where it wraps its text, on one line where it does not.
+  // A text shows whole when this fits the control's client rectangle.
+  CSize GetTextExtentNeeded() const;
 };

@@ -6,21 +6,26 @@
 #include <QTimerEvent>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/base/AppProfile.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/EventPumpImpl.h"
 #include "platform/gui/GdiObject.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/SplashWnd.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/LockKeys.h"
+#include "platform/gui/impl/PlatformTexts.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -29,6 +34,12 @@ namespace {
 
 CWinApp* g_app = nullptr;
 int g_waitCount = 0;
+
+// String ids of the command line's texts (shared.shell.txt).
+constexpr UINT kIdsUsage = 27107;          // "Bruk: %1 [dokumentfil]"
+constexpr UINT kIdsUnknownOption = 27108;  // "%1: ukjent valg «%2»."
+constexpr UINT kIdsNoDisplay = 27109;      // "%1 trenger en grafisk skjerm, ..."
+constexpr UINT kIdsStartFailed = 27111;    // "%1: oppstarten mislyktes (...)."
 
 struct PlatformState {
   int argc = 0;
@@ -143,6 +154,16 @@ int& qv::PumpDepth() {
   return depth;
 }
 
+void qv::PrepareModalLoop() {
+  CSplashWnd::CloseAll();
+  CWinApp* app = AfxGetApp();
+  CWnd* main = app ? app->GetMainWnd() : nullptr;
+  if (!main || !main->m_hWnd) return;
+  HWND h = main->m_hWnd;
+  main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  if (CWnd* still = CWnd::FromHandle(h)) still->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+}
+
 void qv::NoteMessageActivity() {
   if (CWinApp* app = AfxGetApp()) app->NoteActivityForIdle();
 }
@@ -176,17 +197,54 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   SetMessageSink(&p.sink);
   SetEventPump(&p.pump);
+  qv::WatchLockKeys();
+  qv::InstallPlatformTexts();
   RegisterSpreadSheetControl();
   return TRUE;
 }
 
 int CWinApp::Main(int argc, char** argv) {
-  if (!InitPlatform(argc, argv)) return 1;
   if (argc > 0 && argv[0]) {
     std::string exe = argv[0];
     size_t slash = exe.find_last_of('/');
     m_pszExeName = slash == std::string::npos ? exe : exe.substr(slash + 1);
   }
+  // The command line is one document path (its words joined by blanks, as
+  // the shell of the programs' first platform passed it). "--help" shows the
+  // usage line; any other word that begins with "-" is refused with it before
+  // any window is made; after "--" every word belongs to the path.
+  std::vector<std::string> words;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i] ? argv[i] : "";
+    if (options && word == "--") {
+      options = false;
+      continue;
+    }
+    if (options && (word == "--help" || word == "-h")) {
+      std::printf("%s\n", FormatString(kIdsUsage, {m_pszExeName}).c_str());
+      return 0;
+    }
+    if (options && word.size() > 1 && word[0] == '-') {
+      std::fprintf(stderr, "%s %s\n", FormatString(kIdsUnknownOption, {m_pszExeName, word}).c_str(),
+                   FormatString(kIdsUsage, {m_pszExeName}).c_str());
+      return 2;
+    }
+    words.push_back(word);
+  }
+  // Without a display no window can be shown: the program says so and stops
+  // (the windowing platform would abort).
+  auto unset = [](const char* name) {
+    const char* value = std::getenv(name);
+    return !value || !*value;
+  };
+  if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "%s\n", FormatString(kIdsNoDisplay, {m_pszExeName}).c_str());
+    return 1;
+  }
+  // The windowing platform gets the program's name only: the words of the
+  // command line are the document's, never options of the platform.
+  if (!InitPlatform(argc > 0 ? 1 : 0, argv)) return 1;
   if (m_pszAppName.empty()) m_pszAppName = m_pszExeName;
   if (m_pszProfileName.empty()) m_pszProfileName = m_pszExeName;
   if (m_strModuleFileName.empty()) {
@@ -201,15 +259,15 @@ int CWinApp::Main(int argc, char** argv) {
     m_pszHelpFilePath = path + ".HLP";
   }
   m_lpCmdLine.clear();
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) m_lpCmdLine += ' ';
-    m_lpCmdLine += argv[i];
+  for (const std::string& word : words) {
+    if (!m_lpCmdLine.empty()) m_lpCmdLine += ' ';
+    m_lpCmdLine += word;
   }
   if (!InitInstance()) {
     // A start that failed never ends as a success, and says so.
     int code = ExitInstance();
     if (code == 0) code = 1;
-    std::fprintf(stderr, "%s: the start failed (exit code %d)\n", m_pszExeName.c_str(), code);
+    std::fprintf(stderr, "%s\n", FormatString(kIdsStartFailed, {m_pszExeName, std::to_string(code)}).c_str());
     return code;
   }
   return Run();

@@ -1,6 +1,9 @@
 #pragma once
 // The application object: one per program, built before the event loop. Main
-// starts the windowing platform, InitInstance builds the program's windows,
+// reads the command line (one document path; "--help" shows the usage line,
+// any other word beginning with "-" is refused with it and exit code 2; no
+// display stops the program with a message and exit code 1), starts the
+// windowing platform, InitInstance builds the program's windows,
 // Run is the event loop with idle processing, ExitInstance tidies up and gives
 // the exit code; a start that fails (InitInstance answers FALSE) ends the
 // program with a non-zero exit code. OnIdle(count) runs whenever the event queue has emptied: with
@@ -47,8 +50,8 @@ class CWinApp : public CCmdTarget {
   // Starts the platform (once per process): the Qt application, the C numeric
   // locale, message boxes and the event pump. Returns FALSE when it cannot.
   static BOOL InitPlatform(int argc, char** argv);
-  // The program: InitPlatform, InitInstance, Run; ExitInstance also when
-  // InitInstance fails. Returns the exit code.
+  // The program: the command line, InitPlatform, InitInstance, Run;
+  // ExitInstance also when InitInstance fails. Returns the exit code.
   int Main(int argc, char** argv);
 
   virtual BOOL InitInstance();
@@ -106,6 +109,8 @@ class CWinApp : public CCmdTarget {
   // program's message map binds them to their ids.
   void OnFileNew();
   void OnFileOpen();
+  // The print set-up: the printer that printing and preview use from now on.
+  void OnFilePrintSetup();
   // Opens recent file nID - ID_FILE_MRU_FILE1; a file that cannot be opened
   // leaves the list. FALSE when the place is empty.
   BOOL OnOpenRecentFile(UINT nID);

@@ -9,6 +9,7 @@
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
+#include "platform/gui/PrintDialog.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
@@ -65,6 +66,11 @@ void CWinApp::OnFileNew() {
 
 void CWinApp::OnFileOpen() {
   if (m_pDocManager) m_pDocManager->OnFileOpen();
+}
+
+void CWinApp::OnFilePrintSetup() {
+  CPrintDialog setup(TRUE, GetMainWnd());
+  setup.DoModal();
 }
 
 BOOL CWinApp::OnOpenRecentFile(UINT nID) {

@@ -17,6 +17,7 @@
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/DCImpl.h"
 #include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/LockKeys.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -1123,6 +1124,9 @@ BOOL CWnd::KillTimer(UINT nIDEvent) {
 
 short GetKeyState(int nVirtKey) {
   if (!QApplication::instance()) return 0;
+  // The lock keys answer their toggle state in the low bit.
+  if (nVirtKey == VK_CAPITAL || nVirtKey == VK_NUMLOCK || nVirtKey == VK_SCROLL)
+    return qv::IsLockKeyOn(static_cast<UINT>(nVirtKey)) ? 1 : 0;
   Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
   Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
   const UINT simulated = qv::SimulatedKeys();

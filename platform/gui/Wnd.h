@@ -288,7 +288,9 @@ struct TOOLTIPTEXT {
 
 // Queues a quit for the event loop with the exit code.
 void PostQuitMessage(int nExitCode);
-// The key state of a virtual key: the high bit set while the key is down.
+// The key state of a virtual key: the high bit set while the key is down; for
+// the lock keys (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) the low bit set while the
+// lock is on.
 short GetKeyState(int nVirtKey);
 // A beep of the given kind.
 BOOL MessageBeep(UINT uType);

@@ -18,8 +18,8 @@ IMPLEMENT_DYNCREATE(CVnProLibProfilDoc, CZebDocument)
 
 namespace {
 
-constexpr UINT kFailedToOpen = 61697;  // "Failed to open document."
-constexpr UINT kFailedToSave = 61698;  // "Failed to save document."
+constexpr UINT kFailedToOpen = 61697;  // "Kan ikke åpne dokumentet."
+constexpr UINT kFailedToSave = 61698;  // "Kan ikke lagre dokumentet."
 constexpr UINT kUnreadableLine = 22419;
 
 }  // namespace

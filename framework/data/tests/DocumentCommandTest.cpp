@@ -174,7 +174,7 @@ TEST_F(DocumentCommands, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(document->DoSave(path.c_str()));
   EXPECT_EQ(ReadBytes(path), before);
   ASSERT_EQ(m_sink.m_messages.size(), 1u);
-  EXPECT_EQ(m_sink.m_messages[0].text.substr(0, 24), "Failed to save document.");
+  EXPECT_EQ(m_sink.m_messages[0].text.substr(0, 26), "Kan ikke lagre dokumentet.");
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(document->GetSaved(), saved);
 
@@ -219,7 +219,7 @@ TEST_P(ClosingQuestion, DecidesWhetherTheDocumentCloses) {
   m_sink.m_messages.clear();
   EXPECT_EQ(document->SaveModified(), c.result);
   ASSERT_EQ(m_sink.m_messages.size(), 1u);
-  EXPECT_EQ(m_sink.m_messages[0].text, "Save changes to " + path + "?");
+  EXPECT_EQ(m_sink.m_messages[0].text, "Vil du lagre endringene i " + path + "?");
   EXPECT_EQ(m_sink.m_messages[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
   EXPECT_EQ(document->GetUndoList()->GetUndoCount(), c.historyKept ? 1 : 0);
   EXPECT_EQ(document->IsModified(), !c.saved);
@@ -282,7 +282,7 @@ TEST_F(DocumentCommands, AnUntitledDocumentWithoutADocumentNameIsUntitled) {
   CVnMultiDocTemplate other(2, RUNTIME_CLASS(CFileDocument), nullptr, nullptr);
   CVnDocument* document = other.OpenDocumentFile(nullptr);
   ASSERT_NE(document, nullptr);
-  EXPECT_EQ(document->GetTitle(), "Untitled");
+  EXPECT_EQ(document->GetTitle(), "Uten navn");
 }
 
 // --- Calculation ---------------------------------------------------------------------------

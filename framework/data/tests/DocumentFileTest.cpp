@@ -271,7 +271,7 @@ TEST_F(DocumentFile, AMissingFileIsReportedByTheHeaderReader) {
   CZebDocument probe(1);
   EXPECT_FALSE(probe.ReadFileHeader(PathOf("none.vnf"), TRUE));
   ASSERT_EQ(m_sink.m_messages.size(), 1u);
-  EXPECT_EQ(m_sink.m_messages[0].text.substr(0, 24), "Failed to open document.");
+  EXPECT_EQ(m_sink.m_messages[0].text.substr(0, 26), "Kan ikke åpne dokumentet.");
   EXPECT_EQ(probe.GetFilePath(), PathOf("none.vnf"));
 }
 
@@ -359,7 +359,7 @@ TEST_F(DocumentFile, TreesThatAreNotTreesAreRefused) {
     EXPECT_EQ(OpenBytes(m_template, Concat({header, c.body}), "bad.vnf"), nullptr) << c.what;
     EXPECT_EQ(m_sink.m_messages.size(), 1u) << c.what;
     if (!m_sink.m_messages.empty()) {
-      EXPECT_EQ(m_sink.m_messages[0].text, "Failed to open document.\n" + PathOf("bad.vnf") + "\n" + c.cause)
+      EXPECT_EQ(m_sink.m_messages[0].text, "Kan ikke åpne dokumentet.\n" + PathOf("bad.vnf") + "\n" + c.cause)
           << c.what;
     }
     EXPECT_EQ(CFileItem::s_nInstances, before) << c.what;

@@ -6,12 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/PrintDialog.h"
+#include "platform/gui/Static.h"
+#include "platform/gui/ToolBar.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/TestPlatform.h"
 
 // The program's application as it starts, with the message boxes recorded.
@@ -36,3 +48,114 @@ class ProgramTest : public TempConfigHome {
     EnsureTestPlatform(ProgramName);
   }
 };
+
+namespace program_test_detail {
+
+inline void CollectEnabled(CMenu* menu, std::set<UINT>& enabled) {
+  for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
+    if (CMenu* sub = menu->GetSubMenu(i)) {
+      CollectEnabled(sub, enabled);
+      continue;
+    }
+    const UINT id = menu->GetMenuItemID(i);
+    if (id != 0 && !(menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED)) enabled.insert(id);
+  }
+}
+
+}  // namespace program_test_detail
+
+// The commands a user can give in the main window: the enabled items of its
+// menus (as the idle update left them; the menu bar's shortcuts follow them)
+// and the enabled buttons of its main tool bar.
+inline std::set<UINT> EnabledCommands(CVnMDIFrameWnd* frame) {
+  std::set<UINT> enabled;
+  program_test_detail::CollectEnabled(frame->GetMenu(), enabled);
+  if (auto* bar = dynamic_cast<CToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR))) {
+    for (int i = 0; i < bar->GetCount(); ++i) {
+      if (bar->GetItemID(i) != 0 && bar->IsButtonEnabled(i)) enabled.insert(bar->GetItemID(i));
+    }
+  }
+  return enabled;
+}
+
+// Gives every command of the set as a user would (through the main window)
+// and checks that each acts: the dialog it opens, the bar it shows or hides,
+// the print set-up; the exit command last, which closes the main window.
+inline void ExpectEveryCommandActs(CWinApp& app, CVnMDIFrameWnd* frame, const std::set<UINT>& commands) {
+  UINT dialogShown = 0;
+  CDialog::SetModalHook([&](CDialog& d) {
+    dialogShown = d.GetTemplateId();
+    d.EndDialog(IDCANCEL);
+  });
+  bool setupShown = false;
+  CPrintDialog::SetResponder([&](CPrintDialog& d) {
+    setupShown = d.IsSetupOnly() != FALSE;
+    return IDCANCEL;
+  });
+  auto visible = [&](UINT id) {
+    CControlBar* bar = id == 26020 ? frame->GetHelpWindow() : frame->GetControlBar(id);
+    return bar && bar->IsVisible();
+  };
+  const std::map<UINT, std::function<bool()>> acts = {
+      {26005, [&] { return dialogShown == 920; }},  // company data
+      {57664, [&] { return dialogShown == 900; }},  // about box
+      {ID_FILE_PRINT_SETUP, [&] { return setupShown; }},
+  };
+  for (UINT id : commands) {
+    if (id == ID_APP_EXIT) continue;
+    SCOPED_TRACE(id);
+    dialogShown = 0;
+    setupShown = false;
+    if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == 26020) {
+      const bool before = visible(id);
+      frame->SendMessage(WM_COMMAND, id, 0);
+      EXPECT_NE(visible(id), before) << "the bar shows or hides";
+      frame->SendMessage(WM_COMMAND, id, 0);
+      EXPECT_EQ(visible(id), before);
+      continue;
+    }
+    auto act = acts.find(id);
+    ASSERT_NE(act, acts.end()) << "a command nobody said what it does";
+    frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_TRUE(act->second()) << "the command acts";
+  }
+  CDialog::SetModalHook(nullptr);
+  CPrintDialog::SetResponder(nullptr);
+  if (commands.count(ID_APP_EXIT)) {
+    frame->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    EXPECT_EQ(app.GetMainWnd(), nullptr) << "Avslutt closes the main window";
+  }
+}
+
+// Every text of the dialog's static controls shows whole: the size its text
+// needs in the dialog's font fits the control. Returns the texts that do not.
+inline std::vector<std::string> TextsCutInDialog(CDialog& dialog) {
+  std::vector<std::string> cut;
+  for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+    auto* text = dynamic_cast<CStatic*>(child);
+    if (!text) continue;
+    const CSize needed = text->GetTextExtentNeeded();
+    CRect room;
+    text->GetClientRect(&room);
+    if (needed.cx > room.Width() || needed.cy > room.Height())
+      cut.push_back(text->GetWindowText() + " (" + std::to_string(needed.cx) + "x" +
+                    std::to_string(needed.cy) + " in " + std::to_string(room.Width()) + "x" +
+                    std::to_string(room.Height()) + ")");
+  }
+  return cut;
+}
+
+// Shows the dialog modally, notes the texts that do not show whole and a
+// picture of it (saved under the name in the temporary folder), and closes it.
+inline std::vector<std::string> TextsCutInModalDialog(CDialog& dialog, const std::string& pictureName) {
+  std::vector<std::string> cut;
+  CDialog::SetModalHook([&](CDialog& d) {
+    cut = TextsCutInDialog(d);
+    CWindowImage picture;
+    if (picture.Grab(&d)) picture.SaveAs(::testing::TempDir() + pictureName);
+    d.EndDialog(IDCANCEL);
+  });
+  dialog.DoModal();
+  CDialog::SetModalHook(nullptr);
+  return cut;
+}

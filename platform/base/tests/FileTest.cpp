@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -28,6 +30,58 @@ TEST(File, OpeningAMissingFileReportsItsCause) {
   EXPECT_FALSE(file.Open(::testing::TempDir() + "no/such/file", CFile::modeRead, &error));
   EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
   EXPECT_THROW(CFile(::testing::TempDir() + "missing.bin", CFile::modeRead), CFileException);
+}
+
+// Only regular files open: a named pipe with nobody at its other end, a
+// folder or a device is refused at once (a pipe would otherwise block the
+// open until someone writes to it), for reading and for writing alike.
+TEST(File, OnlyARegularFileOpensAndNothingElseMakesTheOpenWait) {
+  const std::string folder = ::testing::TempDir() + "file_kinds";
+  ::mkdir(folder.c_str(), 0700);
+  const std::string pipe = folder + "/pipe.vnf";
+  ::unlink(pipe.c_str());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::string path;
+    UINT mode;
+  };
+  const Case cases[] = {
+      {"pipe, read", pipe, CFile::modeRead | CFile::shareDenyWrite},
+      {"pipe, write", pipe, CFile::modeCreate | CFile::modeWrite},
+      {"pipe, read and write", pipe, CFile::modeReadWrite},
+      {"folder, read", folder, CFile::modeRead},
+      {"folder, write", folder, CFile::modeCreate | CFile::modeWrite},
+      {"device, read", "/dev/null", CFile::modeRead},
+      {"device, write", "/dev/null", CFile::modeWrite},
+  };
+  for (const Case& c : cases) {
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(c.path, c.mode, &error)) << c.what;
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied) << c.what;
+    EXPECT_EQ(error.m_strFileName, c.path) << c.what;
+    EXPECT_FALSE(file.IsOpen()) << c.what;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(pipe.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is left as it was";
+
+  // A regular file reads on as usual once opened: the open's own
+  // non-blocking mode is gone.
+  const std::string plain = folder + "/plain.bin";
+  {
+    CFile file(plain, CFile::modeCreate | CFile::modeWrite);
+    file.Write("xyz", 3);
+  }
+  CFile file(plain, CFile::modeRead);
+  char buffer[4] = {};
+  EXPECT_EQ(file.Read(buffer, 3), 3u);
+  EXPECT_STREQ(buffer, "xyz");
+  file.Close();
+  ::unlink(plain.c_str());
+  ::unlink(pipe.c_str());
+  ::rmdir(folder.c_str());
 }
 
 TEST(MemFile, GrowsInItsStepsAndDetaches) {

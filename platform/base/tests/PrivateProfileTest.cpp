@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -172,6 +173,21 @@ TEST_F(PrivateProfile, AFileTooLargeReadsAsEmptyAndIsNeverWrittenOver) {
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", path));
   EXPECT_FALSE(DeletePrivateProfileSection("S", path));
   EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
+}
+
+// A named pipe, or a folder, in place of a settings file never makes a read
+// or a write wait: reads give the default, writes are refused and leave it.
+TEST_F(PrivateProfile, APipeOrAFolderInPlaceOfTheFileNeverBlocks) {
+  const std::string pipe = Root() + "/pipe.ini";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = Root() + "/folder.ini";
+  std::filesystem::create_directories(folder);
+  for (const std::string& path : {pipe, folder}) {
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "dflt", path), "dflt") << path;
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", path)) << path;
+  }
+  EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 TEST_F(PrivateProfile, DamagedFilesNeverCrash) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/base/StringTable.h"
 
 TEST(StringTable, CompiledTablesAreWellFormed) {
@@ -18,4 +21,66 @@ TEST(StringTable, FormatsNumberedArguments) {
   EXPECT_EQ(FormatMessageText("%2 før %1, 100%%", {"a", "b"}), "b før a, 100%");
   EXPECT_EQ(FormatMessageText("%3 mangler", {"a"}), " mangler");
   EXPECT_EQ(FirstLine("Lagre\nLagre dokumentet"), "Lagre");
+}
+
+// Every text a user can see is Norwegian: no text of any table (the shared
+// one and each program's) holds an English word of the kinds that platform
+// texts, file messages and command prompts are made of. Words that are
+// Norwegian as well ("for", "at", "to", "is", "data", "program") are not
+// listed. Texts the user never sees (registry key, bar-layout name) are left
+// out by their ids.
+TEST(StringTable, NoTextAUserSeesIsEnglish) {
+  static const char* const kEnglish[] = {
+      "the",           "of",     "and",     "with",     "from",    "this",         "that",    "failed",
+      "fail",          "save",   "changes", "untitled", "memory",  "insufficient", "perform", "operation",
+      "document",      "file",   "files",   "error",    "cannot",  "please",       "enter",   "open",
+      "print",         "page",   "value",   "invalid",  "warning", "could",        "unable",  "does",
+      "exist",         "not",    "found",   "missing",  "select",  "cancel",       "help",    "window",
+      "view",          "edit",   "new",     "close",    "exit",    "yes",          "you",     "your",
+      "will",          "must",   "should",  "number",   "empty",   "create",       "unknown", "stops",
+      "settings",      "delete", "insert",  "copy",     "paste",   "undo",         "redo",    "load",
+      "loading",       "saving", "are",     "has",      "have",    "which",        "when",    "there",
+      "recentfilelist"};
+  struct Hidden {
+    const char* table;
+    UINT id;
+  };
+  static const Hidden kHidden[] = {{"VNKALB", 1866}, {"VNKALB", 1867}, {"VNPELM", 1900}};
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  auto hidden = [](const CStringTableText& t) {
+    for (const Hidden& h : kHidden) {
+      if (t.table == h.table && t.id == h.id) return true;
+    }
+    return false;
+  };
+  const std::vector<CStringTableText> texts = AllStringTableTexts();
+  for (const char* table : {"shared", "VNKALB", "VNPELM"}) {
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CStringTableText& t) {
+      return t.table == table;
+    })) << table;
+  }
+  for (const CStringTableText& t : texts) {
+    if (hidden(t)) continue;
+    // The words of the text: runs of letters (the bytes of "æ", "ø", "å" and
+    // the like belong to their word).
+    std::string word;
+    const std::string text = lower(t.text) + " ";
+    for (char c : text) {
+      if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
+        word += c;
+        continue;
+      }
+      for (const char* english : kEnglish) {
+        if (word == english)
+          ADD_FAILURE() << t.table << " " << t.id << ": \"" << t.text << "\" (" << word << ")";
+      }
+      word.clear();
+    }
+  }
+  // The platform's texts that came in English are Norwegian.
+  EXPECT_EQ(LoadString(61443), "Uten navn");
+  EXPECT_EQ(LoadString(61697), "Kan ikke åpne dokumentet.");
 }

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/base/AppProfile.h"
+#include "platform/base/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/Button.h"
@@ -21,6 +25,7 @@
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Edit.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Menu.h"
@@ -258,6 +263,36 @@ TEST_F(FrameTest, SplashShowsAtOnceAndClosesItselfWithoutBlocking) {
   EXPECT_FALSE(none.Create(999999, 200)) << "no such bitmap";
 }
 
+// A frame loaded from a resource id takes the icon of that id at every size
+// drawn; a main window's icon is the program's, which its dialogs show. Each
+// program has its own icon.
+TEST_F(FrameTest, LoadedFrameTakesTheProgramsIconAtEverySize) {
+  QIcon seen[2];
+  const char* programs[] = {"VNKALB", "VNPELM"};
+  for (int i = 0; i < 2; ++i) {
+    SetProgramStringTable(programs[i]);
+    std::vector<int> sizes;
+    for (std::string_view png : FindIconResources(2)) {
+      QImage image;
+      ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()),
+                                     "PNG"));
+      EXPECT_EQ(image.width(), image.height());
+      sizes.push_back(image.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 22, 24, 32, 48, 64, 128, 256})) << programs[i];
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.LoadFrame(2, WS_OVERLAPPEDWINDOW));
+    seen[i] = frame.GetWidget()->windowIcon();
+    EXPECT_FALSE(seen[i].isNull());
+    EXPECT_EQ(seen[i].availableSizes().size(), 8);
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), seen[i].cacheKey());
+    frame.DestroyWindow();
+  }
+  EXPECT_NE(seen[0].pixmap(32).toImage(), seen[1].pixmap(32).toImage());
+  QApplication::setWindowIcon(QIcon());
+}
+
 TEST_F(FrameTest, PlacementAndBarLayoutComeBack) {
   SetProgramStringTable("VNKALB");
   CRect placed(40, 50, 640, 530);
@@ -336,4 +371,39 @@ TEST_F(FrameTest, StatusBarShowsPromptsAndToolBarButtonsFollowTheirCommands) {
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57603))) << "its update handler disables it";
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57601))) << "no handler anywhere";
   EXPECT_EQ(status.GetPaneText(1), "") << "an indicator without a handler shows nothing";
+}
+
+// The lock keys' panes light while their lock is on: a Caps Lock pressed in
+// the window turns the key state's toggle bit and the CAP pane on, a second
+// press turns both off; Num Lock and Scroll Lock stay as they were.
+TEST_F(FrameTest, LockKeyPanesShowTheToggleStateOfTheirKeys) {
+  SetProgramStringTable("VNKALB");
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(&frame));
+  const UINT panes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+  ASSERT_TRUE(status.SetIndicators(panes, 4));
+  frame.ShowWindow(SW_SHOW);
+  auto update = [&] {
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0);
+    return status.GetPaneText(1) + "|" + status.GetPaneText(2) + "|" + status.GetPaneText(3);
+  };
+  const bool capsAtStart = (GetKeyState(VK_CAPITAL) & 1) != 0;
+  const bool numAtStart = (GetKeyState(VK_NUMLOCK) & 1) != 0;
+  const std::string num = numAtStart ? "NUM" : "";
+  const std::string scrl = (GetKeyState(VK_SCROLL) & 1) != 0 ? "SCRL" : "";
+  EXPECT_EQ(update(), (capsAtStart ? "CAP" : "") + std::string("|") + num + "|" + scrl);
+
+  SimulateWindowKey(&frame, VK_CAPITAL);
+  EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, !capsAtStart);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 0x8000, 0) << "released again";
+  EXPECT_EQ(update(), (capsAtStart ? "" : "CAP") + std::string("|") + num + "|" + scrl);
+  EXPECT_EQ((GetKeyState(VK_NUMLOCK) & 1) != 0, numAtStart);
+
+  SimulateWindowKey(&frame, VK_CAPITAL);
+  EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, capsAtStart);
+  EXPECT_EQ(update(), (capsAtStart ? "CAP" : "") + std::string("|") + num + "|" + scrl);
+  frame.DestroyWindow();
 }

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <clocale>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -238,3 +241,21 @@ TEST_F(InputTest, WaitCursorIsCountedAndNumbersUseThePoint) {
 }
 
 }  // namespace
+
+// The menu of an edit's right mouse button is in the programs' language,
+// for edits of one line and of several.
+TEST_F(InputTest, EditMenusOfThePlatformAreNorwegian) {
+  const std::vector<std::string> expected = {
+      "&Angre\tCtrl+Z",   "&Gjenopprett\tCtrl+Y", "",      "Klipp &ut\tCtrl+X",
+      "&Kopier\tCtrl+C",  "&Lim inn\tCtrl+V",     "Slett", "",
+      "Merk &alt\tCtrl+A"};
+  QLineEdit line;
+  QPlainTextEdit text;
+  for (QWidget* edit : {static_cast<QWidget*>(&line), static_cast<QWidget*>(&text)}) {
+    std::unique_ptr<QMenu> menu(edit == &line ? line.createStandardContextMenu()
+                                              : text.createStandardContextMenu());
+    std::vector<std::string> shown;
+    for (QAction* a : menu->actions()) shown.push_back(a->text().toStdString());
+    EXPECT_EQ(shown, expected);
+  }
+}

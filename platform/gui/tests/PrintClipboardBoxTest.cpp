@@ -4,18 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Font.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
@@ -24,6 +31,9 @@
 #include "platform/gui/Printable.h"
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/RecordingDC.h"
+#include "platform/gui/SplashWnd.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WinApp.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -165,6 +175,70 @@ TEST_F(GuiTest, PrintDialogChoosesThePrinterAndThePageRange) {
   EXPECT_NE(text.find("Side 2 av 2"), std::string::npos) << text;
 }
 
+// The print set-up is a dialog of its own in Norwegian: the printer, its
+// paper and the orientation. The orientation chosen with OK stays for the
+// session (the next set-up shows it, and the print dialog's printer takes
+// it); Cancel changes nothing. Without an installed printer it says so.
+TEST_F(GuiTest, PrintSetupChoosesTheSessionsPrinterAndOrientation) {
+  SetProgramStringTable("VNKALB");
+  struct Seen {
+    std::string title, printer;
+    bool printerEnabled = true;
+    bool landscape = false;
+    std::vector<std::string> buttons;
+  };
+  auto run = [](bool chooseLandscape, bool ok, Seen& seen) {
+    QTimer::singleShot(0, [&seen, chooseLandscape, ok] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      seen.title = w->windowTitle().toStdString();
+      auto* printer = w->findChild<QComboBox*>("Printer");
+      auto* landscape = w->findChild<QRadioButton*>("Landscape");
+      if (!printer || !landscape) return;
+      seen.printer = printer->currentText().toStdString();
+      seen.printerEnabled = printer->isEnabled();
+      seen.landscape = landscape->isChecked();
+      for (QAbstractButton* b : w->findChildren<QPushButton*>())
+        seen.buttons.push_back(b->text().toStdString());
+      if (chooseLandscape) landscape->setChecked(true);
+      QMetaObject::invokeMethod(w, ok ? "accept" : "reject");
+    });
+    CPrintDialog setup(TRUE);
+    EXPECT_TRUE(setup.IsSetupOnly());
+    return setup.DoModal();
+  };
+  Seen first, second, third;
+  EXPECT_EQ(run(true, false, first), IDCANCEL);
+  EXPECT_EQ(first.title, "Skriveroppsett");
+  EXPECT_FALSE(first.landscape);
+  EXPECT_EQ(first.buttons, (std::vector<std::string>{"OK", "Avbryt"}));
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    EXPECT_EQ(first.printer, "Ingen skriver er installert");
+    EXPECT_FALSE(first.printerEnabled);
+  }
+  EXPECT_EQ(run(false, true, second), IDOK);
+  EXPECT_FALSE(second.landscape) << "the cancelled choice did not stay";
+  EXPECT_EQ(run(true, true, third), IDOK);
+  Seen fourth;
+  EXPECT_EQ(run(false, false, fourth), IDCANCEL);
+  EXPECT_TRUE(fourth.landscape) << "the choice stays for the session";
+  CPrintDialog print(FALSE);
+  CPrintDialog::SetResponder([](CPrintDialog&) { return IDOK; });
+  EXPECT_EQ(print.DoModal(), IDOK);
+  CPrintDialog::SetResponder(nullptr);
+  ASSERT_NE(print.GetPrinter(), nullptr);
+  EXPECT_EQ(print.GetPrinter()->pageLayout().orientation(), QPageLayout::Landscape);
+  // Back to portrait for the other tests.
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      if (auto* portrait = w->findChild<QRadioButton*>("Portrait")) portrait->setChecked(true);
+      QMetaObject::invokeMethod(w, "accept");
+    }
+  });
+  CPrintDialog reset(TRUE);
+  EXPECT_EQ(reset.DoModal(), IDOK);
+}
+
 struct MimeCase {
   const char* name;
   const char* mime;
@@ -245,6 +319,42 @@ struct BoxDriver {
     });
   }
 };
+
+// A message box never opens under the splash window, which stays on top: the
+// splash goes first. And since idle work does not run while the box waits,
+// the main window's tool-bar buttons take their command states before it: a
+// button whose command nobody handles is disabled while the box is up.
+TEST_F(GuiTest, MessageBoxClosesTheSplashAndUpdatesTheCommandStatesFirst) {
+  SetProgramStringTable("VNKALB");
+  CWinApp app;
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  ASSERT_TRUE(bar.LoadToolBar(2));
+  frame.ShowWindow(SW_SHOW);
+  app.m_pMainWnd = &frame;
+  const int open = bar.CommandToIndex(57601);
+  ASSERT_GE(open, 0);
+  ASSERT_TRUE(bar.IsButtonEnabled(open)) << "not updated yet";
+  CSplashWnd splash;
+  ASSERT_TRUE(splash.Create(4, 60000));
+  ASSERT_TRUE(splash.IsWindowVisible());
+
+  bool splashDuringBox = true;
+  bool buttonDuringBox = true;
+  QTimer::singleShot(0, [&] {
+    splashDuringBox = splash.IsWindow() != FALSE;
+    buttonDuringBox = bar.IsButtonEnabled(open) != FALSE;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->buttons().front()->click();
+  });
+  EXPECT_EQ(MessageBox("Kan ikke åpne dokumentet.", MB_OK | MB_ICONEXCLAMATION), IDOK);
+  EXPECT_FALSE(splashDuringBox);
+  EXPECT_FALSE(buttonDuringBox);
+  app.m_pMainWnd = nullptr;
+  frame.DestroyWindow();
+}
 
 struct BoxCase {
   UINT type;

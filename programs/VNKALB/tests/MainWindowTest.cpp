@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "framework/ui/AboutDialog.h"
+#include "framework/ui/tests/ProgramCommandLine.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
@@ -90,8 +94,64 @@ TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
   app.ExitInstance();
 }
 
+// A new user who starts the program without a document finds no dead
+// command: the enabled menu items and tool-bar buttons are exactly those that
+// can act without a document, and each of them does. File New and Open (and
+// Ctrl+N, Ctrl+O, their buttons) wait for the document windows, View Colours
+// for colours to edit.
+TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
+  TestedKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  app.OnIdle(0);
+  const std::set<UINT> enabled = EnabledCommands(app.Frame());
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 57606, 57664, 57665, 59392, 59393}));
+  ExpectEveryCommandActs(app, app.Frame(), enabled);
+  EXPECT_TRUE(app.messages.empty());
+  app.ExitInstance();
+}
+
+// A file named on the command line that cannot be opened gives one message,
+// in Norwegian, with its whole path and the cause; a valid document, which
+// no window can show yet, says so. The start goes on to the main window.
+TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPath) {
+  MakeCommandLineFiles(Root(), ".vnf", 15);
+  WriteBytes(Root() + "/notat.vnf", std::string(4000, 'x'));
+  struct Case {
+    const char* name;
+    std::string message;
+  };
+  const std::string root = Root() + "/";
+  const Case cases[] = {
+      {"ror.vnf", "Kan ikke åpne dokumentet.\n" + root + "ror.vnf\nHar ikke adgang til filen."},
+      {"mappe.vnf", "Kan ikke åpne dokumentet.\n" + root + "mappe.vnf\nHar ikke adgang til filen."},
+      {"mangler.vnf", "Kan ikke åpne dokumentet.\n" + root + "mangler.vnf\nFilen ble ikke funnet."},
+      {"notat.vnf", "Dette er ikke en Q-VINT fil."},
+      {"bjelke.vnf", "Denne utgaven av programmet kan ikke vise dokumenter ennå.\n" + root + "bjelke.vnf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestedKalbro app;
+    app.m_lpCmdLine = root + c.name;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.messages, std::vector<std::string>{c.message});
+    ASSERT_NE(app.Frame(), nullptr);
+    EXPECT_TRUE(app.Frame()->IsWindowVisible());
+    app.ExitInstance();
+  }
+}
+
 TEST(KalbroPrograms, TheFamilysExecutablesAreFoundBesideThisOne) {
   std::string self = GetModuleFilePath();
   std::string folder = self.substr(0, self.find_last_of('/'));
   EXPECT_EQ(FindProgramExecutable("VNKALB"), folder + "/VNKALB");
+}
+
+// The about box shows every text whole, the program's standard name and
+// purpose included.
+TEST_F(KalbroTest, AboutBoxShowsEveryTextWhole) {
+  TestedKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CAboutDialog about;
+  EXPECT_EQ(TextsCutInModalDialog(about, "VNKALB-about.png"), std::vector<std::string>{});
+  app.ExitInstance();
 }

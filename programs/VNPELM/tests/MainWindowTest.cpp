@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "framework/ui/AboutDialog.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -54,5 +57,27 @@ TEST_F(PelmoTest, BarLayoutIsKeptFromOneRunToTheNext) {
   ASSERT_TRUE(app.InitInstance());
   EXPECT_FALSE(app.Frame()->m_wndStatusBar.IsVisible());
   EXPECT_TRUE(app.Frame()->m_wndToolBar.IsVisible());
+  app.ExitInstance();
+}
+
+// Without a document every enabled command acts (the table of what each
+// does is the framework's; see VNKALB's test).
+TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
+  TestedPelmo app;
+  ASSERT_TRUE(app.InitInstance());
+  app.OnIdle(0);
+  const std::set<UINT> enabled = EnabledCommands(app.Frame());
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 57606, 57664, 57665, 59392, 59393}));
+  ExpectEveryCommandActs(app, app.Frame(), enabled);
+  app.ExitInstance();
+}
+
+// The about box shows every text whole, the program's standard name and
+// purpose included.
+TEST_F(PelmoTest, AboutBoxShowsEveryTextWhole) {
+  TestedPelmo app;
+  ASSERT_TRUE(app.InitInstance());
+  CAboutDialog about;
+  EXPECT_EQ(TextsCutInModalDialog(about, "VNPELM-about.png"), std::vector<std::string>{});
   app.ExitInstance();
 }

@@ -1,0 +1,75 @@
+// VNKALB started from a terminal, as its real executable: the whole command
+// line is one document path. --help shows the usage line; an option it does
+// not take is refused with the usage line and exit code 2 (never opened as a
+// file, even when such a file exists); "--" lets a path begin with "-"; no
+// display stops it with a message and exit code 1. A path that is not a
+// regular file (a named pipe, a folder) gives the file message instead of
+// hanging, the program having waited less than a second before it; a valid
+// document (which no window can show yet) is reported.
+
+#include <gtest/gtest.h>
+
+#include "framework/ui/tests/ProgramCommandLine.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+
+namespace {
+
+constexpr char kCommandLineProgram[] = "VNKALB";
+using KalbroCommandLineTest = ProgramTest<kCommandLineProgram>;
+
+const std::string kUsage = "Bruk: VNKALB [dokumentfil]";
+const std::string kCannotOpen = "VNKALB: Kan ikke åpne dokumentet. <root>/";
+const std::string kCannotShow = "VNKALB: Denne utgaven av programmet kan ikke vise dokumenter ennå. <root>/";
+
+}  // namespace
+
+TEST_F(KalbroCommandLineTest, OptionsAreRefusedWithTheUsageLine) {
+  MakeCommandLineFiles(Root(), ".vnf", 15);
+  CheckCommandLine(
+      kCommandLineProgram, Root(),
+      {
+          {"help", {"--help"}, 0, kUsage + "\n", ""},
+          {"unknown option", {"-x"}, 2, "", "VNKALB: ukjent valg «-x». " + kUsage + "\n"},
+          {"an existing file named like an option",
+           {"-bjelke.vnf"},
+           2,
+           "",
+           "VNKALB: ukjent valg «-bjelke.vnf». " + kUsage + "\n"},
+          {"no display",
+           {"bjelke.vnf"},
+           1,
+           "",
+           "VNKALB trenger en grafisk skjerm, men verken DISPLAY eller WAYLAND_DISPLAY er satt.\n",
+           true},
+      });
+}
+
+TEST_F(KalbroCommandLineTest, APathThatIsNoRegularFileGivesTheFileMessageWithinASecond) {
+  MakeCommandLineFiles(Root(), ".vnf", 15);
+  CheckCommandLine(kCommandLineProgram, Root(),
+                   {
+                       {"named pipe",
+                        {"ror.vnf"},
+                        -1,
+                        "",
+                        kCannotOpen + "ror.vnf Har ikke adgang til filen.",
+                        false,
+                        1000},
+                       {"folder",
+                        {"<root>/mappe.vnf"},
+                        -1,
+                        "",
+                        kCannotOpen + "mappe.vnf Har ikke adgang til filen.",
+                        false,
+                        1000},
+                   },
+                   "bjelke.vnf", "VNKALB: Denne utgaven av programmet kan ikke vise dokumenter ennå.");
+}
+
+TEST_F(KalbroCommandLineTest, ADocumentWhoseNameBeginsWithADashFollowsTheEndOfOptions) {
+  MakeCommandLineFiles(Root(), ".vnf", 15);
+  CheckCommandLine(kCommandLineProgram, Root(),
+                   {
+                       {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotShow + "-bjelke.vnf"},
+                   });
+}

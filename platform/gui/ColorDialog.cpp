@@ -4,6 +4,7 @@
 
 #include "platform/base/MessageSink.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/DialogTexts.h"
 
 namespace {
@@ -34,6 +35,7 @@ int CColorDialog::DoModal() {
   QColorDialog dialog(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)), parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
   dialog.setWindowTitle(QColorDialog::tr("Select Color"));
+  qv::PrepareModalLoop();
   if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
   const QColor chosen = dialog.selectedColor();
   if (!chosen.isValid()) return IDCANCEL;

@@ -84,16 +84,12 @@ int CFileDialog::RunDialog() {
   if (!m_strDefExt.empty() && m_strDefExt.find_first_of("*?") == std::string::npos)
     dialog.setDefaultSuffix(QString::fromStdString(m_strDefExt));
   if (!m_strInitialDir.empty()) dialog.setDirectory(QString::fromStdString(m_strInitialDir));
-<<<<<<< HEAD
   if (!m_strPathName.empty()) {
     dialog.selectFile(QString::fromStdString(m_strPathName));
   } else if (!m_strFileName.empty()) {
     dialog.selectFile(QString::fromStdString(m_strFileName));
   }
-=======
-  if (!m_strFileName.empty()) dialog.selectFile(QString::fromStdString(m_strFileName));
   qv::PrepareModalLoop();
->>>>>>> main
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   m_strPathName = dialog.selectedFiles().front().toStdString();
   m_nFilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

@@ -23,6 +23,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/AppIdle.h"
 
 namespace {
 
@@ -365,6 +366,7 @@ int CFontDialog::DoModal() {
     QWidget* parent =
         m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : nullptr;
     FontDialogWidget dialog(*this, parent);
+    qv::PrepareModalLoop();
     answer = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
   }
   if (answer != IDOK) {

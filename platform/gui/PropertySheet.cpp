@@ -21,6 +21,7 @@
 #include "platform/gui/Font.h"
 #include "platform/gui/PropertyPage.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -541,6 +542,7 @@ int CPropertySheet::DoModal() {
   if (!m_bEnded && Hook()) Hook()(*this);
   if (!m_bEnded && FromHandle(self) == this && state.dialog) {
     QDialog* dialog = state.dialog;
+    qv::PrepareModalLoop();
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     QEventLoop loop;

@@ -88,6 +88,9 @@ BOOL CVnWinApp::InitInstance() {
   }
   CWaitCursor wait;
   m_nDataGroupFormat = RegisterClipboardFormat("CF_VN_DATAGROUP");
+  // The graphic views' format: registered and kept; nothing is put on the
+  // clipboard in it.
+  m_nDrawViewFormat = RegisterClipboardFormat("ZEBW DrawView");
 
   // The out-of-memory text; without it the string tables are not there, and
   // the start says so rather than failing silently.

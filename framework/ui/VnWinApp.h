@@ -110,6 +110,8 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   int GetOptionFlags() const { return m_nOptionFlags; }
   BOOL GetOpenLastFile() const { return m_bOpenLastFile; }
   UINT GetDataGroupFormat() const { return m_nDataGroupFormat; }
+  // "ZEBW DrawView", registered at the start.
+  UINT GetDrawViewFormat() const { return m_nDrawViewFormat; }
   const std::string& GetStartDirectory() const { return m_strStartDirectory; }
   const std::string& GetModuleDirectory() const { return m_strModuleDirectory; }
   const std::string& GetProgramDirectory() const { return m_strProgramDirectory; }
@@ -129,6 +131,7 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   int m_nOptionFlags;
   BOOL m_bOpenLastFile = TRUE;
   UINT m_nDataGroupFormat = 0;
+  UINT m_nDrawViewFormat = 0;
   std::string m_strOutOfMemory;
   std::string m_strStartDirectory;
   std::string m_strModuleDirectory;

@@ -69,6 +69,8 @@ int CControlBar::OnCreate(CREATESTRUCT* lpCreateStruct) {
   if (frame && (lpCreateStruct->style & WS_CHILD)) {
     m_bPlacedByFrame = TRUE;
     AttachToFrame(frame, lpCreateStruct->style);
+    // The frame makes room for it at once.
+    frame->RecalcLayout();
   }
   return 0;
 }

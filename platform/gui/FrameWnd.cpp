@@ -289,19 +289,21 @@ void CFrameWnd::RecalcLayout(BOOL) {
     area = new qv::ClientArea(m_hWnd);
     m_pFrame->area = area;
   }
+  // Whether the client window was hidden, asked before Qt takes it back (a
+  // window taken back counts as hidden).
+  const bool clientHidden = widget && widget->isHidden();
   if (mw->centralWidget() != area) {
     if (mw->centralWidget()) mw->takeCentralWidget();
     mw->setCentralWidget(area);
     area->show();
   }
-  auto adopt = [area](QWidget* w) {
+  auto adopt = [area](QWidget* w, bool hidden) {
     if (!w || w->parentWidget() == area) return;
-    const bool hidden = w->isHidden();
     w->setParent(area);
     if (!hidden) w->show();
   };
-  adopt(widget);
-  for (CControlBar* bar : placed) adopt(bar->GetWidget());
+  adopt(widget, clientHidden);
+  for (CControlBar* bar : placed) adopt(bar->GetWidget(), bar->GetWidget()->isHidden());
   const int width = area->width();
   int top = 0;
   int bottom = area->height();

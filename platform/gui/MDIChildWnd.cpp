@@ -82,8 +82,12 @@ CMDIChildWnd::~CMDIChildWnd() {
 
 QMdiSubWindow* CMDIChildWnd::GetSubWindow() const { return m_pChild->sub; }
 
-QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD) {
+QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
+  // A document frame placed inside another window is a frame there, without
+  // a sub-window of the main window.
+  if (!m_pMDIFrame && pParentWnd && (dwStyle & WS_CHILD))
+    return CFrameWnd::CreateFrameWidget(pParentWnd, dwStyle);
   if (!m_pMDIFrame || !m_pMDIFrame->GetMdiArea()) return nullptr;
   auto* widget = new qv::FrameWidget(nullptr, Qt::Widget);
   QMdiSubWindow* sub = m_pMDIFrame->GetMdiArea()->addSubWindow(widget);

@@ -4,7 +4,8 @@
 // Its caption is the document title, with the frame's number when the
 // document has several frames. A change between normal, minimised and
 // maximised comes as WM_WINDOWPOSCHANGING, while the placement still gives
-// the old show command, and WM_WINDOWPOSCHANGED.
+// the old show command, and WM_WINDOWPOSCHANGED. Made with WS_CHILD inside a
+// window that is no MDI frame, it is a frame placed in that window.
 
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/MDIFrameWnd.h"

@@ -256,12 +256,13 @@ void CZebDocument::OnChangedViewList() {
 }
 
 void CZebDocument::UpdateFrameCounts() {
-  // The graphic frames are found by name: they take no number.
+  // The graphic frames are found by name: they take no number; nor does a
+  // frame inside a document window's pane (its document window counts).
   const CRuntimeClass* graphic = CRuntimeClass::FromName("CDrawMDIChildWnd");
   std::vector<CFrameWnd*> frames;
   for (CView* view : GetViews()) {
     if (!view->m_hWnd || !view->IsWindowVisible()) continue;
-    CFrameWnd* frame = view->GetParentFrame();
+    CFrameWnd* frame = view->GetDocumentFrame();
     if (!frame || (graphic && frame->IsKindOf(graphic))) continue;
     if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
   }

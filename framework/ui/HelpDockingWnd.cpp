@@ -5,7 +5,12 @@
 #include <string>
 
 #include "framework/data/settings/AppUserFile.h"
+#include "framework/ui/HelpAlfaCView.h"
+#include "framework/ui/HelpAlfaVView.h"
+#include "framework/ui/HelpGraphicView.h"
+#include "framework/ui/TegneInfo.h"
 #include "platform/gui/CommandIds.h"
+#include "platform/gui/View.h"
 
 IMPLEMENT_DYNAMIC(CHelpDockingWnd, CDockingBar)
 
@@ -22,62 +27,95 @@ CHelpDockingWnd::CHelpDockingWnd() = default;
 
 CHelpDockingWnd::~CHelpDockingWnd() {
   if (m_hWnd) DestroyWindow();
+  if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
 }
 
 int CHelpDockingWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
   if (CDockingBar::OnCreate(lpCreateStruct) == -1) return -1;
-  for (int row = 0; row < kRows; ++row) {
-    auto pane = std::make_unique<CWnd>();
-    // A pane that cannot be made leaves the pane empty; the bar stays.
-    if (pane->Create(nullptr, "", WS_CHILD | WS_VISIBLE,
-                     CRect(0, 0, 100, m_rowHeights[static_cast<size_t>(row)]), this,
-                     AFX_IDW_PANE_FIRST + static_cast<UINT>(row)))
-      m_panes[static_cast<size_t>(row)] = std::move(pane);
+  struct Row {
+    const CRuntimeClass* view;
+    CSize size;
+  };
+  const Row rows[kRows] = {{RUNTIME_CLASS(CHelpGraphicView), CSize(100, 200)},
+                           {RUNTIME_CLASS(CHelpAlfaCView), CSize(100, 20)},
+                           {RUNTIME_CLASS(CHelpAlfaVView), CSize(100, 80)}};
+  // A splitter that cannot be made leaves the pane empty; the bar stays.
+  BOOL made = m_wndSplitter.CreateStatic(this, kRows, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST);
+  for (int row = 0; made && row < kRows; ++row)
+    made = m_wndSplitter.CreateView(row, 0, rows[row].view, rows[row].size, nullptr);
+  if (!made) {
+    if (m_wndSplitter.m_hWnd) m_wndSplitter.DestroyWindow();
+    return 0;
   }
-  LayoutRows();
+  for (int row = 0; row < kRows; ++row) {
+    if (auto* view = dynamic_cast<CView*>(m_wndSplitter.GetPane(row, 0))) view->OnInitialUpdate();
+  }
+  CRect inside;
+  GetInsideRect(inside);
+  m_wndSplitter.MoveWindow(&inside);
+  m_laidOut = GetRowHeights();
   return 0;
 }
 
 void CHelpDockingWnd::OnDestroy() {
+  if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
+  m_pHelpInfo = nullptr;
   // The split is kept for the next start.
-  std::string text = std::to_string(m_rowHeights[0]) + "," + std::to_string(m_rowHeights[1]) + "," +
-                     std::to_string(m_rowHeights[2]);
-  CAppUserFile file;
-  file.WriteString(MakeSetupSectionName(1), kSplitKey, text);
+  if (HasSplitter()) {
+    std::string text = std::to_string(GetRowHeight(0)) + "," + std::to_string(GetRowHeight(1)) + "," +
+                       std::to_string(GetRowHeight(2));
+    CAppUserFile file;
+    file.WriteString(MakeSetupSectionName(1), kSplitKey, text);
+  }
   CDockingBar::OnDestroy();
 }
 
+int CHelpDockingWnd::GetRowHeight(int row) const {
+  int height = 0, minimum = 0;
+  if (HasSplitter()) m_wndSplitter.GetRowInfo(row, height, minimum);
+  return height;
+}
+
+CWnd* CHelpDockingWnd::GetPane(int row) const {
+  return HasSplitter() ? m_wndSplitter.GetPane(row, 0) : nullptr;
+}
+
+void CHelpDockingWnd::SetRowHeights(const std::array<int, kRows>& heights) {
+  for (int row = 0; row < kRows; ++row)
+    m_wndSplitter.SetRowInfo(row, std::max(heights[static_cast<size_t>(row)], kMinRowHeight), kMinRowHeight);
+  m_wndSplitter.RecalcLayout();
+  m_laidOut = GetRowHeights();
+}
+
 void CHelpDockingWnd::OnSize(UINT nType, int cx, int cy) {
-  // The rows keep the proportions they had; rows without height share
-  // 2/3, 1/15 and 4/15.
-  float shares[kRows] = {2.0f / 3.0f, 1.0f / 15.0f, 4.0f / 15.0f};
-  int sum = m_rowHeights[0] + m_rowHeights[1] + m_rowHeights[2];
-  if (sum > 0) {
-    for (int row = 0; row < kRows; ++row)
-      shares[row] = static_cast<float>(m_rowHeights[static_cast<size_t>(row)]) / static_cast<float>(sum);
-  }
+  // The rows keep the proportions they had. Rows the user moved since the
+  // last layout give new proportions; a layout squeezed by the minimum
+  // heights (a pane still small) does not.
+  if (HasSplitter() && GetRowHeights() != m_laidOut) TakeShares();
   CDockingBar::OnSize(nType, cx, cy);
   CRect inside;
   GetInsideRect(inside);
-  if (inside.Height() <= kMinRowHeight) return;
-  int available = inside.Height();
-  for (int row = 0; row < kRows; ++row) {
-    int height = static_cast<int>(shares[row] * static_cast<float>(available));
-    m_rowHeights[static_cast<size_t>(row)] = std::max(height, kMinRowHeight);
-  }
-  LayoutRows();
+  if (!HasSplitter() || inside.Height() <= kMinRowHeight) return;
+  m_wndSplitter.SetWindowPos(nullptr, inside.left, inside.top, inside.Width(), inside.Height(),
+                             SWP_NOACTIVATE | SWP_NOZORDER);
+  const int sum = GetRowHeight(0) + GetRowHeight(1) + GetRowHeight(2);
+  std::array<int, kRows> heights{};
+  for (int row = 0; row < kRows; ++row)
+    heights[static_cast<size_t>(row)] =
+        static_cast<int>(m_shares[static_cast<size_t>(row)] * static_cast<float>(sum));
+  SetRowHeights(heights);
 }
 
-void CHelpDockingWnd::LayoutRows() {
-  CRect inside;
-  GetInsideRect(inside);
-  int y = inside.top;
-  for (int row = 0; row < kRows; ++row) {
-    int height = m_rowHeights[static_cast<size_t>(row)];
-    if (CWnd* pane = m_panes[static_cast<size_t>(row)].get())
-      pane->MoveWindow(inside.left, y, inside.Width(), height, TRUE);
-    y += height;
-  }
+std::array<int, CHelpDockingWnd::kRows> CHelpDockingWnd::GetRowHeights() const {
+  return {GetRowHeight(0), GetRowHeight(1), GetRowHeight(2)};
+}
+
+void CHelpDockingWnd::TakeShares() {
+  const std::array<int, kRows> heights = GetRowHeights();
+  const int sum = heights[0] + heights[1] + heights[2];
+  if (sum <= 0) return;
+  for (size_t row = 0; row < kRows; ++row)
+    m_shares[row] = static_cast<float>(heights[row]) / static_cast<float>(sum);
 }
 
 void CHelpDockingWnd::RestoreSplit() {
@@ -86,20 +124,20 @@ void CHelpDockingWnd::RestoreSplit() {
   CAppUserFile file;
   std::string text;
   file.ReadStringBuffer(MakeSetupSectionName(1), kSplitKey, "", text, 256);
-  if (!text.empty()) {
+  if (!text.empty() && HasSplitter()) {
     // Numbers separated by "," or ";": the first three are the rows' heights.
-    std::array<int, kRows> heights = m_rowHeights;
+    std::array<int, kRows> heights = GetRowHeights();
     int count = 0;
     size_t start = 0;
     while (count < kRows && start <= text.size()) {
       size_t end = text.find_first_of(",;", start);
       std::string number = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      heights[static_cast<size_t>(count++)] = std::max(std::atoi(number.c_str()), kMinRowHeight);
+      heights[static_cast<size_t>(count++)] = std::atoi(number.c_str());
       if (end == std::string::npos) break;
       start = end + 1;
     }
-    m_rowHeights = heights;
-    LayoutRows();
+    SetRowHeights(heights);
+    TakeShares();
   }
   RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
@@ -107,9 +145,13 @@ void CHelpDockingWnd::RestoreSplit() {
 void CHelpDockingWnd::ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId, int nControlId, int nSubId) {
   bool changed = pInfo != m_pHelpInfo;
   if (changed) {
+    // Only the current info knows the pane, so that the pane can tell it
+    // when it goes.
+    if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
     if (!pInfo) {
       m_pHelpInfo = nullptr;
       m_nFormId = 0;
+      RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       return;
     }
     m_pHelpInfo = pInfo;
@@ -118,11 +160,12 @@ void CHelpDockingWnd::ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId,
   m_nTitleId = nTitleId;
   m_nControlId = nControlId;
   m_nSubId = nSubId;
+  pInfo->SetFocusInfo(nTitleId, nControlId, nSubId, this);
   if (changed) {
     RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   } else {
     for (int row = 0; row < 2; ++row) {
-      if (CWnd* pane = m_panes[static_cast<size_t>(row)].get()) pane->RedrawWindow();
+      if (CWnd* pane = GetPane(row)) pane->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
   }
 }
@@ -131,5 +174,7 @@ void CHelpDockingWnd::ForgetHelpInfo(CTegneInfo* pInfo) {
   if (pInfo && pInfo == m_pHelpInfo) {
     m_pHelpInfo = nullptr;
     m_nFormId = 0;
+    // The panes show nothing now.
+    if (m_hWnd) RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
 }

@@ -1,14 +1,14 @@
 #pragma once
-// The docking help pane: three panes stacked in rows (the sketch, the field
-// text and the view text of the focused control's help information), whose
-// heights keep their proportions when the pane is resized and are kept in the
-// per-user settings (key "Deling" of section "Oppsett1"). The panes' contents
-// are the help views; until they exist the rows are empty windows.
+// The docking help pane: a splitter of three rows with the help views (the
+// sketch, the field text and the form text of the focused control's help
+// information), whose heights keep their proportions when the pane is
+// resized and are kept in the per-user settings (key "Deling" of section
+// "Oppsett1").
 
 #include <array>
-#include <memory>
 
 #include "platform/gui/DockingBar.h"
+#include "platform/gui/SplitterWnd.h"
 
 class CTegneInfo;
 
@@ -34,8 +34,10 @@ class CHelpDockingWnd : public CDockingBar {
   // Applies the stored split once.
   void RestoreSplit();
 
-  int GetRowHeight(int row) const { return m_rowHeights[static_cast<size_t>(row)]; }
-  CWnd* GetPane(int row) const { return m_panes[static_cast<size_t>(row)].get(); }
+  // The row's height as laid out (0 without the splitter).
+  int GetRowHeight(int row) const;
+  // The help view of the row; null when the splitter could not be made.
+  CWnd* GetPane(int row) const;
   int GetTitleId() const { return m_nTitleId; }
   int GetControlId() const { return m_nControlId; }
   int GetSubId() const { return m_nSubId; }
@@ -46,11 +48,18 @@ class CHelpDockingWnd : public CDockingBar {
   void OnSize(UINT nType, int cx, int cy) override;
 
  private:
-  // Places the rows one below the other with their heights.
-  void LayoutRows();
+  // Gives the rows their heights and lays the splitter out again.
+  void SetRowHeights(const std::array<int, kRows>& heights);
+  std::array<int, kRows> GetRowHeights() const;
+  // The rows' proportions become those of their heights now.
+  void TakeShares();
+  BOOL HasSplitter() const { return m_wndSplitter.m_hWnd != nullptr; }
 
-  std::array<std::unique_ptr<CWnd>, kRows> m_panes;
-  std::array<int, kRows> m_rowHeights{200, 20, 80};
+  CSplitterWnd m_wndSplitter;
+  // The rows' proportions (at first those of the rows' initial heights,
+  // 200, 20 and 80) and their heights as last laid out.
+  std::array<float, kRows> m_shares{2.0f / 3.0f, 1.0f / 15.0f, 4.0f / 15.0f};
+  std::array<int, kRows> m_laidOut{};
   CTegneInfo* m_pHelpInfo = nullptr;
   int m_nFormId = 0;
   int m_nTitleId = 0;

@@ -1,5 +1,6 @@
 #include "framework/ui/VnAppFunctions.h"
 
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnMDIChildWnd.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/base/Cp1252.h"
@@ -55,6 +56,13 @@ CWnd* GetFrameOfKind(CWnd* pWnd, int kind) {
 }
 
 void IntToString(std::string& text, int value) { text = std::to_string(value); }
+
+void ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId, int nControlId, int nSubId) {
+  if (!pInfo) return;
+  CVnMDIFrameWnd* main = GetMainFrame();
+  CHelpDockingWnd* pane = main ? main->GetHelpWindow() : nullptr;
+  if (pane) pane->ShowHelpInfo(pInfo, nFormId, nTitleId, nControlId, nSubId);
+}
 
 BOOL MakeEditTextsStorable(CWnd* pDialog, std::initializer_list<int> editIds) {
   if (!pDialog) return FALSE;

@@ -9,6 +9,7 @@
 
 #include "platform/base/Types.h"
 
+class CTegneInfo;
 class CVnMDIFrameWnd;
 class CWnd;
 
@@ -29,6 +30,13 @@ inline constexpr int kFrameKindMainFrame = 5;  // CVnMDIFrameWnd
 CWnd* FindParentFrameOfKind(CWnd* pWnd, int kind);
 // The same search started at the window's parent frame; null without one.
 CWnd* GetFrameOfKind(CWnd* pWnd, int kind);
+
+// The help information of a form (a dialog, form view or property page) to
+// the main frame's help pane: the help source, the form id, the title id
+// (the form's help context), the focused control's id (0 or -1 for none)
+// and the id the control reported (-1 for none). Nothing without a help
+// source or without a help pane.
+void ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId, int nControlId, int nSubId);
 
 // The value in decimal.
 void IntToString(std::string& text, int value);

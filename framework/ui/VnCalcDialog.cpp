@@ -2,6 +2,7 @@
 
 #include "framework/data/VnRecord.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CVnCalcDialog, CDialog)
@@ -38,4 +39,16 @@ void CVnCalcDialog::SetCalcText(UINT nID) { SetDlgItemText(kTextId, LoadString(n
 void CVnCalcDialog::OnCancel() {
   SetCalcCancelFlag(TRUE);
   DestroyWindow();
+}
+
+LRESULT CVnCalcDialog::OnCommandHelp(WPARAM wParam, LPARAM lParam) {
+  CWinApp* app = AfxGetApp();
+  if (!app || app->m_dwPromptContext <= HID_BASE_PROMPT) return CDialog::OnCommandHelp(wParam, lParam);
+  // The standard handling adds 0x20000 to the help id: for the time of the
+  // call the help id is the prompt's context less that.
+  const UINT own = m_nIDHelp;
+  m_nIDHelp = app->m_dwPromptContext - HID_BASE_RESOURCE;
+  const LRESULT answer = CDialog::OnCommandHelp(wParam, lParam);
+  m_nIDHelp = own;
+  return answer;
 }

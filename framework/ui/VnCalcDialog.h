@@ -36,6 +36,11 @@ class CVnCalcDialog : public CDialog {
   BOOL OnInitDialog() override;
   void OnCancel() override;
 
+ protected:
+  // F1 while a message box of the calculation is up opens that message's
+  // topic (its prompt context), else the dialog's own.
+  LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam) override;
+
  private:
   BOOL m_bSafeCancel;
 };

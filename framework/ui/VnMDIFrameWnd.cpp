@@ -16,6 +16,7 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/Document.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/View.h"
 
@@ -274,16 +275,25 @@ void CVnMDIFrameWnd::OnUpdateCascade(CCmdUI* pCmdUI) {
 
 // The help files of the Windows help viewer are not shown on this system: the
 // commands stay disabled while no such file is installed.
-void CVnMDIFrameWnd::OnHelpSearch() {}
+void CVnMDIFrameWnd::OnHelpSearch() {
+  // The keyword search of the program's help, with every keyword.
+  static const char kAllKeywords[] = "";
+  if (CWinApp* app = AfxGetApp())
+    app->WinHelp(reinterpret_cast<std::uintptr_t>(kAllKeywords), HELP_PARTIALKEY);
+}
 
-void CVnMDIFrameWnd::OnHelpContents() {}
+void CVnMDIFrameWnd::OnHelpContents() {
+  if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_CONTEXT);
+}
 
 void CVnMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI) {
   CWinApp* app = AfxGetApp();
   pCmdUI->Enable(app && IsFile(app->m_pszHelpFilePath));
 }
 
-void CVnMDIFrameWnd::OnHelpFamily() {}
+void CVnMDIFrameWnd::OnHelpFamily() {
+  if (CVnWinApp* app = GetVnApp()) ::WinHelp(ToNativePath(app->GetFamilyHelpFile()), HELP_FINDER, 0);
+}
 
 void CVnMDIFrameWnd::OnUpdateHelpFamily(CCmdUI* pCmdUI) {
   CVnWinApp* app = GetVnApp();

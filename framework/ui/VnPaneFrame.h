@@ -15,12 +15,12 @@ class CVnPaneFrame {
   CVnPaneFrame(const CVnPaneFrame&) = delete;
   CVnPaneFrame& operator=(const CVnPaneFrame&) = delete;
 
-  // Sends the message to the view of every pane but the one given; the last
-  // answer.
+  // Sends the message to the view of every pane but the one given; the
+  // frame's answer (the document window answers with its tree's).
   virtual LRESULT SendToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* exceptView) = 0;
   // Shows the data source in the pane of the view index (selecting its tree
-  // item).
-  virtual void ShowSource(CVnDataSource* source, int viewIndex) = 0;
+  // item); FALSE when it is not shown.
+  virtual BOOL ShowSource(CVnDataSource* source, int viewIndex) = 0;
 
   // The first parent window of the window that is such a frame; null when
   // there is none.

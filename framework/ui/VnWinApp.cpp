@@ -10,6 +10,7 @@
 #include "framework/data/VnUtilities.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/data/settings/QvintCfgFile.h"
+#include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/DocumentInfoDialog.h"
 #include "framework/ui/VnAppFunctions.h"
@@ -177,6 +178,8 @@ void CVnWinApp::ShowHiddenInfo() {}
 CDocument* CVnWinApp::GetActiveDocument() {
   auto* main = dynamic_cast<CMDIFrameWnd*>(GetMainWnd());
   CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
+  // A document window's document is its tree's, whichever pane is active.
+  if (auto* window = dynamic_cast<C3WaySplitterFrame*>(child)) return window->GetTreeDocument();
   return child ? child->GetActiveDocument() : nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QMimeData>
+#include <QWidget>
 #include <vector>
 
 #include "platform/base/MemFile.h"
@@ -131,6 +133,42 @@ QMimeData* COleDataSource::CreateMimeData() const {
                                                            static_cast<qsizetype>(bytes.size())));
   }
   return mime;
+}
+
+namespace {
+
+COleDataSource::DragLoop& InstalledDragLoop() {
+  static COleDataSource::DragLoop loop;
+  return loop;
+}
+
+}  // namespace
+
+void COleDataSource::SetDragLoop(DragLoop loop) { InstalledDragLoop() = std::move(loop); }
+
+DWORD COleDataSource::DoDragDrop(DWORD dwEffects, const RECT*) {
+  if (InstalledDragLoop()) return InstalledDragLoop()(*this, dwEffects) & dwEffects;
+  QWidget* source = QApplication::focusWidget();
+  if (!source) source = QApplication::activeWindow();
+  if (!source) return DROPEFFECT_NONE;
+  Qt::DropActions actions;
+  if (dwEffects & DROPEFFECT_COPY) actions |= Qt::CopyAction;
+  if (dwEffects & DROPEFFECT_MOVE) actions |= Qt::MoveAction;
+  if (dwEffects & DROPEFFECT_LINK) actions |= Qt::LinkAction;
+  auto* drag = new QDrag(source);
+  drag->setMimeData(CreateMimeData());
+  const Qt::DropAction done =
+      drag->exec(actions, (dwEffects & DROPEFFECT_COPY) ? Qt::CopyAction : Qt::MoveAction);
+  switch (done) {
+    case Qt::CopyAction:
+      return DROPEFFECT_COPY;
+    case Qt::MoveAction:
+      return DROPEFFECT_MOVE;
+    case Qt::LinkAction:
+      return DROPEFFECT_LINK;
+    default:
+      return DROPEFFECT_NONE;
+  }
 }
 
 void COleDataSource::SetClipboard() {

@@ -25,6 +25,21 @@ const CMessageMapEntry* CCmdTarget::FindMessageEntry(UINT message) const {
   return nullptr;
 }
 
+BOOL CCmdTarget::ReflectNotify(NMHDR* pNMHDR, LRESULT* pResult) {
+  if (!pNMHDR) return FALSE;
+  const UINT code = LOWORD(pNMHDR->code);
+  for (const CMessageMap* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const CMessageMapEntry* e = map->lpEntries; e->nMessage != 0; ++e) {
+      if (e->nMessage == WM_REFLECT_NOTIFY && e->nCode == code && e->kind == QvHandlerKind::kNotify) {
+        e->handler.notify(this, pNMHDR, pResult);
+        return TRUE;
+      }
+    }
+  }
+  return FALSE;
+}
+
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
   UINT message = WM_COMMAND;
   UINT code = static_cast<UINT>(nCode);

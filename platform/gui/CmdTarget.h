@@ -84,6 +84,9 @@ class CCmdTarget : public CObject {
 
   // The ON_MESSAGE entry for a window message, searched along the base maps.
   const CMessageMapEntry* FindMessageEntry(UINT message) const;
+  // Calls the ON_NOTIFY_REFLECT handler of the notification; FALSE when the
+  // object has none.
+  BOOL ReflectNotify(NMHDR* pNMHDR, LRESULT* pResult);
 
  protected:
   static const CMessageMap* GetThisMessageMap();
@@ -144,6 +147,11 @@ class CCmdTarget : public CObject {
   QV_CMD_ENTRY(                                                                                 \
       WM_NOTIFY, static_cast<WORD>(code), id, idLast, QvHandlerKind::kNotifyRange, notifyRange, \
       [](CCmdTarget* t, UINT n, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(n, h, r); })
+// A notification the control sends to its parent, handled by the control
+// itself (the parent reflects it back before its own handlers see it).
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                       \
+  QV_CMD_ENTRY(WM_REFLECT_NOTIFY, static_cast<WORD>(code), 0, 0, QvHandlerKind::kNotify, notify, \
+               [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })
 #define ON_MESSAGE(msg, memberFxn)                                   \
   QV_CMD_ENTRY(msg, 0, 0, 0, QvHandlerKind::kMessage, message,       \
                [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {    \

@@ -122,6 +122,13 @@ HCURSOR LoadAppCursor(UINT resourceId) {
 
 void RegisterAppCursor(UINT resourceId, UINT idcShape) { AppCursors()[resourceId] = idcShape; }
 
+BOOL GetCursorPos(POINT* lpPoint) {
+  if (!lpPoint) return FALSE;
+  const QPoint p = QCursor::pos();
+  *lpPoint = POINT{p.x(), p.y()};
+  return TRUE;
+}
+
 HCURSOR SetCursor(HCURSOR hCursor) {
   HCURSOR old = g_cursor;
   g_cursor = hCursor;

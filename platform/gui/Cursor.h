@@ -4,7 +4,7 @@
 // standard shape). SetCursor shows a cursor over the window that is being
 // asked for its cursor (WM_SETCURSOR), or the window under the mouse.
 
-#include "platform/base/Types.h"
+#include "platform/base/GdiTypes.h"
 
 struct HCURSOR__;
 using HCURSOR = HCURSOR__*;
@@ -34,6 +34,8 @@ void RegisterAppCursor(UINT resourceId, UINT idcShape);
 // Shows the cursor; returns the one shown before.
 HCURSOR SetCursor(HCURSOR hCursor);
 HCURSOR GetCursor();
+// The mouse position on the screen.
+BOOL GetCursorPos(POINT* lpPoint);
 // The size and hot spot of a cursor that has a picture of its own; FALSE
 // for the standard shapes (and before the application exists).
 BOOL GetCursorImage(HCURSOR hCursor, int& width, int& height, int& hotX, int& hotY);

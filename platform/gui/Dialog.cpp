@@ -13,6 +13,7 @@
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Font.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -21,6 +22,7 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, OnInitDialogMessage)
+ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 ON_COMMAND(IDOK, OnOKCommand)
 ON_COMMAND(IDCANCEL, OnCancelCommand)
 END_MESSAGE_MAP()
@@ -247,4 +249,11 @@ int CDialog::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const 
 
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
   if (pWndCtrl) pWndCtrl->SetFocus();
+}
+
+LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM) {
+  CWinApp* app = AfxGetApp();
+  if (!app || m_nIDHelp == 0) return FALSE;
+  app->WinHelp(HID_BASE_RESOURCE + m_nIDHelp, HELP_CONTEXT);
+  return TRUE;
 }

@@ -59,7 +59,8 @@ class CDialog : public CWnd {
   // Moves the focus to the control.
   void GotoDlgCtrl(CWnd* pWndCtrl);
 
-  // The help id (F1): the template id + 0x20000 unless set otherwise.
+  // The help id (F1 opens context m_nIDHelp + 0x20000); the template id
+  // unless set otherwise.
   UINT m_nIDHelp = 0;
 
   // Tests: runs instead of the user between OnInitDialog and the modal loop;
@@ -70,6 +71,9 @@ class CDialog : public CWnd {
  protected:
   void OnClose() override;
   LRESULT OnInitDialogMessage(WPARAM wParam, LPARAM lParam);
+  // F1 (WM_COMMANDHELP): the help of context m_nIDHelp + 0x20000 when the
+  // help id is set; TRUE when it was asked for.
+  virtual LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
   void OnOKCommand();
   void OnCancelCommand();
   // Builds the window and the controls of the template (platform code).

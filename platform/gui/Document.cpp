@@ -99,7 +99,7 @@ void CDocument::UpdateFrameCounts() {
   std::vector<CFrameWnd*> frames;
   for (CView* view : m_viewList) {
     if (!view->IsWindowVisible()) continue;
-    CFrameWnd* frame = view->GetParentFrame();
+    CFrameWnd* frame = view->GetDocumentFrame();
     if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
   }
   int number = 1;
@@ -112,7 +112,7 @@ void CDocument::UpdateFrameCounts() {
 BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame) {
   // Another frame of the document stays open: no question.
   for (CView* view : m_viewList) {
-    CFrameWnd* frame = view->GetParentFrame();
+    CFrameWnd* frame = view->GetDocumentFrame();
     if (frame && frame != pFrame) return TRUE;
   }
   return SaveModified();
@@ -207,7 +207,7 @@ void CDocument::OnCloseDocument() {
   while (!m_viewList.empty()) {
     CView* view = m_viewList.front();
     HWND handle = view->m_hWnd;
-    if (CFrameWnd* frame = view->GetParentFrame()) {
+    if (CFrameWnd* frame = view->GetDocumentFrame()) {
       PreCloseFrame(frame);
       frame->DestroyWindow();
     } else if (handle) {

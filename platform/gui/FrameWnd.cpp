@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
@@ -11,9 +12,11 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <vector>
 
 #include "platform/base/AppProfile.h"
 #include "platform/base/StringTable.h"
@@ -106,9 +109,9 @@ struct CFrameWnd::FrameState {
 
 namespace {
 
-// Connects a menu's prompts to the frame's status bar: the hovered item's
-// prompt, the idle text when the menu closes.
-void ConnectPrompts(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>& done) {
+// Connects a menu to the frame: its items' commands, and its prompts to the
+// status bar (the hovered item's prompt, the idle text when the menu closes).
+void ConnectMenu(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>& done) {
   if (!menu) return;
   for (const QPointer<QMenu>& m : done) {
     if (m == menu) return;
@@ -122,8 +125,15 @@ void ConnectPrompts(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>&
   QObject::connect(menu, &QMenu::aboutToHide, menu, [h] {
     if (auto* f = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(h))) f->SetMessageText(AFX_IDS_IDLEMESSAGE);
   });
+  // An item sends its command once, from its own menu, whether it was
+  // clicked or reached by its shortcut (which no menu above it sees).
+  QObject::connect(menu, &QMenu::triggered, menu, [h, menu](QAction* a) {
+    if (!a || a->menu() || a->isSeparator() || !menu->actions().contains(a)) return;
+    const UINT id = a->data().toUInt();
+    if (CWnd* frame = CWnd::FromHandle(h); frame && id) frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  });
   for (QAction* a : menu->actions()) {
-    if (a->menu()) ConnectPrompts(frame, a->menu(), done);
+    if (a->menu()) ConnectMenu(frame, a->menu(), done);
   }
 }
 
@@ -152,12 +162,41 @@ QMainWindow* CFrameWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   bool child = (dwStyle & WS_CHILD) != 0;
   QWidget* parentWidget = pParentWnd ? pParentWnd->GetWidget() : nullptr;
   auto* w = new qv::FrameWidget(child ? parentWidget : nullptr, child ? Qt::Widget : Qt::Window);
+  // A main window is made a window of its own; a frame inside another
+  // window is a plain child widget.
+  if (child && parentWidget) w->setWindowFlags(Qt::Widget);
   return w;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+BOOL CFrameWnd::AddAccelerator(UINT nID, const std::string& keys) {
+  QWidget* w = GetWidget();
+  const QKeySequence sequence =
+      QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+  if (!w || sequence.isEmpty()) return FALSE;
+  auto* shortcut = new QShortcut(sequence, w);
+  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  HWND h = m_hWnd;
+  QObject::connect(shortcut, &QShortcut::activated, shortcut, [h, nID] {
+    if (CWnd* frame = CWnd::FromHandle(h)) frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+  });
+  return TRUE;
 }
 
 BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, UINT nIDMenu, CCreateContext* pContext) {
   if (m_hWnd || !QApplication::instance()) return FALSE;
+  CREATESTRUCT pre;
+  pre.lpCreateParams = pContext;
+  pre.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+  pre.style = dwStyle;
+  pre.lpszName = lpszWindowName ? lpszWindowName : "";
+  pre.x = rect.left;
+  pre.y = rect.top;
+  pre.cx = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.right - rect.left;
+  pre.cy = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.bottom - rect.top;
+  if (!PreCreateWindow(pre)) return FALSE;
   QMainWindow* w = CreateFrameWidget(pParentWnd, dwStyle);
   if (!w) return FALSE;
   bool child = (dwStyle & WS_CHILD) != 0 || w->parentWidget() != nullptr;
@@ -187,11 +226,17 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
       SetMenu(m_pMenuDefault.get());
     }
   }
-  CREATESTRUCT cs;
-  cs.lpCreateParams = pContext;
-  cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
-  cs.style = dwStyle;
+  // A size chosen before creation (an MDI child's, say) is the frame's.
+  if (pre.cx != CW_USEDEFAULT && pre.cx > 0 && pre.cy > 0 &&
+      (rect.left == CW_USEDEFAULT || pre.cx != rect.right - rect.left || pre.cy != rect.bottom - rect.top)) {
+    if (QWidget* placed = GetPlacementWidget()) placed->resize(pre.cx, pre.cy);
+  }
+  CREATESTRUCT cs = pre;
   cs.lpszName = m_strTitle;
+  if (QWidget* placed = GetPlacementWidget()) {
+    cs.cx = placed->width();
+    cs.cy = placed->height();
+  }
   HWND self = m_hWnd;
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     if (FromHandle(self) == this) DestroyWindow();
@@ -200,6 +245,25 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
   if (FromHandle(self) != this) return FALSE;
   if (dwStyle & WS_VISIBLE) ShowWindow(SW_SHOW);
   return TRUE;
+}
+
+BOOL CFrameWnd::CreateInsideWindow(CWnd* pParentWnd, UINT nID, CDocument* pDocument) {
+  if (m_hWnd || !pParentWnd) return FALSE;
+  CCreateContext context;
+  context.m_pCurrentDoc = pDocument;
+  context.m_pNewDocTemplate = pDocument ? pDocument->GetDocTemplate() : nullptr;
+  RECT r{0, 0, 0, 0};
+  if (!Create(nullptr, "", WS_CHILD, r, pParentWnd, 0, &context)) return FALSE;
+  SetDlgCtrlID(static_cast<int>(nID));
+  return TRUE;
+}
+
+CFrameWnd* CFrameWnd::GetEnclosingFrame() const {
+  if (!(GetStyle() & WS_CHILD)) return nullptr;
+  for (CWnd* w = GetParent(); w; w = w->GetParent()) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(w)) return frame;
+  }
+  return nullptr;
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
@@ -382,7 +446,7 @@ void CFrameWnd::OnClose() {
   } else if (pDocument && pDocument->m_bAutoDelete) {
     bool otherFrame = false;
     for (CView* view : pDocument->GetViews()) {
-      if (view->GetParentFrame() != this) otherFrame = true;
+      if (view->GetDocumentFrame() != this) otherFrame = true;
     }
     if (!otherFrame) {
       // The document goes with its last frame.
@@ -430,8 +494,9 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
   if (m_pFrame->connectedBar != bar) {
     m_pFrame->connectedBar = bar;
     HWND h = m_hWnd;
-    QObject::connect(bar, &QMenuBar::triggered, bar, [h](QAction* a) {
-      if (!a || a->menu() || a->isSeparator()) return;
+    QObject::connect(bar, &QMenuBar::triggered, bar, [h, bar](QAction* a) {
+      // Items of the pop-ups send their commands from their own menus.
+      if (!a || a->menu() || a->isSeparator() || !bar->actions().contains(a)) return;
       UINT id = a->data().toUInt();
       if (CWnd* frame = CWnd::FromHandle(h); frame && id)
         frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
@@ -442,7 +507,7 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
     pMenu->SetOwner(this);
     for (QAction* a : pMenu->GetQMenu()->actions()) {
       bar->addAction(a);
-      ConnectPrompts(this, a->menu(), m_pFrame->connectedMenus);
+      ConnectMenu(this, a->menu(), m_pFrame->connectedMenus);
     }
   }
   return TRUE;
@@ -629,13 +694,41 @@ BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
   return TRUE;
 }
 
+namespace {
+
+// A stored placement on the screens there are now: a window is cut to the
+// area it lives in (every size at least 10) and, when it lies off every
+// screen (or off its parent's area), it comes back to the area's corner.
+QRect FitPlacement(QWidget* w, QRect r) {
+  std::vector<QRect> areas;
+  if (QWidget* parent = w->isWindow() ? nullptr : w->parentWidget()) {
+    areas.push_back(parent->rect());
+  } else {
+    for (QScreen* screen : QGuiApplication::screens()) areas.push_back(screen->availableGeometry());
+  }
+  if (areas.empty() || areas.front().isEmpty()) return r;
+  const QRect* home = &areas.front();
+  for (const QRect& area : areas) {
+    if (area.intersects(r)) {
+      home = &area;
+      break;
+    }
+  }
+  r.setWidth(std::max(std::min(r.width(), home->width()), 10));
+  r.setHeight(std::max(std::min(r.height(), home->height()), 10));
+  if (!home->intersects(r)) r.moveTopLeft(home->topLeft());
+  return r;
+}
+
+}  // namespace
+
 BOOL CFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
   QWidget* w = GetPlacementWidget();
   if (!w || !lpwndpl) return FALSE;
   const RECT& r = lpwndpl->rcNormalPosition;
   if (r.right > r.left && r.bottom > r.top) {
     w->setWindowState(Qt::WindowNoState);
-    w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    w->setGeometry(FitPlacement(w, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)));
   }
   switch (static_cast<int>(lpwndpl->showCmd)) {
     case SW_HIDE:

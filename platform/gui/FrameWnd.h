@@ -61,6 +61,19 @@ class CFrameWnd : public CWnd {
   virtual BOOL Create(const char* lpszClassName, const char* lpszWindowName,
                       DWORD dwStyle = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
                       CWnd* pParentWnd = nullptr, UINT nIDMenu = 0, CCreateContext* pContext = nullptr);
+  // Creates the frame as a child window inside another window (the pane of a
+  // splitter) for the document, with the id: the frame's own bars and views
+  // live inside it (OnCreateClient makes the views; the context names the
+  // document and its template). FALSE when the frame cannot be made.
+  virtual BOOL CreateInsideWindow(CWnd* pParentWnd, UINT nID, CDocument* pDocument);
+  // A key that sends the command to the frame while the focus is inside it
+  // ("Alt+Down", "Ctrl+Shift+F2": the keys of a menu item's shortcut text).
+  // FALSE for keys that cannot be read.
+  BOOL AddAccelerator(UINT nID, const std::string& keys);
+  // The frame this one is placed in when it lives inside a window of
+  // another frame (a frame in a pane); null for top-level and MDI child
+  // frames.
+  virtual CFrameWnd* GetEnclosingFrame() const;
   // Creates the frame with the resources of an id: the title (the string of
   // the id up to its first line break), the menu and the icon of the id (a
   // main window's icon becomes the program's, shown by its dialogs too).
@@ -147,6 +160,10 @@ class CFrameWnd : public CWnd {
   CFrameWnd* m_pOwnerFrame = nullptr;
 
  protected:
+  // Before the window exists: the frame may change the creation values
+  // (cx and cy: the size; CW_USEDEFAULT lets the platform choose). FALSE
+  // stops the creation.
+  virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   int OnCreate(CREATESTRUCT* lpCreateStruct) override;
   virtual BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext);
   void OnClose() override;

@@ -1,12 +1,21 @@
 #include "platform/gui/InputSimulation.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "platform/gui/OleDataSource.h"
+#include "platform/gui/OleDropTarget.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
+
+// Qt's own shortcut delivery of a key press (the desktop's path): TRUE when a
+// shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
 
 namespace {
 
@@ -44,6 +53,16 @@ int QtKeyOf(UINT vk) {
       return Qt::Key_Insert;
     case VK_DELETE:
       return Qt::Key_Delete;
+    case VK_ADD:
+      return Qt::Key_Plus;
+    case VK_SUBTRACT:
+      return Qt::Key_Minus;
+    case VK_SHIFT:
+      return Qt::Key_Shift;
+    case VK_CONTROL:
+      return Qt::Key_Control;
+    case VK_MENU:
+      return Qt::Key_Alt;
     case VK_CAPITAL:
       return Qt::Key_CapsLock;
     case VK_NUMLOCK:
@@ -63,16 +82,55 @@ Qt::KeyboardModifiers QtModifiers(UINT m) {
   return q;
 }
 
-bool SendKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
+// A key's press at the focus widget, as the desktop delivers it: the
+// shortcuts of the window (menu keys, accelerators) come first unless the
+// widget wants the key itself.
+bool SendPress(int key, Qt::KeyboardModifiers mods, const QString& text, bool autoRepeat) {
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
-  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QKeyEvent press(QEvent::KeyPress, key, mods, text, autoRepeat);
+  if (qt_sendShortcutOverrideEvent(focus, press.timestamp(), key, mods, text, autoRepeat)) return true;
   QApplication::sendEvent(focus, &press);
-  if (QWidget* now = QApplication::focusWidget()) {
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(now, &release);
-  }
   return true;
+}
+
+bool SendRelease(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return false;
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(focus, &release);
+  return true;
+}
+
+bool SendKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  if (!SendPress(key, mods, text, false)) return false;
+  SendRelease(key, mods, text);
+  return true;
+}
+
+// The character a key types, none with Ctrl or Alt held.
+QString TextOf(UINT vk, UINT modifiers) {
+  if (modifiers & (kSimControl | kSimAlt)) return QString();
+  if (vk >= 'A' && vk <= 'Z') return QChar((modifiers & kSimShift) ? vk : vk - 'A' + 'a');
+  if (vk >= '0' && vk <= '9') return QChar(vk);
+  switch (vk) {
+    case VK_RETURN:
+      return QStringLiteral("\r");
+    case VK_TAB:
+      return QStringLiteral("\t");
+    case VK_ESCAPE:
+      return QChar(0x1B);
+    case VK_SPACE:
+      return QStringLiteral(" ");
+    case VK_BACK:
+      return QChar(0x08);
+    case VK_ADD:
+      return QStringLiteral("+");
+    case VK_SUBTRACT:
+      return QStringLiteral("-");
+    default:
+      return QString();
+  }
 }
 
 QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPoint& local) {
@@ -87,20 +145,33 @@ QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPoint& local) {
 }  // namespace
 
 BOOL SimulateKey(UINT vk, UINT modifiers) {
+  if (vk == VK_APPS) return SimulateKeyDown(vk, modifiers);
   int key = QtKeyOf(vk);
   if (!key) return FALSE;
-  QString text;
-  if (!(modifiers & (kSimControl | kSimAlt))) {
-    if (vk >= 'A' && vk <= 'Z') text = QChar((modifiers & kSimShift) ? vk : vk - 'A' + 'a');
-    if (vk >= '0' && vk <= '9') text = QChar(vk);
-    if (vk == VK_RETURN) text = QStringLiteral("\r");
-    if (vk == VK_TAB) text = QStringLiteral("\t");
-    if (vk == VK_ESCAPE) text = QChar(0x1B);
-    if (vk == VK_SPACE) text = QStringLiteral(" ");
-    if (vk == VK_BACK) text = QChar(0x08);
-  }
   if (vk == VK_TAB && (modifiers & kSimShift)) key = Qt::Key_Backtab;
-  return SendKey(key, QtModifiers(modifiers), text) ? TRUE : FALSE;
+  return SendKey(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
+}
+
+BOOL SimulateKeyDown(UINT vk, UINT modifiers, BOOL autoRepeat) {
+  if (vk == VK_APPS) {
+    // The context-menu key asks the focused widget for its menu.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return FALSE;
+    const QPoint centre = focus->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre),
+                           QtModifiers(modifiers));
+    QApplication::sendEvent(focus, &menu);
+    return TRUE;
+  }
+  const int key = QtKeyOf(vk);
+  if (!key) return FALSE;
+  return SendPress(key, QtModifiers(modifiers), TextOf(vk, modifiers), autoRepeat != 0) ? TRUE : FALSE;
+}
+
+BOOL SimulateKeyUp(UINT vk, UINT modifiers) {
+  const int key = QtKeyOf(vk);
+  if (!key) return FALSE;
+  return SendRelease(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
 }
 
 BOOL SimulateText(const std::string& text) {
@@ -129,6 +200,15 @@ BOOL Click(CWnd* pWnd, CPoint point, UINT modifiers, Qt::MouseButton button, boo
   if (!target) return FALSE;
   Qt::KeyboardModifiers mods = QtModifiers(modifiers);
   QPointF global = target->mapToGlobal(QPointF(local));
+  // The press gives the focus as the desktop's would: to the first widget
+  // from the one clicked up to its window that takes the focus by a click.
+  for (QWidget* w = target; w; w = w->parentWidget()) {
+    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+      w->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (w->isWindow()) break;
+  }
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, button, button, mods);
   QApplication::sendEvent(target, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, button, Qt::NoButton, mods);
@@ -151,6 +231,30 @@ BOOL SimulateClick(CWnd* pWnd, CPoint point, UINT modifiers) {
 BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point) { return Click(pWnd, point, 0, Qt::LeftButton, true); }
 
 BOOL SimulateRightClick(CWnd* pWnd, CPoint point) { return Click(pWnd, point, 0, Qt::RightButton, false); }
+
+namespace {
+
+std::function<DWORD(COleDataSource&, DWORD)>& DragHandler() {
+  static std::function<DWORD(COleDataSource&, DWORD)> handler;
+  return handler;
+}
+
+}  // namespace
+
+void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffects)> handler) {
+  DragHandler() = std::move(handler);
+  if (DragHandler()) {
+    COleDataSource::SetDragLoop(
+        [](COleDataSource& data, DWORD allowed) { return DragHandler()(data, allowed); });
+  } else {
+    COleDataSource::SetDragLoop(nullptr);
+  }
+}
+
+DWORD SimulateDrop(CWnd* pTarget, COleDataSource& data, CPoint point, DWORD allowedEffects) {
+  COleDropTarget* target = COleDropTarget::FromWindow(pTarget);
+  return target ? target->SimulateDrop(pTarget, data, point, allowedEffects) : DROPEFFECT_NONE;
+}
 
 void ProcessPendingEvents() {
   for (int i = 0; i < 3; ++i) {

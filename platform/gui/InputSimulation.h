@@ -3,11 +3,13 @@
 // events go through Qt as typed keys and mouse clicks do, to the widget that
 // has the keyboard focus or to a window at a point of its client area.
 
+#include <functional>
 #include <string>
 
 #include "platform/base/Point.h"
 #include "platform/base/Types.h"
 
+class COleDataSource;
 class CWnd;
 
 // Modifiers of a simulated key or click.
@@ -19,6 +21,12 @@ inline constexpr UINT kSimAlt = 0x20;
 // modifiers, at the focus widget; letters and digits carry their character
 // unless Ctrl or Alt is held. FALSE when no widget has the focus.
 BOOL SimulateKey(UINT vk, UINT modifiers = 0);
+// Only the press, or only the release, of a key at the focus widget; a key
+// held down repeats its press with autoRepeat (no release between, as on
+// Windows). VK_APPS, the context-menu key, asks the focus widget for its
+// menu.
+BOOL SimulateKeyDown(UINT vk, UINT modifiers = 0, BOOL autoRepeat = FALSE);
+BOOL SimulateKeyUp(UINT vk, UINT modifiers = 0);
 // Types the characters of a text (UTF-8) one key at a time at the focus
 // widget.
 BOOL SimulateText(const std::string& text);
@@ -27,6 +35,14 @@ BOOL SimulateText(const std::string& text);
 BOOL SimulateClick(CWnd* pWnd, CPoint point, UINT modifiers = 0);
 BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point);
 BOOL SimulateRightClick(CWnd* pWnd, CPoint point);
+// Drags: while a handler is set, a drag started with
+// COleDataSource::DoDragDrop calls it instead of the desktop's drag loop and
+// ends with the effect it returns (none restores the desktop's).
+// SimulateDrop carries the data onto a window's drop target as a drag
+// would: enter and over at the point, then the drop when the target takes
+// it; the effect of the drop (DROPEFFECT_NONE when refused).
+void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffects)> handler);
+DWORD SimulateDrop(CWnd* pTarget, COleDataSource& data, CPoint point, DWORD allowedEffects);
 // Lets queued events (posted messages, paints, deferred deletes) run.
 void ProcessPendingEvents();
 

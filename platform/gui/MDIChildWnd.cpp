@@ -162,6 +162,13 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   if (m_pChild->sub) m_pChild->sub->setWindowTitle(QString::fromStdString(title));
 }
 
+LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = CFrameWnd::DefWindowProc(message, wParam, lParam);
+  if (message == WM_SETTEXT && m_pChild->sub)
+    m_pChild->sub->setWindowTitle(QString::fromStdString(GetWindowText()));
+  return result;
+}
+
 QWidget* CMDIChildWnd::GetPlacementWidget() const { return m_pChild->sub; }
 
 void CMDIChildWnd::PostNcDestroy() {

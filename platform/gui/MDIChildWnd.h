@@ -32,6 +32,10 @@ class CMDIChildWnd : public CFrameWnd {
   void MDIRestore();
   void ActivateFrame(int nCmdShow = -1) override;
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+  // The caption is also the sub-window's.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A document frame is placed in the main window, not in another frame.
+  CFrameWnd* GetEnclosingFrame() const override { return nullptr; }
   // The menu shown in the main frame while this child is active (the
   // template's), or null for the main frame's own.
   CMenu* m_pSharedMenu = nullptr;

@@ -25,6 +25,12 @@ CFrameWnd* CView::GetParentFrame() const {
   return nullptr;
 }
 
+CFrameWnd* CView::GetDocumentFrame() const {
+  CFrameWnd* frame = GetParentFrame();
+  while (frame && frame->GetEnclosingFrame()) frame = frame->GetEnclosingFrame();
+  return frame;
+}
+
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
@@ -32,6 +38,11 @@ void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}
+
+DWORD CView::OnDragEnter(COleDataObject*, DWORD, CPoint) { return 0; }
+DWORD CView::OnDragOver(COleDataObject*, DWORD, CPoint) { return 0; }
+void CView::OnDragLeave() {}
+BOOL CView::OnDrop(COleDataObject*, DWORD, CPoint) { return FALSE; }
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
@@ -46,6 +57,13 @@ LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       frame->SetActiveView(this, message != WM_SETFOCUS);
       if (CWnd::FromHandle(self) != this) return 0;
     }
+    // A frame placed inside another frame's pane makes its view the active
+    // view of the frames around it too.
+    if (CFrameWnd* frame = GetParentFrame()) {
+      for (CFrameWnd* outer = frame->GetEnclosingFrame(); outer; outer = outer->GetEnclosingFrame()) {
+        if (outer->GetActiveView() != this) outer->SetActiveView(this, FALSE);
+      }
+    }
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -58,8 +76,9 @@ int CView::OnCreate(CREATESTRUCT* lpCreateStruct) {
 }
 
 void CView::OnDestroy() {
-  if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
-    frame->SetActiveView(nullptr, FALSE);
+  for (CFrameWnd* frame = GetParentFrame(); frame; frame = frame->GetEnclosingFrame()) {
+    if (frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
+  }
   CWnd::OnDestroy();
 }
 

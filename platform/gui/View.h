@@ -8,6 +8,7 @@
 #include "platform/gui/Wnd.h"
 
 class CDocument;
+class COleDataObject;
 class CFrameWnd;
 class CPrintInfo;
 
@@ -23,6 +24,9 @@ class CView : public CWnd {
   CDocument* GetDocument() const { return m_pDocument; }
   // The frame the view is a pane of.
   CFrameWnd* GetParentFrame() const;
+  // The document window the view is in: its frame, or, for a frame inside
+  // another frame's pane, the outermost frame around it.
+  CFrameWnd* GetDocumentFrame() const;
 
   // First showing: the base runs OnUpdate(nullptr, 0, nullptr).
   virtual void OnInitialUpdate();
@@ -32,6 +36,13 @@ class CView : public CWnd {
   virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
   // The view became (bActivate) or stopped being the frame's active view.
   virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+
+  // Drag and drop through the view's drop target (COleDropTarget): the
+  // effect the view would take; the base refuses.
+  virtual DWORD OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DWORD dropEffect, CPoint point);
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBasicTimer>
+#include <QKeyEvent>
 #include <QThread>
 #include <QTimerEvent>
 #include <clocale>
@@ -18,10 +19,12 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/EventPumpImpl.h"
 #include "platform/gui/GdiObject.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SplashWnd.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/TreeCtrl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/LockKeys.h"
@@ -34,6 +37,24 @@ namespace {
 
 CWinApp* g_app = nullptr;
 int g_waitCount = 0;
+
+// F1 asks for help wherever the focus is (as the programs' accelerator for
+// the help command did): the key goes to the application, not to the
+// focused window.
+class HelpKeyFilter : public QObject {
+ public:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() != Qt::Key_F1 ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+      return false;
+    CWinApp* app = AfxGetApp();
+    if (!app) return false;
+    app->OnHelp();
+    return true;
+  }
+};
 
 // String ids of the command line's texts (shared.shell.txt).
 constexpr UINT kIdsUsage = 27107;          // "Bruk: %1 [dokumentfil]"
@@ -48,6 +69,7 @@ struct PlatformState {
   QApplication* app = nullptr;
   CMessageBoxSink sink;
   CGuiEventPump pump;
+  HelpKeyFilter helpKey;
 };
 
 PlatformState& Platform() {
@@ -197,9 +219,15 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   SetMessageSink(&p.sink);
   SetEventPump(&p.pump);
+  static bool filtering = false;
+  if (!filtering) {
+    QCoreApplication::instance()->installEventFilter(&p.helpKey);
+    filtering = true;
+  }
   qv::WatchLockKeys();
   qv::InstallPlatformTexts();
   RegisterSpreadSheetControl();
+  RegisterTreeControl();
   return TRUE;
 }
 
@@ -323,8 +351,32 @@ void CWinApp::DoWaitCursor(int nCode) {
 
 int CWinApp::GetWaitCursorCount() const { return g_waitCount; }
 
-int CWinApp::DoMessageBox(const std::string& prompt, UINT nType, UINT) {
-  return qv::ShowMessageBox(prompt, nType, m_pszAppName, m_pMainWnd);
+int CWinApp::DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt) {
+  // While the box is up, F1 shows the help of its text.
+  const DWORD outer = m_dwPromptContext;
+  if (nIDPrompt != 0 && nIDPrompt != UINT(-1)) m_dwPromptContext = HID_BASE_PROMPT + nIDPrompt;
+  const int answer = qv::ShowMessageBox(prompt, nType, m_pszAppName, m_pMainWnd);
+  m_dwPromptContext = outer;
+  return answer;
+}
+
+BOOL CWinApp::WinHelp(std::uintptr_t dwData, UINT nCmd) { return ::WinHelp(m_pszHelpFilePath, nCmd, dwData); }
+
+void CWinApp::OnHelp() {
+  if (m_dwPromptContext != 0) {
+    WinHelp(m_dwPromptContext, HELP_CONTEXT);
+    return;
+  }
+  // The focused window and then its parents are asked for their help; the
+  // first that gives it ends the search.
+  CWnd* wnd = CWnd::GetFocus();
+  if (!wnd) wnd = CWnd::GetActiveWindow();
+  while (wnd) {
+    HWND h = wnd->m_hWnd;
+    if (wnd->SendMessage(WM_COMMANDHELP, 0, 0)) return;
+    wnd = CWnd::FromHandle(h) == wnd ? wnd->GetParent() : nullptr;
+  }
+  WinHelp(0, HELP_CONTENTS);
 }
 
 CWinApp* AfxGetApp() { return g_app; }

@@ -15,6 +15,7 @@
 // code without windows, and runs with the C numeric locale: numbers are
 // localised by the program's own country settings only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,8 +77,19 @@ class CWinApp : public CCmdTarget {
   // Platform code: a message or input arrived, so idle processing starts anew.
   void NoteActivityForIdle();
 
-  // Shows a message box for the program (the message sink calls it).
+  // Shows a message box for the program (the message sink calls it); while
+  // it is up, the prompt's help context is the box's string id + 0x30000.
   virtual int DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt);
+
+  // Help (HelpViewer.h) from the program's help file (m_pszHelpFilePath).
+  virtual BOOL WinHelp(std::uintptr_t dwData, UINT nCmd = 0x0001);
+  // F1: the prompt's help while a message box with a string id is up;
+  // otherwise the focused window and its parents are asked in turn
+  // (WM_COMMANDHELP, a nonzero answer when a window gave its help); when
+  // none answers, the contents of the program's help.
+  virtual void OnHelp();
+  // The help context of the message box that is up (0: none).
+  DWORD m_dwPromptContext = 0;
 
   // The program's files and settings.
   std::string m_strModuleFileName;  // the full path of the program file

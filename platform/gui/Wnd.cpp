@@ -422,6 +422,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
   }
   if (message == WM_NOTIFY) {
+    // The control that sent it may handle it itself (reflection).
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (CWnd* from = hdr ? FromHandle(hdr->hwndFrom) : nullptr; from && from != this) {
+      *pResult = 0;
+      if (from->ReflectNotify(hdr, pResult)) return TRUE;
+    }
     return OnNotify(wParam, lParam, pResult);
   }
   if (const CMessageMapEntry* e = FindMessageEntry(message)) {

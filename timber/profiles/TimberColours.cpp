@@ -4,8 +4,10 @@ namespace {
 
 CTimberColours* g_pColours = nullptr;
 
-// Entries 28, 26, 2 and 3 of the timber application's default colour table.
-constexpr COLORREF kDefaults[kTimberColourCount] = {0x000000, 0x80FFFF, 0x000000, 0x000000};
+// Entries 28, 26, 2, 3, 27 and 4 of the timber application's default colour
+// table.
+constexpr COLORREF kDefaults[kTimberColourCount] = {0x000000, 0x80FFFF, 0x000000,
+                                                    0x000000, 0xC0C0C0, 0x808080};
 
 }  // namespace
 

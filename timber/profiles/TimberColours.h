@@ -12,6 +12,8 @@ enum TimberColour : int {
   kColourSectionFill,         // the timber fill ("Tre")
   kColourDimensionLine,       // dimension lines
   kColourDimensionText,       // dimension texts
+  kColourSectionShadow,       // the shadow behind a section in the help sketches ("Skygge")
+  kColourSketchLine,          // the height line of the help sketches
   kTimberColourCount
 };
 

@@ -9,8 +9,10 @@
 #include "timber/library/ProLibPath.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
+#include "timber/profiles/TimberClipboard.h"
 #include "timber/profiles/TreProfilGruppeHolder.h"
 #include "timber/profiles/TreProfilTabell.h"
+#include "timber/profiles/TreProfilTransfer.h"
 #include "timber/profiles/_Rekt_Tre_Tabell.h"
 
 IMPLEMENT_SERIAL(CTreProfilKjoringRec, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 520)
@@ -44,8 +46,18 @@ CVnChangeView* CTreProfilKjoringRec::GetChangeView(int index, BOOL existingOnly)
   CVnChangeView* link = CProLibProfilKjoringRec::GetChangeView(index, TRUE);
   if (link || existingOnly) return link;
   link = CProLibProfilKjoringRec::GetChangeView(index, FALSE);
-  if (index == 0 && link && FindTableList(-1)) link->SetViewFlags(2, TRUE);
+  if (index != 0 || !link) return link;
+  if (FindTableList(-1)) link->SetViewFlags(2, TRUE);
+  for (int f = 0; f < kTimberClipFormatCount; ++f) {
+    if (UINT id = GetTimberClipFormat(static_cast<TimberClipFormat>(f))) link->AddClipboardFormat(id);
+  }
   return link;
+}
+
+void CTreProfilKjoringRec::PasteData(COleDataObject* data) {
+  TimberClipFormat format = kClipSawnTable;
+  std::vector<BYTE> bytes;
+  if (GetTimberClipBytes(data, format, bytes)) CTreProfilTransfer::Paste(this, format, bytes);
 }
 
 std::unique_ptr<CVnRecordList> CTreProfilKjoringRec::CreateList(int dataId) {

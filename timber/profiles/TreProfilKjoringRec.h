@@ -19,10 +19,12 @@ class CTreProfilKjoringRec : public CProLibProfilKjoringRec {
 
   // List 701 gives timber groups.
   std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
-  // When link 0 is made: view flag 2 when the document has a table. Seam:
-  // the timber clipboard formats are the application's and are added to the
-  // link there.
+  // When link 0 is made: view flag 2 when the document has a table, and the
+  // four timber clipboard formats.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // The first timber format the data object offers, pasted whole or not at
+  // all (CTreProfilTransfer).
+  void PasteData(COleDataObject* data) override;
   // After a table was loaded (from its file, or read from an ASCII file as a
   // new table): an edited standard table (kind 2) warns that its constants
   // are not the program maker's (22404); a standard table (kind 0) of an

@@ -5,14 +5,19 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnDrawing.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/MessageSink.h"
 #include "timber/TimberRecordTypes.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/ProLibViewClasses.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TimberClipboard.h"
 #include "timber/profiles/TimberColours.h"
 #include "timber/profiles/TreProfilInfo_REKT.h"
+#include "timber/profiles/TreProfilTransfer.h"
 
 IMPLEMENT_SERIAL(C_Rekt_Tre_Profil, CTreProfil, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(C_Rekt_Tre_Profil)
@@ -228,3 +233,48 @@ BOOL C_Rekt_Tre_Profil::GetLateralBucklingFactor(CTreMaterVnRec* material, float
 }
 
 BOOL C_Rekt_Tre_Profil::HasValidDimensions() { return m_fHeight > 0.0f && m_fWidth > 0.0f; }
+
+// --- View link, copy and paste ---------------------------------------------------------------
+
+CVnChangeView* C_Rekt_Tre_Profil::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* link = CTreProfil::GetChangeView(index, TRUE);
+  if (link || existingOnly || index != 0) return link ? link : CTreProfil::GetChangeView(index, existingOnly);
+  link = CTreProfil::GetChangeView(index, FALSE);
+  if (!link) return link;
+  const CProLibViewClasses& classes = GetProLibViewClasses();
+  if (classes.profileView) link->SetView(classes.profileView);
+  if (classes.profileGraphic) link->SetFrame(classes.profileGraphic);
+  const int table = GetTableIndex();
+  if (UINT format = GetTimberClipFormat(CTimberClipboard::FormatOfTable(table, FALSE)))
+    link->AddClipboardFormat(format);
+  link->SetImage(GetTableImage(table));
+  return link;
+}
+
+CVnClipDataPtr C_Rekt_Tre_Profil::CreateCopyData() {
+  return CreateTimberClipData(CTimberClipboard::FormatOfTable(GetTableIndex(), FALSE),
+                              [this](CArchive& ar) { CTreProfilTransfer::WriteProfil(ar, this); });
+}
+
+void C_Rekt_Tre_Profil::PasteData(COleDataObject* data) {
+  if (CProLibProfilTabell* table = GetTable()) table->PasteData(data);
+}
+
+int C_Rekt_Tre_Profil::GetTableImage(int tableIndex) {
+  switch (tableIndex) {
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+      return 20;
+    case 4:
+      return 29;
+    case 0:
+    case 1:
+    case 2:
+    case 5:
+      return 11;
+    default:
+      return 41;
+  }
+}

@@ -53,6 +53,18 @@ class C_Rekt_Tre_Profil : public CTreProfil {
   int GetValueColumnCount() override;
   std::unique_ptr<CProLibProfilInfo> CreateSpreadInfo() override;
 
+  // --- View link, copy and paste -------------------------------------------------------
+  // Link 0, when made: the profile's item view with its drawing below, the
+  // profile clipboard format of its table's kind, the table's tree image.
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // The profile, with its table path, under the profile format of its kind.
+  CVnClipDataPtr CreateCopyData() override;
+  // When the data object offers a timber format, the profile's list pastes.
+  void PasteData(COleDataObject* data) override;
+  // The tree image of a table by its index: 20 glulam (3, 6, 7, 8), 29
+  // veneer (4), 11 sawn timber (0, 1, 2, 5), 41 any other.
+  static int GetTableImage(int tableIndex);
+
   // --- Section questions ------------------------------------------------------------------
   void ComputeConstants() override;
   float GetRadiusOfGyration(int axis) override;

@@ -12,9 +12,13 @@ class C_Rekt_Tre_Tabell : public CTreProfilTabell {
   C_Rekt_Tre_Tabell();
   ~C_Rekt_Tre_Tabell() override;
 
-  // Link flag 2. Seam: the list view of the table and the timber clipboard
-  // formats are the application's and are added to the link there.
+  // Link flag 2, the table's list view with the empty view below it (the
+  // application's classes), and the four timber clipboard formats.
   BOOL SetupTableLink(CVnChangeView* link, int groupIndex) override;
+  // The whole table under the table format of its kind (glulam or sawn).
+  CVnClipDataPtr CreateCopyData() override;
+  // When the data object offers a timber format: the run record's paste.
+  void PasteData(COleDataObject* data) override;
   // Appends a new profile from the list's factory and reads one row of the
   // twelve profile columns into it.
   void ReadProfilFromArchive(CArchive& ar) override;

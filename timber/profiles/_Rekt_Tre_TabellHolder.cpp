@@ -1,5 +1,6 @@
 #include "timber/profiles/_Rekt_Tre_TabellHolder.h"
 
+#include "framework/data/binding/VnChangeView.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
@@ -22,6 +23,7 @@ CVnChangeView* C_Rekt_Tre_TabellHolder::GetChangeView(int index, BOOL existingOn
   link = CTreProfilTabellHolder::GetChangeView(0, FALSE);
   CProLibProfilGruppeHolder* group = GetGroup();
   if (m_pProfiles) m_pProfiles->SetupTableLink(link, group ? group->GetGroupIndex() : -1);
+  if (link) link->SetImage(C_Rekt_Tre_Profil::GetTableImage(GetTableIndex()) - 3);
   return link;
 }
 

@@ -16,7 +16,8 @@ class C_Rekt_Tre_TabellHolder : public CTreProfilTabellHolder {
 
   // A new rectangular profile for the profile list.
   std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
-  // Link 0 only; when made, the profile list sets it up.
+  // Link 0 only; when made, the profile list sets it up, and its image is
+  // the table's image minus 3.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   int GetProfilListId() const override;
 };

@@ -4,12 +4,29 @@
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnTreeDestination.h"
+#include "platform/gui/FrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CZebListItemNode, CZebTreeNode)
 
+void CZebListItemNode::GetItemText(std::string& text) {
+  text = GetItemLabel();
+  CTreeItemRef parent = GetItem().GetParent();
+  if (!parent.IsNull()) text = parent.GetText() + ": " + text;
+}
+
 BOOL CZebListItemNode::OnSourceChanged(CVnUpdateData& change) {
   if (change.m_cell.GetType() != CVnColInfo::kString) return FALSE;
-  m_strItemText = change.m_cell.GetString();
+  SetItemLabel(change.m_cell.GetString());
+  CTreeItemRef item = GetItem();
+  if (!item.IsNull() && item == item.GetSelected()) {
+    // The document window's title names the selected item.
+    for (CWnd* w = m_pTree->GetTreeWnd(); w; w = w->GetParent()) {
+      if (auto* frame = dynamic_cast<CFrameWnd*>(w)) {
+        frame->OnUpdateFrameTitle(TRUE);
+        break;
+      }
+    }
+  }
   return TRUE;
 }
 

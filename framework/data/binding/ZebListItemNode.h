@@ -14,7 +14,10 @@ class CZebListItemNode : public CZebTreeNode {
 
   CZebListItemNode() = default;
 
-  // A changed text cell becomes the item's text (TRUE); cells of other types
+  // The parent item's text, ": ", then the item's own text.
+  void GetItemText(std::string& text) override;
+  // A changed text cell becomes the item's text, and the frame's title
+  // follows when the item is the selected one (TRUE); cells of other types
   // are not the item's (FALSE).
   BOOL OnSourceChanged(CVnUpdateData& change) override;
   // Stores the text as the record's name: the node's column, row 0 of its

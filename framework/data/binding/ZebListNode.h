@@ -20,6 +20,25 @@ class CZebListNode : public CZebListItemNode {
 
   BOOL OnSourceChanged(CVnUpdateData& change) override;
 
+  // Makes one child item per record of the list (the node must have its
+  // item and its list description): the list's inserted and removed
+  // records reach this node from now on; each record's link of the child
+  // link index (created, with the child link flags, when createLinks is
+  // set; -1 flags keep the present ones) gives the child's node and image
+  // (the default image when the link has none), and with createLinks the
+  // link joins the link chain under this node's link. A record without a
+  // link gets no item.
+  void BuildChildren(int defaultImage, BOOL createLinks, int childLinkIndex, int childLinkFlags);
+  // A record was inserted: its item goes where the record went among the
+  // children (first, last, or at the record's row for an insert before or
+  // after), and the rows of the children after it move down by one.
+  BOOL OnRecordsInserted(CVnRecordRow& row) override;
+  // Rows were removed: their items go (a selected one hands the selection
+  // to this node's item first) and the rows after them move up.
+  BOOL OnRecordsRemoved(CVnRecordRange& range) override;
+  // The node's item when the node lives in the tree, else an empty one.
+  CTreeItemRef GetItemInView(CTreeCtrlBase* tree) const;
+
   // The link flags the children's links get.
   virtual DWORD GetChildLinkFlags();
   // The text of a cell of the list's description; FALSE without one.
@@ -44,6 +63,10 @@ class CZebListNode : public CZebListItemNode {
   }
 
  private:
+  // Makes the child item of the record at the row after the item `after`
+  // (TVI_FIRST, TVI_LAST or a child); the link it was made from or none.
+  CZebTreeNode* MakeChild(CVnRecord* record, int row, HTREEITEM after, BOOL createLinks, BOOL* linkCreated);
+
   std::unique_ptr<CVnSpreadInfo> m_pListSpreadInfo;
   int m_nDefaultImage = 3;
   int m_nChildLinkIndex = -1;

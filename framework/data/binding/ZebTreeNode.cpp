@@ -6,6 +6,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnTreeDestination.h"
 #include "framework/data/binding/VnTreeNodeSource.h"
+#include "platform/gui/Wnd.h"
 
 IMPLEMENT_DYNCREATE(CZebTreeNode, CObject)
 
@@ -18,7 +19,43 @@ CZebTreeNode::~CZebTreeNode() {
   if (m_pLink) m_pLink->RemoveTreeNode(this);
 }
 
-void CZebTreeNode::GetItemText(std::string& text) { text = m_strItemText; }
+void CZebTreeNode::GetItemText(std::string& text) { text = GetItemLabel(); }
+
+void CZebTreeNode::SetItem(HTREEITEM item, CTreeCtrlBase* tree) {
+  m_hItem = item;
+  m_pTree = tree;
+  m_pView = tree ? tree->GetTreeWnd() : nullptr;
+}
+
+CTreeItemRef CZebTreeNode::GetItem() const {
+  if (!m_pTree) return CTreeItemRef();
+  // The handle kept is the item while that item still carries this node.
+  CTreeItemRef kept(m_hItem, m_pTree);
+  if (!kept.IsNull() && kept.GetNode() == this) return kept;
+  return CTreeItemRef::Root(m_pTree).FindByNode(this);
+}
+
+std::string CZebTreeNode::GetItemLabel() const {
+  CTreeItemRef item = GetItem();
+  return item.IsNull() ? m_strItemText : item.GetText();
+}
+
+void CZebTreeNode::SetItemLabel(const std::string& text) {
+  m_strItemText = text;
+  CTreeItemRef item = GetItem();
+  if (!item.IsNull() && item.GetText() != text) item.SetText(text);
+}
+
+BOOL CZebTreeNode::GetItemCheck() const {
+  CTreeItemRef item = GetItem();
+  return item.IsNull() ? m_bItemCheck : item.GetCheck();
+}
+
+void CZebTreeNode::SetItemCheck(BOOL check) {
+  m_bItemCheck = check;
+  CTreeItemRef item = GetItem();
+  if (!item.IsNull()) item.SetCheck(check);
+}
 
 BOOL CZebTreeNode::OnSourceChanged(CVnUpdateData& change) {
   if (!m_pControlSource) return FALSE;
@@ -34,11 +71,11 @@ BOOL CZebTreeNode::LoadFromSource() {
     using Kind = decltype(kind);
     if constexpr (Kind::kType == CVnColInfo::kBool) {
       BOOL check = FALSE;
-      if (m_pControlSource->GetBool(check)) m_bItemCheck = check;
+      if (m_pControlSource->GetBool(check)) SetItemCheck(check);
       return TRUE;
     } else if constexpr (Kind::kType == CVnColInfo::kString) {
       std::string text;
-      if (m_pControlSource->GetString(text)) m_strItemText = text;
+      if (m_pControlSource->GetString(text)) SetItemLabel(text);
       return TRUE;
     } else {
       return FALSE;
@@ -52,10 +89,10 @@ BOOL CZebTreeNode::StoreToSource() {
   return VisitColumnType(m_pControlSource->GetColumnType(), [this, &sender](auto kind) -> BOOL {
     using Kind = decltype(kind);
     if constexpr (Kind::kType == CVnColInfo::kBool) {
-      m_pControlSource->SetBool(m_bItemCheck, kStoreFlags, &sender);
+      m_pControlSource->SetBool(GetItemCheck(), kStoreFlags, &sender);
       return TRUE;
     } else if constexpr (Kind::kType == CVnColInfo::kString) {
-      m_pControlSource->SetString(m_strItemText, kStoreFlags, &sender);
+      m_pControlSource->SetString(GetItemLabel(), kStoreFlags, &sender);
       return TRUE;
     } else {
       return FALSE;
@@ -96,6 +133,8 @@ void CZebTreeNode::BindSource(CVnSpreadInfo* info, int column, int row) {
   m_pControlSource = std::make_unique<CVnTreeNodeSource>(info, column, row, this);
 }
 
-// The tree control that shows the images is not part of the data: a node
-// without an item has nothing to update.
-void CZebTreeNode::UpdateImages(BOOL) {}
+void CZebTreeNode::UpdateImages(BOOL recursive) {
+  if (m_bDetached) return;
+  CTreeItemRef item = GetItem();
+  if (!item.IsNull()) item.UpdateImages(recursive);
+}

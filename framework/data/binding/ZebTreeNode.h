@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "framework/data/binding/TreeItemRef.h"
 #include "platform/base/Object.h"
 
 class CMessageTarget;
+class CTreeCtrlBase;
 class CVnChangeView;
 class CVnDataSource;
 class CVnRecordRange;
@@ -37,7 +39,7 @@ class CZebTreeNode : public CObject {
   CZebTreeNode& operator=(const CZebTreeNode&) = delete;
 
   // --- Operations the node classes override ----------------------------------------------
-  // The item's text.
+  // The text the item stands for (the base: the item's text).
   virtual void GetItemText(std::string& text);
   // A value the node is registered for changed: the bound cell's new value
   // becomes the item's check state (bool) or text (text). TRUE when it was
@@ -90,22 +92,27 @@ class CZebTreeNode : public CObject {
   void SetRow(int row) { m_nRow = row; }
   int GetColumn() const { return m_nColumn; }
 
-  // Where the node's item lives: the item handle and the tree view.
-  void* GetItemHandle() const { return m_hItem; }
+  // Where the node's item lives: the item handle and the tree control, whose
+  // window is the node's view (the window of the node's control source).
+  HTREEITEM GetItemHandle() const { return m_hItem; }
+  CTreeCtrlBase* GetTree() const { return m_pTree; }
   CMessageTarget* GetView() const { return m_pView; }
-  void SetItem(void* item, CMessageTarget* view) {
-    m_hItem = item;
-    m_pView = view;
-  }
+  void SetItem(HTREEITEM item, CTreeCtrlBase* tree);
+  // Only the view, for a node that lives without a tree control.
+  void SetView(CMessageTarget* view) { m_pView = view; }
+  // The node's item, found by a depth-first search of its tree for the item
+  // whose data is this node (empty when it has none).
+  CTreeItemRef GetItem() const;
 
-  // The item's text and check state as the node last set them.
-  const std::string& GetItemLabel() const { return m_strItemText; }
-  void SetItemLabel(const std::string& text) { m_strItemText = text; }
-  BOOL GetItemCheck() const { return m_bItemCheck; }
-  void SetItemCheck(BOOL check) { m_bItemCheck = check; }
+  // The item's text and check state: those of the item when it is in a
+  // tree, else as the node last set them. Setting them sets the item's.
+  std::string GetItemLabel() const;
+  void SetItemLabel(const std::string& text);
+  BOOL GetItemCheck() const;
+  void SetItemCheck(BOOL check);
 
   // Unless detached, the item's images follow the link's (with the parents
-  // when asked); the tree control draws them.
+  // when asked).
   virtual void UpdateImages(BOOL recursive);
 
  protected:
@@ -113,7 +120,8 @@ class CZebTreeNode : public CObject {
   std::unique_ptr<CVnSpreadInfo> m_pSpreadInfo;
   int m_nRow = 0;
   int m_nColumn = 0;
-  void* m_hItem = nullptr;
+  HTREEITEM m_hItem = nullptr;
+  CTreeCtrlBase* m_pTree = nullptr;
   CMessageTarget* m_pView = nullptr;
   BOOL m_bDetached = FALSE;
   std::unique_ptr<CVnTreeNodeSource> m_pControlSource;

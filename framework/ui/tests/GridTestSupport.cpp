@@ -98,9 +98,10 @@ LRESULT CGridForm::SendToPanes(UINT message, WPARAM, LPARAM, CWnd*) {
   return 0;
 }
 
-void CGridForm::ShowSource(CVnDataSource* source, int viewIndex) {
+BOOL CGridForm::ShowSource(CVnDataSource* source, int viewIndex) {
   m_shown.push_back(source);
   m_shownIndexes.push_back(viewIndex);
+  return TRUE;
 }
 
 LRESULT CGridForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -104,7 +104,7 @@ class CGridForm : public CWnd, public CVnPaneFrame {
   std::vector<int> m_shownIndexes;
 
   LRESULT SendToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* exceptView) override;
-  void ShowSource(CVnDataSource* source, int viewIndex) override;
+  BOOL ShowSource(CVnDataSource* source, int viewIndex) override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

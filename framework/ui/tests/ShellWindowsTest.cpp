@@ -303,32 +303,45 @@ TEST_F(ShellWindowTest, StoredPlacementDecidesHowTheMainWindowComesBack) {
 }
 
 TEST_F(FrameWindowTest, HelpPaneTakesTheStoredSplitOnceAndKeepsItsProportions) {
+  // Rows 0 and 1 take the stored heights (at least 10); the last row takes
+  // what is left of the pane.
   struct Case {
     const char* stored;
-    int h0, h1, h2;
+    int h0, h1;
   };
-  const Case cases[] = {{"30;40,50", 30, 40, 50}, {"5,100,20,999", 10, 100, 20}};
+  const Case cases[] = {{"30;40,50", 30, 40}, {"5,100,20,999", 10, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     CAppUserFile().WriteString(MakeSetupSectionName(1), "Deling", c.stored);
     CHelpDockingWnd help;
     ASSERT_TRUE(help.Create(m_frame, "Hjelpeinfo", WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0xE8F0));
+    help.MoveWindow(0, 0, 200, 300);
+    auto rows = [&] {
+      return std::vector<int>({help.GetRowHeight(0), help.GetRowHeight(1), help.GetRowHeight(2)});
+    };
+    const std::vector<int> before = rows();
+    const int sum = before[0] + before[1] + before[2];
+    ASSERT_GT(sum, 150);
     help.RestoreSplit();
-    EXPECT_EQ(help.GetRowHeight(0), c.h0);
-    EXPECT_EQ(help.GetRowHeight(1), c.h1);
-    EXPECT_EQ(help.GetRowHeight(2), c.h2);
+    EXPECT_EQ(rows(), std::vector<int>({c.h0, c.h1, sum - c.h0 - c.h1}));
     // Only the first call applies it.
     CAppUserFile().WriteString(MakeSetupSectionName(1), "Deling", "70,70,70");
     help.RestoreSplit();
     EXPECT_EQ(help.GetRowHeight(0), c.h0);
     // Resizing keeps the proportions.
-    help.MoveWindow(0, 0, 200, 2 * (c.h0 + c.h1 + c.h2));
-    EXPECT_NEAR(help.GetRowHeight(0), 2 * c.h0, 1);
-    EXPECT_NEAR(help.GetRowHeight(2), 2 * c.h2, 1);
-    int h0 = help.GetRowHeight(0), h1 = help.GetRowHeight(1), h2 = help.GetRowHeight(2);
+    const std::vector<int> split = rows();
+    help.MoveWindow(0, 0, 200, 600);
+    const std::vector<int> resized = rows();
+    const int newSum = resized[0] + resized[1] + resized[2];
+    EXPECT_GT(newSum, 2 * sum);
+    for (int row = 0; row < 3; ++row)
+      EXPECT_NEAR(resized[static_cast<size_t>(row)], double(split[static_cast<size_t>(row)]) * newSum / sum,
+                  2.0)
+          << row;
     help.DestroyWindow();
     std::string text;
     CAppUserFile().ReadString(MakeSetupSectionName(1), "Deling", "", text);
-    EXPECT_EQ(text, std::to_string(h0) + "," + std::to_string(h1) + "," + std::to_string(h2));
+    EXPECT_EQ(text, std::to_string(resized[0]) + "," + std::to_string(resized[1]) + "," +
+                        std::to_string(resized[2]));
   }
 }

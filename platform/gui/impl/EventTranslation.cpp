@@ -234,7 +234,10 @@ bool WndImpl::HandleEvent(QEvent* e) {
       UINT vk = VirtualKeyOf(ke->key());
       LPARAM lp = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0);
       if (e->type() == QEvent::KeyRelease) {
-        if (vk) send(WM_KEYUP, vk, lp | (1u << 31));
+        // A held key repeats as key-downs with the repeat bit (30), as on
+        // Windows: the releases between the repeats are not the user's.
+        if (ke->isAutoRepeat()) return false;
+        if (vk) send(WM_KEYUP, vk, lp | (1u << 30) | (1u << 31));
         return m_ownWidget || !def;
       }
       if (vk) send(WM_KEYDOWN, vk, lp);

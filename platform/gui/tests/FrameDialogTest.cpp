@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -371,6 +373,63 @@ TEST_F(FrameTest, StatusBarShowsPromptsAndToolBarButtonsFollowTheirCommands) {
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57603))) << "its update handler disables it";
   EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(57601))) << "no handler anywhere";
   EXPECT_EQ(status.GetPaneText(1), "") << "an indicator without a handler shows nothing";
+}
+
+namespace {
+
+class CountingFrame : public CFrameWnd {
+ public:
+  std::vector<UINT> commands;
+  void OnNew() { commands.push_back(57600); }
+  void OnDeeper() { commands.push_back(100); }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CountingFrame, CFrameWnd)
+ON_COMMAND(57600, OnNew)
+ON_COMMAND(100, OnDeeper)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST_F(FrameTest, AMenuItemSendsItsCommandOnceWhetherClickedOrReachedByItsShortcut) {
+  const char* text =
+      "MENU 2\n"
+      "  POPUP \"&Fil\"\n"
+      "    ITEM 57600 \"&Ny\\tCtrl+N\"\n"
+      "    POPUP \"&Mer\"\n"
+      "      ITEM 100 \"Dypere\\tCtrl+K\"\n"
+      "    END\n"
+      "  END\n"
+      "END\n";
+  CountingFrame frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+  CMenu menu;
+  std::string error;
+  ASSERT_TRUE(ParseMenuResource(text, 2, menu, &error)) << error;
+  ASSERT_TRUE(frame.SetMenu(&menu));
+  frame.ShowWindow(SW_SHOW);
+  frame.GetWidget()->activateWindow();
+  frame.SetFocus();
+  ProcessPendingEvents();
+
+  // The shortcuts, also of an item two menus down.
+  SimulateKey('N', kSimControl);
+  SimulateKey('K', kSimControl);
+  EXPECT_EQ(frame.commands, std::vector<UINT>({57600, 100}));
+
+  // Chosen in the open menu from the bar: one command, not one per menu.
+  frame.commands.clear();
+  QMenu* file = menu.GetSubMenu(0)->GetQMenu();
+  auto* bar = frame.GetMainWindowWidget()->menuBar();
+  bar->setActiveAction(file->menuAction());
+  ProcessPendingEvents();
+  ASSERT_TRUE(file->isVisible());
+  file->setActiveAction(file->actions()[0]);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(file, &enter);
+  ProcessPendingEvents();
+  EXPECT_EQ(frame.commands, std::vector<UINT>({57600}));
+  frame.DestroyWindow();
 }
 
 // The lock keys' panes light while their lock is on: a Caps Lock pressed in

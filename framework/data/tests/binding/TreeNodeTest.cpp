@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class TreeNodeTest : public RecordFixture {
  protected:
   // A node whose item shows the record column through its own description,
@@ -34,7 +33,7 @@ TEST_F(TreeNodeTest, AnItemBoundToATextCellFollowsItAndWritesItBack) {
   item->m_text = "bjelke";
   CRecordingWindow view(nullptr, CMessageTarget::kTreeView);
   CZebTreeNode node;
-  node.SetItem(reinterpret_cast<void*>(std::uintptr_t{7}), &view);
+  node.SetView(&view);
   Bind(node, item, kColText);
   ASSERT_NE(node.GetControlSource(), nullptr);
   EXPECT_TRUE(node.GetControlSource()->IsRegistered());

@@ -1,0 +1,70 @@
+#include "framework/ui/HelpAllView.h"
+
+#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "platform/gui/Brush.h"
+#include "platform/gui/DC.h"
+
+IMPLEMENT_DYNCREATE(CHelpAllView, CFormView)
+
+BEGIN_MESSAGE_MAP(CHelpAllView, CFormView)
+ON_MESSAGE(WM_CTLCOLORSTATIC, OnCtlColorStatic)
+END_MESSAGE_MAP()
+
+namespace {
+
+HBRUSH HelpBackgroundBrush() {
+  CVnMDIFrameWnd* main = GetMainFrame();
+  return main ? main->GetHelpBackgroundBrush() : nullptr;
+}
+
+}  // namespace
+
+CHelpAllView::CHelpAllView() : CFormView(kFormId) {}
+
+CTegneInfo* CHelpAllView::GetHelpInfoOfPane() const {
+  CWnd* splitter = GetParent();
+  auto* pane = dynamic_cast<CHelpDockingWnd*>(splitter ? splitter->GetParent() : nullptr);
+  return pane ? pane->GetHelpInfo() : nullptr;
+}
+
+void CHelpAllView::OnInitialUpdate() {
+  CFormView::OnInitialUpdate();
+  SetScrollSizes(MM_TEXT, CSize(0, 0));
+}
+
+void CHelpAllView::OnSize(UINT nType, int cx, int cy) {
+  CFormView::OnSize(nType, cx, cy);
+  if (cy > 10) {
+    if (CWnd* text = GetTextControl())
+      text->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOACTIVATE | SWP_NOZORDER);
+  }
+}
+
+BOOL CHelpAllView::OnEraseBkgnd(CDC* pDC) {
+  CBrush* brush = CBrush::FromHandle(HelpBackgroundBrush());
+  if (!pDC || !brush) return CFormView::OnEraseBkgnd(pDC);
+  CRect r;
+  GetClientRect(&r);
+  pDC->FillRect(&r, brush);
+  return TRUE;
+}
+
+LRESULT CHelpAllView::OnCtlColorStatic(WPARAM wParam, LPARAM) {
+  if (auto* dc = reinterpret_cast<CDC*>(wParam)) dc->SetBkMode(TRANSPARENT);
+  return reinterpret_cast<LRESULT>(HelpBackgroundBrush());
+}
+
+void CHelpAllView::OnPaint() {
+  CFormView::OnPaint();
+  CWnd* text = GetTextControl();
+  if (!text) return;
+  if (CTegneInfo* info = GetHelpInfoOfPane()) {
+    ShowHelp(info, text);
+  } else if (!text->GetWindowText().empty()) {
+    text->SetWindowText("");
+  }
+}
+
+void CHelpAllView::ShowHelp(CTegneInfo*, CWnd*) {}

@@ -1,0 +1,17 @@
+#include "framework/ui/ViewExSplitWnd.h"
+
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/View.h"
+
+IMPLEMENT_DYNAMIC(CViewExSplitWnd, CSplitterWnd)
+
+CViewExSplitWnd::CViewExSplitWnd() = default;
+
+CViewExSplitWnd::~CViewExSplitWnd() = default;
+
+CWnd* CViewExSplitWnd::GetActivePane(int* pRow, int* pCol) {
+  CFrameWnd* frame = GetParentFrame();
+  CWnd* pane = frame ? frame->GetActiveView() : nullptr;
+  if (!pane) pane = GetFocus();
+  return pane && IsChildPane(pane, pRow, pCol) ? pane : nullptr;
+}

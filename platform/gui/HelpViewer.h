@@ -1,0 +1,50 @@
+#pragma once
+// The help viewer: the programs ask for help by context as they would ask
+// the Windows help (WinHelp), and this window shows the help file's topic
+// (HelpFile.h): one topic by its context id, the contents (topic 0, with
+// the list of every topic) or the keyword search. The list on the left
+// lists topics or matching keywords; choosing an entry shows its topic.
+// When the file is missing or cannot be read, or has no topic of the id,
+// a message says so (and the contents are shown when the file is there).
+// There is one viewer per program; asking again reuses it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/Types.h"
+
+// Commands.
+inline constexpr UINT HELP_CONTEXT = 0x0001;
+inline constexpr UINT HELP_QUIT = 0x0002;
+inline constexpr UINT HELP_CONTENTS = 0x0003;
+inline constexpr UINT HELP_INDEX = 0x0003;
+inline constexpr UINT HELP_FINDER = 0x000B;
+inline constexpr UINT HELP_PARTIALKEY = 0x0105;
+
+// The base of the context ids of forms (form id + 0x20000) and of prompts
+// (string id + 0x30000).
+inline constexpr DWORD HID_BASE_RESOURCE = 0x20000;
+inline constexpr DWORD HID_BASE_PROMPT = 0x30000;
+
+// Shows help from the file: HELP_CONTEXT (data: the context id),
+// HELP_CONTENTS, HELP_FINDER (the contents, ready for a search),
+// HELP_PARTIALKEY (data: a pointer to the key text, or 0 for all keywords),
+// HELP_QUIT (closes the viewer). FALSE when the help asked for could not be
+// shown (the user was told).
+BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData);
+
+// What the viewer shows (for checks).
+struct CHelpViewerState {
+  BOOL visible = FALSE;
+  std::string file;
+  // 0 a topic, 1 the contents, 2 a keyword search.
+  int mode = 0;
+  DWORD context = 0;
+  std::string topicTitle;
+  std::string text;
+  std::string search;
+  std::vector<std::string> list;
+};
+CHelpViewerState GetHelpViewerState();
+void CloseHelpViewer();

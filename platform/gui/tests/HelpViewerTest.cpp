@@ -1,0 +1,167 @@
+// The help viewer behind WinHelp (a topic by context, the contents, the
+// keyword search, messages for a missing file or topic) and F1: the prompt
+// of a message box first, then the focused window and its parents, a dialog
+// with its help id, and the contents when nobody answers.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/base/StringTable.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/HelpViewer.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/tests/GuiTestSupport.h"
+
+namespace {
+
+class HelpApp : public CWinApp {
+ public:
+  std::vector<std::string> messages;
+  int DoMessageBox(const std::string& prompt, UINT, UINT) override {
+    messages.push_back(prompt);
+    return IDOK;
+  }
+};
+
+class HelpViewerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiPlatform(); }
+  void SetUp() override {
+    // One file per test program run: tests run side by side.
+    m_path = ::testing::TempDir() + "qvint-help-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".HLP";
+    std::FILE* f = std::fopen(m_path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(
+        "TITLE Testhjelp\n"
+        "TOPIC 0 Innhold\nKEYWORDS innhold\nOm programmet.\n"
+        "TOPIC 132001 Skjema 919\nKEYWORDS hjelpevindu; skisse\nSkjemaets hjelp.\n"
+        "TOPIC 131999 Dialog 927\nKEYWORDS dialog\nDialogens hjelp.\n"
+        "TOPIC 223750 Melding\nKEYWORDS melding\nMeldingens hjelp.\n",
+        f);
+    std::fclose(f);
+    m_app.m_pszHelpFilePath = m_path;
+  }
+  void TearDown() override {
+    CloseHelpViewer();
+    ProcessPendingEvents();
+    std::remove(m_path.c_str());
+  }
+
+  HelpApp m_app;
+  std::string m_path;
+};
+
+TEST_F(HelpViewerTest, ATopicTheContentsAndTheKeywordSearch) {
+  EXPECT_TRUE(WinHelp(m_path, HELP_CONTEXT, 132001));
+  CHelpViewerState state = GetHelpViewerState();
+  EXPECT_TRUE(state.visible);
+  EXPECT_EQ(state.mode, 0);
+  EXPECT_EQ(state.context, 132001u);
+  EXPECT_EQ(state.topicTitle, "Skjema 919");
+  EXPECT_EQ(state.text, "Skjemaets hjelp.");
+
+  EXPECT_TRUE(WinHelp(m_path, HELP_CONTENTS, 0));
+  state = GetHelpViewerState();
+  EXPECT_EQ(state.mode, 1);
+  EXPECT_EQ(state.context, 0u);
+  EXPECT_EQ(state.list, std::vector<std::string>({"Innhold", "Skjema 919", "Dialog 927", "Melding"}));
+
+  const char* key = "sk";
+  EXPECT_TRUE(WinHelp(m_path, HELP_PARTIALKEY, reinterpret_cast<std::uintptr_t>(key)));
+  state = GetHelpViewerState();
+  EXPECT_EQ(state.mode, 2);
+  EXPECT_EQ(state.search, "sk");
+  EXPECT_EQ(state.list, std::vector<std::string>({"skisse"}));
+  EXPECT_EQ(state.context, 132001u);
+  EXPECT_TRUE(WinHelp(m_path, HELP_PARTIALKEY, 0));
+  EXPECT_EQ(GetHelpViewerState().list.size(), 5u) << "an empty key lists every keyword";
+  EXPECT_TRUE(m_app.messages.empty());
+
+  EXPECT_TRUE(WinHelp(m_path, HELP_QUIT, 0));
+  ProcessPendingEvents();
+  EXPECT_FALSE(GetHelpViewerState().visible);
+}
+
+TEST_F(HelpViewerTest, AMissingFileOrTopicIsSaid) {
+  EXPECT_FALSE(WinHelp(m_path + ".borte", HELP_CONTENTS, 0));
+  ASSERT_EQ(m_app.messages.size(), 1u);
+  EXPECT_EQ(m_app.messages[0], FormatMessageText(LoadString(62228), {m_path + ".borte"}));
+  EXPECT_FALSE(GetHelpViewerState().visible);
+
+  EXPECT_FALSE(WinHelp(m_path, HELP_CONTEXT, 777));
+  ASSERT_EQ(m_app.messages.size(), 2u);
+  EXPECT_NE(m_app.messages[1].find("777"), std::string::npos);
+  CHelpViewerState state = GetHelpViewerState();
+  EXPECT_TRUE(state.visible);
+  EXPECT_EQ(state.mode, 1) << "the contents instead";
+}
+
+// A window that gives its help on F1.
+class HelpWnd : public CWnd {
+ public:
+  DWORD context = 0;
+
+ protected:
+  LRESULT OnCommandHelp(WPARAM, LPARAM) {
+    if (!context) return FALSE;
+    AfxGetApp()->WinHelp(context);
+    return TRUE;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(HelpWnd, CWnd)
+ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+END_MESSAGE_MAP()
+
+TEST_F(HelpViewerTest, F1AsksTheFocusedWindowAndItsParentsThenShowsTheContents) {
+  HelpWnd form;
+  ASSERT_TRUE(form.Create(nullptr, "form", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  CWnd field;
+  ASSERT_TRUE(field.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), &form, 5));
+  field.SetFocus();
+  ProcessPendingEvents();
+  ASSERT_EQ(CWnd::GetFocus(), &field);
+
+  form.context = 132001;
+  SimulateKey(VK_F1);
+  EXPECT_EQ(GetHelpViewerState().context, 132001u) << "the parent of the focused field answered";
+
+  form.context = 0;
+  SimulateKey(VK_F1);
+  EXPECT_EQ(GetHelpViewerState().mode, 1) << "nobody answered: the contents";
+
+  // While a message box with a string id is up, its prompt's topic.
+  m_app.m_dwPromptContext = HID_BASE_PROMPT + 27142;  // 223750
+  SimulateKey(VK_F1);
+  EXPECT_EQ(GetHelpViewerState().context, 223750u);
+  m_app.m_dwPromptContext = 0;
+
+  // Without the help file F1 says so.
+  m_app.m_pszHelpFilePath = m_path + ".borte";
+  SimulateKey(VK_F1);
+  ASSERT_EQ(m_app.messages.size(), 1u);
+  EXPECT_NE(m_app.messages[0].find(".borte"), std::string::npos);
+}
+
+TEST_F(HelpViewerTest, ADialogGivesTheTopicOfItsHelpId) {
+  CDialog dialog(917);
+  EXPECT_EQ(dialog.m_nIDHelp, 917u) << "the template's id unless set";
+  dialog.m_nIDHelp = 927;  // context 0x20000 + 927 = 131999
+  EXPECT_EQ(dialog.SendMessage(WM_COMMANDHELP), 0) << "no window yet";
+  // The dialog's own answer to F1.
+  CDialog::SetModalHook([](CDialog& d) {
+    EXPECT_EQ(d.SendMessage(WM_COMMANDHELP), 1);
+    d.EndDialog(IDCANCEL);
+  });
+  dialog.DoModal();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(GetHelpViewerState().context, 131999u);
+}
+
+}  // namespace

@@ -65,8 +65,11 @@ void CControlBar::AttachToFrame(CFrameWnd* pFrame, DWORD dwStyle) {
 
 int CControlBar::OnCreate(CREATESTRUCT* lpCreateStruct) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  // A bar made with CWnd::Create as a child of a frame, with its side
+  // (CBRS_TOP or CBRS_BOTTOM) in its style, is laid out by the frame; the
+  // platform's bar kinds place themselves.
   auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
-  if (frame && (lpCreateStruct->style & WS_CHILD)) {
+  if (frame && (lpCreateStruct->style & WS_CHILD) && (lpCreateStruct->style & (CBRS_TOP | CBRS_BOTTOM))) {
     m_bPlacedByFrame = TRUE;
     AttachToFrame(frame, lpCreateStruct->style);
     // The frame makes room for it at once.

@@ -5,9 +5,9 @@
 // routing, and sends its commands to the owner.
 //
 // A bar the program paints itself (a ruler) is made with CWnd::Create as a
-// child of its frame. The frame lays it out above its client window
-// (CBRS_TOP, the default) or below it (CBRS_BOTTOM), as wide as the client
-// and as high as CalcFixedLayout says; WM_PAINT paints it through DoPaint.
+// child of its frame, with CBRS_TOP or CBRS_BOTTOM in its style. The frame
+// lays it out above or below its client window, as wide as the client and as
+// high as CalcFixedLayout says; WM_PAINT paints it through DoPaint.
 
 #include "platform/base/Size.h"
 #include "platform/gui/FrameWnd.h"

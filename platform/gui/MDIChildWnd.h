@@ -34,8 +34,11 @@ class CMDIChildWnd : public CFrameWnd {
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
   // The caption is also the sub-window's.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // A document frame is placed in the main window, not in another frame.
-  CFrameWnd* GetEnclosingFrame() const override { return nullptr; }
+  // A document frame in the main window is in no other frame; one placed
+  // inside another window is in that window's frame.
+  CFrameWnd* GetEnclosingFrame() const override {
+    return m_pMDIFrame ? nullptr : CFrameWnd::GetEnclosingFrame();
+  }
   // The menu shown in the main frame while this child is active (the
   // template's), or null for the main frame's own.
   CMenu* m_pSharedMenu = nullptr;

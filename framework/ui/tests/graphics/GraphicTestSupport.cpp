@@ -7,6 +7,7 @@
 
 IMPLEMENT_DYNCREATE(CRulerTestView, CVnDrawView)
 IMPLEMENT_DYNCREATE(CRulerTestFrame, CDrawMDIChildWnd)
+IMPLEMENT_DYNCREATE(CPaneGraphicFrame, CRulerTestFrame)
 
 BOOL CRulerTestFrame::s_bVertRuler = FALSE;
 
@@ -39,6 +40,11 @@ int CRulerTestFrame::OnCreate(CREATESTRUCT* lpcs) {
     if (!m_pVertRuler->Create(this, kRulerStyle, kHorzRulerId + 100)) return -1;
   }
   return 0;
+}
+
+BOOL CPaneGraphicFrame::OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) {
+  if (pContext) pContext->m_pNewViewClass = RUNTIME_CLASS(CRulerTestView);
+  return CRulerTestFrame::OnCreateClient(lpcs, pContext);
 }
 
 CStateUI StateOf(CCmdTarget* target, UINT id) {

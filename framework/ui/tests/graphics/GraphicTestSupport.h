@@ -43,6 +43,15 @@ class CRulerTestFrame : public CDrawMDIChildWnd {
   int OnCreate(CREATESTRUCT* lpcs) override;
 };
 
+// The graphic frame as the lower pane of a document window makes it: its
+// view is the ruler test view.
+class CPaneGraphicFrame : public CRulerTestFrame {
+  DECLARE_DYNCREATE(CPaneGraphicFrame)
+
+ protected:
+  BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
+};
+
 // The state an update handler gives a command.
 class CStateUI : public CCmdUI {
  public:

@@ -1,7 +1,11 @@
 #include "beam/statics/LodvBerRec.h"
 
+#include <cassert>
+#include <cstdio>
+
 #include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/results/NonFiniteResult.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
@@ -31,6 +35,22 @@ void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 DWORD CLodvBerRec::Run(int) {
+  const DWORD result = RunSteps();
+#ifndef NDEBUG
+  // A run that succeeded has every result a finite number: the input check
+  // refuses what would make one that is not.
+  if (result) {
+    if (const CNonFiniteResult bad = CNonFiniteResult::Find(GetLodviRunRecord(this))) {
+      std::fprintf(stderr, "A result of a successful run is not a finite number: %s\n",
+                   bad.Describe().c_str());
+      assert(!bad);
+    }
+  }
+#endif
+  return result;
+}
+
+DWORD CLodvBerRec::RunSteps() {
   CLodviVnRec* root = GetLodviRunRecord(this);
   if (!root) return 0;
   const BOOL hasUls = root->HasUlsCombination();
@@ -42,7 +62,10 @@ DWORD CLodvBerRec::Run(int) {
 
   DWORD result = flags & kStaticsDone;
   if (m_bStatics) {
-    if (!root->SolveStatics()) return 0;
+    root->SetDeflectionsFollow(m_bDeflections && hasSls);
+    const BOOL solved = root->SolveStatics();
+    if (!solved) root->SetDeflectionsFollow(FALSE);
+    if (!solved) return 0;
     if (!hasUls) root->ShowMessage(kNoUltimateCombination, MB_OK | MB_ICONWARNING);
     result = kStaticsDone;
   }

@@ -33,12 +33,17 @@ class CLodvBerRec : public CVnRecord {
   // The calculation: 0 when the input check or the statics fail; else the
   // valid flags. Statics off keeps the statics flag of the document;
   // deflections off keep the deflection flag only when the statics were not
-  // solved anew (new section points have no deflections).
+  // solved anew (new section points have no deflections). In debug builds
+  // a run that succeeds asserts that every result is a finite number.
   virtual DWORD Run(int spare = 0);
 
  protected:
   BOOL m_bStatics = TRUE;
   BOOL m_bDeflections = TRUE;
+
+ private:
+  // The steps of the run.
+  DWORD RunSteps();
 };
 
 // FALSE when the node, span, cross-section, load-case or combination list of

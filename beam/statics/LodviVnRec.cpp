@@ -18,6 +18,7 @@
 #include "beam/statics/model/GenMatKBRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
+#include "beam/statics/model/SectionReferenceOrder.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
 #include "beam/statics/model/StavKBList.h"
@@ -65,7 +66,7 @@ CTekKjoringRec* GetBeamRunRecord(CVnDataSource* source) { return GetLodviRunReco
 CBeamRoot* AsBeamRoot(CObject* object) { return AsLodviVnRec(object); }
 CBeamRoot* GetBeamRoot(CVnDataSource* source) { return GetLodviRunRecord(source); }
 
-CLodviVnRec::CLodviVnRec() = default;
+CLodviVnRec::CLodviVnRec() : m_pReferenceOrder(std::make_unique<CSectionReferenceOrder>()) {}
 CLodviVnRec::~CLodviVnRec() = default;
 
 // --- Overrides of records ------------------------------------------------------------------

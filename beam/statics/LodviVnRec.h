@@ -29,6 +29,7 @@
 #include "framework/data/VnRecordList.h"
 
 class CAppAdministrator;
+class CInputMessage;
 class CGenMatVnRec;
 class CKnuteOpplKBElem;
 class CKnuteOpplKBList;
@@ -36,6 +37,7 @@ class CKombVnRec;
 class CKombinasjonerKBList;
 class CLasterKBList;
 class COleDataObject;
+class CSectionReferenceOrder;
 class CSoylOpplVnElem;
 class CSoyleGeomKBList;
 class CStavKBList;
@@ -187,7 +189,12 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // summaries; FALSE when anything failed (a singular stiffness included).
   // Working load cases and combinations leave no undo items.
   BOOL SolveStatics();
-  // The input check's message ids in order (what mode 0 shows).
+  // Tells the next SolveStatics that SolveDeflections follows it: the order
+  // of references that the deflections put right themselves is then left to
+  // them.
+  void SetDeflectionsFollow(BOOL follow) { m_bDeflectionsFollow = follow; }
+  // The input check's messages in order (what mode 0 shows), and their ids.
+  std::vector<CInputMessage> CollectInputProblems(int mode, int index);
   std::vector<UINT> CollectInputMessages(int mode, int index);
 
   CVnRecordList* GetMaterialList() const { return m_pMaterial; }
@@ -265,6 +272,10 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   BOOL AddSpanWiseTerms(CKombVnRec* combination, BOOL result, int activeSpans, int n,
                         const CVnMatrise& inverse);
   void ReleaseWorkingCombinations();
+  // The combination's results from its rows (CKombVnRec::CombineRows), every
+  // section point and node taking all rows at once; a combination of
+  // another kind, or one whose records are not all there, row by row.
+  BOOL CombineRowsAtOnce(CKombVnRec* combination);
   void ResetExtremes();
   BOOL UpdateExtremes();
   BOOL UpdateExtremes(int index, CKombVnRec* combination);
@@ -272,6 +283,10 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // Relays over the spans, then the nodes.
   template <typename SpanOp, typename NodeOp>
   BOOL RelayPass(SpanOp spanOp, NodeOp nodeOp);
+
+  // The order of the section points' references (kept points).
+  std::unique_ptr<CSectionReferenceOrder> m_pReferenceOrder;
+  BOOL m_bDeflectionsFollow = FALSE;
 
   BOOL m_bUpdatingPositions = FALSE;
   BOOL m_bChangingTopology = FALSE;

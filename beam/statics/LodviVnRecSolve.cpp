@@ -1,47 +1,55 @@
-// The statics of the continuous beam: the input check and the stiffness
-// solution with the node rotations as the unknowns, on the dense matrix of
-// the active nodes (every node but a free cantilever end). Span-wise
-// loading cuts a variable load case into one working load case per span;
-// the deflections integrate the curvature along each span.
+// The statics of the continuous beam: the stiffness solution with the node
+// rotations as the unknowns, on the dense matrix of the active nodes (every
+// node but a free cantilever end). Span-wise loading cuts a variable load
+// case into one working load case per span; the deflections integrate the
+// curvature along each span. The input check is in LodviVnRecCheck.cpp.
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/VnMatrise.h"
+#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteOpplElem.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/SectionReferenceOrder.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnEndKreftRec.h"
+#include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 
 namespace {
 
-constexpr UINT kNoMaterial = 1800;
-constexpr UINT kNoGeometries = 1801;
-constexpr UINT kNoSpansOrNodes = 1802;
-constexpr UINT kNoLoadCases = 1803;
-constexpr UINT kNoCombinations = 1804;
-constexpr UINT kRowsInconsistent = 1813;
-constexpr UINT kNotStable = 1814;
-constexpr UINT kSupportsOverlap = 1815;
-// What a combination's row check answers for rows that refer to deleted
-// load cases or contradict themselves.
-constexpr int kRowsFailed = 1159;
-
 template <typename T, typename Op>
 void ForEach(CVnRecordList* list, Op op) {
   for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
     if (auto* record = dynamic_cast<T*>(list->GetNext(p))) op(record);
   }
+}
+
+// The operation on every span, then every node, in list order; FALSE at the
+// first that fails.
+template <typename SpanOp, typename NodeOp>
+BOOL SpansThenNodes(CVnRecordList* spans, CVnRecordList* nodes, SpanOp spanOp, NodeOp nodeOp) {
+  for (POSITION p = spans ? spans->GetHeadPosition() : nullptr; p;) {
+    auto* span = dynamic_cast<CStavVnElem*>(spans->GetNext(p));
+    if (span && !spanOp(span)) return FALSE;
+  }
+  for (POSITION p = nodes ? nodes->GetHeadPosition() : nullptr; p;) {
+    auto* node = dynamic_cast<CKnuteVnElem*>(nodes->GetNext(p));
+    if (node && !nodeOp(node)) return FALSE;
+  }
+  return TRUE;
 }
 
 int StartCode(int codes) { return codes & 0xFF; }
@@ -67,108 +75,7 @@ CVnUndoList* UndoListOf(CVnRecord* record) {
   return document ? document->GetUndoList() : nullptr;
 }
 
-// --- Input check of one group ----------------------------------------------------------------------
-
-// The group's message: `none` without records; else the check of the record
-// at the index (atIndex), or the first message a record's check gives.
-template <typename Check>
-UINT CheckGroup(CVnRecordList* list, UINT none, bool atIndex, int index, Check check) {
-  if (!list || list->GetRecordCount() == 0) return none;
-  if (atIndex) return check(list->GetRecordAt(index));
-  for (POSITION p = list->GetHeadPosition(); p;) {
-    if (UINT id = check(list->GetNext(p))) return id;
-  }
-  return 0;
-}
-
-UINT GeometryMessage(CVnRecord* record) {
-  auto* geometry = dynamic_cast<CTGeomVnRec*>(record);
-  return geometry ? geometry->CheckData() : 0;
-}
-
-// A span whose data is incomplete.
-UINT SpanMessage(CVnRecord* record) {
-  auto* span = dynamic_cast<CStavVnElem*>(record);
-  return span ? span->CheckData() : 0;
-}
-
-UINT LoadCaseMessage(CVnRecord* record) {
-  auto* loadCase = dynamic_cast<CLastVnRec*>(record);
-  return loadCase ? loadCase->CheckLoads() : 0;
-}
-
-// Rows that refer to deleted load cases or contradict themselves have a
-// message of their own.
-UINT CombinationMessage(CVnRecord* record) {
-  auto* combination = dynamic_cast<CKombVnRec*>(record);
-  const int result = combination ? combination->CheckRows() : 0;
-  return result == kRowsFailed ? kRowsInconsistent : static_cast<UINT>(result > 0 ? result : 0);
-}
-
-// The material records have no check of their own to give.
-UINT MaterialMessage(CVnRecordList* material) {
-  return !material || material->GetRecordCount() == 0 ? kNoMaterial : 0;
-}
-
-// The supports in axis order: the first whose own check gives a message,
-// or the first that overlaps the one before it, ends the walk. `restraints`
-// counts what the nodes walked hold: 2 for a fixed support, 1 for any other
-// but a free end.
-UINT SupportMessage(CVnRecordList* nodes, int& restraints) {
-  restraints = 0;
-  if (!nodes || nodes->GetRecordCount() == 0) return kNoSpansOrNodes;
-  double previous = -100000.0;
-  double previousHalf = 0.0;
-  for (POSITION p = nodes->GetHeadPosition(); p;) {
-    auto* node = dynamic_cast<CKnuteVnElem*>(nodes->GetNext(p));
-    if (!node) continue;
-    if (UINT id = node->CheckData()) return id;
-    const int code = node->GetDofCode();
-    restraints += code == 6 ? 2 : (code != 0 ? 1 : 0);
-    const double x = node->GetFloat(CKnuteVnElem::kColX);
-    const double half = node->GetFloat(CKnuteOpplKBElem::kColWidth) / 2.0;
-    if (half + previousHalf > x - previous) return kSupportsOverlap;
-    previous = x;
-    previousHalf = half;
-  }
-  return 0;
-}
-
 }  // namespace
-
-// --- Input check ---------------------------------------------------------------------------------
-
-std::vector<UINT> CLodviVnRec::CollectInputMessages(int mode, int index) {
-  const bool all = mode == kCheckAll || mode == kCheckAllSilently;
-  std::vector<UINT> messages;
-  auto add = [&messages](UINT id) {
-    if (id) messages.push_back(id);
-  };
-  if (all || mode == kCheckMaterial) add(MaterialMessage(m_pMaterial));
-  if (all || mode == kCheckGeometries || mode == kCheckGeometryAt)
-    add(CheckGroup(m_pGeometries, kNoGeometries, mode == kCheckGeometryAt, index, GeometryMessage));
-  if (all || mode == kCheckMainGeometry) {
-    // Up to three messages: the spans, the supports, and a beam that the
-    // supports walked do not hold.
-    add(CheckGroup(m_pBars, kNoSpansOrNodes, false, 0, SpanMessage));
-    int restraints = 0;
-    add(SupportMessage(m_pNodes, restraints));
-    if (restraints < 2) add(kNotStable);
-  }
-  if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt)
-    add(CheckGroup(m_pLoadCases, kNoLoadCases, mode == kCheckLoadCaseAt, index, LoadCaseMessage));
-  if (all || mode == kCheckCombinations || mode == kCheckCombinationAt)
-    add(CheckGroup(m_pCombinations, kNoCombinations, mode == kCheckCombinationAt, index, CombinationMessage));
-  return messages;
-}
-
-BOOL CLodviVnRec::CheckInput(int mode, int index) {
-  const std::vector<UINT> messages = CollectInputMessages(mode, index);
-  if (mode == kCheckAll) {
-    for (UINT id : messages) ShowMessage(id, MB_OK | MB_ICONERROR);
-  }
-  return messages.empty();
-}
 
 // --- Stiffness solution ----------------------------------------------------------------------------
 
@@ -179,6 +86,7 @@ BOOL CLodviVnRec::SolveStatics() {
   CVnUndoSuspend noUndo(UndoListOf(this));
 
   // Nothing of an earlier solution is read.
+  m_pReferenceOrder->Forget();
   EmptyWorkingCombinations();
   GenerateSectionPoints();
   ResetNodeLoadCaseResults();
@@ -199,7 +107,9 @@ BOOL CLodviVnRec::SolveStatics() {
   result = FormCombinations(result, activeSpans, n, inverse);
   ResetExtremes();
   result = result && UpdateExtremes();
-  return UpdateSpanSummaries() && result;
+  result = UpdateSpanSummaries() && result;
+  if (!result || !m_bDeflectionsFollow) m_pReferenceOrder->Settle();
+  return result;
 }
 
 void CLodviVnRec::EmptyWorkingCombinations() {
@@ -208,7 +118,18 @@ void CLodviVnRec::EmptyWorkingCombinations() {
 }
 
 void CLodviVnRec::GenerateSectionPoints() {
-  ForEach<CStavVnElem>(m_pBars, [](CStavVnElem* span) { span->GenerateSections(0.0); });
+  bool kept = false;
+  std::vector<CVnTverrElem*> sections;
+  ForEach<CStavVnElem>(m_pBars, [&](CStavVnElem* span) {
+    span->GenerateSections(0.0);
+    kept = kept || span->WereSectionsKept();
+    const std::vector<CVnTverrElem*>& made = span->GetGeneratedSections();
+    sections.insert(sections.end(), made.begin(), made.end());
+  });
+  if (kept)
+    m_pReferenceOrder->Arrange(sections, m_bDeflectionsFollow != FALSE);
+  else
+    m_pReferenceOrder->Forget();
 }
 
 // Of a load case's results only the nodes' records are reset here. The
@@ -224,9 +145,13 @@ void CLodviVnRec::ResetNodeLoadCaseResults() {
   });
 }
 
+// Every calculated combination resets its records again when it is formed
+// from its rows (FormCombinations), with nothing read in between: here only
+// those that are not calculated.
 void CLodviVnRec::ResetCombinationRecords() {
-  ForEach<CVnRecord>(m_pCombinations,
-                     [this](CVnRecord* combination) { ResetCombinationResults(combination, -1); });
+  ForEach<CKombVnRec>(m_pCombinations, [this](CKombVnRec* combination) {
+    if (combination->GetType() == CKombVnRec::kNotCalculated) ResetCombinationResults(combination, -1);
+  });
 }
 
 int CLodviVnRec::CountActiveNodes() {
@@ -298,10 +223,43 @@ BOOL CLodviVnRec::FormCombinations(BOOL result, int activeSpans, int n, const CV
   ForEach<CKombVnRec>(m_pCombinations, [&](CKombVnRec* combination) {
     if (combination->GetType() == CKombVnRec::kNotCalculated) return;
     result = AddSpanWiseTerms(combination, result, activeSpans, n, inverse);
-    if (!combination->CombineRows(0)) result = FALSE;
+    if (!CombineRowsAtOnce(combination)) result = FALSE;
     ReleaseWorkingCombinations();
   });
   return result;
+}
+
+BOOL CLodviVnRec::CombineRowsAtOnce(CKombVnRec* combination) {
+  // A combination of its own kind may form itself otherwise.
+  if (typeid(*combination) != typeid(CKombKBRec) && typeid(*combination) != typeid(CKombVnRec))
+    return combination->CombineRows(0);
+  // The rows as the combination enters them: a span-wise row whose load case
+  // has a working combination enters that one.
+  std::vector<CCombinationTerm> terms;
+  ForEach<CEnkKombVnRec>(combination->GetRows(), [&](CEnkKombVnRec* row) {
+    double factor = 0.0;
+    int criterion = 0;
+    CVnRecord* loadCase = row->GetRow(factor, criterion);
+    CVnRecord* working = loadCase && criterion == CEnkKombVnRec::kVariableBySpan
+                             ? loadCase->GetPointer(CLastVnRec::kColCombination)
+                             : nullptr;
+    terms.push_back(
+        {row, CCombinationRowValues::FromRow(row), working ? working : loadCase, working != nullptr});
+  });
+  // Every record the rows need, found before anything changes; where one is
+  // missing, the row by row operations fail as they would.
+  std::vector<CVnRecord*> records;
+  if (!SpansThenNodes(
+          m_pBars, m_pNodes,
+          [&](CStavVnElem* span) { return span->ResolveTerms(combination, terms, records); },
+          [&](CKnuteVnElem* node) { return node->ResolveTerms(combination, terms, records); }))
+    return combination->CombineRows(0);
+  // Each record is reset (the combination's ResetResults) right before it
+  // takes the rows.
+  CVnRecord* const* cursor = records.data();
+  return SpansThenNodes(
+      m_pBars, m_pNodes, [&](CStavVnElem* span) { return span->CombineResolved(terms, cursor); },
+      [&](CKnuteVnElem* node) { return node->CombineResolved(terms, cursor); });
 }
 
 BOOL CLodviVnRec::AddSpanWiseTerms(CKombVnRec* combination, BOOL result, int activeSpans, int n,
@@ -499,7 +457,7 @@ BOOL CLodviVnRec::AddCombinationTerm(CVnRecord* record, int activeSpans, int n, 
   for (CLastVnRec* part : parts) {
     if (!SolveLoadCase(part, activeSpans, n, inverse)) result = FALSE;
   }
-  if (!working->CombineRows(0)) result = FALSE;
+  if (!CombineRowsAtOnce(working)) result = FALSE;
 
   // 8. The parts are gone; the working combination stays until its
   // combination has taken it.
@@ -526,5 +484,7 @@ BOOL CLodviVnRec::SolveDeflections() {
   ForEach<CStavVnElem>(m_pBars, [&result](CStavVnElem* span) {
     if (result && !span->SolveSpanDisplacements(nullptr, 1)) result = FALSE;
   });
+  m_bDeflectionsFollow = FALSE;
+  m_pReferenceOrder->Settle();
   return result;
 }

@@ -34,4 +34,5 @@ int CTekKjoringRec::TechnicalQuery2(int) { return 0; }
 int CTekKjoringRec::TechnicalQuery3(int) { return 0; }
 int CTekKjoringRec::TechnicalQuery4(int) { return 0; }
 int CTekKjoringRec::ShowMessage(UINT stringId, UINT style) { return MessageBox(stringId, style); }
+int CTekKjoringRec::ShowMessageText(const std::string& text, UINT style) { return MessageBox(text, style); }
 int CTekKjoringRec::TechnicalQuery5(int) { return 0; }

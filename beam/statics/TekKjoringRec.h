@@ -7,6 +7,7 @@
 // programs' roots derive from it or from this base.
 
 #include <memory>
+#include <string>
 
 #include "framework/data/KjoringRecord.h"
 
@@ -55,5 +56,7 @@ class CTekKjoringRec : public CKjoringRecord {
   virtual int TechnicalQuery4(int argument);
   // A message box with the string; the answer.
   virtual int ShowMessage(UINT stringId, UINT style);
+  // A message box with a text made from strings (one with places filled).
+  int ShowMessageText(const std::string& text, UINT style);
   virtual int TechnicalQuery5(int argument);
 };

@@ -8,7 +8,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/DialogTemplate.h"
 
-IMPLEMENT_DYNAMIC(CAboutDialog, CDialog)
+IMPLEMENT_DYNAMIC(CAboutDialog, CVnDialog)
 
 namespace {
 
@@ -29,12 +29,12 @@ std::string FormatOne(const std::string& format, const std::string& value) {
 
 }  // namespace
 
-CAboutDialog::CAboutDialog() : CDialog(IDD) {}
+CAboutDialog::CAboutDialog() : CVnDialog(IDD) {}
 
 CAboutDialog::~CAboutDialog() = default;
 
 BOOL CAboutDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CVnDialog::OnInitDialog();
   std::string caption = Utf8Left(GetTemplate() ? GetTemplate()->m_strCaption : GetWindowText(), 49);
   SetWindowText(Utf8Left(FormatOne(caption, LoadString(AFX_IDS_APP_TITLE)), 99));
   SetDlgItemText(23153, LoadString(kIdsFamily));
@@ -50,7 +50,7 @@ BOOL CAboutDialog::OnInitDialog() {
 
 void CAboutDialog::OnLButtonDblClk(UINT nFlags, CPoint point) {
   if (nFlags & MK_CONTROL) m_bCtrlDoubleClick = TRUE;
-  CDialog::OnLButtonDblClk(nFlags, point);
+  CVnDialog::OnLButtonDblClk(nFlags, point);
 }
 
 void CAboutDialog::OnRButtonDblClk(UINT nFlags, CPoint point) {
@@ -59,5 +59,5 @@ void CAboutDialog::OnRButtonDblClk(UINT nFlags, CPoint point) {
   if (show) {
     if (CVnWinApp* app = GetVnApp()) app->ShowHiddenInfo();
   }
-  CDialog::OnRButtonDblClk(nFlags, point);
+  CVnDialog::OnRButtonDblClk(nFlags, point);
 }

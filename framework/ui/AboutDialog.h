@@ -4,9 +4,9 @@
 // right double-click with Ctrl, after a left double-click with Ctrl, shows the
 // program's hidden information.
 
-#include "platform/gui/Dialog.h"
+#include "framework/ui/forms/VnDialog.h"
 
-class CAboutDialog : public CDialog {
+class CAboutDialog : public CVnDialog {
   DECLARE_DYNAMIC(CAboutDialog)
 
  public:

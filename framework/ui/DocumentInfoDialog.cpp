@@ -6,14 +6,14 @@
 #include "framework/ui/VnAppFunctions.h"
 #include "platform/gui/Edit.h"
 
-IMPLEMENT_DYNAMIC(CDocumentInfoDialog, CDialog)
+IMPLEMENT_DYNAMIC(CDocumentInfoDialog, CVnDialog)
 
-CDocumentInfoDialog::CDocumentInfoDialog(CVnDocument* pDocument) : CDialog(IDD), m_pDocument(pDocument) {}
+CDocumentInfoDialog::CDocumentInfoDialog(CVnDocument* pDocument) : CVnDialog(IDD) { m_pDocument = pDocument; }
 
 CDocumentInfoDialog::~CDocumentInfoDialog() = default;
 
 BOOL CDocumentInfoDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CVnDialog::OnInitDialog();
   if (m_pDocument) {
     std::string created, saved;
     FormatTimeStamp(m_pDocument->GetCreated(), m_pDocument->GetCreatedBy(), created);
@@ -35,5 +35,5 @@ void CDocumentInfoDialog::OnOK() {
     m_pDocument->SetContents(GetDlgItemText(kContentsId).c_str());
     m_pDocument->SetModifiedFlag(TRUE);
   }
-  CDialog::OnOK();
+  CVnDialog::OnOK();
 }

@@ -5,11 +5,11 @@
 // stores the contents (a character the file cannot hold becomes "?", and the
 // user is told) and marks the document modified.
 
-#include "platform/gui/Dialog.h"
+#include "framework/ui/forms/VnDialog.h"
 
 class CVnDocument;
 
-class CDocumentInfoDialog : public CDialog {
+class CDocumentInfoDialog : public CVnDialog {
   DECLARE_DYNAMIC(CDocumentInfoDialog)
 
  public:
@@ -29,7 +29,4 @@ class CDocumentInfoDialog : public CDialog {
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-
- private:
-  CVnDocument* m_pDocument;
 };

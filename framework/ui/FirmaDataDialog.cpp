@@ -4,9 +4,9 @@
 #include "framework/ui/VnAppFunctions.h"
 #include "platform/gui/DataExchange.h"
 
-IMPLEMENT_DYNAMIC(CFirmaDataDialog, CDialog)
+IMPLEMENT_DYNAMIC(CFirmaDataDialog, CVnDialog)
 
-CFirmaDataDialog::CFirmaDataDialog() : CDialog(IDD) {}
+CFirmaDataDialog::CFirmaDataDialog() : CVnDialog(IDD) {}
 
 CFirmaDataDialog::~CFirmaDataDialog() {
   if (!m_bConfirmed) return;
@@ -25,7 +25,7 @@ BOOL CFirmaDataDialog::OnInitDialog() {
   settings.ReadPostalPlace(m_strPostalPlace);
   settings.ReadPhone(m_strPhone);
   settings.ReadFax(m_strFax);
-  return CDialog::OnInitDialog();
+  return CVnDialog::OnInitDialog();
 }
 
 void CFirmaDataDialog::DoDataExchange(CDataExchange* pDX) {
@@ -45,5 +45,5 @@ void CFirmaDataDialog::DoDataExchange(CDataExchange* pDX) {
 void CFirmaDataDialog::OnOK() {
   MakeEditTextsStorable(this, {kNameId, kAddressId, kPostalPlaceId, kPhoneId, kFaxId});
   m_bConfirmed = TRUE;
-  CDialog::OnOK();
+  CVnDialog::OnOK();
 }

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "platform/gui/Dialog.h"
+#include "framework/ui/forms/VnDialog.h"
 
-class CFirmaDataDialog : public CDialog {
+class CFirmaDataDialog : public CVnDialog {
   DECLARE_DYNAMIC(CFirmaDataDialog)
 
  public:

@@ -5,7 +5,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
 
-IMPLEMENT_DYNAMIC(CVnCalcDialog, CDialog)
+IMPLEMENT_DYNAMIC(CVnCalcDialog, CVnDialog)
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr UINT kIdsCalculating = 27456;
 
 }  // namespace
 
-CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel) : CDialog(IDD, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
+CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel) : CVnDialog(IDD, FALSE, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
   if (Create(IDD, AfxGetMainWnd())) ShowWindow(SW_SHOW);
 }
 
@@ -31,7 +31,7 @@ BOOL CVnCalcDialog::OnInitDialog() {
   SetDlgItemText(kTextId, LoadString(kIdsCalculating));
   if (CWinApp* app = AfxGetApp()) SetWindowText(app->m_pszAppName);
   CenterWindow();
-  return CDialog::OnInitDialog();
+  return CVnDialog::OnInitDialog();
 }
 
 void CVnCalcDialog::SetCalcText(UINT nID) { SetDlgItemText(kTextId, LoadString(nID)); }

@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "platform/gui/Dialog.h"
+#include "framework/ui/forms/VnDialog.h"
 
-class CVnCalcDialog : public CDialog {
+class CVnCalcDialog : public CVnDialog {
   DECLARE_DYNAMIC(CVnCalcDialog)
 
  public:

@@ -5,18 +5,32 @@
 IMPLEMENT_DYNAMIC(CVnDialogBar, CDialogBar)
 
 BEGIN_MESSAGE_MAP(CVnDialogBar, CDialogBar)
-ON_MESSAGE(VNM_INPUTREJECTED, OnInputRejected)
-ON_MESSAGE(VNM_REPLACESOURCE, OnAnswerZero)
-ON_MESSAGE(VNM_DISCONNECTSOURCE, OnAnswerZero)
+ON_MESSAGE(VNM_CONTROLFOCUS, OnControlFocus)
 END_MESSAGE_MAP()
 
 CVnDialogBar::CVnDialogBar() = default;
 
 CVnDialogBar::~CVnDialogBar() = default;
 
-LRESULT CVnDialogBar::OnInputRejected(WPARAM, LPARAM) {
-  MessageBeep(static_cast<UINT>(-1));
-  return 1;
+BOOL CVnDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, DWORD nStyle, UINT nID) {
+  if (!CDialogBar::Create(pParentWnd, nIDTemplate, nStyle, nID)) return FALSE;
+  m_formData.AttachControls(this);
+  return TRUE;
 }
 
-LRESULT CVnDialogBar::OnAnswerZero(WPARAM, LPARAM) { return 0; }
+void CVnDialogBar::OnDestroy() {
+  m_formData.DetachControls();
+  CDialogBar::OnDestroy();
+}
+
+LRESULT CVnDialogBar::OnControlFocus(WPARAM wParam, LPARAM lParam) {
+  // Bars show the control's status text only.
+  m_formData.ShowStatusText(wParam, lParam);
+  return 0;
+}
+
+LRESULT CVnDialogBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (m_formData.AnswerFormMessage(message, wParam, lParam, result, FALSE)) return result;
+  return CDialogBar::DefWindowProc(message, wParam, lParam);
+}

@@ -1,9 +1,13 @@
 #pragma once
 // The framework's tool bar. Framework controls (combo boxes, grids) can live
-// on it as on a form: it answers the form messages of its controls. Until
-// the form data of the controls exists, the answers are those of a form
-// without bound controls.
+// on it as on a form: it owns a form data (CVnFormData) that makes the
+// framework controls of its child windows (AttachControls, once the program
+// placed them) and answers their form messages: the validation round trip,
+// the modified and validating bits, the beep of refused input, the focused
+// control's status text (no help information), the calculation flags,
+// refreshing and re-attaching; it destroys them with its window.
 
+#include "framework/ui/forms/VnFormData.h"
 #include "platform/gui/ToolBar.h"
 
 class CVnToolBar : public CToolBar {
@@ -15,8 +19,14 @@ class CVnToolBar : public CToolBar {
   ~CVnToolBar() override;
 
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+  // Makes the framework controls of the bar's child windows.
+  void AttachControls() { m_formData.AttachControls(this); }
+  CVnFormData& GetFormData() { return m_formData; }
 
  protected:
-  LRESULT OnInputRejected(WPARAM wParam, LPARAM lParam);
-  LRESULT OnAnswerZero(WPARAM wParam, LPARAM lParam);
+  void OnDestroy() override;
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
+
+  CVnFormData m_formData;
 };

@@ -1,5 +1,7 @@
 #include "platform/base/Resources.h"
 
+#include <cctype>
+
 #include "platform/base/EmbeddedResources.h"
 #include "platform/base/StringTable.h"
 
@@ -41,6 +43,25 @@ bool FindBitmapResource(UINT id, std::string_view& data) {
     }
   }
   data = {};
+  return false;
+}
+
+bool FindNamedBitmapResource(std::string_view name, std::string_view& data) {
+  data = {};
+  if (name.empty()) return false;
+  for (const CResourceFile& file : GetResourceFiles("bitmaps")) {
+    std::string_view rest = file.name.substr(TableOf(file.name).size());
+    // ".<name>.xpm"
+    if (rest.size() != name.size() + 5 || rest.front() != '.' || rest.substr(rest.size() - 4) != ".xpm") continue;
+    std::string_view candidate = rest.substr(1, name.size());
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(candidate[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+    if (same) {
+      data = file.data;
+      return true;
+    }
+  }
   return false;
 }
 

@@ -22,6 +22,9 @@ std::vector<CResourceFile> GetResourceFiles(std::string_view kind);
 
 // The bytes of bitmap resource `id` (an XPM image); FALSE when there is none.
 bool FindBitmapResource(UINT id, std::string_view& data);
+// The bytes of a bitmap resource with a name ("<table>.<name>.xpm", the name
+// compared without regard to letter case); FALSE when there is none.
+bool FindNamedBitmapResource(std::string_view name, std::string_view& data);
 
 // The images of icon resource `id`, one PNG image per size: those of the
 // program's own table, else the shared ones; empty when there are none.

@@ -15,6 +15,16 @@ bool qv::LoadBitmapResource(UINT id, QImage& image) {
   return true;
 }
 
+bool qv::LoadNamedBitmapResource(std::string_view name, QImage& image) {
+  std::string_view data;
+  if (!FindNamedBitmapResource(name, data)) return false;
+  QImage loaded;
+  if (!loaded.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size()), "XPM"))
+    return false;
+  image = loaded;
+  return true;
+}
+
 bool qv::LoadIconResource(UINT id, QIcon& icon) {
   QIcon loaded;
   for (std::string_view data : FindIconResources(id)) {

@@ -101,13 +101,21 @@ BOOL IsClipboardFormatAvailable(UINT format) {
 BOOL SetClipboardText(const std::string& text) {
   QClipboard* board = Board();
   if (!board) return FALSE;
-  board->setText(QString::fromUtf8(text.c_str()));
+  // The desktop's text ends its lines with LF.
+  QString q = QString::fromUtf8(text.c_str());
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  board->setText(q);
   return TRUE;
 }
 
 std::string GetClipboardText() {
   QClipboard* board = Board();
-  return board ? board->text().toStdString() : std::string();
+  if (!board) return std::string();
+  // The programs see lines ending with CR LF, whatever the desktop put there.
+  QString q = board->text();
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  q.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return q.toStdString();
 }
 
 // ---------------------------------------------------------------------------

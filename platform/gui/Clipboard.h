@@ -23,7 +23,9 @@ std::string ClipboardMimeType(UINT format);
 std::string ClipboardMimeTypeForName(std::string_view name);
 
 BOOL IsClipboardFormatAvailable(UINT format);
-// Replaces the clipboard's contents with the text.
+// Replaces the clipboard's contents with the text; its CR LF line ends
+// become the desktop's LF.
 BOOL SetClipboardText(const std::string& text);
-// The clipboard's text (empty when it has none).
+// The clipboard's text (empty when it has none), its lines ending with CR LF
+// as the programs expect, whether the desktop gave LF or CR LF.
 std::string GetClipboardText();

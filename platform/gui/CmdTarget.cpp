@@ -25,6 +25,21 @@ const CMessageMapEntry* CCmdTarget::FindMessageEntry(UINT message) const {
   return nullptr;
 }
 
+BOOL CCmdTarget::OnReflectedCommand(UINT code) {
+  for (const CMessageMap* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const CMessageMapEntry* e = map->lpEntries; e->nMessage != 0; ++e) {
+      if (e->nMessage != OCM_COMMAND || e->nCode != code) continue;
+      if (e->kind == QvHandlerKind::kCommand) {
+        e->handler.command(this);
+        return TRUE;
+      }
+      if (e->kind == QvHandlerKind::kCommandEx) return e->handler.commandEx(this, 0);
+    }
+  }
+  return FALSE;
+}
+
 BOOL CCmdTarget::ReflectNotify(NMHDR* pNMHDR, LRESULT* pResult) {
   if (!pNMHDR) return FALSE;
   const UINT code = LOWORD(pNMHDR->code);

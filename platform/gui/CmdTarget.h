@@ -23,6 +23,13 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 // Button notifications.
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT BN_DOUBLECLICKED = 5;
+// Control notifications reflected to the control that sent them: a parent
+// that gets WM_COMMAND from a child control first offers it to the child's
+// ON_CONTROL_REFLECT entries; a handled notification goes no further
+// (ON_CONTROL_REFLECT_EX: only when its handler answers TRUE). WM_NOTIFY is
+// reflected to ON_NOTIFY_REFLECT entries alike (below).
+inline constexpr UINT OCM_BASE = 0xBC00;
+inline constexpr UINT OCM_COMMAND = OCM_BASE + 0x0111;
 
 // The handler an entry calls, in one of the signatures below.
 enum class QvHandlerKind : int {
@@ -84,6 +91,9 @@ class CCmdTarget : public CObject {
 
   // The ON_MESSAGE entry for a window message, searched along the base maps.
   const CMessageMapEntry* FindMessageEntry(UINT message) const;
+  // Runs the ON_CONTROL_REFLECT(_EX) entry of a control notification code;
+  // TRUE when one handled it.
+  BOOL OnReflectedCommand(UINT code);
   // Calls the ON_NOTIFY_REFLECT handler of the notification; FALSE when the
   // object has none.
   BOOL ReflectNotify(NMHDR* pNMHDR, LRESULT* pResult);
@@ -140,6 +150,12 @@ class CCmdTarget : public CObject {
   QV_CMD_ENTRY(WM_COMMAND, code, id, id, QvHandlerKind::kCommand, command, \
                [](CCmdTarget* t) { static_cast<ThisClass*>(t)->memberFxn(); })
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_CONTROL_REFLECT(code, memberFxn)                                      \
+  QV_CMD_ENTRY(OCM_COMMAND, code, 0, 0xFFFFFFFF, QvHandlerKind::kCommand, command, \
+               [](CCmdTarget* t) { static_cast<ThisClass*>(t)->memberFxn(); })
+#define ON_CONTROL_REFLECT_EX(code, memberFxn)                                       \
+  QV_CMD_ENTRY(OCM_COMMAND, code, 0, 0xFFFFFFFF, QvHandlerKind::kCommandEx, commandEx, \
+               [](CCmdTarget* t, UINT) -> BOOL { return static_cast<ThisClass*>(t)->memberFxn(); })
 #define ON_NOTIFY(code, id, memberFxn)                                                     \
   QV_CMD_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, id, QvHandlerKind::kNotify, notify, \
                [](CCmdTarget* t, NMHDR* h, LRESULT* r) { static_cast<ThisClass*>(t)->memberFxn(h, r); })

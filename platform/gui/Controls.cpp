@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "platform/gui/Edit.h"
 #include "platform/gui/Static.h"
 #include "platform/gui/impl/BitmapResource.h"
+#include "platform/gui/impl/ControlWidgets.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
@@ -68,6 +70,44 @@ CSize CStatic::GetTextExtentNeeded() const {
 }
 
 // ---------------------------------------------------------------------------
+// The undo level of one-line edits
+
+namespace qv {
+
+EditUndo::EditUndo(QLineEdit* edit) : QObject(edit), m_edit(edit), m_previous(edit->text()), m_current(edit->text()) {
+  setObjectName(QStringLiteral("qvEditUndo"));
+  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_previous = m_current;
+    m_current = text;
+  });
+  connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (m_open) return;
+    // The text before this edit (the edit is told before or after the
+    // change is).
+    m_undo = m_current == text ? m_previous : m_current;
+    m_has = true;
+    m_open = true;
+  });
+}
+
+EditUndo* EditUndo::Of(QLineEdit* edit) {
+  if (!edit) return nullptr;
+  if (auto* undo = edit->findChild<EditUndo*>(QStringLiteral("qvEditUndo"), Qt::FindDirectChildrenOnly)) return undo;
+  return new EditUndo(edit);
+}
+
+bool EditUndo::Undo() {
+  if (!m_has) return false;
+  QString replaced = m_edit->text();
+  m_edit->setText(m_undo);
+  m_undo = replaced;
+  m_open = false;
+  return true;
+}
+
+}  // namespace qv
+
+// ---------------------------------------------------------------------------
 // CEdit
 
 CEdit::CEdit() = default;
@@ -85,6 +125,9 @@ QPlainTextEdit* TextOf(const CWnd* w) { return qobject_cast<QPlainTextEdit*>(w->
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND self = m_hWnd;
+  if (message == WM_KILLFOCUS) {
+    if (auto* undo = qv::EditUndo::Of(LineOf(this))) undo->Checkpoint();
+  }
   LRESULT r = CWnd::WindowProc(message, wParam, lParam);
   if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && CWnd::FromHandle(self) == this) {
     if (CWnd* parent = GetParent()) {
@@ -96,6 +139,25 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CEdit::IsMultiLine() const { return TextOf(this) != nullptr; }
+
+LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
+  // Text the program sets cannot be undone.
+  if (message == WM_SETTEXT) {
+    if (auto* undo = qv::EditUndo::Of(LineOf(this))) undo->Forget();
+  }
+  return r;
+}
+
+void CEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+  if (LineOf(this) && ctrl && !alt && (nChar == 'Z' || nChar == 'Y')) {
+    // The edit's own single undo level; Ctrl+Y does nothing in an edit.
+    if (nChar == 'Z') Undo();
+    return;
+  }
+  CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
 
 void CEdit::SetSel(int nStartChar, int nEndChar, BOOL) {
   if (QLineEdit* e = LineOf(this)) {
@@ -132,10 +194,16 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
   }
 }
 
-void CEdit::ReplaceSel(std::string_view text, BOOL) {
+void CEdit::ReplaceSel(std::string_view text, BOOL bCanUndo) {
   QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (QLineEdit* e = LineOf(this)) {
+    auto* undo = qv::EditUndo::Of(e);
+    undo->Remember();
     e->insert(q);
+    if (bCanUndo)
+      undo->Checkpoint();
+    else
+      undo->Forget();
   } else if (QPlainTextEdit* t = TextOf(this)) {
     t->insertPlainText(q);
   }
@@ -187,20 +255,24 @@ void CEdit::LimitText(int nChars) {
 }
 
 BOOL CEdit::CanUndo() const {
-  if (QLineEdit* e = LineOf(this)) return e->isUndoAvailable();
+  if (QLineEdit* e = LineOf(this)) return qv::EditUndo::Of(e)->CanUndo();
   if (QPlainTextEdit* t = TextOf(this)) return t->document()->isUndoAvailable();
   return FALSE;
 }
 
 BOOL CEdit::Undo() {
   if (!CanUndo()) return FALSE;
-  if (QLineEdit* e = LineOf(this)) e->undo();
+  if (QLineEdit* e = LineOf(this)) return qv::EditUndo::Of(e)->Undo();
   if (QPlainTextEdit* t = TextOf(this)) t->undo();
   return TRUE;
 }
 
 void CEdit::Cut() {
-  if (QLineEdit* e = LineOf(this)) e->cut();
+  if (QLineEdit* e = LineOf(this)) {
+    qv::EditUndo::Of(e)->Remember();
+    e->cut();
+    qv::EditUndo::Of(e)->Checkpoint();
+  }
   if (QPlainTextEdit* t = TextOf(this)) t->cut();
 }
 
@@ -210,12 +282,20 @@ void CEdit::Copy() {
 }
 
 void CEdit::Paste() {
-  if (QLineEdit* e = LineOf(this)) e->paste();
+  if (QLineEdit* e = LineOf(this)) {
+    qv::EditUndo::Of(e)->Remember();
+    e->paste();
+    qv::EditUndo::Of(e)->Checkpoint();
+  }
   if (QPlainTextEdit* t = TextOf(this)) t->paste();
 }
 
 void CEdit::Clear() {
-  if (QLineEdit* e = LineOf(this)) e->del();
+  if (QLineEdit* e = LineOf(this)) {
+    qv::EditUndo::Of(e)->Remember();
+    e->del();
+    qv::EditUndo::Of(e)->Checkpoint();
+  }
   if (QPlainTextEdit* t = TextOf(this)) t->textCursor().removeSelectedText();
 }
 
@@ -246,7 +326,17 @@ void CButton::SetCheck(int nCheck) {
                                                    : Qt::Unchecked);
     return;
   }
-  if (b->isCheckable()) b->setChecked(nCheck != 0);
+  if (!b->isCheckable()) return;
+  // A button of an exclusive group can be unchecked only with the group's
+  // exclusiveness off for the moment.
+  QButtonGroup* group = b->group();
+  if (group && group->exclusive() && !nCheck && b->isChecked()) {
+    group->setExclusive(false);
+    b->setChecked(false);
+    group->setExclusive(true);
+    return;
+  }
+  b->setChecked(nCheck != 0);
 }
 
 UINT CButton::GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }

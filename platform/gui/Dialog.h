@@ -37,6 +37,8 @@ class CDialog : public CWnd {
   // when ShowWindow is called.
   virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   void EndDialog(int nResult);
+  // Whether EndDialog was called since the dialog was made.
+  BOOL IsDialogEnded() const { return m_bEnded; }
   BOOL IsModal() const { return m_bModal; }
   UINT GetTemplateId() const { return m_nIDTemplate; }
   const CDialogTemplate* GetTemplate() const { return m_pTemplate.get(); }

@@ -1,5 +1,6 @@
 #include "platform/gui/DialogBuilder.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,13 +18,18 @@
 #include <map>
 
 #include "platform/base/GdiTypes.h"
+#include "platform/gui/BitmapButton.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/ListBox.h"
+#include "platform/gui/SpinButtonCtrl.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Static.h"
 #include "platform/gui/impl/BitmapResource.h"
+#include "platform/gui/impl/ControlWidgets.h"
 #include "platform/gui/impl/WndImpl.h"
 
 namespace {
@@ -55,12 +61,35 @@ DWORD CommonStyle(const CDialogItemTemplate& item) {
   return style;
 }
 
+DWORD StaticKind(const CDialogItemTemplate& item) {
+  struct Word {
+    const char* word;
+    DWORD kind;
+  };
+  for (const Word& w : {Word{"CENTER", SS_CENTER}, Word{"RIGHT", SS_RIGHT}, Word{"ICON", SS_ICON},
+                        Word{"BLACKRECT", SS_BLACKRECT}, Word{"GRAYRECT", SS_GRAYRECT},
+                        Word{"WHITERECT", SS_WHITERECT}, Word{"BLACKFRAME", SS_BLACKFRAME},
+                        Word{"GRAYFRAME", SS_GRAYFRAME}, Word{"WHITEFRAME", SS_WHITEFRAME},
+                        Word{"SIMPLE", SS_SIMPLE}, Word{"LEFTNOWORDWRAP", SS_LEFTNOWORDWRAP},
+                        Word{"BITMAP", SS_BITMAP}, Word{"ETCHEDHORZ", SS_ETCHEDHORZ},
+                        Word{"ETCHEDVERT", SS_ETCHEDVERT}, Word{"ETCHEDFRAME", SS_ETCHEDFRAME}}) {
+    if (item.HasStyle(w.word)) return w.kind;
+  }
+  return SS_LEFT;
+}
+
 QWidget* MakeStatic(QWidget* parent, const CDialogItemTemplate& item, DWORD& style) {
-  if (item.HasStyle("ETCHEDFRAME") || item.HasStyle("BLACKFRAME") || item.HasStyle("GRAYFRAME") ||
-      item.HasStyle("ETCHEDHORZ")) {
+  const DWORD kind = StaticKind(item);
+  style |= kind;
+  if ((kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME) || kind == SS_ETCHEDFRAME || kind == SS_ETCHEDHORZ ||
+      kind == SS_ETCHEDVERT) {
     auto* frame = new QFrame(parent);
-    frame->setFrameShape(item.HasStyle("ETCHEDHORZ") ? QFrame::HLine : QFrame::Box);
+    frame->setFrameShape(kind == SS_ETCHEDHORZ   ? QFrame::HLine
+                         : kind == SS_ETCHEDVERT ? QFrame::VLine
+                         : kind >= SS_BLACKRECT && kind <= SS_WHITERECT ? QFrame::Panel
+                                                                       : QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
+    frame->setFocusPolicy(Qt::NoFocus);
     return frame;
   }
   auto* label = new QLabel(parent);
@@ -85,7 +114,6 @@ QWidget* MakeStatic(QWidget* parent, const CDialogItemTemplate& item, DWORD& sty
   label->setAlignment(align | Qt::AlignTop);
   label->setWordWrap(!item.HasStyle("LEFTNOWORDWRAP"));
   label->setFocusPolicy(Qt::NoFocus);
-  (void)style;
   return label;
 }
 
@@ -103,6 +131,7 @@ QWidget* MakeEdit(QWidget* parent, const CDialogItemTemplate& item, DWORD& style
     line->setText(QString::fromStdString(item.m_strText));
     line->setReadOnly(item.HasStyle("READONLY"));
     if (item.HasStyle("PASSWORD")) line->setEchoMode(QLineEdit::Password);
+    qv::EditUndo::Of(line);
     widget = line;
   }
   if (item.HasStyle("READONLY")) style |= ES_READONLY;
@@ -139,9 +168,26 @@ QWidget* MakeButton(QWidget* parent, const CDialogItemTemplate& item, DWORD& sty
       radioGroup->setExclusive(true);
     }
     radioGroup->addButton(radio);
+    // The Tab stop of a group is its checked button.
+    QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool on) {
+      QButtonGroup* group = radio->group();
+      if (!on || !group) return;
+      bool stop = false;
+      for (QAbstractButton* b : group->buttons()) stop = stop || b->focusPolicy() == Qt::StrongFocus;
+      if (!stop) return;
+      for (QAbstractButton* b : group->buttons()) b->setFocusPolicy(b == radio ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     return radio;
   }
+  if (item.HasStyle("OWNERDRAW")) {
+    style |= BS_OWNERDRAW;
+    auto* button = new qv::BitmapButtonWidget(parent);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+  }
   auto* push = new QPushButton(text, parent);
+  if (item.HasStyle("USERBUTTON")) style |= BS_USERBUTTON;
   if (item.HasStyle("DEFPUSHBUTTON")) {
     style |= BS_DEFPUSHBUTTON;
     push->setDefault(true);
@@ -197,13 +243,26 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
       control = std::make_unique<CEdit>();
     } else if (item.m_strClass == "Button") {
       widget = MakeButton(parentWidget, item, style, radioGroup);
-      control = std::make_unique<CButton>();
+      if ((style & BS_TYPEMASK) == BS_OWNERDRAW)
+        control = std::make_unique<CBitmapButton>();
+      else
+        control = std::make_unique<CButton>();
+    } else if (item.m_strClass == "ComboBox") {
+      widget = qv::MakeComboBox(parentWidget, item, style);
+      control = std::make_unique<CComboBox>();
+    } else if (item.m_strClass == "ListBox") {
+      widget = qv::MakeListBox(parentWidget, item, style);
+      control = std::make_unique<CListBox>();
+    } else if (item.m_strClass == "msctls_updown32") {
+      widget = qv::MakeUpDown(parentWidget, item, style);
+      control = std::make_unique<CSpinButtonCtrl>();
     } else {
       // A class without a builder: an empty window that keeps the id.
       control = std::make_unique<CWnd>();
       if (!control->Create(nullptr, item.m_strText.c_str(), style, rect, pParent,
                            static_cast<UINT>(item.m_nID)))
         continue;
+      control->Impl()->m_className = item.m_strClass;
       controls.push_back(std::move(control));
       continue;
     }
@@ -218,11 +277,16 @@ std::vector<std::unique_ptr<CWnd>> BuildDialogControls(CWnd* pParent, const CDia
       control->Impl()->m_className = item.m_strClass;
       widget->setVisible((style & WS_VISIBLE) != 0);
       widget->setEnabled(!(style & WS_DISABLED));
-      if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget) &&
-          !qobject_cast<QFrame*>(widget))
-        widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-      if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QLineEdit*>(widget))
-        widget->setFocusPolicy(Qt::StrongFocus);
+      // Tab stops where the template says TABSTOP; elsewhere a click gives
+      // the focus. Texts, pictures, frames and group boxes take none.
+      const bool plain = qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget) ||
+                         (qobject_cast<QFrame*>(widget) && !qobject_cast<QAbstractScrollArea*>(widget));
+      if (!plain) widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+      if (dynamic_cast<qv::UpDownWidget*>(widget)) widget->setFocusPolicy(Qt::NoFocus);
+      if (item.m_strClass == "ComboBox") qv::FinishComboBox(control.get(), rect);
+      if (item.m_strClass == "ListBox") qv::FinishListBox(control.get());
+      if (item.m_strClass == "msctls_updown32")
+        qv::FinishUpDown(control.get(), controls.empty() ? nullptr : controls.back().get());
       HWND controlHandle = control->m_hWnd;
       int id = item.m_nID;
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -2,6 +2,18 @@
 // Edit controls ("Edit"): one line or several (ES_MULTILINE), read-only or
 // not. They tell their parent EN_CHANGE, EN_SETFOCUS and EN_KILLFOCUS as
 // WM_COMMAND notifications.
+//
+// A one-line edit has one undo level, as Windows edits do: Undo (Ctrl+Z)
+// brings back the text before the last edit (a run of typing, a cut, a
+// paste, a replacement that can be undone), and undoing again redoes it;
+// setting the text empties it. The edit-command keys (Ctrl+Z, Ctrl+Y, Ctrl+X,
+// Ctrl+C, Ctrl+V) go to the window's accelerators first, as on Windows; when
+// there is no enabled command for them the edit handles them itself.
+//
+// Before it paints, an edit asks its owner for its colours: WM_CTLCOLOREDIT,
+// or WM_CTLCOLORSTATIC for a read-only or disabled one (wparam a device
+// context, lparam the edit's handle). A solid brush in the answer becomes the
+// edit's background; 0 leaves the standard one.
 
 #include <string>
 #include <string_view>
@@ -45,4 +57,9 @@ class CEdit : public CWnd {
 
   // Tells the parent EN_SETFOCUS and EN_KILLFOCUS.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  // Ctrl+Z undoes (the single level); Ctrl+Y does nothing.
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 };

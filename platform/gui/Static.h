@@ -3,6 +3,28 @@
 
 #include "platform/gui/Wnd.h"
 
+// Static styles (the low bits give the kind: template words LEFT, CENTER,
+// RIGHT, ICON, BLACKRECT, GRAYRECT, WHITERECT, BLACKFRAME, GRAYFRAME,
+// WHITEFRAME, SIMPLE, LEFTNOWORDWRAP, BITMAP, ETCHEDHORZ, ETCHEDVERT,
+// ETCHEDFRAME).
+inline constexpr DWORD SS_LEFT = 0x00;
+inline constexpr DWORD SS_CENTER = 0x01;
+inline constexpr DWORD SS_RIGHT = 0x02;
+inline constexpr DWORD SS_ICON = 0x03;
+inline constexpr DWORD SS_BLACKRECT = 0x04;
+inline constexpr DWORD SS_GRAYRECT = 0x05;
+inline constexpr DWORD SS_WHITERECT = 0x06;
+inline constexpr DWORD SS_BLACKFRAME = 0x07;
+inline constexpr DWORD SS_GRAYFRAME = 0x08;
+inline constexpr DWORD SS_WHITEFRAME = 0x09;
+inline constexpr DWORD SS_SIMPLE = 0x0B;
+inline constexpr DWORD SS_LEFTNOWORDWRAP = 0x0C;
+inline constexpr DWORD SS_BITMAP = 0x0E;
+inline constexpr DWORD SS_ETCHEDHORZ = 0x10;
+inline constexpr DWORD SS_ETCHEDVERT = 0x11;
+inline constexpr DWORD SS_ETCHEDFRAME = 0x12;
+inline constexpr DWORD SS_TYPEMASK = 0x1F;
+
 class CStatic : public CWnd {
   DECLARE_DYNAMIC(CStatic)
 

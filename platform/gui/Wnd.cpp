@@ -152,6 +152,10 @@ void WndImpl::Detach() {
     if (auto* own = dynamic_cast<WndWidget*>(m_widget.data())) own->m_impl = nullptr;
     QWidget* w = m_widget;
     m_widget = nullptr;
+    if (m_widgetOwnedByParent) {
+      if (m_surface) m_surface->m_onTouched = nullptr;
+      return;
+    }
     w->hide();
     if (m_eventDepth > 0) {
       w->setParent(nullptr);
@@ -550,9 +554,13 @@ BOOL CWnd::DispatchInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
   return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   int code = HIWORD(wParam);
+  // A control's notification goes to the control itself first.
+  if (CWnd* control = FromHandle(reinterpret_cast<HWND>(lParam)); control && control != this) {
+    if (control->OnReflectedCommand(static_cast<UINT>(code))) return TRUE;
+  }
   return OnCmdMsg(id, code, nullptr, nullptr);
 }
 
@@ -571,7 +579,7 @@ namespace {
 // (labels, buttons, line edits), "plainText" (multi-line edits), "title"
 // (group boxes); null when it has none.
 const char* TextPropertyOf(const QWidget* w) {
-  for (const char* name : {"text", "plainText", "title"}) {
+  for (const char* name : {"text", "plainText", "title", "currentText"}) {
     if (w->metaObject()->indexOfProperty(name) >= 0) return name;
   }
   return nullptr;
@@ -1133,7 +1141,9 @@ short GetKeyState(int nVirtKey) {
   // The lock keys answer their toggle state in the low bit.
   if (nVirtKey == VK_CAPITAL || nVirtKey == VK_NUMLOCK || nVirtKey == VK_SCROLL)
     return qv::IsLockKeyOn(static_cast<UINT>(nVirtKey)) ? 1 : 0;
-  Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+  // While a key or mouse message is handled, the state that came with it.
+  Qt::KeyboardModifiers mods =
+      qv::InputModifiers().active ? qv::InputModifiers().mods : QGuiApplication::queryKeyboardModifiers();
   Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
   const UINT simulated = qv::SimulatedKeys();
   bool down = false;

@@ -89,6 +89,12 @@ void CPelmora::CopyFrom(CVnRecord* other) {
   CVnTverrElem::CopyFrom(other);
 }
 
+BOOL CPelmora::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
+                                   const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults) {
+  if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) return FALSE;
+  return CVnTverrElem::ResetForNewSolution(loadCases, combinations, defaults);
+}
+
 BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) {
   CTreGeomVnRec* geometry = GetTreGeometry();
   auto prepare = [geometry, this](CTreKapTverrRec* forces) {
@@ -110,6 +116,18 @@ BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord)
 }
 
 BOOL CPelmora::CapacityQuery(int) { return TRUE; }
+
+BOOL CPelmora::HasFiniteForces() {
+  if (!m_pCapacity) return TRUE;
+  for (POSITION p = m_pCapacity->GetHeadPosition(); p;) {
+    auto* forces = dynamic_cast<CTreKapTverrRec*>(m_pCapacity->GetNext(p));
+    if (!forces || !IsUltimateForces(forces)) continue;
+    for (float value : {forces->GetN(), forces->GetMz(), forces->GetMy(), forces->GetVz(), forces->GetVy()}) {
+      if (!std::isfinite(value)) return FALSE;
+    }
+  }
+  return TRUE;
+}
 
 // --- The five section checks --------------------------------------------------------------------
 

@@ -44,11 +44,18 @@ class CPelmora : public CVnTverrElem {
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
   void CopyFrom(CVnRecord* other) override;
+  // Only a point whose section results (list 792) are empty, as a new
+  // point's are; then the section point's own reset.
+  BOOL ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
+                           const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults) override;
   // With no combination: the stresses of every ultimate combination's forces
   // (serviceability ones are skipped); FALSE when one could not be computed
   // (no timber profile). With a combination or force record, only that one.
   BOOL PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) override;
   BOOL CapacityQuery(int argument) override;
+  // Whether the forces of every ultimate combination (those PrepareStresses
+  // turns into stresses) are finite numbers.
+  BOOL HasFiniteForces();
 
   // --- The five section checks ------------------------------------------------------------
   float CheckTensionBending(CTreKapStavRec* capacity, CTreKapStavResult* result);

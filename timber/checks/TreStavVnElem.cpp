@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "beam/statics/TekKjoringRec.h"
+#include "beam/statics/model/ColumnLimits.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
@@ -12,6 +13,7 @@
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/checks/TreKapTverrRec.h"
+#include "timber/checks/TreKapTverrResult.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
@@ -45,6 +47,26 @@ UINT CTreStavVnElem::GetProblemMessageId(DWORD flag) {
       return 22416;
     case kProblemZeroLength:
       return 22418;
+    case kProblemForces:
+      return 22420;
+    case kProblemLoadClass:
+      return 22421;
+    case kProblemMaterialFactor:
+      return 22422;
+    case kProblemNoMaterial:
+      return 22423;
+    case kProblemDimension:
+      return 22424;
+    case kProblemNoProfile:
+      return 22425;
+    case kProblemStrengthClass:
+      return 22426;
+    case kProblemClimateClass:
+      return 22427;
+    case kProblemMaterialValue:
+      return 22428;
+    case kProblemLengthValue:
+      return 22429;
     default:
       return 0;
   }
@@ -114,6 +136,11 @@ int CTreStavVnElem::GetChildListId(CVnRecordList* list) {
 }
 
 BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  // A buckling length outside the column's limits (a negative one from a
+  // paste) is refused as a typed one is.
+  if ((column == kColLengthZ || column == kColLengthY || column == kColLengthLt) && (flags & VNCF_VALIDATE) &&
+      value && !CColumnLimits::Accept(this, column, *static_cast<float*>(value)))
+    return FALSE;
   if ((flags & VNCF_REACT) && !m_bValidating && value) {
     m_bValidating = TRUE;
     const float span = m_fLength;
@@ -171,13 +198,19 @@ BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) 
   }
   if (document) document->EnableMessagesOnce(TRUE);
   const BOOL ok = CheckAllCombinations(combination, capacity);
-  if (!ok || !m_bHolds) RaiseProblem(kProblemNoSection, FALSE);
+  // Input the check cannot use has its own message; no section was tried.
+  if ((!ok || !m_bHolds) && !m_bInputProblem) RaiseProblem(kProblemNoSection, FALSE);
   return ok;
 }
 
 BOOL CTreStavVnElem::CheckAllCombinations(CVnRecord* combination, CVnRecord* capacity) {
   m_bHolds = TRUE;
   m_bInputProblem = FALSE;
+  const std::vector<CTreKapStavRec*> capacities = CollectCapacities(combination, capacity);
+  if (const DWORD problems = FindInputProblems(capacities)) {
+    RefuseInput(problems, capacities);
+    return FALSE;
+  }
   BOOL ok = TRUE;
   if (m_pSections) {
     for (POSITION p = m_pSections->GetHeadPosition(); p && ok;) {
@@ -190,20 +223,56 @@ BOOL CTreStavVnElem::CheckAllCombinations(CVnRecord* combination, CVnRecord* cap
     m_bHolds = FALSE;
     return FALSE;
   }
-  if (auto* record = dynamic_cast<CTreKapStavRec*>(capacity)) {
-    CheckOne(record, ok);
-  } else if (combination) {
-    CheckOne(FindCapacityRecord(combination), ok);
-  } else if (m_pCapacities) {
-    for (POSITION p = m_pCapacities->GetHeadPosition(); p;)
-      CheckOne(dynamic_cast<CTreKapStavRec*>(m_pCapacities->GetNext(p)), ok);
-  }
-  if (!m_bQuiet && !m_bHolds) RaiseProblem(kProblemExceeded, FALSE);
+  for (CTreKapStavRec* record : capacities) CheckOne(record, ok);
+  if (!m_bQuiet && !m_bHolds && !m_bInputProblem) RaiseProblem(kProblemExceeded, FALSE);
   return ok;
 }
 
+std::vector<CTreKapStavRec*> CTreStavVnElem::CollectCapacities(CVnRecord* combination, CVnRecord* capacity) {
+  std::vector<CTreKapStavRec*> capacities;
+  auto add = [&capacities](CTreKapStavRec* record) {
+    if (IsUltimate(record)) capacities.push_back(record);
+  };
+  if (auto* record = dynamic_cast<CTreKapStavRec*>(capacity)) {
+    add(record);
+  } else if (combination) {
+    add(FindCapacityRecord(combination));
+  } else if (m_pCapacities) {
+    for (POSITION p = m_pCapacities->GetHeadPosition(); p;)
+      add(dynamic_cast<CTreKapStavRec*>(m_pCapacities->GetNext(p)));
+  }
+  return capacities;
+}
+
+void CTreStavVnElem::RefuseInput(DWORD problems, const std::vector<CTreKapStavRec*>& capacities) {
+  m_bInputProblem = TRUE;
+  m_bHolds = FALSE;
+  for (DWORD flag = 1; flag != 0 && flag <= problems; flag <<= 1) {
+    if (problems & flag) RaiseProblem(flag, TRUE);
+  }
+  for (CTreKapStavRec* capacity : capacities) {
+    CTreKapStavResult* result = FindResultRecord(capacity);
+    if (!result) continue;
+    for (int column = CTreKapStavResult::kColFmdy; column <= CTreKapStavResult::kColE0d; ++column)
+      result->SetValue(column, 0.0f);
+    result->ClearResults();
+    result->MarkUncheckedAxes(FALSE, FALSE, FALSE);
+  }
+  // Nor do the section points keep stresses or utilisations of an earlier
+  // check for these combinations.
+  for (POSITION p = m_pSections ? m_pSections->GetHeadPosition() : nullptr; p;) {
+    auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p));
+    if (!point) continue;
+    for (CTreKapStavRec* capacity : capacities) {
+      CTreKapTverrResult* section = point->FindResultOf(capacity);
+      if (!section) continue;
+      for (int column = CTreKapTverrResult::kColSigmaN; column <= CTreKapTverrResult::kColMomentZ; ++column)
+        section->SetFloat(0.0f, column);
+    }
+  }
+}
+
 BOOL CTreStavVnElem::CheckOne(CTreKapStavRec* capacity, BOOL& ok) {
-  if (!IsUltimate(capacity)) return TRUE;
   CTreKapStavResult* result = FindResultRecord(capacity);
   BOOL holds = FALSE;
   const BOOL checked = result && CheckCombination(capacity, result, holds);
@@ -229,9 +298,9 @@ BOOL CTreStavVnElem::CheckCombination(CTreKapStavRec* capacity, CTreKapStavResul
   int axis = 0;
   const BOOL checkLt = NeedsLateralBucklingCheck(axis, capacity);
 
-  // A check that is on needs its length: without one it would pass unseen.
-  if ((checkY && !(m_fLengthY > 0.0f)) || (checkZ && !(m_fLengthZ > 0.0f)) ||
-      (checkLt && !(m_fLengthLt * capacity->GetLengthRatio() > 0.0f))) {
+  // A buckling check that is on needs its length: without one it would pass
+  // unseen. (A lateral-torsional length of 0 is a braced member.)
+  if ((checkY && !(m_fLengthY > 0.0f)) || (checkZ && !(m_fLengthZ > 0.0f))) {
     m_bInputProblem = TRUE;
     RaiseProblem(kProblemZeroLength, TRUE);
     result->MarkUncheckedAxes(FALSE, FALSE, FALSE);

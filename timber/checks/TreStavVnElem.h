@@ -14,6 +14,8 @@
 // messages; during automatic sizing they are held back and only the final
 // check may show them.
 
+#include <vector>
+
 #include "beam/statics/model/StavVnElem.h"
 
 class CPelmora;
@@ -50,6 +52,18 @@ class CTreStavVnElem : public CStavVnElem {
   static constexpr DWORD kProblemExceeded = 2;     // 22413
   static constexpr DWORD kProblemNoSection = 4;    // 22414
   static constexpr DWORD kProblemZeroLength = 32;  // 22418
+  // Input the check cannot use: the member is not checked. These take bits
+  // of their own, clear of the check's other problems.
+  static constexpr DWORD kProblemForces = 0x10000;           // 22420
+  static constexpr DWORD kProblemLoadClass = 0x20000;        // 22421
+  static constexpr DWORD kProblemMaterialFactor = 0x40000;   // 22422
+  static constexpr DWORD kProblemNoMaterial = 0x80000;       // 22423
+  static constexpr DWORD kProblemDimension = 0x100000;       // 22424
+  static constexpr DWORD kProblemNoProfile = 0x200000;       // 22425
+  static constexpr DWORD kProblemStrengthClass = 0x400000;   // 22426
+  static constexpr DWORD kProblemClimateClass = 0x800000;    // 22427
+  static constexpr DWORD kProblemMaterialValue = 0x1000000;  // 22428
+  static constexpr DWORD kProblemLengthValue = 0x2000000;    // 22429
   // The string id of a problem flag's message, 0 for none.
   static UINT GetProblemMessageId(DWORD flag);
 
@@ -68,23 +82,39 @@ class CTreStavVnElem : public CStavVnElem {
   CVnRecordList* GetChildList(int dataId) override;
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
-  // A user change of the span makes the three buckling lengths follow it; a
-  // user change of a buckling length stores its ratio to the span.
+  // A buckling length outside the column's limits is refused with the
+  // limits message. A user change of the span makes the three buckling
+  // lengths follow it; a user change of a buckling length stores its ratio
+  // to the span.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // Lists 791 and 793, then the bar's.
   void CopyFrom(CVnRecord* other) override;
   // The check with automatic sizing; with none given every capacity record
   // is checked.
   BOOL CheckCapacity(CVnRecord* combination, CVnRecord* capacity) override;
-  // The check of the current section.
+  // The check of the current section. Input the check cannot use (see
+  // FindInputProblems) is refused before anything is computed: each problem
+  // shows its message, the results of the combinations become 0 and not
+  // applicable, and the answer is FALSE.
   BOOL CheckAllCombinations(CVnRecord* combination, CVnRecord* capacity) override;
 
   // --- The member check ---------------------------------------------------------------
   // One combination: design strengths, stability, the section checks at every
   // point, the largest utilisations; holds tells whether they are at most 1.
   // FALSE when the combination could not be checked (slenderness over 200,
-  // a zero buckling or lateral-torsional length of a check that is on).
+  // a zero buckling length of a check that is on). A lateral-torsional
+  // length of 0 is a braced member: no lateral-torsional buckling.
   virtual BOOL CheckCombination(CTreKapStavRec* capacity, CTreKapStavResult* result, BOOL& holds);
+  // The problem flags of the input the check of the capacity records would
+  // use: the member's material (none, a strength or climate class outside
+  // the tables, a material factor or a strength, modulus or load-sharing
+  // factor that is not a number above 0), the section of the member and of
+  // every point (no timber profile; a dimension or section constant that is
+  // not a number above 0), the lengths of the checks that are on (a length
+  // or Leff/L that is negative or not a number, a zg that is not a number),
+  // the records' load-duration classes and the ultimate forces at every
+  // point (not finite numbers). 0 when the input can be checked.
+  DWORD FindInputProblems(const std::vector<CTreKapStavRec*>& capacities);
 
   BOOL WasSectionIncreased() const { return m_bIncreased; }
   BOOL Holds() const { return m_bHolds; }
@@ -136,6 +166,12 @@ class CTreStavVnElem : public CStavVnElem {
 
  private:
   CVnRecordList* MakeTimberList(int dataId);
+  // The ultimate capacity records a check of the combination or capacity
+  // record goes through (all with neither).
+  std::vector<CTreKapStavRec*> CollectCapacities(CVnRecord* combination, CVnRecord* capacity);
+  // Shows the problems' messages and leaves the records' results 0 and not
+  // applicable, and the section points' results of their combinations 0.
+  void RefuseInput(DWORD problems, const std::vector<CTreKapStavRec*>& capacities);
   // Checks one capacity record with its result; the AND of the results.
   BOOL CheckOne(CTreKapStavRec* capacity, BOOL& ok);
 
@@ -143,5 +179,5 @@ class CTreStavVnElem : public CStavVnElem {
   BOOL m_bHolds = FALSE;
   BOOL m_bQuiet = FALSE;
   BOOL m_bIncreased = FALSE;
-  BOOL m_bInputProblem = FALSE;  // a zero length stopped a combination
+  BOOL m_bInputProblem = FALSE;  // input the check cannot use stopped it
 };

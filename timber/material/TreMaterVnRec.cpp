@@ -4,9 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "beam/statics/model/ColumnLimits.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "platform/base/MessageSink.h"
 #include "timber/TimberRecordTypes.h"
 #include "timber/material/TreMaterKonstrRec.h"
 #include "timber/material/TreMaterLimtreRec.h"
@@ -23,6 +25,9 @@ namespace {
 // Messages of the table check.
 constexpr UINT kNeedsGlulam = 22411;  // "Du må ha limtre i materialdata ..."
 constexpr UINT kNeedsSawn = 22412;    // "Du må ha konstruksjonvirke i materialdata ..."
+// A class index outside the tables.
+constexpr UINT kUnknownStrengthClass = 22426;  // "Fasthetsklassen til trematerialet finnes ikke ..."
+constexpr UINT kUnknownClimateClass = 22427;   // "Klimaklassen til trematerialet finnes ikke. ..."
 
 constexpr float kSawnGammaM = 1.3f;
 constexpr float kGlulamGammaM = 1.25f;
@@ -94,10 +99,20 @@ BOOL CTreMaterVnRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int
     // A class outside the tables has no values to take.
     if (column == kColStrengthClass) {
       const int index = *static_cast<int*>(value);
-      if (index < 0 || index >= GetClassCount()) return FALSE;
+      if (index < 0 || index >= GetClassCount()) {
+        MessageBox(kUnknownStrengthClass, MB_OK | MB_ICONERROR);
+        return FALSE;
+      }
     } else if (column == kColClimateClass) {
       const int index = *static_cast<int*>(value);
-      if (index < 0 || index >= TreMaterTables::kClimateClassCount) return FALSE;
+      if (index < 0 || index >= TreMaterTables::kClimateClassCount) {
+        MessageBox(kUnknownClimateClass, MB_OK | MB_ICONERROR);
+        return FALSE;
+      }
+    } else if (column == kColGammaM || column == kColGamma2) {
+      // The design strengths divide by the material factor: it is held to
+      // its limits (never 0 or below) whoever sets it.
+      if (!CColumnLimits::Accept(this, column, *static_cast<float*>(value))) return FALSE;
     }
     return CGenMatVnRec::ValidateEdit(value, flags, sender, column);
   }

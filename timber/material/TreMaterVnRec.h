@@ -85,8 +85,9 @@ class CTreMaterVnRec : public CGenMatVnRec {
   // record read from a file older than format 622 has its two factors joined.
   void OnAttached(BOOL loadingOrUndoing) override;
   void DefineColumns(CVnDataExchange& exchange) override;
-  // Refuses a strength class or climate class outside its table; after a
-  // stored user change reloads the class values (column 4) and keeps the
+  // Refuses a strength class or climate class outside its table, each with
+  // its message, and a material factor (GammaM, Gamma2) outside its limits
+  // with the limits message; after a stored user change reloads the class values (column 4) and keeps the
   // statics' modulus and density in step (columns 5, 15, 18).
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // When the record replaces a material of another timber type, the values

@@ -77,6 +77,12 @@ class CEnkKombVnRec : public CVnRecord {
   void SetCrackingFields(BOOL fromRunRecord, BOOL withUndo);
   CKombVnRec* GetCombination() const;
 
+  float GetMaxFactor() const { return m_fMaxFactor; }
+  int GetCriterion() const { return m_nCriterion; }
+  float GetMinFactor() const { return m_fMinFactor; }
+  float GetPsi() const { return m_fPsi; }
+  float GetLongTermShare() const { return m_fLongTermShare; }
+
  protected:
   CVnRecordPtr m_loadCase;
   float m_fMaxFactor = 1.0f;

@@ -1,6 +1,8 @@
 #include "beam/statics/model/KnuteOpplElem.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/CombinationTerm.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/results/OpplExtKreftRec.h"
 #include "beam/statics/results/OpplKKreftRec.h"
@@ -95,12 +97,11 @@ void CKnuteOpplElem::RemoveAllCombinations() {
 }
 
 CVnRecord* CKnuteOpplElem::FindLoadCaseReaction(CVnRecord* loadCase) {
-  return FindRecordByReference(m_pReactions, loadCase, loadCase ? loadCase->GetIndex() : -1);
+  return FindRecordNearPlace(m_pReactions, loadCase, m_nReactionPlace);
 }
 
 CVnRecord* CKnuteOpplElem::FindCombinationReaction(CVnRecord* combination) {
-  return FindRecordByReference(m_pCombinationReactions, combination,
-                               combination ? combination->GetIndex() : -1);
+  return FindRecordNearPlace(m_pCombinationReactions, combination, m_nCombinationReactionPlace);
 }
 
 CVnRecord* CKnuteOpplElem::GetReactionExtremes(int index) {
@@ -110,7 +111,7 @@ CVnRecord* CKnuteOpplElem::GetReactionExtremes(int index) {
 BOOL CKnuteOpplElem::ResetCombination(CVnRecord* combination, int index) {
   CKnuteVnElem::ResetCombination(combination, index);
   CVnRecord* record = index < 0 ? FindCombinationReaction(combination) : GetReactionExtremes(index);
-  auto* reaction = dynamic_cast<COpplKKreftRec*>(record);
+  auto* reaction = RecordOfKind<COpplKKreftRec>(record);
   if (!reaction) return FALSE;
   reaction->Reset();
   return TRUE;
@@ -118,41 +119,69 @@ BOOL CKnuteOpplElem::ResetCombination(CVnRecord* combination, int index) {
 
 BOOL CKnuteOpplElem::AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor) {
   if (!CKnuteVnElem::AddCombinationResults(target, source, factor)) return FALSE;
-  auto* mine = dynamic_cast<COpplKKreftRec*>(FindCombinationReaction(target));
-  auto* theirs = dynamic_cast<COpplKKreftRec*>(FindCombinationReaction(source));
+  auto* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(target));
+  auto* theirs = RecordOfKind<COpplKKreftRec>(
+      FindRecordNearPlace(m_pCombinationReactions, source, m_nOtherReactionPlace));
   return mine && theirs ? mine->AddCombinationResults(theirs, factor) : FALSE;
 }
 
 BOOL CKnuteOpplElem::AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode,
                                         double factor) {
   if (!CKnuteVnElem::AddLoadCaseResults(combination, loadCase, mode, factor)) return FALSE;
-  auto* mine = dynamic_cast<COpplKKreftRec*>(FindCombinationReaction(combination));
-  auto* load = dynamic_cast<COpplLKreftRec*>(FindLoadCaseReaction(loadCase));
+  auto* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(combination));
+  auto* load = RecordOfKind<COpplLKreftRec>(FindLoadCaseReaction(loadCase));
   return mine && load ? mine->AddLoadCaseResults(load, mode, factor) : FALSE;
 }
 
 BOOL CKnuteOpplElem::CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                                int mode) {
   if (!CKnuteVnElem::CombineWorkingCombination(combination, working, row, mode)) return FALSE;
-  auto* mine = dynamic_cast<COpplKKreftRec*>(FindCombinationReaction(combination));
-  auto* theirs = dynamic_cast<COpplKKreftRec*>(FindCombinationReaction(working));
+  auto* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(combination));
+  auto* theirs = RecordOfKind<COpplKKreftRec>(
+      FindRecordNearPlace(m_pCombinationReactions, working, m_nOtherReactionPlace));
   return mine && theirs ? mine->CombineWorkingCombination(theirs, row) : FALSE;
 }
 
 BOOL CKnuteOpplElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode) {
   if (!CKnuteVnElem::CombineLoadCase(combination, loadCase, row, mode)) return FALSE;
-  auto* mine = dynamic_cast<COpplKKreftRec*>(FindCombinationReaction(combination));
-  auto* load = dynamic_cast<COpplLKreftRec*>(FindLoadCaseReaction(loadCase));
+  auto* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(combination));
+  auto* load = RecordOfKind<COpplLKreftRec>(FindLoadCaseReaction(loadCase));
   return mine && load ? mine->CombineLoadCase(load, row) : FALSE;
+}
+
+BOOL CKnuteOpplElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                                  std::vector<CVnRecord*>& records) {
+  if (!CKnuteVnElem::ResolveTerms(combination, terms, records)) return FALSE;
+  CVnRecord* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(combination));
+  if (!mine) return FALSE;
+  records.push_back(mine);
+  for (const CCombinationTerm& term : terms) {
+    CVnRecord* source = term.working
+                            ? static_cast<CVnRecord*>(RecordOfKind<COpplKKreftRec>(FindRecordNearPlace(
+                                  m_pCombinationReactions, term.source, m_nOtherReactionPlace)))
+                            : RecordOfKind<COpplLKreftRec>(FindLoadCaseReaction(term.source));
+    if (!source) return FALSE;
+    records.push_back(source);
+  }
+  return TRUE;
+}
+
+BOOL CKnuteOpplElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
+  BOOL done = CKnuteVnElem::CombineResolved(terms, cursor);
+  auto* mine = static_cast<COpplKKreftRec*>(*cursor);
+  mine->Reset();
+  done = mine->CombineTerms(terms.data(), cursor + 1, static_cast<int>(terms.size())) && done;
+  cursor += terms.size() + 1;
+  return done;
 }
 
 BOOL CKnuteOpplElem::UpdateExtremes(int index, CVnRecord* combination) {
   if (!CKnuteVnElem::UpdateExtremes(index, combination)) return FALSE;
-  auto* extremes = dynamic_cast<COpplExtKreftRec*>(GetReactionExtremes(index));
-  auto* mine = dynamic_cast<COpplKKreftRec*>(FindCombinationReaction(combination));
+  auto* extremes = RecordOfKind<COpplExtKreftRec>(GetReactionExtremes(index));
+  auto* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(combination));
   return extremes && mine ? extremes->TakeExtremes(mine) : FALSE;
 }
 
 void CKnuteOpplElem::PrepareReactions(CVnRecord* loadCase) {
-  if (auto* record = dynamic_cast<COpplLKreftRec*>(FindLoadCaseReaction(loadCase))) record->Reset();
+  if (auto* record = RecordOfKind<COpplLKreftRec>(FindLoadCaseReaction(loadCase))) record->Reset();
 }

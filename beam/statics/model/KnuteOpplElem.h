@@ -39,6 +39,10 @@ class CKnuteOpplElem : public CKnuteVnElem {
   BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                  int mode) override;
   BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode) override;
+  // The node's records, then the support-force records.
+  BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                    std::vector<CVnRecord*>& records) override;
+  BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) override;
   BOOL UpdateExtremes(int index, CVnRecord* combination) override;
 
   // The load case's support-force record is reset.
@@ -53,4 +57,11 @@ class CKnuteOpplElem : public CKnuteVnElem {
   CVnRecordList* m_pReactions = nullptr;
   CVnRecordList* m_pCombinationReactions = nullptr;
   CVnRecordList* m_pReactionExtremes = nullptr;
+
+ private:
+  // Where the last searches of the support-force records found theirs; a
+  // pass over two combinations searches the second from a place of its own.
+  int m_nReactionPlace = -1;
+  int m_nCombinationReactionPlace = -1;
+  int m_nOtherReactionPlace = -1;
 };

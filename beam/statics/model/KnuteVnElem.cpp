@@ -1,7 +1,9 @@
 #include "beam/statics/model/KnuteVnElem.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/results/KnutExtForskyRec.h"
@@ -124,11 +126,15 @@ void CKnuteVnElem::RemoveAllCombinations() {
 }
 
 CVnRecord* CKnuteVnElem::GetLoadCaseResult(CVnRecord* loadCase) {
-  return FindRecordByReference(m_pLoadCases, loadCase, loadCase ? loadCase->GetIndex() : -1);
+  return FindRecordNearPlace(m_pLoadCases, loadCase, m_nLoadCasePlace);
 }
 
 CVnRecord* CKnuteVnElem::GetCombinationResult(CVnRecord* combination) {
-  return FindRecordByReference(m_pCombinations, combination, combination ? combination->GetIndex() : -1);
+  return FindRecordNearPlace(m_pCombinations, combination, m_nCombinationPlace);
+}
+
+CVnRecord* CKnuteVnElem::GetOtherCombinationResult(CVnRecord* combination) {
+  return FindRecordNearPlace(m_pCombinations, combination, m_nOtherCombinationPlace);
 }
 
 CVnRecord* CKnuteVnElem::GetExtremesResult(int index) {
@@ -136,45 +142,69 @@ CVnRecord* CKnuteVnElem::GetExtremesResult(int index) {
 }
 
 void CKnuteVnElem::PrepareLoadCase(CVnRecord* loadCase) {
-  if (auto* record = dynamic_cast<CKnutLForskyRec*>(GetLoadCaseResult(loadCase))) record->Reset();
+  if (auto* record = RecordOfKind<CKnutLForskyRec>(GetLoadCaseResult(loadCase))) record->Reset();
 }
 
 BOOL CKnuteVnElem::ResetCombination(CVnRecord* combination, int index) {
   CVnRecord* record = combination ? GetCombinationResult(combination) : GetExtremesResult(index);
-  auto* result = dynamic_cast<CKnutKForskyRec*>(record);
+  auto* result = RecordOfKind<CKnutKForskyRec>(record);
   if (!result) return FALSE;
   result->Reset();
   return TRUE;
 }
 
 BOOL CKnuteVnElem::AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor) {
-  auto* mine = dynamic_cast<CKnutKForskyRec*>(GetCombinationResult(target));
-  auto* theirs = dynamic_cast<CKnutKForskyRec*>(GetCombinationResult(source));
+  auto* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(target));
+  auto* theirs = RecordOfKind<CKnutKForskyRec>(GetOtherCombinationResult(source));
   return mine && theirs ? mine->AddCombinationResults(theirs, factor) : FALSE;
 }
 
 BOOL CKnuteVnElem::AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor) {
-  auto* mine = dynamic_cast<CKnutKForskyRec*>(GetCombinationResult(combination));
-  auto* load = dynamic_cast<CKnutLForskyRec*>(GetLoadCaseResult(loadCase));
+  auto* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(combination));
+  auto* load = RecordOfKind<CKnutLForskyRec>(GetLoadCaseResult(loadCase));
   return mine && load ? mine->AddLoadCaseResults(load, mode, factor) : FALSE;
 }
 
 BOOL CKnuteVnElem::CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                              int) {
-  auto* mine = dynamic_cast<CKnutKForskyRec*>(GetCombinationResult(combination));
-  auto* theirs = dynamic_cast<CKnutKForskyRec*>(GetCombinationResult(working));
+  auto* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(combination));
+  auto* theirs = RecordOfKind<CKnutKForskyRec>(GetOtherCombinationResult(working));
   return mine && theirs ? mine->CombineWorkingCombination(theirs, row) : FALSE;
 }
 
 BOOL CKnuteVnElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int) {
-  auto* mine = dynamic_cast<CKnutKForskyRec*>(GetCombinationResult(combination));
-  auto* load = dynamic_cast<CKnutLForskyRec*>(GetLoadCaseResult(loadCase));
+  auto* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(combination));
+  auto* load = RecordOfKind<CKnutLForskyRec>(GetLoadCaseResult(loadCase));
   return mine && load ? mine->CombineLoadCase(load, row) : FALSE;
 }
 
+BOOL CKnuteVnElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                                std::vector<CVnRecord*>& records) {
+  CVnRecord* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(combination));
+  if (!mine) return FALSE;
+  records.push_back(mine);
+  for (const CCombinationTerm& term : terms) {
+    CVnRecord* source =
+        term.working
+            ? static_cast<CVnRecord*>(RecordOfKind<CKnutKForskyRec>(GetOtherCombinationResult(term.source)))
+            : RecordOfKind<CKnutLForskyRec>(GetLoadCaseResult(term.source));
+    if (!source) return FALSE;
+    records.push_back(source);
+  }
+  return TRUE;
+}
+
+BOOL CKnuteVnElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
+  auto* mine = static_cast<CKnutKForskyRec*>(*cursor);
+  mine->Reset();
+  const BOOL done = mine->CombineTerms(terms.data(), cursor + 1, static_cast<int>(terms.size()));
+  cursor += terms.size() + 1;
+  return done;
+}
+
 BOOL CKnuteVnElem::UpdateExtremes(int index, CVnRecord* combination) {
-  auto* extremes = dynamic_cast<CKnutExtForskyRec*>(GetExtremesResult(index));
-  auto* mine = dynamic_cast<CKnutKForskyRec*>(GetCombinationResult(combination));
+  auto* extremes = RecordOfKind<CKnutExtForskyRec>(GetExtremesResult(index));
+  auto* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(combination));
   return extremes && mine ? extremes->TakeExtremes(mine) : FALSE;
 }
 

@@ -6,8 +6,11 @@
 // node relays the combination arithmetic to its result records.
 
 #include <memory>
+#include <vector>
 
 #include "beam/statics/model/AdministeredVnElem.h"
+
+struct CCombinationTerm;
 
 class CKnuteVnElem : public CAdministeredVnElem {
   DECLARE_SERIAL(CKnuteVnElem)
@@ -54,6 +57,14 @@ class CKnuteVnElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
+  // All rows of a combination at once, in two steps: ResolveTerms appends
+  // the records CombineLoadCase and CombineWorkingCombination would find,
+  // FALSE when one is missing; CombineResolved then resets the records of
+  // the combination (its ResetResults) and takes the rows from them (the
+  // cursor moves past them), one after the other.
+  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                            std::vector<CVnRecord*>& records);
+  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);
   // 0, or the id of a message about the node's data.
   virtual UINT CheckData();
@@ -75,4 +86,14 @@ class CKnuteVnElem : public CAdministeredVnElem {
   CVnRecordList* m_pStatics = nullptr;
 
   std::unique_ptr<CVnRecord> CreateElementRecord(int dataId) override;
+  // The combination's record searched from the place of a second
+  // combination (a pass over two combinations).
+  CVnRecord* GetOtherCombinationResult(CVnRecord* combination);
+
+ private:
+  // Where the last searches of the load-case and combination records found
+  // theirs.
+  int m_nLoadCasePlace = -1;
+  int m_nCombinationPlace = -1;
+  int m_nOtherCombinationPlace = -1;
 };

@@ -120,21 +120,32 @@ int CStatikkStavKB::SolveSpanDeflections(CStavVnElem* span, CVnRecord* combinati
       if (error >= 1 && error < kFirstMinorError) return FALSE;
     }
     if (points.empty() || !(length > 0.0)) continue;
+    const size_t intervals = points.size() - 1;
+    std::vector<double> lefts(intervals);
+    std::vector<double> rights(intervals);
+    std::vector<double> influences(intervals);
     for (int pass = 1; pass <= GetPassCount(); ++pass) {
+      // The elastic loads of the intervals read only the curvatures, which
+      // the displacements do not touch: all of them first, then each point
+      // takes the influence of every interval in their order.
       double startSum = 0.0;
       double endSum = 0.0;
-      for (size_t i = 0; i + 1 < points.size(); ++i) {
+      for (size_t i = 0; i < intervals; ++i) {
         const SectionDisplacement& a = points[i];
         const SectionDisplacement& b = points[i + 1];
         double endA = 0.0;
         double endB = 0.0;
-        const double left = a.record->GetElasticLoad(endA, length, a.x, b.x, pass) +
-                            b.record->GetElasticLoad(endB, length, b.x, a.x, pass);
-        const double right = endA + endB;
-        startSum += left;
-        endSum += right;
-        for (const SectionDisplacement& s : points)
-          s.record->AddDisplacement(s.record->GetInfluence(length, a.x, b.x, s.x, left, right), pass);
+        lefts[i] = a.record->GetElasticLoad(endA, length, a.x, b.x, pass) +
+                   b.record->GetElasticLoad(endB, length, b.x, a.x, pass);
+        rights[i] = endA + endB;
+        startSum += lefts[i];
+        endSum += rights[i];
+      }
+      for (const SectionDisplacement& s : points) {
+        for (size_t i = 0; i < intervals; ++i)
+          influences[i] =
+              s.record->GetInfluence(length, points[i].x, points[i + 1].x, s.x, lefts[i], rights[i]);
+        s.record->AddDisplacements(influences.data(), static_cast<int>(intervals), pass);
       }
       points.front().record->AddDisplacement(startSum, -pass);
       points.back().record->AddDisplacement(endSum, -pass);
@@ -184,6 +195,7 @@ int CStatikkStavKB::SolveSpanDisplacements(CStavVnElem* span, CVnRecord* combina
   CForskyFeltKBRec* overall = nullptr;
   if (all == 1) {
     if (summaries->GetRecordCount()) summaries->RemoveAll(0, nullptr);
+    span->OnDisplacementsRemade();
     overall = dynamic_cast<CForskyFeltKBRec*>(summaries->GetAt(summaries->AddTail(nullptr, 0, nullptr)));
     if (overall)
       overall->Reset();

@@ -1,13 +1,17 @@
 #include "beam/statics/model/StavVnElem.h"
 
 #include <cmath>
+#include <vector>
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/ColumnLimits.h"
+#include "beam/statics/model/DefaultValues.h"
 #include "beam/statics/model/KSnittDelRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/StatikkStav.h"
 #include "beam/statics/model/StavAvsPrismRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -18,7 +22,9 @@
 #include "beam/statics/results/GenForskyFeltRec.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
 
 IMPLEMENT_SERIAL(CStavVnElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CStavVnElem)
@@ -137,6 +143,11 @@ int CStavVnElem::GetChildListId(CVnRecordList* list) {
 }
 
 BOOL CStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  // A span length outside the column's limits (a negative one from a paste)
+  // is refused as a typed one is.
+  if (column == kColLength && (flags & VNCF_VALIDATE) && value &&
+      !CColumnLimits::Accept(this, column, *static_cast<float*>(value)))
+    return FALSE;
   BOOL accepted = FALSE;
   if (AdministratorDecidesEdit(value, flags, sender, column, accepted)) return accepted;
   if ((column == kColStartNode || column == kColEndNode) && IsUserNodeEdit(flags)) UpdateLengthFromNodes();
@@ -206,8 +217,25 @@ BOOL CStavVnElem::GenerateSections(double spacing) {
     CTGeomVnRec* geometry = GetSegmentGeometry(0.0, TRUE);
     spacing = geometry ? 0.7 * geometry->GetHeight() : 0.0;
   }
-  if (m_pSections && m_pSections->GetRecordCount()) m_pSections->RemoveAll(0, nullptr);
   if (!m_pSections) return FALSE;
+  // Points that stand where new ones would and can be put back as new ones
+  // are are kept: making and deleting every point's records is most of what
+  // a solution would otherwise spend.
+  m_bReused = ReuseSections(spacing);
+  if (!m_bReused) {
+    if (m_pSections->GetRecordCount()) m_pSections->RemoveAll(0, nullptr);
+    std::vector<CVnRecord*> made;
+    m_pPlannedOrder = &made;
+    PlaceSections(spacing);
+    m_pPlannedOrder = nullptr;
+    m_generated.clear();
+    for (CVnRecord* record : made) m_generated.push_back(static_cast<CVnTverrElem*>(record));
+  }
+  if (CStatikkStav* statics = GetStatikkObject()) statics->OnSectionsGenerated(this);
+  return TRUE;
+}
+
+void CStavVnElem::PlaceSections(double spacing) {
   const float length = m_fLength;
   int n = kMostSections;
   if (spacing > 0) {
@@ -231,26 +259,77 @@ BOOL CStavVnElem::GenerateSections(double spacing) {
         loadCase->AddLoadSections(this, step / 7.0, nullptr);
     }
   }
-  if (CStatikkStav* statics = GetStatikkObject()) statics->OnSectionsGenerated(this);
+}
+
+BOOL CStavVnElem::ReuseSections(double spacing) {
+  // With an undo item recorded the points go and come as records do.
+  m_generated.clear();
+  if (!m_pSections || m_pSections->GetRecordCount() == 0 || GetRecordingUndoList()) return FALSE;
+  // The points a generation would make, placed in a list outside the
+  // document: they get no records of load cases and combinations.
+  CVnRecordList* kept = m_pSections;
+  CVnRecordList planned;
+  std::vector<CVnRecord*> made;
+  m_pPlanned = &planned;
+  m_pPlannedOrder = &made;
+  PlaceSections(spacing);
+  m_pPlanned = nullptr;
+  m_pPlannedOrder = nullptr;
+  if (planned.GetRecordCount() != kept->GetRecordCount()) return FALSE;
+  for (POSITION p = kept->GetHeadPosition(), q = planned.GetHeadPosition(); p && q;) {
+    auto* section = RecordOfKind<CVnTverrElem>(kept->GetNext(p));
+    if (!section || !section->StandsAs(RecordOfKind<CVnTverrElem>(planned.GetNext(q)))) return FALSE;
+  }
+  // The kept points in the order in which the generation makes them.
+  std::vector<CVnTverrElem*> order;
+  for (CVnRecord* record : made) {
+    auto* section = static_cast<CVnTverrElem*>(kept->GetRecordAt(planned.IndexOf(record)));
+    if (!section) return FALSE;
+    order.push_back(section);
+  }
+  planned.RemoveAll(0, nullptr);
+
+  std::vector<CVnRecord*> loadCases;
+  std::vector<CVnRecord*> combinations;
+  for (int id : {BeamListIds::kLoadCases, BeamListIds::kCombinations}) {
+    CVnRecordList* list = GetBeamList(this, id);
+    for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;)
+      (id == BeamListIds::kLoadCases ? loadCases : combinations).push_back(list->GetNext(p));
+  }
+  CDefaultValues defaults;
+  for (CVnTverrElem* section : order) {
+    if (!section->ResetForNewSolution(loadCases, combinations, defaults)) return FALSE;
+  }
+  // What taking out the old points and putting in new ones tells the
+  // document: it is modified and its results are no longer valid. (The
+  // order of the points' references is the run record's to put right.)
+  if (CVnDocument* document = GetDocument(); document && CVnRecordList::TrackChanges)
+    document->SetModifiedFlag(TRUE);
+  if (CZebDocument* document = GetZebDocument()) document->KeepCalcFlags(kept->GetKeptCalcFlags(-1));
+  m_generated = std::move(order);
   return TRUE;
 }
 
 CVnTverrElem* CStavVnElem::AddSection(double x, CTGeomVnRec* geometry) {
-  if (!m_pSections) return nullptr;
-  POSITION position = m_pSections->GetHeadPosition();
+  CVnRecordList* sections = GetSectionList();
+  if (!sections) return nullptr;
+  POSITION position = sections->GetHeadPosition();
   POSITION before = nullptr;
   while (position) {
     POSITION here = position;
-    CVnRecord* section = m_pSections->GetNext(position);
+    CVnRecord* section = sections->GetNext(position);
     if (section->GetFloat(CVnTverrElem::kColPosition) > x) {
       before = here;
       break;
     }
   }
-  POSITION inserted = before ? m_pSections->InsertBefore(before, nullptr, 0, nullptr)
-                             : m_pSections->AddTail(nullptr, 0, nullptr);
-  auto* section = dynamic_cast<CVnTverrElem*>(m_pSections->GetAt(inserted));
+  // A point of the span's own list, also when the points are only planned.
+  std::unique_ptr<CVnRecord> made = CreateListRecord(m_pSections, -1, -1);
+  POSITION inserted = before ? sections->InsertBefore(before, std::move(made), 0, nullptr)
+                             : sections->AddTail(std::move(made), 0, nullptr);
+  auto* section = inserted ? dynamic_cast<CVnTverrElem*>(sections->GetAt(inserted)) : nullptr;
   if (!section) return nullptr;
+  if (m_pPlannedOrder) m_pPlannedOrder->push_back(section);
   section->SetFloat(static_cast<float>(x), CVnTverrElem::kColPosition);
   section->SetBool(TRUE, CVnTverrElem::kColShown);
   section->EditPointer(geometry ? geometry : GetSegmentGeometry(x, FALSE), VNCF_REACT, nullptr,
@@ -259,12 +338,13 @@ CVnTverrElem* CStavVnElem::AddSection(double x, CTGeomVnRec* geometry) {
 }
 
 void CStavVnElem::AddSectionPair(double x, double tolerance, CTGeomVnRec* geometry) {
-  if (!m_pSections) return;
+  CVnRecordList* sections = GetSectionList();
+  if (!sections) return;
   CVnRecord* left = nullptr;
   CVnRecord* right = nullptr;
   CVnRecord* last = nullptr;
-  for (POSITION p = m_pSections->GetHeadPosition(); p;) {
-    CVnRecord* section = m_pSections->GetNext(p);
+  for (POSITION p = sections->GetHeadPosition(); p;) {
+    CVnRecord* section = sections->GetNext(p);
     last = section;
     if (section->GetFloat(CVnTverrElem::kColPosition) <= x) {
       left = section;
@@ -393,6 +473,15 @@ BOOL CStavVnElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, C
       [&](CVnTverrElem* s) { return s->CombineLoadCase(combination, loadCase, row, mode); });
 }
 
+BOOL CStavVnElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                               std::vector<CVnRecord*>& records) {
+  return ForEachSection([&](CVnTverrElem* s) { return s->ResolveTerms(combination, terms, records); });
+}
+
+BOOL CStavVnElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
+  return ForEachSection([&](CVnTverrElem* s) { return s->CombineResolved(terms, cursor); });
+}
+
 BOOL CStavVnElem::UpdateExtremes(int index, CVnRecord* combination) {
   return ForEachSection([&](CVnTverrElem* s) { return s->UpdateExtremes(index, combination); });
 }
@@ -457,8 +546,8 @@ CTGeomVnRec* CStavVnElem::GetSegmentGeometry(double x, BOOL preferNext) {
 }
 
 int CStavVnElem::GetEndCodes() {
-  auto* start = dynamic_cast<CKnuteVnElem*>(GetPointer(kColStartNode));
-  auto* end = dynamic_cast<CKnuteVnElem*>(GetPointer(kColEndNode));
+  auto* start = RecordOfKind<CKnuteVnElem>(GetPointer(kColStartNode));
+  auto* end = RecordOfKind<CKnuteVnElem>(GetPointer(kColEndNode));
   const int startCode = start ? start->GetDofCode() & 0xFF : 0;
   const int endCode = end ? end->GetDofCode() & 0xFF : 0;
   return startCode + 256 * endCode;
@@ -472,7 +561,7 @@ CVnMatrise* CStavVnElem::GetStiffnessMatrix() {
 CVnEndKreftRec* CStavVnElem::GetEndForceRecord(double& length, int& codes, CVnRecord* key) {
   length = m_fLength;
   codes = GetEndCodes();
-  return dynamic_cast<CVnEndKreftRec*>(FindRecordByReference(m_pEndForces, key, key ? key->GetIndex() : -1));
+  return RecordOfKind<CVnEndKreftRec>(FindRecordNearPlace(m_pEndForces, key, m_nEndForcePlace));
 }
 
 CVnMatrise* CStavVnElem::GetEndForceMatrix(double& length, int& codes, CVnRecord* key, int kind) {
@@ -545,7 +634,7 @@ void CStavVnElem::ResetCombinationResults(CVnRecord* combination, int index) {
 CVnRecord* CStavVnElem::GetSpanForceRecord(CVnRecord* combination, int index) {
   if (!m_pSpanForces) return nullptr;
   if (index >= 0) return m_pSpanForces->GetRecordAt(index);
-  return FindRecordByReference(m_pSpanForces, combination, combination ? combination->GetIndex() + 2 : -1);
+  return FindRecordNearPlace(m_pSpanForces, combination, m_nSpanForcePlace);
 }
 
 BOOL CStavVnElem::UpdateSpanForces(CVnRecord* combination, int index) {

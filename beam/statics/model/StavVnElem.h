@@ -11,12 +11,14 @@
 // the run record gives for data id 111.
 
 #include <memory>
+#include <vector>
 
 #include "beam/statics/model/AdministeredVnElem.h"
 
 class CStatikkStav;
 class CTGeomVnRec;
 class CVnEndKreftRec;
+struct CCombinationTerm;
 class CVnMatrise;
 class CVnTverrElem;
 
@@ -57,6 +59,8 @@ class CStavVnElem : public CAdministeredVnElem {
   void InitNew() override;
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
+  // Refuses a span length outside the column's limits with the limits
+  // message; a user change of a node moves the length with it.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // Copies the columns and the eight lists, then empties the section points
   // (the next solution makes them again).
@@ -97,6 +101,11 @@ class CStavVnElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
+  // All rows of a combination at every section point, in the two steps of
+  // the section points' ResolveTerms and CombineResolved.
+  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                            std::vector<CVnRecord*>& records);
+  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);
   virtual BOOL PrepareCombination(CVnRecord* combination, int reset);
   virtual BOOL FinishCombination(CVnRecord* combination, int argument);
@@ -134,7 +143,17 @@ class CStavVnElem : public CAdministeredVnElem {
   // record at the index takes every section point's result.
   BOOL UpdateSpanForces(CVnRecord* combination, int index);
 
-  CVnRecordList* GetSectionList() const { return m_pSections; }
+  // Whether the last generation kept the points, which then stand where new
+  // ones would; the points it made or kept, in the order of their making.
+  // Both are valid until the points change.
+  BOOL WereSectionsKept() const { return m_bReused; }
+  // Counts the times the span displacement summaries (list 145) were made
+  // anew; the deflections tell it.
+  int GetDisplacementRound() const { return m_nDisplacementRound; }
+  void OnDisplacementsRemade() { ++m_nDisplacementRound; }
+  const std::vector<CVnTverrElem*>& GetGeneratedSections() const { return m_generated; }
+  // The section points (while a generation is planned, its planned points).
+  CVnRecordList* GetSectionList() const { return m_pPlanned ? m_pPlanned : m_pSections; }
   CVnRecordList* GetSegmentList() const { return m_pSegments; }
   CVnRecordList* GetEndForceList() const { return m_pEndForces; }
   CVnRecordList* GetSpanForceList() const { return m_pSpanForces; }
@@ -175,4 +194,26 @@ class CStavVnElem : public CAdministeredVnElem {
   // Calls the operation on every section point; FALSE at the first failure.
   template <typename Op>
   BOOL ForEachSection(Op op);
+  // The points of a generation with the spacing (regular points, the
+  // division, pairs at the concentrated loads) into the section list.
+  void PlaceSections(double spacing);
+  // TRUE when the points of a generation would stand where the span's
+  // points stand, which are then put back as new points: the generation is
+  // planned in a list of its own and compared.
+  BOOL ReuseSections(double spacing);
+
+  // The list of a generation being planned, or none, and the points of a
+  // generation in the order they were made.
+  CVnRecordList* m_pPlanned = nullptr;
+  std::vector<CVnRecord*>* m_pPlannedOrder = nullptr;
+  // The last generation: whether it kept the points, and the points in the
+  // order it made them (for the kept ones, the order it would have).
+  BOOL m_bReused = FALSE;
+  int m_nDisplacementRound = 0;
+  std::vector<CVnTverrElem*> m_generated;
+
+  // Where the last searches of the end-force and span-force records found
+  // theirs.
+  int m_nEndForcePlace = -1;
+  int m_nSpanForcePlace = -1;
 };

@@ -1,8 +1,13 @@
 #include "beam/statics/model/VnTverrElem.h"
 
+#include <cstring>
+
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/DefaultValues.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/results/GenForskyRec.h"
@@ -13,6 +18,7 @@
 #include "beam/statics/results/TRisSnittRec.h"
 #include "beam/statics/results/TverrForskyExtKBRec.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/VnRecordInfo.h"
 #include "framework/data/VnRecordList.h"
 
 IMPLEMENT_SERIAL(CVnTverrElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
@@ -30,6 +36,28 @@ CVnRecord* FindRecordByReference(CVnRecordList* list, const CVnRecord* target, i
   while (position) {
     CVnRecord* record = list->GetNext(position);
     if (record->GetPointer(0) == target) return record;
+  }
+  return nullptr;
+}
+
+CVnRecord* FindRecordNearPlace(CVnRecordList* list, const CVnRecord* target, int& place) {
+  if (!list || !target) return nullptr;
+  const int count = list->GetRecordCount();
+  for (int index : {place, place + 1}) {
+    if (index < 0 || index >= count) continue;
+    CVnRecord* record = list->GetRecordAt(index);
+    if (record && record->GetPointer(0) == target) {
+      place = index;
+      return record;
+    }
+  }
+  int index = 0;
+  for (POSITION position = list->GetHeadPosition(); position; ++index) {
+    CVnRecord* record = list->GetNext(position);
+    if (record->GetPointer(0) == target) {
+      place = index;
+      return record;
+    }
   }
   return nullptr;
 }
@@ -62,8 +90,6 @@ void FillList(CVnRecordList* list, int count) {
 }
 
 namespace {
-
-int IndexHint(const CVnRecord* record) { return record ? record->GetIndex() : -1; }
 
 BOOL IsServiceability(int type) { return type == 1 || type == 8; }
 
@@ -183,7 +209,7 @@ DWORD CVnTverrElem::GetViewCalcFlags(CVnChangeView* link) {
 
 // --- Operations of section points ------------------------------------------------------------
 
-CStavVnElem* CVnTverrElem::GetSpan() { return dynamic_cast<CStavVnElem*>(GetParentRecord()); }
+CStavVnElem* CVnTverrElem::GetSpan() { return RecordOfKind<CStavVnElem>(GetParentRecord()); }
 
 double CVnTverrElem::GetLocalValue() { return 0.0; }
 
@@ -238,11 +264,11 @@ void CVnTverrElem::RemoveAllCombinations() {
 }
 
 CVnRecord* CVnTverrElem::FindCombinationRecord(CVnRecord* combination) {
-  return FindRecordByReference(m_pCombinations, combination, IndexHint(combination));
+  return FindRecordNearPlace(m_pCombinations, combination, m_nCombinationPlace);
 }
 
 CVnRecord* CVnTverrElem::FindLoadCaseRecord(CVnRecord* loadCase) {
-  return FindRecordByReference(m_pLoadCases, loadCase, IndexHint(loadCase));
+  return FindRecordNearPlace(m_pLoadCases, loadCase, m_nLoadCasePlace);
 }
 
 CVnRecord* CVnTverrElem::GetExtremesRecord(int index) {
@@ -254,43 +280,83 @@ CVnRecord* CVnTverrElem::GetDisplacementExtremes() {
 }
 
 BOOL CVnTverrElem::AddCombinationResults(CVnRecord* target, CVnRecord* source, double factor) {
-  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(target));
-  auto* theirs = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(source));
+  auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(target));
+  auto* theirs =
+      RecordOfKind<CTKombSnittRec>(FindRecordNearPlace(m_pCombinations, source, m_nOtherCombinationPlace));
   return mine && theirs ? mine->AddCombinationResults(theirs, factor) : 0;
 }
 
 BOOL CVnTverrElem::AddLoadCaseResults(CVnRecord* combination, CVnRecord* loadCase, int mode, double factor) {
-  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
-  auto* load = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase));
+  auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
+  auto* load = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(loadCase));
   return mine && load ? mine->AddLoadCaseResults(load, mode, factor) : 0;
 }
 
 BOOL CVnTverrElem::CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                              int) {
-  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
-  auto* theirs = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(working));
+  auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
+  auto* theirs =
+      RecordOfKind<CTKombSnittRec>(FindRecordNearPlace(m_pCombinations, working, m_nOtherCombinationPlace));
   return mine && theirs ? mine->CombineWorkingCombination(theirs, row) : 0;
 }
 
 BOOL CVnTverrElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int) {
-  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
-  auto* load = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase));
+  auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
+  auto* load = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(loadCase));
   return mine && load ? mine->CombineLoadCase(load, row) : 0;
 }
 
+BOOL CVnTverrElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                                std::vector<CVnRecord*>& records) {
+  CVnRecord* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
+  if (!mine) return FALSE;
+  records.push_back(mine);
+  // The rows come mostly in the order of the load cases: the record after
+  // the one found before is tried first.
+  POSITION next = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr;
+  for (const CCombinationTerm& term : terms) {
+    CVnRecord* source = nullptr;
+    if (term.working) {
+      source = RecordOfKind<CTKombSnittRec>(
+          FindRecordNearPlace(m_pCombinations, term.source, m_nOtherCombinationPlace));
+    } else {
+      POSITION here = next;
+      CTLastSnittRec* record = here ? RecordOfKind<CTLastSnittRec>(m_pLoadCases->GetNext(here)) : nullptr;
+      if (record && term.source && record->GetReference() == term.source) {
+        source = record;
+        next = here;
+      } else {
+        source = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(term.source));
+        next = source ? m_pLoadCases->GetPosition(m_nLoadCasePlace + 1) : nullptr;
+      }
+    }
+    if (!source) return FALSE;
+    records.push_back(source);
+  }
+  return TRUE;
+}
+
+BOOL CVnTverrElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
+  auto* mine = static_cast<CTKombSnittRec*>(*cursor);
+  mine->Reset();
+  const BOOL done = mine->CombineTerms(terms.data(), cursor + 1, static_cast<int>(terms.size()));
+  cursor += terms.size() + 1;
+  return done;
+}
+
 BOOL CVnTverrElem::UpdateExtremes(int index, CVnRecord* combination) {
-  auto* extremes = dynamic_cast<CTExtrBDSnittRec*>(GetExtremesRecord(index));
-  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  auto* extremes = RecordOfKind<CTExtrBDSnittRec>(GetExtremesRecord(index));
+  auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
   return extremes && mine ? extremes->TakeExtremes(mine) : 0;
 }
 
 BOOL CVnTverrElem::PrepareCombination(CVnRecord* combination, int reset) {
-  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
   return mine ? mine->PrepareResults(reset) : 0;
 }
 
 BOOL CVnTverrElem::FinishCombination(CVnRecord* combination, int argument) {
-  auto* mine = dynamic_cast<CTKombSnittRec*>(FindCombinationRecord(combination));
+  auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
   return mine ? mine->FinishResults(argument) : 0;
 }
 
@@ -302,7 +368,117 @@ BOOL CVnTverrElem::PrepareStresses(CVnRecord*, CVnRecord*) { return TRUE; }
 BOOL CVnTverrElem::CheckSection(CVnRecord*, CVnRecord*) { return TRUE; }
 BOOL CVnTverrElem::CapacityQuery(int) { return TRUE; }
 
+namespace {
+
+// TRUE when the list holds one record per target, in order, each of the
+// class the point makes for the list.
+BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, const std::vector<CVnRecord*>& targets) {
+  if (!list) return targets.empty();
+  if (list->GetRecordCount() != static_cast<int>(targets.size())) return FALSE;
+  const std::unique_ptr<CVnRecord> probe = point->CreateListRecord(list, -1, -1);
+  const CRuntimeClass* kind = probe ? probe->GetRuntimeClass() : nullptr;
+  size_t i = 0;
+  for (POSITION p = list->GetHeadPosition(); p; ++i) {
+    CVnRecord* record = list->GetNext(p);
+    if (record->GetRuntimeClass() != kind || record->GetPointer(0) != targets[i]) return FALSE;
+  }
+  return TRUE;
+}
+
+// TRUE when the list holds the count of records, each of the class the
+// point makes for the list and referring to nothing.
+BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int count) {
+  if (!list) return count == 0;
+  if (list->GetRecordCount() != count) return FALSE;
+  if (count == 0) return TRUE;
+  const std::unique_ptr<CVnRecord> probe = point->CreateListRecord(list, -1, -1);
+  const CRuntimeClass* kind = probe ? probe->GetRuntimeClass() : nullptr;
+  for (POSITION p = list->GetHeadPosition(); p;) {
+    CVnRecord* record = list->GetNext(p);
+    if (record->GetRuntimeClass() != kind) return FALSE;
+    for (WORD column : record->EnsureRecordInfo()->GetPointerColumns()) {
+      if (record->GetPointer(column)) return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+void ApplyDefaultsToAll(CVnRecordList* list, CDefaultValues& defaults) {
+  for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) defaults.Apply(list->GetNext(p));
+}
+
+}  // namespace
+
+BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
+                                       const std::vector<CVnRecord*>& combinations,
+                                       CDefaultValues& defaults) {
+  std::vector<CVnRecord*> calculated;
+  std::vector<CVnRecord*> serviceability;
+  for (CVnRecord* combination : combinations) {
+    const int type = combination->GetInt(CKombVnRec::kColType);
+    if (type == -2) continue;
+    calculated.push_back(combination);
+    if (IsServiceability(type)) serviceability.push_back(combination);
+  }
+  const int statics = m_pStatics ? m_pStatics->GetRecordCount() : 0;
+  if (!HoldsRecords(this, m_pCapacity, 0) || !HoldsRecords(this, m_pFurther, 0) ||
+      !HoldsRecordsFor(this, m_pLoadCases, loadCases) ||
+      !HoldsRecordsFor(this, m_pCombinations, calculated) ||
+      !HoldsRecordsFor(this, m_pDisplacements, serviceability) || !HoldsRecords(this, m_pExtremes, 2) ||
+      !HoldsRecords(this, m_pDisplacementExtremes, 1) || !HoldsRecords(this, m_pStatics, statics))
+    return FALSE;
+  for (CVnRecordList* list :
+       {m_pLoadCases, m_pCombinations, m_pDisplacements, m_pExtremes, m_pDisplacementExtremes, m_pStatics})
+    ApplyDefaultsToAll(list, defaults);
+  return TRUE;
+}
+
+namespace {
+
+using References = std::vector<std::pair<CVnRecord*, int>>;
+
+void CollectPointers(CVnRecord* record, References& references) {
+  for (WORD column : record->EnsureRecordInfo()->GetPointerColumns()) {
+    if (record->GetPointer(column) && !record->IsWeakPointerColumn(column))
+      references.emplace_back(record, column);
+  }
+}
+
+void CollectPointersOfAll(CVnRecordList* list, References& references) {
+  for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;)
+    CollectPointers(list->GetNext(p), references);
+}
+
+}  // namespace
+
+void CVnTverrElem::CollectReferences(std::vector<std::pair<CVnRecord*, int>>& references) {
+  // A new point: the administrator's records, one record per load case,
+  // per combination its record and then its displacement record, the
+  // extremes; then the point's own columns.
+  CollectPointersOfAll(m_pStatics, references);
+  CollectPointersOfAll(m_pLoadCases, references);
+  POSITION displacement = m_pDisplacements ? m_pDisplacements->GetHeadPosition() : nullptr;
+  for (POSITION p = m_pCombinations ? m_pCombinations->GetHeadPosition() : nullptr; p;) {
+    CVnRecord* record = m_pCombinations->GetNext(p);
+    CollectPointers(record, references);
+    if (displacement && m_pDisplacements->GetAt(displacement)->GetPointer(0) == record->GetPointer(0))
+      CollectPointers(m_pDisplacements->GetNext(displacement), references);
+  }
+  CollectPointersOfAll(m_pExtremes, references);
+  CollectPointersOfAll(m_pDisplacementExtremes, references);
+  CollectPointers(this, references);
+}
+
 // --- Other operations ----------------------------------------------------------------------------
+
+BOOL CVnTverrElem::StandsAs(CVnTverrElem* other) {
+  if (!other || other->GetRuntimeClass() != GetRuntimeClass()) return FALSE;
+  // Bit for bit: a point at -0 is not one at 0.
+  if (std::memcmp(&m_fPosition, &other->m_fPosition, sizeof m_fPosition) != 0) return FALSE;
+  if (m_bShown != other->m_bShown || m_nKind != other->m_nKind) return FALSE;
+  if (m_geometry.GetTarget() != other->m_geometry.GetTarget()) return FALSE;
+  return HasEqualValues(other, -1);
+}
 
 CVnRecord* CVnTverrElem::GetStatikkObject() { return m_pStatics ? m_pStatics->GetRecordAt(0) : nullptr; }
 
@@ -317,17 +493,17 @@ CVnRecord* CVnTverrElem::GetLoadCaseResult(double& x, CVnRecord* loadCase) {
 }
 
 void CVnTverrElem::ApplyEndForces(CVnEndKreftRec* endForces, CVnRecord* loadCase) {
-  if (auto* record = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase)))
+  if (auto* record = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(loadCase)))
     record->AddEndForceEffect(endForces, m_fPosition);
 }
 
 void CVnTverrElem::PrepareLoadCase(CVnRecord* loadCase) {
-  if (auto* record = dynamic_cast<CTLastSnittRec*>(FindLoadCaseRecord(loadCase))) record->Reset();
+  if (auto* record = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(loadCase))) record->Reset();
 }
 
 void CVnTverrElem::ResetCombination(CVnRecord* combination, int index) {
   CVnRecord* record = combination ? FindCombinationRecord(combination) : GetExtremesRecord(index);
-  if (auto* result = dynamic_cast<CTKombSnittRec*>(record)) result->Reset();
+  if (auto* result = RecordOfKind<CTKombSnittRec>(record)) result->Reset();
 }
 
 BOOL CVnTverrElem::GetNextPosition(double& x, double& next) {
@@ -341,5 +517,5 @@ BOOL CVnTverrElem::GetNextPosition(double& x, double& next) {
 }
 
 CVnRecord* CVnTverrElem::GetDisplacementRecord(CVnRecord* combination) {
-  return m_pDisplacements ? FindRecordByReference(m_pDisplacements, combination) : nullptr;
+  return FindRecordNearPlace(m_pDisplacements, combination, m_nDisplacementPlace);
 }

@@ -11,10 +11,14 @@
 // lists come from the administrator the run record gives for data id 113.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "beam/statics/model/AdministeredVnElem.h"
 
+class CDefaultValues;
 class CStavVnElem;
+struct CCombinationTerm;
 class CVnEndKreftRec;
 
 class CVnTverrElem : public CAdministeredVnElem {
@@ -77,6 +81,16 @@ class CVnTverrElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
+  // All rows of a combination at once, in two steps: ResolveTerms appends
+  // the point's record of the combination and, per term, its record of the
+  // term's source (what CombineLoadCase and CombineWorkingCombination would
+  // find), FALSE when one is missing; CombineResolved then resets the
+  // record of the combination (the combination's ResetResults) and takes
+  // the rows from those records (the cursor moves past them) as the row by
+  // row operations would, one row after the other.
+  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
+                            std::vector<CVnRecord*>& records);
+  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   // The extremes record at the index (0 ultimate, 1 serviceability) takes
   // the combination's record.
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);
@@ -88,7 +102,26 @@ class CVnTverrElem : public CAdministeredVnElem {
   virtual BOOL CheckSection(CVnRecord* combination, CVnRecord* sectionRecord);
   virtual BOOL CapacityQuery(int argument);
 
+  // Puts the point back as a new point of the beam would be: one record per
+  // load case, per calculated combination and per serviceability combination
+  // in the order of the lists given, the extremes, the displacement extremes
+  // and the statics object, each of the class a new one would have and with
+  // every value at its default; the capacity lists empty. FALSE, with
+  // nothing changed, when the point's lists are not of that shape.
+  // The defaults are applied through `defaults`, shared by the points reset
+  // together.
+  virtual BOOL ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
+                                   const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults);
+
+  // The references of the point and its records as (record, pointer
+  // column), in the order in which a new point makes them: its records in
+  // the order of their making, then its own columns.
+  void CollectReferences(std::vector<std::pair<CVnRecord*, int>>& references);
+
   // --- Other operations --------------------------------------------------------------
+  // TRUE when the point stands as the other: its class, position (to the
+  // bit), shown flag, kind, geometry and every other column.
+  BOOL StandsAs(CVnTverrElem* other);
   CVnRecord* GetStatikkObject();
   // x, and the combination's record (index -1) or the extremes record at the
   // index.
@@ -131,11 +164,24 @@ class CVnTverrElem : public CAdministeredVnElem {
   CVnRecordList* m_pStatics = nullptr;
 
   std::unique_ptr<CVnRecord> CreateElementRecord(int dataId) override;
+
+ private:
+  // Where the last searches of lists 133, 134 and 144 found their records;
+  // a pass over two combinations searches the second from a place of its own.
+  int m_nLoadCasePlace = -1;
+  int m_nCombinationPlace = -1;
+  int m_nOtherCombinationPlace = -1;
+  int m_nDisplacementPlace = -1;
 };
 
 // The record of a list whose column 0 points to the target, or none. The
 // hint is the index to try first.
 CVnRecord* FindRecordByReference(CVnRecordList* list, const CVnRecord* target, int hint = -1);
+// The same search, trying first the place where the search before found its
+// record and the place after it (the passes of a solution ask for one load
+// case or combination after the other, in list order); the place found is
+// kept for the next search.
+CVnRecord* FindRecordNearPlace(CVnRecordList* list, const CVnRecord* target, int& place);
 // Inserts a new record of the list at the index (appends for -1 or an index
 // past the end) and points its column 0 at the target.
 CVnRecord* InsertReferenceRecord(CVnRecordList* list, CVnRecord* target, int index);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/results/TverrForskyKBRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -25,11 +26,25 @@ void CForskyFeltKBRec::Reset() {
 
 BOOL CForskyFeltKBRec::Update(CVnRecord* d) {
   if (!d) return FALSE;
-  const float d1 = d->GetFloat(CTverrForskyKBRec::kColLargest);
-  const float d2 = d->GetFloat(CTverrForskyKBRec::kColSmallest);
-  const float d7 = d->GetFloat(7);
-  SetFloat(std::max({m_values[kColLargest], d1, d2}), kColLargest);
-  SetFloat(std::min(m_values[kColFull], d7), kColFull);
-  SetFloat(std::min({m_values[kColSmallest], d1, d2}), kColSmallest);
+  const CTverrForskyKBRec* own = RecordOfKind<CTverrForskyKBRec>(d);
+  auto value = [&](int column) { return own ? own->GetColumnValue(column) : d->GetFloat(column); };
+  const float d1 = value(CTverrForskyKBRec::kColLargest);
+  const float d2 = value(CTverrForskyKBRec::kColSmallest);
+  const float d7 = value(7);
+  const float largest = std::max({m_values[kColLargest], d1, d2});
+  const float full = std::min(m_values[kColFull], d7);
+  const float smallest = std::min({m_values[kColSmallest], d1, d2});
+  // Every section point of every serviceability combination passes here:
+  // the members, told once, and the setters only while undo is recorded.
+  if (GetRecordingUndoList()) {
+    SetFloat(largest, kColLargest);
+    SetFloat(full, kColFull);
+    SetFloat(smallest, kColSmallest);
+    return TRUE;
+  }
+  m_values[kColLargest] = largest;
+  m_values[kColFull] = full;
+  m_values[kColSmallest] = smallest;
+  OnValueChanged(kColLargest);
   return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "beam/statics/results/GenForskyRec.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnDataExchange.h"
@@ -28,6 +29,12 @@ double CGenForskyRec::ComputeCurvatures(double, int& error) {
 
 void CGenForskyRec::Reset() {}
 BOOL CGenForskyRec::AddDisplacement(double, int) { return FALSE; }
+
+BOOL CGenForskyRec::AddDisplacements(const double* values, int count, int kind) {
+  BOOL result = TRUE;
+  for (int i = 0; i < count; ++i) result = AddDisplacement(values[i], kind) && result;
+  return result;
+}
 double CGenForskyRec::GetValue(int, BOOL) { return 0.0; }
 
 double CGenForskyRec::GetElasticLoad(double& right, double, double, double, int) {
@@ -38,7 +45,7 @@ double CGenForskyRec::GetElasticLoad(double& right, double, double, double, int)
 double CGenForskyRec::GetInfluence(double, double, double, double, double, double) { return 0.0; }
 
 int CGenForskyRec::GetSpanEndCodes() {
-  auto* section = dynamic_cast<CVnTverrElem*>(GetParentRecord());
+  auto* section = RecordOfKind<CVnTverrElem>(GetParentRecord());
   CStavVnElem* span = section ? section->GetSpan() : nullptr;
   return span ? span->GetEndCodes() : 0;
 }

@@ -25,6 +25,8 @@ class CGenForskyRec : public CVnRecord {
   virtual void Reset();
   // Adds a deflection (kinds 1, 2, 3) or an end rotation (-1, -2, -3).
   virtual BOOL AddDisplacement(double value, int kind);
+  // Adds the values one after the other (AddDisplacement of each).
+  virtual BOOL AddDisplacements(const double* values, int count, int kind);
   virtual double GetValue(int kind, BOOL swap);
   // The elastic load of the half interval from x0 to x on a span of length
   // L: the part for the start rotation, the one for the end in right.

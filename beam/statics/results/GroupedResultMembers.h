@@ -4,7 +4,10 @@
 // over combinations). Each operation loads the members into a copy in
 // double precision, works on it and stores back the values that changed.
 
+#include "beam/statics/results/ResultGroups.h"
+
 class CVnRecord;
+struct CCombinationRowValues;
 
 class CGroupedResultMembers {
  public:
@@ -29,6 +32,15 @@ class CGroupedResultMembers {
   // The load case's values with the row's factors, by the signs of the
   // leading values.
   void AddLoadCaseByRow(const double* values, CVnRecord* row);
+  // The same two with the row's factors given.
+  void AddWorkingCombination(CVnRecord* other, const CCombinationRowValues& factors);
+  void AddLoadCaseByRow(const double* values, const CCombinationRowValues& factors);
+
+  // Between BeginRows and EndRows the operations work on a copy of the
+  // values, left after each as the record would hold them; EndRows stores
+  // the copy once. While undo is recorded they store as they go.
+  void BeginRows();
+  void EndRows();
   // The groups of the combination record whose leaders are more extreme.
   void TakeExtremes(CVnRecord* combination);
 
@@ -41,4 +53,6 @@ class CGroupedResultMembers {
   int m_nCount;
   int m_nWidth;
   bool m_bRecordUndo;
+  bool m_bRows = false;
+  float m_kept[CResultGroups::kMaxColumns + 1] = {};
 };

@@ -26,6 +26,13 @@ class CResultGroups {
   void AddToGroup(double* columns, int group, const double* values, double factor) const {
     const int start = GroupStart(group);
     const bool exchanged = group >= 2;
+    if (m_nWidth == 3) {
+      // The width of the section records, written out.
+      columns[start] += factor * values[exchanged ? 1 : 0];
+      columns[start + 1] += factor * values[exchanged ? 0 : 1];
+      columns[start + 2] += factor * values[2];
+      return;
+    }
     for (int i = 0; i < m_nWidth; ++i) {
       int from = i;
       if (exchanged && i < 2) from = 1 - i;
@@ -52,14 +59,21 @@ class CResultGroups {
 
   // A combination row: by the sign of each leading value, the maximum factor
   // to one group of the pair and (when not 0) the minimum factor to the other.
-  void AddByRow(double* columns, const double* values, double fmax, double fmin) const {
+  // Returns a bit per group changed (1 A, 2 B, 4 C, 8 D).
+  int AddByRow(double* columns, const double* values, double fmax, double fmin) const {
+    int changed = 0;
     for (int pair = 0; pair < 2; ++pair) {
       const int high = pair * 2;
       const int low = high + 1;
       const bool positive = values[pair] > 0;
       AddToGroup(columns, positive ? high : low, values, fmax);
-      if (fmin != 0.0) AddToGroup(columns, positive ? low : high, values, fmin);
+      changed |= 1 << (positive ? high : low);
+      if (fmin != 0.0) {
+        AddToGroup(columns, positive ? low : high, values, fmin);
+        changed |= 1 << (positive ? low : high);
+      }
     }
+    return changed;
   }
 
   // Another combination record's groups, each with the factor chosen by the

@@ -1,6 +1,7 @@
 #include "beam/statics/results/TExtrKBSnittRec.h"
 
 #include "beam/statics/StaticsFormat.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/results/GroupedResultMembers.h"
 #include "beam/statics/results/ResultColumns.h"
 #include "beam/statics/results/ResultGroups.h"
@@ -42,7 +43,10 @@ BOOL CTExtrKBSnittRec::TakeExtremes(CTKombSnittRec* combination) {
   double columns[kValueCount + 1];
   double theirs[CTKombKBSnittRec::kValueCount + 1];
   LoadResultMembers(m_values, kValueCount, columns);
-  ReadResultColumns(combination, CTKombKBSnittRec::kValueCount, theirs);
+  if (const CTKombKBSnittRec* own = RecordOfKind<CTKombKBSnittRec>(combination))
+    LoadResultMembers(own->GetValues(), CTKombKBSnittRec::kValueCount, theirs);
+  else
+    ReadResultColumns(combination, CTKombKBSnittRec::kValueCount, theirs);
   const int taken = CResultGroups(kGroupWidth).TakeExtremes(columns, theirs, true);
   if (taken & 1) {
     columns[13] = theirs[CTKombKBSnittRec::kColShareA];

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/combinations/CombinationRowValues.h"
+#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/results/ResultColumns.h"
 #include "beam/statics/results/ResultGroups.h"
 #include "beam/statics/results/TLastKBSnittRec.h"
@@ -23,9 +26,18 @@ bool IsMomentColumn(int column) {
 
 // The load case's values in kNm and kN: M, V, reduced V.
 void LoadCaseValues(CTLastSnittRec* loadCase, double factor, double* values) {
-  values[0] = loadCase->GetFloat(CTLastKBSnittRec::kColMoment) * factor / 1.0e6;
-  values[1] = loadCase->GetFloat(CTLastKBSnittRec::kColShear) * factor / 1000.0;
-  values[2] = loadCase->GetFloat(CTLastKBSnittRec::kColReducedShear) * factor / 1000.0;
+  using L = CTLastKBSnittRec;
+  const L* own = RecordOfKind<L>(loadCase);
+  auto value = [&](int column) { return own ? own->GetValue(column) : loadCase->GetFloat(column); };
+  values[0] = value(L::kColMoment) * factor / 1.0e6;
+  values[1] = value(L::kColShear) * factor / 1000.0;
+  values[2] = value(L::kColReducedShear) * factor / 1000.0;
+}
+
+// A combination whose type is not 0 (ultimate).
+bool IsOtherThanUltimate(CVnRecord* combination) {
+  if (const CKombVnRec* own = RecordOfKind<CKombVnRec>(combination)) return own->GetType() != 0;
+  return combination && combination->GetInt(CKombVnRec::kColType) != 0;
 }
 
 }  // namespace
@@ -86,21 +98,14 @@ BOOL CTKombKBSnittRec::AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, do
   return TRUE;
 }
 
-BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row) {
-  if (!loadCase) return FALSE;
-  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+unsigned CTKombKBSnittRec::AddLoadCaseRow(double* c, const double* values,
+                                          const CCombinationRowValues& factors, bool shares) {
   const double fmax = factors.MaxFactor();
   const double fmin = factors.MinFactor();
-  double values[kGroupWidth];
-  LoadCaseValues(loadCase, 1.0, values);
   const double m = values[0];
-  double c[kValueCount + 1];
-  LoadResultMembers(m_values, kValueCount, c);
-
   // The long-term shares follow the variable loads of a calculated
   // combination other than an ultimate one.
-  CVnRecord* combination = GetReference();
-  if (factors.criterion != 0 && combination && combination->GetInt(CKombVnRec::kColType) != 0) {
+  if (shares) {
     const double full = c[kColFullMoment];
     // A row whose psi is 0 adds nothing, so its share is 0 (never 0 / 0).
     const double share = factors.psi != 0.0 ? std::min(factors.share / factors.psi, 1.0) : 0.0;
@@ -113,25 +118,24 @@ BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row)
   }
   c[kColFactorA] = Factor(static_cast<float>(c[kColShareA]));
   c[kColFactorB] = Factor(static_cast<float>(c[kColShareB]));
+  unsigned changed = 1u << kColFactorA | 1u << kColFactorB;
+  if (shares) changed |= 1u << kColShareA | 1u << kColShareB;
   if (fmin > 0) {
     c[kColFullMoment] += m * fmin;
     c[kColFullShear] += values[1] * fmin;
+    changed |= 1u << kColFullMoment | 1u << kColFullShear;
   }
-  CResultGroups(kGroupWidth).AddByRow(c, values, fmax, fmin);
-  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
-  return TRUE;
+  const int groups = CResultGroups(kGroupWidth).AddByRow(c, values, fmax, fmin);
+  for (int group = 0; group < 4; ++group) {
+    if (groups & (1 << group)) changed |= 7u << (1 + group * kGroupWidth);
+  }
+  return changed;
 }
 
-BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row) {
-  if (!other) return FALSE;
-  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+void CTKombKBSnittRec::AddWorkingRow(double* c, const double* o, const CCombinationRowValues& factors) {
   const bool asIs = factors.criterion == 2;
   const double a = asIs ? 1.0 : factors.MaxFactor();
   const double b = asIs ? 1.0 : factors.MinFactor();
-  double c[kValueCount + 1];
-  double o[kValueCount + 1];
-  LoadResultMembers(m_values, kValueCount, c);
-  ReadResultColumns(other, kValueCount, o);
   if (factors.criterion != 0) {
     const float pA = static_cast<float>(c[1] - c[kColFullMoment]);
     const float qA = static_cast<float>((o[1] - o[kColFullMoment]) * a);
@@ -147,7 +151,92 @@ BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecor
     c[kColFullMoment] += b * o[kColFullMoment];
     c[kColFullShear] += b * o[kColFullShear];
   }
+}
+
+bool CTKombKBSnittRec::FollowsShares(int criterion) {
+  return criterion != 0 && IsOtherThanUltimate(GetReference());
+}
+
+BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row) {
+  if (!loadCase) return FALSE;
+  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+  double values[kGroupWidth];
+  LoadCaseValues(loadCase, 1.0, values);
+  double c[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, c);
+  AddLoadCaseRow(c, values, factors, FollowsShares(factors.criterion));
   StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row) {
+  if (!other) return FALSE;
+  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+  double c[kValueCount + 1];
+  double o[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, c);
+  ReadResultColumns(other, kValueCount, o);
+  AddWorkingRow(c, o, factors);
+  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+BOOL CTKombKBSnittRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
+  if (GetRecordingUndoList()) return CTKombSnittRec::CombineTerms(terms, sources, count);
+  // The values as the row by row operations would leave them in the record
+  // after each row: rounded to float, a value equal to the one before (a
+  // zero of the other sign included) not taking its place.
+  float kept[kValueCount + 1];
+  std::memcpy(kept, m_values, sizeof kept);
+  // The values of the kept ones, as each row reads them.
+  double c[kValueCount + 1];
+  LoadResultMembers(kept, kValueCount, c);
+  constexpr unsigned kAllColumns = ((1u << (kValueCount + 1)) - 1) & ~1u;
+  unsigned notNumbers = 0;
+  for (int k = 1; k <= kValueCount; ++k) {
+    if (!(kept[k] == kept[k])) notNumbers |= 1u << k;
+  }
+  int shares = -1;  // asked once, at the first row that needs it
+  for (int i = 0; i < count; ++i) {
+    const CCombinationTerm& term = terms[i];
+    if (!sources[i]) return FALSE;
+    unsigned changed = ~0u;  // the columns the row may have changed
+    if (term.working) {
+      double o[kValueCount + 1];
+      if (const CTKombKBSnittRec* other = RecordOfKind<CTKombKBSnittRec>(sources[i]))
+        LoadResultMembers(other->m_values, kValueCount, o);
+      else
+        ReadResultColumns(sources[i], kValueCount, o);
+      AddWorkingRow(c, o, term.values);
+    } else {
+      double values[kGroupWidth];
+      LoadCaseValues(static_cast<CTLastSnittRec*>(sources[i]), 1.0, values);
+      bool follows = false;
+      if (term.values.criterion != 0) {
+        if (shares < 0) shares = FollowsShares(term.values.criterion) ? 1 : 0;
+        follows = shares != 0;
+      }
+      changed = AddLoadCaseRow(c, values, term.values, follows);
+    }
+    // A column the row did not change rounds to what it holds; one that
+    // holds no number is stored again all the same.
+    for (unsigned bits = (changed | notNumbers) & kAllColumns; bits; bits &= bits - 1) {
+      const int k = __builtin_ctz(bits);
+      const float rounded = static_cast<float>(c[k]);
+      if (!(rounded == kept[k] && kept[k] == kept[k])) {
+        kept[k] = rounded;
+        notNumbers = rounded == rounded ? notNumbers & ~(1u << k) : notNumbers | 1u << k;
+      }
+      c[k] = kept[k];
+    }
+  }
+  int firstChanged = 0;
+  for (int k = 1; k <= kValueCount; ++k) {
+    if (std::memcmp(&kept[k], &m_values[k], sizeof(float)) == 0) continue;
+    m_values[k] = kept[k];
+    if (!firstChanged) firstChanged = k;
+  }
+  if (firstChanged) OnValueChanged(firstChanged);
   return TRUE;
 }
 

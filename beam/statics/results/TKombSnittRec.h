@@ -6,6 +6,7 @@
 #include "framework/data/VnRecord.h"
 
 class CTLastSnittRec;
+struct CCombinationTerm;
 
 class CTKombSnittRec : public CVnRecord {
   DECLARE_SERIAL(CTKombSnittRec)
@@ -26,11 +27,19 @@ class CTKombSnittRec : public CVnRecord {
   virtual BOOL AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, double factor);
   virtual BOOL CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row);
   virtual BOOL CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row);
+  // The rows of a combination one after the other: each term's source record
+  // of this section point (a CTKombSnittRec of a working combination, else a
+  // CTLastSnittRec) enters as CombineWorkingCombination or CombineLoadCase
+  // would take it. FALSE at the first that fails.
+  virtual BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count);
   // With a non-zero argument the record is reset first.
   virtual BOOL PrepareResults(int reset);
   virtual BOOL FinishResults(int argument);
 
-  CVnRecord* GetReference() { return GetPointer(kColReference); }
+  CVnRecord* GetReference() {
+    CVnRecord* target = m_reference.GetTarget();
+    return target ? target : GetPointer(kColReference);
+  }
 
  protected:
   CVnRecordPtr m_reference;

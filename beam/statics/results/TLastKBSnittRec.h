@@ -27,6 +27,9 @@ class CTLastKBSnittRec : public CTLastSnittRec {
   // Each term brings its column towards 0, never past it and never away.
   void AddShearReductionTerms(int count, const CVnMatrise& terms) override;
 
+  // Column 1 to 3.
+  float GetValue(int column) const { return m_values[column]; }
+
  protected:
   float m_values[kValueCount + 1] = {};
 };

@@ -30,7 +30,10 @@ class CTLastSnittRec : public CVnRecord {
   // Adds a 1 x 3 term matrix that reduces values towards 0.
   virtual void AddShearReductionTerms(int count, const CVnMatrise& terms);
 
-  CVnRecord* GetReference() { return GetPointer(kColReference); }
+  CVnRecord* GetReference() {
+    CVnRecord* target = m_reference.GetTarget();
+    return target ? target : GetPointer(kColReference);
+  }
 
  protected:
   CVnRecordPtr m_reference;

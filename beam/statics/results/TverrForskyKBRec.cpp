@@ -1,7 +1,9 @@
 #include "beam/statics/results/TverrForskyKBRec.h"
 
 #include <cmath>
+#include <utility>
 
+#include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/results/TKombKBSnittRec.h"
@@ -52,32 +54,74 @@ void CTverrForskyKBRec::DefineColumns(CVnDataExchange& ex) {
 
 double CTverrForskyKBRec::ComputeCurvatures(double eModulus, int& error) {
   error = 0;
-  auto* section = dynamic_cast<CVnTverrElem*>(GetParentRecord());
+  auto* section = RecordOfKind<CVnTverrElem>(GetParentRecord());
   auto* geometry =
-      section ? dynamic_cast<CTGeomVnRec*>(section->GetPointer(CVnTverrElem::kColGeometry)) : nullptr;
+      section ? RecordOfKind<CTGeomVnRec>(section->GetPointer(CVnTverrElem::kColGeometry)) : nullptr;
   CVnRecord* result = section ? section->FindCombinationRecord(GetReference()) : nullptr;
   const double stiffness = geometry ? eModulus * geometry->GetInertia() : 0.0;
   if (!result || !(stiffness > 0.0)) {
     error = kNoStiffness;
     return 0.0;
   }
-  double a = 1.0e6 * result->GetFloat(1) / stiffness;
-  double b = 1.0e6 * result->GetFloat(4) / stiffness;
+  const CTKombKBSnittRec* own = RecordOfKind<CTKombKBSnittRec>(result);
+  auto value = [&](int column) { return own ? own->GetValues()[column] : result->GetFloat(column); };
+  double a = 1.0e6 * value(1) / stiffness;
+  double b = 1.0e6 * value(4) / stiffness;
   if (IsOnCantilever()) std::swap(a, b);
-  SetFloat(static_cast<float>(a), 3);
-  SetFloat(static_cast<float>(b), 8);
-  SetFloat(static_cast<float>(1.0e6 * result->GetFloat(CTKombKBSnittRec::kColFullMoment) / stiffness), 5);
-  return GetFloat(3);
+  const std::pair<int, float> values[] = {
+      {3, static_cast<float>(a)},
+      {8, static_cast<float>(b)},
+      {5, static_cast<float>(1.0e6 * value(CTKombKBSnittRec::kColFullMoment) / stiffness)}};
+  SetValues(values);
+  return m_values[3];
 }
 
 void CTverrForskyKBRec::Reset() {
-  for (int column : {1, 2, 4, 6, 7, 9}) SetFloat(0.0f, column);
+  const std::pair<int, float> zeros[] = {{1, 0.0f}, {2, 0.0f}, {4, 0.0f}, {6, 0.0f}, {7, 0.0f}, {9, 0.0f}};
+  SetValues(zeros);
+}
+
+template <size_t N>
+void CTverrForskyKBRec::SetValues(const std::pair<int, float> (&values)[N]) {
+  // The setter while an undo item is recorded; otherwise the members, and
+  // the record is told once.
+  if (GetRecordingUndoList()) {
+    for (const auto& [column, value] : values) SetFloat(value, column);
+    return;
+  }
+  for (const auto& [column, value] : values) *ValueMember(column) = value;
+  OnValueChanged(values[0].first);
+}
+
+float* CTverrForskyKBRec::ValueMember(int column) {
+  if (column == kColLargest) return &m_fLargest;
+  if (column == kColSmallest) return &m_fSmallest;
+  return &m_values[column];
 }
 
 BOOL CTverrForskyKBRec::AddDisplacement(double value, int kind) {
   if (kind == 0 || kind < -3 || kind > 3) return FALSE;
   const int column = ColumnOfKind(kind, FALSE);
-  SetFloat(static_cast<float>(GetFloat(column) + value), column);
+  // The deflection integration adds here for every pair of section points:
+  // the member itself, and the setter only while an undo item is recorded.
+  float* member = ValueMember(column);
+  const float sum = static_cast<float>(*member + value);
+  if (GetRecordingUndoList()) {
+    SetFloat(sum, column);
+  } else {
+    *member = sum;
+    OnValueChanged(column);
+  }
+  return TRUE;
+}
+
+BOOL CTverrForskyKBRec::AddDisplacements(const double* values, int count, int kind) {
+  if (kind == 0 || kind < -3 || kind > 3) return FALSE;
+  if (GetRecordingUndoList()) return CTverrForskyExtKBRec::AddDisplacements(values, count, kind);
+  const int column = ColumnOfKind(kind, FALSE);
+  float* member = ValueMember(column);
+  for (int i = 0; i < count; ++i) *member = static_cast<float>(*member + values[i]);
+  if (count > 0) OnValueChanged(column);
   return TRUE;
 }
 

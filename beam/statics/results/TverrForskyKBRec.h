@@ -6,6 +6,9 @@
 // deflection passes. The span's statics object integrates them into the
 // deflection line.
 
+#include <cstddef>
+#include <utility>
+
 #include "beam/statics/results/TverrForskyExtKBRec.h"
 
 class CTverrForskyKBRec : public CTverrForskyExtKBRec {
@@ -30,6 +33,9 @@ class CTverrForskyKBRec : public CTverrForskyExtKBRec {
   // Kind 1 to column 1, 2 to 7, 3 to 2, -1 to 4, -2 to 6, -3 to 9; FALSE for
   // another kind.
   BOOL AddDisplacement(double value, int kind) override;
+  // The same sums as one AddDisplacement after the other, kept in the
+  // member and told once.
+  BOOL AddDisplacements(const double* values, int count, int kind) override;
   double GetValue(int kind, BOOL swap) override;
   double GetElasticLoad(double& right, double length, double x, double x0, int kind) override;
   double GetInfluence(double length, double x0, double x1, double x, double left, double right) override;
@@ -37,7 +43,18 @@ class CTverrForskyKBRec : public CTverrForskyExtKBRec {
   // TRUE when either end of the section's span has no rotational freedom
   // (a free cantilever end).
   BOOL IsOnCantilever();
+  // The value of a column 1 to 9.
+  float GetColumnValue(int column) const {
+    return column == kColLargest ? m_fLargest : column == kColSmallest ? m_fSmallest : m_values[column];
+  }
 
  protected:
   float m_values[kValueCount + 1] = {};  // 3 .. 9; 1 and 2 are the base's
+
+ private:
+  // The member of a column 1 to 9.
+  float* ValueMember(int column);
+  // Columns set to values (column, value).
+  template <size_t N>
+  void SetValues(const std::pair<int, float> (&values)[N]);
 };

@@ -51,13 +51,6 @@ class BeamDocumentFileTest : public SettingsTest {
   std::unique_ptr<CBeamFileDocument> Open(const Bytes& bytes) {
     return OpenBeamFileBytes(bytes, Root() + "/beam.vnf");
   }
-  // The save time stamp differs between two saves: it is cleared.
-  static Bytes WithoutSaveStamp(Bytes bytes, const CZebDocument& document) {
-    const size_t offset = 4 + 28 + 12 + 4 + 1 + document.GetCreatedBy().size();
-    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-              bytes.begin() + static_cast<std::ptrdiff_t>(offset) + 4, 0);
-    return bytes;
-  }
 
   // A beam of three spans on four supports, two cross-sections, a column
   // below the second support, two load cases and an ultimate and a

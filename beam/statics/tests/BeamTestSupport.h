@@ -39,6 +39,9 @@ double SimpsonIntegral(const std::function<double(double)>& f, double from, doub
 
 // The document's file image.
 std::vector<BYTE> SaveDocumentBytes(CZebDocument& document);
+// The file image with the header's save time (which differs between two
+// saves a second apart) cleared.
+std::vector<BYTE> WithoutSaveStamp(std::vector<BYTE> bytes, const CZebDocument& document);
 // Writes the bytes to the path and opens them as a beam document file; null
 // when the document template refuses the file.
 std::unique_ptr<CBeamFileDocument> OpenBeamFileBytes(const std::vector<BYTE>& bytes, const std::string& path);

@@ -151,6 +151,8 @@ class CVnSpreadInfo : public CObject {
   // Binds to the window's parent when that is a view, dialog, control bar,
   // tree view or frame window, else to the window itself; none unbinds.
   void SetWindow(CMessageTarget* window);
+  // Binds to the window itself (a form binding its controls).
+  void SetBoundWindow(CMessageTarget* window) { m_pWindow = window; }
   CMessageTarget* GetWindow() const { return m_pWindow; }
   // The window destination (owned): told of inserted, removed and selected
   // rows, reloads, and the changes when the description has no columns.

@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/gui/Brush.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/WndImpl.h"
 
@@ -18,6 +22,21 @@ namespace qv {
 namespace {
 
 HWND g_focusLost = nullptr;  // the window that lost the focus last
+
+// Makes the event's modifiers those GetKeyState answers while its messages
+// are handled.
+class ModifiersScope {
+ public:
+  explicit ModifiersScope(Qt::KeyboardModifiers mods) : m_saved(InputModifiers()) {
+    InputModifiers() = EventModifiers{true, mods};
+  }
+  ~ModifiersScope() { InputModifiers() = m_saved; }
+  ModifiersScope(const ModifiersScope&) = delete;
+  ModifiersScope& operator=(const ModifiersScope&) = delete;
+
+ private:
+  EventModifiers m_saved;
+};
 
 UINT KeyFlags(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
   UINT f = 0;
@@ -30,6 +49,11 @@ UINT KeyFlags(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
 }
 
 }  // namespace
+
+EventModifiers& InputModifiers() {
+  static EventModifiers modifiers;
+  return modifiers;
+}
 
 UINT& SimulatedKeys() {
   static UINT keys = 0;
@@ -53,8 +77,40 @@ void WndWidget::paintEvent(QPaintEvent* e) {
 }
 
 bool WndFilter::eventFilter(QObject* obj, QEvent* e) {
-  if (m_impl && obj == m_impl->m_widget && e->type() != QEvent::Paint) return m_impl->HandleEvent(e);
-  return false;
+  if (!m_impl || obj != m_impl->m_widget) return false;
+  if (e->type() == QEvent::Paint) {
+    m_impl->ApplyControlColour();
+    return false;
+  }
+  return m_impl->HandleEvent(e);
+}
+
+void WndImpl::ApplyControlColour() {
+  auto* line = qobject_cast<QLineEdit*>(m_widget.data());
+  if (!line || !m_wnd->m_hWnd) return;
+  CWnd* owner = m_wnd->GetOwner();
+  if (!owner) return;
+  const UINT message = line->isReadOnly() || !line->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+  CDC dc;
+  auto brush = reinterpret_cast<HBRUSH>(owner->SendMessage(message, reinterpret_cast<WPARAM>(&dc),
+                                                           reinterpret_cast<LPARAM>(m_wnd->m_hWnd)));
+  if (!m_widget) return;
+  QColor wanted;
+  LOGBRUSH lb{};
+  if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr; b && b->GetLogBrush(&lb) && lb.lbStyle == BS_SOLID)
+    wanted = QColor(GetRValue(lb.lbColor), GetGValue(lb.lbColor), GetBValue(lb.lbColor));
+  const QVariant applied = m_widget->property("qvFieldColour");
+  if (wanted.isValid()) {
+    if (applied.value<QColor>() == wanted) return;
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Base, wanted);
+    m_widget->setPalette(palette);
+    m_widget->setProperty("qvFieldColour", wanted);
+  } else if (applied.isValid()) {
+    m_widget->setPalette(QPalette());
+    m_widget->setAttribute(Qt::WA_SetPalette, false);
+    m_widget->setProperty("qvFieldColour", QVariant());
+  }
 }
 
 UINT VirtualKeyOf(int key) {
@@ -149,6 +205,8 @@ bool WndImpl::HandleEvent(QEvent* e) {
       if (m_widget) send(WM_ENABLE, m_widget->isEnabled() ? TRUE : FALSE, 0);
       return false;
     case QEvent::FocusIn: {
+      // A popup (a combo box's list, a menu) does not take the focus away.
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
       // Back from an inner widget of the window: the window had the focus all along.
       if (m_focusWithin) {
         m_focusWithin = false;
@@ -161,6 +219,7 @@ bool WndImpl::HandleEvent(QEvent* e) {
       return false;
     }
     case QEvent::FocusOut: {
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
       QWidget* focus = QApplication::focusWidget();
       CWnd* next = CWnd::FromWidget(focus);
       // Into an inner widget of the window (not a window of its own).
@@ -192,6 +251,19 @@ bool WndImpl::HandleEvent(QEvent* e) {
       }
       return false;
     }
+    case QEvent::ShortcutOverride: {
+      // The edit commands' keys reach the window's accelerators first, as
+      // on Windows: an edit does not claim them.
+      if (!qobject_cast<QLineEdit*>(m_widget.data()) && !qobject_cast<QPlainTextEdit*>(m_widget.data())) return false;
+      auto* ke = static_cast<QKeyEvent*>(e);
+      if (ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) || ke->matches(QKeySequence::Copy) ||
+          ke->matches(QKeySequence::Cut) || ke->matches(QKeySequence::Paste) ||
+          (ke->modifiers() == Qt::ControlModifier && ke->key() == Qt::Key_Y)) {
+        e->ignore();
+        return true;
+      }
+      return false;
+    }
     case QEvent::Close:
       send(WM_CLOSE, 0, 0);
       e->ignore();
@@ -201,6 +273,7 @@ bool WndImpl::HandleEvent(QEvent* e) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
       auto* me = static_cast<QMouseEvent*>(e);
+      ModifiersScope modifiers(me->modifiers());
       QPoint pos = me->position().toPoint();
       UINT flags = KeyFlags(me->modifiers(), me->buttons());
       UINT msg = WM_MOUSEMOVE;
@@ -231,6 +304,7 @@ bool WndImpl::HandleEvent(QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(e);
+      ModifiersScope modifiers(ke->modifiers());
       UINT vk = VirtualKeyOf(ke->key());
       LPARAM lp = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0);
       if (e->type() == QEvent::KeyRelease) {

@@ -29,6 +29,14 @@ struct MessageContext {
 };
 MessageContext*& CurrentMessage();
 
+// The modifier keys of the key or mouse event whose messages are being
+// handled (GetKeyState answers from them while active).
+struct EventModifiers {
+  bool active = false;
+  Qt::KeyboardModifiers mods;
+};
+EventModifiers& InputModifiers();
+
 // The window that has the mouse capture (null when none).
 CWnd*& CaptureWindow();
 // The window a mouse event last asked for its cursor (WM_SETCURSOR), which
@@ -61,6 +69,9 @@ class WndImpl {
   CWnd* m_wnd;
   QPointer<QWidget> m_widget;
   bool m_ownWidget = false;
+  // The widget belongs to a widget of another window (the edit of a combo
+  // box): destroying the window leaves it to its owner.
+  bool m_widgetOwnedByParent = false;
   QObject* m_filter = nullptr;  // event filter of a subclassed widget
   std::shared_ptr<ImageSurface> m_surface;
   QRegion m_invalid;
@@ -106,6 +117,8 @@ class WndImpl {
   // Prepares a device context for painting: the surface, the invalid region
   // as its clip, erasing; validates.
   void PreparePaint(CDC& dc, PAINTSTRUCT* ps);
+  // An edit asks its owner for its colours before it paints (WM_CTLCOLOR...).
+  void ApplyControlColour();
   void Detach();
   // An inner widget of the window (not a window of its own) gained the
   // focus from outside the window, or lost it to a widget outside: the

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -290,6 +293,11 @@ TEST_F(GuiTest, ClipboardRoundTripOfANamedFormatAndText) {
   SetClipboardText("Bøyemoment");
   EXPECT_EQ(GetClipboardText(), "Bøyemoment");
   EXPECT_FALSE(IsClipboardFormatAvailable(format)) << "new contents replace the old";
+  // Lines end with LF on the desktop and with CR LF in the programs.
+  SetClipboardText("12\t34\r\n56\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("12\t34\n56\n"));
+  QGuiApplication::clipboard()->setText("7\n8\r\n");
+  EXPECT_EQ(GetClipboardText(), "7\r\n8\r\n");
 }
 
 // Answers the next message box with the button that has the text, or with a

@@ -224,20 +224,26 @@ TEST_F(SectionCheckTest, AZeroLengthOfACheckThatIsOnIsAProblemNotANumber) {
   // The same zero length with the check off: checked normally.
   m_member->SetInt(FALSE, E::kColCheckY);
   EXPECT_TRUE(m_member->CheckAllCombinations(nullptr, nullptr));
-  // A zero lateral-torsional length while that check is on.
+  // A zero lateral-torsional length while that check is on is a braced
+  // member: checked, with no lateral-torsional buckling.
   m_member->SetFloat(0.0f, E::kColLengthLt);
+  EXPECT_TRUE(m_member->CheckAllCombinations(nullptr, nullptr));
+  EXPECT_EQ(r->GetValue(R::kColKlt), 1.0f);
+  m_member->SetInt(TRUE, E::kColCheckY);
   EXPECT_FALSE(m_member->CheckAllCombinations(nullptr, nullptr));
   EXPECT_EQ(m_sink.m_texts.size(), 1u) << "shown once per document";
 }
 
-TEST_F(SectionCheckTest, WithoutAProfileNothingIsCheckedAndNothingShown) {
+TEST_F(SectionCheckTest, WithoutAProfileNothingIsCheckedAndTheCauseIsShown) {
   CTreGeomVnRec* empty = m_document.AddGeometry();
   m_member->SetGeometry(empty, FALSE);
   m_point->SetPointer(empty, CVnTverrElem::kColGeometry);
   m_document.AddForces(m_point, m_capacity, -5, 0, 1, 0, 0);
   m_member->SetQuiet(TRUE);
   EXPECT_FALSE(m_member->CheckAllCombinations(nullptr, nullptr));
-  EXPECT_TRUE(m_sink.m_texts.empty());
+  EXPECT_FALSE(m_member->Holds());
+  ASSERT_EQ(m_sink.m_texts.size(), 1u);
+  EXPECT_EQ(m_sink.m_texts[0], LoadString(22425));
 }
 
 TEST_F(SectionCheckTest, ASquareSectionHasNoLateralTorsionalCheck) {

@@ -113,7 +113,7 @@ TEST_F(SizingTest, AMissingBucklingLengthIsNotMendedByLargerSections) {
   EXPECT_FALSE(m_member->CheckCapacity(nullptr, nullptr));
   EXPECT_EQ(Name(), "48x198") << "the search stops at once";
   EXPECT_EQ(Count(22418), 1);
-  EXPECT_EQ(Count(22414), 1);
+  EXPECT_EQ(Count(22414), 0) << "no section was tried: the missing length is the message";
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnRecordList.h"
+#include "platform/base/StringTable.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/material/TreMaterKonstrRec.h"
 #include "timber/material/TreMaterLimtreRec.h"
@@ -207,6 +210,9 @@ TEST_F(MaterialTest, ClassesOutsideTheTablesAreRefused) {
   EXPECT_FALSE(sawn->EditIntOrBool(5, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
   EXPECT_FALSE(sawn->EditIntOrBool(-1, VNCF_USER_TYPED, nullptr, M::kColStrengthClass));
   EXPECT_FALSE(sawn->EditIntOrBool(3, VNCF_USER_TYPED, nullptr, M::kColClimateClass));
+  // Each refusal says why.
+  EXPECT_EQ(m_sink.m_texts,
+            (std::vector<std::string>{LoadString(22426), LoadString(22426), LoadString(22427)}));
   EXPECT_EQ(sawn->GetInt(M::kColStrengthClass), 4);
   EXPECT_EQ(sawn->GetFloat(M::kColFmk), 40.0f);
   EXPECT_FALSE(sawn->LoadClassValues(7));

@@ -1,0 +1,43 @@
+#include "beam/statics/model/ColumnLimits.h"
+
+#include <string>
+
+#include "framework/data/VnColInfo.h"
+#include "framework/data/VnRecord.h"
+#include "framework/data/settings/VnCountrySettings.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
+
+namespace {
+
+constexpr UINT kLimitsAre = 27152;  // "Grensene for gyldige verdier er %s og %s."
+
+// The message's "%s" places, filled in order.
+std::string FillPlaces(std::string text, const std::string& low, const std::string& high) {
+  for (const std::string* value : {&low, &high}) {
+    const size_t place = text.find("%s");
+    if (place == std::string::npos) break;
+    text.replace(place, 2, *value);
+  }
+  return text;
+}
+
+}  // namespace
+
+BOOL CColumnLimits::IsWithin(CVnRecord* record, int column, float value) {
+  const CVnColInfo* info = record ? record->GetColInfo(column) : nullptr;
+  if (!info || info->GetType() != CVnColInfo::kFloat) return TRUE;
+  return info->IsFloatValid(value);
+}
+
+BOOL CColumnLimits::Accept(CVnRecord* record, int column, float value) {
+  if (IsWithin(record, column, value)) return TRUE;
+  const CVnColInfo* info = record->GetColInfo(column);
+  const std::string format = record->GetColumnFormat(column);
+  std::string low;
+  std::string high;
+  CVnCountrySettings::Instance().FormatFloat(info->GetFloatMin(), low, format);
+  CVnCountrySettings::Instance().FormatFloat(info->GetFloatMax(), high, format);
+  MessageBox(FillPlaces(LoadString(kLimitsAre), low, high), MB_OK | MB_ICONERROR);
+  return FALSE;
+}

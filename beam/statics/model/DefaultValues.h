@@ -1,0 +1,30 @@
+#pragma once
+// Puts records back to the default values of their columns, as
+// CVnRecord::ApplyDefaults does (pointer columns keep their targets), for
+// many records of a few classes: the first record of a class gets
+// ApplyDefaults and lends its values to the others of the class, whose
+// columns are then copied as they stand. A class with a column that is not a
+// plain value (a text or a time) always gets ApplyDefaults.
+
+#include <vector>
+
+#include "platform/base/Types.h"
+
+class CVnRecord;
+class CVnRecordInfo;
+
+class CDefaultValues {
+ public:
+  void Apply(CVnRecord* record);
+
+ private:
+  // The plain columns of one class: offset and size in the record, and the
+  // default bytes one after the other.
+  struct Image {
+    const CVnRecordInfo* info = nullptr;
+    bool plain = true;
+    std::vector<std::pair<int, int>> columns;
+    std::vector<BYTE> bytes;
+  };
+  std::vector<Image> m_images;
+};

@@ -1,0 +1,3 @@
+#include "framework/ui/controls/DropComboBox.h"
+
+IMPLEMENT_DYNAMIC(CDropComboBox, CEditComboBox)

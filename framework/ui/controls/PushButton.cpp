@@ -1,0 +1,3 @@
+#include "framework/ui/controls/PushButton.h"
+
+IMPLEMENT_DYNAMIC(CPushButton, CVnButton)

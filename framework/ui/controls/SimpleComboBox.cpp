@@ -1,0 +1,3 @@
+#include "framework/ui/controls/SimpleComboBox.h"
+
+IMPLEMENT_DYNAMIC(CSimpleComboBox, CEditComboBox)

@@ -1,0 +1,3 @@
+#include "framework/ui/controls/VnDoubleMinMaxData.h"
+
+IMPLEMENT_DYNAMIC(CVnDoubleMinMaxData, CVnMinMaxData)

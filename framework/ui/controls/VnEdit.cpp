@@ -1,0 +1,403 @@
+#include "framework/ui/controls/VnEdit.h"
+
+#include <cstdlib>
+
+#include "framework/data/VnColInfo.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/binding/VnControlSource.h"
+#include "framework/data/binding/VnMessageData.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/binding/VnWndDestination.h"
+#include "framework/data/settings/VnCountrySettings.h"
+#include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/controls/VnWriteAction.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/DataExchange.h"
+
+IMPLEMENT_DYNAMIC(CVnEdit, CEdit)
+
+BEGIN_MESSAGE_MAP(CVnEdit, CEdit)
+ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+ON_COMMAND(CVnEdit::kEditLimitsCommand, OnEditLimits)
+ON_MESSAGE(VNM_BINDCELL, OnBindCell)
+ON_MESSAGE(VNM_UNBIND, OnUnbind)
+ON_MESSAGE(VNM_REATTACH, OnReattach)
+ON_MESSAGE(VNM_REFRESH, OnRefresh)
+ON_MESSAGE(VNM_CALCFLAGS, OnRefresh)
+ON_MESSAGE(VNM_RECORDUPDATED, OnRecordUpdated)
+ON_MESSAGE(VNM_COMMIT, OnCommit)
+ON_MESSAGE(VNM_VALIDATE, OnValidate)
+ON_MESSAGE(VNM_CANUNDO, OnCanUndo)
+ON_MESSAGE(VNM_CANCUT, OnCanCut)
+ON_MESSAGE(VNM_CANCOPY, OnCanCopy)
+ON_MESSAGE(VNM_CANPASTE, OnCanPaste)
+ON_MESSAGE(VNM_CANEDITLIMITS, OnCanEditLimits)
+ON_MESSAGE(VNM_UNDO, OnUndoMessage)
+ON_MESSAGE(VNM_REDO, OnUndoMessage)
+END_MESSAGE_MAP()
+
+CVnEdit::CVnEdit() = default;
+
+CVnEdit::~CVnEdit() {
+  if (m_hWnd) DestroyWindow();
+}
+
+int CVnEdit::GetStatusId() { return GetDlgCtrlID(); }
+
+BOOL CVnEdit::Create(int nID, CWnd* pForm, int valueType, int charMask) {
+  if (!pForm) return FALSE;
+  const DWORD kinds = pForm->GetTargetKinds();
+  m_nFlags = 0;
+  if (kinds & CMessageTarget::kDialog) m_nFlags |= kFormDialog;
+  if (kinds & CMessageTarget::kView) m_nFlags |= kFormView;
+  if (kinds & CMessageTarget::kControlBar) m_nFlags |= kFormDialogBar;
+  if (!SubclassDlgItem(static_cast<UINT>(nID), pForm)) return FALSE;
+  m_editData.SetValueType(valueType);
+  m_editData.SetCharMask(charMask);
+  ClearChangedMark();
+  return TRUE;
+}
+
+void CVnEdit::SetChangedMark() {
+  if (!IsReadOnly()) m_nFlags |= kChanged;
+}
+
+void CVnEdit::ClearChangedMark() {
+  if (!IsReadOnly()) m_nFlags &= static_cast<BYTE>(~kChanged);
+}
+
+// --- Binding -----------------------------------------------------------------------------
+
+BOOL CVnEdit::Bind(CVnSpreadInfo* pInfo, int column, int row) {
+  m_pControlSource = std::make_unique<CVnControlSource>(pInfo, column, row, this);
+  const CVnDataCell cell = m_pControlSource->GetCell();
+  if (cell.GetRecord()) m_editData.SetFromCell(cell);
+  return TRUE;
+}
+
+void CVnEdit::Unbind() {
+  m_editData.Reset();
+  m_pControlSource.reset();
+}
+
+LRESULT CVnEdit::OnBindCell(WPARAM wParam, LPARAM lParam) {
+  Bind(reinterpret_cast<CVnSpreadInfo*>(lParam), static_cast<int>(wParam), 0);
+  return 1;
+}
+
+LRESULT CVnEdit::OnUnbind(WPARAM, LPARAM) {
+  Unbind();
+  return 1;
+}
+
+LRESULT CVnEdit::OnReattach(WPARAM, LPARAM) {
+  if (!m_pControlSource) return 0;
+  m_pControlSource->BuildCell();
+  const CVnDataCell cell = m_pControlSource->GetCell();
+  if (cell.GetRecord()) m_editData.SetFromCell(cell);
+  return 1;
+}
+
+LRESULT CVnEdit::OnRefresh(WPARAM, LPARAM) {
+  if (!m_pControlSource) return 0;
+  std::string text;
+  m_pControlSource->GetText(text);
+  SetWindowText(text);
+  return 1;
+}
+
+LRESULT CVnEdit::OnRecordUpdated(WPARAM, LPARAM lParam) {
+  if (CWnd* form = GetForm(); form && form->SendMessage(VNM_ISQUIETCOMMIT)) return 0;
+  auto* update = reinterpret_cast<CVnUpdateData*>(lParam);
+  if (!m_pControlSource || !update) return 1;
+  if (update->m_cell.IsSameCell(m_pControlSource->GetCell())) {
+    std::string text;
+    update->m_cell.GetText(text, 0, 0);
+    SetWindowText(text);
+  } else if (update->m_cell.IsSameCell(m_pControlSource->GetReferenceCell())) {
+    // The reference changed: the cell may lead to another record, or none.
+    std::string text;
+    m_pControlSource->GetText(text);
+    SetWindowText(text);
+  }
+  m_pControlSource->NotifyModified();
+  return 1;
+}
+
+// --- Values ------------------------------------------------------------------------------
+
+BOOL CVnEdit::GetIntValue(int& value) { return m_editData.ParseInt(GetWindowText(), value); }
+BOOL CVnEdit::GetLongValue(LONG& value) { return m_editData.ParseLong(GetWindowText(), value); }
+BOOL CVnEdit::GetFloatValue(float& value) { return m_editData.ParseFloat(GetWindowText(), value); }
+BOOL CVnEdit::GetDoubleValue(double& value) { return m_editData.ParseDouble(GetWindowText(), value); }
+void CVnEdit::SetIntValue(int value) { SetWindowText(m_editData.FormatInt(value)); }
+void CVnEdit::SetLongValue(LONG value) { SetWindowText(m_editData.FormatLong(value)); }
+void CVnEdit::SetFloatValue(float value) { SetWindowText(m_editData.FormatFloat(value)); }
+void CVnEdit::SetDoubleValue(double value) { SetWindowText(m_editData.FormatDouble(value)); }
+
+BOOL CVnEdit::SetFloatValueChecked(float value) {
+  const CVnDataCell cell = m_pControlSource ? m_pControlSource->GetCell() : CVnDataCell();
+  if (!m_editData.IsFloatValid(value) && m_editData.AskChangeLimits(value, cell) != 0) return FALSE;
+  SetFloatValue(value);
+  return TRUE;
+}
+
+int CVnEdit::GetTextAsInt() {
+  std::string text = GetWindowText();
+  if (text.size() > 39) text.resize(39);
+  return std::atoi(text.c_str());
+}
+
+void CVnEdit::SetIntText(int value) { SetWindowText(std::to_string(value)); }
+
+BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
+  const CVnDataCell cell = m_pControlSource ? m_pControlSource->GetCell() : CVnDataCell();
+  const BOOL rewrite = reformat || !m_pControlSource;
+  BOOL ok = TRUE;
+  switch (m_editData.GetValueType()) {
+    case CVnEditData::kInt: {
+      int v = 0;
+      ok = m_editData.ParseInt(text, v) && (m_editData.IsIntValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
+      if (ok && rewrite) SetWindowText(m_editData.FormatInt(v));
+      break;
+    }
+    case CVnEditData::kLong: {
+      LONG v = 0;
+      ok = m_editData.ParseLong(text, v) &&
+           (m_editData.IsLongValid(v) || m_editData.AskChangeLimitsLong(v, cell) == 0);
+      if (ok && rewrite) SetWindowText(m_editData.FormatLong(v));
+      break;
+    }
+    case CVnEditData::kFloat: {
+      float v = 0;
+      ok = m_editData.ParseFloat(text, v) &&
+           (m_editData.IsFloatValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
+      if (ok && rewrite) SetWindowText(m_editData.FormatFloat(v));
+      break;
+    }
+    case CVnEditData::kDouble: {
+      double v = 0;
+      ok = m_editData.ParseDouble(text, v) &&
+           (m_editData.IsDoubleValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
+      if (ok && rewrite) SetWindowText(m_editData.FormatDouble(v));
+      break;
+    }
+    default:
+      break;
+  }
+  if (!ok && m_hWnd) SetFocus();
+  return ok;
+}
+
+// --- Writing -----------------------------------------------------------------------------
+
+BOOL CVnEdit::Write() {
+  if (!m_pControlSource) return FALSE;
+  BOOL written = FALSE;
+  {
+    CVnWriteAction action(m_pControlSource.get());
+    CVnWndDestination destination(this, m_pControlSource->GetColumn());
+    const std::string text = GetWindowText();
+    CVnControlSource& source = *m_pControlSource;
+    switch (m_editData.GetValueType()) {
+      case CVnEditData::kText:
+        written = source.SetString(text, kWriteFlags, &destination);
+        break;
+      case CVnEditData::kInt: {
+        int v = 0;
+        if (m_editData.ParseInt(text, v)) written = source.SetInt(v, kWriteFlags, &destination);
+        break;
+      }
+      case CVnEditData::kLong: {
+        LONG v = 0;
+        if (m_editData.ParseLong(text, v)) written = source.SetLong(v, kWriteFlags, &destination);
+        break;
+      }
+      case CVnEditData::kFloat: {
+        float v = 0;
+        if (m_editData.ParseFloat(text, v)) written = source.SetFloat(v, kWriteFlags, &destination);
+        break;
+      }
+      case CVnEditData::kDouble: {
+        double v = 0;
+        if (m_editData.ParseDouble(text, v)) written = source.SetDouble(v, kWriteFlags, &destination);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (m_pControlSource) m_pControlSource->AfterWrite();
+  return written;
+}
+
+BOOL CVnEdit::ValidateAndWrite() {
+  CWnd* form = GetForm();
+  if (form && form->SendMessage(VNM_VALIDATE, 0, reinterpret_cast<LPARAM>(static_cast<CObject*>(this)))) return FALSE;
+  if (form && form->SendMessage(VNM_ISSTOREDEFERRED)) return TRUE;
+  HWND self = m_hWnd;
+  Write();
+  if (CWnd::FromHandle(self) == this) ClearChangedMark();
+  return TRUE;
+}
+
+void CVnEdit::LeaveFocus() {
+  if (GetFocus() != this) return;
+  if (CWnd* parent = GetParent()) parent->SetFocus();
+}
+
+LRESULT CVnEdit::OnCommit(WPARAM, LPARAM) {
+  // Only a text the user changed is pending.
+  if (!IsChanged()) return 0;
+  if (!ValidateText(GetWindowText(), TRUE)) return 1;
+  Write();
+  ClearChangedMark();
+  return 0;
+}
+
+LRESULT CVnEdit::OnValidate(WPARAM wParam, LPARAM) { return ValidateText(GetWindowText(), wParam != 0) ? 0 : 1; }
+
+// --- Focus and keys ------------------------------------------------------------------------
+
+void CVnEdit::OnSetFocus(CWnd* pOldWnd) {
+  CEdit::OnSetFocus(pOldWnd);
+  CWnd* form = GetForm();
+  if (form && form->SendMessage(VNM_ISVALIDATING)) return;
+  ClearChangedMark();
+  if (form) form->SendMessage(VNM_CONTROLFOCUS, static_cast<WPARAM>(GetStatusId()), 1);
+}
+
+void CVnEdit::OnKillFocus(CWnd* pNewWnd) {
+  HWND self = m_hWnd;
+  CEdit::OnKillFocus(pNewWnd);
+  if (CWnd::FromHandle(self) != this) return;
+  if (!CVnEditData::IsLimitsDialogOpen() && IsChanged()) ValidateAndWrite();
+}
+
+void CVnEdit::RejectInput() {
+  CWnd* form = GetForm();
+  if (!form || !form->SendMessage(VNM_INPUTREJECTED)) MessageBeep(static_cast<UINT>(-1));
+}
+
+void CVnEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (nChar < 32) {
+    // Backspace and Ctrl+X change the text.
+    if (nChar == 0x08 || nChar == 0x18) SetChangedMark();
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
+    return;
+  }
+  if (IsReadOnly()) {
+    RejectInput();
+    return;
+  }
+  int start = 0, end = 0;
+  GetSel(start, end);
+  if (!CVnEditData::FilterChar(m_editData.GetValueType(), m_editData.GetCharMask(),
+                               CVnCountrySettings::Instance().GetDecimalChar(), GetWindowText(), start, end,
+                               static_cast<char32_t>(nChar))) {
+    RejectInput();
+    return;
+  }
+  CEdit::OnChar(nChar, nRepCnt, nFlags);
+  SetChangedMark();
+}
+
+void CVnEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+  if ((nChar == VK_INSERT && shift && !ctrl && !alt) || (nChar == 'V' && ctrl && !alt) || nChar == VK_DELETE)
+    SetChangedMark();
+  if (nChar == VK_F1 && ctrl && !shift && !alt) {
+    EditLimits();
+    return;
+  }
+  CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+// --- Commands and queries -----------------------------------------------------------------------
+
+void CVnEdit::OnEditCut() {
+  if (IsReadOnly()) return;
+  Cut();
+  SetChangedMark();
+}
+
+void CVnEdit::OnEditCopy() { Copy(); }
+
+void CVnEdit::OnEditPaste() {
+  if (IsReadOnly() || !IsClipboardFormatAvailable(CF_TEXT)) return;
+  // The first piece of the text: up to a tab or a line end (not one at the start).
+  const std::string clip = GetClipboardText();
+  const size_t end = std::min(clip.find('\t', 1), clip.find("\r\n", 1));
+  const std::string part = clip.substr(0, end);
+  const std::string before = GetWindowText();
+  int start = 0, stop = 0;
+  GetSel(start, stop);
+  ReplaceSel(part, TRUE);
+  if (!ValidateText(GetWindowText(), FALSE)) {
+    SetWindowText(before);
+    SetSel(start, stop);
+    RejectInput();
+    return;
+  }
+  SetChangedMark();
+}
+
+BOOL CVnEdit::CanEditLimits() {
+  if (!m_pControlSource) return FALSE;
+  const int type = m_pControlSource->GetColumnType();
+  return type >= CVnColInfo::kInt && type <= CVnColInfo::kDouble;
+}
+
+void CVnEdit::EditLimits() {
+  if (!m_pControlSource) return;
+  const CVnDataCell cell = m_pControlSource->GetCell();
+  if (cell.GetRecord()) CVnEditData::EditLimits(cell);
+}
+
+void CVnEdit::OnEditLimits() { EditLimits(); }
+
+LRESULT CVnEdit::OnCanUndo(WPARAM, LPARAM) { return CanUndo(); }
+LRESULT CVnEdit::OnCanCut(WPARAM, LPARAM) { return !IsReadOnly(); }
+LRESULT CVnEdit::OnCanCopy(WPARAM, LPARAM) {
+  int start = 0, end = 0;
+  GetSel(start, end);
+  return start != end;
+}
+LRESULT CVnEdit::OnCanPaste(WPARAM, LPARAM) { return !IsReadOnly() && IsClipboardFormatAvailable(CF_TEXT); }
+LRESULT CVnEdit::OnCanEditLimits(WPARAM, LPARAM) { return CanEditLimits(); }
+
+LRESULT CVnEdit::OnUndoMessage(WPARAM, LPARAM) {
+  BOOL undid = FALSE;
+  if (CanUndo()) {
+    Undo();
+    SetChangedMark();
+    undid = TRUE;
+  }
+  LeaveFocus();
+  return undid;
+}
+
+HBRUSH CVnEdit::GetFieldBrush() {
+  if (!IsReadOnly()) return nullptr;
+  CVnMDIFrameWnd* frame = GetMainFrame();
+  if (!frame) return nullptr;
+  const BOOL over = m_pControlSource && m_pControlSource->IsOverLimit();
+  return over ? frame->GetMarkedFieldBrush() : frame->GetReadOnlyFieldBrush();
+}
+
+void DDX_VnEditFloat(CDataExchange* pDX, int nIDC, float& value) {
+  auto* edit = dynamic_cast<CVnEdit*>(pDX->m_pDlgWnd ? pDX->m_pDlgWnd->GetDlgItem(nIDC) : nullptr);
+  if (!edit) return;
+  pDX->PrepareCtrl(nIDC);
+  if (!pDX->m_bSaveAndValidate) {
+    edit->SetFloatValue(value);
+    return;
+  }
+  float parsed = 0;
+  if (!edit->GetFloatValue(parsed)) pDX->Fail();
+  value = parsed;
+}

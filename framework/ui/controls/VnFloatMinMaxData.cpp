@@ -1,0 +1,3 @@
+#include "framework/ui/controls/VnFloatMinMaxData.h"
+
+IMPLEMENT_DYNAMIC(CVnFloatMinMaxData, CVnMinMaxData)

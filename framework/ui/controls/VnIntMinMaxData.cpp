@@ -1,0 +1,3 @@
+#include "framework/ui/controls/VnIntMinMaxData.h"
+
+IMPLEMENT_DYNAMIC(CVnIntMinMaxData, CVnMinMaxData)

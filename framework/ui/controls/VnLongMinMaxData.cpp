@@ -1,0 +1,3 @@
+#include "framework/ui/controls/VnLongMinMaxData.h"
+
+IMPLEMENT_DYNAMIC(CVnLongMinMaxData, CVnMinMaxData)

@@ -1,0 +1,3 @@
+#include "framework/ui/controls/VnMinMaxData.h"
+
+IMPLEMENT_DYNAMIC(CVnMinMaxData, CObject)

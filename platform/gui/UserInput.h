@@ -1,0 +1,43 @@
+#pragma once
+// Input as a user gives it, for tests that try the real windows (offscreen):
+// keys take the window system's way (the window's accelerators first, then
+// the focused control, as a real key press), text is typed key by key, and
+// windows are activated and clicked. The event loop can be run until a
+// condition holds.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/base/Rect.h"
+#include "platform/base/Types.h"
+
+class CWnd;
+
+// Modifier bits of PressKey.
+inline constexpr UINT KEY_SHIFT = 0x01;
+inline constexpr UINT KEY_CONTROL = 0x02;
+inline constexpr UINT KEY_ALT = 0x04;
+
+// Shows the window's top-level window, brings it to the front and makes it
+// the active window. FALSE when the window has none.
+BOOL ActivateWindow(CWnd* pWnd);
+// Presses and releases a key (a virtual key, VK_ or 'A'..'Z', '0'..'9') with
+// the modifiers, in the active window; the text a key types (a letter, a
+// digit, Enter, Tab, Backspace, Space, a control character with Ctrl) goes
+// with it. FALSE without an active window.
+BOOL PressKey(UINT vk, UINT modifiers = 0);
+// Types the text (UTF-8), one key per character, into the active window.
+BOOL TypeText(std::string_view text);
+// Clicks the window (left button) at a client point, the centre when none;
+// twice for a double click.
+BOOL ClickWindow(CWnd* pWnd, const POINT* pAt = nullptr, BOOL bDouble = FALSE);
+// Chooses an item in the dropped list of a combo box, as a click on it
+// does; FALSE when the list is not dropped or has no such item.
+BOOL ChooseDroppedItem(CWnd* pCombo, int nIndex);
+// Runs the event loop until the condition holds or the time (ms) is up;
+// whether it holds.
+BOOL ProcessEventsUntil(const std::function<bool()>& condition, int ms = 2000);
+// Runs the event loop for the time.
+void ProcessEvents(int ms = 0);
+// The window that has the keyboard focus (null when none).
+CWnd* GetFocusWindow();

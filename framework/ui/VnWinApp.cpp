@@ -16,6 +16,7 @@
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnCalcProgressWindow.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/graphics/GrafikkOpsjonerDialog.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
@@ -246,9 +247,15 @@ void CVnWinApp::EditDrawColors() {
   }
 }
 
-BOOL CVnWinApp::CanEditDrawOptions() { return FALSE; }
+BOOL CVnWinApp::CanEditDrawOptions() { return TRUE; }
 
-BOOL CVnWinApp::EditDrawOptions(CVnDrawOptions&) { return FALSE; }
+BOOL CVnWinApp::EditDrawOptions(CVnDrawOptions& options) {
+  CGrafikkOpsjonerDialog dialog;
+  dialog.SetOptions(options);
+  if (dialog.DoModal() != IDOK) return FALSE;
+  dialog.GetOptions(options);
+  return TRUE;
+}
 
 LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   CVnMDIFrameWnd* frame = GetMainFrame();

@@ -103,7 +103,7 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   void ShowMainToolBar(BOOL bShow) override;
   // Without a colours dialog the views only repaint (VNM_COLORSCHANGED).
   void EditDrawColors() override;
-  // The graphics options dialog is not part of this application: FALSE.
+  // The graphics options dialog (909): TRUE, and it runs on the options.
   BOOL CanEditDrawOptions() override;
   BOOL EditDrawOptions(CVnDrawOptions& options) override;
 

@@ -106,7 +106,6 @@ void CHorzRuler::DrawTicks(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
   const int dx0 = VertRulerWidth();
-  m_pView->UpdateVisibleRect();
   const CVnRect world = figure->ViewRectToWorld(m_pView->GetVisibleRect());
   const double x0 = world.p1.x, x1 = world.p2.x;
   const double span = std::fabs(x1 - x0);

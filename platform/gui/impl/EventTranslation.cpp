@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QHelpEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -79,26 +80,37 @@ void WndWidget::paintEvent(QPaintEvent* e) {
 bool WndFilter::eventFilter(QObject* obj, QEvent* e) {
   if (!m_impl || obj != m_impl->m_widget) return false;
   if (e->type() == QEvent::Paint) {
-    m_impl->ApplyControlColour();
+    m_impl->ApplyControlColour(static_cast<QPaintEvent*>(e)->rect());
     return false;
   }
   return m_impl->HandleEvent(e);
 }
 
-void WndImpl::ApplyControlColour() {
+void WndImpl::ApplyControlColour(const QRect& paintRect) {
   auto* line = qobject_cast<QLineEdit*>(m_widget.data());
-  if (!line || !m_wnd->m_hWnd) return;
+  auto* label = line ? nullptr : qobject_cast<QLabel*>(m_widget.data());
+  if ((!line && !label) || !m_wnd->m_hWnd) return;
   CWnd* owner = m_wnd->GetOwner();
   if (!owner) return;
-  const UINT message = line->isReadOnly() || !line->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+  const UINT message =
+      !line || line->isReadOnly() || !line->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
   CDC dc;
-  auto brush = reinterpret_cast<HBRUSH>(owner->SendMessage(message, reinterpret_cast<WPARAM>(&dc),
-                                                           reinterpret_cast<LPARAM>(m_wnd->m_hWnd)));
+  auto brush = reinterpret_cast<HBRUSH>(
+      owner->SendMessage(message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(m_wnd->m_hWnd)));
   if (!m_widget) return;
   QColor wanted;
   LOGBRUSH lb{};
-  if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr; b && b->GetLogBrush(&lb) && lb.lbStyle == BS_SOLID)
+  if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr;
+      b && b->GetLogBrush(&lb) && lb.lbStyle == BS_SOLID)
     wanted = QColor(GetRValue(lb.lbColor), GetGValue(lb.lbColor), GetBValue(lb.lbColor));
+  if (label) {
+    // A static control's background is the brush's, painted before its text.
+    if (wanted.isValid()) {
+      QPainter painter(m_widget);
+      painter.fillRect(paintRect, wanted);
+    }
+    return;
+  }
   const QVariant applied = m_widget->property("qvFieldColour");
   if (wanted.isValid()) {
     if (applied.value<QColor>() == wanted) return;
@@ -254,10 +266,12 @@ bool WndImpl::HandleEvent(QEvent* e) {
     case QEvent::ShortcutOverride: {
       // The edit commands' keys reach the window's accelerators first, as
       // on Windows: an edit does not claim them.
-      if (!qobject_cast<QLineEdit*>(m_widget.data()) && !qobject_cast<QPlainTextEdit*>(m_widget.data())) return false;
+      if (!qobject_cast<QLineEdit*>(m_widget.data()) && !qobject_cast<QPlainTextEdit*>(m_widget.data()))
+        return false;
       auto* ke = static_cast<QKeyEvent*>(e);
-      if (ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) || ke->matches(QKeySequence::Copy) ||
-          ke->matches(QKeySequence::Cut) || ke->matches(QKeySequence::Paste) ||
+      if (ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) ||
+          ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Cut) ||
+          ke->matches(QKeySequence::Paste) ||
           (ke->modifiers() == Qt::ControlModifier && ke->key() == Qt::Key_Y)) {
         e->ignore();
         return true;
@@ -339,7 +353,8 @@ bool WndImpl::HandleEvent(QEvent* e) {
 
 QSize WndImpl::ClientSize() const {
   if (!m_widget) return QSize();
-  return QSize(std::max(m_widget->width() - m_insetRight, 0), std::max(m_widget->height() - m_insetBottom, 0));
+  return QSize(std::max(m_widget->width() - m_insetRight, 0),
+               std::max(m_widget->height() - m_insetBottom, 0));
 }
 
 void WndImpl::InnerFocusIn() {

@@ -1,6 +1,7 @@
 #include "framework/ui/tests/graphics/GraphicTestSupport.h"
 
 #include "framework/output/VnFigure.h"
+#include "platform/base/AppProfile.h"
 #include "platform/base/WindowPlacement.h"
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/InputSimulation.h"
@@ -56,6 +57,8 @@ CStateUI StateOf(CCmdTarget* target, UINT id) {
 
 void GraphicWindowTest::SetUp() {
   ShellTest::SetUp();
+  // The user's settings (colours, placements) go to the program's profile.
+  SetApplicationProfile("KVL\\QVINT\\Duvaru\\VNKALB_32", "VNKALB");
   m_app = std::make_unique<CShellTestApp>();
   auto frame = std::make_unique<CVnMDIFrameWnd>();
   ASSERT_TRUE(frame->LoadFrame(2, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));

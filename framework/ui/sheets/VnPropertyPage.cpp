@@ -3,6 +3,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/sheets/VnPropertyInfo.h"
 #include "platform/gui/PropertySheet.h"
 
@@ -10,12 +11,15 @@ IMPLEMENT_DYNAMIC(CVnPropertyPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CVnPropertyPage, CPropertyPage)
 ON_MESSAGE(VNM_SETMODIFIED, OnSetModifiedMessage)
-ON_MESSAGE(VNM_ISMODIFIED, OnGetModifiedMessage)
 ON_MESSAGE(VNM_REFRESH, OnRefreshMessage)
+ON_MESSAGE(VNM_CONTROLFOCUS, OnControlFocus)
+ON_MESSAGE(WM_CTLCOLORSTATIC, OnCtlColorStatic)
 END_MESSAGE_MAP()
 
 CVnPropertyPage::CVnPropertyPage(UINT nIDTemplate, BOOL bGridOption)
-    : CPropertyPage(nIDTemplate), m_nPageId(static_cast<int>(nIDTemplate)), m_bGridOption(bGridOption) {}
+    : CPropertyPage(nIDTemplate), m_nPageId(static_cast<int>(nIDTemplate)) {
+  m_formData.ModifyFlags(CVnFormData::kGridOption, bGridOption ? CVnFormData::kGridOption : 0);
+}
 
 CVnPropertyPage::~CVnPropertyPage() {
   if (m_hWnd) DestroyWindow();
@@ -26,7 +30,7 @@ void CVnPropertyPage::ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTi
   ::ShowHelpInfo(pHelpSource, nFormId, nTitleId, nControlId, nSubId);
 }
 
-void CVnPropertyPage::RefreshPage() {}
+void CVnPropertyPage::RefreshPage() { m_formData.RefreshControls(); }
 
 void CVnPropertyPage::OnPageLeft() {}
 
@@ -42,6 +46,7 @@ void CVnPropertyPage::SetHelpSource(std::unique_ptr<CTegneInfo> pSource) {
 
 BOOL CVnPropertyPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
+  m_formData.AttachControls(this);
   InitPageData();
   EnableToolTips(TRUE);
   if (m_pHelpSource) {
@@ -70,14 +75,53 @@ BOOL CVnPropertyPage::OnKillActive() {
   return TRUE;
 }
 
-LRESULT CVnPropertyPage::OnSetModifiedMessage(WPARAM wParam, LPARAM) {
-  m_bModified = wParam != 0;
+LRESULT CVnPropertyPage::OnSetModifiedMessage(WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  m_formData.AnswerFormMessage(VNM_SETMODIFIED, wParam, lParam, result, TRUE);
+  // The sheet enables its Apply button while a page has changes.
   if (CWnd* sheet = GetParent())
     sheet->SendMessage(wParam ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
   return 0;
 }
 
-LRESULT CVnPropertyPage::OnGetModifiedMessage(WPARAM, LPARAM) { return m_bModified ? 1 : 0; }
+void CVnPropertyPage::OnDestroy() {
+  m_formData.DetachControls();
+  CPropertyPage::OnDestroy();
+}
+
+BOOL CVnPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+  if (hdr && hdr->code == TTN_NEEDTEXT) {
+    m_formData.GetToolTipText(reinterpret_cast<TOOLTIPTEXT*>(lParam));
+    *pResult = 0;
+    return TRUE;
+  }
+  return CPropertyPage::OnNotify(wParam, lParam, pResult);
+}
+
+LRESULT CVnPropertyPage::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (m_formData.AnswerFormMessage(message, wParam, lParam, result, TRUE)) return result;
+  return CPropertyPage::DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CVnPropertyPage::OnControlFocus(WPARAM wParam, LPARAM lParam) {
+  if (m_pHelpSource) {
+    CWnd* focus = GetFocus();
+    const int control = focus && focus->GetOwner() == this ? focus->GetDlgCtrlID() : -1;
+    ShowHelpInfo(m_pHelpSource.get(), m_nPageId, m_nHelpContext, control, static_cast<int>(wParam));
+  }
+  m_formData.ShowStatusText(wParam, lParam);
+  return 0;
+}
+
+LRESULT CVnPropertyPage::OnCtlColorStatic(WPARAM, LPARAM lParam) {
+  // A read-only framework edit takes its field colour.
+  auto* edit = dynamic_cast<CVnEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
+  if (edit && CVnFormData::ClassifyWindow(edit) == CVnFormData::kEdit)
+    if (HBRUSH brush = edit->GetFieldBrush()) return reinterpret_cast<LRESULT>(brush);
+  return 0;
+}
 
 LRESULT CVnPropertyPage::OnRefreshMessage(WPARAM, LPARAM) {
   RefreshPage();

@@ -1,6 +1,8 @@
 #pragma once
 // The framework's property page: a page of a CVnPropertySheet that shares the
-// sheet's info and offers hooks at the points of its life: InitPageData when
+// sheet's info and, like a framework dialog (CVnDialog), owns a form data
+// that turns its template's children into framework controls when its window
+// is made. It offers hooks at the points of its life: InitPageData when
 // its window and controls were made, OnPageShown each time it became active
 // (after the data went into the controls), OnPageLeaving and OnPageLeft each
 // time it is left (after the data came out of the controls). A page whose
@@ -10,6 +12,7 @@
 
 #include <memory>
 
+#include "framework/ui/forms/VnFormData.h"
 #include "platform/gui/PropertyPage.h"
 
 class CTegneInfo;
@@ -31,7 +34,7 @@ class CVnPropertyPage : public CPropertyPage {
   // The page was left, after its data came out of the controls and after
   // OnPageLeaving; nothing in the base.
   virtual void OnPageLeft();
-  // The page's window and controls were made; nothing in the base.
+  // The page's window and framework controls were made; nothing in the base.
   virtual void InitPageData();
   // The page became active, after its data went into the controls; nothing
   // in the base.
@@ -57,18 +60,24 @@ class CVnPropertyPage : public CPropertyPage {
   // The page's help information (owned).
   void SetHelpSource(std::unique_ptr<CTegneInfo> pSource);
   CTegneInfo* GetHelpSource() const { return m_pHelpSource.get(); }
+  CVnFormData& GetFormData() { return m_formData; }
   // Whether a control marked the page modified.
-  BOOL IsPageModified() const { return m_bModified; }
+  BOOL IsPageModified() const { return m_formData.HasFlag(CVnFormData::kModified); }
 
  protected:
+  void OnDestroy() override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The form messages of the form data (after the message map).
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnSetModifiedMessage(WPARAM wParam, LPARAM lParam);
-  LRESULT OnGetModifiedMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnRefreshMessage(WPARAM wParam, LPARAM lParam);
+  // The focused control's help information and status text.
+  LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCtlColorStatic(WPARAM wParam, LPARAM lParam);
 
+  CVnFormData m_formData;
   int m_nPageId;
   int m_nHelpContext = 0;
   std::unique_ptr<CTegneInfo> m_pHelpSource;
   CVnPropertyInfo* m_pInfo = nullptr;
-  BOOL m_bGridOption;
-  BOOL m_bModified = FALSE;
 };

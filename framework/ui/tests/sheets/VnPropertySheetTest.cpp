@@ -134,7 +134,7 @@ TEST_F(VnPropertySheetTest, TheHooksRunInOrderAndARefusedPageKeepsItsLeavingHook
   EXPECT_EQ(refused, (std::vector<std::string>{"første from controls"})) << "nothing leaves a refused page";
   EXPECT_EQ(leaving, (std::vector<std::string>{"første from controls", "første leaving", "første left",
                                                "andre into controls", "andre init", "andre into controls",
-                                               "andre into controls", "andre shown"}));
+                                               "andre shown"}));
 }
 
 TEST_F(VnPropertySheetTest, MarkingAPageModifiedEnablesApplyAndClearingItDisablesIt) {

@@ -8,6 +8,7 @@
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnUtilities.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/data/settings/QvintCfgFile.h"
 #include "framework/ui/3WaySplitterFrame.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/VnCalcProgressWindow.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/graphics/GrafikkOpsjonerDialog.h"
+#include "framework/ui/pagesetup/SideOppsettSheet.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
@@ -271,6 +273,10 @@ void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {
 
 std::unique_ptr<CVnCalcProgress> CVnWinApp::CreateCalcProgress(BOOL cancellable) {
   return std::make_unique<CVnCalcProgressWindow>(cancellable);
+}
+
+void CVnWinApp::ShowPageSetup(CVnDocument* pDocument) {
+  CSideOppsettSheet::EditPageSetup(dynamic_cast<CZebDocument*>(pDocument));
 }
 
 void CVnWinApp::ShowDocumentInfo(CVnDocument* pDocument) {

@@ -83,6 +83,8 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   void ShowFatalMessage(BOOL bAllowCancel) override;
   // The document information dialog (913) of the document.
   void ShowDocumentInfo(CVnDocument* pDocument) override;
+  // The page-setup sheet of the document's printout (CSideOppsettSheet).
+  void ShowPageSetup(CVnDocument* pDocument) override;
   // Print and preview through the main frame's hidden print view.
   void PrintDocument(CVnDocument* pDocument, BOOL direct) override;
   void PrintPreviewDocument(CVnDocument* pDocument) override;

@@ -457,3 +457,50 @@ TEST_F(PageSetupSheetTest, AReportPrintedAfterAChangeShowsTheNewHeaderAndPageNum
   EXPECT_NE(text.find("Lagerhall Nord"), std::string::npos) << text;
   EXPECT_NE(text.find("Ark nr. "), std::string::npos) << text;
 }
+
+TEST_F(PageSetupSheetTest, WithTheKeyboardATemplateIsSavedAndLoadedAndEscapeCancels) {
+  const std::string path = Path("tastatur.vqx");
+  CFileDialog::SetResponder([&](CFileDialog& d) {
+    d.SetPathName(path);
+    return IDOK;
+  });
+  const std::string before = Describe(Run());
+  std::string afterLoad;
+  const int answer = RunSheet([&](CSideOppsettSheet& sheet) {
+    CPropertyPage* page = sheet.GetPage(0);
+    ASSERT_EQ(GetFocusWindow(), page->GetDlgItem(CSideOppsettPage::kTopMargin));
+    PressKey('A', KEY_CONTROL);
+    TypeText("25");
+    // "L&agre mal..." and "Hent &mal..." by their letters.
+    // (A button pressed by its letter clicks a moment later, as it shows
+    // itself pressed.)
+    PressKey('A', KEY_ALT);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return std::filesystem::exists(path); }, 1000));
+    page->GetDlgItem(CSideOppsettPage::kTopMargin)->SetFocus();
+    PressKey('A', KEY_CONTROL);
+    TypeText("30");
+    PressKey('M', KEY_ALT);
+    ProcessEventsUntil([&] { return page->GetDlgItemText(CSideOppsettPage::kTopMargin) == "25,0"; }, 1000);
+    afterLoad = page->GetDlgItemText(CSideOppsettPage::kTopMargin);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(sheet.IsDialogEnded());
+  });
+  EXPECT_EQ(answer, IDCANCEL);
+  EXPECT_EQ(afterLoad, "25,0");
+  EXPECT_NE(FileText(path).find("TopMargin=25"), std::string::npos);
+  EXPECT_EQ(Describe(Run()), before);
+  EXPECT_FALSE(m_doc->IsModified());
+}
+
+TEST_F(PageSetupSheetTest, TheDocumentsPageSetupCommandOpensTheSheet) {
+  int opened = 0;
+  CPropertySheet::SetModalHook([&](CPropertySheet& s) {
+    ++opened;
+    EXPECT_EQ(s.GetTitle(), "Utskriftsformat");
+    EXPECT_EQ(s.GetPageCount(), 7);
+    s.PressButton(PSBTN_OK);
+  });
+  EXPECT_TRUE(m_doc->OnCmdMsg(ID_FILE_PAGE_SETUP, 0, nullptr, nullptr));
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(m_doc->IsModified());
+}

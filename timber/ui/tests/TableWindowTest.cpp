@@ -158,7 +158,7 @@ TEST_F(TableWindowTest, TheTableWindowListsTheKindGroupsTablesAndProfiles) {
   EXPECT_NE(dynamic_cast<CEmptyView*>(frame->GetBottomView()), nullptr);
   CWindowImage picture;
   ASSERT_TRUE(picture.Grab(m_app->Main()));
-  picture.SaveAs(::testing::TempDir() + "table-window.png");
+  picture.SaveAs("/tmp/qvint-table-window.png");
   EXPECT_TRUE(m_app->messages.empty());
 }
 
@@ -351,7 +351,7 @@ TEST_F(TableWindowTest, TheDimensionDialogKeepsARefusedHeightAndWritesOnOk) {
     d.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(d.IsDialogEnded());
     CWindowImage picture;
-    if (picture.Grab(&d)) picture.SaveAs(::testing::TempDir() + "dialog-428.png");
+    if (picture.Grab(&d)) picture.SaveAs("/tmp/qvint-dialog-428.png");
   });
   CProLibProfil* profile = table->NewProfil();
   CDialog::SetModalHook(nullptr);

@@ -24,9 +24,10 @@ void CProLibProfInnDialog::OnOK() {
 
 LRESULT CProLibProfInnDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = CProLibProfilDialog::DefWindowProc(message, wParam, lParam);
-  if (message == VNM_VALIDATE && result) {
+  if (message == VNM_VALIDATE && result == 0) {
     UpdateData(TRUE);
   } else if (message == VNM_ISSTOREDEFERRED) {
+    // The sketch follows the typed values.
     Invalidate(TRUE);
   }
   return result;

@@ -2,15 +2,19 @@
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnDocument.h"
+#include "framework/data/VnMessages.h"
 #include "framework/output/ClientDCDrawing.h"
-#include "platform/base/SysColors.h"
 #include "platform/gui/DataExchange.h"
-#include "platform/gui/PaintDC.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProfilSketchFrame.h"
 #include "timber/ui/TreProfil_Rekt_Tegneinfo.h"
 
 IMPLEMENT_DYNAMIC(CTre_Rekt_InputDialog, CProLibProfInnDialog)
+
+BEGIN_MESSAGE_MAP(CTre_Rekt_InputDialog, CProLibProfInnDialog)
+ON_MESSAGE(VNM_CREATECONTROL, OnCreateSketchFrame)
+END_MESSAGE_MAP()
 
 CTre_Rekt_InputDialog::CTre_Rekt_InputDialog(CVnDocument* document, CProLibProfil* profile, CWnd* pParent)
     : CProLibProfInnDialog(IDD, pParent) {
@@ -41,15 +45,15 @@ void CTre_Rekt_InputDialog::DoDataExchange(CDataExchange* pDX) {
   DDX_VnFloat(pDX, kWidthField, m_fWidth);
 }
 
-void CTre_Rekt_InputDialog::OnPaint() {
-  CPaintDC dc(this);
-  CWnd* frame = GetDlgItem(kSketchFrame);
-  if (!frame) return;
-  CRect area;
-  frame->GetWindowRect(&area);
-  ScreenToClient(&area);
-  area.DeflateRect(1, 1);
-  dc.FillSolidRect(&area, GetSysColor(COLOR_WINDOW));
+LRESULT CTre_Rekt_InputDialog::OnCreateSketchFrame(WPARAM wParam, LPARAM lParam) {
+  if (static_cast<int>(wParam) != kSketchFrame) return OnCreateControl(wParam, lParam);
+  auto frame = std::make_unique<CProfilSketchFrame>(
+      [this](CDC& dc, const CRect& inside) { DrawTypedSection(dc, inside); });
+  if (!frame->SubclassWindow(reinterpret_cast<HWND>(lParam))) return 0;
+  return reinterpret_cast<LRESULT>(frame.release());
+}
+
+void CTre_Rekt_InputDialog::DrawTypedSection(CDC& dc, const CRect& inside) {
   if (!m_pProfil || m_fHeight <= 0.0f || m_fWidth <= 0.0f) return;
   // The section of the typed dimensions, drawn as the profile draws itself.
   C_Rekt_Tre_Profil typed;
@@ -57,8 +61,8 @@ void CTre_Rekt_InputDialog::OnPaint() {
   typed.SetFloat(m_fWidth, C_Rekt_Tre_Profil::kColWidth);
   CClientDCDrawing drawing;
   drawing.AttachDC(&dc, FALSE);
-  drawing.SetPageSize(area.Width(), area.Height(), FALSE);
-  drawing.SetPageOrigin(area.left, area.top, FALSE);
+  drawing.SetPageSize(inside.Width(), inside.Height(), FALSE);
+  drawing.SetPageOrigin(inside.left, inside.top, FALSE);
   typed.DrawSection(&drawing, 0);
   typed.DrawSectionNamed(&drawing, m_strName.c_str());
 }

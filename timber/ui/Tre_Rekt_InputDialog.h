@@ -11,10 +11,12 @@
 #include "timber/profiles/TreProfilInfo_REKT.h"
 #include "timber/ui/ProLibProfInnDialog.h"
 
+class CDC;
 class CVnDocument;
 
 class CTre_Rekt_InputDialog : public CProLibProfInnDialog {
   DECLARE_DYNAMIC(CTre_Rekt_InputDialog)
+  DECLARE_MESSAGE_MAP()
 
  public:
   enum { IDD = 428 };
@@ -38,9 +40,10 @@ class CTre_Rekt_InputDialog : public CProLibProfInnDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  // The sketch frame in the window colour, and in it the section of the
-  // typed h and b with the typed name.
-  void OnPaint() override;
+  // The sketch frame (21552) draws the section of the typed h and b with the
+  // typed name, in the window colour; other controls are the form's.
+  LRESULT OnCreateSketchFrame(WPARAM wParam, LPARAM lParam);
+  void DrawTypedSection(CDC& dc, const CRect& inside);
 
   std::string m_strName;
   float m_fHeight = 0.0f;

@@ -12,10 +12,6 @@
 
 IMPLEMENT_DYNAMIC(CTre_Rekt_InputDialog, CProLibProfInnDialog)
 
-BEGIN_MESSAGE_MAP(CTre_Rekt_InputDialog, CProLibProfInnDialog)
-ON_MESSAGE(VNM_CREATECONTROL, OnCreateSketchFrame)
-END_MESSAGE_MAP()
-
 CTre_Rekt_InputDialog::CTre_Rekt_InputDialog(CVnDocument* document, CProLibProfil* profile, CWnd* pParent)
     : CProLibProfInnDialog(IDD, pParent) {
   SetVnDocument(document);
@@ -45,12 +41,25 @@ void CTre_Rekt_InputDialog::DoDataExchange(CDataExchange* pDX) {
   DDX_VnFloat(pDX, kWidthField, m_fWidth);
 }
 
-LRESULT CTre_Rekt_InputDialog::OnCreateSketchFrame(WPARAM wParam, LPARAM lParam) {
-  if (static_cast<int>(wParam) != kSketchFrame) return OnCreateControl(wParam, lParam);
-  auto frame = std::make_unique<CProfilSketchFrame>(
-      [this](CDC& dc, const CRect& inside) { DrawTypedSection(dc, inside); });
-  if (!frame->SubclassWindow(reinterpret_cast<HWND>(lParam))) return 0;
-  return reinterpret_cast<LRESULT>(frame.release());
+BOOL CTre_Rekt_InputDialog::OnInitDialog() {
+  const BOOL result = CProLibProfInnDialog::OnInitDialog();
+  if (CWnd* frame = GetDlgItem(kSketchFrame)) {
+    CRect place;
+    frame->GetWindowRect(&place);
+    ScreenToClient(&place);
+    frame->ShowWindow(SW_HIDE);
+    m_pSketch = std::make_unique<CProfilSketchFrame>(
+        [this](CDC& dc, const CRect& inside) { DrawTypedSection(dc, inside); });
+    if (!m_pSketch->Create(nullptr, "", WS_CHILD | WS_VISIBLE, place, this, 0)) m_pSketch.reset();
+  }
+  return result;
+}
+
+LRESULT CTre_Rekt_InputDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CProLibProfInnDialog::DefWindowProc(message, wParam, lParam);
+  if ((message == VNM_VALIDATE || message == VNM_ISSTOREDEFERRED) && m_pSketch && m_pSketch->m_hWnd)
+    m_pSketch->Invalidate(TRUE);
+  return result;
 }
 
 void CTre_Rekt_InputDialog::DrawTypedSection(CDC& dc, const CRect& inside) {

@@ -10,13 +10,13 @@
 
 #include "timber/profiles/TreProfilInfo_REKT.h"
 #include "timber/ui/ProLibProfInnDialog.h"
+#include "timber/ui/ProfilSketchFrame.h"
 
 class CDC;
 class CVnDocument;
 
 class CTre_Rekt_InputDialog : public CProLibProfInnDialog {
   DECLARE_DYNAMIC(CTre_Rekt_InputDialog)
-  DECLARE_MESSAGE_MAP()
 
  public:
   enum { IDD = 428 };
@@ -31,8 +31,12 @@ class CTre_Rekt_InputDialog : public CProLibProfInnDialog {
   CTre_Rekt_InputDialog(CVnDocument* document, CProLibProfil* profile, CWnd* pParent = nullptr);
   ~CTre_Rekt_InputDialog() override;
 
+  // The input dialog's initialisation; then the sketch is drawn in a
+  // window of its own in the place of the frame 21552.
+  BOOL OnInitDialog() override;
   // Name, h and b of the profile (or of the document's first one).
   void BindControls() override;
+  CWnd* GetSketchWindow() { return m_pSketch.get(); }
 
   const std::string& GetTypedName() const { return m_strName; }
   float GetTypedHeight() const { return m_fHeight; }
@@ -40,13 +44,14 @@ class CTre_Rekt_InputDialog : public CProLibProfInnDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  // The sketch frame (21552) draws the section of the typed h and b with the
-  // typed name, in the window colour; other controls are the form's.
-  LRESULT OnCreateSketchFrame(WPARAM wParam, LPARAM lParam);
+  // Repaints the sketch with the dialog.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The section of the typed h and b with the typed name.
   void DrawTypedSection(CDC& dc, const CRect& inside);
 
   std::string m_strName;
   float m_fHeight = 0.0f;
   float m_fWidth = 0.0f;
   CTreProfilInfo_REKT m_info;
+  std::unique_ptr<CProfilSketchFrame> m_pSketch;
 };

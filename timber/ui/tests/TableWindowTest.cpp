@@ -32,6 +32,7 @@
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 #include "timber/ui/ProLibTableWindows.h"
 #include "timber/ui/TreWinApp.h"
+#include "timber/ui/Tre_Rekt_InputDialog.h"
 #include "timber/ui/VnTreProfilDoc.h"
 #include "timber/ui/VnTreProfilTreeCView.h"
 
@@ -340,6 +341,9 @@ TEST_F(TableWindowTest, TheDimensionDialogKeepsARefusedHeightAndWritesOnOk) {
     }
     ASSERT_EQ(d.GetTemplateId(), 428u);
     steps.push_back("428");
+    // The user sees the dialog.
+    d.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
     TypeInto(d, 21732, "48x198");
     TypeInto(d, 21700, "0");
     TypeInto(d, 21704, "0.048");
@@ -348,10 +352,24 @@ TEST_F(TableWindowTest, TheDimensionDialogKeepsARefusedHeightAndWritesOnOk) {
     EXPECT_FALSE(d.IsDialogEnded()) << "a height of 0 is refused";
     EXPECT_GT(m_app->messages.size(), messages) << "and the user is told";
     TypeInto(d, 21700, "0.198");
+    // Leaving the field, the sketch shows the typed section.
+    d.GetDlgItem(21704)->SetFocus();
+    ProcessPendingEvents();
+    auto* input = dynamic_cast<CTre_Rekt_InputDialog*>(&d);
+    ASSERT_NE(input, nullptr);
+    EXPECT_FLOAT_EQ(input->GetTypedHeight(), 0.198f);
+    EXPECT_FLOAT_EQ(input->GetTypedWidth(), 0.048f);
+    CWindowImage picture;
+    ASSERT_TRUE(picture.Grab(&d));
+    picture.SaveAs("/tmp/qvint-dialog-428.png");
+    ASSERT_NE(input->GetSketchWindow(), nullptr);
+    CRect sketch;
+    input->GetSketchWindow()->GetWindowRect(&sketch);
+    d.ScreenToClient(&sketch);
+    sketch.DeflateRect(2, 2);
+    EXPECT_GT(picture.CountColours(sketch), 2) << "the section is drawn in the frame";
     d.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(d.IsDialogEnded());
-    CWindowImage picture;
-    if (picture.Grab(&d)) picture.SaveAs("/tmp/qvint-dialog-428.png");
   });
   CProLibProfil* profile = table->NewProfil();
   CDialog::SetModalHook(nullptr);

@@ -404,3 +404,32 @@ TEST_F(TableWindowTest, CancellingTheDimensionDialogLeavesTheTableAsItWas) {
   EXPECT_EQ(table->GetUndoList()->GetUndoCount(), actions + 2);
   table->SetModifiedFlag(FALSE);
 }
+
+// A changed table whose window is hidden is still offered for saving when
+// the program ends: Cancel keeps the program running, Yes saves it.
+TEST_F(TableWindowTest, AHiddenChangedTableIsOfferedForSavingAtTheEnd) {
+  m_app->SetTablesHidden(TRUE);
+  auto* table = dynamic_cast<CVnTreProfilDoc*>(m_app->GetTableManager().OnNewTable());
+  ASSERT_NE(table, nullptr);
+  const std::string path = Root() + "/Egendef1.tpr";
+  AddProfil(table, "48x198", 0.198f, 0.048f);
+  ASSERT_TRUE(table->DoSave(path.c_str(), TRUE));
+  AddProfil(table, "36x98", 0.098f, 0.036f);
+  ASSERT_FALSE(FrameOf(table)->IsWindowVisible());
+
+  m_app->answers = {IDCANCEL};
+  EXPECT_FALSE(m_app->SaveAllModified()) << "the end is cancelled";
+  ASSERT_EQ(m_app->messages.size(), 1u);
+  EXPECT_NE(m_app->messages[0].find("Egendef1"), std::string::npos) << m_app->messages[0];
+  EXPECT_TRUE(table->IsModified());
+
+  m_app->answers = {IDYES};
+  EXPECT_TRUE(m_app->SaveAllModified());
+  EXPECT_FALSE(table->IsModified());
+  table->OnCloseDocument();
+  auto* reread = dynamic_cast<CVnTreProfilDoc*>(m_app->OpenProfilTable(path));
+  ASSERT_NE(reread, nullptr);
+  CProLibProfilTabell* list = reread->GetTableRoot()->FindTableListByPath("//OPS/NOR/TIM/R/EGENK0");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetRecordCount(), 2);
+}

@@ -32,6 +32,7 @@
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 #include "timber/ui/ProLibTableWindows.h"
 #include "timber/ui/TreWinApp.h"
+#include "timber/ui/Tre_Rekt_GeometriDialog.h"
 #include "timber/ui/Tre_Rekt_InputDialog.h"
 #include "timber/ui/VnTreProfilDoc.h"
 #include "timber/ui/VnTreProfilTreeCView.h"
@@ -432,4 +433,37 @@ TEST_F(TableWindowTest, AHiddenChangedTableIsOfferedForSavingAtTheEnd) {
   CProLibProfilTabell* list = reread->GetTableRoot()->FindTableListByPath("//OPS/NOR/TIM/R/EGENK0");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetRecordCount(), 2);
+}
+
+// The constants of a chosen profile (dialog 427): titled with its name,
+// each field showing its value (Wy = b h^2 / 6 of 48 x 198 mm).
+TEST_F(TableWindowTest, TheConstantsDialogShowsTheChosenProfile) {
+  m_app->SetTablesHidden(TRUE);
+  auto* table = dynamic_cast<CVnTreProfilDoc*>(m_app->GetTableManager().OnNewTable());
+  ASSERT_NE(table, nullptr);
+  AddProfil(table, "48x198", 0.198f, 0.048f);
+  CProLibProfil* profile = table->GetTableRoot()->GetFirstProfil(0);
+  ASSERT_NE(profile, nullptr);
+  CTre_Rekt_GeometriDialog dialog(table, profile);
+  std::string title, wy, h;
+  CDialog::SetModalHook([&](CDialog& d) {
+    title = d.GetWindowText();
+    wy = d.GetDlgItemText(21724);
+    h = d.GetDlgItemText(21700);
+    CWindowImage picture;
+    if (picture.Grab(&d)) picture.SaveAs("/tmp/qvint-dialog-427.png");
+    d.EndDialog(IDOK);
+  });
+  dialog.DoModal();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(title, "Tverrsnittskonstanter for 48x198");
+  // The texts in the country's decimal sign, read back as numbers.
+  auto number = [](std::string text) {
+    for (char& c : text)
+      if (c == ',') c = '.';
+    return std::atof(text.c_str());
+  };
+  EXPECT_NEAR(number(wy), 0.048 * 0.198 * 0.198 / 6, 0.0005e-4) << wy;
+  EXPECT_NEAR(number(h), 0.198, 1e-6) << h;
+  table->SetModifiedFlag(FALSE);
 }

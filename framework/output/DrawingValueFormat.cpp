@@ -41,7 +41,8 @@ bool IsValidDrawingValueFormat(std::string_view format) {
     if (i >= format.size() || std::strchr("fFeEgG", format[i]) == nullptr || format[i] == '\0') return false;
     ++conversions;
   }
-  return conversions == 1;
+  // A label without a conversion is written as it is.
+  return conversions <= 1;
 }
 
 bool FormatDrawingValue(const char* format, double value, std::string& text) {

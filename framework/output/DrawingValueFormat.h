@@ -1,9 +1,10 @@
 #pragma once
 // The printf formats of the values that dimension lines and scale lines write.
 // Such a format travels inside print streams, so it is outside input to the
-// code that applies it: only a format with exactly one floating conversion
+// code that applies it: only a format with at most one floating conversion
 // (f, F, e, E, g or G; flags "-+ #0"; width up to 40; precision up to 20; an
-// optional "l") and any literal text with "%%" is accepted. The writer refuses
+// optional "l") and any literal text with "%%" is accepted; one without a
+// conversion is a label written as it is (the sketches' "h", "b"). The writer refuses
 // other formats and the reader rejects them; drawing surfaces apply them
 // through FormatDrawingValue.
 

@@ -1,6 +1,8 @@
 #include "framework/ui/TegneInfo.h"
 
+#include "framework/output/VnDrawing.h"
 #include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/VnWinApp.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Wnd.h"
 
@@ -31,4 +33,22 @@ void CTegneInfo::SetFocusInfo(int titleId, int controlId, int subId, CHelpDockin
   m_nControlId = controlId;
   m_nSubId = subId;
   m_pHelpWindow = pane;
+}
+
+void CTegneInfo::Highlight(CVnDrawing* pDrawing, int a, int b, BOOL keep) {
+  if (!pDrawing) return;
+  if (!m_bHighlighting) {
+    const BOOL current =
+        (a == m_nControlId && (b < 0 || b == m_nSubId)) || (m_nControlId == m_nSubId && b == m_nControlId);
+    if (!current) return;
+    CVnWinApp* app = GetVnApp();
+    const COLORREF colour = app ? app->GetHighlightColor() : RGB(255, 0, 0);
+    m_bHighlighting = TRUE;
+    pDrawing->PushPen(PS_SOLID, 2, colour, TRUE);
+    pDrawing->PushTextColor(colour, TRUE);
+  } else if (!keep) {
+    m_bHighlighting = FALSE;
+    pDrawing->PopPen();
+    pDrawing->PopTextColor();
+  }
 }

@@ -33,6 +33,16 @@ class CTegneInfo : public CObject {
   // A hook before a group of labels of a sketch; nothing in the base.
   virtual void PrepareGroup(CVnDrawing* pDrawing, int group);
 
+  // The highlight switch of the labels of a sketch: when not highlighting
+  // and (a, b) names the focused element (a the control id and b negative
+  // or the sub id; or b the control id when the control reported itself),
+  // the highlight colour becomes the pen (width 2) and the text colour;
+  // when highlighting and keep is 0, they are taken back. So each label
+  // calls it with keep 0 before it is drawn (further calls with keep 1 name
+  // more elements of the same label), and Highlight(-1, -1, 0) after the
+  // last closes an open highlight.
+  void Highlight(CVnDrawing* pDrawing, int a, int b, BOOL keep);
+
   // What the help pane tells it when the focus moves.
   void SetFocusInfo(int titleId, int controlId, int subId, CHelpDockingWnd* pane);
   int GetTitleId() const { return m_nTitleId; }

@@ -92,6 +92,9 @@ QMdiArea* CMDIFrameWnd::GetMdiArea() const { return m_pMdi->area; }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
   CMDIChildWnd* child = m_pMdi->area ? ChildOf(m_pMdi->area->currentSubWindow()) : nullptr;
+  // A hidden document window is no active one: neither its commands nor its
+  // title reach the main window.
+  if (child && child->GetSubWindow() && child->GetSubWindow()->isHidden()) child = nullptr;
   if (pbMaximized) {
     QMdiSubWindow* sub = child ? child->GetSubWindow() : nullptr;
     *pbMaximized = sub && sub->isMaximized();

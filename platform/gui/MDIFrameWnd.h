@@ -39,7 +39,7 @@ class CMDIFrameWnd : public CFrameWnd {
   CMDIFrameWnd();
   ~CMDIFrameWnd() override;
 
-  // The active child frame, or null.
+  // The active child frame, or null (also when the active one is hidden).
   CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
   void MDIActivate(CWnd* pWndActivate);
   // The child frames, in the order they were made.

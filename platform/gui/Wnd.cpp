@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -807,6 +809,20 @@ int CWnd::GetWindowTextLength() const {
 BOOL CWnd::ShowWindow(int nCmdShow) {
   QWidget* w = m_pImpl->m_widget;
   if (!w) return FALSE;
+  // A document window shows and hides with the MDI window around it; a
+  // hidden one stops being the active one.
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  if (sub && sub->widget() == w) {
+    w = sub;
+    QMdiArea* area = sub->mdiArea();
+    if (nCmdShow == SW_HIDE && area && area->currentSubWindow() == sub) {
+      const BOOL was = !sub->isHidden();
+      sub->hide();
+      area->setActiveSubWindow(nullptr);
+      m_pImpl->SizeChanged();
+      return was;
+    }
+  }
   BOOL was = !w->isHidden();
   switch (nCmdShow) {
     case SW_HIDE:

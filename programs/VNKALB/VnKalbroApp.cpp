@@ -2,13 +2,19 @@
 
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/MainFrame.h"
+#include "timber/library/VnProfilMDTemplate.h"
+#include "timber/ui/ProLibProfil3WaySplitter.h"
+#include "timber/ui/VnTreProfilDoc.h"
+#include "timber/ui/VnTreProfilTreeCView.h"
 
 IMPLEMENT_DYNAMIC(CVnKalbroApp, CZebWinApp)
 
-BEGIN_MESSAGE_MAP(CVnKalbroApp, CZebWinApp)
+BEGIN_MESSAGE_MAP(CVnKalbroApp, CVnKalbroApp::Base)
 END_MESSAGE_MAP()
 
-CVnKalbroApp::CVnKalbroApp() : CZebWinApp(kModuleNumber, kDesignCode, kStartFlags) {
+CVnKalbroApp::CVnKalbroApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
+  // The tables open hidden.
+  SetTablesHidden(TRUE);
   SetFileFormatVersion(kFormatVersion);
   SetProgramStringTable("VNKALB");
   m_pszProfileName = "VNKALB";
@@ -16,9 +22,19 @@ CVnKalbroApp::CVnKalbroApp() : CZebWinApp(kModuleNumber, kDesignCode, kStartFlag
 
 CVnKalbroApp::~CVnKalbroApp() = default;
 
-BOOL CVnKalbroApp::InitInstance() { return InitProgram(kRegistryKeyId); }
+BOOL CVnKalbroApp::InitInstance() {
+  if (!InitProgram(kRegistryKeyId)) return FALSE;
+  OpenTablesAtStart(TRUE);
+  return TRUE;
+}
 
-int CVnKalbroApp::ExitInstance() { return CZebWinApp::ExitInstance(); }
+void CVnKalbroApp::RegisterDocTemplates() {
+  AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(173, RUNTIME_CLASS(CVnTreProfilDoc),
+                                                         RUNTIME_CLASS(CProLibProfil3WaySplitter),
+                                                         RUNTIME_CLASS(CVnTreProfilTreeCView)));
+}
+
+int CVnKalbroApp::ExitInstance() { return Base::ExitInstance(); }
 
 UINT CVnKalbroApp::GetSplashBitmapId() { return 4; }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The timber beam program VNKALB: module 15, design code 1 (NS), document
-// format version 622. It starts through the framework's start-up and opens
-// its main window.
+// format version 622. It starts through the framework's start-up, opens
+// its main window, and keeps the profile tables open (hidden) beside its documents.
 
 #include "framework/ui/ZebWinApp.h"
+#include "timber/ui/TreWinApp.h"
 
-class CVnKalbroApp : public CZebWinApp {
+class CVnKalbroApp : public CVnTreWinApp<CZebWinApp> {
   DECLARE_DYNAMIC(CVnKalbroApp)
   DECLARE_MESSAGE_MAP()
 
@@ -21,10 +22,16 @@ class CVnKalbroApp : public CZebWinApp {
   CVnKalbroApp();
   ~CVnKalbroApp() override;
 
+  // The framework's start-up, then the profile tables: the recent standard
+  // table, the standard table (or a search for one), and the tables' windows
+  // hidden as preset.
   BOOL InitInstance() override;
   int ExitInstance() override;
   UINT GetSplashBitmapId() override;
 
  protected:
+  using Base = CVnTreWinApp<CZebWinApp>;
+  // The template of the profile tables (173).
+  void RegisterDocTemplates() override;
   BOOL CreateMainFrame() override;
 };

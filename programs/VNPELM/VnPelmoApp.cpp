@@ -2,13 +2,19 @@
 
 #include "platform/base/StringTable.h"
 #include "programs/VNPELM/MainFrame.h"
+#include "timber/library/VnProfilMDTemplate.h"
+#include "timber/ui/ProLibProfil3WaySplitter.h"
+#include "timber/ui/VnTreProfilDoc.h"
+#include "timber/ui/VnTreProfilTreeCView.h"
 
 IMPLEMENT_DYNAMIC(CVnPelmoApp, CZebWinApp)
 
-BEGIN_MESSAGE_MAP(CVnPelmoApp, CZebWinApp)
+BEGIN_MESSAGE_MAP(CVnPelmoApp, CVnPelmoApp::Base)
 END_MESSAGE_MAP()
 
-CVnPelmoApp::CVnPelmoApp() : CZebWinApp(kModuleNumber, kDesignCode, kStartFlags) {
+CVnPelmoApp::CVnPelmoApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
+  // The tables open hidden.
+  SetTablesHidden(TRUE);
   SetFileFormatVersion(kFormatVersion);
   SetProgramStringTable("VNPELM");
   m_pszProfileName = "VNPELM";
@@ -16,9 +22,19 @@ CVnPelmoApp::CVnPelmoApp() : CZebWinApp(kModuleNumber, kDesignCode, kStartFlags)
 
 CVnPelmoApp::~CVnPelmoApp() = default;
 
-BOOL CVnPelmoApp::InitInstance() { return InitProgram(kRegistryKeyId); }
+BOOL CVnPelmoApp::InitInstance() {
+  if (!InitProgram(kRegistryKeyId)) return FALSE;
+  OpenTablesAtStart(FALSE);
+  return TRUE;
+}
 
-int CVnPelmoApp::ExitInstance() { return CZebWinApp::ExitInstance(); }
+void CVnPelmoApp::RegisterDocTemplates() {
+  AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(123, RUNTIME_CLASS(CVnTreProfilDoc),
+                                                         RUNTIME_CLASS(CProLibProfil3WaySplitter),
+                                                         RUNTIME_CLASS(CVnTreProfilTreeCView)));
+}
+
+int CVnPelmoApp::ExitInstance() { return Base::ExitInstance(); }
 
 UINT CVnPelmoApp::GetSplashBitmapId() { return 4; }
 

@@ -3,6 +3,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/binding/ZebListItemNode.h"
 #include "platform/base/StringTable.h"
 #include "timber/library/ProLibAsciiLine.h"
 #include "timber/library/ProLibProfilInfo.h"
@@ -85,4 +86,8 @@ BOOL CProLibProfil::SetFromAscii(const std::string& name, const std::string& sec
 BOOL CProLibProfil::WriteAsciiLine(CArchive& ar) {
   CProLibAsciiLine::WriteText(ar, CProLibAsciiLine::Printf(LoadString(21507), {FormatAsciiLine()}));
   return TRUE;
+}
+
+std::unique_ptr<CZebTreeNode> CProLibProfil::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CZebListItemNode>();
 }

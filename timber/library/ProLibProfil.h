@@ -42,6 +42,8 @@ class CProLibProfil : public CVnElemData {
   BOOL CanPasteForLink(CVnChangeView* link) override;
   // The document's calculation flags.
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
+  // A profile's tree item shows its name.
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
 
   // --- Operations of the profiles -------------------------------------------------------
   // Copies every column value of another profile of the same class.

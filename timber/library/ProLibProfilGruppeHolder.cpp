@@ -9,6 +9,7 @@
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
+#include "timber/library/ProfilGruppeNode.h"
 
 IMPLEMENT_SERIAL(CProLibProfilGruppeHolder, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CProLibProfilGruppeHolder)
@@ -158,4 +159,8 @@ void WriteAsciiBlock(CArchive& ar, const std::string& description) {
   CProLibAsciiLine::WriteText(ar, bar);
   CProLibAsciiLine::WriteText(ar, CProLibAsciiLine::Printf(LoadString(21506), {description}));
   CProLibAsciiLine::WriteText(ar, bar);
+}
+
+std::unique_ptr<CZebTreeNode> CProLibProfilGruppeHolder::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CProfilGruppeNode>();
 }

@@ -40,6 +40,8 @@ class CProLibProfilGruppeHolder : public CVnRecord {
   std::unique_ptr<CVnRecord> CreateListRecord(CVnRecordList* list, int type, int column) override;
   // TRUE when the group has tables and every one answers TRUE.
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
+  // The group's tree item lists its tables (CProfilGruppeNode).
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // After an undone change of the index the root link is set up again.
   void OnUndo(CVnUndoItem* item, int kind) override;
 

@@ -3,6 +3,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/binding/ZebListNode.h"
 #include "timber/library/ProLibAsciiLine.h"
 #include "timber/library/ProLibPath.h"
 #include "timber/library/ProLibProfil.h"
@@ -239,4 +240,8 @@ CProLibProfilGruppeHolder* CProLibProfilKjoringRec::FindOrCreateGroup(const std:
   group->FindOrCreateTable(filed, created);
   if (isNew) group->SetupRootLink(0);
   return group;
+}
+
+std::unique_ptr<CZebTreeNode> CProLibProfilKjoringRec::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CZebListNode>();
 }

@@ -59,6 +59,8 @@ class CProLibProfilKjoringRec : public CProLibProfilKjoringRecBase {
   BOOL CanPasteForLink(CVnChangeView* link) override;
   // TRUE when the document has groups and every one answers TRUE.
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
+  // The table's root item lists the groups (the document fills it).
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
 
   // --- Operations of the technical run record ---------------------------------------
   // 700 and 701 a plain list, 710 a profile list, other ids none.

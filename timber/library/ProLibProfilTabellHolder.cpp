@@ -5,6 +5,7 @@
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/ProfilTabellNode.h"
 
 IMPLEMENT_SERIAL(CProLibProfilTabellHolder, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CProLibProfilTabellHolder)
@@ -101,4 +102,8 @@ CProLibProfilGruppeHolder* CProLibProfilTabellHolder::GetGroup() const {
 BOOL CProLibProfilTabellHolder::WriteAscii(CArchive& ar) {
   WriteAsciiBlock(ar, m_strDescription);
   return m_pProfiles ? m_pProfiles->WriteAscii(ar) : TRUE;
+}
+
+std::unique_ptr<CZebTreeNode> CProLibProfilTabellHolder::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CProfilTabellNode>();
 }

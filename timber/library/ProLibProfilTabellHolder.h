@@ -45,6 +45,8 @@ class CProLibProfilTabellHolder : public CVnRecord {
   void PasteData(COleDataObject* data) override;
   // The profile list's answer.
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
+  // The table's tree item lists its profiles (CProfilTabellNode).
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // A profile goes through the list's removal; anything else the record's.
   void RemoveChild(CVnDataSource* child) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "framework/data/KjoringRecord.h"
@@ -431,6 +432,10 @@ void CVnProLibProfilDoc::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE
 void CVnProLibProfilDoc::OnNoCommand() {}
 
 BOOL CVnProLibProfilDoc::IsTableFile(const std::string& path) {
+  // Only a regular file is looked into: opening a pipe or a device could
+  // wait for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ToNativePath(path), error)) return FALSE;
   std::ifstream in(ToNativePath(path), std::ios::binary);
   if (!in) return FALSE;
   // Key (int32), magic line (an archive text), module: int32, or int16 in

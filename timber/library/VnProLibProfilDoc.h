@@ -142,7 +142,8 @@ class CVnProLibProfilDoc : public CZebDocument {
   // The path with its extension replaced by ".tpr".
   static std::string MakeTablePath(const std::string& path);
   // Whether the file is a document of the family whose header names the
-  // table module (72); the header alone is read, without messages.
+  // table module (72); the header of a regular file alone is read, without
+  // messages (a pipe or device is no table).
   static BOOL IsTableFile(const std::string& path);
 
   CProLibProfilKjoringRec* GetTableRoot() const;

@@ -12,9 +12,11 @@
 // own table, in which the sections' colours have other places.
 
 #include "platform/base/GdiTypes.h"
+#include "timber/library/ProLibViewClasses.h"
 #include "timber/profiles/TimberColours.h"
 #include "timber/ui/ProLibWinApp.h"
 #include "timber/ui/TimberPlatformClipboard.h"
+#include "timber/ui/TreViewClasses.h"
 
 // The default colour tables (COLORREF 0x00BBGGRR) and the places of the
 // sections' colours in them.
@@ -40,8 +42,10 @@ class CVnTreWinApp : public CVnProLibWinApp<Base>, public CTimberColours {
   explicit CVnTreWinApp(Args&&... args) : CVnProLibWinApp<Base>(std::forward<Args>(args)...) {
     SetTimberClipboard(&m_clipboard);
     SetTimberColours(this);
+    SetProLibViewClasses(GetTreViewClasses());
   }
   ~CVnTreWinApp() override {
+    if (&GetProLibViewClasses() == GetTreViewClasses()) SetProLibViewClasses(nullptr);
     if (GetTimberColours() == this) SetTimberColours(nullptr);
     if (GetTimberClipboard() == &m_clipboard) SetTimberClipboard(nullptr);
   }

@@ -18,6 +18,7 @@
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/Static.h"
@@ -78,34 +79,51 @@ inline std::set<UINT> EnabledCommands(CVnMDIFrameWnd* frame) {
   return enabled;
 }
 
+// What the last command opened: a dialog (its template id), the print
+// set-up, a file dialog (its filter).
+struct CommandEffects {
+  UINT dialogShown = 0;
+  bool setupShown = false;
+  bool fileDialogShown = false;
+  std::string fileFilter;
+};
+using ProgramCommandActs = std::map<UINT, std::function<bool(const CommandEffects&)>>;
+
 // Gives every command of the set as a user would (through the main window)
 // and checks that each acts: the dialog it opens, the bar it shows or hides,
-// the print set-up; the exit command last, which closes the main window.
-inline void ExpectEveryCommandActs(CWinApp& app, CVnMDIFrameWnd* frame, const std::set<UINT>& commands) {
-  UINT dialogShown = 0;
+// the print set-up, the file dialog of File Open, or what the program says
+// its own commands do; the exit command last, which closes the main window.
+inline void ExpectEveryCommandActs(CWinApp& app, CVnMDIFrameWnd* frame, const std::set<UINT>& commands,
+                                   const ProgramCommandActs& programActs = {}) {
+  CommandEffects effects;
   CDialog::SetModalHook([&](CDialog& d) {
-    dialogShown = d.GetTemplateId();
+    effects.dialogShown = d.GetTemplateId();
     d.EndDialog(IDCANCEL);
   });
-  bool setupShown = false;
   CPrintDialog::SetResponder([&](CPrintDialog& d) {
-    setupShown = d.IsSetupOnly() != FALSE;
+    effects.setupShown = d.IsSetupOnly() != FALSE;
+    return IDCANCEL;
+  });
+  CFileDialog::SetResponder([&](CFileDialog& d) {
+    effects.fileDialogShown = d.m_bOpenFileDialog != FALSE;
+    effects.fileFilter = d.m_strFilter;
     return IDCANCEL;
   });
   auto visible = [&](UINT id) {
     CControlBar* bar = id == 26020 ? frame->GetHelpWindow() : frame->GetControlBar(id);
     return bar && bar->IsVisible();
   };
-  const std::map<UINT, std::function<bool()>> acts = {
-      {26005, [&] { return dialogShown == 920; }},  // company data
-      {57664, [&] { return dialogShown == 900; }},  // about box
-      {ID_FILE_PRINT_SETUP, [&] { return setupShown; }},
+  ProgramCommandActs acts = {
+      {26005, [](const CommandEffects& e) { return e.dialogShown == 920; }},  // company data
+      {57664, [](const CommandEffects& e) { return e.dialogShown == 900; }},  // about box
+      {ID_FILE_PRINT_SETUP, [](const CommandEffects& e) { return e.setupShown; }},
+      {ID_FILE_OPEN, [](const CommandEffects& e) { return e.fileDialogShown; }},
   };
+  for (const auto& [id, act] : programActs) acts[id] = act;
   for (UINT id : commands) {
     if (id == ID_APP_EXIT) continue;
     SCOPED_TRACE(id);
-    dialogShown = 0;
-    setupShown = false;
+    effects = CommandEffects();
     if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == 26020) {
       const bool before = visible(id);
       frame->SendMessage(WM_COMMAND, id, 0);
@@ -117,10 +135,11 @@ inline void ExpectEveryCommandActs(CWinApp& app, CVnMDIFrameWnd* frame, const st
     auto act = acts.find(id);
     ASSERT_NE(act, acts.end()) << "a command nobody said what it does";
     frame->SendMessage(WM_COMMAND, id, 0);
-    EXPECT_TRUE(act->second()) << "the command acts";
+    EXPECT_TRUE(act->second(effects)) << "the command acts";
   }
   CDialog::SetModalHook(nullptr);
   CPrintDialog::SetResponder(nullptr);
+  CFileDialog::SetResponder(nullptr);
   if (commands.count(ID_APP_EXIT)) {
     frame->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
     EXPECT_EQ(app.GetMainWnd(), nullptr) << "Avslutt closes the main window";

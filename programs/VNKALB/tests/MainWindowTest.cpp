@@ -17,6 +17,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
+#include "timber/ui/tests/TimberProgramTestSupport.h"
 
 namespace {
 
@@ -96,16 +97,18 @@ TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
 
 // A new user who starts the program without a document finds no dead
 // command: the enabled menu items and tool-bar buttons are exactly those that
-// can act without a document, and each of them does. File New and Open (and
-// Ctrl+N, Ctrl+O, their buttons) wait for the document windows, View Colours
-// for colours to edit.
+// can act without a document, and each of them does. File New (Ctrl+N, its
+// button) waits for the document windows, View Colours for colours to edit;
+// File Open opens profile tables, and the table commands act on the tables
+// opened (hidden) at the start.
 TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   TestedKalbro app;
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 57606, 57664, 57665, 59392, 59393}));
-  ExpectEveryCommandActs(app, app.Frame(), enabled);
+  EXPECT_EQ(enabled,
+            (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57601, 57606, 57664, 57665, 59392, 59393}));
+  ExpectEveryCommandActs(app, app.Frame(), enabled, TableCommandActs(app, app.Frame()));
   EXPECT_TRUE(app.messages.empty());
   app.ExitInstance();
 }

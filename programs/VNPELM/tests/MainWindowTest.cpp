@@ -15,6 +15,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/MainFrame.h"
 #include "programs/VNPELM/VnPelmoApp.h"
+#include "timber/ui/tests/TimberProgramTestSupport.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 57606, 57664, 57665, 59392, 59393}));
-  ExpectEveryCommandActs(app, app.Frame(), enabled);
+  EXPECT_EQ(enabled,
+            (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57601, 57606, 57664, 57665, 59392, 59393}));
+  ExpectEveryCommandActs(app, app.Frame(), enabled, TableCommandActs(app, app.Frame()));
   app.ExitInstance();
 }
 

@@ -44,13 +44,15 @@ class CTimberProgram : public CVnAppContext {
   }
 };
 
-// The sizes the table promises, in millimetres: every width with every depth
-// not below it.
-std::set<std::pair<int, int>> Sizes(const std::vector<int>& widths, int firstDepth, int step, int lastDepth) {
+// The sizes the table promises, in millimetres: every width with every
+// depth; sawn and planed timber only with depths not below the width (a
+// board laid flat is the same size turned), glulam with all of them.
+std::set<std::pair<int, int>> Sizes(const std::vector<int>& widths, int firstDepth, int step, int lastDepth,
+                                    bool depthAtLeastWidth) {
   std::set<std::pair<int, int>> sizes;
   for (int b : widths)
     for (int h = firstDepth; h <= lastDepth; h += step)
-      if (h >= b) sizes.emplace(b, h);
+      if (h >= b || !depthAtLeastWidth) sizes.emplace(b, h);
   return sizes;
 }
 
@@ -97,9 +99,9 @@ TEST_F(StandardTableTest, HoldsTheUsualSawnPlanedAndGlulamSizes) {
     std::set<std::pair<int, int>> sizes;
   };
   const std::vector<Case> cases = {
-      {"/TIM/R/KSAW", 0, Sizes({36, 48, 73, 98}, 48, 25, 248)},
-      {"/TIM/R/KPLANE", 2, Sizes({36, 48, 73, 98}, 48, 25, 248)},
-      {"/TIM/R/GLUE", 3, Sizes({90, 115, 140, 165, 190, 215}, 180, 45, 1035)},
+      {"/TIM/R/KSAW", 0, Sizes({36, 48, 73, 98}, 48, 25, 248, true)},
+      {"/TIM/R/KPLANE", 2, Sizes({36, 48, 73, 98}, 48, 25, 248, true)},
+      {"/TIM/R/GLUE", 3, Sizes({90, 115, 140, 165, 190, 215}, 180, 45, 1035, false)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

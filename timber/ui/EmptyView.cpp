@@ -1,0 +1,7 @@
+#include "timber/ui/EmptyView.h"
+
+IMPLEMENT_DYNCREATE(CEmptyView, CZebAlfaFormView)
+
+CEmptyView::CEmptyView() : CZebAlfaFormView(IDD) {}
+
+CEmptyView::~CEmptyView() = default;

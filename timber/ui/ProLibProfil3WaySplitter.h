@@ -1,0 +1,27 @@
+#pragma once
+// The window of a profile table: the tree of its groups, tables and
+// profiles, and on the right a table's list or a profile's item view over
+// the profile's drawing; both right panes start empty. Its placement and
+// pane sizes are kept as window 2. "Nytt tverrsnitt" (26042) and "Slett
+// tverrsnitt" (26044) go to the upper view, which also decides whether the
+// navigation commands (26040-26045) are enabled.
+
+#include "framework/ui/3WaySplitterFrame.h"
+
+class CProLibProfil3WaySplitter : public C3WaySplitterFrame {
+  DECLARE_DYNCREATE(CProLibProfil3WaySplitter)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  static constexpr int kWindowNumber = 2;
+
+  CProLibProfil3WaySplitter();
+  ~CProLibProfil3WaySplitter() override;
+
+  const CRuntimeClass* GetUpperViewClass() override;
+  const CRuntimeClass* GetLowerViewClass() override;
+
+ protected:
+  BOOL OnUpperViewCommand(UINT nID);
+  void OnUpdateUpperViewCommand(CCmdUI* pCmdUI);
+};

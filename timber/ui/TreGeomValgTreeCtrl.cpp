@@ -1,0 +1,26 @@
+#include "timber/ui/TreGeomValgTreeCtrl.h"
+
+#include "platform/gui/Cursor.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/MenuResource.h"
+
+IMPLEMENT_DYNAMIC(CTreGeomValgTreeCtrl, CTreeCtrlEx)
+
+CTreGeomValgTreeCtrl::CTreGeomValgTreeCtrl() = default;
+CTreGeomValgTreeCtrl::~CTreGeomValgTreeCtrl() = default;
+
+void CTreGeomValgTreeCtrl::OnRButtonDown(UINT, CPoint) {
+  if (GetFocus() != this) return;
+  CMenu menu;
+  if (!LoadMenuResource(menu, kMenuId)) return;
+  CMenu* popup = menu.GetSubMenu(0);
+  if (!popup) return;
+  // The frame around the control gets the commands.
+  CWnd* owner = GetParent();
+  while (owner && !dynamic_cast<CFrameWnd*>(owner)) owner = owner->GetParent();
+  if (!owner) owner = GetParent();
+  CPoint cursor;
+  GetCursorPos(&cursor);
+  popup->TrackPopupMenu(TPM_LEFTBUTTON, cursor.x, cursor.y, owner);
+}

@@ -1,14 +1,16 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
+#include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/LodvieTreeControlView.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/MainFrame.h"
 
-IMPLEMENT_DYNAMIC(CVnKalbroApp, CZebWinApp)
+IMPLEMENT_DYNAMIC(CVnKalbroApp, CBjelkeApp)
 
-BEGIN_MESSAGE_MAP(CVnKalbroApp, CZebWinApp)
+BEGIN_MESSAGE_MAP(CVnKalbroApp, CBjelkeApp)
 END_MESSAGE_MAP()
 
-CVnKalbroApp::CVnKalbroApp() : CZebWinApp(kModuleNumber, kDesignCode, kStartFlags) {
+CVnKalbroApp::CVnKalbroApp() : CBjelkeApp(kModuleNumber, kDesignCode, kStartFlags) {
   SetFileFormatVersion(kFormatVersion);
   SetProgramStringTable("VNKALB");
   m_pszProfileName = "VNKALB";
@@ -18,7 +20,7 @@ CVnKalbroApp::~CVnKalbroApp() = default;
 
 BOOL CVnKalbroApp::InitInstance() { return InitProgram(kRegistryKeyId); }
 
-int CVnKalbroApp::ExitInstance() { return CZebWinApp::ExitInstance(); }
+int CVnKalbroApp::ExitInstance() { return CBjelkeApp::ExitInstance(); }
 
 UINT CVnKalbroApp::GetSplashBitmapId() { return 4; }
 
@@ -28,3 +30,9 @@ BOOL CVnKalbroApp::CreateMainFrame() {
   SetMainFrame(std::move(frame));
   return TRUE;
 }
+
+UINT CVnKalbroApp::GetMainTemplateId() { return 3; }
+
+const CRuntimeClass* CVnKalbroApp::GetDocumentClass() { return RUNTIME_CLASS(CBjelkeDocument); }
+
+const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CLodvieTreeControlView); }

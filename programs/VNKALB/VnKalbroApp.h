@@ -1,11 +1,11 @@
 #pragma once
 // The timber beam program VNKALB: module 15, design code 1 (NS), document
-// format version 622. It starts through the framework's start-up and opens
-// its main window.
+// format version 622. It starts through the framework's start-up, opens
+// its main window, and makes statics documents of the beam (template 3).
 
-#include "framework/ui/ZebWinApp.h"
+#include "beam/ui/BjelkeApp.h"
 
-class CVnKalbroApp : public CZebWinApp {
+class CVnKalbroApp : public CBjelkeApp {
   DECLARE_DYNAMIC(CVnKalbroApp)
   DECLARE_MESSAGE_MAP()
 
@@ -24,6 +24,11 @@ class CVnKalbroApp : public CZebWinApp {
   BOOL InitInstance() override;
   int ExitInstance() override;
   UINT GetSplashBitmapId() override;
+  // The beam's classes: template 3, the beam document, its document window
+  // and data tree.
+  UINT GetMainTemplateId() override;
+  const CRuntimeClass* GetDocumentClass() override;
+  const CRuntimeClass* GetTreeViewClass() override;
 
  protected:
   BOOL CreateMainFrame() override;

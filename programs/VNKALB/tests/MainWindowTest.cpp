@@ -13,6 +13,8 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
@@ -96,23 +98,42 @@ TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
 
 // A new user who starts the program without a document finds no dead
 // command: the enabled menu items and tool-bar buttons are exactly those that
-// can act without a document, and each of them does. File New and Open (and
-// Ctrl+N, Ctrl+O, their buttons) wait for the document windows, View Colours
-// for colours to edit.
+// can act without a document, and each of them does. File New (and
+// "&Statikk") makes a statics document in its window, File Open shows the
+// file dialog; View Colours repaints with the user's colours.
 TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   TestedKalbro app;
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 57606, 57664, 57665, 59392, 59393}));
-  ExpectEveryCommandActs(app, app.Frame(), enabled);
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 32784, 57600, 57601, 57606, 57664, 57665, 59392,
+                                     59393}));
+  bool fileDialog = false;
+  CFileDialog::SetResponder([&](CFileDialog&) {
+    fileDialog = true;
+    return IDCANCEL;
+  });
+  app.Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+  CFileDialog::SetResponder(nullptr);
+  EXPECT_TRUE(fileDialog) << "File Open shows the file dialog";
+  for (UINT command : {UINT(ID_FILE_NEW), UINT(32784)}) {
+    SCOPED_TRACE(command);
+    app.Frame()->SendMessage(WM_COMMAND, command, 0);
+    CMDIChildWnd* child = app.Frame()->MDIGetActive();
+    ASSERT_NE(child, nullptr) << "a document window opens";
+    EXPECT_NE(child->GetWindowText().find("Statikk for kontinuerlig bjelke"), std::string::npos);
+    child->SendMessage(WM_CLOSE);
+  }
+  std::set<UINT> others = enabled;
+  for (UINT shown : {26074u, 32784u, 57600u, 57601u}) others.erase(shown);
+  ExpectEveryCommandActs(app, app.Frame(), others);
   EXPECT_TRUE(app.messages.empty());
   app.ExitInstance();
 }
 
 // A file named on the command line that cannot be opened gives one message,
-// in Norwegian, with its whole path and the cause; a valid document, which
-// no window can show yet, says so. The start goes on to the main window.
+// in Norwegian, with its whole path and the cause; the start goes on to the
+// main window.
 TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPath) {
   MakeCommandLineFiles(Root(), ".vnf", 15);
   WriteBytes(Root() + "/notat.vnf", std::string(4000, 'x'));
@@ -126,7 +147,6 @@ TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPat
       {"mappe.vnf", "Kan ikke åpne dokumentet.\n" + root + "mappe.vnf\nHar ikke adgang til filen."},
       {"mangler.vnf", "Kan ikke åpne dokumentet.\n" + root + "mangler.vnf\nFilen ble ikke funnet."},
       {"notat.vnf", "Dette er ikke en Q-VINT fil."},
-      {"bjelke.vnf", "Denne utgaven av programmet kan ikke vise dokumenter ennå.\n" + root + "bjelke.vnf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/Lodvi3WaySplitter.h"
+#include "beam/ui/StatKombItemNode.h"
+#include "beam/ui/ZebFeltNode.h"
 #include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/TreeViewEx.h"
@@ -35,6 +37,8 @@ CBjelkeApp::CBjelkeApp(int moduleNumber, int designCode, int optionFlags)
     : CZebWinApp(moduleNumber, designCode, optionFlags) {
   m_nColorCount = kColorCount;
   m_nFirstColorNameId = kFirstColorNameId;
+  m_resultNodes[0] = RUNTIME_CLASS(CZebFeltNode);
+  m_resultNodes[1] = RUNTIME_CLASS(CStatKombItemNode);
   for (int f = 0; f < kBeamClipFormatCount; ++f)
     m_formats[f] = RegisterClipboardFormat(GetFormatName(static_cast<BeamClipFormat>(f)));
   SetBeamClipboard(this);

@@ -103,6 +103,9 @@ class CBjelkeApp : public CZebWinApp, public CBeamClipboard, public CBeamCalcula
   CDocTemplate* m_pGraphicInputTemplate = nullptr;
   CDocTemplate* m_pGraphicResultTemplate = nullptr;
   UINT m_formats[kBeamClipFormatCount] = {};
+  // The result nodes that the statics' links make by their class names,
+  // named here so that every beam program has them.
+  const CRuntimeClass* m_resultNodes[2] = {};
 };
 
 // The application as the beam application, or none.

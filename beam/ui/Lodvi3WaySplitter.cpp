@@ -6,6 +6,8 @@
 #include "beam/ui/LodviEmptyView.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/TreeViewEx.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/View.h"
 
@@ -111,6 +113,13 @@ void CLodvi3WaySplitter::OnUpdateShow(CCmdUI* pCmdUI) {
   CVnDataSource* source = nullptr;
   int index = 0;
   GetShowSource(pCmdUI->m_nID, source, index);
+  // A data group the tree does not show (results before a calculation)
+  // cannot be shown: the command is disabled.
+  if (!IsShownInTree(source, index)) {
+    pCmdUI->Enable(FALSE);
+    pCmdUI->SetCheck(0);
+    return;
+  }
   if (!UpdateSourceCommand(pCmdUI, source, index)) return;
   CLodviVnRec* root = GetBeamRoot();
   if (pCmdUI->m_nID == kShowLoadCases && root->GetBars()->GetRecordCount() == 0) pCmdUI->Enable(FALSE);
@@ -139,7 +148,18 @@ void CLodvi3WaySplitter::OnUpdateColumnsSpare(CCmdUI* pCmdUI) {
   CVnDataSource* source = nullptr;
   int index = 0;
   GetShowSource(kShowColumns, source, index);
-  UpdateSourceCommand(pCmdUI, source, index);
+  if (IsShownInTree(source, index)) {
+    UpdateSourceCommand(pCmdUI, source, index);
+  } else {
+    pCmdUI->Enable(FALSE);
+    pCmdUI->SetCheck(0);
+  }
+}
+
+BOOL CLodvi3WaySplitter::IsShownInTree(CVnDataSource* source, int index) const {
+  CVnChangeView* link = source ? source->GetChangeView(index, TRUE) : nullptr;
+  CTreeViewEx* tree = GetTreeView();
+  return link && tree && !tree->FindItemByObject(link).IsNull();
 }
 
 void CLodvi3WaySplitter::OnUpdateListNavigate(CCmdUI* pCmdUI) {

@@ -1,8 +1,9 @@
 #pragma once
 // The document window of a beam document: the data tree, the table view
 // above right and the graphic pane below. Its "&Data" and "R&esultater"
-// commands show a data group by selecting its item in the tree (nothing
-// happens when the item is not there, as results before a calculation);
+// commands show a data group by selecting its item in the tree (they are
+// disabled while the tree has no item for it, as results before a
+// calculation);
 // "Snittinn&deling..." runs dialog 212. The graphic tool bar's commands and
 // the status panes of the graphic input reach the graphic input frame when
 // that is the frame below; otherwise they are disabled.
@@ -39,6 +40,8 @@ class CLodvi3WaySplitter : public C3WaySplitterFrame {
   // The source and view index a show command shows; FALSE for another
   // command; a null source when the document has none.
   BOOL GetShowSource(UINT nID, CVnDataSource*& source, int& index) const;
+  // Whether the tree shows the source's link at the index.
+  BOOL IsShownInTree(CVnDataSource* source, int index) const;
 
   const CRuntimeClass* GetUpperViewClass() override;
   const CRuntimeClass* GetLowerViewClass() override;

@@ -20,6 +20,9 @@ IMPLEMENT_DYNCREATE(CLodvieTreeControlView, CTreeViewEx)
 
 BEGIN_MESSAGE_MAP(CLodvieTreeControlView, CTreeViewEx)
 ON_MESSAGE(VNM_CALCFLAGS, OnCalcFlags)
+ON_MESSAGE(VNM_ENDUPDATE, OnEndUpdateFollow)
+ON_MESSAGE(VNM_ENDCHANGE, OnEndUpdateFollow)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnItemsChangedFollow)
 ON_COMMAND(CLodvieTreeControlView::kNewGeometry, OnNewGeometry)
 ON_COMMAND_RANGE(CLodvieTreeControlView::kNewColumn, CLodvieTreeControlView::kNewCombination, OnNewRecord)
 ON_COMMAND(CLodvieTreeControlView::kDeleteDataGroup, OnDeleteDataGroup)
@@ -81,6 +84,30 @@ LRESULT CLodvieTreeControlView::OnCalcFlags(WPARAM wParam, LPARAM) {
     m_dwResultFlags = 0;
   }
   return 0;
+}
+
+void CLodvieTreeControlView::FollowCalcFlags() {
+  auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
+  if (!document || GetUpdateNesting() > 0) return;
+  const DWORD flags = document->GetCalcFlags();
+  if (flags == 0 && (m_dwResultFlags != 0 || document->GetResultLink())) {
+    document->RemoveResultTree(this);
+    m_dwResultFlags = 0;
+  } else if (flags != 0 && m_dwResultFlags == 0) {
+    m_dwResultFlags = document->FillResultTree(this);
+  }
+}
+
+LRESULT CLodvieTreeControlView::OnEndUpdateFollow(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = OnEndUpdate(wParam, lParam);
+  FollowCalcFlags();
+  return result;
+}
+
+LRESULT CLodvieTreeControlView::OnItemsChangedFollow(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = OnItemsChanged(wParam, lParam);
+  FollowCalcFlags();
+  return result;
 }
 
 BOOL CLodvieTreeControlView::SelectAndRename(CVnRecord* record) {

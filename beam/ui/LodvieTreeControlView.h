@@ -46,6 +46,11 @@ class CLodvieTreeControlView : public CTreeViewEx {
 
  protected:
   LRESULT OnCalcFlags(WPARAM wParam, LPARAM lParam);
+  // An edit clears the calculation flags without a message, and undo puts
+  // them back: after every change the branch follows the flags.
+  void FollowCalcFlags();
+  LRESULT OnEndUpdateFollow(WPARAM wParam, LPARAM lParam);
+  LRESULT OnItemsChangedFollow(WPARAM wParam, LPARAM lParam);
   void OnNewGeometry();
   void OnNewRecord(UINT nID);
   void OnDeleteDataGroup();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/BjelkeDocument.h"
+#include "framework/data/VnRecordList.h"
+#include "beam/ui/LodvieTreeControlView.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/Menu.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
 
@@ -173,5 +180,56 @@ TEST_F(KalbroTest, AboutBoxShowsEveryTextWhole) {
   ASSERT_TRUE(app.InitInstance());
   CAboutDialog about;
   EXPECT_EQ(TextsCutInModalDialog(about, "VNKALB-about.png"), std::vector<std::string>{});
+  app.ExitInstance();
+}
+
+// A new user makes a statics document with File New, sees its window with
+// the data tree and the menus "&Data" and "R&esultater", saves it, and opens
+// it again.
+TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
+  const std::string path = Root() + "/bjelke.vnf";
+  {
+    TestedKalbro app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.Frame();
+    frame->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    ProcessPendingEvents();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    EXPECT_NE(child->GetWindowText().find("Statikk for kontinuerlig bjelke"), std::string::npos);
+    auto* document = dynamic_cast<CBjelkeDocument*>(child->GetActiveDocument());
+    ASSERT_NE(document, nullptr);
+    std::vector<std::string> menus;
+    CMenu* menu = frame->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) menus.push_back(menu->GetMenuString(i, MF_BYPOSITION));
+    EXPECT_NE(std::find(menus.begin(), menus.end(), "&Data"), menus.end());
+    EXPECT_NE(std::find(menus.begin(), menus.end(), "R&esultater"), menus.end());
+    // The picture: the tree pane shows its items with their images.
+    CLodvieTreeControlView* tree = nullptr;
+    for (CView* view : document->GetViews())
+      if (auto* t = dynamic_cast<CLodvieTreeControlView*>(view)) tree = t;
+    ASSERT_NE(tree, nullptr);
+    CWindowImage image;
+    ASSERT_TRUE(image.Grab(frame));
+    EXPECT_TRUE(image.SaveAs("/tmp/VNKALB-statics-document.png"));
+    CWindowImage treeImage;
+    ASSERT_TRUE(treeImage.Grab(tree));
+    CRect all(0, 0, treeImage.GetWidth(), treeImage.GetHeight());
+    EXPECT_GT(treeImage.CountColours(all), 4) << "texts and images are drawn";
+    EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
+    app.ExitInstance();
+  }
+  TestedKalbro app;
+  app.m_lpCmdLine = path;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  CMDIChildWnd* child = app.Frame()->MDIGetActive();
+  ASSERT_NE(child, nullptr);
+  auto* document = dynamic_cast<CBjelkeDocument*>(child->GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetBeamRoot()->GetBeamKind(), 0);
+  EXPECT_EQ(document->GetBeamRoot()->GetNodes()->GetRecordCount(), 1) << "the new model's first support";
   app.ExitInstance();
 }

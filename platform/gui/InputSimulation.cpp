@@ -19,61 +19,6 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace {
 
-int QtKeyOf(UINT vk) {
-  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return static_cast<int>(vk);
-  if (vk >= VK_F1 && vk <= VK_F1 + 23) return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
-  switch (vk) {
-    case VK_BACK:
-      return Qt::Key_Backspace;
-    case VK_TAB:
-      return Qt::Key_Tab;
-    case VK_RETURN:
-      return Qt::Key_Return;
-    case VK_ESCAPE:
-      return Qt::Key_Escape;
-    case VK_SPACE:
-      return Qt::Key_Space;
-    case VK_PRIOR:
-      return Qt::Key_PageUp;
-    case VK_NEXT:
-      return Qt::Key_PageDown;
-    case VK_END:
-      return Qt::Key_End;
-    case VK_HOME:
-      return Qt::Key_Home;
-    case VK_LEFT:
-      return Qt::Key_Left;
-    case VK_UP:
-      return Qt::Key_Up;
-    case VK_RIGHT:
-      return Qt::Key_Right;
-    case VK_DOWN:
-      return Qt::Key_Down;
-    case VK_INSERT:
-      return Qt::Key_Insert;
-    case VK_DELETE:
-      return Qt::Key_Delete;
-    case VK_ADD:
-      return Qt::Key_Plus;
-    case VK_SUBTRACT:
-      return Qt::Key_Minus;
-    case VK_SHIFT:
-      return Qt::Key_Shift;
-    case VK_CONTROL:
-      return Qt::Key_Control;
-    case VK_MENU:
-      return Qt::Key_Alt;
-    case VK_CAPITAL:
-      return Qt::Key_CapsLock;
-    case VK_NUMLOCK:
-      return Qt::Key_NumLock;
-    case VK_SCROLL:
-      return Qt::Key_ScrollLock;
-    default:
-      return 0;
-  }
-}
-
 Qt::KeyboardModifiers QtModifiers(UINT m) {
   Qt::KeyboardModifiers q;
   if (m & kSimShift) q |= Qt::ShiftModifier;
@@ -146,7 +91,7 @@ QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPoint& local) {
 
 BOOL SimulateKey(UINT vk, UINT modifiers) {
   if (vk == VK_APPS) return SimulateKeyDown(vk, modifiers);
-  int key = QtKeyOf(vk);
+  int key = qv::QtKeyOf(vk);
   if (!key) return FALSE;
   if (vk == VK_TAB && (modifiers & kSimShift)) key = Qt::Key_Backtab;
   return SendKey(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
@@ -163,13 +108,13 @@ BOOL SimulateKeyDown(UINT vk, UINT modifiers, BOOL autoRepeat) {
     QApplication::sendEvent(focus, &menu);
     return TRUE;
   }
-  const int key = QtKeyOf(vk);
+  const int key = qv::QtKeyOf(vk);
   if (!key) return FALSE;
   return SendPress(key, QtModifiers(modifiers), TextOf(vk, modifiers), autoRepeat != 0) ? TRUE : FALSE;
 }
 
 BOOL SimulateKeyUp(UINT vk, UINT modifiers) {
-  const int key = QtKeyOf(vk);
+  const int key = qv::QtKeyOf(vk);
   if (!key) return FALSE;
   return SendRelease(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
 }
@@ -281,7 +226,7 @@ void SimulateWindowKey(CWnd* pWnd, UINT vk) {
   // The window of the windowing system, made when it does not exist yet.
   top->winId();
   QObject* receiver = top->windowHandle() ? static_cast<QObject*>(top->windowHandle()) : top;
-  Stroke(receiver, QtKeyOf(vk), QString());
+  Stroke(receiver, qv::QtKeyOf(vk), QString());
 }
 
 void SimulateTextInto(CWnd* pControl, const std::string& text) {

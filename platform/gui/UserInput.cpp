@@ -9,8 +9,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/gui/Wnd.h"
 #include "platform/gui/WinMessages.h"
+#include "platform/gui/Wnd.h"
+#include "platform/gui/impl/EventTranslation.h"
 
 // The window system's key event, delivered at once (shortcuts first); the
 // entry the Qt test library uses.
@@ -35,57 +36,36 @@ int QtKeyOf(UINT vk, UINT modifiers, QString& text) {
       text = QString(QChar(static_cast<char16_t>(vk - 'A' + 1)));
     else if (!alt)
       text = QString(QChar(static_cast<char16_t>(shift ? vk : vk - 'A' + 'a')));
-    return Qt::Key_A + static_cast<int>(vk - 'A');
-  }
-  if (vk >= '0' && vk <= '9') {
+  } else if (vk >= '0' && vk <= '9') {
     if (!ctrl && !alt) text = QString(QChar(static_cast<char16_t>(vk)));
-    return Qt::Key_0 + static_cast<int>(vk - '0');
   }
-  if (vk >= VK_F1 && vk <= VK_F1 + 23) return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
   switch (vk) {
     case VK_BACK:
       text = QStringLiteral("\b");
-      return Qt::Key_Backspace;
+      break;
     case VK_TAB:
       if (!ctrl) text = QStringLiteral("\t");
-      return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+      if (shift) return Qt::Key_Backtab;
+      break;
     case VK_RETURN:
       text = QStringLiteral("\r");
-      return Qt::Key_Return;
+      break;
     case VK_ESCAPE:
       text = QString(QChar(0x1B));
-      return Qt::Key_Escape;
+      break;
     case VK_SPACE:
       text = QStringLiteral(" ");
-      return Qt::Key_Space;
-    case VK_PRIOR:
-      return Qt::Key_PageUp;
-    case VK_NEXT:
-      return Qt::Key_PageDown;
-    case VK_END:
-      return Qt::Key_End;
-    case VK_HOME:
-      return Qt::Key_Home;
-    case VK_LEFT:
-      return Qt::Key_Left;
-    case VK_UP:
-      return Qt::Key_Up;
-    case VK_RIGHT:
-      return Qt::Key_Right;
-    case VK_DOWN:
-      return Qt::Key_Down;
-    case VK_INSERT:
-      return Qt::Key_Insert;
-    case VK_DELETE:
-      return Qt::Key_Delete;
+      break;
     default:
-      return 0;
+      break;
   }
+  return qv::QtKeyOf(vk);
 }
 
 QWindow* ActiveWindowHandle() {
   // An open popup (a menu, a combo box's list) takes the keys.
-  if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->windowHandle()) return popup->windowHandle();
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
+    return popup->windowHandle();
   // A closed popup gives the activation back to the window it came from,
   // as the window manager does (the offscreen platform leaves it with the
   // hidden popup).
@@ -148,8 +128,8 @@ BOOL ClickWindow(CWnd* pWnd, const POINT* pAt, BOOL bDouble) {
   const QPoint at = pAt ? QPoint(pAt->x, pAt->y) : w->rect().center();
   const QPoint global = w->mapToGlobal(at);
   for (int i = 0; i < (bDouble ? 2 : 1); ++i) {
-    QMouseEvent press(i == 1 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(i == 1 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at, global,
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
@@ -186,4 +166,3 @@ void ProcessEvents(int ms) {
 }
 
 CWnd* GetFocusWindow() { return CWnd::GetFocus(); }
-

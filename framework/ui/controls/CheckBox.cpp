@@ -4,6 +4,7 @@
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnWndDestination.h"
+#include "framework/ui/controls/BoundControlUpdate.h"
 #include "framework/ui/controls/VnWriteAction.h"
 
 IMPLEMENT_DYNAMIC(CCheckBox, CVnButton)
@@ -63,17 +64,15 @@ LRESULT CCheckBox::OnRefresh(WPARAM, LPARAM) {
 }
 
 LRESULT CCheckBox::OnRecordUpdated(WPARAM, LPARAM lParam) {
-  if (CWnd* form = GetOwner(); form && form->SendMessage(VNM_ISQUIETCOMMIT)) return 0;
-  auto* update = reinterpret_cast<CVnUpdateData*>(lParam);
-  if (!m_pControlSource || !update) return 1;
-  if (update->m_cell.IsSameCell(m_pControlSource->GetCell())) {
-    SetCheck(update->m_cell.GetRecord() && update->m_cell.GetInt() ? BST_CHECKED : BST_UNCHECKED);
-  } else if (update->m_cell.IsSameCell(m_pControlSource->GetReferenceCell())) {
-    BOOL value = FALSE;
-    SetCheck(m_pControlSource->GetBool(value) && value ? BST_CHECKED : BST_UNCHECKED);
-  }
-  m_pControlSource->NotifyModified();
-  return 1;
+  return AnswerRecordUpdate(
+      GetOwner(), m_pControlSource.get(), lParam,
+      [this](const CVnDataCell& cell) {
+        SetCheck(cell.GetRecord() && cell.GetInt() ? BST_CHECKED : BST_UNCHECKED);
+      },
+      [this] {
+        BOOL value = FALSE;
+        SetCheck(m_pControlSource->GetBool(value) && value ? BST_CHECKED : BST_UNCHECKED);
+      });
 }
 
 LRESULT CCheckBox::OnCommit(WPARAM, LPARAM) {

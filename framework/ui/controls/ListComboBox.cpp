@@ -3,8 +3,9 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
-#include "framework/ui/controls/VnEditData.h"
+#include "framework/ui/controls/BoundControlUpdate.h"
 #include "framework/ui/controls/VnEdit.h"
+#include "framework/ui/controls/VnEditData.h"
 #include "framework/ui/controls/VnSelectionValue.h"
 #include "framework/ui/controls/VnStringMap.h"
 #include "platform/base/MessageSink.h"
@@ -87,7 +88,8 @@ void CListComboBox::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CListComboBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+  const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0,
+             alt = GetKeyState(VK_MENU) < 0;
   if (nChar == VK_F1 && ctrl && !shift && !alt) {
     OnEditLimits();
     return;
@@ -95,7 +97,9 @@ void CListComboBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   CVnComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-void CListComboBox::OnEditLimits() { MessageBox(LoadString(CVnEditData::kCannotChangeLimitsId), MB_OK | MB_ICONERROR); }
+void CListComboBox::OnEditLimits() {
+  MessageBox(LoadString(CVnEditData::kCannotChangeLimitsId), MB_OK | MB_ICONERROR);
+}
 
 void CListComboBox::OnEditCopy() {
   const int index = GetCurSel();
@@ -120,15 +124,9 @@ LRESULT CListComboBox::OnRefresh(WPARAM, LPARAM) {
 }
 
 LRESULT CListComboBox::OnRecordUpdated(WPARAM, LPARAM lParam) {
-  if (CWnd* form = GetOwner(); form && form->SendMessage(VNM_ISQUIETCOMMIT)) return 0;
-  auto* update = reinterpret_cast<CVnUpdateData*>(lParam);
-  if (!m_pControlSource || !update) return 1;
-  if (update->m_cell.IsSameCell(m_pControlSource->GetCell()))
-    ShowCell(update->m_cell);
-  else if (update->m_cell.IsSameCell(m_pControlSource->GetReferenceCell()))
-    ShowCell(m_pControlSource->GetCell());
-  m_pControlSource->NotifyModified();
-  return 1;
+  return AnswerRecordUpdate(
+      GetOwner(), m_pControlSource.get(), lParam, [this](const CVnDataCell& cell) { ShowCell(cell); },
+      [this] { ShowCell(m_pControlSource->GetCell()); });
 }
 
 LRESULT CListComboBox::OnCommit(WPARAM, LPARAM) {

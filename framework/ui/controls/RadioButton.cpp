@@ -4,6 +4,7 @@
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnWndDestination.h"
+#include "framework/ui/controls/BoundControlUpdate.h"
 #include "framework/ui/controls/VnWriteAction.h"
 
 IMPLEMENT_DYNAMIC(CRadioButton, CVnButton)
@@ -89,17 +90,13 @@ LRESULT CRadioButton::OnRefresh(WPARAM, LPARAM) {
 }
 
 LRESULT CRadioButton::OnRecordUpdated(WPARAM, LPARAM lParam) {
-  if (CWnd* form = GetOwner(); form && form->SendMessage(VNM_ISQUIETCOMMIT)) return 0;
-  auto* update = reinterpret_cast<CVnUpdateData*>(lParam);
-  if (!m_pControlSource || !update) return 1;
-  if (update->m_cell.IsSameCell(m_pControlSource->GetCell())) {
-    ShowValue(update->m_cell.GetRecord() ? update->m_cell.GetInt() : 0);
-  } else if (update->m_cell.IsSameCell(m_pControlSource->GetReferenceCell())) {
-    int value = 0;
-    ShowValue(m_pControlSource->GetInt(value) ? value : 0);
-  }
-  m_pControlSource->NotifyModified();
-  return 1;
+  return AnswerRecordUpdate(
+      GetOwner(), m_pControlSource.get(), lParam,
+      [this](const CVnDataCell& cell) { ShowValue(cell.GetRecord() ? cell.GetInt() : 0); },
+      [this] {
+        int value = 0;
+        ShowValue(m_pControlSource->GetInt(value) ? value : 0);
+      });
 }
 
 LRESULT CRadioButton::OnCommit(WPARAM, LPARAM) {

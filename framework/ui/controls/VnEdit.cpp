@@ -11,6 +11,7 @@
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/controls/BoundControlUpdate.h"
 #include "framework/ui/controls/VnWriteAction.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CommandIds.h"
@@ -111,21 +112,19 @@ LRESULT CVnEdit::OnRefresh(WPARAM, LPARAM) {
 }
 
 LRESULT CVnEdit::OnRecordUpdated(WPARAM, LPARAM lParam) {
-  if (CWnd* form = GetForm(); form && form->SendMessage(VNM_ISQUIETCOMMIT)) return 0;
-  auto* update = reinterpret_cast<CVnUpdateData*>(lParam);
-  if (!m_pControlSource || !update) return 1;
-  if (update->m_cell.IsSameCell(m_pControlSource->GetCell())) {
-    std::string text;
-    update->m_cell.GetText(text, 0, 0);
-    SetWindowText(text);
-  } else if (update->m_cell.IsSameCell(m_pControlSource->GetReferenceCell())) {
-    // The reference changed: the cell may lead to another record, or none.
-    std::string text;
-    m_pControlSource->GetText(text);
-    SetWindowText(text);
-  }
-  m_pControlSource->NotifyModified();
-  return 1;
+  return AnswerRecordUpdate(
+      GetForm(), m_pControlSource.get(), lParam,
+      [this](const CVnDataCell& cell) {
+        std::string text;
+        cell.GetText(text, 0, 0);
+        SetWindowText(text);
+      },
+      [this] {
+        // The reference changed: the cell may lead to another record, or none.
+        std::string text;
+        m_pControlSource->GetText(text);
+        SetWindowText(text);
+      });
 }
 
 // --- Values ------------------------------------------------------------------------------
@@ -161,7 +160,8 @@ BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
   switch (m_editData.GetValueType()) {
     case CVnEditData::kInt: {
       int v = 0;
-      ok = m_editData.ParseInt(text, v) && (m_editData.IsIntValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
+      ok = m_editData.ParseInt(text, v) &&
+           (m_editData.IsIntValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
       if (ok && rewrite) SetWindowText(m_editData.FormatInt(v));
       break;
     }
@@ -237,7 +237,8 @@ BOOL CVnEdit::Write() {
 
 BOOL CVnEdit::ValidateAndWrite() {
   CWnd* form = GetForm();
-  if (form && form->SendMessage(VNM_VALIDATE, 0, reinterpret_cast<LPARAM>(static_cast<CObject*>(this)))) return FALSE;
+  if (form && form->SendMessage(VNM_VALIDATE, 0, reinterpret_cast<LPARAM>(static_cast<CObject*>(this))))
+    return FALSE;
   if (form && form->SendMessage(VNM_ISSTOREDEFERRED)) return TRUE;
   HWND self = m_hWnd;
   Write();
@@ -259,7 +260,9 @@ LRESULT CVnEdit::OnCommit(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CVnEdit::OnValidate(WPARAM wParam, LPARAM) { return ValidateText(GetWindowText(), wParam != 0) ? 0 : 1; }
+LRESULT CVnEdit::OnValidate(WPARAM wParam, LPARAM) {
+  return ValidateText(GetWindowText(), wParam != 0) ? 0 : 1;
+}
 
 // --- Focus and keys ------------------------------------------------------------------------
 
@@ -307,7 +310,8 @@ void CVnEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CVnEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+  const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0,
+             alt = GetKeyState(VK_MENU) < 0;
   if ((nChar == VK_INSERT && shift && !ctrl && !alt) || (nChar == 'V' && ctrl && !alt) || nChar == VK_DELETE)
     SetChangedMark();
   if (nChar == VK_F1 && ctrl && !shift && !alt) {

@@ -3,6 +3,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
+#include "framework/ui/controls/BoundControlUpdate.h"
 #include "framework/ui/controls/VnSelectionValue.h"
 #include "framework/ui/controls/VnStringMap.h"
 #include "platform/base/StringTable.h"
@@ -152,15 +153,9 @@ LRESULT CVnListBox::OnRefresh(WPARAM, LPARAM) {
 }
 
 LRESULT CVnListBox::OnRecordUpdated(WPARAM, LPARAM lParam) {
-  if (CWnd* form = GetOwner(); form && form->SendMessage(VNM_ISQUIETCOMMIT)) return 0;
-  auto* update = reinterpret_cast<CVnUpdateData*>(lParam);
-  if (!m_pControlSource || !update) return 1;
-  if (update->m_cell.IsSameCell(m_pControlSource->GetCell()))
-    ShowCell(update->m_cell);
-  else if (update->m_cell.IsSameCell(m_pControlSource->GetReferenceCell()))
-    ShowCell(m_pControlSource->GetCell());
-  m_pControlSource->NotifyModified();
-  return 1;
+  return AnswerRecordUpdate(
+      GetOwner(), m_pControlSource.get(), lParam, [this](const CVnDataCell& cell) { ShowCell(cell); },
+      [this] { ShowCell(m_pControlSource->GetCell()); });
 }
 
 LRESULT CVnListBox::OnCommit(WPARAM, LPARAM) {

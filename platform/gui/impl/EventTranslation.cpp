@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QHelpEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -92,12 +92,13 @@ void WndImpl::ApplyControlColour() {
   if (!owner) return;
   const UINT message = line->isReadOnly() || !line->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
   CDC dc;
-  auto brush = reinterpret_cast<HBRUSH>(owner->SendMessage(message, reinterpret_cast<WPARAM>(&dc),
-                                                           reinterpret_cast<LPARAM>(m_wnd->m_hWnd)));
+  auto brush = reinterpret_cast<HBRUSH>(
+      owner->SendMessage(message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(m_wnd->m_hWnd)));
   if (!m_widget) return;
   QColor wanted;
   LOGBRUSH lb{};
-  if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr; b && b->GetLogBrush(&lb) && lb.lbStyle == BS_SOLID)
+  if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr;
+      b && b->GetLogBrush(&lb) && lb.lbStyle == BS_SOLID)
     wanted = QColor(GetRValue(lb.lbColor), GetGValue(lb.lbColor), GetBValue(lb.lbColor));
   const QVariant applied = m_widget->property("qvFieldColour");
   if (wanted.isValid()) {
@@ -113,60 +114,44 @@ void WndImpl::ApplyControlColour() {
   }
 }
 
+namespace {
+
+// The keys that have a virtual key of their own, besides letters, digits and
+// F1 to F24, which both sides number alike.
+struct KeyPair {
+  UINT vk;
+  int key;
+};
+constexpr KeyPair kKeyPairs[] = {
+    {VK_BACK, Qt::Key_Backspace},    {VK_TAB, Qt::Key_Tab},          {VK_RETURN, Qt::Key_Return},
+    {VK_SHIFT, Qt::Key_Shift},       {VK_CONTROL, Qt::Key_Control},  {VK_MENU, Qt::Key_Alt},
+    {VK_PAUSE, Qt::Key_Pause},       {VK_CAPITAL, Qt::Key_CapsLock}, {VK_NUMLOCK, Qt::Key_NumLock},
+    {VK_SCROLL, Qt::Key_ScrollLock}, {VK_ESCAPE, Qt::Key_Escape},    {VK_SPACE, Qt::Key_Space},
+    {VK_PRIOR, Qt::Key_PageUp},      {VK_NEXT, Qt::Key_PageDown},    {VK_END, Qt::Key_End},
+    {VK_HOME, Qt::Key_Home},         {VK_LEFT, Qt::Key_Left},        {VK_UP, Qt::Key_Up},
+    {VK_RIGHT, Qt::Key_Right},       {VK_DOWN, Qt::Key_Down},        {VK_INSERT, Qt::Key_Insert},
+    {VK_DELETE, Qt::Key_Delete},     {VK_ADD, Qt::Key_Plus},         {VK_SUBTRACT, Qt::Key_Minus},
+};
+
+}  // namespace
+
 UINT VirtualKeyOf(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<UINT>(key);  // 'A'..'Z'
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<UINT>(key);  // '0'..'9'
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Backspace:
-      return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_Shift:
-      return VK_SHIFT;
-    case Qt::Key_Control:
-      return VK_CONTROL;
-    case Qt::Key_Alt:
-      return VK_MENU;
-    case Qt::Key_Pause:
-      return VK_PAUSE;
-    case Qt::Key_CapsLock:
-      return VK_CAPITAL;
-    case Qt::Key_Escape:
-      return VK_ESCAPE;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_PageUp:
-      return VK_PRIOR;
-    case Qt::Key_PageDown:
-      return VK_NEXT;
-    case Qt::Key_End:
-      return VK_END;
-    case Qt::Key_Home:
-      return VK_HOME;
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_Insert:
-      return VK_INSERT;
-    case Qt::Key_Delete:
-      return VK_DELETE;
-    case Qt::Key_Plus:
-      return VK_ADD;
-    case Qt::Key_Minus:
-      return VK_SUBTRACT;
-    default:
-      return 0;
-  }
+  if (key == Qt::Key_Backtab) return VK_TAB;
+  if (key == Qt::Key_Enter) return VK_RETURN;
+  for (const KeyPair& pair : kKeyPairs)
+    if (pair.key == key) return pair.vk;
+  return 0;
+}
+
+int QtKeyOf(UINT vk) {
+  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return static_cast<int>(vk);
+  if (vk >= VK_F1 && vk <= VK_F1 + 23) return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
+  for (const KeyPair& pair : kKeyPairs)
+    if (pair.vk == vk) return pair.key;
+  return 0;
 }
 
 bool WndImpl::HandleEvent(QEvent* e) {
@@ -254,10 +239,12 @@ bool WndImpl::HandleEvent(QEvent* e) {
     case QEvent::ShortcutOverride: {
       // The edit commands' keys reach the window's accelerators first, as
       // on Windows: an edit does not claim them.
-      if (!qobject_cast<QLineEdit*>(m_widget.data()) && !qobject_cast<QPlainTextEdit*>(m_widget.data())) return false;
+      if (!qobject_cast<QLineEdit*>(m_widget.data()) && !qobject_cast<QPlainTextEdit*>(m_widget.data()))
+        return false;
       auto* ke = static_cast<QKeyEvent*>(e);
-      if (ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) || ke->matches(QKeySequence::Copy) ||
-          ke->matches(QKeySequence::Cut) || ke->matches(QKeySequence::Paste) ||
+      if (ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) ||
+          ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Cut) ||
+          ke->matches(QKeySequence::Paste) ||
           (ke->modifiers() == Qt::ControlModifier && ke->key() == Qt::Key_Y)) {
         e->ignore();
         return true;
@@ -339,7 +326,8 @@ bool WndImpl::HandleEvent(QEvent* e) {
 
 QSize WndImpl::ClientSize() const {
   if (!m_widget) return QSize();
-  return QSize(std::max(m_widget->width() - m_insetRight, 0), std::max(m_widget->height() - m_insetBottom, 0));
+  return QSize(std::max(m_widget->width() - m_insetRight, 0),
+               std::max(m_widget->height() - m_insetBottom, 0));
 }
 
 void WndImpl::InnerFocusIn() {

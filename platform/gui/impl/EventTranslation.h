@@ -40,6 +40,8 @@ class WndFilter : public QObject {
 
 // Qt key to virtual key (0 when there is none).
 UINT VirtualKeyOf(int qtKey);
+// Virtual key to Qt key (0 when there is none).
+int QtKeyOf(UINT vk);
 
 // The modifier keys (MK_SHIFT, MK_CONTROL) that simulated input holds down
 // while it delivers its events; GetKeyState reports them as down.

@@ -4,6 +4,7 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/BjelkeApp.h"
 #include "beam/ui/LodvBerDial.h"
+#include "beam/ui/LodvUtsDial.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
@@ -16,6 +17,8 @@
 IMPLEMENT_SERIAL(CBjelkeDocument, CZebDocument, 510)
 
 BEGIN_MESSAGE_MAP(CBjelkeDocument, CZebDocument)
+ON_COMMAND(CBjelkeDocument::kPrintContentsCommand, OnPrintContents)
+ON_UPDATE_COMMAND_UI(CBjelkeDocument::kPrintContentsCommand, OnUpdatePrintContents)
 END_MESSAGE_MAP()
 
 namespace {
@@ -215,3 +218,13 @@ void CBjelkeDocument::RemoveResultTree(CObject* treeView) {
   }
 }
 
+// --- Commands ---------------------------------------------------------------------------------
+
+void CBjelkeDocument::OnPrintContents() {
+  if (!GetBeamRoot()) return;
+  CLodvUtsDial dialog;
+  dialog.SetVnDocument(this);
+  dialog.DoModal();
+}
+
+void CBjelkeDocument::OnUpdatePrintContents(CCmdUI* pCmdUI) { pCmdUI->Enable(GetBeamRoot() != nullptr); }

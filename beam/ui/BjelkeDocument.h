@@ -66,6 +66,10 @@ class CBjelkeDocument : public CZebDocument {
   BOOL CheckInput() override;
 
  protected:
+  // 26001: the printout-contents dialog.
+  void OnPrintContents();
+  void OnUpdatePrintContents(CCmdUI* pCmdUI);
+
   std::string m_strModelTitle;
   CVnChangeView* m_pResultLink = nullptr;
 };

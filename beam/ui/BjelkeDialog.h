@@ -13,6 +13,7 @@ class CBjelkeDialog : public CVnDialog {
   static constexpr DWORD kCalculationOption = 0x20;
 
   CBjelkeDialog(UINT nIDTemplate, BOOL bFlag = FALSE, CWnd* pParentWnd = nullptr);
+  // A step still open is rolled back.
   ~CBjelkeDialog() override;
 
   // The framework's initialisation, InitDialogData, then every framework
@@ -24,5 +25,14 @@ class CBjelkeDialog : public CVnDialog {
   DWORD GetOptions() const { return m_dwOptions; }
 
  protected:
+  // The dialog's one undo step "Egenskaper...": opened with the undo list
+  // locked, so that every edit made while the dialog runs joins it; closed
+  // by OK (kept) or Avbryt (rolled back: the records are as they were and
+  // no step is left).
+  void OpenUndoStep();
+  void CloseUndoStep(BOOL keep);
+  void OnCancel() override;
+
   DWORD m_dwOptions = 0;
+  BOOL m_bStepOpen = FALSE;
 };

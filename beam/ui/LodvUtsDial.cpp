@@ -7,10 +7,8 @@
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebTreeNode.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNAMIC(CLodvUtsDial, CBjelkeDialog)
@@ -25,7 +23,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsProperties = 27443;
 constexpr UINT kIdsRoot = 1868;
 constexpr UINT kIdsSpanForces = 2210;
 constexpr UINT kIdsSpan = 2211;
@@ -88,6 +85,7 @@ void CLodvUtsDial::InitDialogData() {
   CKjoringRecord* run = GetRootRecord();
   CLodviVnRec* root = run ? AsLodviVnRec(run) : nullptr;
   if (!root || !m_pTree || !m_pTree->m_hWnd) return;
+  OpenUndoStep();
   m_contents.Init(root);
   m_combinations.Init(root);
   CVnRecord* printout = root->GetPrintoutRecord();
@@ -185,12 +183,9 @@ void CLodvUtsDial::OnNone() {
 }
 
 void CLodvUtsDial::OnOK() {
-  auto* document = dynamic_cast<CZebDocument*>(GetVnDocument());
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  const BOOL recording = undo && undo->BeginAction(kIdsProperties);
-  if (undo) undo->Lock();
-  const BOOL accepted = m_formData.CommitControls(TRUE);
-  if (undo) undo->Unlock();
-  if (recording) undo->EndAction();
-  if (accepted) CBjelkeDialog::OnOK();
+  // A refused value keeps the dialog open; the step holds what was taken.
+  // The tree answers its commit with TRUE when every item was stored.
+  if (!m_pTree || !m_pTree->SendMessage(VNM_COMMIT, 0, 0)) return;
+  CloseUndoStep(TRUE);
+  CBjelkeDialog::OnOK();
 }

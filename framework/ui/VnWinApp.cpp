@@ -8,6 +8,7 @@
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnUtilities.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/data/settings/QvintCfgFile.h"
 #include "framework/ui/3WaySplitterFrame.h"
@@ -16,6 +17,8 @@
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnCalcProgressWindow.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/graphics/GrafikkOpsjonerDialog.h"
+#include "framework/ui/pagesetup/SideOppsettSheet.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
@@ -89,6 +92,9 @@ BOOL CVnWinApp::InitInstance() {
   }
   CWaitCursor wait;
   m_nDataGroupFormat = RegisterClipboardFormat("CF_VN_DATAGROUP");
+  // The graphic views' format: registered and kept; nothing is put on the
+  // clipboard in it.
+  m_nDrawViewFormat = RegisterClipboardFormat("ZEBW DrawView");
 
   // The out-of-memory text; without it the string tables are not there, and
   // the start says so rather than failing silently.
@@ -243,9 +249,15 @@ void CVnWinApp::EditDrawColors() {
   }
 }
 
-BOOL CVnWinApp::CanEditDrawOptions() { return FALSE; }
+BOOL CVnWinApp::CanEditDrawOptions() { return TRUE; }
 
-BOOL CVnWinApp::EditDrawOptions(CVnDrawOptions&) { return FALSE; }
+BOOL CVnWinApp::EditDrawOptions(CVnDrawOptions& options) {
+  CGrafikkOpsjonerDialog dialog;
+  dialog.SetOptions(options);
+  if (dialog.DoModal() != IDOK) return FALSE;
+  dialog.GetOptions(options);
+  return TRUE;
+}
 
 LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   CVnMDIFrameWnd* frame = GetMainFrame();
@@ -261,6 +273,10 @@ void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {
 
 std::unique_ptr<CVnCalcProgress> CVnWinApp::CreateCalcProgress(BOOL cancellable) {
   return std::make_unique<CVnCalcProgressWindow>(cancellable);
+}
+
+void CVnWinApp::ShowPageSetup(CVnDocument* pDocument) {
+  CSideOppsettSheet::EditPageSetup(dynamic_cast<CZebDocument*>(pDocument));
 }
 
 void CVnWinApp::ShowDocumentInfo(CVnDocument* pDocument) {

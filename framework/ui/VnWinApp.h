@@ -83,6 +83,8 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   void ShowFatalMessage(BOOL bAllowCancel) override;
   // The document information dialog (913) of the document.
   void ShowDocumentInfo(CVnDocument* pDocument) override;
+  // The page-setup sheet of the document's printout (CSideOppsettSheet).
+  void ShowPageSetup(CVnDocument* pDocument) override;
   // Print and preview through the main frame's hidden print view.
   void PrintDocument(CVnDocument* pDocument, BOOL direct) override;
   void PrintPreviewDocument(CVnDocument* pDocument) override;
@@ -103,13 +105,15 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   void ShowMainToolBar(BOOL bShow) override;
   // Without a colours dialog the views only repaint (VNM_COLORSCHANGED).
   void EditDrawColors() override;
-  // The graphics options dialog is not part of this application: FALSE.
+  // The graphics options dialog (909): TRUE, and it runs on the options.
   BOOL CanEditDrawOptions() override;
   BOOL EditDrawOptions(CVnDrawOptions& options) override;
 
   int GetOptionFlags() const { return m_nOptionFlags; }
   BOOL GetOpenLastFile() const { return m_bOpenLastFile; }
   UINT GetDataGroupFormat() const { return m_nDataGroupFormat; }
+  // "ZEBW DrawView", registered at the start.
+  UINT GetDrawViewFormat() const { return m_nDrawViewFormat; }
   const std::string& GetStartDirectory() const { return m_strStartDirectory; }
   const std::string& GetModuleDirectory() const { return m_strModuleDirectory; }
   const std::string& GetProgramDirectory() const { return m_strProgramDirectory; }
@@ -129,6 +133,7 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   int m_nOptionFlags;
   BOOL m_bOpenLastFile = TRUE;
   UINT m_nDataGroupFormat = 0;
+  UINT m_nDrawViewFormat = 0;
   std::string m_strOutOfMemory;
   std::string m_strStartDirectory;
   std::string m_strModuleDirectory;

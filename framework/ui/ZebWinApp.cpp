@@ -8,6 +8,7 @@
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/graphics/GrafikkFargerDialog.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
@@ -187,13 +188,18 @@ void CZebWinApp::SaveColors() {
 }
 
 void CZebWinApp::EditColors() {
-  // The colours dialog is the drawing layer's; after it the field brushes are
-  // made again and every view of the first template's documents repaints.
-  CDocTemplate* pTemplate = GetFirstDocTemplate();
-  if (!pTemplate) return;
+  // The colours dialog edits a copy of the colour table; after its OK the
+  // field brushes are made again and every view of every open document
+  // repaints. Cancel changes nothing, so nothing is repainted.
+  LoadColors();
+  CGrafikkFargerDialog dialog;
+  if (dialog.DoModal() != IDOK) return;
   if (CVnMDIFrameWnd* frame = GetMainFrameWnd()) frame->RefreshFieldColors();
-  for (CDocument* doc : pTemplate->GetDocuments()) {
-    for (CView* view : doc->GetViews()) view->SendMessage(VNM_COLORSCHANGED, 0, 0);
+  if (!m_pDocManager) return;
+  for (CDocTemplate* pTemplate : m_pDocManager->GetTemplates()) {
+    for (CDocument* doc : pTemplate->GetDocuments()) {
+      for (CView* view : doc->GetViews()) view->SendMessage(VNM_COLORSCHANGED, 0, 0);
+    }
   }
 }
 

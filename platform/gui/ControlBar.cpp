@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include "platform/base/SysColors.h"
+#include "platform/gui/Brush.h"
+#include "platform/gui/PaintDC.h"
+
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
@@ -22,6 +26,7 @@ BOOL CControlBar::IsVisible() const {
 
 void CControlBar::ShowBar(BOOL bShow) {
   if (QWidget* w = GetBarWidget()) w->setVisible(bShow != 0);
+  if (m_bPlacedByFrame && m_pDockSite) m_pDockSite->RecalcLayout();
 }
 
 void CControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
@@ -56,4 +61,61 @@ void CControlBar::AttachToFrame(CFrameWnd* pFrame, DWORD dwStyle) {
   m_pDockSite = pFrame;
   m_dwStyle = dwStyle;
   if (pFrame) pFrame->AddControlBar(this);
+}
+
+int CControlBar::OnCreate(CREATESTRUCT* lpCreateStruct) {
+  if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  // A bar made with CWnd::Create as a child of a frame, with its side
+  // (CBRS_TOP or CBRS_BOTTOM) in its style, is laid out by the frame; the
+  // platform's bar kinds place themselves.
+  auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
+  if (frame && (lpCreateStruct->style & WS_CHILD) && (lpCreateStruct->style & (CBRS_TOP | CBRS_BOTTOM))) {
+    m_bPlacedByFrame = TRUE;
+    AttachToFrame(frame, lpCreateStruct->style);
+    // The frame makes room for it at once.
+    frame->RecalcLayout();
+  }
+  return 0;
+}
+
+CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+  CSize size(0, 0);
+  if (bStretch && bHorz) size.cx = 32767;
+  if (bStretch && !bHorz) size.cy = 32767;
+  if (bHorz) {
+    size.cy += m_cyTopBorder + m_cyBottomBorder;
+  } else {
+    size.cx += m_cxLeftBorder + m_cxRightBorder;
+  }
+  return size;
+}
+
+void CControlBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom) {
+  m_cxLeftBorder = cxLeft;
+  m_cyTopBorder = cyTop;
+  m_cxRightBorder = cxRight;
+  m_cyBottomBorder = cyBottom;
+}
+
+void CControlBar::CalcInsideRect(CRect& rect, BOOL) const {
+  rect.left += m_cxLeftBorder;
+  rect.top += m_cyTopBorder;
+  rect.right -= m_cxRightBorder;
+  rect.bottom -= m_cyBottomBorder;
+}
+
+void CControlBar::DoPaint(CDC* pDC) {
+  CRect rect;
+  GetClientRect(&rect);
+  CBrush face(GetSysColor(COLOR_BTNFACE));
+  pDC->FillRect(&rect, &face);
+}
+
+void CControlBar::OnPaint() {
+  if (!m_bPlacedByFrame) {
+    CWnd::OnPaint();
+    return;
+  }
+  CPaintDC dc(this);
+  DoPaint(&dc);
 }

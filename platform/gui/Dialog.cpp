@@ -7,6 +7,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/SysColors.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/DialogBuilder.h"
@@ -100,6 +101,31 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal) {
   m_controls = BuildDialogControls(this, *m_pTemplate);
   // Without a place of its own the dialog comes in the middle of its owner.
   CenterWindow(pParentWnd);
+  return TRUE;
+}
+
+BOOL CDialog::CreateChildFromTemplate(CWnd* pParentWnd, CPoint topLeft) {
+  if (m_hWnd || !pParentWnd || !QApplication::instance()) return FALSE;
+  auto dialogTemplate = std::make_unique<CDialogTemplate>();
+  if (!dialogTemplate->Load(m_nIDTemplate)) return FALSE;
+  CRect size = DialogUnitsToPixels(
+      *dialogTemplate, CRect(0, 0, dialogTemplate->m_rect.Width(), dialogTemplate->m_rect.Height()));
+  std::string windowClass = AfxRegisterWndClass(
+      0, nullptr, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1)));
+  CRect rect(topLeft.x, topLeft.y, topLeft.x + size.Width(), topLeft.y + size.Height());
+  if (!CWnd::Create(windowClass.c_str(), dialogTemplate->m_strCaption.c_str(), WS_CHILD, rect, pParentWnd,
+                    m_nIDTemplate))
+    return FALSE;
+  if (QWidget* widget = GetWidget()) {
+    QFont font(QString::fromStdString(MapFontFace(dialogTemplate->m_strFaceName)));
+    font.setPointSize(std::max(dialogTemplate->m_nPointSize, 1));
+    widget->setFont(font);
+  }
+  m_pTemplate = std::move(dialogTemplate);
+  m_bModal = FALSE;
+  m_bEnded = FALSE;
+  m_nModalResult = -1;
+  m_controls = BuildDialogControls(this, *m_pTemplate);
   return TRUE;
 }
 

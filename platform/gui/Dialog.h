@@ -80,6 +80,10 @@ class CDialog : public CWnd {
   void OnCancelCommand();
   // Builds the window and the controls of the template (platform code).
   BOOL CreateFromTemplate(CWnd* pParentWnd, bool modal);
+  // Builds the window as a child window of the parent, at the point
+  // (pixels) in the template's size, with the controls of the template:
+  // a page inside another window. No WM_INITDIALOG yet (platform code).
+  BOOL CreateChildFromTemplate(CWnd* pParentWnd, CPoint topLeft);
 
   UINT m_nIDTemplate = 0;
   CWnd* m_pParentWnd = nullptr;

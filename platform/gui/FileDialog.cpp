@@ -5,10 +5,14 @@
 #include <QStringList>
 
 #include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 
 namespace {
+
+// "%1 finnes allerede. Vil du erstatte den?"
+constexpr UINT kIdsOverwrite = 62342;
 
 CFileDialog::Responder& TheResponder() {
   static CFileDialog::Responder responder;
@@ -47,14 +51,30 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
 void CFileDialog::SetResponder(Responder responder) { TheResponder() = std::move(responder); }
 
 int CFileDialog::DoModal() {
-  if (TheResponder()) return TheResponder()(*this);
+  // Saving over a file asks first (Norwegian, whoever chose the file); No
+  // lets the user choose again.
+  const bool askOverwrite = !m_bOpenFileDialog && (m_dwFlags & OFN_OVERWRITEPROMPT);
+  std::string refused;
+  for (;;) {
+    const int answer = TheResponder() ? TheResponder()(*this) : RunDialog();
+    if (answer != IDOK) return IDCANCEL;
+    if (!askOverwrite || !QFileInfo::exists(QString::fromStdString(m_strPathName))) return IDOK;
+    // A responder that gives the refused file again has nothing else to offer.
+    if (TheResponder() && m_strPathName == refused) return IDCANCEL;
+    const std::string question = FormatString(kIdsOverwrite, {m_strPathName});
+    if (MessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) return IDOK;
+    refused = m_strPathName;
+  }
+}
+
+int CFileDialog::RunDialog() {
   QWidget* parent = m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : nullptr;
   QFileDialog dialog(parent, QString::fromStdString(m_strTitle));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  if (!m_bOpenFileDialog && !(m_dwFlags & OFN_OVERWRITEPROMPT))
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  // The question before replacing a file is the platform's own.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   QStringList filters = QtFilters(m_strFilter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -64,7 +84,11 @@ int CFileDialog::DoModal() {
   if (!m_strDefExt.empty() && m_strDefExt.find_first_of("*?") == std::string::npos)
     dialog.setDefaultSuffix(QString::fromStdString(m_strDefExt));
   if (!m_strInitialDir.empty()) dialog.setDirectory(QString::fromStdString(m_strInitialDir));
-  if (!m_strFileName.empty()) dialog.selectFile(QString::fromStdString(m_strFileName));
+  if (!m_strPathName.empty()) {
+    dialog.selectFile(QString::fromStdString(m_strPathName));
+  } else if (!m_strFileName.empty()) {
+    dialog.selectFile(QString::fromStdString(m_strFileName));
+  }
   qv::PrepareModalLoop();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   m_strPathName = dialog.selectedFiles().front().toStdString();

@@ -2,7 +2,8 @@
 // The file open and save dialogs. The filter is written the Windows way:
 // "Dokument (*.vnf)|*.vnf|Alle filer (*.*)|*.*||". The save dialog adds the
 // default extension to a name typed without one and, with
-// OFN_OVERWRITEPROMPT, asks before replacing a file.
+// OFN_OVERWRITEPROMPT, asks before replacing a file (a message box, also
+// after a test's responder chose the file); No lets the user choose again.
 
 #include <functional>
 #include <string>
@@ -46,5 +47,7 @@ class CFileDialog {
   void SetPathName(const std::string& path) { m_strPathName = path; }
 
  private:
+  // The Qt dialog; IDOK with the path chosen.
+  int RunDialog();
   std::string m_strPathName;
 };

@@ -34,3 +34,7 @@ class CFont : public CGdiObject {
 // The installed family that draws a Windows face name ("Arial" -> "Liberation
 // Sans"); other names are returned as they are.
 std::string MapFontFace(const std::string& faceName, BYTE pitchAndFamily = 0);
+// The Windows face an installed family stands for ("Liberation Sans" ->
+// "Arial"), so that descriptions keep the names documents carry; other
+// families are returned as they are.
+std::string WindowsFontFace(const std::string& family);

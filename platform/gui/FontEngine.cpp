@@ -216,3 +216,11 @@ std::string MapFontFace(const std::string& faceName, BYTE pitchAndFamily) {
 // The font configuration library keeps caches for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 #endif
+
+std::string WindowsFontFace(const std::string& family) {
+  using qv::EqualsNoCase;
+  if (EqualsNoCase(family, "Liberation Sans")) return "Arial";
+  if (EqualsNoCase(family, "Liberation Serif")) return "Times New Roman";
+  if (EqualsNoCase(family, "Liberation Mono")) return "Courier New";
+  return family;
+}

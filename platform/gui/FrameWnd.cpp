@@ -80,9 +80,29 @@ void FrameWidget::dropEvent(QDropEvent* e) {
     frame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&files), 0);
 }
 
+// The central place of a frame with bars the program paints: the bars and the
+// client window, placed again by the frame whenever the area changes size.
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(HWND frame) : m_frame(frame) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_frame))) frame->RecalcLayout();
+  }
+
+ private:
+  HWND m_frame;
+};
+
 }  // namespace qv
 
 struct CFrameWnd::FrameState {
+  QPointer<qv::ClientArea> area;
+  // The show command GetWindowPlacement gives while a state change is
+  // announced (-1: the present one).
+  int showCommandOverride = -1;
   QPointer<QMenuBar> connectedBar;
   std::vector<QPointer<QMenu>> connectedMenus;
 };
@@ -313,12 +333,57 @@ void CFrameWnd::RecalcLayout(BOOL) {
   if (!mw) return;
   CWnd* client = GetDlgItem(AFX_IDW_PANE_FIRST);
   QWidget* widget = client ? client->GetWidget() : nullptr;
-  if (widget && mw->centralWidget() != widget) {
-    // The old central window stays the program's: take it back from Qt.
-    if (mw->centralWidget()) mw->takeCentralWidget();
-    mw->setCentralWidget(widget);
-    widget->show();
+  std::vector<CControlBar*> placed;
+  for (CControlBar* bar : m_controlBars) {
+    if (bar->IsPlacedByFrame() && bar->GetWidget()) placed.push_back(bar);
   }
+  if (placed.empty() && !m_pFrame->area) {
+    if (widget && mw->centralWidget() != widget) {
+      // The old central window stays the program's: take it back from Qt.
+      if (mw->centralWidget()) mw->takeCentralWidget();
+      mw->setCentralWidget(widget);
+      widget->show();
+    }
+    return;
+  }
+  // Bars the program paints lie above and below the client window inside
+  // an area that takes the central place.
+  qv::ClientArea* area = m_pFrame->area;
+  if (!area) {
+    area = new qv::ClientArea(m_hWnd);
+    m_pFrame->area = area;
+  }
+  // Whether the client window was hidden, asked before Qt takes it back (a
+  // window taken back counts as hidden).
+  const bool clientHidden = widget && widget->isHidden();
+  if (mw->centralWidget() != area) {
+    if (mw->centralWidget()) mw->takeCentralWidget();
+    mw->setCentralWidget(area);
+    area->show();
+  }
+  auto adopt = [area](QWidget* w, bool hidden) {
+    if (!w || w->parentWidget() == area) return;
+    w->setParent(area);
+    if (!hidden) w->show();
+  };
+  adopt(widget, clientHidden);
+  for (CControlBar* bar : placed) adopt(bar->GetWidget(), bar->GetWidget()->isHidden());
+  const int width = area->width();
+  int top = 0;
+  int bottom = area->height();
+  for (CControlBar* bar : placed) {
+    QWidget* w = bar->GetWidget();
+    if (w->isHidden()) continue;
+    const int height = std::max(0, static_cast<int>(bar->CalcFixedLayout(TRUE, TRUE).cy));
+    if (bar->GetBarStyle() & CBRS_BOTTOM) {
+      bottom -= height;
+      w->setGeometry(0, bottom, width, height);
+    } else {
+      w->setGeometry(0, top, width, height);
+      top += height;
+    }
+  }
+  if (widget) widget->setGeometry(0, top, width, std::max(bottom - top, 0));
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
@@ -602,6 +667,8 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
 
 QWidget* CFrameWnd::GetPlacementWidget() const { return GetWidget(); }
 
+void CFrameWnd::OverridePlacementShowCommand(int nCmdShow) { m_pFrame->showCommandOverride = nCmdShow; }
+
 BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
   QWidget* w = GetPlacementWidget();
   if (!w || !lpwndpl) return FALSE;
@@ -618,6 +685,7 @@ BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
   } else {
     p.showCmd = w->isHidden() ? SW_HIDE : SW_SHOWNORMAL;
   }
+  if (m_pFrame->showCommandOverride >= 0) p.showCmd = static_cast<UINT>(m_pFrame->showCommandOverride);
   p.ptMinPosition = POINT{-1, -1};
   p.ptMaxPosition = POINT{-1, -1};
   p.rcNormalPosition =

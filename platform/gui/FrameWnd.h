@@ -196,6 +196,9 @@ class CFrameWnd : public CWnd {
   std::string m_strTitle;
 
  private:
+  // The show command GetWindowPlacement gives while an MDI child announces a
+  // state change; -1 for the present one.
+  void OverridePlacementShowCommand(int nCmdShow);
   struct FrameState;
   std::unique_ptr<FrameState> m_pFrame;
   friend class CMDIFrameWnd;

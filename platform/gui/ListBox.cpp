@@ -54,7 +54,9 @@ void FinishListBox(CWnd* wnd) {
   auto* list = ListOf(wnd);
   if (!list) return;
   list->m_hwnd = wnd->m_hWnd;
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int) {
+  // After the selection changed (the current row moves first), so that
+  // GetCurSel gives the new selection.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
     if (!list->m_programmatic) NotifyParent(list->m_hwnd, LBN_SELCHANGE);
   });
   QObject::connect(list, &QListWidget::itemDoubleClicked, list,
@@ -78,6 +80,16 @@ int CListBox::GetCurSel() const {
   auto* w = ListOf(this);
   if (!w || w->currentRow() < 0 || !w->currentItem() || !w->currentItem()->isSelected()) return LB_ERR;
   return w->currentRow();
+}
+
+int CListBox::GetItemRect(int nIndex, RECT* lpRect) const {
+  auto* w = ListOf(this);
+  QListWidgetItem* item = w && nIndex >= 0 && nIndex < w->count() ? w->item(nIndex) : nullptr;
+  if (!item || !lpRect) return LB_ERR;
+  // The item's place in the list's client area (the viewport inside its frame).
+  const QRect r = w->visualItemRect(item).translated(w->viewport()->pos());
+  *lpRect = RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  return 0;
 }
 
 int CListBox::SetCurSel(int nSelect) {

@@ -32,6 +32,8 @@ class CListBox : public CWnd {
   int GetCurSel() const;
   // Selects the item (-1: none); the index, or LB_ERR.
   int SetCurSel(int nSelect);
+  // The item's rectangle in the client area; LB_ERR for no such item.
+  int GetItemRect(int nIndex, RECT* lpRect) const;
   int AddString(std::string_view text);
   int InsertString(int nIndex, std::string_view text);
   int DeleteString(UINT nIndex);

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWindowStateChangeEvent>
 
 #include "platform/base/StringTable.h"
 #include "platform/gui/Document.h"
@@ -15,9 +16,62 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
 END_MESSAGE_MAP()
 
+namespace {
+
+// The show command of a sub-window's state.
+int ShowCommandOf(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return SW_SHOWMINIMIZED;
+  if (states & Qt::WindowMaximized) return SW_SHOWMAXIMIZED;
+  return SW_SHOWNORMAL;
+}
+
+// Tells the frame of each change between normal, minimised and maximised:
+// WM_WINDOWPOSCHANGING while its placement still gives the old show command,
+// then WM_WINDOWPOSCHANGED with the new one.
+class StateFilter : public QObject {
+ public:
+  explicit StateFilter(QObject* parent) : QObject(parent) {}
+
+  bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() != QEvent::WindowStateChange) return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(object);
+    auto* frame = sub ? dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget())) : nullptr;
+    if (!frame || !sub) return false;
+    // Qt may tell of one change twice: the frame hears of it once.
+    const int oldCommand =
+        m_last >= 0 ? m_last : ShowCommandOf(static_cast<QWindowStateChangeEvent*>(e)->oldState());
+    const int newCommand = ShowCommandOf(sub->windowState());
+    if (oldCommand == newCommand) return false;
+    m_last = newCommand;
+    WINDOWPOS pos;
+    pos.hwnd = frame->m_hWnd;
+    pos.x = sub->x();
+    pos.y = sub->y();
+    pos.cx = sub->width();
+    pos.cy = sub->height();
+    pos.flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    frame->NotifyStateChange(oldCommand, pos);
+    return false;
+  }
+
+ private:
+  int m_last = -1;
+};
+
+}  // namespace
+
 struct CMDIChildWnd::ChildState {
   QPointer<QMdiSubWindow> sub;
 };
+
+void CMDIChildWnd::NotifyStateChange(int oldShowCommand, WINDOWPOS& pos) {
+  HWND self = m_hWnd;
+  OverridePlacementShowCommand(oldShowCommand);
+  SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+  if (CWnd::FromHandle(self) != this) return;
+  OverridePlacementShowCommand(-1);
+  SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
 
 CMDIChildWnd::CMDIChildWnd() : m_pChild(std::make_unique<ChildState>()) {}
 
@@ -28,14 +82,19 @@ CMDIChildWnd::~CMDIChildWnd() {
 
 QMdiSubWindow* CMDIChildWnd::GetSubWindow() const { return m_pChild->sub; }
 
-QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD) {
+QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
+  // A document frame placed inside another window is a frame there, without
+  // a sub-window of the main window.
+  if (!m_pMDIFrame && pParentWnd && (dwStyle & WS_CHILD))
+    return CFrameWnd::CreateFrameWidget(pParentWnd, dwStyle);
   if (!m_pMDIFrame || !m_pMDIFrame->GetMdiArea()) return nullptr;
   auto* widget = new qv::FrameWidget(nullptr, Qt::Widget);
   QMdiSubWindow* sub = m_pMDIFrame->GetMdiArea()->addSubWindow(widget);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->hide();
   m_pChild->sub = sub;
+  sub->installEventFilter(new StateFilter(sub));
   return widget;
 }
 

@@ -2,9 +2,13 @@
 // A document frame inside the main window's client area (an MDI child). It
 // shows its template's menu in the main window's menu bar while it is active.
 // Its caption is the document title, with the frame's number when the
-// document has several frames.
+// document has several frames. A change between normal, minimised and
+// maximised comes as WM_WINDOWPOSCHANGING, while the placement still gives
+// the old show command, and WM_WINDOWPOSCHANGED. Made with WS_CHILD inside a
+// window that is no MDI frame, it is a frame placed in that window.
 
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/MDIFrameWnd.h"
 
 class CMDIFrameWnd;
 class QMdiSubWindow;
@@ -30,14 +34,21 @@ class CMDIChildWnd : public CFrameWnd {
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
   // The caption is also the sub-window's.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // A document frame is placed in the main window, not in another frame.
-  CFrameWnd* GetEnclosingFrame() const override { return nullptr; }
+  // A document frame in the main window is in no other frame; one placed
+  // inside another window is in that window's frame.
+  CFrameWnd* GetEnclosingFrame() const override {
+    return m_pMDIFrame ? nullptr : CFrameWnd::GetEnclosingFrame();
+  }
   // The menu shown in the main frame while this child is active (the
   // template's), or null for the main frame's own.
   CMenu* m_pSharedMenu = nullptr;
 
   // Platform code: the sub-window that holds the frame.
   QMdiSubWindow* GetSubWindow() const;
+  // Platform code: the sub-window went from one of normal, minimised and
+  // maximised to another: WM_WINDOWPOSCHANGING (GetWindowPlacement still
+  // gives the old show command), then WM_WINDOWPOSCHANGED.
+  void NotifyStateChange(int oldShowCommand, WINDOWPOS& pos);
 
  protected:
   QMainWindow* CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) override;

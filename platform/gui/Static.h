@@ -1,5 +1,8 @@
 #pragma once
-// Static controls ("Static"): a text, an icon, a bitmap or a frame.
+// Static controls ("Static"): a text, an icon, a bitmap or a frame. Before
+// it paints, a static control asks its owner for its colours
+// (WM_CTLCOLORSTATIC, wparam a device context, lparam the control's handle);
+// an answered solid brush fills the whole control.
 
 #include "platform/gui/Wnd.h"
 

@@ -1,7 +1,7 @@
 // The application as the host of the draw views: the settings it keeps per
 // document template, the template of a frame and view class, the drawing
 // colours, the main window's tool bar, the colours command and the options
-// dialog it does not have.
+// dialog.
 
 #include <memory>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "framework/output/VnDrawOptions.h"
 #include "framework/output/VnDrawViewHost.h"
 #include "framework/ui/tests/ShellTestSupport.h"
+#include "platform/gui/Dialog.h"
 
 namespace {
 
@@ -58,13 +59,32 @@ TEST_F(DrawViewHostTest, TheApplicationKeepsTheSettingsOfEachTemplate) {
 
   EXPECT_EQ(host->GetDrawBackgroundColor(), RGB(255, 255, 255));
   EXPECT_EQ(host->GetDrawGuideLineColor(), RGB(0, 0, 0));
-  // The options dialog belongs to the graphic frames' part: none here, and
-  // asking for it changes nothing.
-  EXPECT_FALSE(host->CanEditDrawOptions());
+  // The options dialog (909): Cancel changes nothing, OK gives the values
+  // entered.
+  EXPECT_TRUE(host->CanEditDrawOptions());
   CVnDrawOptions options;
   options.zoomPercent = 123.0f;
+  options.zoomMin = 25.0f;
+  options.zoomMax = 400.0f;
+  int answer = IDCANCEL;
+  CDialog::SetModalHook([&](CDialog& d) {
+    EXPECT_EQ(d.GetDlgItemText(23176), "123");
+    d.SetDlgItemText(23176, "250");
+    d.CheckDlgButton(23173, 1);
+    if (answer == IDOK) {
+      d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    } else {
+      d.EndDialog(IDCANCEL);
+    }
+  });
   EXPECT_FALSE(host->EditDrawOptions(options));
   EXPECT_FLOAT_EQ(options.zoomPercent, 123.0f);
+  EXPECT_EQ(options.gridVisible, 0);
+  answer = IDOK;
+  EXPECT_TRUE(host->EditDrawOptions(options));
+  CDialog::SetModalHook(nullptr);
+  EXPECT_FLOAT_EQ(options.zoomPercent, 250.0f);
+  EXPECT_EQ(options.gridVisible, 1);
 }
 
 TEST_F(DrawViewHostTest, TheMainToolBarIsShownAndHiddenAtOnce) {
@@ -95,7 +115,21 @@ TEST_F(DrawViewHostTest, TheColoursCommandRepaintsTheViews) {
   CColourView view;
   ASSERT_TRUE(view.Create(nullptr, "Tegning", WS_OVERLAPPED, CRect(0, 0, 50, 50), nullptr, 0));
   document->AddView(&view);
+  // The colours dialog's OK repaints the views; its Cancel does not.
+  int answer = IDCANCEL;
+  CDialog::SetModalHook([&](CDialog& d) {
+    EXPECT_EQ(d.GetTemplateId(), 910u);
+    if (answer == IDOK) {
+      d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    } else {
+      d.EndDialog(IDCANCEL);
+    }
+  });
   GetDrawViewHost()->EditDrawColors();
+  EXPECT_TRUE(view.received.empty());
+  answer = IDOK;
+  GetDrawViewHost()->EditDrawColors();
+  CDialog::SetModalHook(nullptr);
   EXPECT_EQ(view.received, (std::vector<UINT>{VNM_COLORSCHANGED}));
   document->RemoveView(&view);
   view.DestroyWindow();

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -79,18 +80,20 @@ void WndWidget::paintEvent(QPaintEvent* e) {
 bool WndFilter::eventFilter(QObject* obj, QEvent* e) {
   if (!m_impl || obj != m_impl->m_widget) return false;
   if (e->type() == QEvent::Paint) {
-    m_impl->ApplyControlColour();
+    m_impl->ApplyControlColour(static_cast<QPaintEvent*>(e)->rect());
     return false;
   }
   return m_impl->HandleEvent(e);
 }
 
-void WndImpl::ApplyControlColour() {
+void WndImpl::ApplyControlColour(const QRect& paintRect) {
   auto* line = qobject_cast<QLineEdit*>(m_widget.data());
-  if (!line || !m_wnd->m_hWnd) return;
+  auto* label = line ? nullptr : qobject_cast<QLabel*>(m_widget.data());
+  if ((!line && !label) || !m_wnd->m_hWnd) return;
   CWnd* owner = m_wnd->GetOwner();
   if (!owner) return;
-  const UINT message = line->isReadOnly() || !line->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+  const UINT message =
+      !line || line->isReadOnly() || !line->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
   CDC dc;
   auto brush = reinterpret_cast<HBRUSH>(
       owner->SendMessage(message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(m_wnd->m_hWnd)));
@@ -100,6 +103,14 @@ void WndImpl::ApplyControlColour() {
   if (CBrush* b = brush ? CBrush::FromHandle(brush) : nullptr;
       b && b->GetLogBrush(&lb) && lb.lbStyle == BS_SOLID)
     wanted = QColor(GetRValue(lb.lbColor), GetGValue(lb.lbColor), GetBValue(lb.lbColor));
+  if (label) {
+    // A static control's background is the brush's, painted before its text.
+    if (wanted.isValid()) {
+      QPainter painter(m_widget);
+      painter.fillRect(paintRect, wanted);
+    }
+    return;
+  }
   const QVariant applied = m_widget->property("qvFieldColour");
   if (wanted.isValid()) {
     if (applied.value<QColor>() == wanted) return;

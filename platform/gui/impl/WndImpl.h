@@ -117,8 +117,9 @@ class WndImpl {
   // Prepares a device context for painting: the surface, the invalid region
   // as its clip, erasing; validates.
   void PreparePaint(CDC& dc, PAINTSTRUCT* ps);
-  // An edit asks its owner for its colours before it paints (WM_CTLCOLOR...).
-  void ApplyControlColour();
+  // An edit or a static control asks its owner for its colours before it
+  // paints (WM_CTLCOLOR...); a solid brush colours its field or its whole.
+  void ApplyControlColour(const QRect& paintRect);
   void Detach();
   // An inner widget of the window (not a window of its own) gained the
   // focus from outside the window, or lost it to a widget outside: the

@@ -9,6 +9,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnTreeDestination.h"
+#include "framework/data/binding/ZebListItemNode.h"
 #include "framework/data/binding/ZebTreeNode.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawView.h"
@@ -429,7 +430,10 @@ void CTreeViewEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   CVnUndoList* undo = UndoListOf(GetDocument());
   const BOOL recording = undo && undo->BeginAction(kIdsWriteData);
   node->SetItemText(text);
-  if (CVnSpreadInfo* info2 = node->GetSpreadInfo()) {
+  // A list item's node stores the name itself; any other node's cell is
+  // stored here (once: a refused name is told once).
+  CVnSpreadInfo* info2 = dynamic_cast<CZebListItemNode*>(node) ? nullptr : node->GetSpreadInfo();
+  if (info2) {
     CVnTreeDestination sender(node, 0, 0);
     info2->SetCellString(text, 0x13800, &sender, 0, 0);
   }

@@ -100,6 +100,12 @@ void CView::OnDestroy() {
 }
 
 void CView::PostNcDestroy() {
+  // A child's going (an open label edit) may have given the view the focus,
+  // and so made it active again, after its own WM_DESTROY: no frame keeps it.
+  for (CFrameWnd* frame = GetParentFrame(); frame; frame = frame->GetEnclosingFrame()) {
+    if (frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
+  }
+  if (m_pOwnerFrame && m_pOwnerFrame->GetActiveView() == this) m_pOwnerFrame->SetActiveView(nullptr, FALSE);
   // The view leaves its document when its window goes; the document may
   // close then (its last view).
   if (m_pDocument) m_pDocument->RemoveView(this);

@@ -2,9 +2,9 @@
 
 #include "programs/VNKALB/VnKalbroApp.h"
 
-IMPLEMENT_DYNCREATE(CMainFrame, CVnMDIFrameWnd)
+IMPLEMENT_DYNCREATE(CMainFrame, CBjelkeMainFrame)
 
-BEGIN_MESSAGE_MAP(CMainFrame, CVnMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CMainFrame, CBjelkeMainFrame)
 END_MESSAGE_MAP()
 
 namespace {
@@ -18,16 +18,9 @@ CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() = default;
 
-CControlBar* CMainFrame::GetToolBar(int nBar) { return nBar == 0 ? &m_wndToolBar : nullptr; }
-
 int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
-  if (CVnMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  if (CBjelkeMainFrame::OnCreate(lpCreateStruct) == -1) return -1;
   if (!CreateMainBars(kToolBarId, kToolBarTitleId, m_wndHelp)) return -1;
   RestoreMainLayout(CVnKalbroApp::kBarStateNameId);
   return 0;
-}
-
-void CMainFrame::OnClose() {
-  SaveMainLayout(CVnKalbroApp::kBarStateNameId);
-  CVnMDIFrameWnd::OnClose();
 }

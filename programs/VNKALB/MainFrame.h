@@ -1,12 +1,11 @@
 #pragma once
 // The main window of the timber beam program: the main tool bar, the status
-// bar with the key indicators and the docking help pane; it keeps its
-// placement and the layout of its bars.
+// bar with the key indicators and the docking help pane, made and docked
+// here; the beam's main frame keeps their layout.
 
-#include "framework/ui/HelpDockingWnd.h"
-#include "framework/ui/VnMDIFrameWnd.h"
+#include "beam/ui/BjelkeMainFrame.h"
 
-class CMainFrame : public CVnMDIFrameWnd {
+class CMainFrame : public CBjelkeMainFrame {
   DECLARE_DYNCREATE(CMainFrame)
   DECLARE_MESSAGE_MAP()
 
@@ -14,12 +13,6 @@ class CMainFrame : public CVnMDIFrameWnd {
   CMainFrame();
   ~CMainFrame() override;
 
-  CHelpDockingWnd* GetHelpWindow() override { return &m_wndHelp; }
-  CControlBar* GetToolBar(int nBar) override;
-
-  CHelpDockingWnd m_wndHelp;
-
  protected:
   int OnCreate(CREATESTRUCT* lpCreateStruct) override;
-  void OnClose() override;
 };

@@ -1,5 +1,7 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
+#include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/LodvieTreeControlView.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "timber/library/VnProfilMDTemplate.h"
@@ -7,7 +9,7 @@
 #include "timber/ui/VnTreProfilDoc.h"
 #include "timber/ui/VnTreProfilTreeCView.h"
 
-IMPLEMENT_DYNAMIC(CVnKalbroApp, CZebWinApp)
+IMPLEMENT_DYNAMIC(CVnKalbroApp, CBjelkeApp)
 
 BEGIN_MESSAGE_MAP(CVnKalbroApp, CVnKalbroApp::Base)
 END_MESSAGE_MAP()
@@ -29,6 +31,7 @@ BOOL CVnKalbroApp::InitInstance() {
 }
 
 void CVnKalbroApp::RegisterDocTemplates() {
+  Base::RegisterDocTemplates();
   AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(173, RUNTIME_CLASS(CVnTreProfilDoc),
                                                          RUNTIME_CLASS(CProLibProfil3WaySplitter),
                                                          RUNTIME_CLASS(CVnTreProfilTreeCView)));
@@ -44,3 +47,9 @@ BOOL CVnKalbroApp::CreateMainFrame() {
   SetMainFrame(std::move(frame));
   return TRUE;
 }
+
+UINT CVnKalbroApp::GetMainTemplateId() { return 3; }
+
+const CRuntimeClass* CVnKalbroApp::GetDocumentClass() { return RUNTIME_CLASS(CBjelkeDocument); }
+
+const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CLodvieTreeControlView); }

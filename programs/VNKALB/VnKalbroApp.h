@@ -1,12 +1,13 @@
 #pragma once
 // The timber beam program VNKALB: module 15, design code 1 (NS), document
 // format version 622. It starts through the framework's start-up, opens
-// its main window, and keeps the profile tables open (hidden) beside its documents.
+// its main window, makes statics documents of the beam (template 3), and
+// keeps the profile tables open (hidden) beside its documents.
 
-#include "framework/ui/ZebWinApp.h"
+#include "beam/ui/BjelkeApp.h"
 #include "timber/ui/TreWinApp.h"
 
-class CVnKalbroApp : public CVnTreWinApp<CZebWinApp> {
+class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp> {
   DECLARE_DYNAMIC(CVnKalbroApp)
   DECLARE_MESSAGE_MAP()
 
@@ -28,9 +29,16 @@ class CVnKalbroApp : public CVnTreWinApp<CZebWinApp> {
   BOOL InitInstance() override;
   int ExitInstance() override;
   UINT GetSplashBitmapId() override;
+  // The beam's classes: template 3, the beam document, its document window
+  // and data tree.
+  UINT GetMainTemplateId() override;
+  const CRuntimeClass* GetDocumentClass() override;
+  const CRuntimeClass* GetTreeViewClass() override;
+  // The design documents are the beam's (template 3).
+  CDocTemplate* GetMainDocTemplate() override { return GetMainTemplate(); }
 
  protected:
-  using Base = CVnTreWinApp<CZebWinApp>;
+  using Base = CVnTreWinApp<CBjelkeApp>;
   // The template of the profile tables (173).
   void RegisterDocTemplates() override;
   BOOL CreateMainFrame() override;

@@ -47,7 +47,7 @@ CVnChangeView* CKnuteOpplKBList::GetChangeView(int index, BOOL existingOnly) {
     SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 0x8003F);
     if (UINT format = GetBeamClipFormat(kClipMainGeometry)) link->AddTemplate(format);
   } else {
-    SetBeamLink(link, kSupportForceView, index == 1 ? kGraphicInputFrame : kGraphicResultFrame, 63);
+    SetBeamLink(link, kSupportForceView, kGraphicResultFrame, 63);
     link->SetLinkFlags(2);
   }
   return link;

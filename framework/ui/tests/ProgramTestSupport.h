@@ -116,6 +116,7 @@ inline void ExpectEveryCommandActs(CWinApp& app, CVnMDIFrameWnd* frame, const st
   ProgramCommandActs acts = {
       {26005, [](const CommandEffects& e) { return e.dialogShown == 920; }},  // company data
       {57664, [](const CommandEffects& e) { return e.dialogShown == 900; }},  // about box
+      {26074, [](const CommandEffects& e) { return e.dialogShown == 910; }},  // colours
       {ID_FILE_PRINT_SETUP, [](const CommandEffects& e) { return e.setupShown; }},
       {ID_FILE_OPEN, [](const CommandEffects& e) { return e.fileDialogShown; }},
   };

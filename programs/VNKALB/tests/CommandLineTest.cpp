@@ -19,7 +19,6 @@ using KalbroCommandLineTest = ProgramTest<kCommandLineProgram>;
 
 const std::string kUsage = "Bruk: VNKALB [dokumentfil]";
 const std::string kCannotOpen = "VNKALB: Kan ikke åpne dokumentet. <root>/";
-const std::string kCannotShow = "VNKALB: Denne utgaven av programmet kan ikke vise dokumenter ennå. <root>/";
 
 }  // namespace
 
@@ -70,6 +69,6 @@ TEST_F(KalbroCommandLineTest, ADocumentWhoseNameBeginsWithADashFollowsTheEndOfOp
   MakeCommandLineFiles(Root(), ".vnf", 15);
   CheckCommandLine(kCommandLineProgram, Root(),
                    {
-                       {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotShow + "-bjelke.vnf"},
+                       {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotOpen + "-bjelke.vnf"},
                    });
 }

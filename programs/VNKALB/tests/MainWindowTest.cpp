@@ -3,16 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/LodvieTreeControlView.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/tests/ProgramCommandLine.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
@@ -97,25 +106,43 @@ TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
 
 // A new user who starts the program without a document finds no dead
 // command: the enabled menu items and tool-bar buttons are exactly those that
-// can act without a document, and each of them does. File New (Ctrl+N, its
-// button) waits for the document windows, View Colours for colours to edit;
-// File Open opens profile tables, and the table commands act on the tables
-// opened (hidden) at the start.
+// can act without a document, and each of them does. File New (and
+// "&Statikk") makes a statics document in its window, File Open shows the
+// file dialog, and the table commands act on the tables opened (hidden) at
+// the start.
 TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   TestedKalbro app;
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled,
-            (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57601, 57606, 57664, 57665, 59392, 59393}));
-  ExpectEveryCommandActs(app, app.Frame(), enabled, TableCommandActs(app, app.Frame()));
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 26201, 26203, 26208, 32784, 57600, 57601, 57606,
+                                     57664, 57665, 59392, 59393}));
+  bool fileDialog = false;
+  CFileDialog::SetResponder([&](CFileDialog&) {
+    fileDialog = true;
+    return IDCANCEL;
+  });
+  app.Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+  CFileDialog::SetResponder(nullptr);
+  EXPECT_TRUE(fileDialog) << "File Open shows the file dialog";
+  for (UINT command : {UINT(ID_FILE_NEW), UINT(32784)}) {
+    SCOPED_TRACE(command);
+    app.Frame()->SendMessage(WM_COMMAND, command, 0);
+    CMDIChildWnd* child = app.Frame()->MDIGetActive();
+    ASSERT_NE(child, nullptr) << "a document window opens";
+    EXPECT_NE(child->GetWindowText().find("Statikk for kontinuerlig bjelke"), std::string::npos);
+    child->SendMessage(WM_CLOSE);
+  }
+  std::set<UINT> others = enabled;
+  for (UINT shown : {32784u, 57600u, 57601u}) others.erase(shown);
+  ExpectEveryCommandActs(app, app.Frame(), others, TableCommandActs(app, app.Frame()));
   EXPECT_TRUE(app.messages.empty());
   app.ExitInstance();
 }
 
 // A file named on the command line that cannot be opened gives one message,
-// in Norwegian, with its whole path and the cause; a valid document, which
-// no window can show yet, says so. The start goes on to the main window.
+// in Norwegian, with its whole path and the cause; the start goes on to the
+// main window.
 TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPath) {
   MakeCommandLineFiles(Root(), ".vnf", 15);
   WriteBytes(Root() + "/notat.vnf", std::string(4000, 'x'));
@@ -129,7 +156,6 @@ TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPat
       {"mappe.vnf", "Kan ikke åpne dokumentet.\n" + root + "mappe.vnf\nHar ikke adgang til filen."},
       {"mangler.vnf", "Kan ikke åpne dokumentet.\n" + root + "mangler.vnf\nFilen ble ikke funnet."},
       {"notat.vnf", "Dette er ikke en Q-VINT fil."},
-      {"bjelke.vnf", "Denne utgaven av programmet kan ikke vise dokumenter ennå.\n" + root + "bjelke.vnf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,5 +182,56 @@ TEST_F(KalbroTest, AboutBoxShowsEveryTextWhole) {
   ASSERT_TRUE(app.InitInstance());
   CAboutDialog about;
   EXPECT_EQ(TextsCutInModalDialog(about, "VNKALB-about.png"), std::vector<std::string>{});
+  app.ExitInstance();
+}
+
+// A new user makes a statics document with File New, sees its window with
+// the data tree and the menus "&Data" and "R&esultater", saves it, and opens
+// it again.
+TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
+  const std::string path = Root() + "/bjelke.vnf";
+  {
+    TestedKalbro app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.Frame();
+    frame->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    ProcessPendingEvents();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    EXPECT_NE(child->GetWindowText().find("Statikk for kontinuerlig bjelke"), std::string::npos);
+    auto* document = dynamic_cast<CBjelkeDocument*>(child->GetActiveDocument());
+    ASSERT_NE(document, nullptr);
+    std::vector<std::string> menus;
+    CMenu* menu = frame->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) menus.push_back(menu->GetMenuString(i, MF_BYPOSITION));
+    EXPECT_NE(std::find(menus.begin(), menus.end(), "&Data"), menus.end());
+    EXPECT_NE(std::find(menus.begin(), menus.end(), "R&esultater"), menus.end());
+    // The picture: the tree pane shows its items with their images.
+    CLodvieTreeControlView* tree = nullptr;
+    for (CView* view : document->GetViews())
+      if (auto* t = dynamic_cast<CLodvieTreeControlView*>(view)) tree = t;
+    ASSERT_NE(tree, nullptr);
+    CWindowImage image;
+    ASSERT_TRUE(image.Grab(frame));
+    EXPECT_TRUE(image.SaveAs("/tmp/VNKALB-statics-document.png"));
+    CWindowImage treeImage;
+    ASSERT_TRUE(treeImage.Grab(tree));
+    CRect all(0, 0, treeImage.GetWidth(), treeImage.GetHeight());
+    EXPECT_GT(treeImage.CountColours(all), 4) << "texts and images are drawn";
+    EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
+    app.ExitInstance();
+  }
+  TestedKalbro app;
+  app.m_lpCmdLine = path;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  CMDIChildWnd* child = app.Frame()->MDIGetActive();
+  ASSERT_NE(child, nullptr);
+  auto* document = dynamic_cast<CBjelkeDocument*>(child->GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetBeamRoot()->GetBeamKind(), 0);
+  EXPECT_EQ(document->GetBeamRoot()->GetNodes()->GetRecordCount(), 1) << "the new model's first support";
   app.ExitInstance();
 }

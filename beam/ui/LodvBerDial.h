@@ -1,0 +1,36 @@
+#pragma once
+// The calculation dialog of the statics (220 "Beregninger"): the two
+// switches of the calculation record (statics, deflections) as check boxes,
+// and a check mark beside each kind of result that is valid now. The
+// document runs it with undo suspended, so Avbryt puts the two switches
+// back itself.
+
+#include "beam/statics/grids/LodvBerInfo.h"
+#include "beam/ui/BjeBerDial.h"
+
+class CLodvBerDial : public CBjeBerDial {
+  DECLARE_DYNAMIC(CLodvBerDial)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  static constexpr UINT kDialogId = 220;
+  static constexpr int kStaticsBox = 1664;
+  static constexpr int kDeflectionsBox = 1668;
+  static constexpr int kStaticsMark = 2158;
+  static constexpr int kDeflectionsMark = 2159;
+
+  explicit CLodvBerDial(CWnd* pParentWnd = nullptr);
+  ~CLodvBerDial() override;
+
+  // Binds the two check boxes to the calculation record.
+  void InitDialogData() override;
+
+ protected:
+  // The check marks of the document's flags 2 and 4.
+  void OnPaint() override;
+  void OnCancel() override;
+
+  CLodvBerInfo m_info;
+  int m_nStatics = 1;
+  int m_nDeflections = 1;
+};

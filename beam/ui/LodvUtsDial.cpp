@@ -1,0 +1,191 @@
+#include "beam/ui/LodvUtsDial.h"
+
+#include <memory>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/report/LodvUtsRec.h"
+#include "framework/data/KjoringRecord.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/ZebTreeNode.h"
+#include "platform/base/StringTable.h"
+
+IMPLEMENT_DYNAMIC(CLodvUtsDial, CBjelkeDialog)
+
+BEGIN_MESSAGE_MAP(CLodvUtsDial, CBjelkeDialog)
+ON_MESSAGE(VNM_CREATECONTROL, OnCreateTreeControl)
+ON_BN_CLICKED(CLodvUtsDial::kHuge, OnHuge)
+ON_BN_CLICKED(CLodvUtsDial::kFull, OnFull)
+ON_BN_CLICKED(CLodvUtsDial::kSmall, OnSmall)
+ON_BN_CLICKED(CLodvUtsDial::kNone, OnNone)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsRoot = 1868;
+constexpr UINT kIdsSpanForces = 2210;
+constexpr UINT kIdsSpan = 2211;
+constexpr UINT kIdsSupports = 2212;
+constexpr UINT kIdsDeflections = 2213;
+constexpr UINT kIdsForceCurves = 2214;
+constexpr UINT kIdsDeflectionCurves = 2215;
+
+// A text with its "%i" or "%s" replaced.
+std::string WithValue(UINT id, const std::string& value) {
+  std::string text = LoadString(id);
+  for (const char* mark : {"%i", "%s"}) {
+    const size_t at = text.find(mark);
+    if (at != std::string::npos) {
+      text.replace(at, 2, value);
+      break;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+CLodvUtsDial::CLodvUtsDial(CWnd* pParentWnd) : CBjelkeDialog(kDialogId, FALSE, pParentWnd) {}
+
+CLodvUtsDial::~CLodvUtsDial() {
+  for (int g = 0; g < 3; ++g) {
+    if (m_groupMade[g]) delete m_groups[g];
+  }
+}
+
+LRESULT CLodvUtsDial::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
+  if (static_cast<int>(wParam) != kTree) return OnCreateControl(wParam, lParam);
+  auto tree = std::make_unique<CTreeCtrlEx>();
+  if (!tree->SubclassDlgItem(kTree, this)) return 0;
+  // The tree shows its own check boxes.
+  tree->ModifyStyle(0, TVS_CHECKBOXES);
+  m_pTree = tree.get();
+  return reinterpret_cast<LRESULT>(tree.release());
+}
+
+BOOL CLodvUtsDial::OnInitDialog() {
+  CBjelkeDialog::OnInitDialog();
+  return TRUE;
+}
+
+CTreeItemRef CLodvUtsDial::AddItem(const CTreeItemRef& parent, const std::string& text, int image, int group,
+                                   CVnSpreadInfo* info, int column, int row) {
+  CVnChangeView* link = group >= 0 ? m_groups[group] : nullptr;
+  CTreeItemRef item = CTreeItemRef::InsertItem(m_pTree, text, image, image + 2, link,
+                                               parent.IsNull() ? nullptr : parent.GetHandle(), TVI_LAST);
+  item.SetCheck(FALSE);
+  if (info) {
+    if (CZebTreeNode* node = item.GetNode()) node->BindSource(info, column, row);
+  }
+  return item;
+}
+
+void CLodvUtsDial::InitDialogData() {
+  CKjoringRecord* run = GetRootRecord();
+  CLodviVnRec* root = run ? AsLodviVnRec(run) : nullptr;
+  if (!root || !m_pTree || !m_pTree->m_hWnd) return;
+  OpenUndoStep();
+  m_contents.Init(root);
+  m_combinations.Init(root);
+  CVnRecord* printout = root->GetPrintoutRecord();
+  for (int g = 0; g < 3 && printout; ++g) {
+    m_groups[g] = printout->GetChangeView(g, TRUE);
+    if (!m_groups[g]) {
+      m_groups[g] = printout->GetChangeView(g, FALSE);
+      m_groupMade[g] = m_groups[g] != nullptr;
+    }
+  }
+  const int spans = root->GetBars()->GetRecordCount();
+  CVnSpreadInfo* p = &m_contents;
+  const CTreeItemRef none;
+  CTreeItemRef top = AddItem(none, LoadString(kIdsRoot), 0, -1, nullptr, 0, 0);
+  AddItem(top, LoadString(2200), 9, kGroupSmall, p, CLodvUtsRec::kColMaterial, 0);
+  CTreeItemRef geometry = AddItem(top, LoadString(2201), 12, kGroupFull, p, CLodvUtsRec::kColGeometryTable, 0);
+  AddItem(geometry, LoadString(2202), 12, kGroupSmall, p, CLodvUtsRec::kColBeamFigure, 0);
+  CTreeItemRef loads = AddItem(top, LoadString(2203), 27, kGroupFull, p, CLodvUtsRec::kColLoadCases, 0);
+  AddItem(loads, LoadString(2204), 27, kGroupSmall, p, CLodvUtsRec::kColLoadFigures, 0);
+  CTreeItemRef combinations =
+      AddItem(top, LoadString(2205), 33, kGroupSmall, p, CLodvUtsRec::kColCombinations, 0);
+  AddItem(combinations, LoadString(2206), 33, kGroupHuge, p, CLodvUtsRec::kColCombinationFigures, 0);
+  CTreeItemRef results = AddItem(top, LoadString(1300), 3, -1, nullptr, 0, 0);
+  if (root->HasUlsCombination()) {
+    CTreeItemRef uls = AddItem(results, LoadString(2208), 3, -1, nullptr, 0, 0);
+    CTreeItemRef forces = AddItem(uls, LoadString(kIdsSpanForces), 39, kGroupSmall, p, CLodvUtsRec::kColUlsSpanForces, 0);
+    for (int k = 1; k <= spans; ++k)
+      AddItem(forces, WithValue(kIdsSpan, std::to_string(k)), 39, kGroupFull, p,
+              CLodvUtsInfo::kFirstSpanColumn + k - 1, 0);
+    AddItem(uls, LoadString(kIdsSupports), 45, kGroupSmall, p, CLodvUtsRec::kColUlsSupportForces, 0);
+    AddItem(uls, LoadString(kIdsForceCurves), 42, kGroupSmall, p, CLodvUtsRec::kColUlsForceCurves, 0);
+  }
+  if (root->HasSlsCombination()) {
+    CTreeItemRef sls = AddItem(results, LoadString(2216), 3, -1, nullptr, 0, 0);
+    AddItem(sls, LoadString(kIdsSpanForces), 39, kGroupFull, p, CLodvUtsRec::kColSlsSpanForces, 0);
+    AddItem(sls, LoadString(kIdsSupports), 45, kGroupSmall, p, CLodvUtsRec::kColSlsSupportForces, 0);
+    AddItem(sls, LoadString(kIdsForceCurves), 42, kGroupFull, p, CLodvUtsRec::kColSlsForceCurves, 0);
+    AddItem(sls, LoadString(kIdsDeflections), 42, kGroupSmall, p, CLodvUtsRec::kColSlsDisplacements, 0);
+    AddItem(sls, LoadString(kIdsDeflectionCurves), 42, kGroupSmall, p, CLodvUtsRec::kColSlsDisplacementCurve, 0);
+  }
+  CTreeItemRef single = AddItem(results, LoadString(2209), 3, -1, nullptr, 0, 0);
+  CVnSpreadInfo* c = &m_combinations;
+  CVnDataSource* rows = c->GetSource();
+  const int count = rows ? rows->GetRecordCount() : 0;
+  for (int row = 0; row < count; ++row) {
+    int type = 0;
+    std::string name;
+    c->GetCellInt(type, 1, row);
+    c->GetCellString(name, 0, row);
+    if (type == -2) continue;
+    CTreeItemRef combination = AddItem(single, WithValue(2217, name), 39, -1, nullptr, 0, 0);
+    CTreeItemRef forces = AddItem(combination, LoadString(kIdsSpanForces), 39, kGroupHuge, c, 2, row);
+    for (int k = 1; k <= spans; ++k)
+      AddItem(forces, WithValue(kIdsSpan, std::to_string(k)), 39, kGroupHuge, c,
+              CLodvKombUtsInfo::kFirstSpanColumn + k - 1, row);
+    AddItem(combination, LoadString(kIdsSupports), 45, kGroupHuge, c, 4, row);
+    AddItem(combination, LoadString(kIdsForceCurves), 42, kGroupHuge, c, 3, row);
+    if (type == 1 || type == 8) {
+      AddItem(combination, LoadString(kIdsDeflections), 42, kGroupHuge, c, 5, row);
+      AddItem(combination, LoadString(kIdsDeflectionCurves), 42, kGroupHuge, c, 6, row);
+    }
+  }
+  m_pTree->Expand(top.GetHandle(), TVE_EXPAND);
+  m_pTree->Expand(results.GetHandle(), TVE_EXPAND);
+}
+
+void CLodvUtsDial::SetGroup(int group, BOOL check) {
+  CVnChangeView* link = group >= 0 && group < 3 ? m_groups[group] : nullptr;
+  if (!link) return;
+  for (POSITION position = link->GetFirstNodePosition(); position;) {
+    CZebTreeNode* node = link->GetNextNode(position);
+    CTreeItemRef item = node ? node->GetItem() : CTreeItemRef();
+    if (!item.IsNull()) item.SetCheck(check);
+  }
+}
+
+void CLodvUtsDial::OnHuge() {
+  for (int g = 0; g < 3; ++g) SetGroup(g, TRUE);
+}
+
+void CLodvUtsDial::OnFull() {
+  SetGroup(kGroupSmall, TRUE);
+  SetGroup(kGroupFull, TRUE);
+  SetGroup(kGroupHuge, FALSE);
+}
+
+void CLodvUtsDial::OnSmall() {
+  SetGroup(kGroupSmall, TRUE);
+  SetGroup(kGroupFull, FALSE);
+  SetGroup(kGroupHuge, FALSE);
+}
+
+void CLodvUtsDial::OnNone() {
+  for (int g = 0; g < 3; ++g) SetGroup(g, FALSE);
+}
+
+void CLodvUtsDial::OnOK() {
+  // A refused value keeps the dialog open; the step holds what was taken.
+  // The tree answers its commit with TRUE when every item was stored.
+  if (!m_pTree || !m_pTree->SendMessage(VNM_COMMIT, 0, 0)) return;
+  CloseUndoStep(TRUE);
+  CBjelkeDialog::OnOK();
+}

@@ -1,0 +1,178 @@
+#include "beam/ui/Lodvi3WaySplitter.h"
+
+#include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/KSnittDelKBDial.h"
+#include "beam/ui/LodviEmptyView.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/TreeViewEx.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/View.h"
+
+IMPLEMENT_DYNCREATE(CLodvi3WaySplitter, C3WaySplitterFrame)
+
+BEGIN_MESSAGE_MAP(CLodvi3WaySplitter, C3WaySplitterFrame)
+ON_COMMAND_RANGE(CLodvi3WaySplitter::kShowMaterial, CLodvi3WaySplitter::kShowColumns, OnShow)
+ON_UPDATE_COMMAND_UI_RANGE(CLodvi3WaySplitter::kShowMaterial, CLodvi3WaySplitter::kShowColumns, OnUpdateShow)
+ON_COMMAND_RANGE(CLodvi3WaySplitter::kShowLoadCases, CLodvi3WaySplitter::kShowCombinations, OnShow)
+ON_UPDATE_COMMAND_UI_RANGE(CLodvi3WaySplitter::kShowLoadCases, CLodvi3WaySplitter::kShowCombinations,
+                           OnUpdateShow)
+ON_COMMAND(CLodvi3WaySplitter::kShowSpanForces, OnShowSpanForces)
+ON_COMMAND_RANGE(CLodvi3WaySplitter::kShowDisplacements, CLodvi3WaySplitter::kShowMomentShear, OnShow)
+ON_UPDATE_COMMAND_UI(CLodvi3WaySplitter::kShowSpanForces, OnUpdateShow)
+ON_UPDATE_COMMAND_UI_RANGE(CLodvi3WaySplitter::kShowDisplacements, CLodvi3WaySplitter::kShowMomentShear,
+                           OnUpdateShow)
+ON_COMMAND(CLodvi3WaySplitter::kSectionDivision, OnSectionDivision)
+ON_UPDATE_COMMAND_UI(CLodvi3WaySplitter::kSectionDivision, OnUpdateSectionDivision)
+ON_COMMAND(CLodvi3WaySplitter::kOpenings, OnNothing)
+ON_UPDATE_COMMAND_UI(CLodvi3WaySplitter::kOpenings, OnUpdateDisabled)
+ON_COMMAND(CLodvi3WaySplitter::kColumnsSpare, OnNothing)
+ON_UPDATE_COMMAND_UI(CLodvi3WaySplitter::kColumnsSpare, OnUpdateColumnsSpare)
+ON_UPDATE_COMMAND_UI_RANGE(26040, 26046, OnUpdateListNavigate)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The graphic tool bar's commands and the graphic input's status panes.
+BOOL IsGraphicCommand(UINT nID) {
+  return (nID >= 2016 && nID <= 2023) || (nID >= 2028 && nID <= 2031) || (nID >= 5136 && nID <= 5141);
+}
+
+}  // namespace
+
+CLodvi3WaySplitter::CLodvi3WaySplitter() = default;
+CLodvi3WaySplitter::~CLodvi3WaySplitter() = default;
+
+CLodviVnRec* CLodvi3WaySplitter::GetBeamRoot() const {
+  auto* document = dynamic_cast<CZebDocument*>(GetTreeDocument());
+  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+}
+
+const CRuntimeClass* CLodvi3WaySplitter::GetUpperViewClass() {
+  const CRuntimeClass* view = FindBeamClass(kMainGeometryView);
+  return view ? view : RUNTIME_CLASS(CLodviEmptyView);
+}
+
+const CRuntimeClass* CLodvi3WaySplitter::GetLowerViewClass() { return RUNTIME_CLASS(CLodviEmptyView); }
+
+BOOL CLodvi3WaySplitter::GetShowSource(UINT nID, CVnDataSource*& source, int& index) const {
+  CLodviVnRec* root = GetBeamRoot();
+  source = nullptr;
+  index = 0;
+  auto first = [](CVnRecordList* list) -> CVnDataSource* { return list ? list->GetRecordAt(0) : nullptr; };
+  switch (nID) {
+    case kShowMaterial:
+      source = root ? first(root->GetMaterialList()) : nullptr;
+      return TRUE;
+    case kShowMainGeometry:
+      source = root ? root->GetNodes() : nullptr;
+      return TRUE;
+    case kShowGeometries:
+      source = root ? root->GetGeometries() : nullptr;
+      return TRUE;
+    case kShowColumns:
+      source = root ? root->GetColumns() : nullptr;
+      return TRUE;
+    case kShowLoadCases:
+      source = root ? root->GetLoadCases() : nullptr;
+      return TRUE;
+    case kShowCombinations:
+      source = root ? root->GetCombinations() : nullptr;
+      return TRUE;
+    case kShowSpanForces:
+      source = root ? root->GetBars() : nullptr;
+      index = 1;
+      return TRUE;
+    case kShowDisplacements:
+      source = root ? root->GetBars() : nullptr;
+      index = 2;
+      return TRUE;
+    case kShowSupportForces:
+      source = root ? root->GetNodes() : nullptr;
+      index = 1;
+      return TRUE;
+    case kShowMomentShear:
+      source = root ? first(root->GetBars()) : nullptr;
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CLodvi3WaySplitter::OnShow(UINT nID) {
+  CVnDataSource* source = nullptr;
+  int index = 0;
+  if (GetShowSource(nID, source, index) && source) ShowSource(source, index);
+}
+
+void CLodvi3WaySplitter::OnShowSpanForces() { OnShow(kShowSpanForces); }
+
+void CLodvi3WaySplitter::OnUpdateShow(CCmdUI* pCmdUI) {
+  CVnDataSource* source = nullptr;
+  int index = 0;
+  GetShowSource(pCmdUI->m_nID, source, index);
+  // A data group the tree does not show (results before a calculation)
+  // cannot be shown: the command is disabled.
+  if (!IsShownInTree(source, index)) {
+    pCmdUI->Enable(FALSE);
+    pCmdUI->SetCheck(0);
+    return;
+  }
+  if (!UpdateSourceCommand(pCmdUI, source, index)) return;
+  CLodviVnRec* root = GetBeamRoot();
+  if (pCmdUI->m_nID == kShowLoadCases && root->GetBars()->GetRecordCount() == 0) pCmdUI->Enable(FALSE);
+  if (pCmdUI->m_nID == kShowCombinations && root->GetLoadCases()->GetRecordCount() == 0) pCmdUI->Enable(FALSE);
+}
+
+void CLodvi3WaySplitter::OnSectionDivision() {
+  auto* document = dynamic_cast<CVnDocument*>(GetTreeDocument());
+  if (!GetBeamRoot() || !document) return;
+  CKSnittDelKBDial dialog(this);
+  dialog.SetVnDocument(document);
+  dialog.DoModal();
+}
+
+void CLodvi3WaySplitter::OnUpdateSectionDivision(CCmdUI* pCmdUI) {
+  CLodviVnRec* root = GetBeamRoot();
+  pCmdUI->Enable(root && root->GetBars()->GetRecordCount() > 0);
+  pCmdUI->SetCheck(0);
+}
+
+void CLodvi3WaySplitter::OnNothing() {}
+
+void CLodvi3WaySplitter::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void CLodvi3WaySplitter::OnUpdateColumnsSpare(CCmdUI* pCmdUI) {
+  CVnDataSource* source = nullptr;
+  int index = 0;
+  GetShowSource(kShowColumns, source, index);
+  if (IsShownInTree(source, index)) {
+    UpdateSourceCommand(pCmdUI, source, index);
+  } else {
+    pCmdUI->Enable(FALSE);
+    pCmdUI->SetCheck(0);
+  }
+}
+
+BOOL CLodvi3WaySplitter::IsShownInTree(CVnDataSource* source, int index) const {
+  CVnChangeView* link = source ? source->GetChangeView(index, TRUE) : nullptr;
+  CTreeViewEx* tree = GetTreeView();
+  return link && tree && !tree->FindItemByObject(link).IsNull();
+}
+
+void CLodvi3WaySplitter::OnUpdateListNavigate(CCmdUI* pCmdUI) {
+  if (CView* upper = GetTopView()) upper->OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr);
+}
+
+BOOL CLodvi3WaySplitter::OnFrameCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  if (IsGraphicCommand(nID) && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI)) {
+    CFrameWnd* graphic = GetBottomFrame();
+    const CRuntimeClass* input = FindBeamClass(kGraphicInputFrame);
+    if (graphic && input && graphic->IsKindOf(input)) return graphic->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nCode == CN_UPDATE_COMMAND_UI && pExtra && !pHandlerInfo) static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+    return TRUE;
+  }
+  return C3WaySplitterFrame::OnFrameCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}

@@ -1,0 +1,11 @@
+#include "beam/ui/LodviEmptyView.h"
+
+#include "platform/gui/DC.h"
+
+IMPLEMENT_DYNCREATE(CLodviEmptyView, CView)
+
+void CLodviEmptyView::OnDraw(CDC* pDC) {
+  CRect r;
+  GetClientRect(&r);
+  pDC->FillSolidRect(&r, RGB(255, 255, 255));
+}

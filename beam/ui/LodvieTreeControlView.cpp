@@ -1,0 +1,176 @@
+#include "beam/ui/LodvieTreeControlView.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/SoylOpplVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/ui/BjelkeDocument.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/3WaySplitterFrame.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/MenuResource.h"
+#include "platform/gui/View.h"
+
+IMPLEMENT_DYNCREATE(CLodvieTreeControlView, CTreeViewEx)
+
+BEGIN_MESSAGE_MAP(CLodvieTreeControlView, CTreeViewEx)
+ON_MESSAGE(VNM_CALCFLAGS, OnCalcFlags)
+ON_MESSAGE(VNM_ENDUPDATE, OnEndUpdateFollow)
+ON_MESSAGE(VNM_ENDCHANGE, OnEndUpdateFollow)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnItemsChangedFollow)
+ON_COMMAND(CLodvieTreeControlView::kNewGeometry, OnNewGeometry)
+ON_COMMAND_RANGE(CLodvieTreeControlView::kNewColumn, CLodvieTreeControlView::kNewCombination, OnNewRecord)
+ON_COMMAND(CLodvieTreeControlView::kDeleteDataGroup, OnDeleteDataGroup)
+ON_UPDATE_COMMAND_UI_RANGE(CLodvieTreeControlView::kNewGeometry, CLodvieTreeControlView::kNewCombination,
+                           OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(CLodvieTreeControlView::kDeleteDataGroup, OnUpdateDeleteDataGroup)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsInsert = 27440;
+constexpr UINT kIdsCut = 27458;
+// The mask colour of the tree images.
+constexpr COLORREF kImageMask = 0x808000;
+
+}  // namespace
+
+CLodvieTreeControlView::CLodvieTreeControlView() = default;
+CLodvieTreeControlView::~CLodvieTreeControlView() = default;
+
+CLodviVnRec* CLodvieTreeControlView::GetBeamRoot() const {
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+}
+
+void CLodvieTreeControlView::OnInitialUpdate() {
+  CTreeViewEx::OnInitialUpdate();
+  if (!m_images.IsCreated()) m_images.Create(kImagesId, 16, 4, kImageMask);
+  if (m_images.IsCreated()) SetImageList(&m_images, TVSIL_NORMAL);
+  ModifyTreeStyle(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS, TRUE);
+  auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
+  if (!document || !GetRootItemRef().IsNull()) return;
+  document->FillDataTree(this);
+  m_dwResultFlags = document->FillResultTree(this);
+  UpdateAllImages();
+  CTreeItemRef model = GetRootItemRef();
+  if (model.IsNull()) return;
+  Expand(model.GetHandle(), TVE_EXPAND);
+  for (CTreeItemRef child = model.GetChild(); !child.IsNull(); child = child.GetNextSibling())
+    Expand(child.GetHandle(), TVE_EXPAND);
+}
+
+BOOL CLodvieTreeControlView::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem) {
+  const BOOL result = CTreeViewEx::OnSelectionChanged(oldItem, newItem);
+  auto* frame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame());
+  if (CView* lower = frame ? frame->GetBottomView() : nullptr) lower->Invalidate(TRUE);
+  return result;
+}
+
+BOOL CLodvieTreeControlView::LoadContextMenu(CMenu& menu) { return LoadMenuResource(menu, kContextMenuId); }
+
+LRESULT CLodvieTreeControlView::OnCalcFlags(WPARAM wParam, LPARAM) {
+  auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
+  if (!document) return 0;
+  if (wParam != 0) {
+    m_dwResultFlags = document->FillResultTree(this);
+  } else {
+    document->RemoveResultTree(this);
+    m_dwResultFlags = 0;
+  }
+  return 0;
+}
+
+void CLodvieTreeControlView::FollowCalcFlags() {
+  auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
+  if (!document || GetUpdateNesting() > 0) return;
+  const DWORD flags = document->GetCalcFlags();
+  if (flags == 0 && (m_dwResultFlags != 0 || document->GetResultLink())) {
+    document->RemoveResultTree(this);
+    m_dwResultFlags = 0;
+  } else if (flags != 0 && m_dwResultFlags == 0) {
+    m_dwResultFlags = document->FillResultTree(this);
+  }
+}
+
+LRESULT CLodvieTreeControlView::OnEndUpdateFollow(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = OnEndUpdate(wParam, lParam);
+  FollowCalcFlags();
+  return result;
+}
+
+LRESULT CLodvieTreeControlView::OnItemsChangedFollow(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = OnItemsChanged(wParam, lParam);
+  FollowCalcFlags();
+  return result;
+}
+
+BOOL CLodvieTreeControlView::SelectAndRename(CVnRecord* record) {
+  CVnChangeView* link = record ? record->GetChangeView(0, TRUE) : nullptr;
+  CTreeItemRef item = link ? FindItemByObject(link) : CTreeItemRef();
+  if (item.IsNull()) return FALSE;
+  item.Select();
+  item.EditLabel();
+  return TRUE;
+}
+
+void CLodvieTreeControlView::OnNewGeometry() {
+  CLodviVnRec* root = GetBeamRoot();
+  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  if (!list || !document) return;
+  CVnUndoList* undo = document->GetUndoList();
+  const BOOL recording = undo && undo->BeginAction(kIdsInsert);
+  CTGeomVnRec* geometry = list->NewGeometry();
+  if (recording) undo->EndAction();
+  if (geometry) SelectAndRename(geometry);
+}
+
+void CLodvieTreeControlView::OnNewRecord(UINT nID) {
+  CLodviVnRec* root = GetBeamRoot();
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  if (!root || !document) return;
+  CVnRecordList* list = nID == kNewColumn ? root->GetColumns()
+                        : nID == kNewLoadCase ? root->GetLoadCases()
+                                              : root->GetCombinations();
+  if (!list) return;
+  CVnUndoList* undo = document->GetUndoList();
+  const BOOL recording = undo && undo->BeginAction(kIdsInsert);
+  POSITION position = list->AddTail(nullptr, 0, nullptr);
+  if (recording) undo->EndAction();
+  if (position) SelectAndRename(list->GetAt(position));
+}
+
+BOOL CLodvieTreeControlView::CanDeleteSelected() {
+  CVnChangeView* link = GetSelectedItemRef().GetObject();
+  CVnDataSource* source = link ? link->GetSource() : nullptr;
+  if (!source || link->GetIndex() != 0) return FALSE;
+  return dynamic_cast<CTGeomVnRec*>(source) || dynamic_cast<CSoylOpplVnElem*>(source) ||
+         dynamic_cast<CLastVnRec*>(source);
+}
+
+void CLodvieTreeControlView::OnDeleteDataGroup() {
+  if (!CanDeleteSelected()) return;
+  CVnChangeView* link = GetSelectedItemRef().GetObject();
+  CVnChangeView* parent = link->GetParent();
+  auto* record = dynamic_cast<CVnRecord*>(link->GetSource());
+  CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
+  const BOOL recording = undo && undo->BeginAction(kIdsCut);
+  if (parent && parent->CanRemoveChild(link)) {
+    parent->RemoveChild(link);
+  } else if (!parent && list && list->CanEditRecord(record)) {
+    list->RemoveChild(record);
+  }
+  if (recording) undo->EndAction();
+}
+
+void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(GetBeamRoot() != nullptr); }
+
+void CLodvieTreeControlView::OnUpdateDeleteDataGroup(CCmdUI* pCmdUI) { pCmdUI->Enable(CanDeleteSelected()); }

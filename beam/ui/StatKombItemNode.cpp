@@ -1,0 +1,46 @@
+#include "beam/ui/StatKombItemNode.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "platform/base/StringTable.h"
+
+IMPLEMENT_DYNCREATE(CStatKombItemNode, CZebListNode)
+
+namespace {
+
+constexpr UINT kIdsSectionForces = 5192;
+constexpr UINT kIdsDisplacements = 5191;
+constexpr UINT kIdsSupportForces = 1301;
+
+}  // namespace
+
+CStatKombItemNode::CStatKombItemNode() = default;
+CStatKombItemNode::~CStatKombItemNode() = default;
+
+BOOL CStatKombItemNode::OnChildItemMade(BOOL) {
+  CTreeItemRef item = GetItem();
+  auto* combination = m_pLink ? dynamic_cast<CVnRecord*>(m_pLink->GetSource()) : nullptr;
+  if (item.IsNull() || !combination) return TRUE;
+  const int type = combination->GetInt(CKombVnRec::kColType);
+  const BOOL calculated = type == 0 || type == 1 || type == 6 || type == 7 || type == 8;
+  if (!calculated) return TRUE;
+  auto add = [&](UINT textId, int image, int selected, int index) {
+    CVnChangeView* link = combination->GetChangeView(index, FALSE);
+    if (!link) return CTreeItemRef();
+    if (m_pLink && !link->GetParent()) CVnChangeView::InsertLink(m_pLink, link, nullptr);
+    return CTreeItemRef::InsertItem(m_pTree, LoadString(textId), image, selected, link, item.GetHandle(), TVI_LAST);
+  };
+  CTreeItemRef forces = add(kIdsSectionForces, 40, 41, 3);
+  if (auto* spans = dynamic_cast<CZebListNode*>(forces.GetNode())) {
+    CLodviVnRec* root = GetLodviRunRecord(combination);
+    if (root) {
+      spans->CreateSpreadInfo(root, root->GetBars());
+      spans->SetTextColumn(4, 0);
+      spans->BuildChildren(41, TRUE, -1, -1);
+    }
+  }
+  if (type == 1 || type == 8) add(kIdsDisplacements, 43, 44, 4);
+  add(kIdsSupportForces, 46, 47, 5);
+  return TRUE;
+}

@@ -1,0 +1,144 @@
+// The calculation from the beam document: dialog 220 with its check marks,
+// the run, its messages and the results branch that follows.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "beam/statics/LodvBerRec.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/grids/KnuteOpplKBInfo.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/ui/LodvBerDial.h"
+#include "beam/ui/tests/BeamUiTestSupport.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/InputSimulation.h"
+
+namespace {
+
+class CalculationTest : public BeamUiTest {
+ protected:
+  // Runs the calculation command from the menu; the hook sees dialog 220
+  // and answers it (OK unless it says otherwise).
+  void Calculate(const std::function<int(CLodvBerDial&)>& dialog = {}) {
+    CDialog::SetModalHook([&](CDialog& d) {
+      auto* calculation = dynamic_cast<CLodvBerDial*>(&d);
+      ASSERT_NE(calculation, nullptr) << d.GetTemplateId();
+      const int answer = dialog ? dialog(*calculation) : IDOK;
+      d.SendMessage(WM_COMMAND, static_cast<WPARAM>(answer), 0);
+    });
+    m_app->Main()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+    CDialog::SetModalHook(nullptr);
+    ProcessPendingEvents();
+  }
+  static void Click(CLodvBerDial& d, int id) {
+    auto* box = dynamic_cast<CButton*>(d.GetDlgItem(id));
+    ASSERT_NE(box, nullptr);
+    SimulateClick(box, CPoint(3, 4));
+    ProcessPendingEvents();
+  }
+  static BOOL Switch(CBjelkeDocument* document, int column) {
+    return document->GetBeamRoot()->GetChildList(BeamListIds::kCalculation)->GetRecordAt(0)->GetInt(column);
+  }
+};
+
+}  // namespace
+
+// The end-to-end case: two spans of 6 m, 10 kN/m, one ultimate and
+// one serviceability combination, calculated from the menu.
+TEST_F(CalculationTest, ACalculationFromTheMenuShowsTheSpanForcesAndAnEditTakesTheResultsAway) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 6000}, 10, {0, 1});
+  Calculate();
+  EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+  EXPECT_EQ(document->GetCalcFlags(), 6u);
+  CLodvieTreeControlView* tree = TreeOf(document);
+  CTreeItemRef selected = tree->GetSelectedItemRef();
+  EXPECT_EQ(selected.GetText(), "Snittkrefter");
+  EXPECT_EQ(selected.GetObject(), document->GetBeamRoot()->GetBars()->GetChangeView(1, TRUE))
+      << "the span-force summary";
+  EXPECT_EQ(selected.GetParent().GetText(), "Ekstremverdier");
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), 0) << "the history was emptied";
+  // A span length edit (as a grid makes it, the views told before and
+  // after) makes the results invalid: the branch goes.
+  CKnuteOpplKBInfo grid;
+  grid.Init(document->GetBeamRoot());
+  document->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
+  ASSERT_TRUE(document->GetUndoList()->BeginAction(27446));
+  grid.SetCellFloat(5000.0f, VNCF_USER_TYPED, nullptr, 0, 0);
+  document->GetUndoList()->EndAction();
+  document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+  EXPECT_EQ(document->GetCalcFlags(), 0u);
+  EXPECT_TRUE(Find(tree->GetRootItemRef(), "Statikkresultater").IsNull());
+  EXPECT_EQ(document->GetResultLink(), nullptr);
+}
+
+TEST_F(CalculationTest, TheDialogShowsACheckMarkForEachKindOfValidResult) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 6000}, 10, {0, 1});
+  bool before[2] = {true, true};
+  Calculate([&](CLodvBerDial& d) {
+    d.SendMessage(WM_PAINT, 0, 0);
+    before[0] = d.IsCheckMarkShown(CLodvBerDial::kStaticsMark);
+    before[1] = d.IsCheckMarkShown(CLodvBerDial::kDeflectionsMark);
+    return IDOK;
+  });
+  EXPECT_FALSE(before[0]);
+  EXPECT_FALSE(before[1]);
+  bool after[2] = {false, false};
+  Calculate([&](CLodvBerDial& d) {
+    d.SendMessage(WM_PAINT, 0, 0);
+    after[0] = d.IsCheckMarkShown(CLodvBerDial::kStaticsMark);
+    after[1] = d.IsCheckMarkShown(CLodvBerDial::kDeflectionsMark);
+    return IDCANCEL;
+  });
+  EXPECT_TRUE(after[0]);
+  EXPECT_TRUE(after[1]);
+}
+
+TEST_F(CalculationTest, MissingCombinationsAndStaleStaticsAreToldAndCancelKeepsTheSwitches) {
+  // Statics and deflections with only an ultimate combination: 1855, and
+  // the statics are valid.
+  CBjelkeDocument* uls = Open();
+  MakeModel(uls, {6000, 6000}, 10, {0});
+  Calculate();
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{LoadString(1855)});
+  EXPECT_EQ(uls->GetCalcFlags(), 2u);
+  uls->OnCloseDocument();
+  // Deflections alone, without valid statics: 1858, then 5173.
+  m_app->messages.clear();
+  CBjelkeDocument* sls = Open();
+  MakeModel(sls, {6000, 6000}, 10, {1});
+  Calculate([&](CLodvBerDial& d) {
+    Click(d, CLodvBerDial::kStaticsBox);
+    return IDOK;
+  });
+  EXPECT_FALSE(Switch(sls, CLodvBerRec::kColStatics)) << "OK keeps the switch";
+  EXPECT_EQ(m_app->messages, (std::vector<std::string>{LoadString(1858), LoadString(5173)}));
+  EXPECT_EQ(sls->GetCalcFlags(), 0u);
+  // Avbryt puts a switch back.
+  Calculate([&](CLodvBerDial& d) {
+    Click(d, CLodvBerDial::kDeflectionsBox);
+    return IDCANCEL;
+  });
+  EXPECT_TRUE(Switch(sls, CLodvBerRec::kColDeflections));
+  EXPECT_FALSE(Switch(sls, CLodvBerRec::kColStatics));
+}
+
+TEST_F(CalculationTest, WithoutACombinationTheCalculationDoesNotRun) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000}, 10, {});
+  EXPECT_FALSE(document->CheckInput());
+  EXPECT_EQ(document->RunCalculation(), 0u);
+  document->OnCalculated(0);
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{"Kunne ikke utføre beregning."});
+  EXPECT_EQ(document->GetCalcFlags(), 0u);
+}

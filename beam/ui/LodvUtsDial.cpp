@@ -184,8 +184,8 @@ void CLodvUtsDial::OnNone() {
 
 void CLodvUtsDial::OnOK() {
   // A refused value keeps the dialog open; the step holds what was taken.
-  // The tree answers its commit with TRUE when every item was stored.
-  if (!m_pTree || !m_pTree->SendMessage(VNM_COMMIT, 0, 0)) return;
+  // The tree answers its commit as every bound control does: 0 when every item was stored.
+  if (!m_pTree || m_pTree->SendMessage(VNM_COMMIT, 0, 0) != 0) return;
   CloseUndoStep(TRUE);
   CBjelkeDialog::OnOK();
 }

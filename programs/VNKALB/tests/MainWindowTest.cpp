@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/LodvieTreeControlView.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/tests/ProgramCommandLine.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -15,15 +19,11 @@
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
-#include "beam/statics/LodviVnRec.h"
-#include "beam/ui/BjelkeDocument.h"
-#include "framework/data/VnRecordList.h"
-#include "beam/ui/LodvieTreeControlView.h"
-#include "platform/gui/InputSimulation.h"
-#include "platform/gui/Menu.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
 
@@ -113,8 +113,8 @@ TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 32784, 57600, 57601, 57606, 57664, 57665, 59392,
-                                     59393}));
+  EXPECT_EQ(enabled,
+            (std::set<UINT>{26005, 26020, 26074, 32784, 57600, 57601, 57606, 57664, 57665, 59392, 59393}));
   bool fileDialog = false;
   CFileDialog::SetResponder([&](CFileDialog&) {
     fileDialog = true;

@@ -48,7 +48,8 @@ CTreeItemRef AddItem(CTreeViewEx* view, const CTreeItemRef& parent, UINT textId,
   CVnChangeView* link = source ? source->GetChangeView(index, FALSE) : nullptr;
   if (!link) return item;
   CVnChangeView* parentLink = parent.GetObject();
-  if (parentLink && !link->GetParent() && link != parentLink) CVnChangeView::InsertLink(parentLink, link, nullptr);
+  if (parentLink && !link->GetParent() && link != parentLink)
+    CVnChangeView::InsertLink(parentLink, link, nullptr);
   view->InsertItem(item, LoadString(textId), image, selected, link, parent);
   return item;
 }
@@ -75,7 +76,9 @@ CBjelkeDocument::~CBjelkeDocument() = default;
 
 CLodviVnRec* CBjelkeDocument::GetBeamRoot() const { return AsLodviVnRec(GetRunRecord()); }
 
-CVnChangeView* CBjelkeDocument::GetTreeRootLink() const { return dynamic_cast<CVnChangeView*>(GetTreeObject()); }
+CVnChangeView* CBjelkeDocument::GetTreeRootLink() const {
+  return dynamic_cast<CVnChangeView*>(GetTreeObject());
+}
 
 BOOL CBjelkeDocument::IsDesignModel() {
   CLodviVnRec* root = GetBeamRoot();
@@ -152,8 +155,8 @@ void CBjelkeDocument::FillDataTree(CObject* treeView) {
     SetTreeObject(std::unique_ptr<CObject>(rootLink));
   }
   CTreeItemRef model;
-  view->InsertItem(model, LoadString(CBjelkeApp::kStaticsTitleId + static_cast<UINT>(root->GetBeamKind())), 1, 2,
-                   rootLink, CTreeItemRef());
+  view->InsertItem(model, LoadString(CBjelkeApp::kStaticsTitleId + static_cast<UINT>(root->GetBeamKind())), 1,
+                   2, rootLink, CTreeItemRef());
   CVnRecordList* material = root->GetMaterialList();
   AddItem(view, model, kIdsMaterial, 10, 11, material ? material->GetRecordAt(0) : nullptr, 0);
   CTreeItemRef geometry = AddItem(view, model, kIdsGeometry, 4, 5, root->GetBars(), 0);

@@ -93,7 +93,8 @@ void CKombGenererDial::FormatGrid() {
   CVnDataSource* cases = m_cases.GetSource();
   m_pGrid->SetMaxRows(cases ? cases->GetRecordCount() : 0);
   m_pGrid->Reload();
-  if (activeCol > 0 && activeRow > 0) m_pGrid->GoToCell(static_cast<int>(activeCol), static_cast<int>(activeRow));
+  if (activeCol > 0 && activeRow > 0)
+    m_pGrid->GoToCell(static_cast<int>(activeCol), static_cast<int>(activeRow));
 }
 
 void CKombGenererDial::OnOK() {

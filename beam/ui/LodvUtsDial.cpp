@@ -101,7 +101,8 @@ void CLodvUtsDial::InitDialogData() {
   const CTreeItemRef none;
   CTreeItemRef top = AddItem(none, LoadString(kIdsRoot), 0, -1, nullptr, 0, 0);
   AddItem(top, LoadString(2200), 9, kGroupSmall, p, CLodvUtsRec::kColMaterial, 0);
-  CTreeItemRef geometry = AddItem(top, LoadString(2201), 12, kGroupFull, p, CLodvUtsRec::kColGeometryTable, 0);
+  CTreeItemRef geometry =
+      AddItem(top, LoadString(2201), 12, kGroupFull, p, CLodvUtsRec::kColGeometryTable, 0);
   AddItem(geometry, LoadString(2202), 12, kGroupSmall, p, CLodvUtsRec::kColBeamFigure, 0);
   CTreeItemRef loads = AddItem(top, LoadString(2203), 27, kGroupFull, p, CLodvUtsRec::kColLoadCases, 0);
   AddItem(loads, LoadString(2204), 27, kGroupSmall, p, CLodvUtsRec::kColLoadFigures, 0);
@@ -111,7 +112,8 @@ void CLodvUtsDial::InitDialogData() {
   CTreeItemRef results = AddItem(top, LoadString(1300), 3, -1, nullptr, 0, 0);
   if (root->HasUlsCombination()) {
     CTreeItemRef uls = AddItem(results, LoadString(2208), 3, -1, nullptr, 0, 0);
-    CTreeItemRef forces = AddItem(uls, LoadString(kIdsSpanForces), 39, kGroupSmall, p, CLodvUtsRec::kColUlsSpanForces, 0);
+    CTreeItemRef forces =
+        AddItem(uls, LoadString(kIdsSpanForces), 39, kGroupSmall, p, CLodvUtsRec::kColUlsSpanForces, 0);
     for (int k = 1; k <= spans; ++k)
       AddItem(forces, WithValue(kIdsSpan, std::to_string(k)), 39, kGroupFull, p,
               CLodvUtsInfo::kFirstSpanColumn + k - 1, 0);
@@ -124,7 +126,8 @@ void CLodvUtsDial::InitDialogData() {
     AddItem(sls, LoadString(kIdsSupports), 45, kGroupSmall, p, CLodvUtsRec::kColSlsSupportForces, 0);
     AddItem(sls, LoadString(kIdsForceCurves), 42, kGroupFull, p, CLodvUtsRec::kColSlsForceCurves, 0);
     AddItem(sls, LoadString(kIdsDeflections), 42, kGroupSmall, p, CLodvUtsRec::kColSlsDisplacements, 0);
-    AddItem(sls, LoadString(kIdsDeflectionCurves), 42, kGroupSmall, p, CLodvUtsRec::kColSlsDisplacementCurve, 0);
+    AddItem(sls, LoadString(kIdsDeflectionCurves), 42, kGroupSmall, p, CLodvUtsRec::kColSlsDisplacementCurve,
+            0);
   }
   CTreeItemRef single = AddItem(results, LoadString(2209), 3, -1, nullptr, 0, 0);
   CVnSpreadInfo* c = &m_combinations;

@@ -123,7 +123,8 @@ void CLodvi3WaySplitter::OnUpdateShow(CCmdUI* pCmdUI) {
   if (!UpdateSourceCommand(pCmdUI, source, index)) return;
   CLodviVnRec* root = GetBeamRoot();
   if (pCmdUI->m_nID == kShowLoadCases && root->GetBars()->GetRecordCount() == 0) pCmdUI->Enable(FALSE);
-  if (pCmdUI->m_nID == kShowCombinations && root->GetLoadCases()->GetRecordCount() == 0) pCmdUI->Enable(FALSE);
+  if (pCmdUI->m_nID == kShowCombinations && root->GetLoadCases()->GetRecordCount() == 0)
+    pCmdUI->Enable(FALSE);
 }
 
 void CLodvi3WaySplitter::OnSectionDivision() {
@@ -170,7 +171,8 @@ BOOL CLodvi3WaySplitter::OnFrameCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHa
   if (IsGraphicCommand(nID) && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI)) {
     CFrameWnd* graphic = GetBottomFrame();
     const CRuntimeClass* input = FindBeamClass(kGraphicInputFrame);
-    if (graphic && input && graphic->IsKindOf(input)) return graphic->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (graphic && input && graphic->IsKindOf(input))
+      return graphic->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     if (nCode == CN_UPDATE_COMMAND_UI && pExtra && !pHandlerInfo) static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
     return TRUE;
   }

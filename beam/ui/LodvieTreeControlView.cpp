@@ -135,7 +135,7 @@ void CLodvieTreeControlView::OnNewRecord(UINT nID) {
   CLodviVnRec* root = GetBeamRoot();
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!root || !document) return;
-  CVnRecordList* list = nID == kNewColumn ? root->GetColumns()
+  CVnRecordList* list = nID == kNewColumn     ? root->GetColumns()
                         : nID == kNewLoadCase ? root->GetLoadCases()
                                               : root->GetCombinations();
   if (!list) return;
@@ -171,6 +171,8 @@ void CLodvieTreeControlView::OnDeleteDataGroup() {
   if (recording) undo->EndAction();
 }
 
-void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(GetBeamRoot() != nullptr); }
+void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(GetBeamRoot() != nullptr);
+}
 
 void CLodvieTreeControlView::OnUpdateDeleteDataGroup(CCmdUI* pCmdUI) { pCmdUI->Enable(CanDeleteSelected()); }

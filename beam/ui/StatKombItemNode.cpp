@@ -29,7 +29,8 @@ BOOL CStatKombItemNode::OnChildItemMade(BOOL) {
     CVnChangeView* link = combination->GetChangeView(index, FALSE);
     if (!link) return CTreeItemRef();
     if (m_pLink && !link->GetParent()) CVnChangeView::InsertLink(m_pLink, link, nullptr);
-    return CTreeItemRef::InsertItem(m_pTree, LoadString(textId), image, selected, link, item.GetHandle(), TVI_LAST);
+    return CTreeItemRef::InsertItem(m_pTree, LoadString(textId), image, selected, link, item.GetHandle(),
+                                    TVI_LAST);
   };
   CTreeItemRef forces = add(kIdsSectionForces, 40, 41, 3);
   if (auto* spans = dynamic_cast<CZebListNode*>(forces.GetNode())) {

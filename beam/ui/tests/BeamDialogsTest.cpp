@@ -33,8 +33,8 @@ class BeamDialogsTest : public BeamUiTest {
   }
   // Dialog 180 on the document: the user picks a category and the dominant
   // flag of each load case in the grid and ticks the boxes.
-  int Generate(CBjelkeDocument* document, const std::vector<std::pair<UINT, UINT>>& choices, bool uls, bool sls,
-               int answer = IDOK) {
+  int Generate(CBjelkeDocument* document, const std::vector<std::pair<UINT, UINT>>& choices, bool uls,
+               bool sls, int answer = IDOK) {
     CDialog::SetModalHook([&](CDialog& d) {
       auto& dialog = dynamic_cast<CKombGenererDial&>(d);
       CSpreadControl* grid = dialog.GetGrid();
@@ -139,8 +139,8 @@ TEST_F(BeamDialogsTest, TheSectionDivisionIsARadioGroupOfTheFirstSpan) {
     int button;
     int mode;
   };
-  for (const Case& c : {Case{CKSnittDelKBDial::kEverySecondAndSupports, 2}, Case{CKSnittDelKBDial::kEverySecond, 1},
-                        Case{CKSnittDelKBDial::kAllSections, 0}}) {
+  for (const Case& c : {Case{CKSnittDelKBDial::kEverySecondAndSupports, 2},
+                        Case{CKSnittDelKBDial::kEverySecond, 1}, Case{CKSnittDelKBDial::kAllSections, 0}}) {
     CDialog::SetModalHook([&](CDialog& d) {
       auto* radio = dynamic_cast<CButton*>(d.GetDlgItem(c.button));
       ASSERT_NE(radio, nullptr);

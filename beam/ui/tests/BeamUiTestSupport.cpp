@@ -162,15 +162,18 @@ void BeamUiTest::MakeModel(CBjelkeDocument* document, const std::vector<double>&
   CKnuteOpplKBInfo grid;
   grid.Init(root);
   CTGeomVnRec* geometry = nullptr;
-  Act(document, [&] { geometry = root->GetGeometryList()->NewGeometry(); }, 27440);
+  Act(
+      document, [&] { geometry = root->GetGeometryList()->NewGeometry(); }, 27440);
   Act(document, [&] {
     geometry->SetFloat(5.4e9f, CTGeomVnRec::kColInertia);
     root->GetMaterialRecord()->SetFloat(10000.0f, CGenMatVnRec::kColEModulus);
   });
   for (double length : lengths) {
     const int rows = root->GetNodes()->GetRecordCount();
-    Act(document, [&] { grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
-    Act(document, [&] { grid.SetCellFloat(static_cast<float>(length), VNCF_USER_TYPED, nullptr, 0, rows - 1); });
+    Act(
+        document, [&] { grid.InsertRecord(0, rows - 1, 0, nullptr); }, 27440);
+    Act(document,
+        [&] { grid.SetCellFloat(static_cast<float>(length), VNCF_USER_TYPED, nullptr, 0, rows - 1); });
   }
   for (int i = 0; i < static_cast<int>(lengths.size()); ++i) root->ApplyStandardGeometryToSpan(i);
   CLastKBRec* loadCase = AddCase(document, "Nyttelast");

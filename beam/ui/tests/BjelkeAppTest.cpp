@@ -90,9 +90,10 @@ TEST_F(BjelkeAppTest, TheStaticsCommandMakesAStaticsDocumentAndIsCheckedForOne) 
   EXPECT_EQ(document->GetModelTitle(), "Statikk for kontinuerlig bjelke");
   EXPECT_EQ(document->GetTitle(), "Statikk for kontinuerlig bjelke");
   EXPECT_EQ(TreeOf(document)->GetRootItemRef().GetText(), "Statikk for kontinuerlig bjelke");
-  EXPECT_EQ(Texts(TreeOf(document)->GetRootItemRef()),
-            (std::vector<std::string>{"Materialdata", "Geometri", "  Hovedgeometri", "  Tverrsnittsgeometrier",
-                                      "  Søylegeometrier", "Laster", "  Lasttilfelle", "  Lastkombinasjon"}));
+  EXPECT_EQ(
+      Texts(TreeOf(document)->GetRootItemRef()),
+      (std::vector<std::string>{"Materialdata", "Geometri", "  Hovedgeometri", "  Tverrsnittsgeometrier",
+                                "  Søylegeometrier", "Laster", "  Lasttilfelle", "  Lastkombinasjon"}));
   CStateCmdUI after;
   after.m_nID = CBjelkeApp::kModelStaticsCommand;
   after.DoUpdate(m_app->Main(), TRUE);

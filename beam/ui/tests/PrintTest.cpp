@@ -24,7 +24,9 @@ namespace {
 // A print-contents record whose report cannot be written.
 class CFailingUtsRec : public CLodvUtsRec {
  public:
-  std::unique_ptr<CZebPrintFile> WritePrintout(int, const CZebReportSetup*) override { throw CMemoryException(); }
+  std::unique_ptr<CZebPrintFile> WritePrintout(int, const CZebReportSetup*) override {
+    throw CMemoryException();
+  }
 };
 
 class BeamPrintTest : public BeamUiTest {

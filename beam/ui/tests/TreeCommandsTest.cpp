@@ -72,10 +72,10 @@ TEST_F(TreeCommandsTest, DataCommandsAreEnabledAsTheModelAllows) {
     UINT id;
     bool enabled;
   };
-  const Row empty[] = {{32800, true},  {32801, true},  {32802, true},  {32803, true},  {32805, false},
-                       {32806, false}, {32811, false}, {32824, false}, {32828, false}, {32829, false},
-                       {32830, false}, {32804, false}, {32793, true},  {32794, true},  {32795, true},
-                       {32796, true}};
+  const Row empty[] = {{32800, true},  {32801, true},  {32802, true},  {32803, true},
+                       {32805, false}, {32806, false}, {32811, false}, {32824, false},
+                       {32828, false}, {32829, false}, {32830, false}, {32804, false},
+                       {32793, true},  {32794, true},  {32795, true},  {32796, true}};
   for (const Row& r : empty) EXPECT_EQ(Update(r.id).enabled, r.enabled) << r.id;
   // Spans and a load case.
   MakeModel(document, {4000, 5000}, 10, {0});
@@ -112,9 +112,12 @@ TEST_F(TreeCommandsTest, DeletingADataGroupIsOfferedForCrossSectionsColumnsAndLo
     bool enabled;
   };
   const Row rows[] = {
-      {root->GetGeometries()->GetRecordAt(0), true}, {root->GetColumns()->GetRecordAt(0), true},
-      {root->GetLoadCases()->GetRecordAt(0), true},  {root->GetCombinations()->GetRecordAt(0), false},
-      {root->GetLoadCases(), false},                 {root->GetNodes(), false},
+      {root->GetGeometries()->GetRecordAt(0), true},
+      {root->GetColumns()->GetRecordAt(0), true},
+      {root->GetLoadCases()->GetRecordAt(0), true},
+      {root->GetCombinations()->GetRecordAt(0), false},
+      {root->GetLoadCases(), false},
+      {root->GetNodes(), false},
       {root->GetMaterialList()->GetRecordAt(0), false},
   };
   for (const Row& r : rows) {

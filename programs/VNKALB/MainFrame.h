@@ -3,7 +3,7 @@
 // bar with the key indicators and the docking help pane, made and docked
 // here; the beam's main frame keeps their layout.
 
-#include "beam/ui/BjelkeMainFrame.h"
+#include "beam/ui/app/BjelkeMainFrame.h"
 
 class CMainFrame : public CBjelkeMainFrame {
   DECLARE_DYNCREATE(CMainFrame)

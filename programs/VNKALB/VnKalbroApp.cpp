@@ -1,7 +1,7 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
-#include "beam/ui/BjelkeDocument.h"
-#include "beam/ui/LodvieTreeControlView.h"
+#include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "timber/library/VnProfilMDTemplate.h"

@@ -4,7 +4,7 @@
 // its main window, makes statics documents of the beam (template 3), and
 // keeps the profile tables open (hidden) beside its documents.
 
-#include "beam/ui/BjelkeApp.h"
+#include "beam/ui/app/BjelkeApp.h"
 #include "timber/ui/TreWinApp.h"
 
 class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp> {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "beam/ui/BjelkeApp.h"
-#include "beam/ui/BjelkeDocument.h"
-#include "beam/ui/BjelkeMainFrame.h"
-#include "beam/ui/Lodvi3WaySplitter.h"
-#include "beam/ui/LodvieTreeControlView.h"
+#include "beam/ui/app/BjelkeApp.h"
+#include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/app/BjelkeMainFrame.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/binding/TreeItemRef.h"
 #include "platform/base/tests/TempConfigHome.h"
 

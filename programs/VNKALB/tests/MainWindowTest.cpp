@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "beam/statics/LodviVnRec.h"
-#include "beam/ui/BjelkeDocument.h"
-#include "beam/ui/LodvieTreeControlView.h"
+#include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/tests/ProgramCommandLine.h"

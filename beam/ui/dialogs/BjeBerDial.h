@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "beam/ui/BjelkeDialog.h"
+#include "beam/ui/dialogs/BjelkeDialog.h"
 
 class CBjeBerDial : public CBjelkeDialog {
   DECLARE_DYNAMIC(CBjeBerDial)

@@ -1,4 +1,4 @@
-#include "beam/ui/StatKombItemNode.h"
+#include "beam/ui/frame/StatKombItemNode.h"
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"

@@ -1,4 +1,4 @@
-#include "beam/ui/KSnittDelKBInfo.h"
+#include "beam/ui/dialogs/KSnittDelKBInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/KSnittDelKBRec.h"

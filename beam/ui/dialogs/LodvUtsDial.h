@@ -11,7 +11,7 @@
 
 #include "beam/statics/grids/LodvKombUtsInfo.h"
 #include "beam/statics/grids/LodvUtsInfo.h"
-#include "beam/ui/BjelkeDialog.h"
+#include "beam/ui/dialogs/BjelkeDialog.h"
 #include "framework/data/binding/TreeItemRef.h"
 #include "framework/ui/TreeCtrlEx.h"
 

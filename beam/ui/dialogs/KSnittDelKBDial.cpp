@@ -1,4 +1,4 @@
-#include "beam/ui/KSnittDelKBDial.h"
+#include "beam/ui/dialogs/KSnittDelKBDial.h"
 
 #include "framework/data/KjoringRecord.h"
 

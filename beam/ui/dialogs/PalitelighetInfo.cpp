@@ -1,4 +1,4 @@
-#include "beam/ui/PalitelighetInfo.h"
+#include "beam/ui/dialogs/PalitelighetInfo.h"
 
 #include "beam/statics/LodviVnRec.h"
 

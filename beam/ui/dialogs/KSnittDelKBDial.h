@@ -5,8 +5,8 @@
 // OK is one undo step "Egenskaper..."; Avbryt leaves the records as they
 // were.
 
-#include "beam/ui/BjelkeDialog.h"
-#include "beam/ui/KSnittDelKBInfo.h"
+#include "beam/ui/dialogs/BjelkeDialog.h"
+#include "beam/ui/dialogs/KSnittDelKBInfo.h"
 
 class CKSnittDelKBDial : public CBjelkeDialog {
   DECLARE_DYNAMIC(CKSnittDelKBDial)

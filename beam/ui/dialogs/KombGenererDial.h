@@ -6,9 +6,9 @@
 // all as one undo step "Egenskaper..."; Avbryt leaves the records as they
 // were.
 
-#include "beam/ui/BjelkeDialog.h"
-#include "beam/ui/KombGenererInfo.h"
-#include "beam/ui/PalitelighetInfo.h"
+#include "beam/ui/dialogs/BjelkeDialog.h"
+#include "beam/ui/dialogs/KombGenererInfo.h"
+#include "beam/ui/dialogs/PalitelighetInfo.h"
 
 class CSpreadControl;
 

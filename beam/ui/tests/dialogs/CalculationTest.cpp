@@ -11,7 +11,7 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/model/StavVnElem.h"
-#include "beam/ui/LodvBerDial.h"
+#include "beam/ui/dialogs/LodvBerDial.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"

@@ -1,9 +1,9 @@
-#include "beam/ui/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
 
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/ui/KSnittDelKBDial.h"
-#include "beam/ui/LodviEmptyView.h"
+#include "beam/ui/dialogs/KSnittDelKBDial.h"
+#include "beam/ui/frame/LodviEmptyView.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"

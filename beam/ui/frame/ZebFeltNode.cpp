@@ -1,4 +1,4 @@
-#include "beam/ui/ZebFeltNode.h"
+#include "beam/ui/frame/ZebFeltNode.h"
 
 #include "beam/statics/model/StavVnElem.h"
 #include "framework/data/VnRecord.h"

@@ -1,11 +1,11 @@
-#include "beam/ui/LodvieTreeControlView.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
-#include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/app/BjelkeDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"

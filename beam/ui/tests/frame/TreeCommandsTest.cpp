@@ -12,7 +12,7 @@
 #include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
-#include "beam/ui/ZebFeltNode.h"
+#include "beam/ui/frame/ZebFeltNode.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"

@@ -6,7 +6,7 @@
 // back itself.
 
 #include "beam/statics/grids/LodvBerInfo.h"
-#include "beam/ui/BjeBerDial.h"
+#include "beam/ui/dialogs/BjeBerDial.h"
 
 class CLodvBerDial : public CBjeBerDial {
   DECLARE_DYNAMIC(CLodvBerDial)

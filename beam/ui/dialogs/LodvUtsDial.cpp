@@ -1,4 +1,4 @@
-#include "beam/ui/LodvUtsDial.h"
+#include "beam/ui/dialogs/LodvUtsDial.h"
 
 #include <memory>
 

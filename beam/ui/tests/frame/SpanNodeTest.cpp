@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "beam/statics/LodviVnRec.h"
-#include "beam/ui/ZebFeltNode.h"
+#include "beam/ui/frame/ZebFeltNode.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"

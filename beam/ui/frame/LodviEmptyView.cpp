@@ -1,4 +1,4 @@
-#include "beam/ui/LodviEmptyView.h"
+#include "beam/ui/frame/LodviEmptyView.h"
 
 #include "platform/gui/DC.h"
 

@@ -1,4 +1,4 @@
-#include "beam/ui/KombGenererInfo.h"
+#include "beam/ui/dialogs/KombGenererInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/loads/LastKBRec.h"

@@ -1,4 +1,4 @@
-#include "beam/ui/BjelkeDialog.h"
+#include "beam/ui/dialogs/BjelkeDialog.h"
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"

@@ -8,7 +8,7 @@
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
-#include "beam/ui/LodvUtsDial.h"
+#include "beam/ui/dialogs/LodvUtsDial.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/tests/PlayerTestSupport.h"

@@ -1,4 +1,4 @@
-#include "beam/ui/KombGenererDial.h"
+#include "beam/ui/dialogs/KombGenererDial.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "beam/ui/BjeBerDial.h"
+#include "beam/ui/dialogs/BjeBerDial.h"
 
 #include <algorithm>
 

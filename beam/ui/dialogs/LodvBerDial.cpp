@@ -1,4 +1,4 @@
-#include "beam/ui/LodvBerDial.h"
+#include "beam/ui/dialogs/LodvBerDial.h"
 
 #include "beam/statics/LodvBerRec.h"
 #include "framework/data/KjoringRecord.h"

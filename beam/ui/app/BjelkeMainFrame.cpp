@@ -1,4 +1,4 @@
-#include "beam/ui/BjelkeMainFrame.h"
+#include "beam/ui/app/BjelkeMainFrame.h"
 
 #include <exception>
 

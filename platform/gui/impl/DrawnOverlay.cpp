@@ -68,8 +68,11 @@ class OverlayWidget : public QWidget {
 };
 
 OverlayWidget* FindOverlay(const WndImpl& impl) {
-  return impl.m_widget ? impl.m_widget->findChild<OverlayWidget*>(QString(), Qt::FindDirectChildrenOnly)
-                       : nullptr;
+  if (!impl.m_widget) return nullptr;
+  for (QObject* child : impl.m_widget->children()) {
+    if (auto* overlay = dynamic_cast<OverlayWidget*>(child)) return overlay;
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ void CTKombKBSnittInfo::SetSpan(CVnDataSource* root, int spanIndex, CVnRecord* c
   SetSource(span ? span->GetSectionList() : nullptr);
   if (GetColumnCount() == 0) {
     SetColumn(0, CVnTverrElem::kColPosition, -1, nullptr);
-    const int columns[8] = {2, 1, 5, 4, 7, 8, 10, 11};
+    // Moments show with their sign turned: the largest shown is group B's, the smallest
+    // group A's, each beside the shear that goes with it.
+    const int columns[8] = {5, 4, 2, 1, 7, 8, 10, 11};
     for (int i = 0; i < 8; ++i) SetForeignColumn(i + 1, columns[i], nullptr);
   }
 }

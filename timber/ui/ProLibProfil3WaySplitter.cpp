@@ -32,7 +32,8 @@ BOOL CProLibProfil3WaySplitter::OnCreateClient(CREATESTRUCT* lpcs, CCreateContex
   if (!stored.empty() || !lpcs) return TRUE;
   const int width = lpcs->cx;
   const int height = std::max(lpcs->cy - kPaneHeightMargin, 2 * kMinPaneSize);
-  const int tree = std::max(static_cast<int>(kTreeShare * width), kMinPaneSize);
+  const int tree =
+      std::max({static_cast<int>(kTreeShare * width), std::min(kTreeMinWidth, width / 2), kMinPaneSize});
   const int upper = std::max(static_cast<int>(kUpperShare * height), kMinPaneSize);
   m_wndOuter.SetColumnInfo(0, tree, kMinPaneSize);
   m_wndOuter.SetColumnInfo(1, std::max(width - tree, kMinPaneSize), kMinPaneSize);

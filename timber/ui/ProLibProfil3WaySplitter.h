@@ -22,6 +22,8 @@ class CProLibProfil3WaySplitter : public C3WaySplitterFrame {
   // the tree wide enough for the names of the tables' kinds and tables, the
   // upper pane high enough for a profile's item view.
   static constexpr double kTreeShare = 0.36;
+  // In a narrow window the tree keeps this width, up to half the window.
+  static constexpr int kTreeMinWidth = 260;
   static constexpr double kUpperShare = 0.68;
 
   const CRuntimeClass* GetUpperViewClass() override;

@@ -213,6 +213,9 @@ TEST_F(ProfilViewsTest, TheListShowsTheProfilesAndTheDrawingFollowsATypedHeight)
   item->GetDlgItem(21704)->SetFocus();
   ProcessPendingEvents();
   EXPECT_FLOAT_EQ(static_cast<C_Rekt_Tre_Profil*>(profile)->GetHeight(), 0.298f);
+  ASSERT_EQ(item->GetDlgItem(21700), edit) << "the field stays after it stored its value";
+  EXPECT_TRUE(edit->IsWindowVisible());
+  EXPECT_EQ(edit->GetWindowText().substr(0, 5), text);
   EXPECT_NEAR(profile->GetFloat(C_Rekt_Tre_Profil::kColWy), 0.048 * 0.298 * 0.298 / 6, 1e-9);
   CWindowImage after;
   ASSERT_TRUE(after.Grab(drawing));

@@ -49,11 +49,9 @@ BOOL CProLibProfilView::IsTableModifiable() const {
 
 void CProLibProfilView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   CObjectItemView::OnUpdate(pSender, lHint, pHint);
-  if (lHint == kHintDestroyWindow) {
-    if (auto* window = dynamic_cast<CWnd*>(pHint); window && window->m_hWnd) window->DestroyWindow();
-  } else if (lHint == CVnProLibProfilDoc::kHintEditingSwitched) {
-    UpdateReadOnly();
-  }
+  // Hint 32807 names the control that has just stored its value: the
+  // control stays (the user goes on using it).
+  if (lHint == CVnProLibProfilDoc::kHintEditingSwitched) UpdateReadOnly();
 }
 
 void CProLibProfilView::OnUpdateNavigate(CCmdUI* pCmdUI) {

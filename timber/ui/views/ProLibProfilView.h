@@ -1,9 +1,8 @@
 #pragma once
 // The item view of one profile of a profile table. New and delete in its
 // navigation bar act (and are enabled) only while the table may be changed;
-// the overview shows the profile's table. A hint 32807 destroys the window
-// it names; hint 26210 (editing switched on or off) has the view decide
-// again which fields may be edited. A profile chosen in the tree (0x8033)
+// the overview shows the profile's table. Hint 26210 (editing switched on
+// or off) has the view decide again which fields may be edited. A profile chosen in the tree (0x8033)
 // is bound as AttachSource binds a link's.
 
 #include "framework/ui/forms/ObjectItemView.h"
@@ -16,8 +15,6 @@ class CProLibProfilView : public CObjectItemView {
   DECLARE_MESSAGE_MAP()
 
  public:
-  static constexpr LPARAM kHintDestroyWindow = 32807;
-
   explicit CProLibProfilView(UINT nIDTemplate);
   ~CProLibProfilView() override;
 

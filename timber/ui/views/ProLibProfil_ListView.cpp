@@ -44,11 +44,9 @@ BOOL CProLibProfil_ListView::IsTableModifiable() const {
 
 void CProLibProfil_ListView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   CObjectListView::OnUpdate(pSender, lHint, pHint);
-  if (lHint == kHintDestroyWindow) {
-    if (auto* window = dynamic_cast<CWnd*>(pHint); window && window->m_hWnd) window->DestroyWindow();
-  } else if (lHint == CVnProLibProfilDoc::kHintEditingSwitched) {
-    UpdateReadOnly();
-  }
+  // Hint 32807 names the control that has just stored its value: the
+  // control stays (the user goes on using it).
+  if (lHint == CVnProLibProfilDoc::kHintEditingSwitched) UpdateReadOnly();
 }
 
 void CProLibProfil_ListView::OnUpdateNavigate(CCmdUI* pCmdUI) {

@@ -1,9 +1,8 @@
 #pragma once
 // The list view of one profile table: its profiles in a grid. New and
 // delete in its navigation bar act (and are enabled) only while the table
-// may be changed. A hint 32807 destroys the window it names; hint 26210
-// (editing switched on or off) has the view decide again which fields may
-// be edited. A table chosen in the tree (0x8033) is bound as AttachSource
+// may be changed. Hint 26210 (editing switched on or off) has the view
+// decide again which fields may be edited. A table chosen in the tree (0x8033) is bound as AttachSource
 // binds a link's.
 
 #include "framework/ui/forms/ObjectListView.h"
@@ -16,8 +15,6 @@ class CProLibProfil_ListView : public CObjectListView {
   DECLARE_MESSAGE_MAP()
 
  public:
-  static constexpr LPARAM kHintDestroyWindow = 32807;
-
   explicit CProLibProfil_ListView(UINT nIDTemplate);
   ~CProLibProfil_ListView() override;
 

@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnDataCell.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/binding/VnMessageData.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "platform/gui/CmdUI.h"
+#include "timber/library/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
+#include "timber/profiles/TreGeomVnRec.h"
 #include "timber/ui/tests/TableWindowTestSupport.h"
 #include "timber/ui/views/ProLibBibGrafView.h"
+#include "timber/ui/views/ProLibGrafView.h"
 #include "timber/ui/views/Profil_Rekt_Tre_ListView.h"
 #include "timber/ui/views/Profil_Rekt_Tre_View.h"
 
@@ -221,5 +227,50 @@ TEST_F(ProfilViewsTest, TheListShowsTheProfilesAndTheDrawingFollowsATypedHeight)
   ASSERT_TRUE(after.Grab(drawing));
   EXPECT_GT(after.CountDifferences(before, 0), 0) << "the drawing follows";
   EXPECT_TRUE(m_app->messages.empty()) << ::testing::PrintToString(m_app->messages);
+  table->SetModifiedFlag(FALSE);
+}
+
+// The drawing below a profile's view repaints when the document is marked
+// modified (answer 0), when the colours change (1) and when a value of its
+// profile changes (0, as every output view); a profile drawing elsewhere
+// takes the profile a geometry now refers to (column 9). No link, no
+// profile.
+TEST_F(ProfilViewsTest, TheDrawingsFollowTheirProfileAndAGeometrysReference) {
+  CVnTreProfilDoc* table = OpenTable(false);
+  ASSERT_NE(table, nullptr);
+  AddProfil(table, "36x98", 0.098f, 0.036f);
+  CProLibProfilTabell* list = table->GetTableRoot()->FindTableList(5);
+  ASSERT_NE(list, nullptr);
+  auto* first = static_cast<CProLibProfil*>(list->GetRecordAt(0));
+  auto* second = static_cast<CProLibProfil*>(list->GetRecordAt(1));
+  ASSERT_NE(dynamic_cast<CProfil_Rekt_Tre_View*>(Show(table, first)), nullptr);
+  auto* drawing = dynamic_cast<CProLibBibGrafView*>(FrameOf(table)->GetBottomView());
+  ASSERT_NE(drawing, nullptr);
+  ASSERT_EQ(drawing->GetProfil(), first);
+  EXPECT_EQ(drawing->SendMessage(VNM_SETMODIFIED, 1, 0), 0);
+  EXPECT_EQ(drawing->SendMessage(VNM_COLORSCHANGED, 0, 0), 1);
+
+  CTreGeomVnRec geometry;
+  geometry.SetPointer(second, CProLibGeomVnRec::kColProfil);
+  CVnUpdateData change(CVnDataCell(&geometry, CProLibGeomVnRec::kColProfil, 0), nullptr);
+  EXPECT_EQ(drawing->SendMessage(VNM_RECORDUPDATED, 0, reinterpret_cast<LPARAM>(&change)), 0);
+  EXPECT_EQ(drawing->GetProfil(), first) << "the table's drawing keeps its profile";
+
+  CProLibGrafView plain;
+  ASSERT_TRUE(plain.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 200), m_app->Main(), 0x7F00, nullptr));
+  EXPECT_TRUE(plain.SetProfil(first));
+  EXPECT_EQ(plain.SendMessage(VNM_RECORDUPDATED, 0, reinterpret_cast<LPARAM>(&change)), 1);
+  EXPECT_EQ(plain.GetProfil(), second);
+  // Another column leaves the profile.
+  CVnUpdateData other(CVnDataCell(&geometry, CProLibGeomVnRec::kColSectionNumber, 0), nullptr);
+  EXPECT_EQ(plain.SendMessage(VNM_RECORDUPDATED, 0, reinterpret_cast<LPARAM>(&other)), 1);
+  EXPECT_EQ(plain.GetProfil(), second);
+  geometry.SetPointer(nullptr, CProLibGeomVnRec::kColProfil);
+  EXPECT_EQ(plain.SendMessage(VNM_RECORDUPDATED, 0, reinterpret_cast<LPARAM>(&change)), 0) << "no profile";
+  EXPECT_EQ(plain.GetProfil(), nullptr);
+  EXPECT_FALSE(plain.SetProfil(&geometry));
+
+  EXPECT_FALSE(drawing->OnUpdateObject(nullptr));
+  EXPECT_EQ(drawing->GetProfil(), nullptr);
   table->SetModifiedFlag(FALSE);
 }

@@ -274,3 +274,34 @@ TEST_F(ProfilViewsTest, TheDrawingsFollowTheirProfileAndAGeometrysReference) {
   EXPECT_EQ(drawing->GetProfil(), nullptr);
   table->SetModifiedFlag(FALSE);
 }
+
+// The navigation bar of the views: the overview of a profile shows its
+// table's list; "new" in the table's window (26042, sent on to the list)
+// appends a profile in one undo action and opens it in its item view.
+TEST_F(ProfilViewsTest, TheNavigationBarGoesFromAProfileToItsTableAndAddsProfiles) {
+  CVnTreProfilDoc* table = OpenTable(false);
+  ASSERT_NE(table, nullptr);
+  CProLibProfilTabell* list = table->GetTableRoot()->FindTableList(5);
+  ASSERT_NE(list, nullptr);
+  auto* profile = static_cast<CProLibProfil*>(list->GetRecordAt(0));
+  CProLibProfil3WaySplitter* frame = FrameOf(table);
+  auto* item = dynamic_cast<CProfil_Rekt_Tre_View*>(Show(table, profile));
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(IsEnabled(item, CListOrItemView::kNavOverview));
+  item->SendMessage(WM_COMMAND, CListOrItemView::kNavOverview, 0);
+  ProcessPendingEvents();
+  auto* listView = dynamic_cast<CProfil_Rekt_Tre_ListView*>(frame->GetTopView());
+  ASSERT_NE(listView, nullptr) << "the overview shows the table";
+  EXPECT_EQ(listView->GetSpreadInfo()->GetSource(), list);
+
+  const int actions = table->GetUndoList()->GetUndoCount();
+  ASSERT_TRUE(IsEnabled(frame, CListOrItemView::kNavNew));
+  frame->SendMessage(WM_COMMAND, CListOrItemView::kNavNew, 0);
+  ProcessPendingEvents();
+  ASSERT_EQ(list->GetRecordCount(), 2);
+  EXPECT_EQ(table->GetUndoList()->GetUndoCount(), actions + 1) << "one action \"Sett inn\"";
+  auto* made = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetTopView());
+  ASSERT_NE(made, nullptr) << "the new profile is opened";
+  EXPECT_EQ(made->GetSpreadInfo()->GetSource(), list->GetRecordAt(1));
+  table->SetModifiedFlag(FALSE);
+}

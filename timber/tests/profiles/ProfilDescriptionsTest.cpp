@@ -10,6 +10,7 @@
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
 #include "timber/profiles/TreProfilHolderInfo.h"
+#include "timber/profiles/TreProfilInfo_REKT.h"
 #include "timber/profiles/TreProfilKjoringRec.h"
 #include "timber/profiles/TreProfilListInfo_REKT.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
@@ -85,4 +86,19 @@ TEST_F(ProfilDescriptionsTest, ADocumentWithoutTablesGivesDescriptionsWithoutCol
   EXPECT_EQ(holder.BindFirstTable(empty.Root()), 0);
   EXPECT_EQ(holder.GetSource(), nullptr);
   EXPECT_EQ(holder.BindTable(empty.Root(), 7), 0) << "no table of index 7";
+}
+
+// A profile's description for a window without a chosen profile: the first
+// profile of group 0; a row of a table by the table's index.
+TEST_F(ProfilDescriptionsTest, AProfilesDescriptionStartsWithTheFirstProfileOfGroupZero) {
+  CTreProfilInfo_REKT info;
+  ASSERT_EQ(info.BindFirstProfil(m_doc.Root()), CTreProfilInfo_REKT::kColumnCount);
+  EXPECT_EQ(Text(info, CProLibProfil::kColName, 0), "48x198");
+  EXPECT_FLOAT_EQ(Number(info, C_Rekt_Tre_Profil::kColWy, 0), 0.048f * 0.198f * 0.198f / 6);
+  info.BindTableRow(m_doc.Root(), 3, 0);
+  EXPECT_EQ(Text(info, CProLibProfil::kColName, 0), "90x225") << "row 0 of the glulam table";
+  CTableTestDocument empty;
+  CTreProfilInfo_REKT none;
+  none.BindFirstProfil(empty.Root());
+  EXPECT_EQ(none.GetSource(), nullptr) << "no profile to show";
 }

@@ -5,7 +5,6 @@
 
 #include "platform/gui/Edit.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibProfilTabell.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/TreProfil_Rekt_Tegneinfo.h"
 
@@ -37,12 +36,7 @@ CProfil_Rekt_Tre_View::~CProfil_Rekt_Tre_View() {
 }
 
 void CProfil_Rekt_Tre_View::BindControls() {
-  CProLibProfilKjoringRec* root = GetTableRoot();
-  if (CProLibProfil* profile = root ? root->GetFirstProfil(0) : nullptr) {
-    m_info.BindProfil(root, profile);
-  } else if (root) {
-    m_info.BindRow(root, root->FindTableList(0), 0);
-  }
+  m_info.BindFirstProfil(GetTableRoot());
   BindFields();
   UpdateReadOnly();
 }

@@ -257,7 +257,8 @@ TEST_F(ProfilViewsTest, TheDrawingsFollowTheirProfileAndAGeometrysReference) {
   EXPECT_EQ(drawing->GetProfil(), first) << "the table's drawing keeps its profile";
 
   CProLibGrafView plain;
-  ASSERT_TRUE(plain.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 200), m_app->Main(), 0x7F00, nullptr));
+  ASSERT_TRUE(
+      plain.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 200), m_app->Main(), 0x7F00, nullptr));
   EXPECT_TRUE(plain.SetProfil(first));
   EXPECT_EQ(plain.SendMessage(VNM_RECORDUPDATED, 0, reinterpret_cast<LPARAM>(&change)), 1);
   EXPECT_EQ(plain.GetProfil(), second);

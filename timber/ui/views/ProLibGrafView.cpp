@@ -24,7 +24,7 @@ CProLibGrafView::~CProLibGrafView() {
 
 BOOL CProLibGrafView::SetProfil(CObject* object) {
   m_pProfil = object && object->IsKindOf(RUNTIME_CLASS(CProLibProfil)) ? static_cast<CProLibProfil*>(object)
-                                                                        : nullptr;
+                                                                       : nullptr;
   return m_pProfil != nullptr;
 }
 

@@ -14,10 +14,10 @@ namespace {
 
 // The fields and the profile columns they show.
 constexpr std::pair<int, int> kFields[] = {
-    {21732, CProLibProfil::kColName},       {21712, C_Rekt_Tre_Profil::kColSurface},
-    {21708, C_Rekt_Tre_Profil::kColArea},   {21700, C_Rekt_Tre_Profil::kColHeight},
-    {21704, C_Rekt_Tre_Profil::kColWidth},  {21716, C_Rekt_Tre_Profil::kColIy},
-    {21720, C_Rekt_Tre_Profil::kColIz},     {21724, C_Rekt_Tre_Profil::kColWy},
+    {21732, CProLibProfil::kColName},      {21712, C_Rekt_Tre_Profil::kColSurface},
+    {21708, C_Rekt_Tre_Profil::kColArea},  {21700, C_Rekt_Tre_Profil::kColHeight},
+    {21704, C_Rekt_Tre_Profil::kColWidth}, {21716, C_Rekt_Tre_Profil::kColIy},
+    {21720, C_Rekt_Tre_Profil::kColIz},    {21724, C_Rekt_Tre_Profil::kColWy},
     {21728, C_Rekt_Tre_Profil::kColWz},
 };
 // The fields of the dimensions (the others show computed constants).

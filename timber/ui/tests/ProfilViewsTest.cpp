@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,8 @@ TEST_F(ProfilViewsTest, TheListShowsTheProfilesAndTheDrawingFollowsATypedHeight)
   EXPECT_EQ(grid->GetCellText(3, 0), "b");
   EXPECT_EQ(grid->GetCellText(1, 1), "48x198");
   EXPECT_EQ(grid->GetCellText(1, 2), "36x98");
+  std::error_code ignored;
+  std::filesystem::create_directories("/tmp/h28", ignored);
   CWindowImage listPicture;
   ASSERT_TRUE(listPicture.Grab(m_app->Main()));
   listPicture.SaveAs("/tmp/h28/table-list-view.png");

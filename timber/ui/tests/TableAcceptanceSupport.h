@@ -155,6 +155,8 @@ bool AllTableWindows(TApp& app, bool shown) {
 // written into the user's data folder (its path returned).
 template <class TProgram>
 void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
+  std::error_code ignored;
+  fs::create_directories("/tmp/h28", ignored);
   TProgram app;
   ASSERT_TRUE(app.InitInstance());
   auto* frame = app.Frame();

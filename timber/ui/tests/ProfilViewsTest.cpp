@@ -194,6 +194,16 @@ TEST_F(ProfilViewsTest, TheListShowsTheProfilesAndTheDrawingFollowsATypedHeight)
   CWindowImage listPicture;
   ASSERT_TRUE(listPicture.Grab(m_app->Main()));
   listPicture.SaveAs("/tmp/h28/table-list-view.png");
+  // The table's name typed in its list: the tree's item follows.
+  auto* name = dynamic_cast<CEdit*>(list->GetDlgItem(21756));
+  ASSERT_NE(name, nullptr);
+  name->SetFocus();
+  name->SetSel(0, -1);
+  SimulateTextInto(name, "Mine planker");
+  list->GetDlgItem(21752)->SetFocus();
+  ProcessPendingEvents();
+  EXPECT_EQ(profile->GetTable()->GetHolder()->GetDescription(), "Mine planker");
+  EXPECT_EQ(group.GetChild().GetText(), "Mine planker");
 
   auto* item = dynamic_cast<CProfil_Rekt_Tre_View*>(Show(table, profile));
   ASSERT_NE(item, nullptr);

@@ -2,6 +2,8 @@
 
 #include "framework/data/VnRecordList.h"
 #include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
 
 IMPLEMENT_DYNCREATE(CProLibProfilInfo, CVnSpreadInfo)
 
@@ -19,4 +21,9 @@ int CProLibProfilInfo::BindRow(CVnDataSource* owner, CVnRecordList* list, int ro
                                ? static_cast<CProLibProfil*>(record)
                                : nullptr;
   return BindProfil(owner, profile);
+}
+
+int CProLibProfilInfo::BindTableRow(CProLibProfilKjoringRec* owner, int tableIndex, int row) {
+  if (!owner) return GetColumnCount();
+  return BindRow(owner, owner->FindTableList(tableIndex), row);
 }

@@ -7,6 +7,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 
 class CProLibProfil;
+class CProLibProfilKjoringRec;
 
 class CProLibProfilInfo : public CVnSpreadInfo {
   DECLARE_DYNCREATE(CProLibProfilInfo)
@@ -20,4 +21,6 @@ class CProLibProfilInfo : public CVnSpreadInfo {
   virtual int BindProfil(CVnDataSource* owner, CProLibProfil* profile);
   // Binds the profile at a row of a profile list.
   int BindRow(CVnDataSource* owner, CVnRecordList* list, int row);
+  // Binds the profile at a row of the owner's table of that index.
+  int BindTableRow(CProLibProfilKjoringRec* owner, int tableIndex, int row);
 };

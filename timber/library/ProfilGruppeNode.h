@@ -13,4 +13,7 @@ class CProfilGruppeNode : public CZebListNode {
 
   // The group's item was made: its tables become its children.
   BOOL OnChildItemMade(BOOL linkCreated) override;
+  // A new text of the group's own record (its description, set after the
+  // record was inserted) becomes the item's text.
+  BOOL OnSourceChanged(CVnUpdateData& change) override;
 };

@@ -1,6 +1,8 @@
 #include "timber/library/ProfilTabellNode.h"
 
+#include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
@@ -19,4 +21,11 @@ BOOL CProfilTabellNode::OnChildItemMade(BOOL linkCreated) {
   SetTextColumn(CProLibProfil::kColName, 0);
   BuildChildren(GetDefaultImage(), linkCreated, 0, -1);
   return linkCreated;
+}
+
+BOOL CProfilTabellNode::OnSourceChanged(CVnUpdateData& change) {
+  CVnDataSource* own = GetLink() ? GetLink()->GetSource() : nullptr;
+  if (own && static_cast<CVnDataSource*>(change.m_cell.GetRecord()) == own)
+    return CZebListItemNode::OnSourceChanged(change);
+  return CZebListNode::OnSourceChanged(change);
 }

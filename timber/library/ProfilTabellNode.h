@@ -13,4 +13,7 @@ class CProfilTabellNode : public CZebListNode {
 
   // The table's item was made: its profiles become its children.
   BOOL OnChildItemMade(BOOL linkCreated) override;
+  // A new text of the table's own record (its description, set after the
+  // record was inserted) becomes the item's text.
+  BOOL OnSourceChanged(CVnUpdateData& change) override;
 };

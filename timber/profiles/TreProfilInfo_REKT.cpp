@@ -1,6 +1,7 @@
 #include "timber/profiles/TreProfilInfo_REKT.h"
 
 #include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
 
 IMPLEMENT_DYNCREATE(CTreProfilInfo_REKT, CTreProfilInfo)
 
@@ -14,4 +15,10 @@ int CTreProfilInfo_REKT::BindProfil(CVnDataSource* owner, CProLibProfil* profile
     for (int column = 0; column < kColumnCount; ++column) SetColumn(column, column, -1, nullptr);
   }
   return GetColumnCount();
+}
+
+int CTreProfilInfo_REKT::BindFirstProfil(CProLibProfilKjoringRec* root) {
+  if (!root) return GetColumnCount();
+  if (CProLibProfil* profile = root->GetFirstProfil(0)) return BindProfil(root, profile);
+  return BindTableRow(root, 0, 0);
 }

@@ -17,4 +17,7 @@ class CTreProfilInfo_REKT : public CTreProfilInfo {
   // Makes the profile the source; the first time also the owner and the
   // twelve columns.
   int BindProfil(CVnDataSource* owner, CProLibProfil* profile) override;
+  // The first profile of group 0 of the table document, else row 0 of its
+  // table of index 0.
+  int BindFirstProfil(CProLibProfilKjoringRec* root);
 };

@@ -242,6 +242,9 @@ CVnChangeView* C_Rekt_Tre_Profil::GetChangeView(int index, BOOL existingOnly) {
   link = CTreProfil::GetChangeView(index, FALSE);
   if (!link) return link;
   const CProLibViewClasses& classes = GetProLibViewClasses();
+  // Chosen in the tree, the profile is shown by the item view and drawn
+  // below it.
+  link->SetLinkFlags(CVnChangeView::kAttachView, TRUE);
   if (classes.profileView) link->SetView(classes.profileView);
   if (classes.profileGraphic) link->SetFrame(classes.profileGraphic);
   const int table = GetTableIndex();

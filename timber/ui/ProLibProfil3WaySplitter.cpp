@@ -1,5 +1,9 @@
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 
+#include <algorithm>
+#include <string>
+
+#include "framework/data/settings/AppUserFile.h"
 #include "framework/ui/forms/ZebAlfaFormView.h"
 #include "platform/gui/CmdUI.h"
 #include "timber/ui/EmptyView.h"
@@ -19,6 +23,26 @@ CProLibProfil3WaySplitter::~CProLibProfil3WaySplitter() = default;
 const CRuntimeClass* CProLibProfil3WaySplitter::GetUpperViewClass() { return RUNTIME_CLASS(CEmptyView); }
 
 const CRuntimeClass* CProLibProfil3WaySplitter::GetLowerViewClass() { return RUNTIME_CLASS(CEmptyView); }
+
+BOOL CProLibProfil3WaySplitter::OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) {
+  if (!C3WaySplitterFrame::OnCreateClient(lpcs, pContext)) return FALSE;
+  CAppUserFile file;
+  std::string stored;
+  file.ReadStringBuffer(MakeSetupSectionName(m_nWindowNumber), "Deling", "", stored, 256);
+  if (!stored.empty() || !lpcs) return TRUE;
+  const int width = lpcs->cx;
+  const int height = std::max(lpcs->cy - kPaneHeightMargin, 2 * kMinPaneSize);
+  const int tree =
+      std::max({static_cast<int>(kTreeShare * width), std::min(kTreeMinWidth, width / 2), kMinPaneSize});
+  const int upper = std::max(static_cast<int>(kUpperShare * height), kMinPaneSize);
+  m_wndOuter.SetColumnInfo(0, tree, kMinPaneSize);
+  m_wndOuter.SetColumnInfo(1, std::max(width - tree, kMinPaneSize), kMinPaneSize);
+  m_wndInner.SetRowInfo(0, upper, kMinPaneSize);
+  m_wndInner.SetRowInfo(1, std::max(height - upper, kMinPaneSize), kMinPaneSize);
+  m_wndOuter.RecalcLayout();
+  m_wndInner.RecalcLayout();
+  return TRUE;
+}
 
 BOOL CProLibProfil3WaySplitter::OnUpperViewCommand(UINT nID) {
   if (CView* upper = GetTopView()) upper->SendMessage(WM_COMMAND, nID, 0);

@@ -18,10 +18,22 @@ class CProLibProfil3WaySplitter : public C3WaySplitterFrame {
   CProLibProfil3WaySplitter();
   ~CProLibProfil3WaySplitter() override;
 
+  // Shares of the window the panes take before the user has sized them:
+  // the tree wide enough for the names of the tables' kinds and tables, the
+  // upper pane high enough for a profile's item view.
+  static constexpr double kTreeShare = 0.36;
+  // In a narrow window the tree keeps this width, up to half the window.
+  static constexpr int kTreeMinWidth = 260;
+  static constexpr double kUpperShare = 0.68;
+
   const CRuntimeClass* GetUpperViewClass() override;
   const CRuntimeClass* GetLowerViewClass() override;
 
  protected:
+  // The panes as the frame makes them; then, unless the user's settings
+  // keep sizes of their own, the tree and the upper pane at their shares.
+  BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
+
   BOOL OnUpperViewCommand(UINT nID);
   void OnUpdateUpperViewCommand(CCmdUI* pCmdUI);
 };

@@ -1,0 +1,348 @@
+#pragma once
+// The profile tables of a timber program tried as a new user would, in the
+// real program with a fresh settings folder: the standard table open and
+// hidden at the start, "Tverrsnittstabeller" showing it, a new table
+// "Egendef1" with a 48 x 198 profile saved as a table file and as ASCII and
+// read back with equal profiles, and the table reopened from "Siste
+// tverrsnitt" after a restart. Commands are given from the main window's
+// menus as the idle update leaves them (an item the user sees disabled
+// cannot be chosen); dialogs and fields get clicks and typed keys.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/data/settings/VnCountrySettings.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WindowImage.h"
+#include "timber/library/ProLibFolders.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProLibProfil3WaySplitter.h"
+#include "timber/ui/ProLibTableWindows.h"
+
+namespace table_acceptance {
+
+namespace fs = std::filesystem;
+
+// The program as it starts, its message boxes answered from a queue (else
+// with their default button) and recorded.
+template <class TApp, class TFrame>
+class CAnsweredProgram : public TApp {
+ public:
+  std::vector<std::string> messages;
+  std::deque<int> answers;
+  int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
+    messages.push_back(prompt);
+    if (answers.empty()) return DefaultAnswer(nType);
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  TFrame* Frame() { return dynamic_cast<TFrame*>(this->GetMainWnd()); }
+};
+
+// Chooses the command from the main window's menus: FALSE (nothing done)
+// when the user does not see it enabled there.
+template <class TApp>
+BOOL Choose(TApp& app, CVnMDIFrameWnd* frame, UINT id) {
+  app.OnIdle(0);
+  if (!EnabledCommands(frame).count(id)) return FALSE;
+  frame->SendMessage(WM_COMMAND, id, 0);
+  ProcessPendingEvents();
+  return TRUE;
+}
+
+// The text of the item of a command in the main window's menus.
+inline std::string MenuText(CMenu* menu, UINT id) {
+  for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
+    if (CMenu* sub = menu->GetSubMenu(i)) {
+      const std::string text = MenuText(sub, id);
+      if (!text.empty()) return text;
+    } else if (menu->GetMenuItemID(i) == id) {
+      return menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION);
+    }
+  }
+  return std::string();
+}
+
+// A left click in the middle of a control of a shown window.
+inline void ClickOn(CWnd* control) {
+  ASSERT_NE(control, nullptr);
+  CRect inside;
+  control->GetClientRect(&inside);
+  SimulateClick(control, inside.CenterPoint());
+  ProcessPendingEvents();
+}
+
+// A modal dialog as the user sees it.
+inline void ShowDialog(CDialog& dialog) {
+  dialog.ShowWindow(SW_SHOW);
+  ProcessPendingEvents();
+}
+
+// Clicks into a field, selects its text and types the new one (numbers with
+// the decimal sign of the country settings), then Tab leaves it.
+inline void TypeIntoField(CWnd* form, int id, std::string text, bool number) {
+  auto* edit = dynamic_cast<CEdit*>(form->GetDlgItem(id));
+  ASSERT_NE(edit, nullptr) << id;
+  ClickOn(edit);
+  edit->SetFocus();
+  edit->SetSel(0, -1);
+  if (number) CVnCountrySettings::Instance().LocalizeDecimalPoint(text);
+  SimulateTextInto(edit, text);
+  SimulateKey(VK_TAB);
+  ProcessPendingEvents();
+}
+
+// The profiles of the user table of sawn timber, as (name, h, b).
+struct Profil {
+  std::string name;
+  float h, b;
+  bool operator==(const Profil& o) const { return name == o.name && h == o.h && b == o.b; }
+};
+inline std::vector<Profil> UserProfiles(CVnProLibProfilDoc* table) {
+  std::vector<Profil> profiles;
+  CProLibProfilKjoringRec* root = table ? table->GetTableRoot() : nullptr;
+  CProLibProfilTabell* list = root ? root->FindTableList(5) : nullptr;
+  for (int i = 0; list && i < list->GetRecordCount(); ++i) {
+    auto* p = dynamic_cast<C_Rekt_Tre_Profil*>(list->GetRecordAt(i));
+    if (p) profiles.push_back({p->GetName(), p->GetHeight(), p->GetWidth()});
+  }
+  return profiles;
+}
+
+template <class TApp>
+CVnProLibProfilDoc* FindTable(TApp& app, const std::string& fileName) {
+  for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
+    if (fs::path(table->GetPathName()).filename() == fileName) return table;
+  }
+  return nullptr;
+}
+
+template <class TApp>
+bool AllTableWindows(TApp& app, bool shown) {
+  bool any = false;
+  for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
+    for (CMDIChildWnd* window : CProLibTableWindows::GetDocumentWindows(table)) {
+      any = true;
+      if ((window->IsWindowVisible() != FALSE) != shown) return false;
+      if ((window->IsWindowEnabled() != FALSE) != shown) return false;
+    }
+  }
+  return any;
+}
+
+// The first run: the standard table, a new user table with one profile,
+// saved as a table and as ASCII and read back. The user's table file is
+// written into the user's data folder (its path returned).
+template <class TProgram>
+void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
+  std::error_code ignored;
+  fs::create_directories("/tmp/h28", ignored);
+  TProgram app;
+  ASSERT_TRUE(app.InitInstance());
+  auto* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  frame->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+  ProcessPendingEvents();
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+
+  // The standard table is open, its window hidden and disabled.
+  ASSERT_EQ(app.GetTableDocuments().size(), 1u);
+  CVnProLibProfilDoc* standard = app.GetTableDocuments().front();
+  EXPECT_EQ(fs::path(standard->GetPathName()).filename(), "pelmora.tpr");
+  EXPECT_EQ(standard->GetTableRoot()->GetTableKind(), 0);
+  EXPECT_TRUE(AllTableWindows(app, false)) << "hidden at the start";
+  EXPECT_EQ(frame->MDIGetActive(), nullptr);
+
+  // "Tverrsnittstabeller" shows it.
+  ASSERT_TRUE(Choose(app, frame, 26208)) << MenuText(frame->GetMenu(), 26208);
+  EXPECT_TRUE(AllTableWindows(app, true));
+  EXPECT_EQ(frame->MDIGetActive(), CProLibTableWindows::GetDocumentWindows(standard).front());
+  CWindowImage shown;
+  ASSERT_TRUE(shown.Grab(frame));
+  shown.SaveAs("/tmp/h28/" + program + "-standard-table.png");
+
+  // "Ny" in "Tverrsnitt": a new table "Egendef1".
+  ASSERT_TRUE(Choose(app, frame, 26200));
+  ASSERT_EQ(app.GetTableDocuments().size(), 2u);
+  CVnProLibProfilDoc* table = app.GetTableDocuments().back();
+  EXPECT_EQ(table->GetTitle(), "Egendef1");
+  CMDIChildWnd* window = frame->MDIGetActive();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window, CProLibTableWindows::GetDocumentWindows(table).front());
+
+  // "Nytt egendefinert tverrsnitt": the kind in dialog 429, then the
+  // dimensions in the profile's view of the table's window.
+  std::vector<UINT> dialogs;
+  CDialog::SetModalHook([&](CDialog& d) {
+    dialogs.push_back(d.GetTemplateId());
+    ShowDialog(d);
+    EXPECT_EQ(d.GetCheckedRadioButton(21800, 21801), 21800) << "\"Konstruksjonsvirke\"";
+    ClickOn(d.GetDlgItem(IDOK));
+  });
+  ASSERT_TRUE(Choose(app, frame, 26216));
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(dialogs, std::vector<UINT>{429});
+  auto* splitter = dynamic_cast<CProLibProfil3WaySplitter*>(window);
+  ASSERT_NE(splitter, nullptr);
+  CView* item = splitter->GetTopView();
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->GetDlgItem(21700), nullptr) << "the profile's item view";
+  TypeIntoField(item, 21732, "48x198", false);
+  TypeIntoField(item, 21700, "0.198", true);
+  TypeIntoField(item, 21704, "0.048", true);
+  // The fields show what was typed.
+  for (int id : {21732, 21700, 21704}) {
+    ASSERT_NE(item->GetDlgItem(id), nullptr) << id;
+    EXPECT_TRUE(item->GetDlgItem(id)->IsWindowVisible()) << id;
+  }
+  EXPECT_EQ(item->GetDlgItem(21732)->GetWindowText(), "48x198");
+  const std::vector<Profil> made = UserProfiles(table);
+  ASSERT_EQ(made, (std::vector<Profil>{{"48x198", 0.198f, 0.048f}}));
+  CWindowImage edited;
+  ASSERT_TRUE(edited.Grab(frame));
+  edited.SaveAs("/tmp/h28/" + program + "-new-profile.png");
+
+  // "Lagre": the file dialog proposes the table's name; the table goes
+  // into the user's data folder.
+  const std::string folder = GetUserDataDirectory();
+  fs::create_directories(folder);
+  tablePath = folder + "Egendef1.tpr";
+  std::string proposed, filter;
+  CFileDialog::SetResponder([&](CFileDialog& d) {
+    proposed = d.m_strFileName;
+    filter = d.m_strFilter;
+    d.SetPathName(tablePath);
+    return IDOK;
+  });
+  ASSERT_TRUE(Choose(app, frame, 26204));
+  EXPECT_EQ(proposed.rfind("Egendef1", 0), 0u) << proposed;
+  EXPECT_NE(filter.find("*.tpr"), std::string::npos) << filter;
+  EXPECT_TRUE(fs::exists(tablePath));
+  EXPECT_FALSE(table->IsModified());
+
+  // "Lagre som ASCII..." waits for "Tillat editering" (22410 answered OK).
+  app.OnIdle(0);
+  EXPECT_EQ(EnabledCommands(frame).count(26206), 0u) << "not while editing is not allowed";
+  app.answers = {IDOK};
+  ASSERT_TRUE(Choose(app, frame, 26210));
+  EXPECT_EQ(app.messages, std::vector<std::string>{LoadString(22410)});
+  app.messages.clear();
+  const std::string asciiPath = folder + "Egendef1.sd";
+  CFileDialog::SetResponder([&](CFileDialog& d) {
+    filter = d.m_strFilter;
+    d.SetPathName(asciiPath);
+    return IDOK;
+  });
+  ASSERT_TRUE(Choose(app, frame, 26206));
+  EXPECT_NE(filter.find("*.sd"), std::string::npos) << filter;
+  EXPECT_TRUE(fs::exists(asciiPath));
+  EXPECT_EQ(table->GetPathName(), tablePath) << "the table keeps its own file";
+
+  // "Åpne ASCII..." reads it back as a table of its own with equal profiles.
+  ASSERT_TRUE(Choose(app, frame, 26203));
+  CFileDialog::SetResponder(nullptr);
+  ASSERT_EQ(app.GetTableDocuments().size(), 3u) << ::testing::PrintToString(app.messages);
+  CVnProLibProfilDoc* reread = app.GetTableDocuments().back();
+  EXPECT_EQ(UserProfiles(reread), made);
+
+  // "Lukk" on the ASCII table, "Lukk tabellen." and No to saving it.
+  CDialog::SetModalHook([&](CDialog& d) {
+    EXPECT_EQ(d.GetTemplateId(), 351u);
+    ShowDialog(d);
+    ClickOn(d.GetDlgItem(21532));
+  });
+  app.answers = {IDNO, IDNO};
+  app.messages.clear();
+  EXPECT_TRUE(Choose(app, frame, 26202));
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(app.GetTableDocuments().size(), 2u);
+
+  // "Avslutt": the table changed since (editing allowed) is offered for
+  // saving; No keeps the file as saved.
+  app.answers = {IDNO};
+  app.messages.clear();
+  ASSERT_TRUE(Choose(app, frame, ID_APP_EXIT));
+  EXPECT_EQ(app.GetMainWnd(), nullptr);
+  EXPECT_EQ(app.messages.size(), 1u) << ::testing::PrintToString(app.messages);
+  app.ExitInstance();
+}
+
+// The second run: the table comes back from "Siste tverrsnitt" with its
+// profile.
+template <class TProgram>
+void ReopenTheUsersTable(const std::string& program, const std::string& tablePath) {
+  TProgram app;
+  ASSERT_TRUE(app.InitInstance());
+  auto* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  frame->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  ASSERT_NE(FindTable(app, "pelmora.tpr"), nullptr);
+  if (app.GetTableManager().IsHidden()) {
+    ASSERT_TRUE(Choose(app, frame, 26208)) << "the tables shown";
+  }
+  app.OnIdle(0);
+  EXPECT_NE(MenuText(frame->GetMenu(), 26217).find("Egendef1"), std::string::npos)
+      << MenuText(frame->GetMenu(), 26217);
+  ASSERT_TRUE(Choose(app, frame, 26217));
+  CVnProLibProfilDoc* table = FindTable(app, "Egendef1.tpr");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->GetPathName(), tablePath);
+  EXPECT_EQ(UserProfiles(table), (std::vector<Profil>{{"48x198", 0.198f, 0.048f}}));
+  EXPECT_EQ(frame->MDIGetActive(), CProLibTableWindows::GetDocumentWindows(table).front());
+  CWindowImage picture;
+  ASSERT_TRUE(picture.Grab(frame));
+  picture.SaveAs("/tmp/h28/" + program + "-reopened-table.png");
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  ASSERT_TRUE(Choose(app, frame, ID_APP_EXIT));
+  app.ExitInstance();
+}
+
+// A program directory (QVINTDIR) without the standard table: 22400 asks
+// whether to look for it (No), 22401 says the program goes on without it.
+template <class TProgram>
+void StartWithoutTheStandardTable(const std::string& root) {
+  const std::string empty = root + "/tom";
+  fs::create_directories(empty);
+  ::setenv("QVINTDIR", empty.c_str(), 1);
+  {
+    TProgram app;
+    app.answers = {IDNO};
+    const BOOL started = app.InitInstance();
+    EXPECT_TRUE(started);
+    EXPECT_EQ(app.messages, (std::vector<std::string>{LoadString(22400), LoadString(22401)}));
+    EXPECT_TRUE(app.GetTableDocuments().empty());
+    if (started) {
+      auto* frame = app.Frame();
+      ASSERT_NE(frame, nullptr);
+      EXPECT_TRUE(frame->IsWindowVisible()) << "the program goes on";
+      app.OnIdle(0);
+      EXPECT_EQ(EnabledCommands(frame).count(26208), 0u) << "no table to show";
+      EXPECT_TRUE(Choose(app, frame, ID_APP_EXIT));
+      app.ExitInstance();
+    }
+  }
+  ::unsetenv("QVINTDIR");
+}
+
+}  // namespace table_acceptance

@@ -8,6 +8,7 @@ IMPLEMENT_DYNAMIC(CBeamListView, CObjectListView)
 
 BEGIN_MESSAGE_MAP(CBeamListView, CObjectListView)
 ON_MESSAGE(VNM_CREATECONTROL, OnCreateGrid)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnListItemsChanged)
 END_MESSAGE_MAP()
 
 CBeamListView::CBeamListView(UINT nIDTemplate, int openViewIndex)
@@ -32,7 +33,7 @@ void CBeamListView::BindListGrid(CVnSpreadInfo* info, int columns) {
   m_pGrid->SetMaxCols(columns);
   m_pGrid->Init(TRUE);
   BeamViews::KeepGridBelowNavBar(this, m_dwStretch);
-  m_formData.BindSpreadInfo(kGridId, info, 0);
+  m_pListInfo = info;
   m_pGrid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
   m_pGrid->SetRowHeight(0, 12.5);
 }
@@ -40,5 +41,11 @@ void CBeamListView::BindListGrid(CVnSpreadInfo* info, int columns) {
 void CBeamListView::OnInitialUpdate() {
   CObjectListView::OnInitialUpdate();
   BeamViews::KeepGridBelowNavBar(this, m_dwStretch);
-  if (m_pGrid) m_pGrid->Reload();
+  BeamViews::BindResultGrid(this, m_pGrid, kGridId, m_pListInfo);
+}
+
+LRESULT CBeamListView::OnListItemsChanged(WPARAM, LPARAM) {
+  if (m_pGrid && m_pListInfo && m_pGrid->GetSpreadInfo() != m_pListInfo)
+    BeamViews::BindResultGrid(this, m_pGrid, kGridId, m_pListInfo);
+  return 0;
 }

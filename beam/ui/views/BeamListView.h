@@ -25,10 +25,15 @@ class CBeamListView : public CObjectListView {
   // The grid of the form (a node list opening rows at the view index).
   virtual std::unique_ptr<CNodeListControlStatic> CreateListGrid();
   LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);
-  // Binds the grid to the description with its column count.
+  // Makes the grid's columns and binds it to the description once the list
+  // has records (an empty list shows an empty grid: the grid would set
+  // itself up on a record added to the list, which changes the model).
   void BindListGrid(CVnSpreadInfo* info, int columns);
+  // The list changed: a grid still unbound is bound when it can be.
+  LRESULT OnListItemsChanged(WPARAM wParam, LPARAM lParam);
 
   int m_nOpenViewIndex;
   DWORD m_dwStretch = 0x100;
   CNodeListControlStatic* m_pGrid = nullptr;
+  CVnSpreadInfo* m_pListInfo = nullptr;
 };

@@ -45,7 +45,7 @@ void CFeltKreftKBAlfaView::BindControls() {
     m_pGrid->Init(TRUE);
     m_pGrid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
     m_pGrid->SetRowHeight(0, 12.5);
-    BeamViews::SetWidths(m_pGrid, 7, 6.54, {{0, 3.27}, {7, 7.76}});
+    BeamViews::SetWidths(m_pGrid, 7, 6.54, {{0, 3.27}, {7, 9.5}});
     m_pGrid->SetHeaderTextId(1422, 0, 0);
     BeamViews::SetupColumns(m_pGrid,
                             {{1, 1424, 1426, 1},

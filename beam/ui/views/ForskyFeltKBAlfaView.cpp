@@ -44,7 +44,7 @@ void CForskyFeltKBAlfaView::BindControls() {
     m_pGrid->SetAllowInsertDelete(FALSE);
     m_pGrid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
     m_pGrid->SetRowHeight(0, 12.5);
-    BeamViews::SetWidths(m_pGrid, 3, 6.54, {{0, 3.27}});
+    BeamViews::SetWidths(m_pGrid, 3, 8.0, {{0, 3.27}});
     m_pGrid->SetHeaderTextId(1258, 0, 0);
     BeamViews::SetupColumns(m_pGrid, {{1, 1260, 1262, 0}, {2, 1264, 1266, 1}, {3, 1268, 1270, 2}},
                             SSC_STATIC);

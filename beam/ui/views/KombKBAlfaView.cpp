@@ -108,6 +108,9 @@ void CKombKBAlfaView::FormatGrid() {
   grid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
   grid->SetRowHeight(0, 21.0);
   BeamViews::SetWidths(grid, columns, 6.54, {{0, 3.27}, {1, 19.62}, {2, 11.44}});
+  // "Max gamma" and "Min gamma" fit on one header line.
+  grid->SetColumnWidth(3, 9.0);
+  grid->SetColumnWidth(4, 9.0);
   BeamViews::SetupColumns(
       grid,
       {{1, 1192, 1194, 0}, {2, 1196, 1198, 2}, {3, 1200, 1202, 1}, {4, 1204, 1206, 3}, {5, 1208, 1210, 4}},

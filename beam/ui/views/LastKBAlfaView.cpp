@@ -83,7 +83,6 @@ void CLastKBAlfaView::FormatGrid() {
   grid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
   grid->SetRowHeight(0, 12.5);
   BeamViews::SetWidths(grid, 6, 6.54, {{0, 3.27}, {2, 9.4}});
-  grid->SetHeaderTextId(1122, 0, 0);
   const long choice = grid->IsReadOnly() ? SSC_STATIC : SSC_COMBOBOX;
   BeamViews::SetupColumns(grid, {{1, 1120, 1122, 1}, {2, 1124, 1126, 0}}, choice);
   BeamViews::SetupColumns(grid,

@@ -17,8 +17,10 @@ BOOL CNodeListControlFeltKreft::FillCell(std::string& text, int colIndex, int ro
 }
 
 void CNodeListControlFeltKreft::OnDoubleClick(int, int row) {
+  // The view opens the active row's section results once the grid's event
+  // is over: the grid goes with the view the results replace.
   auto* view = dynamic_cast<CFeltKreftKBAlfaView*>(GetParent());
-  if (view && row > 0) view->OpenSectionResults(row - 1);
+  if (view && row > 0 && row == GetActiveRow()) view->PostMessage(WM_COMMAND, CListOrItemView::kNavEdit, 0);
 }
 
 void CNodeListControlFeltKreft::OnKeyDownEvent(long& keyCode, long shift) {

@@ -1,7 +1,7 @@
 #pragma once
 // The span-force summary grid (2005): read-only rows that show values only
 // while the statics are valid; a double click on a row (or Enter) opens the
-// span's section results.
+// span's section results (through the view's edit command, posted).
 
 #include "framework/ui/NodeListControlStatic.h"
 

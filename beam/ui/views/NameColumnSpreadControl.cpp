@@ -17,6 +17,9 @@ BOOL CNameColumnSpreadControl::FillCell(std::string& text, int colIndex, int row
   CSpreadControlColData* data = GetColumnData(col);
   if (!IsNameColumn(col) || !data || !GetSpreadInfo())
     return CSpreadControl::FillCell(text, colIndex, row, cell);
+  // The column takes names: a typed text is checked by the description,
+  // not as the number of a position.
+  if (data->GetValueType() != CSpreadControlColData::kText) data->SetValueType(CSpreadControlColData::kText);
   text.clear();
   GetSpreadInfo()->GetCellString(text, data->m_nInfoColumn, row);
   return FALSE;

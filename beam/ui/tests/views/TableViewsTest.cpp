@@ -116,7 +116,8 @@ TEST_F(TableViewsTest, EveryItemOpensItsViewWithItsSketch) {
     if (opened.insert(view->GetRuntimeClass()).second && std::getenv("QV_VIEW_SHOTS")) {
       CWindowImage image;
       if (image.Grab(FrameOf(document)))
-        image.SaveAs(std::string(std::getenv("QV_VIEW_SHOTS")) + "/" + view->GetRuntimeClass()->m_lpszClassName + ".png");
+        image.SaveAs(std::string(std::getenv("QV_VIEW_SHOTS")) + "/" +
+                     view->GetRuntimeClass()->m_lpszClassName + ".png");
     }
   }
   // The column list is empty here, so it has no column item.
@@ -133,7 +134,8 @@ TEST_F(TableViewsTest, ResultsOfTwoSpansMatchTheClosedForms) {
   auto* forces = dynamic_cast<COpplKKreftKBAlfaView*>(Show(document, {"Oppleggskrefter Bruddkombinasjoner"}));
   ASSERT_NE(forces, nullptr);
   const double reactions[] = {22.5, 75.0, 22.5};
-  for (int row = 1; row <= 3; ++row) EXPECT_NEAR(Number(forces->GetGrid(), 1, row), reactions[row - 1], 0.05) << row;
+  for (int row = 1; row <= 3; ++row)
+    EXPECT_NEAR(Number(forces->GetGrid(), 1, row), reactions[row - 1], 0.05) << row;
   EXPECT_EQ(Caption(forces), "Ekstremverdier fra alle bruddkombinasjoner");
   // The moment over the middle support: qL²/8 = 45 kNm, at the right end of
   // span 1 (column Mh) and at the left end of span 2 (column Mv).
@@ -157,8 +159,8 @@ TEST_F(TableViewsTest, ResultsOfOneServiceabilitySpanMatchTheClosedForms) {
   EXPECT_EQ(Caption(deflections), "Ekstremverdier fra alle brukskombinasjoner");
   // The section results: M = qL²/8 at midspan with V = 0; V = qL/2 at the
   // support.
-  auto* sections =
-      dynamic_cast<CTKombKBSnittAlfaView*>(Show(document, {"Ekstremverdier", "Snittkrefter", "Feltnummer: 1"}));
+  auto* sections = dynamic_cast<CTKombKBSnittAlfaView*>(
+      Show(document, {"Ekstremverdier", "Snittkrefter", "Feltnummer: 1"}));
   ASSERT_NE(sections, nullptr);
   EXPECT_EQ(Caption(sections), "Ekstremverdier fra alle brukskombinasjoner");
   CVnSpreadInfo* info = sections->GetSpreadInfo();
@@ -222,8 +224,14 @@ TEST_F(TableViewsTest, ResultViewsNavigateOverCombinationsAndSpans) {
   const Case cases[] = {
       {{"Enkeltkombinasjoner", "K1"}, false, true, "K1"},
       {{"Enkeltkombinasjoner", "K2"}, true, false, "K2"},
-      {{"Ekstremverdier", "Snittkrefter", "Feltnummer: 1"}, false, true, "Ekstremverdier fra alle bruddkombinasjoner"},
-      {{"Ekstremverdier", "Snittkrefter", "Feltnummer: 2"}, true, false, "Ekstremverdier fra alle bruddkombinasjoner"},
+      {{"Ekstremverdier", "Snittkrefter", "Feltnummer: 1"},
+       false,
+       true,
+       "Ekstremverdier fra alle bruddkombinasjoner"},
+      {{"Ekstremverdier", "Snittkrefter", "Feltnummer: 2"},
+       true,
+       false,
+       "Ekstremverdier fra alle bruddkombinasjoner"},
       {{"Enkeltkombinasjoner", "K2", "Feltnummer: 1"}, false, true, "K2"},
   };
   for (const Case& c : cases) {

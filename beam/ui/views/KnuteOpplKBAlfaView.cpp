@@ -91,7 +91,10 @@ void CKnuteOpplKBAlfaView::BindControls() {
   if (m_pSpanGrid && m_pBarInfo) {
     m_pSpanGrid->SetMaxCols(4);
     m_pSpanGrid->Init(TRUE);
-    m_pSpanGrid->SetAllowInsertDelete(FALSE);
+    // Spans are added by typing a length into the input row below the last
+    // span (and inserted or deleted with Alt+Ins and Alt+Del): without the
+    // graphic editor this is the way to make a beam.
+    m_pSpanGrid->SetAllowInsertDelete(TRUE);
     m_pSpanGrid->SetSelectionFollows(TRUE);
     m_formData.BindSpreadInfo(kSpanGrid, m_pBarInfo.get(), 0);
     FormatGrid();

@@ -1,8 +1,10 @@
 #pragma once
 // The main geometry (form 201): the supports grid 2000 and the spans grid
-// 2001 side by side. Neither grid inserts or deletes rows itself; a row
-// chosen in either shows its support or span in the other panes. The
-// column and cross-section choices follow their lists.
+// 2001 side by side. The supports follow the spans: a span is added by
+// typing its length into the spans grid's input row, and inserted or
+// deleted there; a row chosen in either grid shows its support or span in
+// the other panes. The column and cross-section choices follow their
+// lists.
 
 #include <memory>
 

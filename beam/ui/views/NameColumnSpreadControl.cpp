@@ -1,8 +1,13 @@
 #include "beam/ui/views/NameColumnSpreadControl.h"
 
+#include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 
 IMPLEMENT_DYNCREATE(CNameColumnSpreadControl, CSpreadControl)
+
+BEGIN_MESSAGE_MAP(CNameColumnSpreadControl, CSpreadControl)
+ON_MESSAGE(VNM_VALIDATE, OnValidateNames)
+END_MESSAGE_MAP()
 
 CNameColumnSpreadControl::CNameColumnSpreadControl() = default;
 CNameColumnSpreadControl::~CNameColumnSpreadControl() = default;
@@ -17,9 +22,7 @@ BOOL CNameColumnSpreadControl::FillCell(std::string& text, int colIndex, int row
   CSpreadControlColData* data = GetColumnData(col);
   if (!IsNameColumn(col) || !data || !GetSpreadInfo())
     return CSpreadControl::FillCell(text, colIndex, row, cell);
-  // The column takes names: a typed text is checked by the description,
-  // not as the number of a position.
-  if (data->GetValueType() != CSpreadControlColData::kText) data->SetValueType(CSpreadControlColData::kText);
+  KeepNameColumnsText();
   text.clear();
   GetSpreadInfo()->GetCellString(text, data->m_nInfoColumn, row);
   return FALSE;
@@ -49,3 +52,16 @@ void CNameColumnSpreadControl::SetNameList(int col, const std::vector<std::strin
 }
 
 void CNameColumnSpreadControl::OnNameStored(int, int) {}
+
+void CNameColumnSpreadControl::KeepNameColumnsText() {
+  for (int col : m_nameColumns) {
+    CSpreadControlColData* data = GetColumnData(col);
+    if (data && data->GetValueType() != CSpreadControlColData::kText)
+      data->SetValueType(CSpreadControlColData::kText);
+  }
+}
+
+LRESULT CNameColumnSpreadControl::OnValidateNames(WPARAM wParam, LPARAM lParam) {
+  KeepNameColumnsText();
+  return OnValidate(wParam, lParam);
+}

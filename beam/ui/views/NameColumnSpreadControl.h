@@ -13,6 +13,7 @@
 
 class CNameColumnSpreadControl : public CSpreadControl {
   DECLARE_DYNCREATE(CNameColumnSpreadControl)
+  DECLARE_MESSAGE_MAP()
 
  public:
   CNameColumnSpreadControl();
@@ -30,6 +31,10 @@ class CNameColumnSpreadControl : public CSpreadControl {
  protected:
   // After a name was stored (nothing in the base).
   virtual void OnNameStored(int col, int row);
+  // The name columns check their texts as text (the grid's set-up types a
+  // reference column as a position).
+  void KeepNameColumnsText();
+  LRESULT OnValidateNames(WPARAM wParam, LPARAM lParam);
 
  private:
   std::set<int> m_nameColumns;

@@ -255,3 +255,32 @@ TEST_F(TableEditTest, TheColumnShowsTheFieldsAndSketchOfItsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+using SpanInputRowTest = BeamUiTest;
+
+TEST_F(SpanInputRowTest, SpansAreTypedIntoTheInputRowOfANewDocument) {
+  CBjelkeDocument* document = Open();
+  ASSERT_NE(document, nullptr);
+  CLodviVnRec* root = document->GetBeamRoot();
+  FrameOf(document)->ShowSource(root->GetNodes(), 0);
+  ProcessPendingEvents();
+  auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(view, nullptr);
+  CSpreadControl* spans = view->GetSpanGrid();
+  for (int row = 1; row <= 2; ++row) {
+    CRect cell;
+    ASSERT_TRUE(GetSpreadCellRect(spans, 1, row, &cell)) << row;
+    SimulateClick(spans, cell.CenterPoint());
+    ProcessPendingEvents();
+    // Tab takes the length (the input row has no row below for Enter).
+    SimulateText("6000");
+    SimulateKey(VK_TAB);
+    ProcessPendingEvents();
+    ASSERT_EQ(root->GetBars()->GetRecordCount(), row);
+  }
+  EXPECT_EQ(view->GetSupportGrid()->GetCellText(1, 3), "12000");
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/forms/VnFormView.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/Document.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/View.h"
 
@@ -100,6 +101,13 @@ BOOL BindResultGrid(CWnd* form, CSpreadControl* grid, int gridId, CVnSpreadInfo*
   }
   grid->Reload();
   return TRUE;
+}
+
+void RunKeepingDocumentUnmodified(CView* view, const std::function<void()>& update) {
+  CDocument* document = view ? view->GetDocument() : nullptr;
+  const BOOL modified = document && document->IsModified();
+  update();
+  if (document && !modified) document->SetModifiedFlag(FALSE);
 }
 
 void SetupColumns(CSpreadControl* grid, std::initializer_list<GridColumn> columns, long cellType) {

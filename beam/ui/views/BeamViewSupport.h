@@ -5,6 +5,7 @@
 // rule that results are shown only while the calculation that made them is
 // valid.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -62,6 +63,11 @@ void FocusNameEdit(CWnd* form, int editId);
 // change the model the results belong to), and reloads a bound grid. TRUE
 // when the grid is bound.
 BOOL BindResultGrid(CWnd* form, CSpreadControl* grid, int gridId, CVnSpreadInfo* info);
+
+// Runs the first update of a view whose grid may set itself up on a
+// record added to an empty list for the set-up only: a document that was
+// unmodified before stays unmodified.
+void RunKeepingDocumentUnmodified(CView* view, const std::function<void()>& update);
 
 // One grid column: the control column, the record column id (its long
 // text is the help text), the header string and the info column.

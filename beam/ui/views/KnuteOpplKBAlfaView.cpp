@@ -72,7 +72,7 @@ void CKnuteOpplKBAlfaView::CreateBarInfo() { m_pBarInfo = std::make_unique<CStav
 
 void CKnuteOpplKBAlfaView::OnInitialUpdate() {
   CreateBarInfo();
-  CZebAlfaFormView::OnInitialUpdate();
+  BeamViews::RunKeepingDocumentUnmodified(this, [this] { CZebAlfaFormView::OnInitialUpdate(); });
 }
 
 void CKnuteOpplKBAlfaView::BindControls() {

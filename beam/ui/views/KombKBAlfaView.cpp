@@ -38,7 +38,7 @@ void CKombKBAlfaView::CreateCombinationInfo() { m_pCombInfo = std::make_unique<C
 
 void CKombKBAlfaView::OnInitialUpdate() {
   CreateCombinationInfo();
-  CBeamItemView::OnInitialUpdate();
+  BeamViews::RunKeepingDocumentUnmodified(this, [this] { CBeamItemView::OnInitialUpdate(); });
 }
 
 LRESULT CKombKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {

@@ -30,6 +30,10 @@ CLastKBAlfaView::CLastKBAlfaView(UINT nIDTemplate) : CBeamItemView(nIDTemplate, 
 
 CLastKBAlfaView::~CLastKBAlfaView() = default;
 
+void CLastKBAlfaView::OnInitialUpdate() {
+  BeamViews::RunKeepingDocumentUnmodified(this, [this] { CBeamItemView::OnInitialUpdate(); });
+}
+
 LRESULT CLastKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != kLoadGrid) return OnCreateControl(wParam, lParam);
   auto grid = std::make_unique<CSpreadControl>();

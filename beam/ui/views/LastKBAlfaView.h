@@ -23,6 +23,8 @@ class CLastKBAlfaView : public CBeamItemView {
   explicit CLastKBAlfaView(UINT nIDTemplate);
   ~CLastKBAlfaView() override;
 
+  // The first update leaves an unmodified document unmodified.
+  void OnInitialUpdate() override;
   BOOL AttachSource(CVnChangeView* pLink) override;
   void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
   CVnSpreadInfo* GetSpreadInfo() override { return &m_caseInfo; }

@@ -269,6 +269,7 @@ TEST_F(SpanInputRowTest, SpansAreTypedIntoTheInputRowOfANewDocument) {
   auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
   ASSERT_NE(view, nullptr);
   CSpreadControl* spans = view->GetSpanGrid();
+  EXPECT_FALSE(document->IsModified()) << "showing the empty grids changes nothing";
   for (int row = 1; row <= 2; ++row) {
     CRect cell;
     ASSERT_TRUE(GetSpreadCellRect(spans, 1, row, &cell)) << row;

@@ -67,9 +67,6 @@ class OverlayWidget : public QWidget {
   std::shared_ptr<ImageSurface> m_surface;
 };
 
-// The overlay among the control's direct children. (The overlay class has
-// no meta object of its own, so findChild would take any child widget for
-// one.)
 OverlayWidget* FindOverlay(const WndImpl& impl) {
   if (!impl.m_widget) return nullptr;
   for (QObject* child : impl.m_widget->children()) {

@@ -4,20 +4,76 @@
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastVnRec.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CEnkKombKBInfo, CVnSpreadInfo)
+
+namespace {
+
+// "Lasttilfellet %1 finnes ikke."
+constexpr UINT kUnknownLoadCase = 1199;
+
+}  // namespace
 
 CEnkKombKBInfo::CEnkKombKBInfo() = default;
 CEnkKombKBInfo::~CEnkKombKBInfo() = default;
 
 BOOL CEnkKombKBInfo::IsCellLocked(int gridColumn, int row) {
-  if (m_bReadOnly && gridColumn == 0) return TRUE;
-  return CVnSpreadInfo::IsCellLocked(gridColumn, row);
+  if (gridColumn == 0) return m_bReadOnly;
+  CVnDataSource* source = GetSource();
+  CVnRecord* line = source && row >= 0 ? source->GetRecordAt(row) : nullptr;
+  if (!line) return TRUE;
+  const BOOL permanent = line->GetInt(CEnkKombVnRec::kColCriterion) == CEnkKombVnRec::kPermanent;
+  switch (gridColumn) {
+    case 4:
+      return permanent;
+    case 5:
+    case 6: {
+      auto* combination = dynamic_cast<CKombVnRec*>(m_pCombination);
+      const int type = combination ? combination->GetType() : CKombVnRec::kUltimate;
+      const BOOL crackingOrDeflection = type == CKombVnRec::kServiceability ||
+                                        type == CKombVnRec::kCrackingOnly ||
+                                        type == CKombVnRec::kDeflectionOnly;
+      return permanent || !crackingOrDeflection;
+    }
+    default:
+      return CVnSpreadInfo::IsCellLocked(gridColumn, row);
+  }
+}
+
+BOOL CEnkKombKBInfo::GetCellString(std::string& value, int gridColumn, int row) {
+  if (gridColumn != 0) return CVnSpreadInfo::GetCellString(value, gridColumn, row);
+  CVnDataSource* source = GetSource();
+  CVnRecord* line = source && row >= 0 ? source->GetRecordAt(row) : nullptr;
+  if (!line) return FALSE;
+  CVnRecord* loadCase = line->GetPointer(CEnkKombVnRec::kColLoadCase);
+  value = loadCase ? loadCase->GetString(CLastVnRec::kColName) : std::string();
+  return TRUE;
+}
+
+BOOL CEnkKombKBInfo::SetCellString(const std::string& value, DWORD flags, CObject* sender, int gridColumn,
+                                   int row) {
+  if (gridColumn != 0) return CVnSpreadInfo::SetCellString(value, flags, sender, gridColumn, row);
+  CVnDataSource* source = GetSource();
+  CVnRecord* line = source && row >= 0 ? source->GetRecordAt(row) : nullptr;
+  CVnRecordList* cases = GetColumnList(0);
+  if (!line || !cases) return FALSE;
+  POSITION found = value.empty() ? nullptr : cases->FindPositionByText(CLastVnRec::kColName, value);
+  CVnRecord* loadCase = found ? cases->GetAt(found) : nullptr;
+  if (!loadCase) {
+    MessageBox(FormatString(kUnknownLoadCase, {value}), MB_OK | MB_ICONERROR);
+    return FALSE;
+  }
+  return line->EditPointer(loadCase, flags, sender, CEnkKombVnRec::kColLoadCase);
 }
 
 void CEnkKombKBInfo::SetCombination(CVnDocument* document, CVnRecord* combination, BOOL readOnly) {
   m_bReadOnly = readOnly;
+  m_pCombination = combination;
   CVnRecord* root = combination ? combination->GetRunRecord() : nullptr;
   if (!root) {
     auto* zeb = dynamic_cast<CZebDocument*>(document);

@@ -25,3 +25,23 @@ void CEnkLastKBInfo::SetLoadCase(CVnRecord* loadCase) {
     SetColumn(5, CEnkLastVnRec::kColIntensity2, -1, nullptr);
   }
 }
+
+BOOL CEnkLastKBInfo::IsCellLocked(int gridColumn, int row) {
+  if (gridColumn == 1) return FALSE;
+  CVnDataSource* source = GetSource();
+  CVnRecord* load = source && row >= 0 ? source->GetRecordAt(row) : nullptr;
+  if (!load) return TRUE;
+  const int type = load->GetInt(CEnkLastVnRec::kColType);
+  switch (gridColumn) {
+    case 2:
+      return type == CEnkLastVnRec::kUniform;
+    case 3:
+    case 5:
+      return type != CEnkLastVnRec::kTrapezoid;
+    case 0:
+    case 4:
+      return load->GetPointer(CEnkLastVnRec::kColSpan) == nullptr;
+    default:
+      return CVnSpreadInfo::IsCellLocked(gridColumn, row);
+  }
+}

@@ -15,4 +15,9 @@ class CEnkLastKBInfo : public CVnSpreadInfo {
   // Binds the single loads (list 118) of the load case; the first time, the
   // six grid columns.
   virtual void SetLoadCase(CVnRecord* loadCase);
+  // The span is never locked; every other cell of a row beyond the loads
+  // is. The distance is locked for a uniform load, the extent and
+  // intensity 2 unless the load is trapezoidal, the type and intensity 1
+  // while the row has no span.
+  BOOL IsCellLocked(int gridColumn, int row) override;
 };

@@ -4,6 +4,8 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/dialogs/KSnittDelKBDial.h"
 #include "beam/ui/frame/LodviEmptyView.h"
+#include "beam/ui/sketches/SketchClassList.h"
+#include "beam/ui/views/BeamViewClassList.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -42,7 +44,12 @@ BOOL IsGraphicCommand(UINT nID) {
 
 }  // namespace
 
-CLodvi3WaySplitter::CLodvi3WaySplitter() = default;
+CLodvi3WaySplitter::CLodvi3WaySplitter() {
+  // The table views the tree's links name, and the sketches made by name,
+  // are part of every program with this window.
+  BeamViews::ViewClasses();
+  BeamSketches::SketchClasses();
+}
 CLodvi3WaySplitter::~CLodvi3WaySplitter() = default;
 
 CLodviVnRec* CLodvi3WaySplitter::GetBeamRoot() const {

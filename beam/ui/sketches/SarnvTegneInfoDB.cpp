@@ -1,0 +1,6 @@
+#include "beam/ui/sketches/SarnvTegneInfoDB.h"
+
+IMPLEMENT_DYNCREATE(CSarnvTegneInfoDB, CSarnvTegneInfo)
+
+CSarnvTegneInfoDB::CSarnvTegneInfoDB() = default;
+CSarnvTegneInfoDB::~CSarnvTegneInfoDB() = default;

@@ -1,0 +1,287 @@
+// Editing in the table views as a user does: typing into the grids and
+// edits, choosing in combo cells, the self-weight button, the column's
+// kind; each edit undone and redone with the keyboard, bad input refused.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/loads/LasterKBList.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/SoylOpplVnElem.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/ui/sketches/SarnvTegneInfoRSGeom.h"
+#include "beam/ui/sketches/SarnvTegneInfoSSGeom.h"
+#include "beam/ui/tests/BeamUiTestSupport.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/KnuteOpplKBSpreadControl.h"
+#include "beam/ui/views/KombKBAlfaView.h"
+#include "beam/ui/views/KombKBSpreadControl.h"
+#include "beam/ui/views/LastKBAlfaView.h"
+#include "beam/ui/views/LasterKBListView.h"
+#include "beam/ui/views/SoylOpplVnView.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/SpreadControl.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/SpreadSheetControl.h"
+
+namespace {
+
+class TableEditTest : public BeamUiTest {
+ protected:
+  void SetUp() override {
+    BeamUiTest::SetUp();
+    m_doc = Open();
+    ASSERT_NE(m_doc, nullptr);
+    MakeModel(m_doc, {6000, 6000}, 10, {0});
+  }
+  CLodviVnRec* Root() { return m_doc->GetBeamRoot(); }
+  template <typename View>
+  View* ShowView(CVnDataSource* source, int index) {
+    FrameOf(m_doc)->ShowSource(source, index);
+    ProcessPendingEvents();
+    return dynamic_cast<View*>(FrameOf(m_doc)->GetTopView());
+  }
+  void Click(CWnd* grid, int col, int row) {
+    CRect cell;
+    ASSERT_TRUE(GetSpreadCellRect(grid, col, row, &cell)) << col << "," << row;
+    SimulateClick(grid, cell.CenterPoint());
+    ProcessPendingEvents();
+  }
+  void Key(UINT vk, UINT modifiers = 0) {
+    SimulateKey(vk, modifiers);
+    ProcessPendingEvents();
+  }
+  void Type(const std::string& text, UINT end = VK_RETURN) {
+    SimulateText(text);
+    Key(end);
+  }
+  CKnuteOpplKBElem* Node(int i) { return static_cast<CKnuteOpplKBElem*>(Root()->GetNodes()->GetRecordAt(i)); }
+  float SpanLength(int i) { return Root()->GetBars()->GetRecordAt(i)->GetFloat(CStavVnElem::kColLength); }
+  int Steps() { return m_doc->GetUndoList()->GetUndoCount(); }
+
+  CBjelkeDocument* m_doc = nullptr;
+};
+
+TEST_F(TableEditTest, MainGeometryCellsComboChoicesAndColumnNames) {
+  auto* view = ShowView<CKnuteOpplKBAlfaView>(Root()->GetNodes(), 0);
+  ASSERT_NE(view, nullptr);
+  CSpreadControl* spans = view->GetSpanGrid();
+  CSpreadControl* supports = view->GetSupportGrid();
+  EXPECT_EQ(supports->GetMaxCols(), 4) << "the statics model: X, type, idU, idO";
+  EXPECT_EQ(spans->GetMaxCols(), 4);
+  // A span length typed into the spans grid.
+  const int steps = Steps();
+  Click(spans, 1, 1);
+  Type("5000");
+  EXPECT_FLOAT_EQ(SpanLength(0), 5000.0f);
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(supports->GetCellText(1, 2), "5000") << "the support's position follows";
+  Key('Z', kSimControl);
+  EXPECT_FLOAT_EQ(SpanLength(0), 6000.0f);
+  EXPECT_EQ(spans->GetCellText(1, 1), "6000");
+  Key('Y', kSimControl);
+  EXPECT_FLOAT_EQ(SpanLength(0), 5000.0f);
+  EXPECT_EQ(spans->GetCellText(1, 1), "5000");
+  // Letters in a length are refused and the record keeps its value.
+  Click(spans, 1, 2);
+  SimulateText("x1");
+  Key(VK_ESCAPE);
+  Key(VK_DOWN);
+  EXPECT_FLOAT_EQ(SpanLength(1), 6000.0f);
+  // The support type chosen by typing into the combo cell.
+  Click(supports, 2, 1);
+  Type("Innspent");
+  EXPECT_EQ(Node(0)->GetType(), CKnuteOpplKBElem::kFixed);
+  EXPECT_EQ(supports->GetCellText(2, 1), "Innspent");
+  Key('Z', kSimControl);
+  EXPECT_EQ(Node(0)->GetType(), CKnuteOpplKBElem::kSimple);
+  EXPECT_EQ(supports->GetCellText(2, 1), "Fri");
+  // A column below named in idU: found, then a name that does not exist.
+  CVnRecordList* columns = Root()->GetColumns();
+  CVnRecord* column = columns->GetAt(columns->AddTail(nullptr, 0, nullptr));
+  column->SetString("S1", CSoylOpplVnElem::kColName);
+  Node(1)->SetInt(CKnuteOpplKBElem::kColumnBelow, CKnuteOpplKBElem::kColType);
+  supports->Reload();
+  Click(supports, 3, 2);
+  Type("S1");
+  EXPECT_EQ(Node(1)->GetColumnBelow(), column);
+  EXPECT_EQ(supports->GetCellText(3, 2), "S1");
+  Click(supports, 3, 2);
+  Type("S9");
+  EXPECT_EQ(Node(1)->GetColumnBelow(), column) << "an unknown name leaves the support as it was";
+  EXPECT_EQ(supports->GetCellText(3, 2), "S1");
+  Key('Z', kSimControl);
+  EXPECT_EQ(Node(1)->GetColumnBelow(), nullptr);
+  EXPECT_EQ(supports->GetCellText(3, 2), "");
+}
+
+TEST_F(TableEditTest, LoadsTypedIntoTheInputRowAndDeleted) {
+  CLastKBRec* loadCase = static_cast<CLastKBRec*>(Root()->GetLoadCases()->GetRecordAt(0));
+  auto* view = ShowView<CLastKBAlfaView>(loadCase, 0);
+  ASSERT_NE(view, nullptr);
+  CSpreadControl* grid = view->GetLoadGrid();
+  CVnRecordList* loads = loadCase->GetLoads();
+  ASSERT_EQ(loads->GetRecordCount(), 2);
+  // A point load on span 2: the span typed into the input row, then the type
+  // and the intensity with the country's decimal comma.
+  Click(grid, 1, 3);
+  Type("2", VK_TAB);
+  ASSERT_EQ(loads->GetRecordCount(), 3);
+  // (A new type makes a new record: the load is looked up after each edit.)
+  auto load = [&] { return loads->GetRecordAt(2); };
+  EXPECT_EQ(load()->GetPointer(CEnkLastVnRec::kColSpan), Root()->GetBars()->GetRecordAt(1));
+  Click(grid, 2, 3);
+  Type("Punktlast");
+  EXPECT_EQ(load()->GetInt(CEnkLastVnRec::kColType), CEnkLastVnRec::kPoint);
+  Click(grid, 4, 3);
+  Type("5,5");
+  EXPECT_FLOAT_EQ(load()->GetFloat(CEnkLastVnRec::kColIntensity1), 5.5f);
+  EXPECT_EQ(grid->GetCellText(4, 3), "5,5");
+  Key('Z', kSimControl);
+  EXPECT_FLOAT_EQ(load()->GetFloat(CEnkLastVnRec::kColIntensity1), 0.0f);
+  Key('Y', kSimControl);
+  EXPECT_FLOAT_EQ(load()->GetFloat(CEnkLastVnRec::kColIntensity1), 5.5f);
+  // Text in a number cell is refused; the load keeps its value.
+  Click(grid, 4, 3);
+  SimulateText("abc");
+  Key(VK_ESCAPE);
+  Key(VK_UP);
+  EXPECT_FLOAT_EQ(load()->GetFloat(CEnkLastVnRec::kColIntensity1), 5.5f);
+  // The row deleted from the keyboard, and back with undo.
+  Click(grid, 1, 3);
+  Key(VK_DELETE, kSimAlt);
+  EXPECT_EQ(loads->GetRecordCount(), 2);
+  Key('Z', kSimControl);
+  EXPECT_EQ(loads->GetRecordCount(), 3);
+}
+
+TEST_F(TableEditTest, TheSelfWeightButtonAddsAndRemovesTheSelfWeightCase) {
+  auto* view = ShowView<CLasterKBListView>(Root()->GetLoadCases(), 0);
+  ASSERT_NE(view, nullptr);
+  CWnd* button = view->GetDlgItem(CLasterKBListView::kSelfWeightButton);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetWindowText(), "Beregne egenvekt");
+  SimulateClick(button, CPoint(5, 5));
+  ProcessPendingEvents();
+  EXPECT_TRUE(Root()->GetLoadCaseList()->HasSelfWeightCase());
+  EXPECT_EQ(button->GetWindowText(), "Slett egenvekt");
+  SimulateClick(button, CPoint(5, 5));
+  ProcessPendingEvents();
+  EXPECT_FALSE(Root()->GetLoadCaseList()->HasSelfWeightCase());
+  EXPECT_EQ(button->GetWindowText(), "Beregne egenvekt");
+}
+
+TEST_F(TableEditTest, CombinationTypeAndRowsOfTheStaticsModel) {
+  CVnRecord* combination = Root()->GetCombinations()->GetRecordAt(0);
+  auto* view = ShowView<CKombKBAlfaView>(combination, 0);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetRowGrid()->GetMaxCols(), 5) << "up to Psi";
+  auto* types = dynamic_cast<CComboBox*>(view->GetDlgItem(CKombKBAlfaView::kCalcType));
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->GetCount(), 3);
+  EXPECT_EQ(types->GetLBText(0), "Brudd");
+  EXPECT_EQ(types->GetLBText(1), "Bruks");
+  EXPECT_EQ(types->GetLBText(2), "Beregnes ikke");
+  // The type chosen with the keyboard.
+  types->SetFocus();
+  Key(VK_DOWN);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kServiceability);
+  Key('Z', kSimControl);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+  // A factor typed with a decimal comma, and a load case typed by name.
+  CSpreadControl* grid = view->GetRowGrid();
+  Click(grid, 3, 1);
+  Type("1,35");
+  CVnRecord* row = static_cast<CKombKBRec*>(combination)->GetRows()->GetRecordAt(0);
+  EXPECT_FLOAT_EQ(row->GetFloat(1), 1.35f);
+  EXPECT_EQ(grid->GetCellText(3, 1), "1,35");
+  Click(grid, 1, 1);
+  Type("Nyttelast");
+  EXPECT_EQ(grid->GetCellText(1, 1), "Nyttelast");
+  m_app->messages.clear();
+  Click(grid, 1, 1);
+  Type("Snølast");
+  ASSERT_EQ(m_app->messages.size(), 1u) << "an unknown load case is refused with a message";
+  EXPECT_EQ(m_app->messages[0], "Lasttilfellet \"Snølast\" finnes ikke.");
+  EXPECT_EQ(grid->GetCellText(1, 1), "Nyttelast");
+}
+
+TEST_F(TableEditTest, TheColumnShowsTheFieldsAndSketchOfItsKind) {
+  CVnRecordList* columns = Root()->GetColumns();
+  CVnRecord* column = columns->GetAt(columns->AddTail(nullptr, 0, nullptr));
+  auto* view = ShowView<CSoylOpplVnView>(column, 0);
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int kind;
+    bool rectangular, circular, inertia;
+    const CRuntimeClass* sketch;
+  };
+  const Case cases[] = {{0, true, false, false, RUNTIME_CLASS(CSarnvTegneInfoRSGeom)},
+                        {1, false, true, false, RUNTIME_CLASS(CSarnvTegneInfoSSGeom)},
+                        {3, false, false, true, RUNTIME_CLASS(CTegneInfo)}};
+  for (const Case& c : cases) {
+    column->SetInt(c.kind, CSoylOpplVnElem::kColType);
+    view->UpdateKind();
+    EXPECT_EQ(view->GetDlgItem(1718)->IsWindowVisible() != FALSE, c.rectangular) << c.kind << ": h";
+    EXPECT_EQ(view->GetDlgItem(1722)->IsWindowVisible() != FALSE, c.rectangular) << c.kind << ": b";
+    EXPECT_EQ(view->GetDlgItem(1730)->IsWindowVisible() != FALSE, c.circular) << c.kind << ": dy";
+    EXPECT_EQ(view->GetDlgItem(1734)->IsWindowVisible() != FALSE, c.circular) << c.kind << ": di";
+    EXPECT_EQ(view->GetDlgItem(2009)->IsWindowVisible() != FALSE, c.rectangular) << c.kind << ": mm";
+    EXPECT_EQ(view->GetDlgItem(CSoylOpplVnView::kInertia)->IsWindowEnabled() != FALSE, c.inertia) << c.kind;
+    EXPECT_EQ(view->GetHelpSource()->GetRuntimeClass(), c.sketch) << c.kind;
+  }
+  // The column still has its default name: the name edit gets the focus
+  // with its text selected.
+  view->SendMessage(VNM_FOCUSNAME, 0, 0);
+  auto* name = dynamic_cast<CEdit*>(view->GetDlgItem(CSoylOpplVnView::kName));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(CWnd::GetFocus(), name);
+  int start = -1, end = -1;
+  name->GetSel(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 17) << "all of \"Navn på søyledata\"";
+  EXPECT_EQ(name->GetWindowText(), "Navn på søyledata");
+}
+
+}  // namespace
+
+namespace {
+
+using SpanInputRowTest = BeamUiTest;
+
+TEST_F(SpanInputRowTest, SpansAreTypedIntoTheInputRowOfANewDocument) {
+  CBjelkeDocument* document = Open();
+  ASSERT_NE(document, nullptr);
+  CLodviVnRec* root = document->GetBeamRoot();
+  FrameOf(document)->ShowSource(root->GetNodes(), 0);
+  ProcessPendingEvents();
+  auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(view, nullptr);
+  CSpreadControl* spans = view->GetSpanGrid();
+  EXPECT_FALSE(document->IsModified()) << "showing the empty grids changes nothing";
+  for (int row = 1; row <= 2; ++row) {
+    CRect cell;
+    ASSERT_TRUE(GetSpreadCellRect(spans, 1, row, &cell)) << row;
+    SimulateClick(spans, cell.CenterPoint());
+    ProcessPendingEvents();
+    // Tab takes the length (the input row has no row below for Enter).
+    SimulateText("6000");
+    SimulateKey(VK_TAB);
+    ProcessPendingEvents();
+    ASSERT_EQ(root->GetBars()->GetRecordCount(), row);
+  }
+  EXPECT_EQ(view->GetSupportGrid()->GetCellText(1, 3), "12000");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "beam/ui/views/BasGeomView.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/ui/views/BeamViewSupport.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
+
+IMPLEMENT_DYNAMIC(CBasGeomView, CBeamItemView)
+
+CBasGeomView::CBasGeomView(UINT nIDTemplate, int nameEditId) : CBeamItemView(nIDTemplate, nameEditId) {}
+CBasGeomView::~CBasGeomView() = default;
+
+CVnRecord* CBasGeomView::AsShownRecord(CVnDataSource* source) { return dynamic_cast<CTGeomVnRec*>(source); }
+
+CVnRecordList* CBasGeomView::GetRecordList() {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  return root ? root->GetGeometries() : nullptr;
+}
+
+void CBasGeomView::OnNavNew() {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  if (!list || !document) return;
+  CVnUndoList* undo = document->GetUndoList();
+  const BOOL recording = undo && undo->BeginAction(kInsertActionId);
+  CTGeomVnRec* geometry = list->NewGeometry();
+  if (recording) undo->EndAction();
+  if (geometry) BeamViews::ShowInTree(this, geometry, 0);
+}

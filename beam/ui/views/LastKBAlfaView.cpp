@@ -1,0 +1,133 @@
+#include "beam/ui/views/LastKBAlfaView.h"
+
+#include <string>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/ui/sketches/HovedLastTegneInfo.h"
+#include "beam/ui/views/BeamViewSupport.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/SpreadControl.h"
+#include "platform/gui/SpreadDispatch.h"
+
+IMPLEMENT_DYNCREATE(CLastKBAlfaView, CBeamItemView)
+
+BEGIN_MESSAGE_MAP(CLastKBAlfaView, CBeamItemView)
+ON_MESSAGE(VNM_CREATECONTROL, OnCreateGrid)
+ON_MESSAGE(VNM_SELECTOBJECT, OnSelectObject)
+END_MESSAGE_MAP()
+
+CLastKBAlfaView::CLastKBAlfaView() : CLastKBAlfaView(kFormId) {}
+
+CLastKBAlfaView::CLastKBAlfaView(UINT nIDTemplate) : CBeamItemView(nIDTemplate, kName) {
+  SetHelpId(1882);
+  SetHelpContext(0x2000A);
+  SetHelpSource(std::make_shared<CHovedLastTegneInfo>());
+}
+
+CLastKBAlfaView::~CLastKBAlfaView() = default;
+
+void CLastKBAlfaView::OnInitialUpdate() {
+  BeamViews::RunKeepingDocumentUnmodified(this, [this] { CBeamItemView::OnInitialUpdate(); });
+}
+
+LRESULT CLastKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
+  if (static_cast<int>(wParam) != kLoadGrid) return OnCreateControl(wParam, lParam);
+  auto grid = std::make_unique<CSpreadControl>();
+  if (!grid->SubclassControl(static_cast<UINT>(wParam), this)) return 0;
+  m_pGrid = grid.get();
+  return reinterpret_cast<LRESULT>(grid.release());
+}
+
+CVnRecord* CLastKBAlfaView::AsShownRecord(CVnDataSource* source) { return dynamic_cast<CLastKBRec*>(source); }
+
+CVnRecordList* CLastKBAlfaView::GetRecordList() {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  return root ? root->GetLoadCases() : nullptr;
+}
+
+BOOL CLastKBAlfaView::IsNameUnchanged() { return m_pRecord && m_caseInfo.IsNameUnchanged(); }
+
+void CLastKBAlfaView::BindRecord(CVnRecord* record) {
+  m_caseInfo.BindLoadCase(record);
+  m_loadInfo.SetLoadCase(record);
+  if (!m_bBound) {
+    m_bBound = TRUE;
+    m_formData.BindSpreadInfo(kName, &m_caseInfo, 0);
+    if (m_pGrid) {
+      m_pGrid->SetMaxCols(6);
+      m_pGrid->Init(TRUE);
+      m_formData.BindSpreadInfo(kLoadGrid, &m_loadInfo, 0);
+    }
+  }
+  // The self-weight case's loads are computed: its link does not allow
+  // editing them.
+  CVnChangeView* link = BeamViews::SelectedLinkOf(this);
+  const BOOL readOnly = link && link->GetSource() == record && !(link->GetFrameFlags() & kLoadEditFlag);
+  if (m_pGrid) {
+    m_pGrid->SetReadOnly(readOnly);
+    m_pGrid->SetAllowInsertDelete(!readOnly);
+    FormatGrid();
+  }
+}
+
+BOOL CLastKBAlfaView::AttachSource(CVnChangeView* pLink) {
+  CVnRecord* record = pLink ? AsShownRecord(pLink->GetSource()) : nullptr;
+  if (!record) return FALSE;
+  m_pRecord = record;
+  BindRecord(record);
+  return TRUE;
+}
+
+void CLastKBAlfaView::FormatGrid() {
+  CSpreadControl* grid = m_pGrid;
+  grid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
+  grid->SetRowHeight(0, 12.5);
+  BeamViews::SetWidths(grid, 6, 6.54, {{0, 3.27}, {2, 9.4}});
+  const long choice = grid->IsReadOnly() ? SSC_STATIC : SSC_COMBOBOX;
+  BeamViews::SetupColumns(grid, {{1, 1120, 1122, 1}, {2, 1124, 1126, 0}}, choice);
+  BeamViews::SetupColumns(grid,
+                          {{3, 1132, 1134, 2}, {4, 1136, 1138, 4}, {5, 1144, 1146, 3}, {6, 1148, 1150, 5}},
+                          grid->IsReadOnly() ? SSC_STATIC : SSC_EDIT);
+  grid->ClearColumnList(2);
+  for (int type = 0; type <= 3; ++type)
+    grid->AddColumnListItemFromResource(2, type, CEnkLastVnRec::kTypeTextBase + static_cast<UINT>(type));
+  grid->ApplyColumnList(2);
+  grid->SetColumnFlag1(2);
+  grid->SetColumnFlag2(2);
+  m_nSpanCount = -1;
+  RefreshSpanList();
+}
+
+void CLastKBAlfaView::RefreshSpanList() {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  if (!m_pGrid || !root) return;
+  const int count = root->GetBars() ? root->GetBars()->GetRecordCount() : 0;
+  if (count != m_nSpanCount) {
+    // The spans by their numbers; a typed number is taken as well.
+    m_nSpanCount = count;
+    std::string list;
+    for (int i = 1; i <= count; ++i) list += (i > 1 ? "\t" : "") + std::to_string(i);
+    const long col = m_pGrid->GetCol(), row = m_pGrid->GetRow();
+    m_pGrid->SetCol(1);
+    m_pGrid->SetRow(-1);
+    m_pGrid->SetList(list);
+    m_pGrid->SetListEditable(TRUE);
+    m_pGrid->SetCol(col);
+    m_pGrid->SetRow(row);
+  }
+  m_pGrid->Reload();
+}
+
+void CLastKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  CBeamItemView::OnUpdate(pSender, lHint, pHint);
+  if (m_pGrid && m_pGrid->IsBound()) RefreshSpanList();
+}
+
+LRESULT CLastKBAlfaView::OnSelectObject(WPARAM, LPARAM lParam) {
+  auto* load = dynamic_cast<CEnkLastVnRec*>(reinterpret_cast<CVnRecord*>(lParam));
+  return load && m_pGrid ? m_pGrid->SelectRecord(load) : 0;
+}

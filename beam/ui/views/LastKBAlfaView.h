@@ -1,0 +1,50 @@
+#pragma once
+// One load case (form 208): its name and the grid 2012 of its single loads
+// (span, type, x1, q1/P/M, x2, q2). The loads of the computed self-weight
+// case are shown read-only: its link lacks the load-editing frame flag.
+
+#include "beam/statics/grids/EnkLastKBInfo.h"
+#include "beam/statics/grids/LastKBInfo.h"
+#include "beam/ui/views/BeamItemView.h"
+
+class CSpreadControl;
+
+class CLastKBAlfaView : public CBeamItemView {
+  DECLARE_DYNCREATE(CLastKBAlfaView)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  static constexpr UINT kFormId = 208;
+  static constexpr int kName = 1108;
+  static constexpr int kLoadGrid = 2012;
+  static constexpr DWORD kLoadEditFlag = 0x40000;
+
+  CLastKBAlfaView();
+  explicit CLastKBAlfaView(UINT nIDTemplate);
+  ~CLastKBAlfaView() override;
+
+  // The first update leaves an unmodified document unmodified.
+  void OnInitialUpdate() override;
+  BOOL AttachSource(CVnChangeView* pLink) override;
+  void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+  CVnSpreadInfo* GetSpreadInfo() override { return &m_caseInfo; }
+  CSpreadControl* GetLoadGrid() const { return m_pGrid; }
+  CEnkLastKBInfo& GetLoadInfo() { return m_loadInfo; }
+
+ protected:
+  CVnRecord* AsShownRecord(CVnDataSource* source) override;
+  CVnRecordList* GetRecordList() override;
+  void BindRecord(CVnRecord* record) override;
+  BOOL IsNameUnchanged() override;
+  LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSelectObject(WPARAM wParam, LPARAM lParam);
+  // The load types (static when read-only) and the span numbers offered.
+  void FormatGrid();
+  void RefreshSpanList();
+
+  CLastKBInfo m_caseInfo;
+  CEnkLastKBInfo m_loadInfo;
+  CSpreadControl* m_pGrid = nullptr;
+  BOOL m_bBound = FALSE;
+  int m_nSpanCount = -1;
+};

@@ -1,0 +1,23 @@
+#include "beam/ui/views/MatKBAlfaView.h"
+
+#include <memory>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/views/BeamViewSupport.h"
+#include "framework/ui/TegneInfo.h"
+
+IMPLEMENT_DYNAMIC(CMatKBAlfaView, CZebAlfaFormView)
+
+CMatKBAlfaView::CMatKBAlfaView(UINT nIDTemplate) : CZebAlfaFormView(nIDTemplate, FALSE) {
+  SetHelpId(1875);
+  SetHelpContext(0x20004);
+  SetHelpSource(std::make_shared<CTegneInfo>());
+}
+
+CMatKBAlfaView::~CMatKBAlfaView() = default;
+
+void CMatKBAlfaView::BindControls() {
+  m_info.Init(BeamViews::RootOf(this));
+  m_formData.BindSpreadInfo(kEModulus, &m_info, 0);
+  m_formData.BindSpreadInfo(kDensity, &m_info, 1);
+}

@@ -1,0 +1,28 @@
+#include "beam/ui/views/SoylGeomListView.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/views/BeamViewSupport.h"
+#include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/TegneInfo.h"
+#include "platform/gui/SpreadDispatch.h"
+
+IMPLEMENT_DYNCREATE(CSoylGeomListView, CBeamListView)
+
+CSoylGeomListView::CSoylGeomListView() : CBeamListView(kFormId, 0) {
+  SetHelpId(1879);
+  SetHelpContext(0x20016);
+  SetHelpSource(std::make_shared<CTegneInfo>());
+}
+
+CSoylGeomListView::~CSoylGeomListView() = default;
+
+void CSoylGeomListView::BindControls() {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  if (!root) return;
+  m_info.Init(root);
+  BindListGrid(&m_info, 1);
+  if (!m_pGrid) return;
+  BeamViews::SetupColumns(m_pGrid, {{1, 1870, 1870, 0}}, SSC_STATIC);
+  m_pGrid->SetColumnWidth(1, 30);
+  m_pGrid->Reload();
+}

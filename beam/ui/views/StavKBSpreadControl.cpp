@@ -1,0 +1,26 @@
+#include "beam/ui/views/StavKBSpreadControl.h"
+
+#include "beam/statics/grids/StavKBInfo.h"
+#include "framework/data/VnDocument.h"
+
+IMPLEMENT_DYNCREATE(CStavKBSpreadControl, CNameColumnSpreadControl)
+
+CStavKBSpreadControl::CStavKBSpreadControl() = default;
+CStavKBSpreadControl::~CStavKBSpreadControl() = default;
+
+BOOL CStavKBSpreadControl::FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell) {
+  auto* info = dynamic_cast<CStavKBInfo*>(GetSpreadInfo());
+  if (!info || !IsNameColumn(colIndex + 1))
+    return CNameColumnSpreadControl::FillCell(text, colIndex, row, cell);
+  info->GetGeometryName(row, text);
+  return FALSE;
+}
+
+BOOL CStavKBSpreadControl::StoreCellValue(CVnDataCell& cell, int col, int row, DWORD flags, CObject* sender) {
+  auto* info = dynamic_cast<CStavKBInfo*>(GetSpreadInfo());
+  if (!info || !IsNameColumn(col))
+    return CNameColumnSpreadControl::StoreCellValue(cell, col, row, flags, sender);
+  if (!info->SetGeometryFromText(GetActiveCellText(), row - 1)) return FALSE;
+  if (CVnDocument* document = info->GetDocument()) document->UpdateAllViews(nullptr, kGeometryHint, nullptr);
+  return TRUE;
+}

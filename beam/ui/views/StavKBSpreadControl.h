@@ -1,0 +1,19 @@
+#pragma once
+// The spans grid of the main geometry (2001): the cross-section column is
+// shown and typed as the geometry's name; a stored name tells every view
+// of the document (hint 32871), since the span's section changed.
+
+#include "beam/ui/views/NameColumnSpreadControl.h"
+
+class CStavKBSpreadControl : public CNameColumnSpreadControl {
+  DECLARE_DYNCREATE(CStavKBSpreadControl)
+
+ public:
+  static constexpr LPARAM kGeometryHint = 32871;
+
+  CStavKBSpreadControl();
+  ~CStavKBSpreadControl() override;
+
+  BOOL FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell) override;
+  BOOL StoreCellValue(CVnDataCell& cell, int col, int row, DWORD flags, CObject* sender) override;
+};

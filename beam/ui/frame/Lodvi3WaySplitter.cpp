@@ -4,6 +4,8 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/dialogs/KSnittDelKBDial.h"
 #include "beam/ui/frame/LodviEmptyView.h"
+#include "beam/ui/results/TKombKBSnittGrafFrame.h"
+#include "beam/ui/results/TKombKBSnittGrafView.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -41,6 +43,9 @@ BOOL IsGraphicCommand(UINT nID) {
 }
 
 }  // namespace
+
+const CRuntimeClass* const CLodvi3WaySplitter::kResultClasses[2] = {RUNTIME_CLASS(CTKombKBSnittGrafFrame),
+                                                                      RUNTIME_CLASS(CTKombKBSnittGrafView)};
 
 CLodvi3WaySplitter::CLodvi3WaySplitter() = default;
 CLodvi3WaySplitter::~CLodvi3WaySplitter() = default;

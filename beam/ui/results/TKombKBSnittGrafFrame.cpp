@@ -41,7 +41,10 @@ int CTKombKBSnittGrafFrame::OnCreate(CREATESTRUCT* lpcs) {
   if (!CreateStatusBar()) return -1;
   CVnStatusBar* bar = GetStatusBar();
   if (!bar->SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators)))) return -1;
-  // The value panes take their width from their strings and start empty.
+  // The labels without borders; the value panes take their width from
+  // their strings and start empty.
+  bar->SetPaneStyle(0, SBPS_NOBORDERS);
+  bar->SetPaneStyle(2, SBPS_NOBORDERS);
   bar->SetPaneText(1, "", FALSE);
   bar->SetPaneText(3, "", FALSE);
   if (!CreateHorzRuler()) return -1;

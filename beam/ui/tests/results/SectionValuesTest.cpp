@@ -197,6 +197,10 @@ TEST_F(SectionValuesTest, TheStatusPanesShowThePlaceAlongTheBeamAndInItsSpan) {
   EXPECT_EQ(bar->GetPaneText(1), "");
   EXPECT_EQ(bar->GetPaneText(2), "Feltplassering:");
   EXPECT_EQ(bar->GetPaneText(3), "");
+  EXPECT_EQ(bar->GetPaneStyle(0), SBPS_NOBORDERS);
+  EXPECT_EQ(bar->GetPaneStyle(1), SBPS_NORMAL);
+  EXPECT_EQ(bar->GetPaneStyle(2), SBPS_NOBORDERS);
+  EXPECT_EQ(bar->GetPaneStyle(3), SBPS_NORMAL);
   CMinMaxFigure* moment = FigureOf(frame, 0);
   CTKombKBSnittGrafView* view = ViewOf(frame);
   struct Case {
@@ -214,6 +218,10 @@ TEST_F(SectionValuesTest, TheStatusPanesShowThePlaceAlongTheBeamAndInItsSpan) {
     EXPECT_EQ(bar->GetPaneText(1), CTKombKBSnittGrafFrame::FormatPlace(x));
     const float local = c.spanStart >= 0 ? x - c.spanStart : x - 8000.0f;
     EXPECT_EQ(bar->GetPaneText(3), CTKombKBSnittGrafFrame::FormatPlace(local));
+    // The idle update of the panes keeps what they show.
+    bar->OnUpdateCmdUI(frame, FALSE);
+    EXPECT_EQ(bar->GetPaneText(1), CTKombKBSnittGrafFrame::FormatPlace(x));
+    EXPECT_EQ(bar->GetPaneText(2), "Feltplassering:");
   }
   EXPECT_EQ(CTKombKBSnittGrafFrame::FormatPlace(-0.4f), "0");
   EXPECT_EQ(CTKombKBSnittGrafFrame::FormatPlace(-0.6f), "-1");

@@ -49,8 +49,9 @@ CVnRecord* CMinMaxDialog::GetValuesRecord() const {
   if (m_nMode != -1) return FindRecord(CVnTverrElem::kExtremes, m_nMode);
   CLodviVnRec* root = GetLodviRunRecord(m_pPoint);
   auto* list = root ? dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations()) : nullptr;
-  return list && m_pCombination ? FindRecord(CVnTverrElem::kCombinationResults, list->IndexOfCalculated(m_pCombination))
-                                : nullptr;
+  return list && m_pCombination
+             ? FindRecord(CVnTverrElem::kCombinationResults, list->IndexOfCalculated(m_pCombination))
+             : nullptr;
 }
 
 CVnRecord* CMinMaxDialog::GetDisplacementRecord() const {

@@ -45,7 +45,7 @@ BOOL IsGraphicCommand(UINT nID) {
 }  // namespace
 
 const CRuntimeClass* const CLodvi3WaySplitter::kResultClasses[2] = {RUNTIME_CLASS(CTKombKBSnittGrafFrame),
-                                                                      RUNTIME_CLASS(CTKombKBSnittGrafView)};
+                                                                    RUNTIME_CLASS(CTKombKBSnittGrafView)};
 
 CLodvi3WaySplitter::CLodvi3WaySplitter() = default;
 CLodvi3WaySplitter::~CLodvi3WaySplitter() = default;

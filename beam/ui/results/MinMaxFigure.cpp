@@ -56,7 +56,8 @@ constexpr float kNoCurve = 1e-20f;
 }  // namespace
 
 CMinMaxFigure::CMinMaxFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row,
-                             int firstColumn, int secondColumn, int signFlag, int utilisationFlag, UINT titleId)
+                             int firstColumn, int secondColumn, int signFlag, int utilisationFlag,
+                             UINT titleId)
     : CBjelkeFigure(viewWidth, worldWidth, worldOffsetX),
       m_nListId(listId),
       m_nRow(row),
@@ -113,7 +114,8 @@ std::vector<CMinMaxPoint> CMinMaxFigure::LabelPoints(const std::vector<std::pair
   return labels;
 }
 
-std::vector<std::vector<CVnPoint>> CMinMaxFigure::ExceededAreas(float x0, float v0, float x1, float v1, float k) {
+std::vector<std::vector<CVnPoint>> CMinMaxFigure::ExceededAreas(float x0, float v0, float x1, float v1,
+                                                                float k) {
   std::vector<std::vector<CVnPoint>> areas;
   const float a0 = std::fabs(v0), a1 = std::fabs(v1);
   if (a0 >= 1.0f && a1 >= 1.0f) {
@@ -136,7 +138,8 @@ std::string CMinMaxFigure::FormatValue(float value, const char* format) {
   std::string text;
   CVnCountrySettings::Instance().FormatFloat(value, text, format ? format : "%.1f");
   // A small negative value rounded to nothing is shown without its sign.
-  if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
+    text.erase(0, 1);
   return text;
 }
 
@@ -155,7 +158,8 @@ void CMinMaxFigure::Draw(CVnDrawing* pDrawing) {
   // The last section point of the last span ends each curve's labels.
   auto* lastSpan = dynamic_cast<CStavVnElem*>(bars->GetRecordAt(bars->GetRecordCount() - 1));
   CVnRecordList* lastSections = lastSpan ? lastSpan->GetSectionList() : nullptr;
-  CVnRecord* lastPoint = lastSections ? lastSections->GetRecordAt(lastSections->GetRecordCount() - 1) : nullptr;
+  CVnRecord* lastPoint =
+      lastSections ? lastSections->GetRecordAt(lastSections->GetRecordCount() - 1) : nullptr;
   LabelRule first, second;
   float start = 0.0f;
   for (POSITION p = bars->GetHeadPosition(); p;) {
@@ -294,8 +298,8 @@ void CMinMaxFigure::ShowSectionValues(float x) {
 // ---------------------------------------------------------------------------
 // The report
 
-void CMinMaxFigure::DrawReportCurve(CVnDrawing* pDrawing, CVnRecord* pRunRecord, int curve, int listId, int row,
-                                    UINT titleId, float length) {
+void CMinMaxFigure::DrawReportCurve(CVnDrawing* pDrawing, CVnRecord* pRunRecord, int curve, int listId,
+                                    int row, UINT titleId, float length) {
   CLodviVnRec* root = AsLodviVnRec(pRunRecord);
   if (!pDrawing || !root) return;
   std::unique_ptr<CMinMaxFigure> figure;

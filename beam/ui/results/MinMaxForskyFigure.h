@@ -7,6 +7,7 @@ class CMinMaxForskyFigure : public CMinMaxFigure {
   DECLARE_DYNAMIC(CMinMaxForskyFigure)
 
  public:
-  CMinMaxForskyFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row, UINT titleId);
+  CMinMaxForskyFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row,
+                      UINT titleId);
   ~CMinMaxForskyFigure() override;
 };

@@ -2,7 +2,8 @@
 
 IMPLEMENT_DYNAMIC(CMinMaxMomentBruksFigure, CMinMaxMomentFigure)
 
-CMinMaxMomentBruksFigure::CMinMaxMomentBruksFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row)
+CMinMaxMomentBruksFigure::CMinMaxMomentBruksFigure(float viewWidth, float worldWidth, float worldOffsetX,
+                                                   int listId, int row)
     : CMinMaxMomentFigure(viewWidth, worldWidth, worldOffsetX, listId, row, kTitleId) {}
 
 CMinMaxMomentBruksFigure::~CMinMaxMomentBruksFigure() = default;

@@ -7,6 +7,7 @@ class CMinMaxMomentFigure : public CMinMaxFigure {
   DECLARE_DYNAMIC(CMinMaxMomentFigure)
 
  public:
-  CMinMaxMomentFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row, UINT titleId);
+  CMinMaxMomentFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row,
+                      UINT titleId);
   ~CMinMaxMomentFigure() override;
 };

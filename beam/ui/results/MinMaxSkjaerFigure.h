@@ -7,6 +7,7 @@ class CMinMaxSkjaerFigure : public CMinMaxFigure {
   DECLARE_DYNAMIC(CMinMaxSkjaerFigure)
 
  public:
-  CMinMaxSkjaerFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row, UINT titleId);
+  CMinMaxSkjaerFigure(float viewWidth, float worldWidth, float worldOffsetX, int listId, int row,
+                      UINT titleId);
   ~CMinMaxSkjaerFigure() override;
 };

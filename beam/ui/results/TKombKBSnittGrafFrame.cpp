@@ -23,8 +23,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIndicators[] = {CTKombKBSnittGrafFrame::kPaneBeamLabel, CTKombKBSnittGrafFrame::kPaneBeamValue,
-                                CTKombKBSnittGrafFrame::kPaneSpanLabel, CTKombKBSnittGrafFrame::kPaneSpanValue};
+constexpr UINT kIndicators[] = {
+    CTKombKBSnittGrafFrame::kPaneBeamLabel, CTKombKBSnittGrafFrame::kPaneBeamValue,
+    CTKombKBSnittGrafFrame::kPaneSpanLabel, CTKombKBSnittGrafFrame::kPaneSpanValue};
 
 }  // namespace
 
@@ -32,7 +33,8 @@ CTKombKBSnittGrafFrame::CTKombKBSnittGrafFrame() { m_nToolMode = 0; }
 CTKombKBSnittGrafFrame::~CTKombKBSnittGrafFrame() = default;
 
 BOOL CTKombKBSnittGrafFrame::OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) {
-  if (pContext && !pContext->m_pNewViewClass) pContext->m_pNewViewClass = RUNTIME_CLASS(CTKombKBSnittGrafView);
+  if (pContext && !pContext->m_pNewViewClass)
+    pContext->m_pNewViewClass = RUNTIME_CLASS(CTKombKBSnittGrafView);
   return CBjelkeGraphicsFrame::OnCreateClient(lpcs, pContext);
 }
 
@@ -52,7 +54,9 @@ int CTKombKBSnittGrafFrame::OnCreate(CREATESTRUCT* lpcs) {
   return 0;
 }
 
-void CTKombKBSnittGrafFrame::OnSectionTool() { SetToolMode(std::make_unique<CMinMaxTool>(), kSectionToolMode); }
+void CTKombKBSnittGrafFrame::OnSectionTool() {
+  SetToolMode(std::make_unique<CMinMaxTool>(), kSectionToolMode);
+}
 
 void CTKombKBSnittGrafFrame::OnUpdateSectionTool(CCmdUI* pCmdUI) {
   pCmdUI->Enable(TRUE);

@@ -87,9 +87,9 @@ void CTKombKBSnittGrafView::CreateFigures() {
       figures.push_back(std::make_unique<CMinMaxSkjaerFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
                                                               calculated, kIdsShearCurves));
       if ((state & kDeflectionsDone) && (type == 1 || type == 8))
-        figures.push_back(std::make_unique<CMinMaxForskyFigure>(w, ww, ox, CVnTverrElem::kDisplacements,
-                                                                combinations->IndexOfServiceability(combination),
-                                                                kIdsDisplacementCurves));
+        figures.push_back(std::make_unique<CMinMaxForskyFigure>(
+            w, ww, ox, CVnTverrElem::kDisplacements, combinations->IndexOfServiceability(combination),
+            kIdsDisplacementCurves));
     }
   } else {
     if (state & kStaticsDone) {
@@ -104,8 +104,8 @@ void CTKombKBSnittGrafView::CreateFigures() {
       }
     }
     if ((state & kDeflectionsDone) && root->HasSlsCombination())
-      figures.push_back(std::make_unique<CMinMaxForskyFigure>(w, ww, ox, CVnTverrElem::kDisplacementExtremes, 0,
-                                                              kIdsSlsDisplacement));
+      figures.push_back(std::make_unique<CMinMaxForskyFigure>(w, ww, ox, CVnTverrElem::kDisplacementExtremes,
+                                                              0, kIdsSlsDisplacement));
   }
   std::vector<CMinMaxFigure*> added;
   for (auto& figure : figures) {

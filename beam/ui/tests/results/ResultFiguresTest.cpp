@@ -46,8 +46,9 @@ void SetExtremes(CLodviVnRec* root, int column, F value) {
     CVnRecordList* sections = span->GetSectionList();
     for (POSITION q = sections->GetHeadPosition(); q;) {
       auto* point = static_cast<CVnTverrElem*>(sections->GetNext(q));
-      point->GetChildList(CVnTverrElem::kExtremes)->GetRecordAt(0)->SetFloat(
-          value(start + static_cast<float>(point->GetPosition())), column);
+      point->GetChildList(CVnTverrElem::kExtremes)
+          ->GetRecordAt(0)
+          ->SetFloat(value(start + static_cast<float>(point->GetPosition())), column);
     }
     start += span->GetFloat(CStavVnElem::kColLength);
   }
@@ -80,8 +81,8 @@ TEST_F(ResultFiguresTest, TheWindowShowsTheDiagramsOfTheResultsAndOfTheCombinati
     const char* what;
     std::vector<int> types;
     DWORD flags;
-    int shown;       // the combination shown (its index), -1 the extremes
-    int byForces;    // shown through its span-force record rather than itself
+    int shown;     // the combination shown (its index), -1 the extremes
+    int byForces;  // shown through its span-force record rather than itself
     std::vector<Shown> figures;
   };
   const Case cases[] = {
@@ -115,7 +116,12 @@ TEST_F(ResultFiguresTest, TheWindowShowsTheDiagramsOfTheResultsAndOfTheCombinati
        2,
        1,
        {{M, 134, 2, 1845}, {S, 134, 2, 1846}, {F, 144, 1, 1847}}},
-      {"serviceability combination without deflections", {1}, 2, 0, 0, {{M, 134, 0, 1845}, {S, 134, 0, 1846}}},
+      {"serviceability combination without deflections",
+       {1},
+       2,
+       0,
+       0,
+       {{M, 134, 0, 1845}, {S, 134, 0, 1846}}},
       {"a combination after one not calculated", {-2, 0}, 2, 1, 0, {{M, 134, 0, 1845}, {S, 134, 0, 1846}}},
       {"a combination not calculated", {-2, 0}, 2, 0, 0, {}},
   };
@@ -134,7 +140,8 @@ TEST_F(ResultFiguresTest, TheWindowShowsTheDiagramsOfTheResultsAndOfTheCombinati
       CVnRecord* combination = root->GetCombinations()->GetRecordAt(c.shown);
       object = combination;
       if (c.byForces)
-        object = static_cast<CStavVnElem*>(root->GetBars()->GetRecordAt(1))->GetSpanForceRecord(combination, -1);
+        object =
+            static_cast<CStavVnElem*>(root->GetBars()->GetRecordAt(1))->GetSpanForceRecord(combination, -1);
       ASSERT_NE(object, nullptr);
     }
     EXPECT_EQ(view->OnUpdateObject(object), 1);
@@ -298,7 +305,8 @@ TEST_F(ResultFiguresTest, UtilisationCurvesFillWhatLiesBeyondOne) {
   figure.Draw(&drawing);
   EXPECT_FLOAT_EQ(figure.GetScale(), -500.0f);
   const std::string brush = "PushSolidBrush(" +
-                            CRecordingDrawing::Num(CBjelkeFigure::GetColor(CMinMaxFigure::kColorExceeded)) + ",1)";
+                            CRecordingDrawing::Num(CBjelkeFigure::GetColor(CMinMaxFigure::kColorExceeded)) +
+                            ",1)";
   EXPECT_EQ(drawing.Calls(brush).size(), 1u);
   // Section points every 200 mm: the segment 1800-2000 ends at exactly
   // 1.0 (a triangle of no area), the ten after it are quadrilaterals.

@@ -100,14 +100,17 @@ TEST_F(ResultWindowTest, TheDiagramsShowTheirCurvesBandsAndSupportsInTheirColour
   // kraft/forskyvning", column 1 in "Min. ...". The pixel looked at is on
   // the segment between the two points.
   auto* span = static_cast<CStavVnElem*>(document->GetBeamRoot()->GetBars()->GetRecordAt(0));
-  CVnRecord* mid = span->GetSectionList()->GetRecordAt(10)->GetChildList(CVnTverrElem::kExtremes)->GetRecordAt(0);
-  CVnRecord* next = span->GetSectionList()->GetRecordAt(11)->GetChildList(CVnTverrElem::kExtremes)->GetRecordAt(0);
+  CVnRecord* mid =
+      span->GetSectionList()->GetRecordAt(10)->GetChildList(CVnTverrElem::kExtremes)->GetRecordAt(0);
+  CVnRecord* next =
+      span->GetSectionList()->GetRecordAt(11)->GetChildList(CVnTverrElem::kExtremes)->GetRecordAt(0);
   const float k = 1000.0f / 20.0f;  // qL^2/8 = 20 kNm is the largest
   EXPECT_FLOAT_EQ(moment->GetScale(), k);
   for (int column : {4, 1}) {
     SCOPED_TRACE(column);
     const float y = k * (mid->GetFloat(column) + next->GetFloat(column)) / 2.0f;
-    const COLORREF colour = CBjelkeFigure::GetColor(column == 4 ? CMinMaxFigure::kColorMax : CMinMaxFigure::kColorMin);
+    const COLORREF colour =
+        CBjelkeFigure::GetColor(column == 4 ? CMinMaxFigure::kColorMax : CMinMaxFigure::kColorMin);
     EXPECT_TRUE(ColourNear(image, moment->FigureToDevice(CVnPoint(2100.0f, y)), colour));
   }
   EXPECT_NE(mid->GetFloat(4), mid->GetFloat(1)) << "two curves";
@@ -169,8 +172,8 @@ TEST_F(ResultWindowTest, AReportPainterDrawsTheDiagramsWithTheirLabels) {
   ASSERT_TRUE(std::ifstream(pdf).good());
   const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
   // The titles 1840 and 1841 and the labels of qL^2/8 and qL/2.
-  for (const char* part : {"Moment fra bruddgrensekombinasjoner", "Skjær fra bruddgrensekombinasjoner", "20,0",
-                           "-20,0"})
+  for (const char* part :
+       {"Moment fra bruddgrensekombinasjoner", "Skjær fra bruddgrensekombinasjoner", "20,0", "-20,0"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 

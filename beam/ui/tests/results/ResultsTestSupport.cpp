@@ -68,7 +68,8 @@ std::vector<ResultsTest::Label> ResultsTest::Labels(CMinMaxFigure* figure) {
   return labels;
 }
 
-const ResultsTest::Label* ResultsTest::LabelAt(const std::vector<Label>& labels, float x, const std::string& text) {
+const ResultsTest::Label* ResultsTest::LabelAt(const std::vector<Label>& labels, float x,
+                                               const std::string& text) {
   for (const Label& label : labels) {
     if (std::fabs(label.x - x) <= 0.5f && label.text == text) return &label;
   }

@@ -14,10 +14,12 @@
 #include "beam/ui/results/MinMaxTool.h"
 #include "beam/ui/tests/results/ResultsTestSupport.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/VnStatusBar.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
+#include "platform/gui/WinMessages.h"
 
 namespace {
 
@@ -100,6 +102,9 @@ TEST_F(SectionValuesTest, AClickAtASectionPointShowsItsRowOfTheSectionTableInDia
   ProcessPendingEvents();
   ASSERT_EQ(shown, 1);
   EXPECT_EQ(dialogId, CStaMinMaxDialog::kDialogId);
+  // Looking changes nothing: no undo step, none left open.
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), 0);
+  EXPECT_FALSE(document->GetUndoList()->IsRecording());
   // The section table of the second span (ultimate extremes), row of the
   // point at 2000 mm: section points lie every 200 mm.
   CTKombKBSnittInfo grid;
@@ -116,7 +121,8 @@ TEST_F(SectionValuesTest, AClickAtASectionPointShowsItsRowOfTheSectionTableInDia
   // the end reaction 3qL/8 = 15 kN gives M = 15 * 2 - 10 * 2^2 / 2 = 10 kNm
   // (sagging, shown positive) and a shear of 15 - 10 * 2 = -5 kN.
   EXPECT_EQ(fields[CMinMaxDialog::kMaxMoment], "10,0");
-  EXPECT_EQ(fields[CMinMaxDialog::kMaxShear].substr(fields[CMinMaxDialog::kMaxShear].find_first_not_of('-')), "5,0");
+  EXPECT_EQ(fields[CMinMaxDialog::kMaxShear].substr(fields[CMinMaxDialog::kMaxShear].find_first_not_of('-')),
+            "5,0");
 }
 
 TEST_F(SectionValuesTest, TheNearestPointIsShownTheLaterOneOnATieAndNothingOutsideTheBeam) {
@@ -131,11 +137,9 @@ TEST_F(SectionValuesTest, TheNearestPointIsShownTheLaterOneOnATieAndNothingOutsi
     const char* position;
   };
   const Case cases[] = {
-      {5100.0f, "2", "1200"},  // halfway between 1000 and 1200
-      {5099.0f, "2", "1000"},
-      {4000.0f, "1", "4000"},  // a support belongs to the span before it
-      {0.0f, "1", "0"},
-      {8000.0f, "2", "4000"},
+      {5100.0f, "2", "1200"},                          // halfway between 1000 and 1200
+      {5099.0f, "2", "1000"}, {4000.0f, "1", "4000"},  // a support belongs to the span before it
+      {0.0f, "1", "0"},       {8000.0f, "2", "4000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -204,7 +208,7 @@ TEST_F(SectionValuesTest, TheStatusPanesShowThePlaceAlongTheBeamAndInItsSpan) {
   CMinMaxFigure* moment = FigureOf(frame, 0);
   CTKombKBSnittGrafView* view = ViewOf(frame);
   struct Case {
-    float x;        // aimed at
+    float x;          // aimed at
     float spanStart;  // of the span the pixel lies in (-1: behind the beam)
   };
   for (const Case& c : {Case{5000.0f, 4000.0f}, Case{1000.0f, 0.0f}, Case{9000.0f, -1.0f}}) {
@@ -237,4 +241,40 @@ TEST_F(SectionValuesTest, TheStatusPanesShowThePlaceAlongTheBeamAndInItsSpan) {
       EXPECT_EQ(ui.check, 1);
     }
   }
+}
+
+TEST_F(SectionValuesTest, TheKeysAndCommandsOfTheResultWindowDoOnlyWhatTheyCan) {
+  CBjelkeDocument* document = Calculated({4000}, 10, {0});
+  CTKombKBSnittGrafFrame* frame = ShowInTree(document, document->GetBeamRoot()->GetBars(), 1);
+  ASSERT_NE(frame, nullptr);
+  CTKombKBSnittGrafView* view = ViewOf(frame);
+  WatchDialogs();
+  // No snapping axis: the grid commands are disabled, the crosshair's is
+  // not; there is nothing to edit, insert or delete.
+  struct Command {
+    UINT id;
+    int enabled;
+  };
+  for (const Command& c : {Command{26068, 1}, Command{26069, 0}, Command{26070, 0}, Command{26019, 0},
+                           Command{26016, 0}, Command{26017, 0}}) {
+    SCOPED_TRACE(c.id);
+    StateUI ui;
+    ui.m_nID = c.id;
+    ui.DoUpdate(view, FALSE);
+    EXPECT_EQ(ui.enabled, c.enabled);
+  }
+  // Enter, Delete and Insert in the view, and the tool chosen again from
+  // the frame's command: no dialog, no change, the tool stays.
+  view->SetFocus();
+  ProcessPendingEvents();
+  for (UINT key : {static_cast<UINT>(VK_RETURN), static_cast<UINT>(VK_DELETE), static_cast<UINT>(VK_INSERT),
+                   static_cast<UINT>(VK_TAB)})
+    SimulateKey(key);
+  ProcessPendingEvents();
+  frame->SendMessage(WM_COMMAND, CTKombKBSnittGrafFrame::kCmdSectionTool, 0);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), 0);
+  EXPECT_EQ(frame->GetToolMode(), 1);
+  EXPECT_NE(dynamic_cast<CMinMaxTool*>(view->GetTool()), nullptr);
+  EXPECT_EQ(view->GetFigureCount(), 2);
 }

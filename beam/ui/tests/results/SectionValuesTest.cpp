@@ -278,3 +278,23 @@ TEST_F(SectionValuesTest, TheKeysAndCommandsOfTheResultWindowDoOnlyWhatTheyCan) 
   EXPECT_NE(dynamic_cast<CMinMaxTool*>(view->GetTool()), nullptr);
   EXPECT_EQ(view->GetFigureCount(), 2);
 }
+
+TEST_F(SectionValuesTest, AClickMakesTheDiagramsTheActiveViewAndAZoomKeepsTheirCentre) {
+  CBjelkeDocument* document = Calculated({4000, 4000}, 10, {0});
+  CTKombKBSnittGrafFrame* frame = ShowInTree(document, document->GetBeamRoot()->GetBars(), 1);
+  ASSERT_NE(frame, nullptr);
+  CTKombKBSnittGrafView* view = ViewOf(frame);
+  CMinMaxFigure* moment = FigureOf(frame, 0);
+  WatchDialogs();
+  SimulateClick(view, PointOf(moment, 2000.0f));
+  ProcessPendingEvents();
+  EXPECT_EQ(FrameOf(document)->GetActiveView(), view) << "the document window's active view";
+  // The beam x in the middle of the view stays there when zooming in.
+  CRect client;
+  view->GetClientRect(&client);
+  const float before = moment->ViewToWorld(client.CenterPoint()).x;
+  view->SendMessage(WM_COMMAND, CVnDrawView::kCmdZoomIn, 0);
+  ProcessPendingEvents();
+  EXPECT_FLOAT_EQ(view->GetZoom(), 1.5f);
+  EXPECT_NEAR(moment->ViewToWorld(client.CenterPoint()).x, before, 30.0f);
+}

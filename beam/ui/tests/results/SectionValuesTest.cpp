@@ -17,6 +17,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/VnStatusBar.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/Edit.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/WinMessages.h"
@@ -37,6 +38,7 @@ class SectionValuesTest : public ResultsTest {
                      CMinMaxDialog::kMaxDisplacement, CMinMaxDialog::kMinDisplacement}) {
         CWnd* field = d.GetDlgItem(id);
         fields[id] = field ? field->GetWindowText() : "<none>";
+        styles[id] = field ? field->GetStyle() : 0;
       }
       d.SendMessage(WM_COMMAND, IDOK, 0);
     });
@@ -58,6 +60,7 @@ class SectionValuesTest : public ResultsTest {
   int shown = 0;
   UINT dialogId = 0;
   std::map<int, std::string> fields;
+  std::map<int, DWORD> styles;
 };
 
 // The state an update handler gives a command.
@@ -113,6 +116,10 @@ TEST_F(SectionValuesTest, AClickAtASectionPointShowsItsRowOfTheSectionTableInDia
   EXPECT_EQ(CellText(grid, 0, row), "2000");
   EXPECT_EQ(fields[CMinMaxDialog::kSpanNumber], "2");
   EXPECT_EQ(fields[CMinMaxDialog::kPosition], CellText(grid, 0, row));
+  for (const auto& [id, style] : styles) {
+    EXPECT_TRUE(style & ES_READONLY) << id;
+    EXPECT_TRUE(style & ES_RIGHT) << id;
+  }
   EXPECT_EQ(fields[CMinMaxDialog::kMaxMoment], CellText(grid, 2, row));
   EXPECT_EQ(fields[CMinMaxDialog::kMinMoment], CellText(grid, 4, row));
   EXPECT_EQ(fields[CMinMaxDialog::kMaxShear], CellText(grid, 5, row));

@@ -131,6 +131,13 @@ QWidget* MakeEdit(QWidget* parent, const CDialogItemTemplate& item, DWORD& style
     line->setText(QString::fromStdString(item.m_strText));
     line->setReadOnly(item.HasStyle("READONLY"));
     if (item.HasStyle("PASSWORD")) line->setEchoMode(QLineEdit::Password);
+    if (item.HasStyle("RIGHT")) {
+      line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      style |= ES_RIGHT;
+    } else if (item.HasStyle("CENTER")) {
+      line->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+      style |= ES_CENTER;
+    }
     qv::EditUndo::Of(line);
     widget = line;
   }

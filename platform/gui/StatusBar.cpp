@@ -20,10 +20,11 @@ struct CStatusBar::BarState {
 
 namespace {
 
-// An indicator pane shows its text only while its command enables it.
+// An indicator pane shows its text only while its command enables it; the
+// text stays the pane's (what SetPaneText or SetText last gave it).
 class PaneCmdUI : public CCmdUI {
  public:
-  PaneCmdUI(QLabel* label, std::string text) : m_label(label), m_text(std::move(text)) {}
+  PaneCmdUI(QLabel* label, std::string& text) : m_label(label), m_text(text) {}
   void Enable(BOOL bOn) override {
     m_bEnableChanged = TRUE;
     m_label->setText(bOn ? QString::fromStdString(m_text) : QString());
@@ -35,7 +36,7 @@ class PaneCmdUI : public CCmdUI {
 
  private:
   QLabel* m_label;
-  std::string m_text;
+  std::string& m_text;
 };
 
 }  // namespace
@@ -114,6 +115,19 @@ BOOL CStatusBar::SetPaneText(int nIndex, const std::string& text, BOOL bUpdate) 
   return TRUE;
 }
 
+BOOL CStatusBar::SetPaneStyle(int nIndex, UINT nStyle) {
+  if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
+  m_panes[static_cast<size_t>(nIndex)].style = nStyle;
+  QLabel* label = m_pBar->labels[static_cast<size_t>(nIndex)];
+  // The message pane has no border of its own.
+  if (nIndex > 0) label->setFrameShape((nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
+  return TRUE;
+}
+
+UINT CStatusBar::GetPaneStyle(int nIndex) const {
+  return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].style : SBPS_NORMAL;
+}
+
 std::string CStatusBar::GetPaneText(int nIndex) const {
   if (nIndex < 0 || nIndex >= GetCount()) return {};
   return m_pBar->labels[static_cast<size_t>(nIndex)]->text().toStdString();
@@ -121,9 +135,9 @@ std::string CStatusBar::GetPaneText(int nIndex) const {
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
   for (int i = 1; i < GetCount(); ++i) {
-    const Pane& pane = m_panes[static_cast<size_t>(i)];
+    Pane& pane = m_panes[static_cast<size_t>(i)];
     if (pane.id == ID_SEPARATOR) continue;
-    PaneCmdUI ui(m_pBar->labels[static_cast<size_t>(i)], LoadString(pane.id));
+    PaneCmdUI ui(m_pBar->labels[static_cast<size_t>(i)], pane.text);
     ui.m_nID = pane.id;
     ui.m_nIndex = static_cast<UINT>(i);
     ui.m_nIndexMax = static_cast<UINT>(GetCount());

@@ -1,12 +1,17 @@
 #pragma once
 // The status bar: a message pane (index 0, id ID_SEPARATOR) that shows the
 // window text (prompts, the idle text), and indicator panes whose text (the
-// string of their id) is shown while their update handler enables them.
+// string of their id, until SetPaneText or the update handler's SetText
+// changes it) is shown while their update handler enables them.
 
 #include <string>
 #include <vector>
 
 #include "platform/gui/ControlBar.h"
+
+// Pane styles: a pane drawn without its sunken border.
+inline constexpr UINT SBPS_NORMAL = 0x0000;
+inline constexpr UINT SBPS_NOBORDERS = 0x0100;
 
 class CStatusBar : public CControlBar {
   DECLARE_DYNAMIC(CStatusBar)
@@ -24,6 +29,9 @@ class CStatusBar : public CControlBar {
   int CommandToIndex(UINT nIDFind) const;
   BOOL SetPaneText(int nIndex, const std::string& text, BOOL bUpdate = TRUE);
   std::string GetPaneText(int nIndex) const;
+  // SBPS_NOBORDERS or SBPS_NORMAL; FALSE for an index that is no pane.
+  BOOL SetPaneStyle(int nIndex, UINT nStyle);
+  UINT GetPaneStyle(int nIndex) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
@@ -35,6 +43,7 @@ class CStatusBar : public CControlBar {
   struct Pane {
     UINT id;
     std::string text;
+    UINT style = SBPS_NORMAL;
   };
   std::vector<Pane> m_panes;
   struct BarState;

@@ -4,6 +4,8 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/dialogs/KSnittDelKBDial.h"
 #include "beam/ui/frame/LodviEmptyView.h"
+#include "beam/ui/results/TKombKBSnittGrafFrame.h"
+#include "beam/ui/results/TKombKBSnittGrafView.h"
 #include "beam/ui/sketches/SketchClassList.h"
 #include "beam/ui/views/BeamViewClassList.h"
 #include "framework/data/VnRecordList.h"
@@ -43,6 +45,9 @@ BOOL IsGraphicCommand(UINT nID) {
 }
 
 }  // namespace
+
+const CRuntimeClass* const CLodvi3WaySplitter::kResultClasses[2] = {RUNTIME_CLASS(CTKombKBSnittGrafFrame),
+                                                                    RUNTIME_CLASS(CTKombKBSnittGrafView)};
 
 CLodvi3WaySplitter::CLodvi3WaySplitter() {
   // The table views the tree's links name, and the sketches made by name,

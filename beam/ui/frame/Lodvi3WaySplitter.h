@@ -32,6 +32,11 @@ class CLodvi3WaySplitter : public C3WaySplitterFrame {
   static constexpr UINT kShowMomentShear = 32830;
   static constexpr UINT kColumnsSpare = 32831;
 
+  // The graphic result window and its view. The statics' view links name
+  // them by their class names; this window is the one that opens them, so
+  // it brings them into every program that has it.
+  static const CRuntimeClass* const kResultClasses[2];
+
   CLodvi3WaySplitter();
   ~CLodvi3WaySplitter() override;
 

@@ -67,6 +67,8 @@ class OverlayWidget : public QWidget {
   std::shared_ptr<ImageSurface> m_surface;
 };
 
+// The overlay among the control's children (the class has no meta object
+// of its own, so it is told apart by its C++ type).
 OverlayWidget* FindOverlay(const WndImpl& impl) {
   if (!impl.m_widget) return nullptr;
   for (QObject* child : impl.m_widget->children()) {

@@ -1,0 +1,3 @@
+#include "beam/ui/results/MinMaxPoint.h"
+
+IMPLEMENT_DYNAMIC(CMinMaxPoint, CObject)

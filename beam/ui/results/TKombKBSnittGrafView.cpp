@@ -1,0 +1,151 @@
+#include "beam/ui/results/TKombKBSnittGrafView.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
+#include "beam/statics/combinations/KombinasjonerKBList.h"
+#include "beam/statics/model/VnTverrElem.h"
+#include "beam/statics/results/FeltKreftKBRec.h"
+#include "beam/ui/dialogs/StaMinMaxDialog.h"
+#include "beam/ui/results/MinMaxForskyFigure.h"
+#include "beam/ui/results/MinMaxMomentBruksFigure.h"
+#include "beam/ui/results/MinMaxMomentFigure.h"
+#include "beam/ui/results/MinMaxSkjaerBruksFigure.h"
+#include "beam/ui/results/MinMaxSkjaerFigure.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "platform/gui/FrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CTKombKBSnittGrafView, CBjelkeGraphicsView)
+
+BEGIN_MESSAGE_MAP(CTKombKBSnittGrafView, CBjelkeGraphicsView)
+ON_MESSAGE(VNM_ENDUPDATE, OnEndDeferredUpdate)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Calculation state flags of the document.
+constexpr DWORD kStaticsDone = 2;
+constexpr DWORD kDeflectionsDone = 4;
+
+// Titles of the diagrams.
+constexpr UINT kIdsUlsMoment = 1840;
+constexpr UINT kIdsUlsShear = 1841;
+constexpr UINT kIdsSlsDisplacement = 1842;
+constexpr UINT kIdsMomentCurves = 1845;
+constexpr UINT kIdsShearCurves = 1846;
+constexpr UINT kIdsDisplacementCurves = 1847;
+
+}  // namespace
+
+CTKombKBSnittGrafView::CTKombKBSnittGrafView() = default;
+CTKombKBSnittGrafView::~CTKombKBSnittGrafView() = default;
+
+CLodviVnRec* CTKombKBSnittGrafView::GetBeamRoot() const {
+  CZebDocument* document = GetZebDocument();
+  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+}
+
+CVnRecord* CTKombKBSnittGrafView::GetCombination() const {
+  // A combination that has gone from the list is shown no more.
+  CLodviVnRec* root = GetBeamRoot();
+  CVnRecordList* combinations = root ? root->GetCombinations() : nullptr;
+  if (!m_pCombination || !combinations) return nullptr;
+  for (POSITION p = combinations->GetHeadPosition(); p;) {
+    if (combinations->GetNext(p) == m_pCombination) return m_pCombination;
+  }
+  return nullptr;
+}
+
+CWnd* CTKombKBSnittGrafView::GetOwnerWindow() { return GetParentFrame(); }
+
+void CTKombKBSnittGrafView::OnInitialUpdate() {
+  CreateFigures();
+  CBjelkeGraphicsView::OnInitialUpdate();
+}
+
+void CTKombKBSnittGrafView::CreateFigures() {
+  SetViewOptions(kAxisFlags);
+  SetGridSpacing(kGridSpacing);
+  SetSnap(TRUE);
+  SetGridVisible(FALSE);
+  SetRulerSteps(CVnSize(1000.0f, 1000.0f));
+  CLodviVnRec* root = GetBeamRoot();
+  CZebDocument* document = GetZebDocument();
+  auto* combinations = root ? dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations()) : nullptr;
+  if (!root || !document || !combinations) return;
+  const DWORD state = document->GetCalcFlags();
+  const float w = kFigureViewWidth, ww = kFigureWorldWidth, ox = kFigureWorldOffsetX;
+  std::vector<std::unique_ptr<CMinMaxFigure>> figures;
+  if (CVnRecord* combination = GetCombination()) {
+    const int type = combination->GetInt(CKombVnRec::kColType);
+    const int calculated = combinations->IndexOfCalculated(combination);
+    if (type != CKombVnRec::kNotCalculated && (state & kStaticsDone)) {
+      figures.push_back(std::make_unique<CMinMaxMomentFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
+                                                              calculated, kIdsMomentCurves));
+      figures.push_back(std::make_unique<CMinMaxSkjaerFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
+                                                              calculated, kIdsShearCurves));
+      if ((state & kDeflectionsDone) && (type == 1 || type == 8))
+        figures.push_back(std::make_unique<CMinMaxForskyFigure>(
+            w, ww, ox, CVnTverrElem::kDisplacements, combinations->IndexOfServiceability(combination),
+            kIdsDisplacementCurves));
+    }
+  } else {
+    if (state & kStaticsDone) {
+      if (root->HasUlsCombination()) {
+        figures.push_back(
+            std::make_unique<CMinMaxMomentFigure>(w, ww, ox, CVnTverrElem::kExtremes, 0, kIdsUlsMoment));
+        figures.push_back(
+            std::make_unique<CMinMaxSkjaerFigure>(w, ww, ox, CVnTverrElem::kExtremes, 0, kIdsUlsShear));
+      } else {
+        figures.push_back(std::make_unique<CMinMaxMomentBruksFigure>(w, ww, ox, CVnTverrElem::kExtremes, 1));
+        figures.push_back(std::make_unique<CMinMaxSkjaerBruksFigure>(w, ww, ox, CVnTverrElem::kExtremes, 1));
+      }
+    }
+    if ((state & kDeflectionsDone) && root->HasSlsCombination())
+      figures.push_back(std::make_unique<CMinMaxForskyFigure>(w, ww, ox, CVnTverrElem::kDisplacementExtremes,
+                                                              0, kIdsSlsDisplacement));
+  }
+  std::vector<CMinMaxFigure*> added;
+  for (auto& figure : figures) {
+    added.push_back(figure.get());
+    AddFigure(std::move(figure));
+  }
+  for (CMinMaxFigure* figure : added) figure->SetupFromModel(root->GetBars());
+}
+
+void CTKombKBSnittGrafView::RemakeFigures() {
+  DeleteAllFigures();
+  CreateFigures();
+  SetWorldExtent(GetWorldSize().cx, GetWorldSize().cy, 1.0f, MM_LOMETRIC);
+}
+
+int CTKombKBSnittGrafView::OnUpdateObject(CObject* pObject) {
+  // The tree passes the link of its item; the record is the link's source.
+  CObject* object = pObject;
+  if (auto* link = dynamic_cast<CVnChangeView*>(pObject)) object = link->GetSource();
+  m_pCombination = nullptr;
+  if (auto* combination = dynamic_cast<CKombKBRec*>(object)) {
+    m_pCombination = combination;
+  } else if (auto* forces = dynamic_cast<CFeltKreftKBRec*>(object)) {
+    m_pCombination = dynamic_cast<CKombKBRec*>(forces->GetPointer(0));
+  }
+  RemakeFigures();
+  return 1;
+}
+
+LRESULT CTKombKBSnittGrafView::OnEndDeferredUpdate(WPARAM wParam, LPARAM lParam) {
+  RemakeFigures();
+  return OnEndUpdateMessage(wParam, lParam);
+}
+
+std::unique_ptr<CDialog> CTKombKBSnittGrafView::CreateSectionDialog(CVnTverrElem* pPoint, int spanIndex) {
+  CLodviVnRec* root = GetBeamRoot();
+  if (!root || !pPoint) return nullptr;
+  CVnRecord* combination = GetCombination();
+  const int mode = combination ? -1 : root->HasUlsCombination() ? 0 : 1;
+  auto dialog = std::make_unique<CStaMinMaxDialog>(pPoint, spanIndex, mode, combination, this);
+  dialog->SetVnDocument(GetZebDocument());
+  return dialog;
+}

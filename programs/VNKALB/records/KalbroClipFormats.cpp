@@ -8,9 +8,9 @@ UINT g_formats[kKalbroClipFormatCount] = {};
 
 const char* GetKalbroClipFormatName(KalbroClipFormat format) {
   static const char* const kNames[kKalbroClipFormatCount] = {
-      "ZEBW Kalbr Materialdata for tre",     "ZEBW Kalbr Alle profiltverrsnitt",
-      "ZEBW Kalbr En tverrsnitts-geometri",  "ZEBW Kalbr Alle Tresøyle-geometrier",
-      "ZEBW Kalbr En Tresøyle-geometri",     "ZEBW Kalbr Alle trekombinasjoner",
+      "ZEBW Kalbr Materialdata for tre",    "ZEBW Kalbr Alle profiltverrsnitt",
+      "ZEBW Kalbr En tverrsnitts-geometri", "ZEBW Kalbr Alle Tresøyle-geometrier",
+      "ZEBW Kalbr En Tresøyle-geometri",    "ZEBW Kalbr Alle trekombinasjoner",
       "ZEBW Kalbr En trekombinasjon"};
   return format >= 0 && format < kKalbroClipFormatCount ? kNames[format] : "";
 }

@@ -7,11 +7,11 @@
 #include "platform/base/Types.h"
 
 enum KalbroClipFormat : int {
-  kClipKalbroMaterial = 0,   // "ZEBW Kalbr Materialdata for tre"
-  kClipKalbroAllSections,    // "ZEBW Kalbr Alle profiltverrsnitt"
-  kClipKalbroOneSection,     // "ZEBW Kalbr En tverrsnitts-geometri"
-  kClipKalbroAllColumns,     // "ZEBW Kalbr Alle Tresøyle-geometrier"
-  kClipKalbroOneColumn,      // "ZEBW Kalbr En Tresøyle-geometri"
+  kClipKalbroMaterial = 0,     // "ZEBW Kalbr Materialdata for tre"
+  kClipKalbroAllSections,      // "ZEBW Kalbr Alle profiltverrsnitt"
+  kClipKalbroOneSection,       // "ZEBW Kalbr En tverrsnitts-geometri"
+  kClipKalbroAllColumns,       // "ZEBW Kalbr Alle Tresøyle-geometrier"
+  kClipKalbroOneColumn,        // "ZEBW Kalbr En Tresøyle-geometri"
   kClipKalbroAllCombinations,  // "ZEBW Kalbr Alle trekombinasjoner"
   kClipKalbroOneCombination,   // "ZEBW Kalbr En trekombinasjon"
   kKalbroClipFormatCount

@@ -1,5 +1,6 @@
 #include "programs/VNKALB/records/KalbroStavElem.h"
 
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnRecordList.h"
 #include "programs/VNKALB/records/StatikkTreStavKB.h"
@@ -16,7 +17,13 @@ std::unique_ptr<CVnRecord> CKalbroStavElem::CreateListRecord(CVnRecordList* list
 
 void CKalbroStavElem::AddCombination(CVnRecord* combination, int index) {
   CTreStavVnElem::AddCombination(combination, index);
-  InsertReferenceRecord(m_pCapacities, combination, index);
+  // The combinations tell their addition without a place: the record goes
+  // where the combination stands in its list, so that the two lists stay in
+  // step.
+  int at = index;
+  if (at < 0 && combination && combination->GetOwnerList() == GetBeamList(this, BeamListIds::kCombinations))
+    at = combination->GetIndex();
+  InsertReferenceRecord(m_pCapacities, combination, at);
 }
 
 void CKalbroStavElem::RemoveCombination(CVnRecord* combination, int index) {

@@ -180,7 +180,10 @@ void CKalbroVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord* record
       break;
     case kRecordTypeMemberResult:
       for (int column = 1; column <= 12; ++column)
-        DeclareFloatColumnById(ex, column, 0, kDesignResults, column <= 5 ? "%.1f" : column == 6 ? "%.0f" : "%.2f",
+        DeclareFloatColumnById(ex, column, 0, kDesignResults,
+                               column <= 5   ? "%.1f"
+                               : column == 6 ? "%.0f"
+                                             : "%.2f",
                                0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
       for (int column = 16; column <= 23; ++column)
         DeclareFloatColumnById(ex, column, CVnColInfo::kUtilisation, kDesignResults, "%.2f", 0.0f, 0.0f, 0.0f,

@@ -1,5 +1,6 @@
 #pragma once
-// The load-case list of the timber beam (list 117); each load case carries its load-duration class (column 3).
+// The load-case list of the timber beam (list 117); each load case carries its load-duration class (column
+// 3).
 
 #include "beam/statics/loads/LasterKBList.h"
 

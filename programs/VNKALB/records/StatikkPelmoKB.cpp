@@ -27,7 +27,8 @@ void CStatikkPelmoKB::InitNew() {
 }
 
 void CStatikkPelmoKB::OnAttached(BOOL loadingOrUndoing) {
-  if (!loadingOrUndoing && m_pMaxima && m_pMaxima->GetRecordCount() == 0) m_pMaxima->AddTail(nullptr, 0, nullptr);
+  if (!loadingOrUndoing && m_pMaxima && m_pMaxima->GetRecordCount() == 0)
+    m_pMaxima->AddTail(nullptr, 0, nullptr);
   CStatikkTverr::OnAttached(loadingOrUndoing);
 }
 

@@ -45,7 +45,8 @@ void CStatikkTreStavKB::InitNew() {
 }
 
 void CStatikkTreStavKB::OnAttached(BOOL loadingOrUndoing) {
-  if (!loadingOrUndoing && m_pMaxima && m_pMaxima->GetRecordCount() == 0) m_pMaxima->AddTail(nullptr, 0, nullptr);
+  if (!loadingOrUndoing && m_pMaxima && m_pMaxima->GetRecordCount() == 0)
+    m_pMaxima->AddTail(nullptr, 0, nullptr);
   CStatikkStavKB::OnAttached(loadingOrUndoing);
 }
 

@@ -23,7 +23,8 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   CTGeomVnRec* geometry = nullptr;
   {
     CBeamUndoScope action(this, kInsertAction);
-    if (POSITION position = AddTail(nullptr, 0, nullptr)) geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
+    if (POSITION position = AddTail(nullptr, 0, nullptr))
+      geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }
   SetPendingKind(-1);
   return geometry;

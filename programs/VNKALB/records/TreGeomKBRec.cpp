@@ -33,10 +33,9 @@ BOOL CTreGeomKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int 
 
 void CTreGeomKBRec::CopyFrom(CVnRecord* other) {
   CTreGeomVnRec::CopyFrom(other);
-  auto* source = dynamic_cast<CTGeomVnRec*>(other);
-  if (!source) return;
-  SetBool(source->GetInt(kColStandard), kColStandard);
-  if (dynamic_cast<CProLibGeomVnRec*>(other)) SetInt(source->GetInt(kColRotation), kColRotation);
+  // The section's values, standard mark, profile and rotation (as far as
+  // the other section has them); the kind is the new class's.
+  CopyValues(other, -1, FALSE);
 }
 
 BOOL CTreGeomKBRec::TakeProfilName(CProLibProfil* profile, DWORD flags, CObject* sender) {

@@ -27,7 +27,8 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   // updates the self-weight; a name in use is refused (27459); the rest
   // goes to the profile geometry.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
-  // The base's copy, then the standard mark and the rotation.
+  // The base's copy, then the values of the other section as far as it has
+  // them (standard mark, profile, rotation).
   void CopyFrom(CVnRecord* other) override;
   // The base's (the profile's name), then the section values from the
   // profile (the given one, else the chosen one) by the rotation.

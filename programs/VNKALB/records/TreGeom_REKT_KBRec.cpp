@@ -7,7 +7,9 @@ IMPLEMENT_SERIAL(CTreGeom_REKT_KBRec, CTreGeomKBRec, VERSIONABLE_SCHEMA | 622)
 
 namespace {
 
-int RectangularKind(int kind) { return kind >= 29 && kind <= 31 ? kind : CTreGeom_REKT_KBRec::kKindRectangular; }
+int RectangularKind(int kind) {
+  return kind >= 29 && kind <= 31 ? kind : CTreGeom_REKT_KBRec::kKindRectangular;
+}
 
 }  // namespace
 

@@ -52,7 +52,9 @@ double ShearUtilisation(double vKn, double h) { return 1.5 * vKn * 1e3 / (kB * h
 double Lambda(double h, double llt) {
   return std::sqrt(1.3 * (h / 1000.0) * kFmk * llt / (1000.0 * std::pow(kB / 1000.0, 2) * kE0k));
 }
-double KLt(double lambda) { return lambda <= 0.75 ? 1.0 : lambda < 1.4 ? 1.56 - 0.75 * lambda : 1.0 / (lambda * lambda); }
+double KLt(double lambda) {
+  return lambda <= 0.75 ? 1.0 : lambda < 1.4 ? 1.56 - 0.75 * lambda : 1.0 / (lambda * lambda);
+}
 
 class DesignRunTest : public KalbroFixture {
  protected:
@@ -90,8 +92,8 @@ TEST_F(DesignRunTest, DesignForcesAtTheMiddleSupportAreTheContinuousBeamsAndTurn
   ASSERT_EQ(Run(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
   CTreKapTverrRec* forces = ForcesAt(0, kL);
   ASSERT_NE(forces, nullptr);
-  EXPECT_TRUE(Near(std::fabs(forces->GetMy()), 10.0 * 6.0 * 6.0 / 8.0));   // qL^2/8
-  EXPECT_TRUE(Near(std::fabs(forces->GetVz()), 5.0 * 10.0 * 6.0 / 8.0));   // 5qL/8
+  EXPECT_TRUE(Near(std::fabs(forces->GetMy()), 10.0 * 6.0 * 6.0 / 8.0));  // qL^2/8
+  EXPECT_TRUE(Near(std::fabs(forces->GetVz()), 5.0 * 10.0 * 6.0 / 8.0));  // 5qL/8
   EXPECT_EQ(forces->GetMz(), 0.0f);
   EXPECT_EQ(forces->GetVy(), 0.0f);
   EXPECT_EQ(forces->GetCombination(), m_combination);
@@ -136,7 +138,8 @@ TEST_F(DesignRunTest, UtilisationsWithoutLateralBucklingMatchTheHandCalculation)
   EXPECT_TRUE(Near(support->GetFloat(Result::kColBendingMinusTension), utncm));
   EXPECT_TRUE(Near(support->GetFloat(Result::kColCompressionBending), utncm));
   EXPECT_TRUE(Near(support->GetFloat(Result::kColShear), ShearUtilisation(37.5, kH)));  // 0.35755
-  EXPECT_TRUE(Near(SectionResultAt(0, 0.0)->GetFloat(Result::kColShear), ShearUtilisation(22.5, kH)));  // 0.21453
+  EXPECT_TRUE(
+      Near(SectionResultAt(0, 0.0)->GetFloat(Result::kColShear), ShearUtilisation(22.5, kH)));  // 0.21453
   EXPECT_TRUE(Near(SectionResultAt(1, kL)->GetFloat(Result::kColShear), ShearUtilisation(22.5, kH)));
 }
 

@@ -57,10 +57,13 @@ C_Rekt_Tre_Profil* KalbroFixture::AddProfil(const std::string& path, float b, fl
   return m_table.AddProfil(path, name, h / 1000.0f, b / 1000.0f);
 }
 
-CTreMaterVnRec* KalbroFixture::SetMaterial(int timberType, int strengthClass, int climateClass, float gammaM) {
+CTreMaterVnRec* KalbroFixture::SetMaterial(int timberType, int strengthClass, int climateClass,
+                                           float gammaM) {
   auto* material = static_cast<CTreMaterVnRec*>(Root()->GetMaterialRecord());
   if (material->GetInt(CTreMaterVnRec::kColTimberType) != timberType) {
-    Act([&] { material->EditIntOrBool(timberType, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColTimberType); });
+    Act([&] {
+      material->EditIntOrBool(timberType, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColTimberType);
+    });
     material = static_cast<CTreMaterVnRec*>(Root()->GetMaterialRecord());
   }
   Act([&] {
@@ -114,7 +117,8 @@ CLastKBRec* KalbroFixture::AddUniformCase(int durationClass, double q) {
   return loadCase;
 }
 
-CKombKalbrRec* KalbroFixture::AddCombination(int type, CLastKBRec* loadCase, double maxFactor, double minFactor) {
+CKombKalbrRec* KalbroFixture::AddCombination(int type, CLastKBRec* loadCase, double maxFactor,
+                                             double minFactor) {
   CKombKalbrRec* combination = nullptr;
   Act([&] {
     CVnRecordList* list = Root()->GetCombinations();

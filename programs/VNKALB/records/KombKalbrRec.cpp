@@ -2,14 +2,38 @@
 
 #include <algorithm>
 
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnChangeView.h"
 
 IMPLEMENT_SERIAL(CKombKalbrRec, CKombKBRec, VERSIONABLE_SCHEMA | 622)
 
 CKombKalbrRec::CKombKalbrRec() = default;
 CKombKalbrRec::~CKombKalbrRec() = default;
+
+CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
+  if (index < kUtilisationPage || index > kStrengthsPage)
+    return CKombKBRec::GetChangeView(index, existingOnly);
+  CVnChangeView* link = CKombVnRec::GetChangeView(index, TRUE);
+  if (!IsUltimate()) return nullptr;
+  if (link || existingOnly) return link;
+  link = CKombVnRec::GetChangeView(index, FALSE);
+  if (!link) return nullptr;
+  static const char* const kViews[] = {"CTResKalbSnittView", "CTDetKalbSnittView", "CTFasKalbSnittView"};
+  SetBeamLink(link, kViews[index - kUtilisationPage], "CKalbrResultGrafFrame", 63);
+  link->SetLinkFlags(2);
+  return link;
+}
+
+DWORD CKombKalbrRec::GetViewCalcFlags(CVnChangeView* link) {
+  const int index = link ? link->GetIndex() : -1;
+  if (index < kUtilisationPage || index > kStrengthsPage) return CKombKBRec::GetViewCalcFlags(link);
+  CZebDocument* document = GetZebDocument();
+  return IsUltimate() && document ? document->GetCalcFlags() & 8 : 0;
+}
 
 int CKombKalbrRec::GetLoadDurationClass(CVnRecord* combination) {
   CVnRecordList* rows = combination ? combination->GetChildList(kRows) : nullptr;

@@ -10,8 +10,19 @@ class CKombKalbrRec : public CKombKBRec {
   DECLARE_SERIAL(CKombKalbrRec)
 
  public:
+  // Links 6-8: the design pages of an ultimate combination (utilisations,
+  // details, design strengths); none for another combination.
+  static constexpr int kUtilisationPage = 6;
+  static constexpr int kDetailsPage = 7;
+  static constexpr int kStrengthsPage = 8;
+
   CKombKalbrRec();
   ~CKombKalbrRec() override;
+
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // The design pages show while the document holds design results (bit 8).
+  DWORD GetViewCalcFlags(CVnChangeView* link) override;
+  BOOL IsUltimate() { return GetInt(kColType) == 0; }
 
   // The largest class over the rows (list 120); 0 without rows.
   static int GetLoadDurationClass(CVnRecord* combination);

@@ -84,7 +84,11 @@ const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CLo
 BOOL CVnKalbroApp::AskModelOnNew() { return TRUE; }
 
 void CVnKalbroApp::GetModelTitle(int model, std::string& title) {
-  if (model == kTimberModel)
+  // The title the user gave in the model question stands for the document
+  // being made.
+  if (m_bTitleGiven)
+    title = GetModelTitleText();
+  else if (model == kTimberModel)
     title = LoadString(kTimberTitleId);
   else
     Base::GetModelTitle(model, title);
@@ -104,7 +108,9 @@ void CVnKalbroApp::NewDocument(BOOL ask) {
     if (model < 0) return;
   }
   SetModelType(model);
+  m_bTitleGiven = ask;
   Base::NewDocument(FALSE);
+  m_bTitleGiven = FALSE;
 }
 
 int CVnKalbroApp::GetFileVersionSchema(const std::string& programVersion) {

@@ -48,7 +48,8 @@ class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp> {
   CDocTemplate* GetMainDocTemplate() override { return GetMainTemplate(); }
   // File New always asks for the model.
   BOOL AskModelOnNew() override;
-  // Model 4: 5077 "Dimensjonering av kalbro"; others the beam's.
+  // Model 4: 5077 "Dimensjonering av kalbro"; others the beam's. While File
+  // New makes a document, the title the user gave in 501.
   void GetModelTitle(int model, std::string& title) override;
   // With ask: dialog 501 preset to the application's model; Avbryt makes
   // nothing. Then the model is kept and a new document made.
@@ -75,4 +76,6 @@ class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp> {
 
  private:
   BOOL m_bStarting = FALSE;
+  // Set while File New makes the document whose title the user gave.
+  BOOL m_bTitleGiven = FALSE;
 };

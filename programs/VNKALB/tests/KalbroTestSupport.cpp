@@ -46,6 +46,7 @@ int CKalbroTestDocument::GetMessageId(DWORD flag, int index) {
 }
 
 KalbroFixture::KalbroFixture() {
+  SetDocument(&m_document);
   SetProgramStringTable("VNKALB");
   m_open.m_tables = {m_table.Root()};
 }
@@ -57,8 +58,8 @@ C_Rekt_Tre_Profil* KalbroFixture::AddProfil(const std::string& path, float b, fl
   return m_table.AddProfil(path, name, h / 1000.0f, b / 1000.0f);
 }
 
-CTreMaterVnRec* KalbroFixture::SetMaterial(int timberType, int strengthClass, int climateClass,
-                                           float gammaM) {
+CTreMaterVnRec* CKalbroModelBuilder::SetMaterial(int timberType, int strengthClass, int climateClass,
+                                                 float gammaM) {
   auto* material = static_cast<CTreMaterVnRec*>(Root()->GetMaterialRecord());
   if (material->GetInt(CTreMaterVnRec::kColTimberType) != timberType) {
     Act([&] {
@@ -74,7 +75,7 @@ CTreMaterVnRec* KalbroFixture::SetMaterial(int timberType, int strengthClass, in
   return material;
 }
 
-CTreGeomKBRec* KalbroFixture::AddSection(int kind, C_Rekt_Tre_Profil* profile) {
+CTreGeomKBRec* CKalbroModelBuilder::AddSection(int kind, CProLibProfil* profile) {
   CTGeomVnRec* geometry = Root()->GetGeometryList()->NewGeometry();
   if (!geometry) return nullptr;
   const int index = geometry->GetIndex();
@@ -87,7 +88,7 @@ CTreGeomKBRec* KalbroFixture::AddSection(int kind, C_Rekt_Tre_Profil* profile) {
   return section;
 }
 
-void KalbroFixture::MakeBeam(const std::vector<double>& lengths, CTreGeomKBRec* section) {
+void CKalbroModelBuilder::MakeBeam(const std::vector<double>& lengths, CTreGeomKBRec* section) {
   CKnuteOpplKBInfo grid;
   grid.Init(Root());
   if (section) Act([&] { section->SetStandard(TRUE); });
@@ -99,7 +100,7 @@ void KalbroFixture::MakeBeam(const std::vector<double>& lengths, CTreGeomKBRec* 
   for (int i = 0; i < static_cast<int>(lengths.size()); ++i) Root()->ApplyStandardGeometryToSpan(i);
 }
 
-CLastKBRec* KalbroFixture::AddUniformCase(int durationClass, double q) {
+CLastKBRec* CKalbroModelBuilder::AddUniformCase(int durationClass, double q) {
   CLastKBRec* loadCase = nullptr;
   Act([&] {
     CVnRecordList* cases = Root()->GetLoadCases();
@@ -117,8 +118,8 @@ CLastKBRec* KalbroFixture::AddUniformCase(int durationClass, double q) {
   return loadCase;
 }
 
-CKombKalbrRec* KalbroFixture::AddCombination(int type, CLastKBRec* loadCase, double maxFactor,
-                                             double minFactor) {
+CKombKalbrRec* CKalbroModelBuilder::AddCombination(int type, CLastKBRec* loadCase, double maxFactor,
+                                                   double minFactor) {
   CKombKalbrRec* combination = nullptr;
   Act([&] {
     CVnRecordList* list = Root()->GetCombinations();
@@ -138,7 +139,7 @@ CKombKalbrRec* KalbroFixture::AddCombination(int type, CLastKBRec* loadCase, dou
   return combination;
 }
 
-void KalbroFixture::SetLateralCheck(BOOL on, float length) {
+void CKalbroModelBuilder::SetLateralCheck(BOOL on, float length) {
   Act([&] {
     for (int i = 0; i < Root()->GetBars()->GetRecordCount(); ++i) {
       Span(i)->SetBool(on, CTreStavVnElem::kColCheckLt);
@@ -147,15 +148,15 @@ void KalbroFixture::SetLateralCheck(BOOL on, float length) {
   });
 }
 
-CKalbrBerRec* KalbroFixture::Calculation() {
+CKalbrBerRec* CKalbroModelBuilder::Calculation() {
   return dynamic_cast<CKalbrBerRec*>(Root()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
 }
 
-CKalbroStavElem* KalbroFixture::Span(int i) {
+CKalbroStavElem* CKalbroModelBuilder::Span(int i) {
   return dynamic_cast<CKalbroStavElem*>(Root()->GetBars()->GetRecordAt(i));
 }
 
-CVnTverrElem* KalbroFixture::PointAt(int span, double x) {
+CVnTverrElem* CKalbroModelBuilder::PointAt(int span, double x) {
   CVnRecordList* points = Span(span)->GetSectionList();
   CVnTverrElem* nearest = nullptr;
   double best = std::numeric_limits<double>::max();
@@ -169,28 +170,28 @@ CVnTverrElem* KalbroFixture::PointAt(int span, double x) {
   return nearest;
 }
 
-CTreKapTverrRec* KalbroFixture::ForcesAt(int span, double x) {
+CTreKapTverrRec* CKalbroModelBuilder::ForcesAt(int span, double x) {
   CVnRecordList* list = PointAt(span, x)->GetChildList(CVnTverrElem::kCapacity);
   return list ? dynamic_cast<CTreKapTverrRec*>(list->GetRecordAt(0)) : nullptr;
 }
 
-CTreKapTverrResult* KalbroFixture::SectionResultAt(int span, double x) {
+CTreKapTverrResult* CKalbroModelBuilder::SectionResultAt(int span, double x) {
   CTreKapTverrRec* forces = ForcesAt(span, x);
   return forces ? forces->GetResult() : nullptr;
 }
 
-CTreKapTverrResult* KalbroFixture::SectionMaximaAt(int span, double x) {
+CTreKapTverrResult* CKalbroModelBuilder::SectionMaximaAt(int span, double x) {
   CVnRecordList* statics = PointAt(span, x)->GetChildList(CVnTverrElem::kStatics);
   auto* object = statics ? dynamic_cast<CStatikkPelmoKB*>(statics->GetRecordAt(0)) : nullptr;
   return object ? object->GetMaxima() : nullptr;
 }
 
-CTreKapStavResult* KalbroFixture::MemberResult(int span) {
+CTreKapStavResult* CKalbroModelBuilder::MemberResult(int span) {
   CVnRecordList* list = Span(span)->GetResultList();
   return list ? dynamic_cast<CTreKapStavResult*>(list->GetRecordAt(0)) : nullptr;
 }
 
-CTreKapStavResult* KalbroFixture::MemberMaxima(int span) {
+CTreKapStavResult* CKalbroModelBuilder::MemberMaxima(int span) {
   CVnRecordList* statics = Span(span)->GetChildList(CStavVnElem::kStatics);
   auto* object = statics ? dynamic_cast<CStatikkTreStavKB*>(statics->GetRecordAt(0)) : nullptr;
   return object ? object->GetMaxima() : nullptr;

@@ -17,6 +17,7 @@ class CKalbrBerRec;
 class CKalbroStavElem;
 class CKombKalbrRec;
 class CLastKBRec;
+class CProLibProfil;
 class CTreGeomKBRec;
 class CTreKapStavResult;
 class CTreKapTverrRec;
@@ -38,24 +39,23 @@ class CKalbroTestDocument : public CZebDocument {
   CKalbroVnRec* Root() const { return static_cast<CKalbroVnRec*>(GetRunRecord()); }
 };
 
-class KalbroFixture : public ::testing::Test {
- protected:
-  KalbroFixture();
-  void TearDown() override;
-
-  CKalbroVnRec* Root() { return m_document.Root(); }
+// Builds a timber continuous beam in a design document: glulam or sawn
+// timber, one section from a table, uniform loads of one load case,
+// combinations with one row. Each edit is one undo action.
+class CKalbroModelBuilder {
+ public:
+  void SetDocument(CZebDocument* document) { m_pDocument = document; }
+  CKalbroVnRec* Root() { return AsKalbroVnRec(m_pDocument->GetRunRecord()); }
   template <typename F>
   void Act(F edits) {
-    InOneAction(m_document, edits);
+    InOneAction(*m_pDocument, edits);
   }
 
-  // A table profile b x h (mm) of the table path.
-  C_Rekt_Tre_Profil* AddProfil(const std::string& path, float b, float h);
   // The material: timber type, strength class index, climate class index,
   // GammaM.
   CTreMaterVnRec* SetMaterial(int timberType, int strengthClass, int climateClass, float gammaM);
   // A timber section of the kind with the profile (none: no profile).
-  CTreGeomKBRec* AddSection(int kind, C_Rekt_Tre_Profil* profile);
+  CTreGeomKBRec* AddSection(int kind, CProLibProfil* profile);
   // Spans of the lengths (mm) on simple supports with the section.
   void MakeBeam(const std::vector<double>& lengths, CTreGeomKBRec* section);
   // A load case of the load-duration class with a uniform load q (kN/m) on
@@ -79,6 +79,18 @@ class KalbroFixture : public ::testing::Test {
   // The span's member result of the first combination, and its maxima.
   CTreKapStavResult* MemberResult(int span);
   CTreKapStavResult* MemberMaxima(int span);
+
+ private:
+  CZebDocument* m_pDocument = nullptr;
+};
+
+class KalbroFixture : public ::testing::Test, public CKalbroModelBuilder {
+ protected:
+  KalbroFixture();
+  void TearDown() override;
+
+  // A table profile b x h (mm) of the table path.
+  C_Rekt_Tre_Profil* AddProfil(const std::string& path, float b, float h);
   int Count(UINT id);
 
   CAnsweringSink m_sink;

@@ -1,12 +1,12 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
-#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CmdUI.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/app/VnKalbroTreeCView.h"
 #include "programs/VNKALB/dialogs/HiddenInfoDlg.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
@@ -79,7 +79,7 @@ UINT CVnKalbroApp::GetMainTemplateId() { return 3; }
 
 const CRuntimeClass* CVnKalbroApp::GetDocumentClass() { return RUNTIME_CLASS(CVnKalbroDoc); }
 
-const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CLodvieTreeControlView); }
+const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CVnKalbroTreeCView); }
 
 BOOL CVnKalbroApp::AskModelOnNew() { return TRUE; }
 

@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -30,6 +35,7 @@
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/checks/TreKapStavResult.h"
@@ -38,6 +44,7 @@
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 namespace {
 
@@ -204,6 +211,173 @@ TEST_F(DesignDocumentTest, FileNewMakesBothKindsThroughTheModelQuestionAndTheySa
     EXPECT_EQ(state.check, kind == 4 ? 1 : 0);
     app.ExitInstance();
   }
+}
+
+// Runs the calculation command of the active window; the hook sees dialog
+// 506 and answers it as the user would.
+void Calculate(DesignProgram& app, const std::function<void(CKalbrBerDial&)>& answer) {
+  CDialog::SetModalHook([&](CDialog& d) {
+    auto* dialog = dynamic_cast<CKalbrBerDial*>(&d);
+    ASSERT_NE(dialog, nullptr) << d.GetTemplateId();
+    d.SendMessage(WM_PAINT, 0, 0);
+    answer(*dialog);
+  });
+  app.Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+  CDialog::SetModalHook(nullptr);
+  ProcessPendingEvents();
+}
+
+BOOL Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) != 0; }
+BOOL Enabled(CDialog& d, int id) { return d.GetDlgItem(id) && d.GetDlgItem(id)->IsWindowEnabled(); }
+
+// A design document written by the tests (sections of the standard table)
+// opens at the start without a question, is computed from dialog 506,
+// shows its design results in the tree, and keeps them through saving and
+// opening, saving to the same bytes again.
+TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalculationDialog) {
+  const std::string path = Root() + "/bjelke.vnf";
+  {
+    DesignProgram app;
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    CProLibProfil* profile = StandardProfil(app, "//STD/NOR/TIM/R/GLUE", "115x450");
+    ASSERT_NE(profile, nullptr);
+    BuildBeam(document, profile);
+    EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
+    app.ExitInstance();
+  }
+  const std::string computed = Root() + "/beregnet.vnf";
+  float expected = 0.0f;
+  {
+    DesignProgram app;
+    app.m_lpCmdLine = path;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.messages.empty()) << "nothing is asked: " << app.messages.front();
+    app.Frame()->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->CheckUsedProfiles());
+
+    // Avbryt changes nothing, whatever was clicked.
+    Calculate(app, [&](CKalbrBerDial& d) {
+      EXPECT_FALSE(Checked(d, 3172));
+      EXPECT_FALSE(Enabled(d, 3184)) << "sizing waits for the design";
+      Click(d, 3172);
+      EXPECT_TRUE(Enabled(d, 3184));
+      Click(d, 3184);
+      Click(d, IDCANCEL);
+    });
+    CKalbrBerRec* calculation = dynamic_cast<CKalbrBerRec*>(
+        document->GetKalbroRoot()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
+    ASSERT_NE(calculation, nullptr);
+    EXPECT_FALSE(calculation->GetInt(CKalbrBerRec::kColDesign));
+    EXPECT_FALSE(calculation->GetInt(CKalbrBerRec::kColSizing));
+    EXPECT_EQ(document->GetCalcFlags(), 0u);
+
+    bool marks[3] = {true, true, true};
+    Calculate(app, [&](CKalbrBerDial& d) {
+      for (int i = 0; i < 3; ++i) marks[i] = d.IsCheckMarkShown(2158 + i);
+      Click(d, 1668);  // no deflections: the beam has no serviceability combination
+      Click(d, 3172);
+      Grab(&d, "dialog-506.png");
+      Click(d, IDOK);
+    });
+    EXPECT_FALSE(marks[0] || marks[1] || marks[2]);
+    EXPECT_EQ(document->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    Calculate(app, [&](CKalbrBerDial& d) {
+      EXPECT_TRUE(d.IsCheckMarkShown(2158));
+      EXPECT_FALSE(d.IsCheckMarkShown(2159));
+      EXPECT_TRUE(d.IsCheckMarkShown(2160));
+      EXPECT_TRUE(Checked(d, 3172));
+      EXPECT_TRUE(Enabled(d, 3184));
+      Click(d, IDCANCEL);
+    });
+
+    CLodvieTreeControlView* tree = TreeOf(document);
+    ASSERT_NE(tree, nullptr);
+    CTreeItemRef utilisations = FindItem(tree->GetRootItemRef(), "Utnyttelser");
+    ASSERT_FALSE(utilisations.IsNull());
+    EXPECT_EQ(utilisations.GetObject(), document->GetUtilisationLink());
+    // The design pages: one child per ultimate combination.
+    CTreeItemRef single = utilisations.GetNextSibling();
+    ASSERT_FALSE(single.IsNull());
+    EXPECT_EQ(single.GetText(), "Enkeltkombinasjoner");
+    EXPECT_FALSE(single.GetChild().IsNull());
+    Grab(app.Frame(), "computed-document.png");
+
+    CKalbroModelBuilder model;
+    model.SetDocument(document);
+    const float utilisation = model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear);
+    EXPECT_GT(utilisation, 0.3f);
+    EXPECT_TRUE(document->OnSaveDocument(computed.c_str()));
+    app.ExitInstance();
+    expected = utilisation;
+  }
+  {
+    CKalbroModelBuilder model;
+    DesignProgram again;
+    again.m_lpCmdLine = computed;
+    ASSERT_TRUE(again.InitInstance());
+    EXPECT_TRUE(again.messages.empty()) << again.messages.front();
+    CVnKalbroDoc* reopened = ActiveDocument(again);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    model.SetDocument(reopened);
+    ASSERT_NE(model.MemberMaxima(0), nullptr);
+    EXPECT_EQ(model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear), expected);
+    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    const std::string resaved = Root() + "/igjen.vnf";
+    EXPECT_TRUE(reopened->OnSaveDocument(resaved.c_str()));
+    EXPECT_EQ(WithoutSaveStamp(Bytes(resaved), reopened), WithoutSaveStamp(Bytes(computed), reopened));
+
+    // Design results gone with the statics still valid: the branch is built
+    // anew without "Utnyttelser", and the link goes.
+    reopened->SetCalcFlags(CKalbrBerRec::kStaticsDone);
+    reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+    EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Statikkresultater").IsNull());
+    EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
+    reopened->SetCalcFlags(CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull())
+        << "undo brings it back";
+
+    // An edit takes the results away: no branch and no stale link.
+    reopened->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
+    model.Act([&] { model.Span(0)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
+    reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+    ProcessPendingEvents();
+    EXPECT_EQ(reopened->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+    EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
+    again.ExitInstance();
+  }
+}
+
+// A design document with a section that no open table holds asks once at
+// the start whether to look for another table.
+TEST_F(DesignDocumentTest, ASectionInNoOpenTableIsAskedAboutOnceAtTheStart) {
+  const std::string path = Root() + "/egen.vnf";
+  {
+    DesignProgram app;
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    CTableTestDocument ownTable;
+    C_Rekt_Tre_Profil* own = ownTable.AddProfil("//OPS/NOR/TIM/R/GLUE", "117x451", 0.451f, 0.117f);
+    ASSERT_NE(own, nullptr);
+    BuildBeam(document, own);
+    EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
+    app.ExitInstance();
+  }
+  DesignProgram app;
+  app.m_lpCmdLine = path;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(std::count(app.messages.begin(), app.messages.end(), LoadString(22402)), 1);
+  app.ExitInstance();
 }
 
 }  // namespace

@@ -84,6 +84,24 @@ class CKalbroModelBuilder {
   CZebDocument* m_pDocument = nullptr;
 };
 
+// Records every message box (answering with the default button) while it
+// lives, and gives the sink that was installed before back afterwards, so
+// that the program tests in the same run keep theirs.
+class CRecordingSink : public CMessageSink {
+ public:
+  CRecordingSink() : m_pPrevious(GetMessageSink()) { SetMessageSink(this); }
+  ~CRecordingSink() override { SetMessageSink(m_pPrevious); }
+  int ShowMessageBox(const std::string& text, UINT type, UINT) override {
+    m_texts.push_back(text);
+    return DefaultAnswer(type);
+  }
+
+  std::vector<std::string> m_texts;
+
+ private:
+  CMessageSink* m_pPrevious;
+};
+
 class KalbroFixture : public ::testing::Test, public CKalbroModelBuilder {
  protected:
   KalbroFixture();
@@ -93,7 +111,7 @@ class KalbroFixture : public ::testing::Test, public CKalbroModelBuilder {
   C_Rekt_Tre_Profil* AddProfil(const std::string& path, float b, float h);
   int Count(UINT id);
 
-  CAnsweringSink m_sink;
+  CRecordingSink m_sink;
   CTableTestDocument m_table;
   COpenTablesForTest m_open;
   CKalbroTestDocument m_document;

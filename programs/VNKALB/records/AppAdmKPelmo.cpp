@@ -3,6 +3,7 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "programs/VNKALB/records/StatikkPelmoKB.h"
+#include "programs/VNKALB/records/TKombKalbSnittRec.h"
 #include "timber/checks/TreKapTverrRec.h"
 
 IMPLEMENT_DYNAMIC(CAppAdmKPelmo, CAppAdmKBTverr)
@@ -18,6 +19,8 @@ std::unique_ptr<CVnRecord> CAppAdmKPelmo::CreateSubRecord(CVnRecord* record, int
         return std::make_unique<CTreKapTverrRec>();
       case CVnTverrElem::kStatics:
         return std::make_unique<CStatikkPelmoKB>();
+      case CVnTverrElem::kCombinationResults:
+        return std::make_unique<CTKombKalbSnittRec>();
       default:
         break;
     }

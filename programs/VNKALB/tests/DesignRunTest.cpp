@@ -21,6 +21,7 @@
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/records/TKombKalbSnittRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/checks/TreKapStavRec.h"
@@ -100,6 +101,15 @@ TEST_F(DesignRunTest, DesignForcesAtTheMiddleSupportAreTheContinuousBeamsAndTurn
   EXPECT_EQ(forces->GetMemberCapacity(), Span(0)->FindCapacityRecord(m_combination));
   EXPECT_EQ(Span(0)->FindCapacityRecord(m_combination)->GetLoadClass(), kClassC);
   const float m = forces->GetMy(), v = forces->GetVz();
+  // The combination's section forces are the timber records: with equal
+  // factors the whole moment always acts and no class column takes any.
+  double x = 0.0;
+  CVnRecord* combined = PointAt(0, kL)->GetResult(x, m_combination, -1);
+  ASSERT_NE(dynamic_cast<CTKombKalbSnittRec*>(combined), nullptr);
+  EXPECT_TRUE(Near(std::fabs(combined->GetFloat(13)), 45.0));
+  EXPECT_TRUE(Near(combined->GetFloat(13), combined->GetFloat(1)));
+  EXPECT_TRUE(Near(combined->GetFloat(13), combined->GetFloat(4)));
+  for (int column : {3, 6, 9, 12, 15, 16, 17, 18}) EXPECT_EQ(combined->GetFloat(column), 0.0f) << column;
 
   // Rotations 1-3 place M and V as the rotation table says.
   struct Case {

@@ -4,6 +4,7 @@
 #include "beam/statics/model/VnTverrElem.h"
 #include "programs/VNKALB/records/StatikkPelmoKB.h"
 #include "programs/VNKALB/records/TKombKalbSnittRec.h"
+#include "programs/VNKALB/records/TverrForskyKalbRec.h"
 #include "timber/checks/TreKapTverrRec.h"
 
 IMPLEMENT_DYNAMIC(CAppAdmKPelmo, CAppAdmKBTverr)
@@ -21,6 +22,8 @@ std::unique_ptr<CVnRecord> CAppAdmKPelmo::CreateSubRecord(CVnRecord* record, int
         return std::make_unique<CStatikkPelmoKB>();
       case CVnTverrElem::kCombinationResults:
         return std::make_unique<CTKombKalbSnittRec>();
+      case CVnTverrElem::kDisplacements:
+        return std::make_unique<CTverrForskyKalbRec>();
       default:
         break;
     }

@@ -18,6 +18,7 @@
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnRecordList.h"
+#include "platform/base/StringTable.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "beam/statics/loads/LastKBRec.h"
+#include "platform/base/StringTable.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 namespace {
 

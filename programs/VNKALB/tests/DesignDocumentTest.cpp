@@ -380,4 +380,13 @@ TEST_F(DesignDocumentTest, ASectionInNoOpenTableIsAskedAboutOnceAtTheStart) {
   app.ExitInstance();
 }
 
+// The schema of a stored document from the program version that wrote it,
+// compared byte by byte with "6.1.3" and "6.1.7".
+TEST_F(DesignDocumentTest, TheFileVersionSchemaFollowsTheProgramVersion) {
+  DesignProgram app;
+  const std::pair<const char*, int> cases[] = {{"6.1.2", 2}, {"6.1.3", 3}, {"6.1.5", 6},  {"6.1.7", 4},
+                                               {"6.1.8", 5}, {"5.9", 2},   {"6.1.30", 6}, {"7", 5}};
+  for (const auto& [version, schema] : cases) EXPECT_EQ(app.GetFileVersionSchema(version), schema) << version;
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "programs/VNKALB/records/KombKalbrList.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/LasterKalbList.h"
+#include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "programs/VNKALB/records/StatikkTreStavKB.h"
 #include "programs/VNKALB/records/TreGeomKBList.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -111,6 +112,8 @@ std::unique_ptr<CVnRecord> CKalbroVnRec::CreateListRecord(CVnRecordList* list, i
       return std::make_unique<CKalbrBerRec>();
     case kSpans:
       return std::make_unique<CKalbroStavElem>();
+    case kColumns:
+      return std::make_unique<CSoylOpplKlbElem>();
     case kGeometries:
       // A change of the type code makes the record of the kind; a new
       // record starts as the generic section.

@@ -18,10 +18,12 @@
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/records/TreGeom_REKT_KBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/checks/TreKapStavRec.h"
+#include "timber/library/ProLibUsedProfiles.h"
 #include "timber/material/TreMaterKonstrRec.h"
 #include "timber/material/TreMaterLimtreRec.h"
 #include "timber/material/TreMaterNordicRec.h"
@@ -220,6 +222,32 @@ TEST_F(RootRecordTest, TheBarSectionKindIsTheKindOfTheBarsSectionAtItsStart) {
 TEST_F(RootRecordTest, SectionPointsOfADesignDocumentGetTheTimberAdministrator) {
   std::unique_ptr<CAppAdministrator> administrator = Root()->CreateAdministrator(CLodviVnRec::kSections);
   EXPECT_NE(dynamic_cast<CAppAdmKPelmo*>(administrator.get()), nullptr);
+}
+
+// A column support keeps the Is typed for type 3; of type 8 with a timber
+// profile it takes Is (b h^3 / 12 about the profile's axis y) and its id
+// from the profile.
+TEST_F(RootRecordTest, AColumnSupportOfATimberProfileTakesItsInertiaAndName) {
+  CVnRecordList* columns = Root()->GetColumns();
+  CSoylOpplKlbElem* column = nullptr;
+  Act([&] {
+    column = dynamic_cast<CSoylOpplKlbElem*>(columns->GetAt(columns->AddTail(nullptr, 0, nullptr)));
+  });
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->GetFloat(CSoylOpplVnElem::kColEModulus), 10000.0f);
+  Act([&] { column->EditFloat(1.0e8f, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColInertia); });
+  C_Rekt_Tre_Profil* profile = AddProfil(kSawnTableForRoot, 98.0f, 198.0f);
+  CProLibProfil* used = AddUsedProfil(Root(), profile);
+  Act([&] { column->EditPointer(used, VNCF_USER_EDIT, nullptr, CSoylOpplKlbElem::kColProfil); });
+  EXPECT_EQ(column->GetFloat(CSoylOpplVnElem::kColInertia), 1.0e8f) << "type 3 keeps its Is";
+  Act([&] {
+    column->EditIntOrBool(CSoylOpplKlbElem::kTimberProfil, VNCF_USER_TYPED, nullptr,
+                          CSoylOpplVnElem::kColType);
+    column->EditPointer(nullptr, VNCF_USER_EDIT, nullptr, CSoylOpplKlbElem::kColProfil);
+    column->EditPointer(used, VNCF_USER_EDIT, nullptr, CSoylOpplKlbElem::kColProfil);
+  });
+  EXPECT_TRUE(Near(column->GetFloat(CSoylOpplVnElem::kColInertia), 98.0 * std::pow(198.0, 3) / 12.0));
+  EXPECT_EQ(column->GetString(CSoylOpplVnElem::kColName), "98x198");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "programs/VNKALB/records/AppAdmKPelmo.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbrMaterList.h"
+#include "programs/VNKALB/records/KalbrUtsRec.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KnuteOpplKalbList.h"
@@ -110,6 +111,8 @@ std::unique_ptr<CVnRecord> CKalbroVnRec::CreateListRecord(CVnRecordList* list, i
   switch (dataId) {
     case kCalculation:
       return std::make_unique<CKalbrBerRec>();
+    case kPrintout:
+      return std::make_unique<CKalbrUtsRec>();
     case kSpans:
       return std::make_unique<CKalbroStavElem>();
     case kColumns:

@@ -16,8 +16,10 @@
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/records/AppAdmKPelmo.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbrUtsRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/records/KombValgKalbRec.h"
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/records/TreGeom_REKT_KBRec.h"
@@ -59,6 +61,8 @@ TEST_F(RootRecordTest, RecordsAreMadeByListTypeAndTypeColumnInADesignDocumentOnl
       {root->GetBars(), 0, -1, RUNTIME_CLASS(CKalbroStavElem)},
       {root->GetCombinations(), 0, -1, RUNTIME_CLASS(CKombKalbrRec)},
       {root->GetChildList(CLodviVnRec::kCalculation), 0, -1, RUNTIME_CLASS(CKalbrBerRec)},
+      {root->GetChildList(CLodviVnRec::kPrintout), 0, -1, RUNTIME_CLASS(CKalbrUtsRec)},
+      {root->GetColumns(), 0, -1, RUNTIME_CLASS(CSoylOpplKlbElem)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected->m_lpszClassName + std::string(" ") + std::to_string(c.type));
@@ -248,6 +252,23 @@ TEST_F(RootRecordTest, AColumnSupportOfATimberProfileTakesItsInertiaAndName) {
   });
   EXPECT_TRUE(Near(column->GetFloat(CSoylOpplVnElem::kColInertia), 98.0 * std::pow(198.0, 3) / 12.0));
   EXPECT_EQ(column->GetString(CSoylOpplVnElem::kColName), "98x198");
+}
+
+// The printout record of a design document chooses per combination what
+// of the design it prints: nothing at first; the largest utilisations are
+// printed unless switched off.
+TEST_F(RootRecordTest, ThePrintoutRecordKeepsATimberChoicePerCombination) {
+  auto* printout = dynamic_cast<CKalbrUtsRec*>(Root()->GetPrintoutRecord());
+  ASSERT_NE(printout, nullptr);
+  EXPECT_TRUE(printout->GetInt(CKalbrUtsRec::kColMaxUtilisations));
+  AddCombination(0, nullptr, 1.0, 1.0);
+  CVnRecordList* choices = printout->GetChildList(CLodvUtsRec::kCombinationRows);
+  ASSERT_NE(choices, nullptr);
+  ASSERT_EQ(choices->GetRecordCount(), 1);
+  auto* choice = dynamic_cast<CKombValgKalbRec*>(choices->GetRecordAt(0));
+  ASSERT_NE(choice, nullptr);
+  for (int column = CKombValgKalbRec::kColUtilisations; column <= CKombValgKalbRec::kColStrengths; ++column)
+    EXPECT_FALSE(choice->GetInt(column)) << column;
 }
 
 }  // namespace

@@ -149,6 +149,10 @@ class CZebDocument : public CVnDocument {
   // Shows the message of the flag once per index and document.
   void ShowMessageOnce(DWORD flag, BOOL error, int index);
   void EnableMessagesOnce(BOOL on) { m_bMessagesOnce = on; }
+  BOOL AreMessagesOnceEnabled() const { return m_bMessagesOnce; }
+  // Forgets which once-only messages were shown (a new calculation shows
+  // them again).
+  void ClearShownMessages() { m_shownMessages.clear(); }
 
  protected:
   void OnUpdateFileSave(CCmdUI* pCmdUI);

@@ -1,9 +1,17 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
-#include "beam/ui/app/BjelkeDocument.h"
-#include "beam/ui/frame/LodvieTreeControlView.h"
+#include "framework/data/ZebDocument.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/CmdUI.h"
 #include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/app/VnKalbroTreeCView.h"
+#include "programs/VNKALB/dialogs/HiddenInfoDlg.h"
+#include "programs/VNKALB/dialogs/TreModelDlg.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
+#include "programs/VNKALB/records/KalbroVnRec.h"
+#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 #include "timber/ui/VnTreProfilDoc.h"
@@ -12,6 +20,8 @@
 IMPLEMENT_DYNAMIC(CVnKalbroApp, CBjelkeApp)
 
 BEGIN_MESSAGE_MAP(CVnKalbroApp, CVnKalbroApp::Base)
+ON_COMMAND(CVnKalbroApp::kModelKalbroCommand, OnModelKalbro)
+ON_UPDATE_COMMAND_UI(CVnKalbroApp::kModelKalbroCommand, OnUpdateModelKalbro)
 END_MESSAGE_MAP()
 
 CVnKalbroApp::CVnKalbroApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
@@ -20,14 +30,31 @@ CVnKalbroApp::CVnKalbroApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
   SetFileFormatVersion(kFormatVersion);
   SetProgramStringTable("VNKALB");
   m_pszProfileName = "VNKALB";
+  // The beam's 26 colours, then "Tre", "Skygge" and "Omriss".
+  m_nColorCount = CTimberColourTables::kBeamCount;
+  for (int f = 0; f < kKalbroClipFormatCount; ++f) {
+    const auto format = static_cast<KalbroClipFormat>(f);
+    SetKalbroClipFormat(format, RegisterClipboardFormat(GetKalbroClipFormatName(format)));
+  }
 }
 
-CVnKalbroApp::~CVnKalbroApp() = default;
+CVnKalbroApp::~CVnKalbroApp() {
+  for (int f = 0; f < kKalbroClipFormatCount; ++f) SetKalbroClipFormat(static_cast<KalbroClipFormat>(f), 0);
+}
 
 BOOL CVnKalbroApp::InitInstance() {
-  if (!InitProgram(kRegistryKeyId)) return FALSE;
+  m_bStarting = TRUE;
+  const BOOL started = InitProgram(kRegistryKeyId);
+  m_bStarting = FALSE;
+  if (!started) return FALSE;
   OpenTablesAtStart(TRUE);
   return TRUE;
+}
+
+CDocument* CVnKalbroApp::OpenDocumentFile(const char* path) {
+  if (m_bStarting && path && !CVnProLibProfilDoc::IsTableFile(path))
+    return CBjelkeApp::OpenDocumentFile(path);
+  return Base::OpenDocumentFile(path);
 }
 
 void CVnKalbroApp::RegisterDocTemplates() {
@@ -50,6 +77,62 @@ BOOL CVnKalbroApp::CreateMainFrame() {
 
 UINT CVnKalbroApp::GetMainTemplateId() { return 3; }
 
-const CRuntimeClass* CVnKalbroApp::GetDocumentClass() { return RUNTIME_CLASS(CBjelkeDocument); }
+const CRuntimeClass* CVnKalbroApp::GetDocumentClass() { return RUNTIME_CLASS(CVnKalbroDoc); }
 
-const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CLodvieTreeControlView); }
+const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CVnKalbroTreeCView); }
+
+BOOL CVnKalbroApp::AskModelOnNew() { return TRUE; }
+
+void CVnKalbroApp::GetModelTitle(int model, std::string& title) {
+  // The title the user gave in the model question stands for the document
+  // being made.
+  if (m_bTitleGiven)
+    title = GetModelTitleText();
+  else if (model == kTimberModel)
+    title = LoadString(kTimberTitleId);
+  else
+    Base::GetModelTitle(model, title);
+}
+
+int CVnKalbroApp::AskModel(int model) {
+  CTreModelDlg dialog;
+  dialog.m_nChoice = CTreModelDlg::ChoiceOfModel(model);
+  if (dialog.DoModal() != IDOK) return -1;
+  return CTreModelDlg::ModelOfChoice(dialog.m_nChoice);
+}
+
+void CVnKalbroApp::NewDocument(BOOL ask) {
+  int model = GetModelType();
+  if (ask) {
+    model = AskModel(model);
+    if (model < 0) return;
+  }
+  SetModelType(model);
+  m_bTitleGiven = ask;
+  Base::NewDocument(FALSE);
+  m_bTitleGiven = FALSE;
+}
+
+int CVnKalbroApp::GetFileVersionSchema(const std::string& programVersion) {
+  const int low = programVersion.compare("6.1.3");
+  const int high = programVersion.compare("6.1.7");
+  if (low < 0) return 2;
+  if (low == 0) return 3;
+  if (high == 0) return 4;
+  if (high < 0) return 6;
+  return 5;
+}
+
+void CVnKalbroApp::ShowHiddenInfo() {
+  CHiddenInfoDlg dialog;
+  dialog.DoModal();
+}
+
+void CVnKalbroApp::OnModelKalbro() { SelectModel(kTimberModel); }
+
+void CVnKalbroApp::OnUpdateModelKalbro(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(GetModuleNumber() == kModuleNumber);
+  auto* document = dynamic_cast<CZebDocument*>(GetActiveDocument());
+  CLodviVnRec* root = document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  pCmdUI->SetCheck(root && root->GetBeamKind() == kTimberModel ? 1 : 0);
+}

@@ -66,8 +66,9 @@ void BuildList(const CTreeItemRef& item, CVnDataSource* owner, CVnRecordList* li
 
 }  // namespace
 
-CBjelkeDocument::CBjelkeDocument() {
-  auto* root = new CLodviVnRec;
+CBjelkeDocument::CBjelkeDocument() : CBjelkeDocument(new CLodviVnRec) {}
+
+CBjelkeDocument::CBjelkeDocument(CLodviVnRec* root) {
   SetRunRecord(root);
   root->AttachToList(nullptr);
 }

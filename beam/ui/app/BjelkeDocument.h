@@ -66,6 +66,9 @@ class CBjelkeDocument : public CZebDocument {
   BOOL CheckInput() override;
 
  protected:
+  // A document with the run record of a program's own (taken over).
+  explicit CBjelkeDocument(CLodviVnRec* root);
+
   // 26001: the printout-contents dialog.
   void OnPrintContents();
   void OnUpdatePrintContents(CCmdUI* pCmdUI);

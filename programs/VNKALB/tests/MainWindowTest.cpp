@@ -18,6 +18,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -115,8 +116,8 @@ TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 26201, 26203, 26208, 32784, 57600, 57601, 57606,
-                                     57664, 57665, 59392, 59393}));
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 26201, 26203, 26208, 31004, 32784, 57600, 57601,
+                                     57606, 57664, 57665, 59392, 59393}));
   bool fileDialog = false;
   CFileDialog::SetResponder([&](CFileDialog&) {
     fileDialog = true;
@@ -125,16 +126,29 @@ TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   app.Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
   CFileDialog::SetResponder(nullptr);
   EXPECT_TRUE(fileDialog) << "File Open shows the file dialog";
-  for (UINT command : {UINT(ID_FILE_NEW), UINT(32784)}) {
+  // File New asks for the model (dialog 501, the statics preset); the model
+  // commands make their documents at once.
+  const std::pair<UINT, const char*> makers[] = {{ID_FILE_NEW, "Statikk for kontinuerlig bjelke"},
+                                                 {32784, "Statikk for kontinuerlig bjelke"},
+                                                 {31004, "Dimensjonering av kalbro"}};
+  for (const auto& [command, title] : makers) {
     SCOPED_TRACE(command);
+    int asked = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+      ++asked;
+      EXPECT_EQ(d.GetTemplateId(), 501u);
+      d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
     app.Frame()->SendMessage(WM_COMMAND, command, 0);
+    CDialog::SetModalHook(nullptr);
+    EXPECT_EQ(asked, command == ID_FILE_NEW ? 1 : 0);
     CMDIChildWnd* child = app.Frame()->MDIGetActive();
     ASSERT_NE(child, nullptr) << "a document window opens";
-    EXPECT_NE(child->GetWindowText().find("Statikk for kontinuerlig bjelke"), std::string::npos);
+    EXPECT_NE(child->GetWindowText().find(title), std::string::npos) << child->GetWindowText();
     child->SendMessage(WM_CLOSE);
   }
   std::set<UINT> others = enabled;
-  for (UINT shown : {32784u, 57600u, 57601u}) others.erase(shown);
+  for (UINT shown : {31004u, 32784u, 57600u, 57601u}) others.erase(shown);
   ExpectEveryCommandActs(app, app.Frame(), others, TableCommandActs(app, app.Frame()));
   EXPECT_TRUE(app.messages.empty());
   app.ExitInstance();
@@ -195,7 +209,10 @@ TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* frame = app.Frame();
     frame->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+    // The model question: the statics ("&Lodvik") as preset.
+    CDialog::SetModalHook([](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); });
     frame->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    CDialog::SetModalHook(nullptr);
     ProcessPendingEvents();
     CMDIChildWnd* child = frame->MDIGetActive();
     ASSERT_NE(child, nullptr);

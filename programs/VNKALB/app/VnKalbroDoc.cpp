@@ -1,0 +1,141 @@
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+
+#include "beam/statics/LodvBerRec.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/ZebListNode.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/TreeViewEx.h"
+#include "platform/base/StringTable.h"
+#include "programs/VNKALB/dialogs/KalbrBerDial.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/records/KombKalbrList.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibUsedProfiles.h"
+
+IMPLEMENT_SERIAL(CVnKalbroDoc, CBjelkeDocument, 510)
+
+BEGIN_MESSAGE_MAP(CVnKalbroDoc, CVnKalbroDoc::Base)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsUtilisations = 3214;
+constexpr UINT kIdsSingleCombinations = 1272;
+constexpr int kUtilisationLink = 5;
+
+}  // namespace
+
+CVnKalbroDoc::CVnKalbroDoc() : Base(new CKalbroVnRec) {}
+
+CVnKalbroDoc::~CVnKalbroDoc() = default;
+
+CKalbroVnRec* CVnKalbroDoc::GetKalbroRoot() const { return AsKalbroVnRec(GetRunRecord()); }
+
+BOOL CVnKalbroDoc::OnSaveDocument(const char* path) {
+  if (CVnUndoList* undo = GetUndoList()) undo->Clear();
+  return Base::OnSaveDocument(path);
+}
+
+BOOL CVnKalbroDoc::ShowCalculationDialog() {
+  CKalbroVnRec* root = GetKalbroRoot();
+  if (!root || !root->IsDesignModel()) return Base::ShowCalculationDialog();
+  CVnUndoList* undo = GetUndoList();
+  if (undo) {
+    undo->Lock();
+    undo->Suspend();
+  }
+  CKalbrBerDial dialog;
+  dialog.SetVnDocument(this);
+  const BOOL ok = dialog.DoModal() == IDOK;
+  if (undo) {
+    undo->Resume();
+    undo->Unlock();
+  }
+  return ok;
+}
+
+DWORD CVnKalbroDoc::RunCalculation() {
+  const DWORD result = Base::RunCalculation();
+  // The beam's calculation replaced flags 2 and 4; the design flag follows
+  // the run too, so that no "design valid" stands over cleared records.
+  if (result)
+    SetCalcFlags((GetCalcFlags() & ~CKalbrBerRec::kDesignDone) | (result & CKalbrBerRec::kDesignDone));
+  return result;
+}
+
+DWORD CVnKalbroDoc::FillResultTree(CObject* treeView) {
+  ReleaseDesignLinks(treeView);
+  const DWORD flags = Base::FillResultTree(treeView);
+  auto* view = dynamic_cast<CTreeViewEx*>(treeView);
+  CKalbroVnRec* root = GetKalbroRoot();
+  if (!flags || !(flags & CKalbrBerRec::kDesignDone) || !view || !root || !m_pResultLink) return flags;
+  CTreeItemRef parent = view->FindItemByObject(m_pResultLink);
+  if (parent.IsNull()) return flags;
+
+  // "Utnyttelser": the design summary of the run record.
+  m_pUtilisationLink = root->GetChangeView(kUtilisationLink, FALSE);
+  if (m_pUtilisationLink) {
+    if (!m_pUtilisationLink->GetParent())
+      CVnChangeView::InsertLink(m_pResultLink, m_pUtilisationLink, nullptr);
+    CTreeItemRef item;
+    view->InsertItem(item, LoadString(kIdsUtilisations), 58, 59, m_pUtilisationLink, parent);
+  }
+
+  // "Enkeltkombinasjoner": one child per ultimate combination with its
+  // design pages.
+  auto* combinations = dynamic_cast<CKombKalbrList*>(root->GetCombinations());
+  m_pDesignCombinationsLink =
+      combinations ? combinations->GetChangeView(CKombKalbrList::kDesignLink, FALSE) : nullptr;
+  if (m_pDesignCombinationsLink) {
+    if (!m_pDesignCombinationsLink->GetParent())
+      CVnChangeView::InsertLink(m_pResultLink, m_pDesignCombinationsLink, m_pUtilisationLink);
+    CTreeItemRef item;
+    view->InsertItem(item, LoadString(kIdsSingleCombinations), 34, 35, m_pDesignCombinationsLink, parent);
+    if (auto* node = dynamic_cast<CZebListNode*>(item.GetNode())) {
+      node->CreateSpreadInfo(root, combinations);
+      node->SetTextColumn(CKombVnRec::kColName, 0);
+      node->BuildChildren(59, TRUE, CKombKalbrRec::kUtilisationPage, 2);
+    }
+    item.SetCheck(TRUE);
+  }
+  return flags;
+}
+
+void CVnKalbroDoc::RemoveResultTree(CObject* treeView) {
+  ReleaseDesignLinks(treeView);
+  Base::RemoveResultTree(treeView);
+}
+
+void CVnKalbroDoc::ReleaseDesignLinks(CObject* treeView) {
+  auto* view = dynamic_cast<CTreeViewEx*>(treeView);
+  for (CVnChangeView** member : {&m_pDesignCombinationsLink, &m_pUtilisationLink}) {
+    CVnChangeView* link = *member;
+    if (!link) continue;
+    if (view) {
+      CTreeItemRef item = view->FindItemByObject(link);
+      if (!item.IsNull()) item.Delete();
+    }
+    if (link->GetTreeNodeCount() > 0) continue;
+    *member = nullptr;
+    CVnChangeView* rootLink = GetTreeRootLink();
+    if (!rootLink || !rootLink->RemoveLink(link)) {
+      // A link outside the chain is the document's to let go.
+      if (link->GetParent() == nullptr) delete link;
+    }
+  }
+}
+
+BOOL CVnKalbroDoc::CheckUsedProfiles() {
+  CKalbroVnRec* root = GetKalbroRoot();
+  if (!root || !root->IsDesignModel()) return TRUE;
+  CVnRecordList* used = root->GetUsedProfiles();
+  BOOL all = TRUE;
+  for (POSITION p = used ? used->GetHeadPosition() : nullptr; p;) {
+    auto* profile = dynamic_cast<CProLibProfil*>(used->GetNext(p));
+    if (profile && !FindTableProfil(profile)) all = FALSE;
+  }
+  return all;
+}

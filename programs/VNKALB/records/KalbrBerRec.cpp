@@ -1,0 +1,62 @@
+#include "programs/VNKALB/records/KalbrBerRec.h"
+
+#include "framework/data/VnDataExchange.h"
+#include "framework/data/VnRecordInfo.h"
+#include "framework/data/ZebDocument.h"
+#include "platform/base/MessageSink.h"
+#include "programs/VNKALB/records/KalbroVnRec.h"
+
+IMPLEMENT_SERIAL(CKalbrBerRec, CLodvBerRec, VERSIONABLE_SCHEMA | 622)
+IMPLEMENT_VN_RECORDINFO(CKalbrBerRec)
+
+CKalbrBerRec::CKalbrBerRec() = default;
+CKalbrBerRec::~CKalbrBerRec() = default;
+
+void CKalbrBerRec::DefineColumns(CVnDataExchange& ex) {
+  CLodvBerRec::DefineColumns(ex);
+  DeclareBoolColumn(ex, &m_bDesign, kColDesign, 0x01, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bSizing, kColSizing, 0x01, 0, FALSE);
+}
+
+DWORD CKalbrBerRec::Run(int spare) {
+  CZebDocument* document = GetZebDocument();
+  const DWORD old = document ? document->GetCalcFlags() : 0;
+  CKalbroVnRec* root = AsKalbroVnRec(GetRunRecord());
+  if (!root) return CLodvBerRec::Run(spare);
+  const BOOL hasUls = root->HasUlsCombination();
+  if (document && document->AreMessagesOnceEnabled()) document->ClearShownMessages();
+  BOOL solvedStatics = FALSE;
+  for (BOOL first = TRUE;; first = FALSE) {
+    // A repeat pass after sizing always solves the statics: the new
+    // sections must not meet the old forces.
+    const BOOL statics = m_bStatics;
+    if (!first) m_bStatics = TRUE;
+    const DWORD r = CLodvBerRec::Run(spare);
+    m_bStatics = statics;
+    if (m_bStatics || !first) solvedStatics = solvedStatics || (r & kStaticsDone);
+    if (!m_bDesign || !hasUls) {
+      // Design results survive only a run that solved no statics: new
+      // section points carry none.
+      const BOOL keep = hasUls && (old & kDesignDone) && !solvedStatics && r != 0;
+      return keep ? r | kDesignDone : r;
+    }
+    if (!(r & kStaticsDone)) {
+      // With the statics on, a run without them failed and has told why;
+      // with the deflections on, the beam's run has shown this message.
+      if (!m_bStatics && !m_bDeflections) root->ShowMessage(kStaticsOutdated, MB_OK | MB_ICONERROR);
+      return r;
+    }
+    if (!root->BuildDesignSectionForces(nullptr, 0)) {
+      root->ShowMessage(CKalbroVnRec::kNoSectionForces, MB_OK | MB_ICONERROR);
+      return r;
+    }
+    BOOL repeat = FALSE;
+    if (!root->CheckUltimateLimitStates(nullptr, 0, m_bSizing, repeat)) {
+      root->ShowMessage(CKalbroVnRec::kNoUltimateCheck, MB_OK | MB_ICONERROR);
+      return r;
+    }
+    if (repeat) continue;
+    root->CollectBarUtilisations();
+    return r | kDesignDone;
+  }
+}

@@ -1,0 +1,24 @@
+#include "programs/VNKALB/records/KalbroClipFormats.h"
+
+namespace {
+
+UINT g_formats[kKalbroClipFormatCount] = {};
+
+}  // namespace
+
+const char* GetKalbroClipFormatName(KalbroClipFormat format) {
+  static const char* const kNames[kKalbroClipFormatCount] = {
+      "ZEBW Kalbr Materialdata for tre",    "ZEBW Kalbr Alle profiltverrsnitt",
+      "ZEBW Kalbr En tverrsnitts-geometri", "ZEBW Kalbr Alle Tresøyle-geometrier",
+      "ZEBW Kalbr En Tresøyle-geometri",    "ZEBW Kalbr Alle trekombinasjoner",
+      "ZEBW Kalbr En trekombinasjon"};
+  return format >= 0 && format < kKalbroClipFormatCount ? kNames[format] : "";
+}
+
+UINT GetKalbroClipFormat(KalbroClipFormat format) {
+  return format >= 0 && format < kKalbroClipFormatCount ? g_formats[format] : 0;
+}
+
+void SetKalbroClipFormat(KalbroClipFormat format, UINT id) {
+  if (format >= 0 && format < kKalbroClipFormatCount) g_formats[format] = id;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The seven clipboard formats of the timber beam program. The application
+// registers them by name when it is made and hands their ids here; the
+// records read them from here. Without an application (tests) a format is 0
+// and offers nothing.
+
+#include "platform/base/Types.h"
+
+enum KalbroClipFormat : int {
+  kClipKalbroMaterial = 0,     // "ZEBW Kalbr Materialdata for tre"
+  kClipKalbroAllSections,      // "ZEBW Kalbr Alle profiltverrsnitt"
+  kClipKalbroOneSection,       // "ZEBW Kalbr En tverrsnitts-geometri"
+  kClipKalbroAllColumns,       // "ZEBW Kalbr Alle Tresøyle-geometrier"
+  kClipKalbroOneColumn,        // "ZEBW Kalbr En Tresøyle-geometri"
+  kClipKalbroAllCombinations,  // "ZEBW Kalbr Alle trekombinasjoner"
+  kClipKalbroOneCombination,   // "ZEBW Kalbr En trekombinasjon"
+  kKalbroClipFormatCount
+};
+
+// The registered name of a format (UTF-8).
+const char* GetKalbroClipFormatName(KalbroClipFormat format);
+UINT GetKalbroClipFormat(KalbroClipFormat format);
+void SetKalbroClipFormat(KalbroClipFormat format, UINT id);

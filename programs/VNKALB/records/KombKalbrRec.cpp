@@ -1,0 +1,51 @@
+#include "programs/VNKALB/records/KombKalbrRec.h"
+
+#include <algorithm>
+
+#include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnChangeView.h"
+
+IMPLEMENT_SERIAL(CKombKalbrRec, CKombKBRec, VERSIONABLE_SCHEMA | 622)
+
+CKombKalbrRec::CKombKalbrRec() = default;
+CKombKalbrRec::~CKombKalbrRec() = default;
+
+CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
+  if (index < kUtilisationPage || index > kStrengthsPage)
+    return CKombKBRec::GetChangeView(index, existingOnly);
+  CVnChangeView* link = CKombVnRec::GetChangeView(index, TRUE);
+  if (!IsUltimate()) return nullptr;
+  if (link || existingOnly) return link;
+  link = CKombVnRec::GetChangeView(index, FALSE);
+  if (!link) return nullptr;
+  static const char* const kViews[] = {"CTResKalbSnittView", "CTDetKalbSnittView", "CTFasKalbSnittView"};
+  SetBeamLink(link, kViews[index - kUtilisationPage], "CKalbrResultGrafFrame", 63);
+  link->SetLinkFlags(2);
+  return link;
+}
+
+DWORD CKombKalbrRec::GetViewCalcFlags(CVnChangeView* link) {
+  const int index = link ? link->GetIndex() : -1;
+  if (index < kUtilisationPage || index > kStrengthsPage) return CKombKBRec::GetViewCalcFlags(link);
+  CZebDocument* document = GetZebDocument();
+  return IsUltimate() && document ? document->GetCalcFlags() & 8 : 0;
+}
+
+int CKombKalbrRec::GetLoadDurationClass(CVnRecord* combination) {
+  CVnRecordList* rows = combination ? combination->GetChildList(kRows) : nullptr;
+  int largest = 0;
+  for (POSITION p = rows ? rows->GetHeadPosition() : nullptr; p;)
+    largest = std::max(largest, GetRowDurationClass(rows->GetNext(p)));
+  return largest;
+}
+
+int CKombKalbrRec::GetRowDurationClass(CVnRecord* row) {
+  CVnRecord* loadCase = row ? row->GetPointer(CEnkKombVnRec::kColLoadCase) : nullptr;
+  if (!loadCase) return 0;
+  if (CVnRecord* source = loadCase->GetPointer(CLastVnRec::kColSource)) loadCase = source;
+  return loadCase->GetInt(CLastKBRec::kColDurationClass);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The load-case list of the timber beam (list 117); each load case carries its load-duration class (column
+// 3).
+
+#include "beam/statics/loads/LasterKBList.h"
+
+class CLasterKalbList : public CLasterKBList {
+  DECLARE_SERIAL(CLasterKalbList)
+
+ public:
+  CLasterKalbList();
+  ~CLasterKalbList() override;
+};

@@ -1,0 +1,40 @@
+#include "programs/VNKALB/records/SoylOpplKlbElem.h"
+
+#include "beam/statics/BeamListIds.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnDataExchange.h"
+#include "timber/library/ProLibUsedProfiles.h"
+#include "timber/profiles/TreProfil.h"
+
+IMPLEMENT_SERIAL(CSoylOpplKlbElem, CSoylOpplVnElem, VERSIONABLE_SCHEMA | 622)
+IMPLEMENT_VN_RECORDINFO(CSoylOpplKlbElem)
+
+CSoylOpplKlbElem::CSoylOpplKlbElem() = default;
+CSoylOpplKlbElem::~CSoylOpplKlbElem() = default;
+
+void CSoylOpplKlbElem::DefineColumns(CVnDataExchange& ex) {
+  CSoylOpplVnElem::DefineColumns(ex);
+  DeclarePointerColumn(ex, &m_profil, kColProfil, 0);
+  DeclareFloatColumnById(ex, kColEModulus, 0x1B, 0, "%.0f", 10000.0f, 100.0f, 0.0f, 100.0f, 100000.0f);
+}
+
+BOOL CSoylOpplKlbElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  if (column == kColProfil) {
+    if ((flags & VNCF_REACT) && !(flags & VNCF_MORE_REMOVALS))
+      TakeProfilValues(dynamic_cast<CProLibProfil*>(static_cast<CVnRecord*>(value)), sender);
+    return TRUE;
+  }
+  return CSoylOpplVnElem::ValidateEdit(value, flags, sender, column);
+}
+
+CVnRecord* CSoylOpplKlbElem::ResolvePointer(int column, int storedIndex) {
+  if (column == kColProfil) return ResolveRootListIndex(this, kUsedProfilList, storedIndex);
+  return CSoylOpplVnElem::ResolvePointer(column, storedIndex);
+}
+
+void CSoylOpplKlbElem::TakeProfilValues(CProLibProfil* profile, CObject* sender) {
+  auto* timber = dynamic_cast<CTreProfil*>(profile);
+  if (!timber || GetInt(kColType) != kTimberProfil) return;
+  EditFloat(timber->GetMomentOfInertia(CTreProfil::kAxisY) * 1.0e12f, VNCF_USER_EDIT, sender, kColInertia);
+  EditString(timber->GetName(), VNCF_USER_EDIT, sender, kColName);
+}

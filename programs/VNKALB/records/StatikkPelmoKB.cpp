@@ -1,0 +1,103 @@
+#include "programs/VNKALB/records/StatikkPelmoKB.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beam/statics/TekKjoringRec.h"
+#include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnRecordList.h"
+#include "timber/checks/Pelmora.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/checks/TreKapTverrResult.h"
+
+IMPLEMENT_SERIAL(CStatikkPelmoKB, CStatikkTverr, VERSIONABLE_SCHEMA | 622)
+
+CStatikkPelmoKB::CStatikkPelmoKB() = default;
+CStatikkPelmoKB::~CStatikkPelmoKB() = default;
+
+void CStatikkPelmoKB::InitNew() {
+  CStatikkTverr::InitNew();
+  std::unique_ptr<CVnRecordList> list;
+  if (auto* root = dynamic_cast<CTekKjoringRec*>(GetRunRecord())) list = root->CreateList(kMaxima);
+  if (!list) list = std::make_unique<CVnRecordList>();
+  list->SetOwned(TRUE);
+  m_pMaxima = list.release();  // owned through the child lists
+  AddChildList(m_pMaxima);
+}
+
+void CStatikkPelmoKB::OnAttached(BOOL loadingOrUndoing) {
+  if (!loadingOrUndoing && m_pMaxima && m_pMaxima->GetRecordCount() == 0)
+    m_pMaxima->AddTail(nullptr, 0, nullptr);
+  CStatikkTverr::OnAttached(loadingOrUndoing);
+}
+
+std::unique_ptr<CVnRecord> CStatikkPelmoKB::CreateListRecord(CVnRecordList* list, int type, int column) {
+  if (list && list == m_pMaxima) return std::make_unique<CTreKapTverrResult>();
+  return CStatikkTverr::CreateListRecord(list, type, column);
+}
+
+CVnRecordList* CStatikkPelmoKB::GetChildList(int dataId) {
+  return dataId == kMaxima && m_pMaxima ? m_pMaxima : CStatikkTverr::GetChildList(dataId);
+}
+
+int CStatikkPelmoKB::GetChildListId(CVnRecordList* list) {
+  return list && list == m_pMaxima ? kMaxima : CStatikkTverr::GetChildListId(list);
+}
+
+CTreKapTverrResult* CStatikkPelmoKB::GetMaxima() {
+  return dynamic_cast<CTreKapTverrResult*>(m_pMaxima ? m_pMaxima->GetRecordAt(0) : nullptr);
+}
+
+BOOL AddSectionDesignForces(CStatikkPelmoKB*, CVnTverrElem* point, CVnRecord* combination,
+                            CTreKapStavRec* capacity, int rotation) {
+  double x = 0.0;
+  CVnRecord* result = point ? point->GetResult(x, combination, -1) : nullptr;
+  CVnRecordList* list = point ? point->GetChildList(CVnTverrElem::kCapacity) : nullptr;
+  if (!list) return TRUE;
+  float m = 0.0f, v = 0.0f;
+  if (result) {
+    m = result->GetFloat(1);
+    if (std::fabs(result->GetFloat(4)) > std::fabs(m)) m = result->GetFloat(4);
+    v = result->GetFloat(7);
+    if (std::fabs(result->GetFloat(10)) > std::fabs(v)) v = result->GetFloat(10);
+  }
+  CVnRecord* forces = list->GetAt(list->AddTail(nullptr, 0, nullptr));
+  if (!forces) return TRUE;
+  forces->SetPointer(combination, CTreKapTverrRec::kColCombination);
+  forces->SetInt(0, 1);
+  switch (rotation) {
+    case 1:
+      forces->SetFloat(m, CTreKapTverrRec::kColMz);
+      forces->SetFloat(-v, CTreKapTverrRec::kColVy);
+      break;
+    case 2:
+      forces->SetFloat(-m, CTreKapTverrRec::kColMy);
+      forces->SetFloat(-v, CTreKapTverrRec::kColVz);
+      break;
+    case 3:
+      forces->SetFloat(-m, CTreKapTverrRec::kColMz);
+      forces->SetFloat(v, CTreKapTverrRec::kColVy);
+      break;
+    default:
+      forces->SetFloat(m, CTreKapTverrRec::kColMy);
+      forces->SetFloat(v, CTreKapTverrRec::kColVz);
+      break;
+  }
+  forces->SetPointer(capacity, CTreKapTverrRec::kColMemberCapacity);
+  return TRUE;
+}
+
+BOOL CollectSectionMaxUtilisation(CStatikkPelmoKB* statics, CVnTverrElem* point) {
+  CTreKapTverrResult* target = statics ? statics->GetMaxima() : nullptr;
+  if (!target) return TRUE;
+  float maxima[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  CVnRecordList* results = point ? point->GetChildList(CPelmora::kSectionResults) : nullptr;
+  for (POSITION p = results ? results->GetHeadPosition() : nullptr; p;) {
+    CVnRecord* record = results->GetNext(p);
+    for (int n = 0; n < 4; ++n)
+      maxima[n] = std::max(maxima[n], record->GetFloat(CTreKapTverrResult::kColTensionBending + n));
+  }
+  for (int n = 0; n < 4; ++n) target->SetFloat(maxima[n], CTreKapTverrResult::kColTensionBending + n);
+  return TRUE;
+}

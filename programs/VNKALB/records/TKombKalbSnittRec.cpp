@@ -1,0 +1,100 @@
+#include "programs/VNKALB/records/TKombKalbSnittRec.h"
+
+#include <initializer_list>
+
+#include "beam/statics/combinations/CombinationRowValues.h"
+#include "beam/statics/results/ResultColumns.h"
+#include "beam/statics/results/TLastSnittRec.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
+
+IMPLEMENT_SERIAL(CTKombKalbSnittRec, CTKombKBSnittRec, VERSIONABLE_SCHEMA | 622)
+
+CTKombKalbSnittRec::CTKombKalbSnittRec() = default;
+CTKombKalbSnittRec::~CTKombKalbSnittRec() = default;
+
+void CTKombKalbSnittRec::Reset() {
+  const double columns[kValueCount + 1] = {};
+  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+}
+
+void CTKombKalbSnittRec::AddLoadCaseTerm(double* c, double m, double v, double b, double a, int k) {
+  const double d = b - a;
+  if (a > 0.0) {
+    c[13] += m * a;
+    c[14] += v * a;
+  }
+  static const int kLargest[5] = {0, 3, 9, 15, 16};
+  static const int kSmallest[5] = {0, 6, 12, 17, 18};
+  const bool hasClass = k >= 1 && k <= 4;
+  if (m > 0.0) {
+    c[1] += m * b;
+    c[2] += v * b;
+    if (hasClass) c[kLargest[k]] += d * m;
+    if (a != 0.0) {
+      c[4] += m * a;
+      c[5] += v * a;
+    }
+  } else {
+    c[4] += m * b;
+    c[5] += v * b;
+    if (hasClass) c[kSmallest[k]] += d * m;
+    if (a != 0.0) {
+      c[1] += m * a;
+      c[2] += v * a;
+    }
+  }
+  if (v > 0.0) {
+    c[8] += m * b;
+    c[7] += v * b;
+    if (a != 0.0) {
+      c[11] += m * a;
+      c[10] += v * a;
+    }
+  } else {
+    c[11] += m * b;
+    c[10] += v * b;
+    if (a != 0.0) {
+      c[8] += m * a;
+      c[7] += v * a;
+    }
+  }
+}
+
+void CTKombKalbSnittRec::AddCombinationTerm(double* c, const double* r, double b, double a, int criterion) {
+  if (criterion == 2) a = b = 1.0;
+  auto add = [&](std::initializer_list<int> columns, double f) {
+    for (int column : columns) c[column] += f * r[column];
+  };
+  add({1, 2, 3, 9, 15, 16}, r[1] > 0.0 ? b : a);
+  add({4, 5, 6, 12, 17, 18}, r[4] > 0.0 ? a : b);
+  add({7, 8}, r[7] > 0.0 ? b : a);
+  add({10, 11}, r[10] > 0.0 ? a : b);
+  if (a > 0.0) add({13, 14}, a);
+}
+
+BOOL CTKombKalbSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row) {
+  if (!loadCase) return FALSE;
+  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+  double c[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, c);
+  AddLoadCaseTerm(c, loadCase->GetFloat(1) / 1.0e6, loadCase->GetFloat(2) / 1000.0, factors.MaxFactor(),
+                  factors.MinFactor(), CKombKalbrRec::GetRowDurationClass(row));
+  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+BOOL CTKombKalbSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row) {
+  if (!other) return FALSE;
+  const CCombinationRowValues factors = CCombinationRowValues::FromRow(row);
+  double c[kValueCount + 1];
+  double r[kValueCount + 1];
+  LoadResultMembers(m_values, kValueCount, c);
+  ReadResultColumns(other, kValueCount, r);
+  AddCombinationTerm(c, r, factors.MaxFactor(), factors.MinFactor(), factors.criterion);
+  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  return TRUE;
+}
+
+BOOL CTKombKalbSnittRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
+  return CTKombSnittRec::CombineTerms(terms, sources, count);
+}

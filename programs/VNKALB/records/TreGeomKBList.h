@@ -1,0 +1,17 @@
+#pragma once
+// The cross-section list of the timber beam (list 112). A new section is
+// made without asking for its kind: a generic one in a statics document, a
+// timber section (kind 28) in a design document, as one undo step "Sett
+// inn".
+
+#include "beam/statics/model/TverrGeomKBList.h"
+
+class CTreGeomKBList : public CTverrGeomKBList {
+  DECLARE_SERIAL(CTreGeomKBList)
+
+ public:
+  CTreGeomKBList();
+  ~CTreGeomKBList() override;
+
+  CTGeomVnRec* NewGeometry() override;
+};

@@ -1,0 +1,59 @@
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+
+#include "beam/statics/BeamRoot.h"
+#include "framework/data/VnRecordList.h"
+#include "timber/profiles/TreProfil.h"
+
+IMPLEMENT_SERIAL(CTreGeomKBRec, CTreGeomVnRec, VERSIONABLE_SCHEMA | 622)
+
+CTreGeomKBRec::CTreGeomKBRec() : CTreGeomVnRec(kKind) {}
+CTreGeomKBRec::CTreGeomKBRec(int classKind) : CTreGeomVnRec(classKind) {}
+CTreGeomKBRec::~CTreGeomKBRec() = default;
+
+BOOL CTreGeomKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  const BOOL before = (flags & VNCF_VALIDATE) != 0;
+  const BOOL after = (flags & VNCF_REACT) != 0;
+  CBeamRoot* root = GetOwnerList() ? GetBeamRoot(this) : nullptr;
+  if (column == kColStandard) {
+    if (after && root && value && *static_cast<BOOL*>(value)) root->ClearOtherStandardGeometries(this);
+    return TRUE;
+  }
+  if (column == kColArea && after && (flags & VNCF_FROM_USER)) {
+    if (root) root->UpdateSelfWeight(this);
+    return TRUE;
+  }
+  if (column == kColName && value) {
+    // Refused before it is stored, whether typed or set by any user edit.
+    if (CVnRecordList* list = before ? GetOwnerList() : nullptr)
+      return list->IsNameUnique(this, kColName, *static_cast<std::string*>(value));
+    return TRUE;
+  }
+  return CTreGeomVnRec::ValidateEdit(value, flags, sender, column);
+}
+
+void CTreGeomKBRec::CopyFrom(CVnRecord* other) {
+  CTreGeomVnRec::CopyFrom(other);
+  // The section's values, standard mark, profile and rotation (as far as
+  // the other section has them); the kind is the new class's.
+  CopyValues(other, -1, FALSE);
+}
+
+BOOL CTreGeomKBRec::TakeProfilName(CProLibProfil* profile, DWORD flags, CObject* sender) {
+  if (profile && !CTreGeomVnRec::TakeProfilName(profile, flags, sender)) return FALSE;
+  auto* timber = dynamic_cast<CTreProfil*>(profile ? profile : GetProfil());
+  if (!timber) return TRUE;
+  const int rotation = GetInt(kColRotation);
+  const BOOL turned = rotation == 1 || rotation == 3;
+  const int a = turned ? CTreProfil::kAxisY : CTreProfil::kAxisZ;
+  const int b = turned ? CTreProfil::kAxisZ : CTreProfil::kAxisY;
+  const DWORD edit = flags & ~VNCF_VALIDATE;
+  constexpr float k2 = 1.0e6f, k3 = 1.0e9f, k4 = 1.0e12f;
+  EditFloat(timber->GetArea() * k2, edit, sender, kColArea);
+  EditFloat(timber->GetMomentOfInertia(a) * k4, edit, sender, kColValue3);
+  EditFloat(timber->GetMomentOfInertia(b) * k4, edit, sender, kColInertia);
+  EditFloat(timber->GetSectionModulus(a) * k3, edit, sender, kColValue5);
+  EditFloat(timber->GetSectionModulus(b) * k3, edit, sender, kColValue6);
+  return TRUE;
+}
+
+UINT CTreGeomKBRec::CheckData() { return dynamic_cast<CTreProfil*>(GetProfil()) ? 0 : kNoProfileText; }

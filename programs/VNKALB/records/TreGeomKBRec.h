@@ -1,0 +1,41 @@
+#pragma once
+// A timber cross-section of the timber beam (kind 28 "Pelmora"; the
+// rectangular kinds 29-31 are its subclass). Its section values come from
+// the chosen profile of the tables, turned by the section's rotation about
+// the bar axis (column 10: 0, 90, 180, 270 degrees as 0-3): column 2 the
+// area (mm2), 3 and 4 the second moments of area (mm4), 5 and 6 the
+// section moduli (mm3); at rotation 0 columns 4 and 6 belong to the
+// profile's strong axis, which the statics bend about. Names are unique in
+// the list: a name in use is refused whether typed or set by a user edit
+// otherwise, since spans find their sections by name.
+
+#include "timber/profiles/TreGeomVnRec.h"
+
+class CTreGeomKBRec : public CTreGeomVnRec {
+  DECLARE_SERIAL(CTreGeomKBRec)
+
+ public:
+  static constexpr int kKind = 28;
+  static constexpr int kColRotation = kColSectionNumber;
+  // Message of a section without a timber profile.
+  static constexpr UINT kNoProfileText = 3000;
+
+  CTreGeomKBRec();
+  ~CTreGeomKBRec() override;
+
+  // Column 8 set: the other sections lose the mark; a user edit of the area
+  // updates the self-weight; a name in use is refused (27459); the rest
+  // goes to the profile geometry.
+  BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
+  // The base's copy, then the values of the other section as far as it has
+  // them (standard mark, profile, rotation).
+  void CopyFrom(CVnRecord* other) override;
+  // The base's (the profile's name), then the section values from the
+  // profile (the given one, else the chosen one) by the rotation.
+  BOOL TakeProfilName(CProLibProfil* profile, DWORD flags, CObject* sender) override;
+  // 3000 without a timber profile, else 0.
+  UINT CheckData() override;
+
+ protected:
+  explicit CTreGeomKBRec(int classKind);
+};

@@ -1,0 +1,392 @@
+// VNKALB tried as a new user would: File New asks for the calculation
+// model (501), both kinds of document are made, saved and opened again; a
+// design document written by the tests is opened at the start (its profiles
+// checked once, after the tables), computed from dialog 506, shows its
+// design results in the tree, and keeps them through saving and opening.
+// The windows are grabbed to /tmp/h34.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/WindowImage.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/dialogs/KalbrBerDial.h"
+#include "programs/VNKALB/dialogs/TreModelDlg.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "timber/checks/TreKapStavResult.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+
+namespace {
+
+// The state an update handler gives a command.
+class CommandState : public CCmdUI {
+ public:
+  void Enable(BOOL bOn) override { enabled = bOn ? 1 : 0; }
+  void SetCheck(int nCheck) override { check = nCheck; }
+  int enabled = -1;
+  int check = -1;
+};
+
+constexpr char kDesignProgramName[] = "VNKALB";
+using DesignProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
+
+class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
+ protected:
+  void SetUp() override {
+    ProgramTest<kDesignProgramName>::SetUp();
+    ::mkdir("/tmp/h34", 0755);
+  }
+  void TearDown() override {
+    CDialog::SetModalHook(nullptr);
+    ProgramTest<kDesignProgramName>::TearDown();
+  }
+
+  static CVnKalbroDoc* ActiveDocument(DesignProgram& app) {
+    CMDIChildWnd* child = app.Frame()->MDIGetActive();
+    return child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
+  }
+  static void Click(CDialog& d, int id) {
+    CWnd* control = d.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << id;
+    SimulateClick(control, CPoint(3, 4));
+    ProcessPendingEvents();
+  }
+  static void Grab(CWnd* window, const std::string& name) {
+    CWindowImage image;
+    ASSERT_TRUE(image.Grab(window));
+    EXPECT_TRUE(image.SaveAs("/tmp/h34/" + name));
+  }
+  // File New with dialog 501 answered by the user's clicks and keys.
+  void NewDocument(DesignProgram& app, const std::function<void(CTreModelDlg&)>& answer) {
+    CDialog::SetModalHook([&](CDialog& d) {
+      auto* model = dynamic_cast<CTreModelDlg*>(&d);
+      ASSERT_NE(model, nullptr) << d.GetTemplateId();
+      answer(*model);
+    });
+    app.Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    CDialog::SetModalHook(nullptr);
+    ProcessPendingEvents();
+  }
+  // The standard table's profile of the path and name, or none.
+  static CProLibProfil* StandardProfil(DesignProgram& app, const char* path, const char* name) {
+    for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
+      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
+      for (int i = 0; list && i < list->GetRecordCount(); ++i) {
+        if (list->GetRecordAt(i)->GetString(0) == name)
+          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
+      }
+    }
+    return nullptr;
+  }
+  // The beam of the run tests in the document: two spans of 6 m, GL32h
+  // with the profile, 10 kN/m of class C, one ultimate combination.
+  static void BuildBeam(CVnKalbroDoc* document, CProLibProfil* profile) {
+    CKalbroModelBuilder model;
+    model.SetDocument(document);
+    model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+    CTreGeomKBRec* section = model.AddSection(30, profile);
+    model.MakeBeam({6000.0, 6000.0}, section);
+    model.AddCombination(0, model.AddUniformCase(3, 10.0), 1.0, 1.0);
+    model.SetLateralCheck(FALSE);
+  }
+  static std::vector<char> Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  // The file image without its save time (after the key, the magic line,
+  // module, design code, language, created time and creator's initials).
+  static std::vector<char> WithoutSaveStamp(std::vector<char> bytes, CZebDocument* document) {
+    const size_t offset =
+        4 + 1 + document->GetMagicLine().size() + 12 + 4 + 1 + document->GetCreatedBy().size();
+    if (bytes.size() >= offset + 4) std::fill(bytes.begin() + offset, bytes.begin() + offset + 4, 0);
+    return bytes;
+  }
+  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
+    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
+      if (item.GetText() == text) return item;
+      CTreeItemRef found = FindItem(item.GetChild(), text);
+      if (!found.IsNull()) return found;
+    }
+    return CTreeItemRef();
+  }
+  static CLodvieTreeControlView* TreeOf(CDocument* document) {
+    for (CView* view : document->GetViews())
+      if (auto* tree = dynamic_cast<CLodvieTreeControlView*>(view)) return tree;
+    return nullptr;
+  }
+};
+
+TEST_F(DesignDocumentTest, FileNewMakesBothKindsThroughTheModelQuestionAndTheySaveAndOpen) {
+  const std::string design = Root() + "/kalbro.vnf";
+  const std::string statics = Root() + "/lodvik.vnf";
+  {
+    DesignProgram app;
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+    // Avbryt makes nothing and keeps the model.
+    NewDocument(app, [](CTreModelDlg& d) { Click(d, IDCANCEL); });
+    EXPECT_EQ(app.Frame()->MDIGetActive(), nullptr);
+    EXPECT_EQ(app.GetModelType(), 0);
+
+    // "&Kalbro" clicked shows its title; the user types another.
+    NewDocument(app, [&](CTreModelDlg& d) {
+      EXPECT_EQ(d.GetCheckedRadioButton(2154, 2155), 2154) << "preset by the model";
+      EXPECT_EQ(d.GetDlgItemText(23222), "Statikk for kontinuerlig bjelke");
+      Click(d, 2155);
+      EXPECT_EQ(d.GetDlgItemText(23222), "Dimensjonering av kalbro");
+      Grab(&d, "dialog-501.png");
+      d.SetDlgItemText(23222, "");
+      SimulateTextInto(d.GetDlgItem(23222), "Bru over bekken");
+      Click(d, IDOK);
+    });
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), 4);
+    EXPECT_EQ(document->GetModelTitle(), "Bru over bekken");
+    EXPECT_EQ(app.GetModelType(), 4);
+    app.OnIdle(0);
+    Grab(app.Frame(), "design-document.png");
+    EXPECT_TRUE(document->OnSaveDocument(design.c_str()));
+    app.Frame()->MDIGetActive()->SendMessage(WM_CLOSE);
+
+    // The next File New is preset to the design model; "&Lodvik" gives the
+    // statics document.
+    NewDocument(app, [&](CTreModelDlg& d) {
+      EXPECT_EQ(d.GetCheckedRadioButton(2154, 2155), 2155);
+      Click(d, 2154);
+      Click(d, IDOK);
+    });
+    document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), 0);
+    EXPECT_EQ(document->GetModelTitle(), "Statikk for kontinuerlig bjelke");
+    EXPECT_TRUE(document->OnSaveDocument(statics.c_str()));
+    EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+    app.ExitInstance();
+  }
+  for (const auto& [path, kind] : {std::pair{design, 4}, std::pair{statics, 0}}) {
+    SCOPED_TRACE(path);
+    DesignProgram app;
+    app.m_lpCmdLine = path;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), kind);
+    // 31004 is checked exactly while a design document is active.
+    CommandState state;
+    state.m_nID = CVnKalbroApp::kModelKalbroCommand;
+    state.DoUpdate(&app, FALSE);
+    EXPECT_EQ(state.enabled, 1);
+    EXPECT_EQ(state.check, kind == 4 ? 1 : 0);
+    app.ExitInstance();
+  }
+}
+
+// Runs the calculation command of the active window; the hook sees dialog
+// 506 and answers it as the user would.
+void Calculate(DesignProgram& app, const std::function<void(CKalbrBerDial&)>& answer) {
+  CDialog::SetModalHook([&](CDialog& d) {
+    auto* dialog = dynamic_cast<CKalbrBerDial*>(&d);
+    ASSERT_NE(dialog, nullptr) << d.GetTemplateId();
+    d.SendMessage(WM_PAINT, 0, 0);
+    answer(*dialog);
+  });
+  app.Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+  CDialog::SetModalHook(nullptr);
+  ProcessPendingEvents();
+}
+
+BOOL Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) != 0; }
+BOOL Enabled(CDialog& d, int id) { return d.GetDlgItem(id) && d.GetDlgItem(id)->IsWindowEnabled(); }
+
+// A design document written by the tests (sections of the standard table)
+// opens at the start without a question, is computed from dialog 506,
+// shows its design results in the tree, and keeps them through saving and
+// opening, saving to the same bytes again.
+TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalculationDialog) {
+  const std::string path = Root() + "/bjelke.vnf";
+  {
+    DesignProgram app;
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    CProLibProfil* profile = StandardProfil(app, "//STD/NOR/TIM/R/GLUE", "115x450");
+    ASSERT_NE(profile, nullptr);
+    BuildBeam(document, profile);
+    EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
+    app.ExitInstance();
+  }
+  const std::string computed = Root() + "/beregnet.vnf";
+  float expected = 0.0f;
+  {
+    DesignProgram app;
+    app.m_lpCmdLine = path;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.messages.empty()) << "nothing is asked: " << app.messages.front();
+    app.Frame()->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->CheckUsedProfiles());
+
+    // Avbryt changes nothing, whatever was clicked.
+    Calculate(app, [&](CKalbrBerDial& d) {
+      EXPECT_FALSE(Checked(d, 3172));
+      EXPECT_FALSE(Enabled(d, 3184)) << "sizing waits for the design";
+      Click(d, 3172);
+      EXPECT_TRUE(Enabled(d, 3184));
+      Click(d, 3184);
+      Click(d, IDCANCEL);
+    });
+    CKalbrBerRec* calculation = dynamic_cast<CKalbrBerRec*>(
+        document->GetKalbroRoot()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
+    ASSERT_NE(calculation, nullptr);
+    EXPECT_FALSE(calculation->GetInt(CKalbrBerRec::kColDesign));
+    EXPECT_FALSE(calculation->GetInt(CKalbrBerRec::kColSizing));
+    EXPECT_EQ(document->GetCalcFlags(), 0u);
+
+    bool marks[3] = {true, true, true};
+    Calculate(app, [&](CKalbrBerDial& d) {
+      for (int i = 0; i < 3; ++i) marks[i] = d.IsCheckMarkShown(2158 + i);
+      Click(d, 1668);  // no deflections: the beam has no serviceability combination
+      Click(d, 3172);
+      Grab(&d, "dialog-506.png");
+      Click(d, IDOK);
+    });
+    EXPECT_FALSE(marks[0] || marks[1] || marks[2]);
+    EXPECT_EQ(document->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    Calculate(app, [&](CKalbrBerDial& d) {
+      EXPECT_TRUE(d.IsCheckMarkShown(2158));
+      EXPECT_FALSE(d.IsCheckMarkShown(2159));
+      EXPECT_TRUE(d.IsCheckMarkShown(2160));
+      EXPECT_TRUE(Checked(d, 3172));
+      EXPECT_TRUE(Enabled(d, 3184));
+      Click(d, IDCANCEL);
+    });
+
+    CLodvieTreeControlView* tree = TreeOf(document);
+    ASSERT_NE(tree, nullptr);
+    CTreeItemRef utilisations = FindItem(tree->GetRootItemRef(), "Utnyttelser");
+    ASSERT_FALSE(utilisations.IsNull());
+    EXPECT_EQ(utilisations.GetObject(), document->GetUtilisationLink());
+    // The design pages: one child per ultimate combination.
+    CTreeItemRef single = utilisations.GetNextSibling();
+    ASSERT_FALSE(single.IsNull());
+    EXPECT_EQ(single.GetText(), "Enkeltkombinasjoner");
+    EXPECT_FALSE(single.GetChild().IsNull());
+    Grab(app.Frame(), "computed-document.png");
+
+    CKalbroModelBuilder model;
+    model.SetDocument(document);
+    const float utilisation = model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear);
+    EXPECT_GT(utilisation, 0.3f);
+    EXPECT_TRUE(document->OnSaveDocument(computed.c_str()));
+    app.ExitInstance();
+    expected = utilisation;
+  }
+  {
+    CKalbroModelBuilder model;
+    DesignProgram again;
+    again.m_lpCmdLine = computed;
+    ASSERT_TRUE(again.InitInstance());
+    EXPECT_TRUE(again.messages.empty()) << again.messages.front();
+    CVnKalbroDoc* reopened = ActiveDocument(again);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    model.SetDocument(reopened);
+    ASSERT_NE(model.MemberMaxima(0), nullptr);
+    EXPECT_EQ(model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear), expected);
+    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    const std::string resaved = Root() + "/igjen.vnf";
+    EXPECT_TRUE(reopened->OnSaveDocument(resaved.c_str()));
+    EXPECT_EQ(WithoutSaveStamp(Bytes(resaved), reopened), WithoutSaveStamp(Bytes(computed), reopened));
+
+    // Design results gone with the statics still valid: the branch is built
+    // anew without "Utnyttelser", and the link goes.
+    reopened->SetCalcFlags(CKalbrBerRec::kStaticsDone);
+    reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+    EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Statikkresultater").IsNull());
+    EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
+    reopened->SetCalcFlags(CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull())
+        << "undo brings it back";
+
+    // An edit takes the results away: no branch and no stale link.
+    reopened->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
+    model.Act([&] { model.Span(0)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
+    reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+    ProcessPendingEvents();
+    EXPECT_EQ(reopened->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+    EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
+    again.ExitInstance();
+  }
+}
+
+// A design document with a section that no open table holds asks once at
+// the start whether to look for another table.
+TEST_F(DesignDocumentTest, ASectionInNoOpenTableIsAskedAboutOnceAtTheStart) {
+  const std::string path = Root() + "/egen.vnf";
+  {
+    DesignProgram app;
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    CTableTestDocument ownTable;
+    C_Rekt_Tre_Profil* own = ownTable.AddProfil("//OPS/NOR/TIM/R/GLUE", "117x451", 0.451f, 0.117f);
+    ASSERT_NE(own, nullptr);
+    BuildBeam(document, own);
+    EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
+    app.ExitInstance();
+  }
+  DesignProgram app;
+  app.m_lpCmdLine = path;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(std::count(app.messages.begin(), app.messages.end(), LoadString(22402)), 1);
+  app.ExitInstance();
+}
+
+// The schema of a stored document from the program version that wrote it,
+// compared byte by byte with "6.1.3" and "6.1.7".
+TEST_F(DesignDocumentTest, TheFileVersionSchemaFollowsTheProgramVersion) {
+  DesignProgram app;
+  const std::pair<const char*, int> cases[] = {{"6.1.2", 2}, {"6.1.3", 3}, {"6.1.5", 6},  {"6.1.7", 4},
+                                               {"6.1.8", 5}, {"5.9", 2},   {"6.1.30", 6}, {"7", 5}};
+  for (const auto& [version, schema] : cases) EXPECT_EQ(app.GetFileVersionSchema(version), schema) << version;
+}
+
+}  // namespace

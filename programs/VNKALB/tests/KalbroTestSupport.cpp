@@ -1,0 +1,202 @@
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/grids/KnuteOpplKBInfo.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnRecordList.h"
+#include "platform/base/StringTable.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/records/StatikkPelmoKB.h"
+#include "programs/VNKALB/records/StatikkTreStavKB.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "timber/checks/Pelmora.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapStavResult.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/checks/TreKapTverrResult.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+
+CKalbroTestDocument::CKalbroTestDocument(int kind) {
+  auto* root = new CKalbroVnRec;
+  SetRunRecord(root);
+  root->AttachToList(nullptr);
+  root->InitNewModel(kind);
+  SetModifiedFlag(FALSE);
+}
+
+int CKalbroTestDocument::GetMessageId(DWORD flag, int index) {
+  return index == 0 ? static_cast<int>(CTreStavVnElem::GetProblemMessageId(flag)) : 0;
+}
+
+::testing::AssertionResult Near(double actual, double expected, double tolerance) {
+  const double scale = std::max(std::fabs(expected), 1e-12);
+  if (std::fabs(actual - expected) <= tolerance * scale) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
+}
+
+KalbroFixture::KalbroFixture() {
+  SetDocument(&m_document);
+  SetProgramStringTable("VNKALB");
+  m_open.m_tables = {m_table.Root()};
+}
+
+void KalbroFixture::TearDown() { CVnRecordList::TrackChanges = TRUE; }
+
+C_Rekt_Tre_Profil* KalbroFixture::AddProfil(const std::string& path, float b, float h) {
+  const std::string name = std::to_string(static_cast<int>(b)) + "x" + std::to_string(static_cast<int>(h));
+  return m_table.AddProfil(path, name, h / 1000.0f, b / 1000.0f);
+}
+
+CTreMaterVnRec* CKalbroModelBuilder::SetMaterial(int timberType, int strengthClass, int climateClass,
+                                                 float gammaM) {
+  auto* material = static_cast<CTreMaterVnRec*>(Root()->GetMaterialRecord());
+  if (material->GetInt(CTreMaterVnRec::kColTimberType) != timberType) {
+    Act([&] {
+      material->EditIntOrBool(timberType, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColTimberType);
+    });
+    material = static_cast<CTreMaterVnRec*>(Root()->GetMaterialRecord());
+  }
+  Act([&] {
+    material->EditIntOrBool(strengthClass, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
+    material->EditIntOrBool(climateClass, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
+    material->EditFloat(gammaM, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
+  });
+  return material;
+}
+
+CTreGeomKBRec* CKalbroModelBuilder::AddSection(int kind, CProLibProfil* profile) {
+  CTGeomVnRec* geometry = Root()->GetGeometryList()->NewGeometry();
+  if (!geometry) return nullptr;
+  const int index = geometry->GetIndex();
+  if (kind != geometry->GetInt(CTGeomVnRec::kColKind)) {
+    Act([&] { geometry->EditIntOrBool(kind, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind); });
+    geometry = static_cast<CTGeomVnRec*>(Root()->GetGeometries()->GetRecordAt(index));
+  }
+  auto* section = dynamic_cast<CTreGeomKBRec*>(geometry);
+  if (section && profile) Act([&] { EXPECT_TRUE(section->SelectProfil(profile)); });
+  return section;
+}
+
+void CKalbroModelBuilder::MakeBeam(const std::vector<double>& lengths, CTreGeomKBRec* section) {
+  CKnuteOpplKBInfo grid;
+  grid.Init(Root());
+  if (section) Act([&] { section->SetStandard(TRUE); });
+  for (double length : lengths) {
+    const int rows = Root()->GetNodes()->GetRecordCount();
+    Act([&] { grid.InsertRecord(0, rows - 1, 0, nullptr); });
+    Act([&] { grid.SetCellFloat(static_cast<float>(length), VNCF_USER_TYPED, nullptr, 0, rows - 1); });
+  }
+  for (int i = 0; i < static_cast<int>(lengths.size()); ++i) Root()->ApplyStandardGeometryToSpan(i);
+}
+
+CLastKBRec* CKalbroModelBuilder::AddUniformCase(int durationClass, double q) {
+  CLastKBRec* loadCase = nullptr;
+  Act([&] {
+    CVnRecordList* cases = Root()->GetLoadCases();
+    loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
+    loadCase->SetString("Last", CLastKBRec::kColName);
+    loadCase->SetInt(durationClass, CLastKBRec::kColDurationClass);
+    for (int span = 0; span < Root()->GetBars()->GetRecordCount(); ++span) {
+      CVnRecordList* loads = loadCase->GetLoads();
+      auto* load = static_cast<CEnkLastVnRec*>(
+          loads->GetAt(loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kUniform, 0), 0, nullptr)));
+      load->SetPointer(Span(span), CEnkLastVnRec::kColSpan);
+      load->SetFloat(static_cast<float>(q), CEnkLastVnRec::kColIntensity1);
+    }
+  });
+  return loadCase;
+}
+
+CKombKalbrRec* CKalbroModelBuilder::AddCombination(int type, CLastKBRec* loadCase, double maxFactor,
+                                                   double minFactor) {
+  CKombKalbrRec* combination = nullptr;
+  Act([&] {
+    CVnRecordList* list = Root()->GetCombinations();
+    combination = static_cast<CKombKalbrRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
+    if (type != 0) {
+      combination->SetInt(type, CKombVnRec::kColType);
+      Root()->BroadcastCombinationTypeChanged(combination, type, -1);
+    }
+    if (!loadCase) return;
+    CVnRecordList* rows = combination->GetRows();
+    CVnRecord* row = rows->GetAt(rows->AddTail(nullptr, 0, nullptr));
+    row->SetPointer(loadCase, CEnkKombVnRec::kColLoadCase);
+    row->SetFloat(static_cast<float>(maxFactor), CEnkKombVnRec::kColMaxFactor);
+    row->SetFloat(static_cast<float>(minFactor), CEnkKombVnRec::kColMinFactor);
+    row->SetFloat(1.0f, CEnkKombVnRec::kColPsi);
+  });
+  return combination;
+}
+
+void CKalbroModelBuilder::SetLateralCheck(BOOL on, float length) {
+  Act([&] {
+    for (int i = 0; i < Root()->GetBars()->GetRecordCount(); ++i) {
+      Span(i)->SetBool(on, CTreStavVnElem::kColCheckLt);
+      if (on) Span(i)->SetFloat(length, CTreStavVnElem::kColLengthLt);
+    }
+  });
+}
+
+CKalbrBerRec* CKalbroModelBuilder::Calculation() {
+  return dynamic_cast<CKalbrBerRec*>(Root()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
+}
+
+CKalbroStavElem* CKalbroModelBuilder::Span(int i) {
+  return dynamic_cast<CKalbroStavElem*>(Root()->GetBars()->GetRecordAt(i));
+}
+
+CVnTverrElem* CKalbroModelBuilder::PointAt(int span, double x) {
+  CVnRecordList* points = Span(span)->GetSectionList();
+  CVnTverrElem* nearest = nullptr;
+  double best = std::numeric_limits<double>::max();
+  for (int i = 0; i < points->GetRecordCount(); ++i) {
+    auto* point = static_cast<CVnTverrElem*>(points->GetRecordAt(i));
+    if (std::fabs(point->GetPosition() - x) < best) {
+      best = std::fabs(point->GetPosition() - x);
+      nearest = point;
+    }
+  }
+  return nearest;
+}
+
+CTreKapTverrRec* CKalbroModelBuilder::ForcesAt(int span, double x) {
+  CVnRecordList* list = PointAt(span, x)->GetChildList(CVnTverrElem::kCapacity);
+  return list ? dynamic_cast<CTreKapTverrRec*>(list->GetRecordAt(0)) : nullptr;
+}
+
+CTreKapTverrResult* CKalbroModelBuilder::SectionResultAt(int span, double x) {
+  CTreKapTverrRec* forces = ForcesAt(span, x);
+  return forces ? forces->GetResult() : nullptr;
+}
+
+CTreKapTverrResult* CKalbroModelBuilder::SectionMaximaAt(int span, double x) {
+  CVnRecordList* statics = PointAt(span, x)->GetChildList(CVnTverrElem::kStatics);
+  auto* object = statics ? dynamic_cast<CStatikkPelmoKB*>(statics->GetRecordAt(0)) : nullptr;
+  return object ? object->GetMaxima() : nullptr;
+}
+
+CTreKapStavResult* CKalbroModelBuilder::MemberResult(int span) {
+  CVnRecordList* list = Span(span)->GetResultList();
+  return list ? dynamic_cast<CTreKapStavResult*>(list->GetRecordAt(0)) : nullptr;
+}
+
+CTreKapStavResult* CKalbroModelBuilder::MemberMaxima(int span) {
+  CVnRecordList* statics = Span(span)->GetChildList(CStavVnElem::kStatics);
+  auto* object = statics ? dynamic_cast<CStatikkTreStavKB*>(statics->GetRecordAt(0)) : nullptr;
+  return object ? object->GetMaxima() : nullptr;
+}
+
+int KalbroFixture::Count(UINT id) {
+  return static_cast<int>(std::count(m_sink.m_texts.begin(), m_sink.m_texts.end(), LoadString(id)));
+}

@@ -4,7 +4,7 @@
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/grids/GenGeomListInfo.h"
-#include "beam/statics/grids/KnuteOpplKBInfo.h"
+#include "beam/statics/grids/KnuteOpplVKBInfo.h"
 #include "beam/statics/grids/StavKBInfo.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
@@ -36,6 +36,9 @@ constexpr DWORD kListEditFlags = 0x102000;
 // Grid columns of the supports: the support type; of the spans: the length
 // and the cross-section's kind and name.
 constexpr int kNodeTypeColumn = 1;
+constexpr int kNodeWidthColumn = 4;
+constexpr int kNodeBelowColumn = 7;
+constexpr int kNodeAboveColumn = 8;
 constexpr int kSpanLengthColumn = 0;
 constexpr int kSpanKindColumn = 1;
 constexpr int kSpanNameColumn = 2;
@@ -73,7 +76,7 @@ CLodviVnRec* CBeamFigure::GetRoot() const {
 void CBeamFigure::CreateInfos() {
   CLodviVnRec* root = GetRoot();
   if (!root) return;
-  m_pNodeInfo = std::make_unique<CKnuteOpplKBInfo>();
+  m_pNodeInfo = std::make_unique<CKnuteOpplVKBInfo>();
   m_pSpanInfo = std::make_unique<CStavKBInfo>();
   m_pSectionInfo = std::make_unique<CGenGeomListInfo>();
   m_pNodeInfo->Init(root);
@@ -401,11 +404,29 @@ BOOL CBeamFigure::SplitSpan(int index, float local, int type) {
   CBeamFigObj* span = GetSpan(index);
   const float start = span->GetStart(), oldEnd = span->GetEnd();
   const int code = span->GetSectionCode();
+  CVnRecordList* nodes = GetRoot()->GetNodes();
+  const int count = nodes->GetRecordCount();
+  // The supports' description inserts before the last support by adding a
+  // support behind it: the beam's end support then keeps its own data at
+  // the end, where the new support must not take it over.
+  CVnRecord* end = nodes->GetRecordAt(index + 1);
+  const BOOL lastSpan = index + 1 == count - 1;
+  const int endType = end->GetInt(CKnuteOpplKBElem::kColType);
+  const float endWidth = end->GetFloat(CKnuteOpplKBElem::kColWidth);
+  CVnRecord* endBelow = end->GetPointer(CKnuteOpplKBElem::kColColumnBelow);
+  CVnRecord* endAbove = end->GetPointer(CKnuteOpplKBElem::kColColumnAbove);
   BeginUpdateLevel();
   m_pNodeInfo->InsertRecord(kInsertSupport, index + 1, kListEditFlags, this);
   CSupportFigObj* support = GetSupport(index + 1);
   CBeamFigObj* left = GetSpan(index);
   BOOL done = support && left && GetSpan(index + 1);
+  if (done && lastSpan && nodes->GetRecordCount() == count + 1 && nodes->GetRecordAt(index + 1) == end) {
+    const int row = index + 2;
+    SetCellFloat(m_pNodeInfo.get(), endWidth, kNodeWidthColumn, row, 0);
+    SetCellPointer(m_pNodeInfo.get(), endBelow, kNodeBelowColumn, row, 0);
+    SetCellPointer(m_pNodeInfo.get(), endAbove, kNodeAboveColumn, row, 0);
+    SetSupportType(GetSupport(row), endType, TRUE);
+  }
   if (done) {
     SetSupportType(support, type, TRUE);
     SetSpanEnd(left, start + local, TRUE);

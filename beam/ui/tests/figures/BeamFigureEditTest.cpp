@@ -75,6 +75,8 @@ TEST_F(BeamFigureEditTest, StepsFromAnEmptyModelWithUndoAndRedo) {
        {{0, 1000, 3000}, {6, 1, 6}, {1000, 2000}}},
       {"column in span 2", [](CBeamFigure& f) { f.AddSupportAt(2500.0f, 3); }, 0,
        {{0, 1000, 2500, 3000}, {6, 1, 3, 6}, {1000, 1500, 500}}},
+      {"split of the first span", [](CBeamFigure& f) { f.AddSupportAt(400.0f, 1); }, 0,
+       {{0, 400, 1000, 2500, 3000}, {6, 1, 1, 3, 6}, {400, 600, 1500, 500}}},
   };
   std::vector<BeamState> states = {ModelState()};
   for (const EditStep& step : steps) {

@@ -1,0 +1,138 @@
+// Both figures in a draw view on the screen of a beam document: where the
+// spans and supports land on the device, the picture against a reference,
+// and the user's colours.
+
+#include <cstdlib>
+#include <memory>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/ui/figures/BeamFigure.h"
+#include "beam/ui/figures/LoadFigure.h"
+#include "beam/ui/figures/SupportFigObj.h"
+#include "beam/ui/tests/BeamUiTestSupport.h"
+#include "beam/ui/tests/figures/FigureTestSupport.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/output/SelectDrawTool.h"
+#include "framework/output/VnDrawObject.h"
+#include "framework/output/VnDrawView.h"
+#include "platform/gui/CreateContext.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/WindowImage.h"
+
+namespace {
+
+// A graphic view of the beam as the input view shows it: the load figure
+// above the beam figure, both editable, the selection tool.
+class CFigureTestView : public CVnDrawView {
+  DECLARE_DYNCREATE(CFigureTestView)
+
+ public:
+  void OnInitialUpdate() override {
+    auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
+    if (GetFigureCount() == 0 && document) {
+      SetLinkFlags(CBeamFigure::kEditGeometryFlag | CLoadFigure::kEditLoadsFlag | CLoadFigure::kShowLoadsFlag);
+      auto loads = std::make_unique<CLoadFigure>(5000.0f, 50000.0f, 500.0f);
+      auto beam = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, 0);
+      m_pLoads = loads.get();
+      m_pBeam = beam.get();
+      AddFigure(std::move(loads));
+      AddFigure(std::move(beam));
+      m_pLoads->BindLoadInfo();
+      m_pBeam->CreateInfos();
+      m_pBeam->RebuildObjects();
+      m_pBeam->SetLoadFigure(m_pLoads);
+      m_pBeam->FitWorldBox();
+      CVnRecordList* cases = document->GetBeamRoot()->GetLoadCases();
+      if (cases->GetRecordCount() > 0) m_pLoads->SetLoadCase(cases->GetRecordAt(0));
+      SetTool(std::make_unique<CSelectDrawTool>());
+    }
+    CVnDrawView::OnInitialUpdate();
+  }
+
+  CBeamFigure* m_pBeam = nullptr;
+  CLoadFigure* m_pLoads = nullptr;
+};
+
+IMPLEMENT_DYNCREATE(CFigureTestView, CVnDrawView)
+
+class FigureViewTest : public BeamUiTest {
+ protected:
+  void TearDown() override {
+    if (m_frame && m_frame->m_hWnd) m_frame->DestroyWindow();
+    m_frame.reset();
+    BeamUiTest::TearDown();
+  }
+  // The view in a frame of its own on the document, shown offscreen.
+  CFigureTestView* ShowView(CBjelkeDocument* document, int width, int height) {
+    m_frame = std::make_unique<CFrameWnd>();
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CFigureTestView);
+    context.m_pCurrentDoc = document;
+    m_frame->Create(nullptr, "Grafisk inndata", WS_OVERLAPPEDWINDOW, CRect(0, 0, width, height), nullptr, 0,
+                    &context);
+    auto* view = dynamic_cast<CFigureTestView*>(m_frame->GetDescendantWindow(AFX_IDW_PANE_FIRST));
+    if (view) m_frame->SetActiveView(view, FALSE);
+    m_frame->InitialUpdateFrame(document, TRUE);
+    m_frame->RecalcLayout();
+    ProcessPendingEvents();
+    if (view) view->UpdateWindow();
+    return view;
+  }
+
+  std::unique_ptr<CFrameWnd> m_frame;
+};
+
+TEST_F(FigureViewTest, BothFiguresOnTheScreenMatchTheirSupportsAndTheReference) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 4000}, 10, {});
+  CFigureTestView* view = ShowView(document, 800, 500);
+  ASSERT_NE(view, nullptr);
+  CBeamFigure* beam = view->m_pBeam;
+  ASSERT_EQ(beam->GetSupportCount(), 3);
+  EXPECT_EQ(view->m_pLoads->GetLoadObjectCount(), 2);
+
+  CWindowImage image;
+  ASSERT_TRUE(image.Grab(view));
+  if (const char* keep = std::getenv("QV_FIGURE_PICTURE")) image.SaveAs(keep);
+
+  // The band (colour 9) fills the width between the supports' device x on
+  // the band's middle line, and nothing of it lies left of the beam.
+  const COLORREF band = CBjelkeApp::kDefaultColors[9];
+  for (int span = 0; span < 2; ++span) {
+    const CPoint from = beam->FigureToDevice(CVnPoint(beam->GetSupport(span)->GetPosition().x, -75.0f));
+    const CPoint to = beam->FigureToDevice(CVnPoint(beam->GetSupport(span + 1)->GetPosition().x, -75.0f));
+    ASSERT_LT(from.x + 10, to.x);
+    ASSERT_GE(from.y, 0);
+    ASSERT_LT(from.y, image.GetHeight());
+    int banded = 0;
+    for (int x = from.x + 3; x <= to.x - 3; ++x) banded += image.GetPixel(x, from.y) == band ? 1 : 0;
+    EXPECT_GE(banded, to.x - from.x - 6 - 4) << "span " << span;
+  }
+  const CPoint start = beam->FigureToDevice(CVnPoint(0.0f, -75.0f));
+  for (int x = std::max(0, start.x - 40); x < start.x - 3; ++x) EXPECT_NE(image.GetPixel(x, start.y), band);
+
+  CWindowImage reference;
+  ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/beam-figures.png"));
+  EXPECT_LT(image.CountDifferences(reference, 40), image.GetWidth() * image.GetHeight() / 100);
+}
+
+TEST_F(FigureViewTest, TheUsersColourOfSupportsDrawsTheSymbols) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000}, 10, {});
+  m_app->m_colors.assign(CBjelkeApp::kDefaultColors, CBjelkeApp::kDefaultColors + CBjelkeApp::kColorCount);
+  m_app->m_colors[10] = RGB(200, 0, 0);
+  CBeamFigure figure(5000.0f, 50000.0f, 500.0f, 0);
+  figure.SetPrintOwner(document);
+  figure.CreateInfos();
+  figure.RebuildObjects();
+  CPointDrawing drawing;
+  figure.GetSupport(1)->Draw(&drawing);
+  EXPECT_EQ(drawing.Calls("PushSolidBrush"),
+            (std::vector<std::string>{"PushSolidBrush(" + CPointDrawing::Num(RGB(200, 0, 0)) + ")"}));
+  m_app->m_colors.clear();
+}
+
+}  // namespace

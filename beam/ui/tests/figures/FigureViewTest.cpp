@@ -20,6 +20,12 @@
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/PointerSimulation.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/ui/figures/LoadDrawObject.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/gui/WindowImage.h"
 
 namespace {
@@ -117,6 +123,66 @@ TEST_F(FigureViewTest, BothFiguresOnTheScreenMatchTheirSupportsAndTheReference) 
   CWindowImage reference;
   ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/beam-figures.png"));
   EXPECT_LT(image.CountDifferences(reference, 40), image.GetWidth() * image.GetHeight() / 100);
+}
+
+TEST_F(FigureViewTest, AUserDragsASupportWithTheMouseInOneUndoStep) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 4000}, 10, {});
+  CFigureTestView* view = ShowView(document, 800, 500);
+  ASSERT_NE(view, nullptr);
+  CLodviVnRec* root = document->GetBeamRoot();
+  CVnDrawObject* symbol = view->m_pBeam->GetSupport(1)->GetDrawObject(0);
+  const CRect rect = symbol->GetDeviceRect();
+  ASSERT_FALSE(rect.IsRectEmpty());
+  const CPoint from((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  const CPoint to(from.x + 40, from.y);
+  const int undoBefore = document->GetUndoList()->GetUndoCount();
+  SimulateMousePress(view, from);
+  ProcessPendingEvents();
+  for (int step = 1; step <= 4; ++step) SimulateMouseMove(view, CPoint(from.x + 10 * step, from.y));
+  SimulateMouseRelease(view, to);
+  ProcessPendingEvents();
+  // 40 pixels to the right: both span lengths written on release, in one
+  // undo step, the beam as long as before.
+  const float x = root->GetNodes()->GetRecordAt(1)->GetFloat(CKnuteVnElem::kColX);
+  EXPECT_GT(x, 6500.0f);
+  EXPECT_LT(x, 7500.0f);
+  EXPECT_FLOAT_EQ(root->GetBars()->GetRecordAt(0)->GetFloat(CStavVnElem::kColLength), x);
+  EXPECT_FLOAT_EQ(root->GetBars()->GetRecordAt(1)->GetFloat(CStavVnElem::kColLength), 10000.0f - x);
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), undoBefore + 1);
+  EXPECT_FLOAT_EQ(view->m_pBeam->GetSupport(1)->GetPosition().x, x);
+  document->GetUndoList()->Undo();
+  EXPECT_FLOAT_EQ(root->GetNodes()->GetRecordAt(1)->GetFloat(CKnuteVnElem::kColX), 6000.0f);
+  EXPECT_FLOAT_EQ(view->m_pBeam->GetSupport(1)->GetPosition().x, 6000.0f);
+}
+
+TEST_F(FigureViewTest, NewAndMovedLoadsSnapToTheGrid) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 4000}, 10, {});
+  CFigureTestView* view = ShowView(document, 800, 500);
+  ASSERT_NE(view, nullptr);
+  view->SetViewOptions(view->GetOptions() | CVnDrawView::kOptionGridX);
+  view->SetSnap(TRUE);
+  view->SetGridSpacing(100.0f);
+  CVnUndoList* undo = document->GetUndoList();
+  ASSERT_TRUE(undo->BeginAction(27426));
+  EXPECT_TRUE(view->m_pLoads->AddLoadAt(CEnkLastVnRec::kPoint, 1234.0f, -1.0f));
+  undo->EndAction();
+  CVnRecordList* loads =
+      static_cast<CLastKBRec*>(document->GetBeamRoot()->GetLoadCases()->GetRecordAt(0))->GetLoads();
+  CVnRecord* load = loads->GetRecordAt(loads->GetRecordCount() - 1);
+  EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColDistance), 1200.0f);
+  CLoadDrawObject* point = view->m_pLoads->GetLoadObject(loads->GetRecordCount() - 1);
+  ASSERT_TRUE(undo->BeginAction(27426));
+  point->DragBy(CVnSize(333.0f, 0.0f));
+  undo->EndAction();
+  EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColDistance), 1500.0f);
+  // Snapped across the support: 1500 + 4480 is 5980, 6000 on the grid,
+  // the end of span 1.
+  ASSERT_TRUE(undo->BeginAction(27426));
+  point->DragBy(CVnSize(4480.0f, 0.0f));
+  undo->EndAction();
+  EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColDistance), 6000.0f);
 }
 
 TEST_F(FigureViewTest, TheUsersColourOfSupportsDrawsTheSymbols) {

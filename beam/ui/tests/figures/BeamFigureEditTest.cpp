@@ -167,6 +167,14 @@ TEST_F(BeamFigureEditTest, DeleteRefusesTheFirstAndOnlySupportAndMergesAMiddleOn
   EXPECT_EQ(ModelState(), start);
   EXPECT_EQ(Undo().GetUndoCount(), undoBefore);
 
+  // Properties of several supports together, not of several spans.
+  figure->SelectDrawObject(figure->GetSupport(2)->GetDrawObject(0), TRUE, FALSE);
+  EXPECT_TRUE(figure->HasCurrentObject());
+  figure->SelectDrawObject(figure->GetSpan(0)->GetBand(), FALSE, FALSE);
+  figure->SelectDrawObject(figure->GetSpan(1)->GetBand(), TRUE, FALSE);
+  EXPECT_FALSE(figure->HasCurrentObject());
+  EXPECT_TRUE(figure->CanEdit(0));
+
   figure->SelectDrawObject(figure->GetSupport(1)->GetDrawObject(0), FALSE, FALSE);
   EXPECT_TRUE(figure->CanEdit(0));
   Gesture([&] { figure->DeleteSelection(); });

@@ -156,6 +156,34 @@ TEST_F(FigureViewTest, AUserDragsASupportWithTheMouseInOneUndoStep) {
   EXPECT_FLOAT_EQ(view->m_pBeam->GetSupport(1)->GetPosition().x, 6000.0f);
 }
 
+TEST_F(FigureViewTest, LocateOnBeamGivesTheSnappedPositionAndTheSpansDistance) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 4000}, 10, {});
+  CFigureTestView* view = ShowView(document, 800, 500);
+  ASSERT_NE(view, nullptr);
+  view->SetViewOptions(view->GetOptions() | CVnDrawView::kOptionGridX);
+  view->SetSnap(TRUE);
+  view->SetGridSpacing(100.0f);
+  CBeamFigure* beam = view->m_pBeam;
+  struct Case {
+    float x;
+    int found;
+    float beamX;
+    float local;
+  };
+  // Inside span 2, behind the beam (from its end), before it (x itself).
+  const std::vector<Case> cases = {{7020.0f, 1, 7000.0f, 1000.0f},
+                                   {11480.0f, 0, 11500.0f, 1500.0f},
+                                   {-380.0f, 0, -400.0f, -400.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    float beamX = 0.0f, local = 0.0f;
+    EXPECT_EQ(beam->LocateOnBeam(beam->FigureToDevice(CVnPoint(c.x, -75.0f)), beamX, local), c.found);
+    EXPECT_FLOAT_EQ(beamX, c.beamX);
+    EXPECT_FLOAT_EQ(local, c.local);
+  }
+}
+
 TEST_F(FigureViewTest, NewAndMovedLoadsSnapToTheGrid) {
   CBjelkeDocument* document = Open();
   MakeModel(document, {6000, 4000}, 10, {});

@@ -351,6 +351,23 @@ TEST_F(LoadFigureTest, AUniformLoadDraggedJumpsToTheSpanUnderTheMouse) {
   EXPECT_EQ(PlaceOf(loads, 0).span, 0);
 }
 
+TEST_F(LoadFigureTest, ChangeLoadTypeMakesTheLoadAnewAndIsUndone) {
+  MakeBeam({3000.0, 2000.0});
+  CLastKBRec* loads = AddCase("Nyttelast");
+  AddLoad(loads, CEnkLastVnRec::kPoint, 0, 1000.0, 0.0, 5.0);
+  auto figure = MakeLoadFigure(loads);
+  const int undoBefore = Undo().GetUndoCount();
+  Gesture([&] { figure->ChangeLoadType(figure->GetLoadObject(0), CEnkLastVnRec::kPoint); });
+  EXPECT_EQ(Undo().GetUndoCount(), undoBefore) << "the same type writes nothing";
+  Gesture([&] { figure->ChangeLoadType(figure->GetLoadObject(0), CEnkLastVnRec::kMoment); });
+  EXPECT_EQ(loads->GetLoads()->GetRecordAt(0)->GetInt(CEnkLastVnRec::kColType), CEnkLastVnRec::kMoment);
+  EXPECT_EQ(figure->GetLoadObject(0)->GetType(), CEnkLastVnRec::kMoment);
+  EXPECT_EQ(figure->GetLoadObject(0)->GetColorIndex(), 12);
+  Undo().Undo();
+  EXPECT_EQ(loads->GetLoads()->GetRecordAt(0)->GetInt(CEnkLastVnRec::kColType), CEnkLastVnRec::kPoint);
+  EXPECT_EQ(figure->GetLoadObject(0)->GetType(), CEnkLastVnRec::kPoint);
+}
+
 TEST_F(LoadFigureTest, FollowsTheLoadTable) {
   MakeBeam({3000.0, 2000.0});
   CLastKBRec* loads = AddCase("Nyttelast");

@@ -316,6 +316,13 @@ BOOL CBeamFigure::HasCurrentObject() {
   return TRUE;
 }
 
+int CBeamFigure::GetSelectionRow(CVnDrawObject* pObject) const {
+  CVnFigureObject* owner = pObject ? pObject->GetFigureObject() : nullptr;
+  if (auto* span = dynamic_cast<CBeamFigObj*>(owner)) return IndexOfSpan(span);
+  if (auto* support = dynamic_cast<CSupportFigObj*>(owner)) return IndexOfSupport(support);
+  return -1;
+}
+
 void CBeamFigure::EndMoveSelection(CVnDrawObject* pObject, CSize offset) {
   CVnFigure::EndMoveSelection(pObject, offset);
   FlushPendingEdits();

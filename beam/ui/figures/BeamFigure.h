@@ -60,6 +60,9 @@ class CBeamFigure : public CVnFigure {
   BOOL CanEdit(int key) override;
   void OnViewChanged(const CVnRect& previousVisible) override;
   BOOL HasCurrentObject() override;
+  // The supports' row of a support, and of the support a span starts at
+  // (a row of the supports' table shows the support and its span).
+  int GetSelectionRow(CVnDrawObject* pObject) const override;
   // The deletion of the selection; the objects are made anew afterwards.
   void DeleteSelection() override;
   // A support dragged by the select tool writes its spans on release.

@@ -248,6 +248,8 @@ void CLoadFigure::OnViewChanged(const CVnRect& previousVisible) {
   ScrollTo(ViewToFigure(centre), 4);
 }
 
+int CLoadFigure::GetSelectionRow(CVnDrawObject* pObject) const { return pObject ? pObject->GetIndex() : -1; }
+
 void CLoadFigure::BeginMoveSelection(CVnDrawObject* pObject, BOOL bAdding) {
   CVnFigure::BeginMoveSelection(pObject, bAdding);
   for (CVnDrawObject* object : m_selection)

@@ -58,6 +58,8 @@ class CLoadFigure : public CVnFigure {
   void OnRecordsRemoved(CVnRecordRange& range) override;
   void OnViewChanged(const CVnRect& previousVisible) override;
   BOOL HasCurrentObject() override { return TRUE; }
+  // A load's row is its draw object's place among the loads.
+  int GetSelectionRow(CVnDrawObject* pObject) const override;
   void BeginMoveSelection(CVnDrawObject* pObject, BOOL bAdding) override;
   void EndMoveSelection(CVnDrawObject* pObject, CSize offset) override;
   void BeginHandleDrag(CVnDrawObject* pObject) override;

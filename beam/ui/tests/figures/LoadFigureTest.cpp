@@ -11,7 +11,9 @@
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/TrapesLastDrawObject.h"
 #include "beam/ui/tests/figures/FigureTestSupport.h"
+#include "framework/data/VnDataDestination.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/VnSelectRange.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -366,6 +368,29 @@ TEST_F(LoadFigureTest, ChangeLoadTypeMakesTheLoadAnewAndIsUndone) {
   Undo().Undo();
   EXPECT_EQ(loads->GetLoads()->GetRecordAt(0)->GetInt(CEnkLastVnRec::kColType), CEnkLastVnRec::kPoint);
   EXPECT_EQ(figure->GetLoadObject(0)->GetType(), CEnkLastVnRec::kPoint);
+}
+
+// The rows another display of the loads is told of.
+class CSelectionProbe : public CVnDataDestination {
+ public:
+  void OnSelectRange(CVnSelectRange& range) override { rows.push_back(range.m_nFirst); }
+  std::vector<int> rows;
+};
+
+TEST_F(LoadFigureTest, SelectingLoadsTellsTheTableTheirRows) {
+  MakeBeam({3000.0, 2000.0});
+  CLastKBRec* loads = AddCase("Nyttelast");
+  AddLoad(loads, CEnkLastVnRec::kPoint, 0, 1000.0, 0.0, 5.0);
+  AddLoad(loads, CEnkLastVnRec::kMoment, 1, 1000.0, 0.0, 2.0);
+  auto figure = MakeLoadFigure(loads);
+  CEnkLastKBInfo table;
+  table.SetLoadCase(loads);
+  auto probe = std::make_unique<CSelectionProbe>();
+  CSelectionProbe* rows = probe.get();
+  table.SetWindowDestination(std::move(probe));
+  figure->SelectDrawObject(figure->GetLoadObject(1), FALSE, TRUE);
+  figure->SelectDrawObject(figure->GetLoadObject(0), TRUE, TRUE);
+  EXPECT_EQ(rows->rows, (std::vector<int>{1, 1, 0}));
 }
 
 TEST_F(LoadFigureTest, FollowsTheLoadTable) {

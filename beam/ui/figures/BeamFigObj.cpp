@@ -121,16 +121,20 @@ void CBeamFigObj::DrawSection(CVnDrawing* pDrawing, CBeamFigure* figure, int ind
       pDrawing->Rectangle(x0 - u, y, x0 + u, y - 250.0f);
       break;
     case 6: {
-      const CVnPoint tee[8] = {CVnPoint(x0 - u, y),          CVnPoint(x0 + u, y),
-                               CVnPoint(x0 + u, y - 62.5f),  CVnPoint(x0 + u / 2, y - 62.5f),
-                               CVnPoint(x0 + u / 2, -600.0f), CVnPoint(x0 - u / 2, -600.0f),
-                               CVnPoint(x0 - u / 2, y - 62.5f), CVnPoint(x0 - u, y - 62.5f)};
+      const CVnPoint tee[8] = {CVnPoint(x0 - u, y),
+                               CVnPoint(x0 + u, y),
+                               CVnPoint(x0 + u, y - 62.5f),
+                               CVnPoint(x0 + u / 2, y - 62.5f),
+                               CVnPoint(x0 + u / 2, -600.0f),
+                               CVnPoint(x0 - u / 2, -600.0f),
+                               CVnPoint(x0 - u / 2, y - 62.5f),
+                               CVnPoint(x0 - u, y - 62.5f)};
       pDrawing->Polygon(tee, 8);
       break;
     }
     case 7: {
-      const CVnPoint shape[4] = {CVnPoint(x0 + 125.0f, y), CVnPoint(x0 + u, y - u / 2), CVnPoint(x0 - 125.0f, -600.0f),
-                                 CVnPoint(x0 - u, y - u / 2)};
+      const CVnPoint shape[4] = {CVnPoint(x0 + 125.0f, y), CVnPoint(x0 + u, y - u / 2),
+                                 CVnPoint(x0 - 125.0f, -600.0f), CVnPoint(x0 - u, y - u / 2)};
       pDrawing->Polygon(shape, 4);
       break;
     }

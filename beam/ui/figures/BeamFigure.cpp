@@ -157,7 +157,8 @@ void CBeamFigure::RebuildObjects() {
   DeleteAllObjects();
   m_pPendingSupport = nullptr;
   CVnPoint p(0.0f, kSupportY);
-  auto first = std::make_unique<CSupportFigObj>(this, p, nodes->GetRecordAt(0)->GetInt(CKnuteOpplKBElem::kColType));
+  auto first =
+      std::make_unique<CSupportFigObj>(this, p, nodes->GetRecordAt(0)->GetInt(CKnuteOpplKBElem::kColType));
   first->SetNode(nodes->GetRecordAt(0));
   CSupportFigObj* previous = first.get();
   AddFigureObject(std::move(first));
@@ -243,8 +244,8 @@ void CBeamFigure::DeleteObject(CVnDrawObject* pObject) {
     if (index > 0 && nodes->GetRecordCount() > 1) {
       CVnRecord* left = bars->GetRecordAt(index - 1);
       CVnRecord* right = node->GetPointer(CKnuteOpplKBElem::kColRightSpan);
-      const float merged =
-          (left ? left->GetFloat(CStavVnElem::kColLength) : 0.0f) + (right ? right->GetFloat(CStavVnElem::kColLength) : 0.0f);
+      const float merged = (left ? left->GetFloat(CStavVnElem::kColLength) : 0.0f) +
+                           (right ? right->GetFloat(CStavVnElem::kColLength) : 0.0f);
       nodes->RemoveRecordAt(index, kListEditFlags, this);
       if (right) WriteSpanLength(index - 1, merged);
     }

@@ -2,8 +2,7 @@
 
 IMPLEMENT_DYNAMIC(CColumnOSupportDrawObject, CColumnSupportDrawObject)
 
-CColumnOSupportDrawObject::CColumnOSupportDrawObject(const CVnPoint& anchor, float scale) : CColumnSupportDrawObject(anchor, scale, 4) {}
+CColumnOSupportDrawObject::CColumnOSupportDrawObject(const CVnPoint& anchor, float scale)
+    : CColumnSupportDrawObject(anchor, scale, 4) {}
 
-void CColumnOSupportDrawObject::DrawShape(CVnDrawing* pDrawing) {
-  DrawUpperColumn(pDrawing);
-}
+void CColumnOSupportDrawObject::DrawShape(CVnDrawing* pDrawing) { DrawUpperColumn(pDrawing); }

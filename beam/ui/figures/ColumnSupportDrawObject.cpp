@@ -14,7 +14,8 @@ constexpr int kBothColumns = 5;
 }  // namespace
 
 CColumnSupportDrawObject::CColumnSupportDrawObject(const CVnPoint& anchor, float scale, int supportType)
-    : CSupportDrawObject(anchor, CVnSize(150.0f * scale, 400.0f), kSupportColor), m_nSupportType(supportType) {}
+    : CSupportDrawObject(anchor, CVnSize(150.0f * scale, 400.0f), kSupportColor),
+      m_nSupportType(supportType) {}
 
 BOOL CColumnSupportDrawObject::HasLeftSpan() const {
   CSupportFigObj* support = GetSupport();
@@ -36,8 +37,12 @@ void CColumnSupportDrawObject::DrawLowerColumn(CVnDrawing* pDrawing) {
     a = left ? kBeamDepth / 2 : 0.0f;
     b = !left && right ? kBeamDepth / 2 : 0.0f;
   }
-  const CVnPoint shape[7] = {CVnPoint(x, y),         CVnPoint(x, y + a),         CVnPoint(x + w / 2, y + a),
-                             CVnPoint(x + w / 2, y - h), CVnPoint(x - w / 2, y - h), CVnPoint(x - w / 2, y + b),
+  const CVnPoint shape[7] = {CVnPoint(x, y),
+                             CVnPoint(x, y + a),
+                             CVnPoint(x + w / 2, y + a),
+                             CVnPoint(x + w / 2, y - h),
+                             CVnPoint(x - w / 2, y - h),
+                             CVnPoint(x - w / 2, y + b),
                              CVnPoint(x, y + b)};
   pDrawing->Polygon(shape, 7);
 }
@@ -51,7 +56,7 @@ void CColumnSupportDrawObject::DrawUpperColumn(CVnDrawing* pDrawing) {
   if (!left) c = both ? e / 2 : e;
   if (!right) e = both ? c / 2 : c;
   const float g = y + h + std::max(c, e);
-  const CVnPoint shape[6] = {CVnPoint(x, y + e), CVnPoint(x + w / 2, y + e), CVnPoint(x + w / 2, g),
+  const CVnPoint shape[6] = {CVnPoint(x, y + e),     CVnPoint(x + w / 2, y + e), CVnPoint(x + w / 2, g),
                              CVnPoint(x - w / 2, g), CVnPoint(x - w / 2, y + c), CVnPoint(x, y + c)};
   pDrawing->Polygon(shape, 6);
 }

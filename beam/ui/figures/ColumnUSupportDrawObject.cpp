@@ -2,8 +2,7 @@
 
 IMPLEMENT_DYNAMIC(CColumnUSupportDrawObject, CColumnSupportDrawObject)
 
-CColumnUSupportDrawObject::CColumnUSupportDrawObject(const CVnPoint& anchor, float scale) : CColumnSupportDrawObject(anchor, scale, 3) {}
+CColumnUSupportDrawObject::CColumnUSupportDrawObject(const CVnPoint& anchor, float scale)
+    : CColumnSupportDrawObject(anchor, scale, 3) {}
 
-void CColumnUSupportDrawObject::DrawShape(CVnDrawing* pDrawing) {
-  DrawLowerColumn(pDrawing);
-}
+void CColumnUSupportDrawObject::DrawShape(CVnDrawing* pDrawing) { DrawLowerColumn(pDrawing); }

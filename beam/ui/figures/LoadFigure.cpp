@@ -41,7 +41,8 @@ constexpr float kDefaultIntensity = 10.0f;
 // The height of a row: at least the smallest symbol when it is not 0.
 float RowHeight(float maximum, float scale) {
   const float height = maximum * scale;
-  return height > 0.0f && height < CLoadFigure::GetMinSymbolHeight() ? CLoadFigure::GetMinSymbolHeight() : height;
+  return height > 0.0f && height < CLoadFigure::GetMinSymbolHeight() ? CLoadFigure::GetMinSymbolHeight()
+                                                                     : height;
 }
 
 float Gap(float maximum) { return maximum > 0.0f ? CLoadFigure::GetLoadRowGap() : 0.0f; }
@@ -155,7 +156,8 @@ void CLoadFigure::RebuildObjects() {
   AddFigureObject(std::move(owner));
   const int rows = GetLoads() ? GetLoads()->GetRecordCount() : 0;
   for (int row = 0; row < rows; ++row) {
-    if (std::unique_ptr<CLoadDrawObject> object = MakeDrawObject(row)) loads->AddDrawObject(std::move(object));
+    if (std::unique_ptr<CLoadDrawObject> object = MakeDrawObject(row))
+      loads->AddDrawObject(std::move(object));
   }
   if (rows > 0) UpdateScale();
   const int spans = GetSpanCount();
@@ -272,8 +274,8 @@ void CLoadFigure::EndHandleDrag(CVnDrawObject* pObject, int, CPoint) {
 
 // --- Scale and layout ------------------------------------------------------------------------
 
-void CLoadFigure::GetCaseMaxima(CVnRecord* loadCase, float& overall, float& point, float& moment, float& uniform,
-                                float& trapezoid) {
+void CLoadFigure::GetCaseMaxima(CVnRecord* loadCase, float& overall, float& point, float& moment,
+                                float& uniform, float& trapezoid) {
   overall = point = moment = uniform = trapezoid = 0.0f;
   auto* lastCase = dynamic_cast<CLastVnRec*>(loadCase);
   CVnRecordList* loads = lastCase ? lastCase->GetLoads() : nullptr;
@@ -406,12 +408,16 @@ int CLoadFigure::GetLoadObjectCount() const {
   return owner ? owner->GetDrawObjectCount() : 0;
 }
 
-BOOL CLoadFigure::WriteSpan(int row, CVnRecord* span) { return SetCellPointer(&m_info, span, kSpanColumn, row, 0); }
+BOOL CLoadFigure::WriteSpan(int row, CVnRecord* span) {
+  return SetCellPointer(&m_info, span, kSpanColumn, row, 0);
+}
 BOOL CLoadFigure::WriteType(int row, int type) { return SetCellInt(&m_info, type, kTypeColumn, row, 0); }
 BOOL CLoadFigure::WriteDistance(int row, float value) {
   return SetCellFloat(&m_info, value, kDistanceColumn, row, 0);
 }
-BOOL CLoadFigure::WriteExtent(int row, float value) { return SetCellFloat(&m_info, value, kExtentColumn, row, 0); }
+BOOL CLoadFigure::WriteExtent(int row, float value) {
+  return SetCellFloat(&m_info, value, kExtentColumn, row, 0);
+}
 BOOL CLoadFigure::WriteIntensity1(int row, float value) {
   return SetCellFloat(&m_info, value, kIntensity1Column, row, 0);
 }
@@ -609,7 +615,8 @@ void CLoadFigure::MoveLoadEnd(CTrapesLastDrawObject* pObject, float x) {
   EndUpdateLevel();
 }
 
-int CLoadFigure::WidenUniformLoad(CJevnLastDrawObject* pObject, float x, BOOL end, int ownSpan, int lastCopy) {
+int CLoadFigure::WidenUniformLoad(CJevnLastDrawObject* pObject, float x, BOOL end, int ownSpan,
+                                  int lastCopy) {
   const int spans = GetSpanCount();
   if (!pObject || ownSpan < 0) return lastCopy;
   const float q1 = pObject->GetIntensity1();

@@ -14,7 +14,8 @@ void CPunktLastDrawObject::DrawShape(CVnDrawing* pDrawing) {
   CLoadFigure* figure = GetLoadFigure();
   if (!figure || m_fIntensity1 == 0.0f || !figure->GetSpanRecord(GetRow())) return;
   const float x = GetBeamX(), level = figure->GetPointLevel();
-  const float c = std::max(std::fabs(m_fIntensity1) * figure->GetLoadScale(), CLoadFigure::GetMinSymbolHeight());
+  const float c =
+      std::max(std::fabs(m_fIntensity1) * figure->GetLoadScale(), CLoadFigure::GetMinSymbolHeight());
   if (m_fIntensity1 > 0.0f) {
     pDrawing->Arrow(x, level + c, x, level, 0);
   } else {

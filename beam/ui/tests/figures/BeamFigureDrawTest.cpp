@@ -51,26 +51,31 @@ TEST_F(BeamFigureDrawTest, SupportSymbolsByTypeAndPlace) {
       {4, 2, {"Polygon(4000,0,4075,0,4075,400,3925,400,3925,0,4000,0)"}},
       // At the first support the lower column's left half and the upper
       // column's left half both reach the middle of the depth (D/2).
-      {5, 0,
+      {5,
+       0,
        {"Polygon(0,-150,0,-150,75,-150,75,-550,-75,-550,-75,-75,0,-75)",
         "Polygon(0,0,75,0,75,400,-75,400,-75,-75,0,-75)"}},
-      {5, 1,
+      {5,
+       1,
        {"Polygon(2000,-150,2000,-75,2075,-75,2075,-550,1925,-550,1925,-150,2000,-150)",
         "Polygon(2000,0,2075,0,2075,400,1925,400,1925,0,2000,0)"}},
-      {5, 2,
+      {5,
+       2,
        {"Polygon(4000,-150,4000,-75,4075,-75,4075,-550,3925,-550,3925,-150,4000,-150)",
         "Polygon(4000,-75,4075,-75,4075,400,3925,400,3925,0,4000,0)"}},
       // The wall from y - h to y + h + D; five strokes t = 75 apart, the
       // first ending at the top less t/2; the hatch outside the first
       // support, inside at the others.
-      {6, 0,
+      {6,
+       0,
        {"MoveTo(0,-300)", "LineTo(0,150)", "MoveTo(-100,37.5)", "LineTo(0,112.5)", "MoveTo(-100,-37.5)",
         "LineTo(0,37.5)", "MoveTo(-100,-112.5)", "LineTo(0,-37.5)", "MoveTo(-100,-187.5)", "LineTo(0,-112.5)",
         "MoveTo(-100,-262.5)", "LineTo(0,-187.5)"}},
-      {6, 2,
-       {"MoveTo(4000,-300)", "LineTo(4000,150)", "MoveTo(4100,37.5)", "LineTo(4000,112.5)", "MoveTo(4100,-37.5)",
-        "LineTo(4000,37.5)", "MoveTo(4100,-112.5)", "LineTo(4000,-37.5)", "MoveTo(4100,-187.5)",
-        "LineTo(4000,-112.5)", "MoveTo(4100,-262.5)", "LineTo(4000,-187.5)"}},
+      {6,
+       2,
+       {"MoveTo(4000,-300)", "LineTo(4000,150)", "MoveTo(4100,37.5)", "LineTo(4000,112.5)",
+        "MoveTo(4100,-37.5)", "LineTo(4000,37.5)", "MoveTo(4100,-112.5)", "LineTo(4000,-37.5)",
+        "MoveTo(4100,-187.5)", "LineTo(4000,-112.5)", "MoveTo(4100,-262.5)", "LineTo(4000,-187.5)"}},
   };
   for (const SymbolCase& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " at support " + std::to_string(c.support));

@@ -17,8 +17,8 @@
 #include "beam/ui/figures/SimpleSupportDrawObject.h"
 #include "beam/ui/figures/SupportFigObj.h"
 #include "beam/ui/tests/figures/FigureTestSupport.h"
-#include "framework/output/VnDrawObject.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/output/VnDrawObject.h"
 #include "platform/base/StringTable.h"
 
 namespace {
@@ -55,27 +55,49 @@ TEST_F(BeamFigureEditTest, StepsFromAnEmptyModelWithUndoAndRedo) {
   });
   const std::vector<EditStep> steps = {
       {"type 1 at 3000", [](CBeamFigure& f) { f.AddSupportAt(3000.0f, 1); }, 0, {{0, 3000}, {1, 1}, {3000}}},
-      {"other cross-section on span 1", [&](CBeamFigure&) { Root()->GetBarList()->SetSpanGeometryAt(0, other); },
-       0, {{0, 3000}, {1, 1}, {3000}}},
-      {"split at 1000", [](CBeamFigure& f) { f.AddSupportAt(1000.0f, 1); }, 0,
+      {"other cross-section on span 1",
+       [&](CBeamFigure&) { Root()->GetBarList()->SetSpanGeometryAt(0, other); },
+       0,
+       {{0, 3000}, {1, 1}, {3000}}},
+      {"split at 1000",
+       [](CBeamFigure& f) { f.AddSupportAt(1000.0f, 1); },
+       0,
        {{0, 1000, 3000}, {1, 1, 1}, {1000, 2000}}},
-      {"type 0 inside", [](CBeamFigure& f) { f.AddSupportAt(2000.0f, 0); }, CBeamFigure::kIdsCannotAppend,
+      {"type 0 inside",
+       [](CBeamFigure& f) { f.AddSupportAt(2000.0f, 0); },
+       CBeamFigure::kIdsCannotAppend,
        {{0, 1000, 3000}, {1, 1, 1}, {1000, 2000}}},
-      {"fixed end", [](CBeamFigure& f) { f.SetSupportType(f.GetSupport(2), 6, TRUE); }, 0,
+      {"fixed end",
+       [](CBeamFigure& f) { f.SetSupportType(f.GetSupport(2), 6, TRUE); },
+       0,
        {{0, 1000, 3000}, {1, 1, 6}, {1000, 2000}}},
-      {"cantilever behind a fixed end", [](CBeamFigure& f) { f.AddSupportAt(5000.0f, 0); },
-       CBeamFigure::kIdsCannotAppend, {{0, 1000, 3000}, {1, 1, 6}, {1000, 2000}}},
-      {"fixed middle", [](CBeamFigure& f) { f.SetSupportType(f.GetSupport(1), 6, TRUE); },
-       CBeamFigure::kIdsNotAtEnd, {{0, 1000, 3000}, {1, 1, 6}, {1000, 2000}}},
-      {"fixed first", [](CBeamFigure& f) { f.SetSupportType(f.GetSupport(0), 6, TRUE); }, 0,
+      {"cantilever behind a fixed end",
+       [](CBeamFigure& f) { f.AddSupportAt(5000.0f, 0); },
+       CBeamFigure::kIdsCannotAppend,
+       {{0, 1000, 3000}, {1, 1, 6}, {1000, 2000}}},
+      {"fixed middle",
+       [](CBeamFigure& f) { f.SetSupportType(f.GetSupport(1), 6, TRUE); },
+       CBeamFigure::kIdsNotAtEnd,
+       {{0, 1000, 3000}, {1, 1, 6}, {1000, 2000}}},
+      {"fixed first",
+       [](CBeamFigure& f) { f.SetSupportType(f.GetSupport(0), 6, TRUE); },
+       0,
        {{0, 1000, 3000}, {6, 1, 6}, {1000, 2000}}},
-      {"split at a node", [](CBeamFigure& f) { f.AddSupportAt(1000.0f, 1); }, CBeamFigure::kIdsBadSpanLength,
+      {"split at a node",
+       [](CBeamFigure& f) { f.AddSupportAt(1000.0f, 1); },
+       CBeamFigure::kIdsBadSpanLength,
        {{0, 1000, 3000}, {6, 1, 6}, {1000, 2000}}},
-      {"split near a node", [](CBeamFigure& f) { f.AddSupportAt(2999.995f, 1); }, CBeamFigure::kIdsBadSpanLength,
+      {"split near a node",
+       [](CBeamFigure& f) { f.AddSupportAt(2999.995f, 1); },
+       CBeamFigure::kIdsBadSpanLength,
        {{0, 1000, 3000}, {6, 1, 6}, {1000, 2000}}},
-      {"column in span 2", [](CBeamFigure& f) { f.AddSupportAt(2500.0f, 3); }, 0,
+      {"column in span 2",
+       [](CBeamFigure& f) { f.AddSupportAt(2500.0f, 3); },
+       0,
        {{0, 1000, 2500, 3000}, {6, 1, 3, 6}, {1000, 1500, 500}}},
-      {"split of the first span", [](CBeamFigure& f) { f.AddSupportAt(400.0f, 1); }, 0,
+      {"split of the first span",
+       [](CBeamFigure& f) { f.AddSupportAt(400.0f, 1); },
+       0,
        {{0, 400, 1000, 2500, 3000}, {6, 1, 1, 3, 6}, {400, 600, 1500, 500}}},
   };
   std::vector<BeamState> states = {ModelState()};

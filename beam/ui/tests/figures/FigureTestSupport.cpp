@@ -81,7 +81,9 @@ BOOL CPointDrawing::PushHatchBrush(int style, COLORREF color, BOOL) {
   return TRUE;
 }
 void CPointDrawing::PopBrush() { Add("PopBrush", {}); }
-void CPointDrawing::TextOut(float x, float y, std::string_view text) { Add("TextOut", {x, y}, std::string(text), true); }
+void CPointDrawing::TextOut(float x, float y, std::string_view text) {
+  Add("TextOut", {x, y}, std::string(text), true);
+}
 void CPointDrawing::DrawText(std::string_view text, float x1, float y1, float x2, float y2, UINT format) {
   Add("DrawText", {x1, y1, x2, y2, double(format)}, std::string(text), true);
 }

@@ -78,7 +78,8 @@ class CPointDrawing : public CVnDrawing {
   void StrokeAndFillPath() override;
   void ArcTo(float a, float b, float c, float d, float e, float f, float g, float h) override;
   void Arrow(float x1, float y1, float x2, float y2, int flags) override;
-  void DimensionLine(float x1, float y1, float x2, float y2, float value, const char* format, int flags) override;
+  void DimensionLine(float x1, float y1, float x2, float y2, float value, const char* format,
+                     int flags) override;
 };
 
 // The [Intl] section of a Norwegian Windows: decimal comma.

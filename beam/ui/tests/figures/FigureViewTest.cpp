@@ -6,14 +6,19 @@
 #include <memory>
 
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/figures/BeamFigure.h"
+#include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
 #include "beam/ui/figures/SupportFigObj.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"
 #include "beam/ui/tests/figures/FigureTestSupport.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/output/SelectDrawTool.h"
 #include "framework/output/VnDrawObject.h"
 #include "framework/output/VnDrawView.h"
@@ -21,11 +26,6 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
-#include "beam/statics/loads/EnkLastVnRec.h"
-#include "beam/statics/model/KnuteVnElem.h"
-#include "beam/statics/model/StavVnElem.h"
-#include "beam/ui/figures/LoadDrawObject.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "platform/gui/WindowImage.h"
 
 namespace {
@@ -39,7 +39,8 @@ class CFigureTestView : public CVnDrawView {
   void OnInitialUpdate() override {
     auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
     if (GetFigureCount() == 0 && document) {
-      SetLinkFlags(CBeamFigure::kEditGeometryFlag | CLoadFigure::kEditLoadsFlag | CLoadFigure::kShowLoadsFlag);
+      SetLinkFlags(CBeamFigure::kEditGeometryFlag | CLoadFigure::kEditLoadsFlag |
+                   CLoadFigure::kShowLoadsFlag);
       auto loads = std::make_unique<CLoadFigure>(5000.0f, 50000.0f, 500.0f);
       auto beam = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, 0);
       m_pLoads = loads.get();
@@ -172,9 +173,8 @@ TEST_F(FigureViewTest, LocateOnBeamGivesTheSnappedPositionAndTheSpansDistance) {
     float local;
   };
   // Inside span 2, behind the beam (from its end), before it (x itself).
-  const std::vector<Case> cases = {{7020.0f, 1, 7000.0f, 1000.0f},
-                                   {11480.0f, 0, 11500.0f, 1500.0f},
-                                   {-380.0f, 0, -400.0f, -400.0f}};
+  const std::vector<Case> cases = {
+      {7020.0f, 1, 7000.0f, 1000.0f}, {11480.0f, 0, 11500.0f, 1500.0f}, {-380.0f, 0, -400.0f, -400.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     float beamX = 0.0f, local = 0.0f;

@@ -64,8 +64,10 @@ TEST_F(LoadFigureTest, OneUniformLoadOfTwoSetsTheRows) {
   EXPECT_EQ(drawing->Calls("Arrow")[2], "Arrow(250,1000,250,0,0)");
   EXPECT_EQ(drawing->Calls("TextOut"), (std::vector<std::string>{"TextOut(2000,1000,\"2,0\")"}));
   // The pen of "Jevn last", the label in "Annen tekst".
-  EXPECT_EQ(drawing->calls.front(), "PushPen(0,0," + CPointDrawing::Num(CBjelkeApp::kDefaultColors[13]) + ")");
-  EXPECT_FALSE(drawing->Calls("PushTextColor(" + CPointDrawing::Num(CBjelkeApp::kDefaultColors[22]) + ")").empty());
+  EXPECT_EQ(drawing->calls.front(),
+            "PushPen(0,0," + CPointDrawing::Num(CBjelkeApp::kDefaultColors[13]) + ")");
+  EXPECT_FALSE(
+      drawing->Calls("PushTextColor(" + CPointDrawing::Num(CBjelkeApp::kDefaultColors[22]) + ")").empty());
 }
 
 TEST_F(LoadFigureTest, SmallLoadsBesideLargeOnesKeepTheSmallestSymbol) {
@@ -96,10 +98,10 @@ TEST_F(LoadFigureTest, ATrapezoidChangingSignCrossesItsBaseAtTheZeroPoint) {
   EXPECT_EQ(drawing->Calls("LineTo"), (std::vector<std::string>{"LineTo(2000,500)", "LineTo(2000,0)"}));
   // Each 1000 mm part is arrowed on its own: its outer end, and every 250.
   EXPECT_EQ(drawing->Calls("Arrow"),
-            (std::vector<std::string>{"Arrow(0,1000,0,500,0)", "Arrow(250,875,250,500,0)", "Arrow(500,750,500,500,0)",
-                                      "Arrow(750,625,750,500,0)", "Arrow(2000,0,2000,500,0)",
-                                      "Arrow(1250,375,1250,500,0)", "Arrow(1500,250,1500,500,0)",
-                                      "Arrow(1750,125,1750,500,0)"}));
+            (std::vector<std::string>{"Arrow(0,1000,0,500,0)", "Arrow(250,875,250,500,0)",
+                                      "Arrow(500,750,500,500,0)", "Arrow(750,625,750,500,0)",
+                                      "Arrow(2000,0,2000,500,0)", "Arrow(1250,375,1250,500,0)",
+                                      "Arrow(1500,250,1500,500,0)", "Arrow(1750,125,1750,500,0)"}));
   EXPECT_EQ(drawing->Calls("TextOut"),
             (std::vector<std::string>{"TextOut(0,1000,\"5,0\")", "TextOut(2000,0,\"-5,0\")"}));
 }
@@ -115,8 +117,8 @@ TEST_F(LoadFigureTest, IntermediateArrowsOfATrapezoid) {
       {500.0f, {"Arrow(0,1000,0,0,0)", "Arrow(500,1000,500,0,0)"}},
       {600.0f, {"Arrow(0,1000,0,0,0)", "Arrow(600,1000,600,0,0)", "Arrow(300,1000,300,0,0)"}},
       {1000.0f,
-       {"Arrow(0,1000,0,0,0)", "Arrow(1000,1000,1000,0,0)", "Arrow(250,1000,250,0,0)", "Arrow(500,1000,500,0,0)",
-        "Arrow(750,1000,750,0,0)"}},
+       {"Arrow(0,1000,0,0,0)", "Arrow(1000,1000,1000,0,0)", "Arrow(250,1000,250,0,0)",
+        "Arrow(500,1000,500,0,0)", "Arrow(750,1000,750,0,0)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extent);
@@ -176,12 +178,14 @@ TEST_F(LoadFigureTest, AddLoadAtTakesItsValuesFromTheLoadsBefore) {
        1000.0f, 10.0f, 0.0f},
       {"a trapezoid clicked runs to its span's end", [](CLastKBRec*) {}, CEnkLastVnRec::kTrapezoid, 1000.0f,
        -1.0f, 0, 1000.0f, 2000.0f, 10.0f, 0.0f},
-      {"after a sloped trapezoid", [this](CLastKBRec* c) {
+      {"after a sloped trapezoid",
+       [this](CLastKBRec* c) {
          AddLoad(c, 3, 0, 0.0, 1000.0, 0.0, 4.0);
          AddLoad(c, 1, 0, 100.0, 0.0, 7.0);
        },
        CEnkLastVnRec::kTrapezoid, 3200.0f, -1.0f, 1, 200.0f, 1800.0f, 0.0f, 4.0f},
-      {"after a flat trapezoid", [this](CLastKBRec* c) {
+      {"after a flat trapezoid",
+       [this](CLastKBRec* c) {
          AddLoad(c, 3, 0, 0.0, 1000.0, 0.0, 0.0);
          AddLoad(c, 1, 0, 100.0, 0.0, 7.0);
        },

@@ -23,7 +23,8 @@ class CRecordingReportFile : public CZebPrintFile {
  public:
   std::vector<std::string> calls;
 
-  void SetWorldWindow(int w, int h, int mx, int my, float ox, float oy, float ww, float wh, int flags) override {
+  void SetWorldWindow(int w, int h, int mx, int my, float ox, float oy, float ww, float wh,
+                      int flags) override {
     Record("SetWorldWindow", {double(w), double(h), double(mx), double(my), ox, oy, ww, wh, double(flags)});
     CZebPrintFile::SetWorldWindow(w, h, mx, my, ox, oy, ww, wh, flags);
   }
@@ -65,7 +66,6 @@ class CRecordingReportFile : public CZebPrintFile {
     }
     calls.push_back(call + ")");
   }
-
 };
 
 class ReportFigureTest : public FigureFixture {
@@ -96,9 +96,8 @@ TEST_F(ReportFigureTest, OneUniformLoadGivesALoadAreaOfItsOwnHeight) {
   auto file = PrintInputFigures();
   // H = 100 + 1400 (the uniform row 1000 and its gap 400); 1500 x 400 /
   // 4300 = 139.5, truncated.
-  EXPECT_EQ(file->Areas(),
-            (std::vector<std::string>{"SetWorldWindow(0,139,40,0,0,100,4000,1500,116)",
-                                      "SetWorldWindow(0,300,40,0,0,1450,4000,1850,116)"}));
+  EXPECT_EQ(file->Areas(), (std::vector<std::string>{"SetWorldWindow(0,139,40,0,0,100,4000,1500,116)",
+                                                     "SetWorldWindow(0,300,40,0,0,1450,4000,1850,116)"}));
 }
 
 TEST_F(ReportFigureTest, AllLoadCasesShareOneScale) {
@@ -108,21 +107,20 @@ TEST_F(ReportFigureTest, AllLoadCasesShareOneScale) {
   auto file = PrintInputFigures();
   // Scale 1000 / 4 = 250 for both: 2 kN/m is 500 high, 4 kN/m 1000; each
   // case's rows fit its own loads (H = 100 + 500 + 400, 100 + 1000 + 400).
-  EXPECT_EQ(file->Areas(),
-            (std::vector<std::string>{"SetWorldWindow(0,93,40,0,0,100,4000,1000,116)",
-                                      "SetWorldWindow(0,139,40,0,0,100,4000,1500,116)",
-                                      "SetWorldWindow(0,300,40,0,0,1450,4000,1850,116)"}));
-  EXPECT_EQ(file->Calls("MoveTo"), (std::vector<std::string>{"MoveTo(0,0)", "MoveTo(0,500)", "MoveTo(0,0)",
-                                                              "MoveTo(0,1000)"}));
+  EXPECT_EQ(file->Areas(), (std::vector<std::string>{"SetWorldWindow(0,93,40,0,0,100,4000,1000,116)",
+                                                     "SetWorldWindow(0,139,40,0,0,100,4000,1500,116)",
+                                                     "SetWorldWindow(0,300,40,0,0,1450,4000,1850,116)"}));
+  EXPECT_EQ(file->Calls("MoveTo"),
+            (std::vector<std::string>{"MoveTo(0,0)", "MoveTo(0,500)", "MoveTo(0,0)", "MoveTo(0,1000)"}));
 }
 
 TEST_F(ReportFigureTest, TheSymbolsOfThePrintedBeamScaleWithItsLength) {
   MakeBeam({6000.0, 6000.0});
   auto file = PrintInputFigures();
   // s = 0.0001 x 12000 = 1.2: triangles 200 x s = 240 wide, 200 high.
-  EXPECT_EQ(file->Calls("Polygon"),
-            (std::vector<std::string>{"Polygon(0,-150,120,-350,-120,-350)", "Polygon(6000,-150,6120,-350,5880,-350)",
-                                      "Polygon(12000,-150,12120,-350,11880,-350)"}));
+  EXPECT_EQ(file->Calls("Polygon"), (std::vector<std::string>{"Polygon(0,-150,120,-350,-120,-350)",
+                                                              "Polygon(6000,-150,6120,-350,5880,-350)",
+                                                              "Polygon(12000,-150,12120,-350,11880,-350)"}));
 }
 
 class ReportPdfTest : public BeamUiTest {

@@ -184,7 +184,14 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
   const float length = static_cast<float>(GetBeamEnd());
   if (!file || !root || length < 1.0f) return;
   CReportFigurePainter& painter = GetReportFigurePainter();
-  painter.BeginLoadFigures(root);
+  // The painter's load figures end with this function, however it ends.
+  struct LoadFigures {
+    CReportFigurePainter& painter;
+    LoadFigures(CReportFigurePainter& p, CVnRecord* r) : painter(p) { painter.BeginLoadFigures(r); }
+    ~LoadFigures() { painter.EndLoadFigures(); }
+    LoadFigures(const LoadFigures&) = delete;
+    LoadFigures& operator=(const LoadFigures&) = delete;
+  } loadFigures(painter, root);
   auto loadFigure = [&](CVnRecord* loadCase) {
     auto* lastCase = dynamic_cast<CLastVnRec*>(loadCase);
     if (!lastCase || !lastCase->GetLoads() || lastCase->GetLoads()->GetRecordCount() == 0) return;
@@ -252,7 +259,6 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
     file->WriteBlankLines(1);
     beamFigure();
   }
-  painter.EndLoadFigures();
 }
 
 // --- Results -------------------------------------------------------------------------------------

@@ -53,6 +53,7 @@ CBjelkeApp::~CBjelkeApp() {
   if (GetBeamClipboard() == this) SetBeamClipboard(nullptr);
   if (GetBeamCalculationReport() == this) SetBeamCalculationReport(nullptr);
   if (&GetReportFigurePainter() == &g_reportPainter) SetReportFigurePainter(nullptr);
+  g_reportPainter.EndLoadFigures();
 }
 
 // --- Operations of the beam programs ---------------------------------------------------------

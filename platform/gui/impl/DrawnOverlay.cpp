@@ -67,9 +67,14 @@ class OverlayWidget : public QWidget {
   std::shared_ptr<ImageSurface> m_surface;
 };
 
+// The overlay has no meta-object of its own (findChild would take any
+// child widget for it): its children are asked by their C++ type.
 OverlayWidget* FindOverlay(const WndImpl& impl) {
-  return impl.m_widget ? impl.m_widget->findChild<OverlayWidget*>(QString(), Qt::FindDirectChildrenOnly)
-                       : nullptr;
+  if (!impl.m_widget) return nullptr;
+  for (QObject* child : impl.m_widget->children()) {
+    if (auto* overlay = dynamic_cast<OverlayWidget*>(child)) return overlay;
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -67,8 +67,6 @@ class OverlayWidget : public QWidget {
   std::shared_ptr<ImageSurface> m_surface;
 };
 
-// The overlay has no meta-object of its own (findChild would take any
-// child widget for it): its children are asked by their C++ type.
 OverlayWidget* FindOverlay(const WndImpl& impl) {
   if (!impl.m_widget) return nullptr;
   for (QObject* child : impl.m_widget->children()) {

@@ -423,15 +423,18 @@ void CVnFigure::NotifySelection(BOOL bAdding) {
     return;
   }
   for (int i = 0; i < count; ++i) {
-    CVnDrawObject* object = m_selection[static_cast<size_t>(i)];
-    CVnFigureObject* owner = object->GetFigureObject();
-    const int row = owner ? owner->GetIndex() : -1;
+    const int row = GetSelectionRow(m_selection[static_cast<size_t>(i)]);
     if (count == 1) {
       m_pDataSource->SelectRange(row, 1, bAdding, TRUE, TRUE);
     } else {
       m_pDataSource->SelectRange(row, 1, bAdding || i > 0, i == 0, i == count - 1);
     }
   }
+}
+
+int CVnFigure::GetSelectionRow(CVnDrawObject* pObject) const {
+  CVnFigureObject* owner = pObject ? pObject->GetFigureObject() : nullptr;
+  return owner ? owner->GetIndex() : -1;
 }
 
 CVnDrawObject* CVnFigure::SelectNext(CVnDrawObject* pAfter, CVnDrawObject* pStop, BOOL bWrap) {

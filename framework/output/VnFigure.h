@@ -141,6 +141,10 @@ class CVnFigure : public CObject, public CVnFigureTarget {
   BOOL IsSameClassAsSelection(const CVnDrawObject* pObject) const;
   // Tells the grid description which rows are selected.
   void NotifySelection(BOOL bAdding);
+  // The row of the grid description a selected draw object stands for: its
+  // figure object's position in the base; a figure whose objects are not one
+  // per row answers its own.
+  virtual int GetSelectionRow(CVnDrawObject* pObject) const;
   // The next (previous) selectable object after `after`, selected; none when
   // `stop` or the end comes first. With wrap the search starts again at the
   // first (last) figure object and ends at `after`.

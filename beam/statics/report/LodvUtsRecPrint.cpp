@@ -184,10 +184,20 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
   const float length = static_cast<float>(GetBeamEnd());
   if (!file || !root || length < 1.0f) return;
   CReportFigurePainter& painter = GetReportFigurePainter();
-  const float loadHeight = painter.GetLoadFigureHeight(root);
+  // The painter's load figures end with this function, however it ends.
+  struct LoadFigures {
+    CReportFigurePainter& painter;
+    LoadFigures(CReportFigurePainter& p, CVnRecord* r) : painter(p) { painter.BeginLoadFigures(r); }
+    ~LoadFigures() { painter.EndLoadFigures(); }
+    LoadFigures(const LoadFigures&) = delete;
+    LoadFigures& operator=(const LoadFigures&) = delete;
+  } loadFigures(painter, root);
   auto loadFigure = [&](CVnRecord* loadCase) {
     auto* lastCase = dynamic_cast<CLastVnRec*>(loadCase);
     if (!lastCase || !lastCase->GetLoads() || lastCase->GetLoads()->GetRecordCount() == 0) return;
+    // The height of the case's figure: its rows fit its own loads, the scale
+    // is common to all cases.
+    const float loadHeight = painter.GetLoadFigureHeight(root, loadCase);
     file->SetWorldWindow(0, static_cast<int>(loadHeight * 400.0f / 4300.0f), 40, 0, 0.0f, kLoadFigureGap,
                          length, loadHeight, kFigureFlags);
     painter.DrawLoads(file, root, loadCase, length);

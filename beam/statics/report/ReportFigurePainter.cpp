@@ -53,7 +53,9 @@ float SpanStart(CStavVnElem* span) {
 CReportFigurePainter& GetReportFigurePainter() { return g_pPainter ? *g_pPainter : g_plainPainter; }
 void SetReportFigurePainter(CReportFigurePainter* painter) { g_pPainter = painter; }
 
-float CReportFigurePainter::GetLoadFigureHeight(CVnRecord*) { return kLoadFigureHeight; }
+void CReportFigurePainter::BeginLoadFigures(CVnRecord*) {}
+void CReportFigurePainter::EndLoadFigures() {}
+float CReportFigurePainter::GetLoadFigureHeight(CVnRecord*, CVnRecord*) { return kLoadFigureHeight; }
 
 void CReportFigurePainter::DrawBeam(CVnDrawing* drawing, CVnRecord* root, float length) {
   if (!drawing || !root) return;

@@ -23,9 +23,14 @@ class CReportFigurePainter {
   CReportFigurePainter() = default;
   virtual ~CReportFigurePainter() = default;
 
-  // The world height of the load figures (the load figure's own height, in
-  // world units, after it has been scaled to the loads of every case).
-  virtual float GetLoadFigureHeight(CVnRecord* root);
+  // The load figures of one report come between these two calls, so that a
+  // painter can lay them out once for all load cases; nothing here.
+  virtual void BeginLoadFigures(CVnRecord* root);
+  virtual void EndLoadFigures();
+  // The world height of the load figure of the case (the load figure's own
+  // height, in world units, after it has been scaled to the loads of every
+  // case and its rows fitted to this case's loads).
+  virtual float GetLoadFigureHeight(CVnRecord* root, CVnRecord* loadCase);
   // The beam of length L: axis from 0 to L at y 0, the supports below it.
   virtual void DrawBeam(CVnDrawing* drawing, CVnRecord* root, float length);
   // The loads of the case above the axis, scaled to the largest intensities

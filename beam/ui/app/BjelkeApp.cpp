@@ -4,6 +4,7 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/StatKombItemNode.h"
+#include "beam/ui/figures/BeamReportPainter.h"
 #include "beam/ui/frame/ZebFeltNode.h"
 #include "framework/data/VnMultiDocTemplate.h"
 #include "framework/data/ZebDocument.h"
@@ -28,6 +29,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kRegistryKeyId = 1866;
+// The statics report draws the beam's own figures.
+CBeamReportPainter g_reportPainter;
 
 }  // namespace
 
@@ -43,11 +46,14 @@ CBjelkeApp::CBjelkeApp(int moduleNumber, int designCode, int optionFlags)
     m_formats[f] = RegisterClipboardFormat(GetFormatName(static_cast<BeamClipFormat>(f)));
   SetBeamClipboard(this);
   SetBeamCalculationReport(this);
+  SetReportFigurePainter(&g_reportPainter);
 }
 
 CBjelkeApp::~CBjelkeApp() {
   if (GetBeamClipboard() == this) SetBeamClipboard(nullptr);
   if (GetBeamCalculationReport() == this) SetBeamCalculationReport(nullptr);
+  if (&GetReportFigurePainter() == &g_reportPainter) SetReportFigurePainter(nullptr);
+  g_reportPainter.EndLoadFigures();
 }
 
 // --- Operations of the beam programs ---------------------------------------------------------

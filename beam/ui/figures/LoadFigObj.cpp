@@ -1,0 +1,3 @@
+#include "beam/ui/figures/LoadFigObj.h"
+
+IMPLEMENT_DYNAMIC(CLoadFigObj, CVnFigureObject)

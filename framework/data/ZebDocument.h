@@ -149,6 +149,8 @@ class CZebDocument : public CVnDocument {
   // Shows the message of the flag once per index and document.
   void ShowMessageOnce(DWORD flag, BOOL error, int index);
   void EnableMessagesOnce(BOOL on) { m_bMessagesOnce = on; }
+  // Forgets which once-only messages were shown: each may show again.
+  void ClearShownMessages() { m_shownMessages.clear(); }
 
  protected:
   void OnUpdateFileSave(CCmdUI* pCmdUI);

@@ -1,6 +1,6 @@
-#include "programs/VNPELM/MainFrame.h"
+#include "programs/VNPELM/app/MainFrame.h"
 
-#include "programs/VNPELM/VnPelmoApp.h"
+#include "programs/VNPELM/app/VnPelmoApp.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CVnMDIFrameWnd)
 

@@ -6,6 +6,8 @@
 #include "framework/ui/ZebWinApp.h"
 #include "timber/ui/TreWinApp.h"
 
+class CDocTemplate;
+
 class CVnPelmoApp : public CVnTreWinApp<CZebWinApp> {
   DECLARE_DYNAMIC(CVnPelmoApp)
   DECLARE_MESSAGE_MAP()
@@ -22,16 +24,32 @@ class CVnPelmoApp : public CVnTreWinApp<CZebWinApp> {
   CVnPelmoApp();
   ~CVnPelmoApp() override;
 
-  // The framework's start-up, then the profile tables: the recent standard
-  // table, the standard table (or a search for one), and the tables' windows
-  // hidden as preset.
+  // The framework's start-up (the recent profile table before the
+  // document), then, with the window shown, the standard table (or a search
+  // for one) and the tables' windows hidden as preset.
   BOOL InitInstance() override;
   int ExitInstance() override;
   UINT GetSplashBitmapId() override;
+  // The cross-section documents' template (3).
+  CDocTemplate* GetMainDocTemplate() override { return m_pMainTemplate; }
+  // File New: a new cross-section document, without a model dialog.
+  void NewDocument();
+
+  // The names of the three clipboard formats: material data, one geometry,
+  // section forces.
+  static constexpr const char* kClipFormatNames[3] = {"ZEBW Tamvolde Materialdata", "ZEBW Tamvolde En geometri",
+                                                      "ZEBW Tamvolde Snittkrefter"};
 
  protected:
   using Base = CVnTreWinApp<CZebWinApp>;
-  // The template of the profile tables (123).
+  // The templates of the cross-section documents (3) and of the profile
+  // tables (123).
   void RegisterDocTemplates() override;
   BOOL CreateMainFrame() override;
+  // The most recent profile table opens before the document of the command
+  // line or the recent list.
+  void OnInitDone() override;
+  void OnPelmoFileNew();
+
+  CDocTemplate* m_pMainTemplate = nullptr;
 };

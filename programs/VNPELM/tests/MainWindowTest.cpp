@@ -13,8 +13,9 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
-#include "programs/VNPELM/MainFrame.h"
-#include "programs/VNPELM/VnPelmoApp.h"
+#include "platform/gui/DocTemplate.h"
+#include "programs/VNPELM/app/MainFrame.h"
+#include "programs/VNPELM/app/VnPelmoApp.h"
 #include "timber/ui/tests/TimberProgramTestSupport.h"
 
 namespace {
@@ -69,8 +70,14 @@ TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
   EXPECT_EQ(enabled,
-            (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57601, 57606, 57664, 57665, 59392, 59393}));
-  ExpectEveryCommandActs(app, app.Frame(), enabled, TableCommandActs(app, app.Frame()));
+            (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57600, 57601, 57606, 57664, 57665, 59392, 59393}));
+  ProgramCommandActs acts = TableCommandActs(app, app.Frame());
+  // File New opens a new cross-section document in its window.
+  acts[57600] = [&app](const CommandEffects&) {
+    CDocTemplate* main = app.GetMainDocTemplate();
+    return main && main->GetDocuments().size() == 1;
+  };
+  ExpectEveryCommandActs(app, app.Frame(), enabled, acts);
   app.ExitInstance();
 }
 

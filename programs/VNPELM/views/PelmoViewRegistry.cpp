@@ -1,0 +1,5 @@
+#include "programs/VNPELM/views/PelmoViewRegistry.h"
+
+#include "programs/VNPELM/records/PelmoViewClasses.h"
+
+void RegisterPelmoViews(CPelmoViewClasses&) {}

@@ -59,8 +59,8 @@ CTreeItemRef CPelmoUtsDial::AddItem(const CTreeItemRef& parent, UINT textId, int
 void CPelmoUtsDial::InitDialogData() {
   CPelmoAnalVnRec* root = GetPelmoRoot();
   if (!root || !m_pTree || !m_pTree->m_hWnd) return;
-  if (m_images.Create(122, 16, 4, RGB(128, 128, 0))) m_pTree->SetImageList(&m_images, TVSIL_NORMAL);
-  if (m_states.Create(133, 16, 4, RGB(128, 128, 0))) m_pTree->SetImageList(&m_states, TVSIL_STATE);
+  // The tree's own check boxes stand for the state images.
+  if (m_images.Create(122, 16, 4, 0x808000)) m_pTree->SetImageList(&m_images, TVSIL_NORMAL);
   OpenUndoStep();
   m_info.Init(root);
   const CTreeItemRef none;

@@ -45,7 +45,6 @@ class CPelmoUtsDial : public CPelmoDialog {
   CPelmoUtsInfo m_info;
   CTreeCtrlEx* m_pTree = nullptr;
   CImageList m_images;
-  CImageList m_states;
 };
 
 // The first item whose text equals the text, in depth-first order from the

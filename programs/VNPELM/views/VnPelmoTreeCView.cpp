@@ -11,7 +11,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF kImageMask = RGB(128, 128, 0);
+constexpr COLORREF kImageMask = 0x808000;  // the strip's teal
 constexpr DWORD kTreeStyles = 0x42F;
 
 }  // namespace

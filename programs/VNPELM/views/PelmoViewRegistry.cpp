@@ -1,6 +1,7 @@
 #include "programs/VNPELM/views/PelmoViewRegistry.h"
 
 #include "programs/VNPELM/records/PelmoViewClasses.h"
+#include "programs/VNPELM/views/PelmoMatView.h"
 #include "programs/VNPELM/views/TDetPelmoSnittView.h"
 #include "programs/VNPELM/views/TFasPelmoSnittView.h"
 #include "programs/VNPELM/views/TPelmoKapSnittView.h"
@@ -13,6 +14,6 @@ void RegisterPelmoViews(CPelmoViewClasses& views) {
   views.resultViews[1] = RUNTIME_CLASS(CTDetPelmoSnittView);
   views.resultViews[2] = RUNTIME_CLASS(CTFasPelmoSnittView);
   views.sectionView = RUNTIME_CLASS(CEmptyView);
-  views.materialView = RUNTIME_CLASS(CEmptyView);
+  views.materialView = RUNTIME_CLASS(CPelmoMatView);
   views.geometryView = RUNTIME_CLASS(CEmptyView);
 }

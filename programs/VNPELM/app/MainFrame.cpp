@@ -1,6 +1,12 @@
 #include "programs/VNPELM/app/MainFrame.h"
 
+#include "framework/data/VnRecordList.h"
+#include "framework/data/VnUtilities.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/output/ZebPrintFile.h"
 #include "programs/VNPELM/app/VnPelmoApp.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/records/PelmoUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CVnMDIFrameWnd)
 
@@ -30,4 +36,22 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
 void CMainFrame::OnClose() {
   SaveMainLayout(CVnPelmoApp::kBarStateNameId);
   CVnMDIFrameWnd::OnClose();
+}
+
+BOOL CMainFrame::BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) {
+  printFile.reset();
+  auto* document = dynamic_cast<CZebDocument*>(pDocument);
+  CPelmoAnalVnRec* root = document ? AsPelmoAnalVnRec(document->GetRunRecord()) : nullptr;
+  CVnRecordList* list = root ? root->GetPrintoutList() : nullptr;
+  auto* contents = list ? dynamic_cast<CPelmoUtsRec*>(list->GetRecordAt(0)) : nullptr;
+  if (!contents) return FALSE;
+  try {
+    printFile = contents->WritePrintout();
+  } catch (const std::exception& exception) {
+    printFile.reset();
+    ReportException(exception);
+  }
+  if (!printFile) return FALSE;
+  printFile->Close();
+  return TRUE;
 }

@@ -16,6 +16,15 @@ class CPelmMaterList : public CTreMaterVnList {
   BOOL CheckValid();
 
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  BOOL CanCopyForLink(CVnChangeView* link) override;
+  BOOL CanPasteForLink(CVnChangeView* link) override;
+  // The timber type (int32), then the record stream of the material's grid
+  // description.
+  CVnClipDataPtr CreateCopyData() override;
+  // The whole stream is read into a scratch material first; a damaged one
+  // shows the paste failure and changes nothing. Then, as one undo step,
+  // the type (the record replaced by one of its class) and the values.
+  void PasteData(COleDataObject* data) override;
   // The label-and-value table "Materialdata".
   void Print(CZebPrintFile* file) override;
 };

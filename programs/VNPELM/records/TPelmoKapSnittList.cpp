@@ -3,7 +3,12 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/records/PelmoClipboard.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
 #include "programs/VNPELM/records/TPelmoKapSnittInfo.h"
 
@@ -48,4 +53,47 @@ void CTPelmoKapSnittList::Print(CZebPrintFile* file) {
                             {3, 1252, 1254, 0}, {5, 1256, 1258, 1259}, {6, 1264, 1266, 0}, {7, 1268, 1270, 0}};
   for (const Column& c : columns) file->AddTableColumn(table, c.info, c.description, 0, c.header, 0, 0, c.choices, 0);
   file->PrintTables();
+}
+
+BOOL CTPelmoKapSnittList::CanCopyForLink(CVnChangeView*) { return GetRecordCount() > 0; }
+BOOL CTPelmoKapSnittList::CanPasteForLink(CVnChangeView*) { return TRUE; }
+
+CVnClipDataPtr CTPelmoKapSnittList::CreateCopyData() {
+  CPelmoAnalVnRec* root = GetPelmoRoot(this);
+  if (!root) return nullptr;
+  return CreatePelmoClipData(kPelmoClipForces, [root](CArchive& ar) {
+    CTPelmoKapSnittInfo info;
+    info.Init(root);
+    info.WriteRecords(ar);
+  });
+}
+
+void CTPelmoKapSnittList::PasteData(COleDataObject* data) {
+  CPelmoAnalVnRec* root = GetPelmoRoot(this);
+  std::vector<BYTE> bytes;
+  if (!root || !GetPelmoClipBytes(data, kPelmoClipForces, bytes)) return;
+  // The rows' capacity values are read through each case's capacity record,
+  // which a case gets when it joins the list: the cases are made first, the
+  // stream is read into them, and a stream that cannot be read takes the
+  // whole step back.
+  std::int32_t count = 0;
+  if (!ReadPelmoClipBytes(bytes, [&count](CArchive& ar) {
+        ar >> count;
+        if (count < 0 || count > kMaxPastedCases) throw CArchiveException(CArchiveException::badIndex);
+      }))
+    return;
+  CZebDocument* document = GetZebDocument();
+  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
+  if (!undo || !undo->BeginAction(CVnSpreadInfo::kPasteActionId)) return;
+  if (GetRecordCount() > 0) RemoveAll(0, nullptr);
+  for (int i = 0; i < count; ++i) AddTail(nullptr, 0, nullptr);
+  const BOOL read = ReadPelmoClipBytes(bytes, [root](CArchive& ar) {
+    CTPelmoKapSnittInfo info;
+    info.Init(root);
+    info.ReadRecordsReplace(ar);
+  });
+  if (read)
+    undo->EndAction();
+  else
+    undo->AbortAction();
 }

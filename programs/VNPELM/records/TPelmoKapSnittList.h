@@ -12,6 +12,8 @@ class CTPelmoKapSnittList : public CVnRecordList {
 
  public:
   static constexpr UINT kNoLoadCases = 1651;
+  // The most cases a paste takes.
+  static constexpr int kMaxPastedCases = 10000;
 
   CTPelmoKapSnittList();
   ~CTPelmoKapSnittList() override;
@@ -22,5 +24,12 @@ class CTPelmoKapSnittList : public CVnRecordList {
   BOOL CheckValid();
 
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  BOOL CanCopyForLink(CVnChangeView* link) override;
+  BOOL CanPasteForLink(CVnChangeView* link) override;
+  // The record stream of the load cases' grid description.
+  CVnClipDataPtr CreateCopyData() override;
+  // The cases of the stream in place of the list's, as one undo step; a
+  // damaged stream shows the paste failure and changes nothing.
+  void PasteData(COleDataObject* data) override;
   virtual void Print(CZebPrintFile* file);
 };

@@ -5,6 +5,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/SpreadDispatch.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/views/PelmoTegneinfoKraft.h"
 
 IMPLEMENT_DYNAMIC(CPelmoGridView, CZebAlfaFormView)
 
@@ -15,7 +16,10 @@ constexpr UINT kRowHeader = 1234;  // "Tilf."
 }  // namespace
 
 CPelmoGridView::CPelmoGridView(UINT formId, int gridId, UINT helpTextId, BOOL readOnly)
-    : CZebAlfaFormView(formId, TRUE), m_nGridId(gridId), m_nHelpTextId(helpTextId), m_bReadOnly(readOnly) {}
+    : CZebAlfaFormView(formId, TRUE), m_nGridId(gridId), m_nHelpTextId(helpTextId), m_bReadOnly(readOnly) {
+  SetHelpContext(static_cast<int>(helpTextId));
+  SetHelpSource(std::make_shared<CPelmoTegneinfoKraft>());
+}
 
 CPelmoGridView::~CPelmoGridView() = default;
 

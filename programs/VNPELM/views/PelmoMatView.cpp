@@ -3,6 +3,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"
+#include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/VnComboBox.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -25,7 +26,10 @@ constexpr UINT kIdsGlulamLabel = 1026;  // "GL"
 
 }  // namespace
 
-CPelmoMatView::CPelmoMatView() : CZebAlfaFormView(kFormId) { SetHelpId(1639); }
+CPelmoMatView::CPelmoMatView() : CZebAlfaFormView(kFormId) {
+  SetHelpContext(1639);
+  SetHelpSource(std::make_shared<CTegneInfo>());
+}
 
 CPelmoMatView::~CPelmoMatView() = default;
 

@@ -14,6 +14,7 @@
 #include "programs/VNPELM/records/PelmGeomRec.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
+#include "programs/VNPELM/views/PelmoTegneinfoKraft.h"
 #include "timber/library/ProLibOpenTables.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
@@ -44,7 +45,10 @@ constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 
 }  // namespace
 
-CTreGeometriView::CTreGeometriView() : CZebAlfaFormView(kFormId) { SetHelpId(1635); }
+CTreGeometriView::CTreGeometriView() : CZebAlfaFormView(kFormId) {
+  SetHelpContext(1635);
+  SetHelpSource(std::make_shared<CPelmoTegneinfoKraft>());
+}
 
 CTreGeometriView::~CTreGeometriView() = default;
 

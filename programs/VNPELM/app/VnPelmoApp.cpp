@@ -4,6 +4,7 @@
 #include "framework/data/VnMultiDocTemplate.h"
 #include "platform/gui/Clipboard.h"
 #include "programs/VNPELM/app/MainFrame.h"
+#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
 #include "programs/VNPELM/views/PelmoViewRegistry.h"
@@ -59,6 +60,11 @@ void CVnPelmoApp::RegisterDocTemplates() {
 int CVnPelmoApp::ExitInstance() { return Base::ExitInstance(); }
 
 UINT CVnPelmoApp::GetSplashBitmapId() { return 4; }
+
+void CVnPelmoApp::ShowHiddenInfo() {
+  CHiddenInfoDlg dialog(GetMainWnd());
+  dialog.DoModal();
+}
 
 BOOL CVnPelmoApp::CreateMainFrame() {
   auto frame = std::make_unique<CMainFrame>();

@@ -30,6 +30,8 @@ class CVnPelmoApp : public CVnTreWinApp<CZebWinApp> {
   BOOL InitInstance() override;
   int ExitInstance() override;
   UINT GetSplashBitmapId() override;
+  // Dialog 500, the development team, from the about box.
+  void ShowHiddenInfo() override;
   // The cross-section documents' template (3).
   CDocTemplate* GetMainDocTemplate() override { return m_pMainTemplate; }
   // File New: a new cross-section document, without a model dialog.

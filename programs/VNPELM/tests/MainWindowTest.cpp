@@ -16,6 +16,7 @@
 #include "platform/gui/DocTemplate.h"
 #include "programs/VNPELM/app/MainFrame.h"
 #include "programs/VNPELM/app/VnPelmoApp.h"
+#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
 #include "timber/ui/tests/TimberProgramTestSupport.h"
 
 namespace {
@@ -88,5 +89,22 @@ TEST_F(PelmoTest, AboutBoxShowsEveryTextWhole) {
   ASSERT_TRUE(app.InitInstance());
   CAboutDialog about;
   EXPECT_EQ(TextsCutInModalDialog(about, "VNPELM-about.png"), std::vector<std::string>{});
+  app.ExitInstance();
+}
+
+// The development team from the about box shows every line whole.
+TEST_F(PelmoTest, TheDevelopmentTeamShowsEveryLineWhole) {
+  TestedPelmo app;
+  ASSERT_TRUE(app.InitInstance());
+  UINT shown = 0;
+  CDialog::SetModalHook([&shown](CDialog& dialog) {
+    shown = dialog.GetTemplateId();
+    dialog.EndDialog(IDOK);
+  });
+  app.ShowHiddenInfo();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(shown, 500u);
+  CHiddenInfoDlg team;
+  EXPECT_EQ(TextsCutInModalDialog(team, "VNPELM-team.png"), std::vector<std::string>{});
   app.ExitInstance();
 }

@@ -98,12 +98,14 @@ void CHelpDockingWnd::OnSize(UINT nType, int cx, int cy) {
   if (!HasSplitter() || inside.Height() <= kMinRowHeight) return;
   m_wndSplitter.SetWindowPos(nullptr, inside.left, inside.top, inside.Width(), inside.Height(),
                              SWP_NOACTIVATE | SWP_NOZORDER);
+  // The field text is one line: its row keeps its height. The sketch and
+  // the form text share the rest in their proportions.
   const int sum = GetRowHeight(0) + GetRowHeight(1) + GetRowHeight(2);
-  std::array<int, kRows> heights{};
-  for (int row = 0; row < kRows; ++row)
-    heights[static_cast<size_t>(row)] =
-        static_cast<int>(m_shares[static_cast<size_t>(row)] * static_cast<float>(sum));
-  SetRowHeights(heights);
+  const int line = std::clamp(m_nTextRowHeight, kMinRowHeight, std::max(kMinRowHeight, sum - 2 * kMinRowHeight));
+  const int rest = sum - line;
+  const float shared = m_shares[0] + m_shares[2];
+  const int sketch = shared > 0.0f ? static_cast<int>(m_shares[0] / shared * static_cast<float>(rest)) : rest / 2;
+  SetRowHeights({sketch, line, rest - sketch});
 }
 
 std::array<int, CHelpDockingWnd::kRows> CHelpDockingWnd::GetRowHeights() const {
@@ -116,6 +118,7 @@ void CHelpDockingWnd::TakeShares() {
   if (sum <= 0) return;
   for (size_t row = 0; row < kRows; ++row)
     m_shares[row] = static_cast<float>(heights[row]) / static_cast<float>(sum);
+  m_nTextRowHeight = heights[1];
 }
 
 void CHelpDockingWnd::RestoreSplit() {

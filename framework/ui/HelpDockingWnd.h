@@ -1,8 +1,8 @@
 #pragma once
 // The docking help pane: a splitter of three rows with the help views (the
 // sketch, the field text and the form text of the focused control's help
-// information), whose heights keep their proportions when the pane is
-// resized and are kept in the per-user settings (key "Deling" of section
+// information). When the pane is resized the field text's row keeps its
+// height and the other two keep their proportions; the heights are kept in the per-user settings (key "Deling" of section
 // "Oppsett1").
 
 #include <array>
@@ -51,7 +51,7 @@ class CHelpDockingWnd : public CDockingBar {
   // Gives the rows their heights and lays the splitter out again.
   void SetRowHeights(const std::array<int, kRows>& heights);
   std::array<int, kRows> GetRowHeights() const;
-  // The rows' proportions become those of their heights now.
+  // The rows' proportions and the field text's height become those of now.
   void TakeShares();
   BOOL HasSplitter() const { return m_wndSplitter.m_hWnd != nullptr; }
 
@@ -59,6 +59,8 @@ class CHelpDockingWnd : public CDockingBar {
   // The rows' proportions (at first those of the rows' initial heights,
   // 200, 20 and 80) and their heights as last laid out.
   std::array<float, kRows> m_shares{2.0f / 3.0f, 1.0f / 15.0f, 4.0f / 15.0f};
+  // The field text's row, one line high until the user moves it.
+  int m_nTextRowHeight = 20;
   std::array<int, kRows> m_laidOut{};
   CTegneInfo* m_pHelpInfo = nullptr;
   int m_nFormId = 0;

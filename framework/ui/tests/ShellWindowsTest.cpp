@@ -302,7 +302,7 @@ TEST_F(ShellWindowTest, StoredPlacementDecidesHowTheMainWindowComesBack) {
   }
 }
 
-TEST_F(FrameWindowTest, HelpPaneTakesTheStoredSplitOnceAndKeepsItsProportions) {
+TEST_F(FrameWindowTest, HelpPaneTakesTheStoredSplitOnceAndKeepsItsFieldLineOnResize) {
   // Rows 0 and 1 take the stored heights (at least 10); the last row takes
   // what is left of the pane.
   struct Case {
@@ -328,20 +328,33 @@ TEST_F(FrameWindowTest, HelpPaneTakesTheStoredSplitOnceAndKeepsItsProportions) {
     CAppUserFile().WriteString(MakeSetupSectionName(1), "Deling", "70,70,70");
     help.RestoreSplit();
     EXPECT_EQ(help.GetRowHeight(0), c.h0);
-    // Resizing keeps the proportions.
+    // Resizing keeps the field text's row; the sketch and the form text
+    // share the rest in their proportions.
     const std::vector<int> split = rows();
     help.MoveWindow(0, 0, 200, 600);
     const std::vector<int> resized = rows();
     const int newSum = resized[0] + resized[1] + resized[2];
     EXPECT_GT(newSum, 2 * sum);
-    for (int row = 0; row < 3; ++row)
-      EXPECT_NEAR(resized[static_cast<size_t>(row)], double(split[static_cast<size_t>(row)]) * newSum / sum,
-                  2.0)
-          << row;
+    EXPECT_EQ(resized[1], split[1]);
+    const double shared = split[0] + split[2], newShared = newSum - split[1];
+    EXPECT_NEAR(resized[0], split[0] * newShared / shared, 2.0);
     help.DestroyWindow();
     std::string text;
     CAppUserFile().ReadString(MakeSetupSectionName(1), "Deling", "", text);
     EXPECT_EQ(text, std::to_string(resized[0]) + "," + std::to_string(resized[1]) + "," +
                         std::to_string(resized[2]));
   }
+}
+
+TEST_F(FrameWindowTest, HelpPaneFieldTextKeepsOneLineInALowPane) {
+  // Without a stored split the rows start at 200, 20 and 80: a pane lower
+  // than that squeezes the sketch and the form text, not the field's line.
+  CAppUserFile().WriteString(MakeSetupSectionName(1), "Deling", "");
+  CHelpDockingWnd help;
+  ASSERT_TRUE(help.Create(m_frame, "Hjelpeinfo", WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0xE8F0));
+  help.MoveWindow(0, 0, 400, 140);
+  const int h0 = help.GetRowHeight(0), h1 = help.GetRowHeight(1), h2 = help.GetRowHeight(2);
+  EXPECT_EQ(h1, 20);
+  EXPECT_NEAR(double(h0) / (h0 + h2), 200.0 / 280.0, 0.02);
+  help.DestroyWindow();
 }

@@ -13,6 +13,7 @@
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
 #include "programs/VNPELM/records/TPelmoKapSnittList.h"
@@ -20,7 +21,12 @@
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapTverrRec.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
 #include "timber/profiles/TimberClipboard.h"
 
 namespace {
@@ -114,4 +120,47 @@ TEST_F(ClipboardTest, ADamagedStreamChangesNothing) {
   EXPECT_EQ(root->GetCapacityList()->GetRecordCount(), 1);
   EXPECT_EQ(document->GetUndoList()->GetUndoCount(), undoForces);
   EXPECT_EQ(m_app->messages, std::vector<std::string>{"Dette gikk til @&* @@£$!"});
+  // A geometry of another type than the timber ones.
+  bytes = {99, 0, 0, 0, 1, 0, 0, 0};
+  data = clipboard->CreateDataSource(GetPelmoClipFormat(kPelmoClipGeometry), bytes);
+  ASSERT_NE(data, nullptr);
+  data->SetClipboard();
+  m_app->messages.clear();
+  TreeCommand(document, root->GetGeometryList(), ID_EDIT_PASTE);
+  EXPECT_EQ(root->GetGeometry()->GetInt(CTGeomVnRec::kColKind), 28);
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), undoForces);
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{"Dette gikk til @&* @@£$!"});
+}
+
+TEST_F(ClipboardTest, TheSectionAndLengthsGoIntoAnotherDocumentAsOneUndoStep) {
+  CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
+  ASSERT_NE(table, nullptr);
+  CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
+  ASSERT_NE(sawn, nullptr);
+  auto* profile = dynamic_cast<CProLibProfil*>(sawn->GetRecordAt(3));
+  ASSERT_NE(profile, nullptr);
+  CVnPelmoDoc* from = NewDocument();
+  ASSERT_NE(from, nullptr);
+  CPelmoAnalVnRec* source = from->GetPelmoRoot();
+  ASSERT_TRUE(source->GetGeometry()->SelectProfil(profile));
+  source->GetMember()->EditFloat(2500, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
+  source->GetMember()->EditFloat(1200, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
+  source->GetMember()->EditIntOrBool(FALSE, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColCheckLt);
+  CVnPelmoDoc* to = NewDocument();
+  ASSERT_NE(to, nullptr);
+  CPelmoAnalVnRec* target = to->GetPelmoRoot();
+  const int undoBefore = to->GetUndoList()->GetUndoCount();
+  TreeCommand(from, source->GetGeometryList(), ID_EDIT_COPY);
+  TreeCommand(to, target->GetGeometryList(), ID_EDIT_PASTE);
+  EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+  ASSERT_TRUE(target->GetGeometry()->HasProfil());
+  EXPECT_EQ(target->GetGeometry()->GetProfil()->GetName(), profile->GetName());
+  EXPECT_FLOAT_EQ(target->GetMember()->GetFloat(CStavVnElem::kColLength), 2500.0f);
+  EXPECT_FLOAT_EQ(target->GetMember()->GetLengthZ(), 1200.0f);
+  EXPECT_FALSE(target->GetMember()->IsCheckedLt());
+  EXPECT_EQ(target->GetUsedProfiles()->GetRecordCount(), 1);
+  EXPECT_EQ(to->GetUndoList()->GetUndoCount(), undoBefore + 1);
+  to->GetUndoList()->Undo();
+  EXPECT_FALSE(target->GetGeometry()->HasProfil());
+  EXPECT_FLOAT_EQ(target->GetMember()->GetFloat(CStavVnElem::kColLength), 0.0f);
 }

@@ -3,9 +3,11 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/VnComboBox.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/ComboBox.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -50,6 +52,19 @@ void CPelmoMatView::BindControls() {
   fill(kClimate, kIdsClimates, 3);
   m_formData.BindSpreadInfo(kType, &m_info, 0);
   m_formData.BindSpreadInfo(kClimate, &m_info, 2);
+  // GammaM offers 1,00, 1,25 and 1,30; kls 1,00 and 1,10 (in the country's
+  // number format).
+  auto offer = [this](int id, std::initializer_list<double> values) {
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    if (!combo || combo->GetCount() > 0) return;
+    for (double value : values) {
+      std::string text;
+      CVnCountrySettings::Instance().FormatDouble(value, text, "%.2f");
+      combo->AddString(text.c_str());
+    }
+  };
+  offer(kGammaM, {1.00, 1.25, 1.30});
+  offer(kKls, {1.00, 1.10});
   m_formData.BindSpreadInfo(kGammaM, &m_info, 3);
   m_formData.BindSpreadInfo(kGamma2, &m_info, 4);
   if (CWnd* gamma2 = GetDlgItem(kGamma2)) gamma2->ShowWindow(SW_HIDE);

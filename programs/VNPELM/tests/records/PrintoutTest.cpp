@@ -119,4 +119,7 @@ TEST_F(PrintoutTest, LltIsPrintedOnlyWithTheLateralTorsionalCheck) {
   EXPECT_GE(Find(texts, "Lky"), 0);
   EXPECT_EQ(Find(texts, "Llt"), -1);
   EXPECT_GE(Find(texts, "48x198"), 0) << "the section's name";
+  // The section is drawn with its dimensions.
+  EXPECT_GE(Find(texts, "h = 198"), 0);
+  EXPECT_GE(Find(texts, "b = 48"), 0);
 }

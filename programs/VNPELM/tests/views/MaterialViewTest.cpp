@@ -47,6 +47,11 @@ TEST_F(MaterialViewTest, AUserPicksTheClassesAndGlulamChangesTheForm) {
   EXPECT_FLOAT_EQ(material->GetFloat(M::kColFmk), 24.0f);
   EXPECT_EQ(view->GetDlgItem(CPelmoMatView::kFirstValue)->GetWindowText(), "24,00");
   EXPECT_TRUE(view->GetDlgItem(CPelmoMatView::kKls)->IsWindowVisible());
+  auto* gammaM = dynamic_cast<CComboBox*>(view->GetDlgItem(CPelmoMatView::kGammaM));
+  ASSERT_NE(gammaM, nullptr);
+  ASSERT_EQ(gammaM->GetCount(), 3);
+  EXPECT_EQ(gammaM->GetLBText(2), "1,30");
+  EXPECT_EQ(gammaM->GetWindowText(), "1,30");
   Grab(FrameOf(document), "material-c24");
   // Glulam: GL32h, and kls with the mean density hidden.
   Choose(type, 2);

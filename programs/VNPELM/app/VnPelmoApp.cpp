@@ -1,14 +1,14 @@
 #include "programs/VNPELM/app/VnPelmoApp.h"
 
-#include "platform/base/StringTable.h"
 #include "framework/data/VnMultiDocTemplate.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
 #include "programs/VNPELM/app/MainFrame.h"
-#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
-#include "programs/VNPELM/views/PelmoViewRegistry.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "programs/VNPELM/views/PelmoViewRegistry.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
@@ -48,8 +48,8 @@ void CVnPelmoApp::NewDocument() { OnFileNew(); }
 void CVnPelmoApp::OnPelmoFileNew() { NewDocument(); }
 
 void CVnPelmoApp::RegisterDocTemplates() {
-  auto main = std::make_unique<CVnMultiDocTemplate>(3, RUNTIME_CLASS(CVnPelmoDoc), RUNTIME_CLASS(CPelmo3WaySplitter),
-                                                    RUNTIME_CLASS(CVnPelmoTreeCView));
+  auto main = std::make_unique<CVnMultiDocTemplate>(
+      3, RUNTIME_CLASS(CVnPelmoDoc), RUNTIME_CLASS(CPelmo3WaySplitter), RUNTIME_CLASS(CVnPelmoTreeCView));
   m_pMainTemplate = main.get();
   AddDocTemplate(std::move(main));
   AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(123, RUNTIME_CLASS(CVnTreProfilDoc),

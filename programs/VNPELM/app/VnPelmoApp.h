@@ -39,8 +39,8 @@ class CVnPelmoApp : public CVnTreWinApp<CZebWinApp> {
 
   // The names of the three clipboard formats: material data, one geometry,
   // section forces.
-  static constexpr const char* kClipFormatNames[3] = {"ZEBW Tamvolde Materialdata", "ZEBW Tamvolde En geometri",
-                                                      "ZEBW Tamvolde Snittkrefter"};
+  static constexpr const char* kClipFormatNames[3] = {
+      "ZEBW Tamvolde Materialdata", "ZEBW Tamvolde En geometri", "ZEBW Tamvolde Snittkrefter"};
 
  protected:
   using Base = CVnTreWinApp<CZebWinApp>;

@@ -38,7 +38,8 @@ CTreeItemRef AddItem(CTreeViewEx* view, const CTreeItemRef& parent, UINT textId,
   CTreeItemRef item;
   CVnChangeView* link = source ? source->GetChangeView(index, FALSE) : nullptr;
   if (!link) return item;
-  if (parentLink && !link->GetParent() && link != parentLink) CVnChangeView::InsertLink(parentLink, link, nullptr);
+  if (parentLink && !link->GetParent() && link != parentLink)
+    CVnChangeView::InsertLink(parentLink, link, nullptr);
   view->InsertItem(item, LoadString(textId), image, selected, link, parent);
   return item;
 }

@@ -11,13 +11,13 @@
 #include "programs/VNPELM/records/PelmGeomRec.h"
 #include "programs/VNPELM/records/PelmGeom_REKT_Rec.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoClipboard.h"
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
+#include "timber/library/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfilInfo.h"
 #include "timber/library/ProLibTableManager.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
-#include "programs/VNPELM/records/PelmoAnalVnRec.h"
-#include "timber/library/ProLibGeomVnRec.h"
 
 IMPLEMENT_SERIAL(CPelmGeomList, CVnRecordList, 0)
 
@@ -41,7 +41,8 @@ CVnChangeView* CPelmGeomList::GetChangeView(int index, BOOL existingOnly) {
   return link;
 }
 
-void CPelmGeomList::OnRecordChanged(CVnRecord* record, POSITION position, int kind, DWORD flags, CObject* sender) {
+void CPelmGeomList::OnRecordChanged(CVnRecord* record, POSITION position, int kind, DWORD flags,
+                                    CObject* sender) {
   CVnRecordList::OnRecordChanged(record, position, kind, flags, sender);
   if (CPelmGeomRec* geometry = GetGeometry()) geometry->RefreshListIcon();
 }
@@ -82,10 +83,11 @@ void ReadGeometryPart(CArchive& ar, CVnDataSource* owner, CVnRecord* geometry, C
   info.SetSource(geometry);
   info.SetColumn(0, CTGeomVnRec::kColName, -1, nullptr);
   const std::pair<int, int> memberColumns[] = {
-      {3, CStavVnElem::kColLength},      {4, CTreStavVnElem::kColCheckY},  {5, CTreStavVnElem::kColLengthY},
-      {6, CTreStavVnElem::kColCheckZ},   {7, CTreStavVnElem::kColLengthZ}, {8, CTreStavVnElem::kColCheckLt},
+      {3, CStavVnElem::kColLength},     {4, CTreStavVnElem::kColCheckY},  {5, CTreStavVnElem::kColLengthY},
+      {6, CTreStavVnElem::kColCheckZ},  {7, CTreStavVnElem::kColLengthZ}, {8, CTreStavVnElem::kColCheckLt},
       {9, CTreStavVnElem::kColLengthLt}};
-  for (const auto& [column, memberColumn] : memberColumns) info.SetForeignColumn(column, memberColumn, member);
+  for (const auto& [column, memberColumn] : memberColumns)
+    info.SetForeignColumn(column, memberColumn, member);
   info.ReadRecords(ar);
   std::int32_t tableIndex = 0;
   ar >> tableIndex;

@@ -7,8 +7,8 @@
 #include "platform/gui/Dialog.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
-#include "programs/VNPELM/records/TreGeomVnInfo.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
+#include "programs/VNPELM/records/TreGeomVnInfo.h"
 #include "timber/profiles/TreProfil.h"
 
 IMPLEMENT_SERIAL(CPelmGeomRec, CTreGeomVnRec, VERSIONABLE_SCHEMA | 510)

@@ -1,12 +1,12 @@
 #include "programs/VNPELM/records/PelmMaterList.h"
 
+#include "beam/statics/clipboard/ClipTrialScope.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
-#include "beam/statics/clipboard/ClipTrialScope.h"
-#include "framework/data/undo/VnUndoList.h"
-#include "framework/data/ZebDocument.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -88,13 +88,15 @@ void CPelmMaterList::PasteData(COleDataObject* data) {
   std::int32_t type = 0;
   const BOOL read = ReadPelmoClipBytes(bytes, [this, &type](CArchive& ar) {
     ar >> type;
-    if (type < CTreMaterVnRec::kSawnTimber || type > CTreMaterVnRec::kGlulam) throw CArchiveException(CArchiveException::genericException);
+    if (type < CTreMaterVnRec::kSawnTimber || type > CTreMaterVnRec::kGlulam)
+      throw CArchiveException(CArchiveException::genericException);
     CClipTrialScope trial(this);
     std::unique_ptr<CVnRecord> scratch = trial.Prepare(CTreMaterVnRec::CreateForType(type));
     CPelmoMatInfo info;
     info.CVnSpreadInfo::Init(GetPelmoRoot(this));
     info.SetSource(scratch.get());
-    for (int column = 0; column <= 15; ++column) info.SetColumn(column, CTreMaterVnRec::kColTimberType + column, -1, nullptr);
+    for (int column = 0; column <= 15; ++column)
+      info.SetColumn(column, CTreMaterVnRec::kColTimberType + column, -1, nullptr);
     if (type != CTreMaterVnRec::kGlulam) {
       info.SetColumn(16, CTreMaterVnRec::kColKls, -1, nullptr);
       info.SetColumn(17, CTreMaterVnRec::kColRhoMean, -1, nullptr);

@@ -79,9 +79,9 @@ CVnRecordList* CPelmoAnalVnRec::GetChildList(int dataId) {
 
 int CPelmoAnalVnRec::GetChildListId(CVnRecordList* list) {
   if (!list) return 0;
-  const std::pair<CVnRecordList*, int> lists[] = {{m_pCalculation, kCalculation}, {m_pPrintout, kPrintout},
-                                                  {m_pMaterial, kMaterial},       {m_pGeometry, kGeometry},
-                                                  {m_pMember, kMember},           {m_pUsedProfiles, kUsedProfilList}};
+  const std::pair<CVnRecordList*, int> lists[] = {
+      {m_pCalculation, kCalculation}, {m_pPrintout, kPrintout}, {m_pMaterial, kMaterial},
+      {m_pGeometry, kGeometry},       {m_pMember, kMember},     {m_pUsedProfiles, kUsedProfilList}};
   for (const auto& [member, id] : lists) {
     if (member == list) return id;
   }

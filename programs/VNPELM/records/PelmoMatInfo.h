@@ -1,5 +1,6 @@
 #pragma once
-// The material as a one-row grid: info 0..15 = material columns 3..18, and for sawn and Nordic timber 16 = kls and 17 = mean density.
+// The material as a one-row grid: info 0..15 = material columns 3..18, and for sawn and Nordic timber 16 =
+// kls and 17 = mean density.
 
 #include "framework/data/binding/VnSpreadInfo.h"
 

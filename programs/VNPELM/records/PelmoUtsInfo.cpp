@@ -1,8 +1,8 @@
 #include "programs/VNPELM/records/PelmoUtsInfo.h"
 
 #include "framework/data/VnRecordList.h"
-#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "timber/material/TreMaterVnRec.h"
 
 IMPLEMENT_DYNCREATE(CPelmoUtsInfo, CVnSpreadInfo)

@@ -42,7 +42,8 @@ std::unique_ptr<CZebPrintFile> CPelmoUtsRec::WritePrintout(const CZebReportSetup
   if (!root) return file;
   if (m_bSwitches[kColMaterial]) {
     Status(kWritingMaterial);
-    if (auto* materials = dynamic_cast<CPelmMaterList*>(root->GetMaterialList())) materials->Print(file.get());
+    if (auto* materials = dynamic_cast<CPelmMaterList*>(root->GetMaterialList()))
+      materials->Print(file.get());
   }
   if (m_bSwitches[kColGeometry]) {
     Status(kWritingGeometry);

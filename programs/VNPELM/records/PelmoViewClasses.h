@@ -14,14 +14,19 @@ class CDialog;
 class CProLibProfil;
 struct CRuntimeClass;
 
-enum PelmoClipFormat { kPelmoClipMaterial = 0, kPelmoClipGeometry = 1, kPelmoClipForces = 2, kPelmoClipCount = 3 };
+enum PelmoClipFormat {
+  kPelmoClipMaterial = 0,
+  kPelmoClipGeometry = 1,
+  kPelmoClipForces = 2,
+  kPelmoClipCount = 3
+};
 
 struct CPelmoViewClasses {
-  const CRuntimeClass* geometryView = nullptr;   // form 121
-  const CRuntimeClass* materialView = nullptr;   // form 506
-  const CRuntimeClass* sectionView = nullptr;    // the section drawing below
-  const CRuntimeClass* loadCaseView = nullptr;   // form 128
-  const CRuntimeClass* resultViews[3] = {};      // forms 132, 502, 501
+  const CRuntimeClass* geometryView = nullptr;  // form 121
+  const CRuntimeClass* materialView = nullptr;  // form 506
+  const CRuntimeClass* sectionView = nullptr;   // the section drawing below
+  const CRuntimeClass* loadCaseView = nullptr;  // form 128
+  const CRuntimeClass* resultViews[3] = {};     // forms 132, 502, 501
   std::function<std::unique_ptr<CDialog>(CProLibProfil*)> createProfileDialog;
   UINT formats[kPelmoClipCount] = {};
 };

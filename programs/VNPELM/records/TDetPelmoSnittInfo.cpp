@@ -1,8 +1,8 @@
 #include "programs/VNPELM/records/TDetPelmoSnittInfo.h"
 
 #include "framework/data/VnRecordList.h"
-#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/checks/TreKapTverrRec.h"
@@ -20,8 +20,8 @@ void CTDetPelmoSnittInfo::Init(CVnDataSource* owner) {
   if (!root) root = GetPelmoRoot(owner);
   if (!root) return;
   SetSource(root->GetCapacityList());
-  const std::pair<int, int> columns[] = {{1, R::kColAxialY},  {2, R::kColAxialZ},  {3, R::kColMomentY},   {4, R::kColMomentZ},
-                                         {5, R::kColLambdaY}, {6, R::kColKy},      {7, R::kColLambdaZ},   {8, R::kColKz},
-                                         {9, R::kColLambdaLt}, {10, R::kColKlt}};
+  const std::pair<int, int> columns[] = {
+      {1, R::kColAxialY}, {2, R::kColAxialZ},  {3, R::kColMomentY}, {4, R::kColMomentZ},  {5, R::kColLambdaY},
+      {6, R::kColKy},     {7, R::kColLambdaZ}, {8, R::kColKz},      {9, R::kColLambdaLt}, {10, R::kColKlt}};
   for (const auto& [info, column] : columns) SetColumn(info, CTreKapStavRec::kColResult, column, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The result details as a grid: rows = list 791; info 1..4 = UtnNy, UtnNz, UtnMy, UtnMz; 5, 7, 9 = the slendernesses about y, z and of lateral-torsional buckling; 6, 8, 10 = ky, kz, kLT.
+// The result details as a grid: rows = list 791; info 1..4 = UtnNy, UtnNz, UtnMy, UtnMz; 5, 7, 9 = the
+// slendernesses about y, z and of lateral-torsional buckling; 6, 8, 10 = ky, kz, kLT.
 
 #include "framework/data/binding/VnSpreadInfo.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The design strengths as a grid: rows = list 791; info 1..6 = the result's fmdy, fmdz, ft0d, fc0d, fvd and E0d.
+// The design strengths as a grid: rows = list 791; info 1..6 = the result's fmdy, fmdz, ft0d, fc0d, fvd and
+// E0d.
 
 #include "framework/data/binding/VnSpreadInfo.h"
 

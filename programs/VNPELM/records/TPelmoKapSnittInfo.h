@@ -1,5 +1,6 @@
 #pragma once
-// The load cases as a grid: rows = the section point's list 135; info 0..4 = N, Mz, My, Vz, Vy; info 5..7 = the capacity record's load-duration class, Leff/L and zg.
+// The load cases as a grid: rows = the section point's list 135; info 0..4 = N, Mz, My, Vz, Vy; info 5..7 =
+// the capacity record's load-duration class, Leff/L and zg.
 
 #include "framework/data/binding/VnSpreadInfo.h"
 

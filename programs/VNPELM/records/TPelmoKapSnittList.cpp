@@ -1,10 +1,10 @@
 #include "programs/VNPELM/records/TPelmoKapSnittList.h"
 
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
-#include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -49,9 +49,11 @@ void CTPelmoKapSnittList::Print(CZebPrintFile* file) {
     int info;
     UINT description, header, choices;
   };
-  const Column columns[] = {{0, 1236, 1238, 0}, {2, 1240, 1242, 0}, {1, 1244, 1246, 0},    {4, 1248, 1250, 0},
-                            {3, 1252, 1254, 0}, {5, 1256, 1258, 1259}, {6, 1264, 1266, 0}, {7, 1268, 1270, 0}};
-  for (const Column& c : columns) file->AddTableColumn(table, c.info, c.description, 0, c.header, 0, 0, c.choices, 0);
+  const Column columns[] = {{0, 1236, 1238, 0}, {2, 1240, 1242, 0}, {1, 1244, 1246, 0},
+                            {4, 1248, 1250, 0}, {3, 1252, 1254, 0}, {5, 1256, 1258, 1259},
+                            {6, 1264, 1266, 0}, {7, 1268, 1270, 0}};
+  for (const Column& c : columns)
+    file->AddTableColumn(table, c.info, c.description, 0, c.header, 0, 0, c.choices, 0);
   file->PrintTables();
 }
 

@@ -15,8 +15,9 @@ namespace {
 // Inserts the record before the index, or appends it at or past the end.
 CVnRecord* InsertAt(CVnRecordList* list, int index, std::unique_ptr<CVnRecord> record) {
   if (!list || !record) return nullptr;
-  POSITION position = index < list->GetRecordCount() ? list->InsertBeforeIndex(index, std::move(record), 0, nullptr)
-                                                     : list->AddTail(std::move(record), 0, nullptr);
+  POSITION position = index < list->GetRecordCount()
+                          ? list->InsertBeforeIndex(index, std::move(record), 0, nullptr)
+                          : list->AddTail(std::move(record), 0, nullptr);
   return position ? list->GetAt(position) : nullptr;
 }
 
@@ -52,8 +53,7 @@ void CTPelmoKapSnittRec::InsertLinkedRecords() {
   result->SetPointer(capacity, CTreKapStavResult::kColCapacity);
   SetPointer(capacity, kColMemberCapacity);
 
-  CVnRecord* sectionResult =
-      InsertAt(sectionResults, index, point->CreateListRecord(sectionResults, -1, -1));
+  CVnRecord* sectionResult = InsertAt(sectionResults, index, point->CreateListRecord(sectionResults, -1, -1));
   if (!sectionResult) return;
   SetPointer(sectionResult, kColResult);
   sectionResult->SetPointer(this, CTreKapTverrResult::kColForces);

@@ -1,8 +1,8 @@
 #include "programs/VNPELM/records/TResPelmoSnittInfo.h"
 
 #include "framework/data/VnRecordList.h"
-#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/checks/TreKapTverrRec.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The utilisation summary as a grid: rows = the member's list 791; info 0..3 = the result's Utntm, Utntm2, Utncm and Utnv.
+// The utilisation summary as a grid: rows = the member's list 791; info 0..3 = the result's Utntm, Utntm2,
+// Utncm and Utnv.
 
 #include "framework/data/binding/VnSpreadInfo.h"
 

@@ -1,8 +1,8 @@
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
 
 #include "framework/data/VnRecordList.h"
-#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
 
@@ -19,9 +19,9 @@ void CTreGeomVnInfo::Init(CVnDataSource* owner) {
   SetSource(root->GetGeometry());
   SetColumn(0, 0, -1, nullptr);
   CPelmStavElem* member = root->GetMember();
-  const std::pair<int, int> memberColumns[] = {{3, CStavVnElem::kColLength},      {4, CTreStavVnElem::kColCheckY},
-                                               {5, CTreStavVnElem::kColLengthY},  {6, CTreStavVnElem::kColCheckZ},
-                                               {7, CTreStavVnElem::kColLengthZ},  {8, CTreStavVnElem::kColCheckLt},
-                                               {9, CTreStavVnElem::kColLengthLt}};
+  const std::pair<int, int> memberColumns[] = {
+      {3, CStavVnElem::kColLength},     {4, CTreStavVnElem::kColCheckY},  {5, CTreStavVnElem::kColLengthY},
+      {6, CTreStavVnElem::kColCheckZ},  {7, CTreStavVnElem::kColLengthZ}, {8, CTreStavVnElem::kColCheckLt},
+      {9, CTreStavVnElem::kColLengthLt}};
   for (const auto& [info, column] : memberColumns) SetForeignColumn(info, column, member);
 }

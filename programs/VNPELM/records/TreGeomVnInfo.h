@@ -1,5 +1,6 @@
 #pragma once
-// The geometry as a one-row grid: the chosen section's name (info 0), and the member's L (3), buckling about y with Lky (4, 5), about z with Lkz (6, 7) and the lateral-torsional check with Llt (8, 9).
+// The geometry as a one-row grid: the chosen section's name (info 0), and the member's L (3), buckling about
+// y with Lky (4, 5), about z with Lkz (6, 7) and the lateral-torsional check with Llt (8, 9).
 
 #include "framework/data/binding/VnSpreadInfo.h"
 

@@ -11,9 +11,9 @@
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/DocTemplate.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
-#include "platform/gui/DocTemplate.h"
 #include "programs/VNPELM/app/MainFrame.h"
 #include "programs/VNPELM/app/VnPelmoApp.h"
 #include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
@@ -70,8 +70,8 @@ TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled,
-            (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57600, 57601, 57606, 57664, 57665, 59392, 59393}));
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57600, 57601, 57606, 57664, 57665,
+                                     59392, 59393}));
   ProgramCommandActs acts = TableCommandActs(app, app.Frame());
   // File New opens a new cross-section document in its window.
   acts[57600] = [&app](const CommandEffects&) {

@@ -8,8 +8,8 @@
 
 IMPLEMENT_DYNCREATE(CPelmo3WaySplitter, C3WaySplitterFrame)
 
-#define PELMO_SHOW(id)                                  \
-  ON_COMMAND_RANGE(id, id, OnShow)                   \
+#define PELMO_SHOW(id)             \
+  ON_COMMAND_RANGE(id, id, OnShow) \
   ON_UPDATE_COMMAND_UI(id, OnUpdateShow)
 
 BEGIN_MESSAGE_MAP(CPelmo3WaySplitter, C3WaySplitterFrame)

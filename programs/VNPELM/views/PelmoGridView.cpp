@@ -1,7 +1,7 @@
 #include "programs/VNPELM/views/PelmoGridView.h"
 
-#include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/SpreadDispatch.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -38,7 +38,8 @@ void CPelmoGridView::BindControls() {
   grid->SetMaxCols(static_cast<long>(columns.size()));
   grid->SetAllowInsertDelete(!m_bReadOnly);
   grid->SetReadOnly(m_bReadOnly);
-  for (const Column& c : columns) grid->SetColumnBinding(c.gridColumn, static_cast<int>(c.description), c.infoColumn);
+  for (const Column& c : columns)
+    grid->SetColumnBinding(c.gridColumn, static_cast<int>(c.description), c.infoColumn);
   m_formData.BindSpreadInfo(m_nGridId, m_pInfo.get(), 0);
   grid->SetColumnWidth(0, 8.17);
   grid->SetRowHeight(0, 12.5);

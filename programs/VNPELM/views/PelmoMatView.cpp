@@ -19,12 +19,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsTypes = 1008;      // "Konstruksjonsvirke" ...
-constexpr UINT kIdsSawnClasses = 1016;  // "C14" ... "C40"
+constexpr UINT kIdsTypes = 1008;          // "Konstruksjonsvirke" ...
+constexpr UINT kIdsSawnClasses = 1016;    // "C14" ... "C40"
 constexpr UINT kIdsGlulamClasses = 1028;  // "GL28c" ... "GL36h"
-constexpr UINT kIdsClimates = 1040;     // "1" "2" "3"
-constexpr UINT kIdsSawnLabel = 1014;    // "C"
-constexpr UINT kIdsGlulamLabel = 1026;  // "GL"
+constexpr UINT kIdsClimates = 1040;       // "1" "2" "3"
+constexpr UINT kIdsSawnLabel = 1014;      // "C"
+constexpr UINT kIdsGlulamLabel = 1026;    // "GL"
 
 }  // namespace
 
@@ -68,7 +68,8 @@ void CPelmoMatView::BindControls() {
   m_formData.BindSpreadInfo(kGammaM, &m_info, 3);
   m_formData.BindSpreadInfo(kGamma2, &m_info, 4);
   if (CWnd* gamma2 = GetDlgItem(kGamma2)) gamma2->ShowWindow(SW_HIDE);
-  for (int info = 5; info <= 15; ++info) m_formData.BindSpreadInfo(kFirstValue + 4 * (info - 5), &m_info, info);
+  for (int info = 5; info <= 15; ++info)
+    m_formData.BindSpreadInfo(kFirstValue + 4 * (info - 5), &m_info, info);
   CTreMaterVnRec* material = root->GetMaterial();
   BindForKind(material && material->IsSawnTimber());
   m_info.SetBoundWindow(this);
@@ -86,7 +87,8 @@ void CPelmoMatView::BindForKind(BOOL sawn) {
     combo->FillList();
   }
   m_formData.BindSpreadInfo(kClass, &m_info, 1);
-  if (CWnd* label = GetDlgItem(kClassLabel)) label->SetWindowText(LoadString(sawn ? kIdsSawnLabel : kIdsGlulamLabel));
+  if (CWnd* label = GetDlgItem(kClassLabel))
+    label->SetWindowText(LoadString(sawn ? kIdsSawnLabel : kIdsGlulamLabel));
   if (sawn) {
     m_formData.BindSpreadInfo(kKls, &m_info, 16);
     m_formData.BindSpreadInfo(kMeanDensity, &m_info, 17);

@@ -3,11 +3,11 @@
 #include "programs/VNPELM/records/PelmoViewClasses.h"
 #include "programs/VNPELM/views/PelmGeomGrafView.h"
 #include "programs/VNPELM/views/PelmoMatView.h"
-#include "programs/VNPELM/views/TreGeometriView.h"
 #include "programs/VNPELM/views/TDetPelmoSnittView.h"
 #include "programs/VNPELM/views/TFasPelmoSnittView.h"
 #include "programs/VNPELM/views/TPelmoKapSnittView.h"
 #include "programs/VNPELM/views/TResPelmoSnittView.h"
+#include "programs/VNPELM/views/TreGeometriView.h"
 
 void RegisterPelmoViews(CPelmoViewClasses& views) {
   views.loadCaseView = RUNTIME_CLASS(CTPelmoKapSnittView);

@@ -1,5 +1,6 @@
 #pragma once
-// The result details as a grid (form 502): the axial and moment utilisations about both axes, the slendernesses and the buckling and lateral-torsional factors of each case.
+// The result details as a grid (form 502): the axial and moment utilisations about both axes, the
+// slendernesses and the buckling and lateral-torsional factors of each case.
 
 #include "programs/VNPELM/views/PelmoGridView.h"
 

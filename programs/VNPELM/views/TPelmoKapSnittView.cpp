@@ -9,10 +9,12 @@ IMPLEMENT_DYNCREATE(CTPelmoKapSnittView, CPelmoGridView)
 CTPelmoKapSnittView::CTPelmoKapSnittView() : CPelmoGridView(kFormId, kGridId, 1636, FALSE) {}
 CTPelmoKapSnittView::~CTPelmoKapSnittView() = default;
 
-std::unique_ptr<CVnSpreadInfo> CTPelmoKapSnittView::CreateInfo() { return std::make_unique<CTPelmoKapSnittInfo>(); }
+std::unique_ptr<CVnSpreadInfo> CTPelmoKapSnittView::CreateInfo() {
+  return std::make_unique<CTPelmoKapSnittInfo>();
+}
 
 std::vector<CPelmoGridView::Column> CTPelmoKapSnittView::GetColumns() const {
-  return {{1, 0, 1236, 1238}, {2, 2, 1240, 1242}, {3, 1, 1244, 1246}, {4, 4, 1248, 1250},
+  return {{1, 0, 1236, 1238}, {2, 2, 1240, 1242},        {3, 1, 1244, 1246}, {4, 4, 1248, 1250},
           {5, 3, 1252, 1254}, {6, 5, 1256, 1258, 10.17}, {7, 6, 1264, 1266}, {8, 7, 1268, 1270}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The load cases as a grid (form 128): N, My, Mz, Vy, Vz, the load-duration class (a drop-down list), Leff/L and zg of each case; rows are inserted and deleted with the cases.
+// The load cases as a grid (form 128): N, My, Mz, Vy, Vz, the load-duration class (a drop-down list), Leff/L
+// and zg of each case; rows are inserted and deleted with the cases.
 
 #include "programs/VNPELM/views/PelmoGridView.h"
 

@@ -26,8 +26,8 @@
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
-#include "timber/profiles/TreGeomVnRec.h"
 #include "timber/profiles/TimberClipboard.h"
+#include "timber/profiles/TreGeomVnRec.h"
 
 namespace {
 

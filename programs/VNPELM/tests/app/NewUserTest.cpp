@@ -227,7 +227,8 @@ TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {
     if (std::string(bad) == "200000") {
       // The limit message; the focus stays in the cell for a correction.
       ASSERT_EQ(m_app->messages.size(), 1u);
-      EXPECT_EQ(m_app->messages[0].rfind("Grensene for gyldige verdier er -100", 0), 0u) << m_app->messages[0];
+      EXPECT_EQ(m_app->messages[0].rfind("Grensene for gyldige verdier er -100", 0), 0u)
+          << m_app->messages[0];
     } else {
       // Letters are not taken into a number cell at all.
       EXPECT_TRUE(m_app->messages.empty());

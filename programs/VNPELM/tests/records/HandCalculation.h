@@ -11,7 +11,6 @@
 
 namespace pelmo_hand {
 
-
 // Hand calculation of one load case on b x h (mm), sawn C24, climate class 2.
 struct Hand {
   double fc0d, fmdy, ft0d, fvd, ky = 1, Ky = DBL_MAX, kz = 1, Kz = DBL_MAX, klt = 1;
@@ -30,7 +29,7 @@ inline void ColumnCurve(double lambda, double& kc, double& K) {
 }
 
 inline Hand ByHand(double b, double h, double kmod, double n, double my, double vz, double lky, double lkz,
-               double llt) {
+                   double llt) {
   Hand r;
   const double depthH = h < 150 ? std::min(1.3, std::pow(150 / std::max(h, 40.0), 0.2)) : 1.0;
   const double depthB = b < 150 ? std::min(1.3, std::pow(150 / std::max(b, 40.0), 0.2)) : 1.0;
@@ -66,6 +65,5 @@ inline Hand ByHand(double b, double h, double kmod, double n, double my, double 
   r.utnv = tau / r.fvd;
   return r;
 }
-
 
 }  // namespace pelmo_hand

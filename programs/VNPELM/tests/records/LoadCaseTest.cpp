@@ -42,7 +42,8 @@ class LoadCaseTest : public PelmoDocTest {
       EXPECT_EQ(c->GetPointer(CTreKapTverrRec::kColResult), sectionResults->GetRecordAt(i));
       EXPECT_EQ(sectionResults->GetRecordAt(i)->GetPointer(CTreKapTverrResult::kColForces), c);
       EXPECT_EQ(capacities->GetRecordAt(i)->GetPointer(CTreKapStavRec::kColResult), results->GetRecordAt(i));
-      EXPECT_EQ(results->GetRecordAt(i)->GetPointer(CTreKapStavResult::kColCapacity), capacities->GetRecordAt(i));
+      EXPECT_EQ(results->GetRecordAt(i)->GetPointer(CTreKapStavResult::kColCapacity),
+                capacities->GetRecordAt(i));
     }
   }
   void InAction(const std::function<void()>& edit) {

@@ -32,9 +32,7 @@ class PrintoutTest : public PelmoDocTest {
     AddCase(-20, 3, 5, 2);
     Calculate();
   }
-  CPelmoUtsRec* Contents() {
-    return dynamic_cast<CPelmoUtsRec*>(Root()->GetPrintoutList()->GetRecordAt(0));
-  }
+  CPelmoUtsRec* Contents() { return dynamic_cast<CPelmoUtsRec*>(Root()->GetPrintoutList()->GetRecordAt(0)); }
   void SetSwitches(std::initializer_list<BOOL> on) {
     int column = 0;
     for (BOOL value : on) Contents()->SetBool(value, column++);
@@ -81,7 +79,8 @@ TEST_F(PrintoutTest, ASmallPrintoutChosenInTheDialogPrintsTheFourParts) {
   m_doc->OnCmdMsg(26001, CN_COMMAND, nullptr, nullptr);
   CDialog::SetModalHook(nullptr);
   for (int column = 0; column < CPelmoUtsRec::kColumnCount; ++column)
-    EXPECT_EQ(Contents()->GetSwitch(column), column == 0 || column == 1 || column == 3 || column == 4) << column;
+    EXPECT_EQ(Contents()->GetSwitch(column), column == 0 || column == 1 || column == 3 || column == 4)
+        << column;
   const std::vector<std::string> texts = PlayedTexts();
   const int material = Find(texts, "Materialdata");
   const int geometry = Find(texts, "Geometri", material);

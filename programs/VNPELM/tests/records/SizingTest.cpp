@@ -59,8 +59,11 @@ class SizingTest : public PelmoDocTest {
 }  // namespace
 
 TEST_F(SizingTest, TheSectionMovesToTheFirstRowThatHolds) {
-  const std::vector<Row> rows = {{"48x198", 198, 48}, {"48x223", 223, 48}, {"73x198", 198, 73},
-                                 {"73x223", 223, 73}, {"98x223", 223, 98}};
+  const std::vector<Row> rows = {{"48x198", 198, 48},
+                                 {"48x223", 223, 48},
+                                 {"73x198", 198, 73},
+                                 {"73x223", 223, 73},
+                                 {"98x223", 223, 98}};
   const char* expected = FirstHolding(rows);
   ASSERT_NE(expected, nullptr);
   ASSERT_STRNE(expected, "48x198") << "the first row must fail for the test to mean anything";

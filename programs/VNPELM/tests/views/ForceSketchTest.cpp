@@ -34,8 +34,12 @@ TEST(ForceSketch, EachForceIsHighlightedWhileItsColumnHasTheFocus) {
   const struct {
     int control, sub;
     const char* label;
-  } cases[] = {{K::kGrid, K::kN, "N (kN)"},    {K::kGrid, K::kMy, "My (kNm)"}, {K::kGrid, K::kMz, "Mz (kNm)"},
-               {K::kGrid, K::kVz, "Vz (kN)"},  {K::kGrid, K::kVy, "Vy (kN)"},  {K::kGrid, 1256, ""},
+  } cases[] = {{K::kGrid, K::kN, "N (kN)"},
+               {K::kGrid, K::kMy, "My (kNm)"},
+               {K::kGrid, K::kMz, "Mz (kNm)"},
+               {K::kGrid, K::kVz, "Vz (kN)"},
+               {K::kGrid, K::kVy, "Vy (kN)"},
+               {K::kGrid, 1256, ""},
                {1200, -1, ""}};
   for (const auto& c : cases) {
     for (int shape = 0; shape < 2; ++shape) {

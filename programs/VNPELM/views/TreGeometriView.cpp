@@ -1,5 +1,6 @@
 #include "programs/VNPELM/views/TreGeometriView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/data/VnChangeFlags.h"
@@ -68,7 +69,7 @@ void CTreGeometriView::BindControls() {
   const std::pair<int, int> bindings[] = {{kName, 0},   {kLength, 3},  {kCheckY, 4},  {kLengthY, 5},
                                           {kCheckZ, 6}, {kLengthZ, 7}, {kCheckLt, 8}, {kLengthLt, 9}};
   for (const auto& [id, column] : bindings) m_formData.BindSpreadInfo(id, &m_info, column);
-  // The tool bar's place is kept free; the commands are the tree's menu's.
+  // The group box only keeps the tool bar's place.
   if (CWnd* place = GetDlgItem(kToolBarPlace)) place->ShowWindow(SW_HIDE);
   FillTree();
   EnableLengths();
@@ -76,6 +77,20 @@ void CTreGeometriView::BindControls() {
 
 void CTreGeometriView::OnInitialUpdate() {
   CZebAlfaFormView::OnInitialUpdate();
+  CWnd* place = GetDlgItem(kToolBarPlace);
+  static constexpr UINT kButtons[] = {kEditProfil, kUseProfil, 26216};
+  const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOOLTIPS | CBRS_FLYBY;
+  if (place && !m_toolBar.m_hWnd && m_toolBar.Create(this, style, kToolBarId) &&
+      m_toolBar.LoadBitmap(kToolBarResource) && m_toolBar.SetButtons(kButtons, 3)) {
+    // At the group box's left and bottom edge.
+    CRect box;
+    place->GetWindowRect(&box);
+    ScreenToClient(&box);
+    CSize size = m_toolBar.CalcFixedLayout(FALSE, TRUE);
+    size.cy += 6;
+    m_toolBar.SetWindowPos(nullptr, box.left, box.bottom - size.cy, size.cx, size.cy,
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
   EnableLengths();
 }
 

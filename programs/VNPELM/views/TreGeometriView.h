@@ -11,6 +11,7 @@
 #include <map>
 
 #include "framework/ui/forms/ZebAlfaFormView.h"
+#include "platform/gui/ToolBar.h"
 #include "platform/gui/TreeCtrlBase.h"
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
 
@@ -34,6 +35,8 @@ class CTreGeometriView : public CZebAlfaFormView {
   static constexpr int kCheckLt = 1220;
   static constexpr int kLengthLt = 1224;
   static constexpr int kToolBarPlace = 23234;
+  static constexpr UINT kToolBarId = 59401;
+  static constexpr UINT kToolBarResource = 124;
   static constexpr UINT kEditProfil = 26043;
   static constexpr UINT kUseProfil = 26046;
   static constexpr UINT kRootText = 21673;
@@ -48,6 +51,7 @@ class CTreGeometriView : public CZebAlfaFormView {
   CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
 
   CTreGeomValgTreeCtrl* GetTree() const { return m_pTree; }
+  CToolBar& GetToolBar() { return m_toolBar; }
   // The tree's items of the profiles.
   HTREEITEM FindProfilItem(CProLibProfil* profile) const;
   // Makes the profile the geometry's section (one undo step); FALSE
@@ -70,6 +74,8 @@ class CTreGeometriView : public CZebAlfaFormView {
 
   CTreGeomVnInfo m_info;
   CTreGeomValgTreeCtrl* m_pTree = nullptr;
+  // In the place of the hidden group box 23234.
+  CToolBar m_toolBar;
   std::map<HTREEITEM, CProLibProfil*> m_profiles;
   CProLibProfil* m_pRemembered = nullptr;
 };

@@ -67,6 +67,18 @@ TEST_F(GeometryViewTest, ADoubleClickOnASectionOfTheTableChoosesIt) {
   EXPECT_EQ(view->GetDlgItem(CTreGeometriView::kName)->GetWindowText(), "48x198");
   EXPECT_EQ(document->GetUndoList()->GetUndoCount(), 1) << "one undo step";
   Grab(FrameOf(document), "geometry-chosen");
+  // The form's tool bar: "Bruk objekt" takes the profile selected in the
+  // tree.
+  CToolBar& bar = view->GetToolBar();
+  ASSERT_EQ(bar.GetCount(), 3);
+  HTREEITEM other = Find(tree, tree->GetRootItem(), "48x223");
+  ASSERT_NE(other, nullptr);
+  tree->SelectItem(other);
+  m_app->OnIdle(0);
+  EXPECT_TRUE(bar.IsButtonEnabled(1));
+  view->SendMessage(WM_COMMAND, CTreGeometriView::kUseProfil, 0);
+  EXPECT_EQ(geometry->GetProfil()->GetName(), "48x223");
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), 2);
 }
 
 TEST_F(GeometryViewTest, ALengthIsEnabledOnlyWhileItsCheckIsOnAndKeepsItsValue) {

@@ -2,10 +2,14 @@
 
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/DCImpl.h"
+#include "platform/gui/impl/DrawnOverlay.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 
 CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
-  if (pWnd && pWnd->Impl() && pWnd->Impl()->m_surface) m_pImpl->surface = pWnd->Impl()->m_surface;
+  qv::WndImpl* impl = pWnd ? pWnd->Impl() : nullptr;
+  if (!impl) return;
+  // A control that paints itself is drawn on through an overlay.
+  m_pImpl->surface = impl->m_surface ? impl->m_surface : qv::DrawnOverlaySurface(*impl);
 }

@@ -20,6 +20,7 @@
 #include "platform/gui/impl/DCImpl.h"
 #include "platform/gui/impl/EventTranslation.h"
 #include "platform/gui/impl/LockKeys.h"
+#include "platform/gui/impl/DrawnOverlay.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -983,10 +984,16 @@ void CWnd::Invalidate(BOOL bErase) { InvalidateRect(nullptr, bErase); }
 void CWnd::InvalidateRect(const RECT* r, BOOL bErase) {
   auto& impl = *m_pImpl;
   QWidget* w = impl.m_widget;
-  if (!w || !impl.m_surface) return;
+  if (!w) return;
   QRect area = r ? QRect(r->left, r->top, r->right - r->left, r->bottom - r->top) : w->rect();
   area &= w->rect();
   if (area.isEmpty()) return;
+  if (!impl.m_surface) {
+    // A control that paints itself repaints; what was drawn over it goes.
+    qv::ClearDrawnOverlay(impl, area);
+    w->update(area);
+    return;
+  }
   impl.m_invalid += area;
   if (bErase) impl.m_erase = true;
   w->update(area);

@@ -1,7 +1,8 @@
 // The controls of forms built from templates: combo boxes in three styles,
 // list boxes, the up-down control, bitmap buttons, the kinds and styles the
 // template words give, the one-line edit's single undo level, the colours
-// an edit asks its owner for, and tool tips asked of the parent.
+// an edit asks its owner for, tool tips asked of the parent, and drawing
+// on a control that paints itself.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "platform/gui/BitmapButton.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/ClientDC.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
@@ -445,4 +447,37 @@ TEST_F(ControlsTest, ToolTipsAreAskedOfTheParentByTheControlsHandle) {
   QApplication::sendEvent(button->GetWidget(), &tip);
   ASSERT_EQ(parent.tipRequests.size(), 1u);
   EXPECT_EQ(parent.tipRequests[0], button->m_hWnd);
+}
+
+TEST_F(ControlsTest, WhatIsDrawnOnAStaticTextShowsUntilItIsInvalidated) {
+  // A sketch drawn on a text control through a client device context shows
+  // over the control, lets the mouse through, and goes when the control is
+  // invalidated (its repaint would paint over it).
+  CWnd* text = parent.GetDlgItem(204);
+  QWidget* w = text->GetWidget();
+  ProcessEventsUntil([&] { return w->isVisible(); });
+  const QColor red(255, 0, 0);
+  auto centre = [&] { return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2); };
+  EXPECT_NE(centre(), red);
+  {
+    CClientDC dc(text);
+    CBrush brush(RGB(255, 0, 0));
+    CRect all;
+    text->GetClientRect(&all);
+    dc.FillRect(&all, &brush);
+  }
+  EXPECT_EQ(centre(), red);
+  EXPECT_EQ(w->childAt(w->width() / 2, w->height() / 2), nullptr) << "the mouse reaches the control";
+  text->Invalidate(TRUE);
+  EXPECT_NE(centre(), red);
+  {
+    CClientDC dc(text);
+    CBrush brush(RGB(255, 0, 0));
+    CRect corner(0, 0, 4, 4);
+    dc.FillRect(&corner, &brush);
+  }
+  EXPECT_EQ(w->grab().toImage().pixelColor(1, 1), red);
+  // A new size starts clear, as the control repaints whole.
+  w->resize(w->width() + 10, w->height());
+  EXPECT_NE(w->grab().toImage().pixelColor(1, 1), red);
 }

@@ -67,9 +67,15 @@ class OverlayWidget : public QWidget {
   std::shared_ptr<ImageSurface> m_surface;
 };
 
+// The overlay class has no meta-object of its own, so the control's direct
+// children are told apart by their C++ type (findChild would take any
+// widget child for it).
 OverlayWidget* FindOverlay(const WndImpl& impl) {
-  return impl.m_widget ? impl.m_widget->findChild<OverlayWidget*>(QString(), Qt::FindDirectChildrenOnly)
-                       : nullptr;
+  if (!impl.m_widget) return nullptr;
+  for (QObject* child : impl.m_widget->children()) {
+    if (auto* overlay = dynamic_cast<OverlayWidget*>(child)) return overlay;
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -480,4 +480,14 @@ TEST_F(ControlsTest, WhatIsDrawnOnAStaticTextShowsUntilItIsInvalidated) {
   // A new size starts clear, as the control repaints whole.
   w->resize(w->width() + 10, w->height());
   EXPECT_NE(w->grab().toImage().pixelColor(1, 1), red);
+  // A control with widgets of its own inside (the simple combo box's edit
+  // and list) takes the overlay beside them, drawn on again and again.
+  CWnd* combo = parent.GetDlgItem(211);
+  for (int round = 0; round < 2; ++round) {
+    CClientDC dc(combo);
+    CBrush brush(RGB(255, 0, 0));
+    CRect corner(0, 0, 4, 4);
+    dc.FillRect(&corner, &brush);
+  }
+  EXPECT_EQ(combo->GetWidget()->grab().toImage().pixelColor(1, 1), red);
 }

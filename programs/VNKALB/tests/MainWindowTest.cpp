@@ -64,7 +64,7 @@ TEST_F(KalbroTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
   // The picture of the window: the tool bar's place holds its buttons' images.
   CWindowImage image;
   ASSERT_TRUE(image.Grab(frame));
-  EXPECT_TRUE(image.SaveAs("VNKALB-main-window.png"));
+  EXPECT_TRUE(image.SaveAs(::testing::TempDir() + "VNKALB-main-window.png"));
   CRect window, tools;
   frame->GetWindowRect(&window);
   bar->GetWindowRect(&tools);

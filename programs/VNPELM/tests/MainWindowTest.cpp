@@ -44,7 +44,7 @@ TEST_F(PelmoTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
   EXPECT_EQ(bar->GetCount(), 22);
   CWindowImage image;
   ASSERT_TRUE(image.Grab(frame));
-  EXPECT_TRUE(image.SaveAs("VNPELM-main-window.png"));
+  EXPECT_TRUE(image.SaveAs(::testing::TempDir() + "VNPELM-main-window.png"));
   app.ExitInstance();
 }
 

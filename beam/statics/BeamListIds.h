@@ -29,9 +29,11 @@ inline constexpr int kWorkCombinations = 1262;
 
 }  // namespace BeamListIds
 
-// The object as the run record of a beam, or none. Its technical operations
-// (list and administrator factories, the bookkeeping of load cases and
-// combinations, the result passes) are those of the run-record base.
+// The object as a technical run record (a beam's, or the cross-section
+// program's, whose member is a bar of the beam model), or none. Its technical
+// operations (list and administrator factories, the bookkeeping of load
+// cases and combinations, the result passes) are those of the run-record
+// base.
 CTekKjoringRec* AsBeamRunRecord(CObject* object);
 // The beam run record of a data source's document, or none.
 CTekKjoringRec* GetBeamRunRecord(CVnDataSource* source);

@@ -59,10 +59,14 @@ CLodviVnRec* GetLodviRunRecord(CVnDataSource* source) {
   return source ? AsLodviVnRec(source->GetRunRecord()) : nullptr;
 }
 
-// The run record's side of BeamListIds.h and BeamRoot.h: only this class
+// The run record's side of BeamListIds.h and BeamRoot.h. The element records
+// (bars, section points) make their lists and administrators through any
+// technical run record, the cross-section program's as well; only this class
 // knows which run records are a beam's.
-CTekKjoringRec* AsBeamRunRecord(CObject* object) { return AsLodviVnRec(object); }
-CTekKjoringRec* GetBeamRunRecord(CVnDataSource* source) { return GetLodviRunRecord(source); }
+CTekKjoringRec* AsBeamRunRecord(CObject* object) { return dynamic_cast<CTekKjoringRec*>(object); }
+CTekKjoringRec* GetBeamRunRecord(CVnDataSource* source) {
+  return source ? AsBeamRunRecord(source->GetRunRecord()) : nullptr;
+}
 CBeamRoot* AsBeamRoot(CObject* object) { return AsLodviVnRec(object); }
 CBeamRoot* GetBeamRoot(CVnDataSource* source) { return GetLodviRunRecord(source); }
 

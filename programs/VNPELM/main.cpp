@@ -1,6 +1,6 @@
 // VNPELM, the timber cross-section program.
 
-#include "programs/VNPELM/VnPelmoApp.h"
+#include "programs/VNPELM/app/VnPelmoApp.h"
 
 int main(int argc, char** argv) {
   CVnPelmoApp app;

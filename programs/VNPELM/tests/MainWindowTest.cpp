@@ -11,10 +11,12 @@
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/DocTemplate.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowImage.h"
-#include "programs/VNPELM/MainFrame.h"
-#include "programs/VNPELM/VnPelmoApp.h"
+#include "programs/VNPELM/app/MainFrame.h"
+#include "programs/VNPELM/app/VnPelmoApp.h"
+#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
 #include "timber/ui/tests/TimberProgramTestSupport.h"
 
 namespace {
@@ -68,9 +70,15 @@ TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled,
-            (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57601, 57606, 57664, 57665, 59392, 59393}));
-  ExpectEveryCommandActs(app, app.Frame(), enabled, TableCommandActs(app, app.Frame()));
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26201, 26203, 26208, 57600, 57601, 57606, 57664, 57665,
+                                     59392, 59393}));
+  ProgramCommandActs acts = TableCommandActs(app, app.Frame());
+  // File New opens a new cross-section document in its window.
+  acts[57600] = [&app](const CommandEffects&) {
+    CDocTemplate* main = app.GetMainDocTemplate();
+    return main && main->GetDocuments().size() == 1;
+  };
+  ExpectEveryCommandActs(app, app.Frame(), enabled, acts);
   app.ExitInstance();
 }
 
@@ -81,5 +89,22 @@ TEST_F(PelmoTest, AboutBoxShowsEveryTextWhole) {
   ASSERT_TRUE(app.InitInstance());
   CAboutDialog about;
   EXPECT_EQ(TextsCutInModalDialog(about, "VNPELM-about.png"), std::vector<std::string>{});
+  app.ExitInstance();
+}
+
+// The development team from the about box shows every line whole.
+TEST_F(PelmoTest, TheDevelopmentTeamShowsEveryLineWhole) {
+  TestedPelmo app;
+  ASSERT_TRUE(app.InitInstance());
+  UINT shown = 0;
+  CDialog::SetModalHook([&shown](CDialog& dialog) {
+    shown = dialog.GetTemplateId();
+    dialog.EndDialog(IDOK);
+  });
+  app.ShowHiddenInfo();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(shown, 500u);
+  CHiddenInfoDlg team;
+  EXPECT_EQ(TextsCutInModalDialog(team, "VNPELM-team.png"), std::vector<std::string>{});
   app.ExitInstance();
 }

@@ -1,7 +1,15 @@
-#include "programs/VNPELM/VnPelmoApp.h"
+#include "programs/VNPELM/app/VnPelmoApp.h"
 
+#include "framework/data/VnMultiDocTemplate.h"
 #include "platform/base/StringTable.h"
-#include "programs/VNPELM/MainFrame.h"
+#include "platform/gui/Clipboard.h"
+#include "programs/VNPELM/app/MainFrame.h"
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
+#include "programs/VNPELM/records/PelmoViewClasses.h"
+#include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "programs/VNPELM/views/PelmoViewRegistry.h"
+#include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 #include "timber/ui/VnTreProfilDoc.h"
@@ -10,6 +18,7 @@
 IMPLEMENT_DYNAMIC(CVnPelmoApp, CZebWinApp)
 
 BEGIN_MESSAGE_MAP(CVnPelmoApp, CVnPelmoApp::Base)
+ON_COMMAND(57600, OnPelmoFileNew)
 END_MESSAGE_MAP()
 
 CVnPelmoApp::CVnPelmoApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
@@ -18,17 +27,31 @@ CVnPelmoApp::CVnPelmoApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
   SetFileFormatVersion(kFormatVersion);
   SetProgramStringTable("VNPELM");
   m_pszProfileName = "VNPELM";
+  CPelmoViewClasses& views = GetPelmoViewClasses();
+  for (int i = 0; i < kPelmoClipCount; ++i) views.formats[i] = RegisterClipboardFormat(kClipFormatNames[i]);
+  RegisterPelmoViews(views);
 }
 
 CVnPelmoApp::~CVnPelmoApp() = default;
 
 BOOL CVnPelmoApp::InitInstance() {
   if (!InitProgram(kRegistryKeyId)) return FALSE;
-  OpenTablesAtStart(FALSE);
+  OpenStandardTable();
+  HideProfilTables(GetTableManager().IsHidden());
   return TRUE;
 }
 
+void CVnPelmoApp::OnInitDone() { GetTableManager().ReopenRecentStandardTable(); }
+
+void CVnPelmoApp::NewDocument() { OnFileNew(); }
+
+void CVnPelmoApp::OnPelmoFileNew() { NewDocument(); }
+
 void CVnPelmoApp::RegisterDocTemplates() {
+  auto main = std::make_unique<CVnMultiDocTemplate>(
+      3, RUNTIME_CLASS(CVnPelmoDoc), RUNTIME_CLASS(CPelmo3WaySplitter), RUNTIME_CLASS(CVnPelmoTreeCView));
+  m_pMainTemplate = main.get();
+  AddDocTemplate(std::move(main));
   AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(123, RUNTIME_CLASS(CVnTreProfilDoc),
                                                          RUNTIME_CLASS(CProLibProfil3WaySplitter),
                                                          RUNTIME_CLASS(CVnTreProfilTreeCView)));
@@ -37,6 +60,11 @@ void CVnPelmoApp::RegisterDocTemplates() {
 int CVnPelmoApp::ExitInstance() { return Base::ExitInstance(); }
 
 UINT CVnPelmoApp::GetSplashBitmapId() { return 4; }
+
+void CVnPelmoApp::ShowHiddenInfo() {
+  CHiddenInfoDlg dialog(GetMainWnd());
+  dialog.DoModal();
+}
 
 BOOL CVnPelmoApp::CreateMainFrame() {
   auto frame = std::make_unique<CMainFrame>();

@@ -16,6 +16,12 @@ class CMainFrame : public CVnMDIFrameWnd {
 
   CHelpDockingWnd* GetHelpWindow() override { return &m_wndHelp; }
   CControlBar* GetToolBar(int nBar) override;
+  // The document's print stream, written by its printout-contents record
+  // (list 1012) and closed; an exception is reported and leaves no stream.
+  BOOL BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) override;
+  BOOL CreatePrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) {
+    return BuildPrintFile(pDocument, printFile);
+  }
 
   CHelpDockingWnd m_wndHelp;
 

@@ -1,0 +1,158 @@
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+
+#include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/ZebListNode.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/TreeViewEx.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CmdUI.h"
+#include "programs/VNPELM/dialogs/PelmoBerDial.h"
+#include "programs/VNPELM/dialogs/PelmoUtsDial.h"
+#include "programs/VNPELM/records/PelmGeomRec.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/records/PelmoBerRec.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibUsedProfiles.h"
+
+IMPLEMENT_SERIAL(CVnPelmoDoc, CZebDocument, 510)
+
+BEGIN_MESSAGE_MAP(CVnPelmoDoc, CVnTreBasisDoc<CZebDocument>)
+ON_COMMAND(CVnPelmoDoc::kOutputContentsCommand, OnOutputContents)
+ON_UPDATE_COMMAND_UI(CVnPelmoDoc::kOutputContentsCommand, OnUpdateOutputContents)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsMaterial = 1000;
+constexpr UINT kIdsGeometry = 1192;
+constexpr UINT kIdsLoadCases = 1232;
+constexpr UINT kIdsResults = 1300;
+constexpr UINT kIdsDetails = 1301;
+constexpr UINT kIdsStrengths = 1302;
+
+// The item of the source's link at the index under the parent item; the
+// link joins the chain under the parent's link.
+CTreeItemRef AddItem(CTreeViewEx* view, const CTreeItemRef& parent, UINT textId, int image, int selected,
+                     CVnDataSource* source, int index, CVnChangeView* parentLink) {
+  CTreeItemRef item;
+  CVnChangeView* link = source ? source->GetChangeView(index, FALSE) : nullptr;
+  if (!link) return item;
+  if (parentLink && !link->GetParent() && link != parentLink)
+    CVnChangeView::InsertLink(parentLink, link, nullptr);
+  view->InsertItem(item, LoadString(textId), image, selected, link, parent);
+  return item;
+}
+
+}  // namespace
+
+CVnPelmoDoc::CVnPelmoDoc() {
+  auto* root = new CPelmoAnalVnRec;
+  SetRunRecord(root);
+  root->AttachToList(nullptr);
+}
+
+CVnPelmoDoc::~CVnPelmoDoc() = default;
+
+CPelmoAnalVnRec* CVnPelmoDoc::GetPelmoRoot() const { return AsPelmoAnalVnRec(GetRunRecord()); }
+
+BOOL CVnPelmoDoc::OnNewDocument() {
+  if (!CZebDocument::OnNewDocument()) return FALSE;
+  CPelmoAnalVnRec* root = GetPelmoRoot();
+  if (!root) return FALSE;
+  {
+    // The default records are the new document's, not an edit to undo.
+    CVnUndoList* undo = GetUndoList();
+    if (undo) undo->Suspend();
+    root->EnsureDefaultRecords(0);
+    if (undo) undo->Resume();
+  }
+  m_strModelTitle.clear();
+  root->m_strTitle = m_strModelTitle;
+  SetModifiedFlag(FALSE);
+  return !GetDocTemplate() || CreateFirstFrame();
+}
+
+BOOL CVnPelmoDoc::OnSaveDocument(const char* path) {
+  if (CVnUndoList* undo = GetUndoList()) undo->Clear();
+  return CZebDocument::OnSaveDocument(path);
+}
+
+BOOL CVnPelmoDoc::ShowCalculationDialog() {
+  CPelmoAnalVnRec* root = GetPelmoRoot();
+  if (!root || !root->CheckInput(CPelmoAnalVnRec::kCheckAll)) return FALSE;
+  CVnUndoList* undo = GetUndoList();
+  if (undo) {
+    undo->Suspend();
+    undo->Lock();
+  }
+  CPelmoBerDial dialog;
+  dialog.SetVnDocument(this);
+  const BOOL ok = dialog.DoModal() == IDOK;
+  if (undo) {
+    undo->Unlock();
+    undo->Resume();
+  }
+  return ok;
+}
+
+DWORD CVnPelmoDoc::RunCalculation() {
+  CPelmoAnalVnRec* root = GetPelmoRoot();
+  CVnRecordList* list = root ? root->GetCalculationList() : nullptr;
+  auto* calculation = dynamic_cast<CPelmoBerRec*>(list ? list->GetRecordAt(0) : nullptr);
+  if (!calculation) return 0;
+  if (CVnUndoList* undo = GetUndoList()) undo->Clear();
+  const DWORD result = calculation->Run() ? CPelmoAnalVnRec::kResultsValid : 0;
+  SetCalcFlags(result | GetCalcFlags());
+  return result;
+}
+
+BOOL CVnPelmoDoc::CheckUsedProfiles() {
+  CPelmoAnalVnRec* root = GetPelmoRoot();
+  CVnRecordList* used = root ? root->GetUsedProfiles() : nullptr;
+  BOOL all = TRUE;
+  if (!used) return all;
+  for (int i = 0; i < used->GetRecordCount(); ++i) {
+    auto* profile = dynamic_cast<CProLibProfil*>(used->GetRecordAt(i));
+    if (profile && !FindTableProfil(profile)) all = FALSE;
+  }
+  return all;
+}
+
+// --- The data tree --------------------------------------------------------------------------------
+
+void CVnPelmoDoc::FillDataTree(CObject* treeView) {
+  auto* view = dynamic_cast<CTreeViewEx*>(treeView);
+  CPelmoAnalVnRec* root = GetPelmoRoot();
+  if (!view || !root) return;
+  CVnChangeView* rootLink = root->GetChangeView(0, FALSE);
+  if (!rootLink) return;
+  if (!GetTreeObject()) {
+    rootLink->SetOwnsChain(TRUE);
+    SetTreeObject(std::unique_ptr<CObject>(rootLink));
+  }
+  CVnRecordList* results = root->GetResultList();
+  const BOOL linksNew = results && !results->GetChangeView(1, TRUE);
+  CTreeItemRef top;
+  view->InsertItem(top, LoadString(kRootTitle), 1, 2, rootLink, CTreeItemRef());
+  AddItem(view, top, kIdsMaterial, 10, 11, root->GetMaterialList(), 0, rootLink);
+  auto* geometry = dynamic_cast<CPelmGeomRec*>(root->GetGeometry());
+  const int image = geometry ? geometry->GetListImage() : 14;
+  AddItem(view, top, kIdsGeometry, image - 1, image, root->GetGeometryList(), 0, rootLink);
+  AddItem(view, top, kIdsLoadCases, 25, 26, root->GetLoadCaseList(), 0, rootLink);
+  CVnChangeView* resultLink = results ? results->GetChangeView(0, FALSE) : nullptr;
+  CTreeItemRef resultItem = AddItem(view, top, kIdsResults, 28, 29, results, 0, rootLink);
+  AddItem(view, resultItem, kIdsDetails, 28, 29, results, 1, linksNew ? resultLink : nullptr);
+  AddItem(view, resultItem, kIdsStrengths, 28, 29, results, 2, linksNew ? resultLink : nullptr);
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+void CVnPelmoDoc::OnOutputContents() {
+  if (!GetPelmoRoot()) return;
+  CPelmoUtsDial dialog;
+  dialog.SetVnDocument(this);
+  dialog.DoModal();
+}
+
+void CVnPelmoDoc::OnUpdateOutputContents(CCmdUI* pCmdUI) { pCmdUI->Enable(GetPelmoRoot() != nullptr); }

@@ -1,0 +1,7 @@
+#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
+
+IMPLEMENT_DYNAMIC(CHiddenInfoDlg, CVnDialog)
+
+CHiddenInfoDlg::CHiddenInfoDlg(CWnd* pParentWnd) : CVnDialog(kDialogId, FALSE, pParentWnd) {}
+
+CHiddenInfoDlg::~CHiddenInfoDlg() = default;

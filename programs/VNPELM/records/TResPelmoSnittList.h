@@ -1,0 +1,29 @@
+#pragma once
+// The member's results of a cross-section document (list 793): its view
+// links open the utilisation summary (0), the details (1) and the design
+// strengths (2); it prints the three result tables.
+
+#include "framework/data/VnRecordList.h"
+
+class CZebPrintFile;
+
+class CTResPelmoSnittList : public CVnRecordList {
+  DECLARE_SERIAL(CTResPelmoSnittList)
+
+ public:
+  static constexpr UINT kResultsInvalid = 1652;
+
+  CTResPelmoSnittList();
+  ~CTResPelmoSnittList() override;
+
+  // The results check (CheckInput mode 29): FALSE, with 1652, while the
+  // document's results are not valid.
+  BOOL CheckValid();
+
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // The three result tables; the details and strengths print the heading
+  // "Resultater" first while the heading is pending, and clear it.
+  void PrintSummary(CZebPrintFile* file, BOOL& headingPending);
+  void PrintDetails(CZebPrintFile* file, BOOL& headingPending);
+  void PrintStrengths(CZebPrintFile* file, BOOL& headingPending);
+};

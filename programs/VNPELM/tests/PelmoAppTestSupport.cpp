@@ -1,0 +1,92 @@
+#include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+
+#include <filesystem>
+
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/forms/VnFormView.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WindowImage.h"
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "programs/VNPELM/views/PelmoGridView.h"
+#include "programs/VNPELM/views/VnPelmoTreeCView.h"
+
+void PelmoAppTest::SetUp() {
+  ProgramTest<kPelmoProgramName>::SetUp();
+  m_app = std::make_unique<TestedPelmo>();
+  ASSERT_TRUE(m_app->InitInstance());
+  ProcessPendingEvents();
+}
+
+void PelmoAppTest::TearDown() {
+  CDialog::SetModalHook(nullptr);
+  if (m_app) {
+    if (CMainFrame* frame = m_app->Frame()) {
+      // The documents close without asking.
+      if (CDocTemplate* main = m_app->GetMainDocTemplate()) {
+        for (CDocument* document : main->GetDocuments()) document->SetModifiedFlag(FALSE);
+      }
+      frame->SendMessage(WM_CLOSE);
+    }
+    m_app->ExitInstance();
+    m_app.reset();
+  }
+  ProgramTest<kPelmoProgramName>::TearDown();
+}
+
+CVnPelmoDoc* PelmoAppTest::NewDocument() {
+  CDocTemplate* main = m_app->GetMainDocTemplate();
+  const size_t before = main ? main->GetDocuments().size() : 0;
+  m_app->Frame()->SendMessage(WM_COMMAND, 57600, 0);
+  ProcessPendingEvents();
+  if (!main || main->GetDocuments().size() != before + 1) return nullptr;
+  return dynamic_cast<CVnPelmoDoc*>(main->GetDocuments().back());
+}
+
+CPelmo3WaySplitter* PelmoAppTest::FrameOf(CVnPelmoDoc* document) const {
+  if (!document) return nullptr;
+  for (CView* view : document->GetViews()) {
+    for (CWnd* w = view->GetParent(); w; w = w->GetParent()) {
+      if (auto* frame = dynamic_cast<CPelmo3WaySplitter*>(w)) return frame;
+    }
+  }
+  return nullptr;
+}
+
+CVnPelmoTreeCView* PelmoAppTest::TreeOf(CVnPelmoDoc* document) const {
+  if (!document) return nullptr;
+  for (CView* view : document->GetViews()) {
+    if (auto* tree = dynamic_cast<CVnPelmoTreeCView*>(view)) return tree;
+  }
+  return nullptr;
+}
+
+void PelmoAppTest::Command(CVnPelmoDoc* document, UINT id) {
+  CPelmo3WaySplitter* frame = FrameOf(document);
+  ASSERT_NE(frame, nullptr);
+  frame->SendMessage(WM_COMMAND, id, 0);
+  ProcessPendingEvents();
+}
+
+CSpreadControl* PelmoAppTest::TopGrid(CVnPelmoDoc* document) const {
+  CPelmo3WaySplitter* frame = FrameOf(document);
+  auto* view = frame ? dynamic_cast<CPelmoGridView*>(frame->GetTopView()) : nullptr;
+  return view ? view->GetGrid() : nullptr;
+}
+
+void PelmoAppTest::Grab(CWnd* window, const std::string& name) const {
+  std::filesystem::create_directories("/tmp/h29");
+  CWindowImage image;
+  if (window && image.Grab(window)) image.SaveAs(("/tmp/h29/" + name + ".png").c_str());
+}
+
+std::vector<std::string> PelmoAppTest::Texts(const CTreeItemRef& item, int depth) {
+  std::vector<std::string> texts;
+  for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling()) {
+    texts.push_back(std::string(static_cast<size_t>(2 * depth), ' ') + child.GetText());
+    for (const std::string& below : Texts(child, depth + 1)) texts.push_back(below);
+  }
+  return texts;
+}

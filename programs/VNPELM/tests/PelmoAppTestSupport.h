@@ -1,0 +1,39 @@
+#pragma once
+// The real VNPELM started for a test with a settings folder of its own: its
+// documents in their windows, their panes and trees, and pictures of them.
+
+#include <string>
+#include <vector>
+
+#include "framework/data/binding/TreeItemRef.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "programs/VNPELM/app/MainFrame.h"
+#include "programs/VNPELM/app/VnPelmoApp.h"
+
+class CVnPelmoDoc;
+class CPelmo3WaySplitter;
+class CVnPelmoTreeCView;
+class CSpreadControl;
+
+inline constexpr char kPelmoProgramName[] = "VNPELM";
+using TestedPelmo = CRecordedProgram<CVnPelmoApp, CMainFrame>;
+
+class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // File New through the main window; the new document.
+  CVnPelmoDoc* NewDocument();
+  CPelmo3WaySplitter* FrameOf(CVnPelmoDoc* document) const;
+  CVnPelmoTreeCView* TreeOf(CVnPelmoDoc* document) const;
+  // A command given in the document's window (as its menu gives it).
+  void Command(CVnPelmoDoc* document, UINT id);
+  // The grid of the view in the upper pane, or none.
+  CSpreadControl* TopGrid(CVnPelmoDoc* document) const;
+  // The window grabbed to /tmp/h29/<name>.png.
+  void Grab(CWnd* window, const std::string& name) const;
+  static std::vector<std::string> Texts(const CTreeItemRef& item, int depth = 0);
+
+  std::unique_ptr<TestedPelmo> m_app;
+};

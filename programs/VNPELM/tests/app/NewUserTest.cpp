@@ -1,0 +1,258 @@
+// VNPELM tried as a new user would, in a fresh settings folder with
+// Norwegian number settings: a new document, C24 in climate class 2, the
+// section 48 x 198 picked from the standard table by a double click, the
+// lengths and one load case typed in, the calculation, the results; saved
+// as ".vne", closed and opened again with the same results; printed to PDF;
+// bad input refused.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "framework/output/tests/PlayerTestSupport.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/controls/VnComboBox.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/PrintDialog.h"
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "programs/VNPELM/views/PelmoMatView.h"
+#include "programs/VNPELM/views/TreGeometriView.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/ui/TreGeomValgTreeCtrl.h"
+
+namespace {
+
+class NewUserTest : public PelmoAppTest {
+ protected:
+  void TearDown() override {
+    CFileDialog::SetResponder(nullptr);
+    CPrintDialog::SetResponder(nullptr);
+    PelmoAppTest::TearDown();
+  }
+  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
+    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
+      if (tree->GetItemText(item) == text) return item;
+      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
+    }
+    return nullptr;
+  }
+  static void Choose(CWnd* control, int index) {
+    control->SetFocus();
+    SimulateKey(VK_HOME);
+    for (int i = 0; i < index; ++i) SimulateKey(VK_DOWN);
+    ProcessPendingEvents();
+  }
+  static void Type(CWnd* edit, const std::string& text) {
+    edit->SetFocus();
+    SimulateKey('A', kSimControl);
+    SimulateText(text);
+    SimulateKey(VK_TAB);
+    ProcessPendingEvents();
+  }
+  // Everything a user does up to the results.
+  CVnPelmoDoc* EnterAndCalculate() {
+    m_app->ActivateTable(m_app->OpenProfilTable(QV_STANDARD_TABLE));
+    m_app->Frame()->SetFocus();
+    SimulateKey('N', kSimControl);
+    ProcessPendingEvents();
+    CDocTemplate* main = m_app->GetMainDocTemplate();
+    if (!main || main->GetDocuments().size() != 1) return nullptr;
+    auto* document = dynamic_cast<CVnPelmoDoc*>(main->GetDocuments().front());
+    CPelmo3WaySplitter* frame = FrameOf(document);
+    // Material: C24, climate class 2.
+    Command(document, CPelmo3WaySplitter::kShowMaterial);
+    auto* material = dynamic_cast<CPelmoMatView*>(frame->GetTopView());
+    if (!material) return nullptr;
+    Choose(material->GetDlgItem(CPelmoMatView::kClass), 2);
+    Choose(material->GetDlgItem(CPelmoMatView::kClimate), 1);
+    // Geometry: 48x198 from the standard table, and the lengths.
+    Command(document, CPelmo3WaySplitter::kShowGeometry);
+    auto* geometry = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
+    if (!geometry) return nullptr;
+    CTreGeomValgTreeCtrl* tree = geometry->GetTree();
+    HTREEITEM item = Find(tree, tree->GetRootItem(), "48x198");
+    if (!item) return nullptr;
+    tree->EnsureVisible(item);
+    ProcessPendingEvents();
+    CRect rect;
+    tree->GetItemRect(item, &rect, TRUE);
+    SimulateDoubleClick(tree, rect.CenterPoint());
+    ProcessPendingEvents();
+    Type(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
+    Type(geometry->GetDlgItem(CTreGeometriView::kLengthY), "3000");
+    Type(geometry->GetDlgItem(CTreGeometriView::kLengthZ), "1000");
+    Type(geometry->GetDlgItem(CTreGeometriView::kLengthLt), "3000");
+    Grab(frame, "user-geometry");
+    // The load case: N -20, My 3, Vz 5, load-duration class B.
+    Command(document, CPelmo3WaySplitter::kShowLoadCases);
+    CSpreadControl* grid = TopGrid(document);
+    if (!grid) return nullptr;
+    grid->SetFocus();
+    grid->GoToCell(1, 1);
+    ProcessPendingEvents();
+    SimulateText("-20");
+    SimulateKey(VK_TAB);
+    SimulateText("3");
+    SimulateKey(VK_TAB);
+    SimulateKey(VK_TAB);
+    SimulateKey(VK_TAB);
+    SimulateText("5");
+    SimulateKey(VK_TAB);
+    ProcessPendingEvents();
+    SimulateText("B");
+    SimulateKey(VK_RETURN);
+    ProcessPendingEvents();
+    Grab(frame, "user-load-cases");
+    // Beregning, OK in dialog 131.
+    CDialog::SetModalHook([](CDialog& dialog) {
+      EXPECT_EQ(dialog.GetTemplateId(), 131u);
+      dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(document, 26080);
+    CDialog::SetModalHook(nullptr);
+    return document;
+  }
+  // The summary's Utncm and Utnv of the first case as shown.
+  void ExpectResultsShown(CVnPelmoDoc* document, const char* picture) {
+    Command(document, CPelmo3WaySplitter::kShowUtilisations);
+    CSpreadControl* grid = TopGrid(document);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCellText(3, 1), "1,13");
+    EXPECT_EQ(grid->GetCellText(4, 1), "0,46");
+    Grab(FrameOf(document), picture);
+  }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+}  // namespace
+
+TEST_F(NewUserTest, ANewUserCalculatesSavesReopensAndPrintsASection) {
+  CVnPelmoDoc* document = EnterAndCalculate();
+  ASSERT_NE(document, nullptr);
+  CVnRecordList* cases = document->GetPelmoRoot()->GetLoadCaseList();
+  ASSERT_EQ(cases->GetRecordCount(), 1);
+  auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetRecordAt(0));
+  EXPECT_FLOAT_EQ(forces->GetN(), -20.0f);
+  EXPECT_FLOAT_EQ(forces->GetVz(), 5.0f);
+  ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+  ExpectResultsShown(document, "user-results");
+
+  // Lagre som ".vne", close, open again: the results show without a new
+  // calculation.
+  const std::string path = Root() + "/tverrsnitt.vne";
+  CFileDialog::SetResponder([&path](CFileDialog& dialog) {
+    dialog.SetPathName(path);
+    return IDOK;
+  });
+  document->OnFileSaveAs();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  document->OnFileClose();
+  ProcessPendingEvents();
+  ASSERT_TRUE(m_app->GetMainDocTemplate()->GetDocuments().empty());
+  auto* reopened = dynamic_cast<CVnPelmoDoc*>(m_app->OpenDocumentFile(path.c_str()));
+  ProcessPendingEvents();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(reopened->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+  ExpectResultsShown(reopened, "user-reopened");
+  // Written again, the file is the same but for the header's save stamp.
+  const std::string again = Root() + "/igjen.vne";
+  ASSERT_TRUE(reopened->OnSaveDocument(again.c_str()));
+  const std::string first = Bytes(path), second = Bytes(again);
+  ASSERT_EQ(first.size(), second.size());
+  size_t low = first.size(), high = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    if (first[i] == second[i]) continue;
+    low = std::min(low, i);
+    high = i;
+  }
+  EXPECT_TRUE(low == first.size() || high - low < 4) << "only the save stamp may differ";
+
+  // Skriv ut to PDF.
+  const std::string pdf = Root() + "/tverrsnitt.pdf";
+  CPrintDialog::SetResponder([&pdf](CPrintDialog& dialog) {
+    dialog.SetPdfOutput(pdf);
+    return IDOK;
+  });
+  reopened->OnFilePrint();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+  for (const char* part : {"Materialdata", "Geometri", "Lastvirkninger", "Resultater", "1,13"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {
+  m_app->Frame()->SetFocus();
+  SimulateKey('N', kSimControl);
+  ProcessPendingEvents();
+  ASSERT_EQ(m_app->GetMainDocTemplate()->GetDocuments().size(), 1u);
+  auto* document = dynamic_cast<CVnPelmoDoc*>(m_app->GetMainDocTemplate()->GetDocuments().front());
+  ASSERT_NE(document, nullptr);
+  Command(document, CPelmo3WaySplitter::kShowLoadCases);
+  CSpreadControl* grid = TopGrid(document);
+  ASSERT_NE(grid, nullptr);
+  grid->SetFocus();
+  grid->GoToCell(1, 1);
+  ProcessPendingEvents();
+  SimulateText("-20");
+  SimulateKey(VK_TAB);
+  ProcessPendingEvents();
+  CVnRecordList* cases = document->GetPelmoRoot()->GetLoadCaseList();
+  ASSERT_EQ(cases->GetRecordCount(), 1);
+  auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetRecordAt(0));
+  // A letter is no number; 200000 is past the limit: the cell keeps -20.
+  for (const char* bad : {"abc", "200000"}) {
+    SCOPED_TRACE(bad);
+    m_app->messages.clear();
+    grid->SetFocus();
+    grid->GoToCell(1, 1);
+    ProcessPendingEvents();
+    SimulateText(bad);
+    SimulateKey(VK_TAB);
+    ProcessPendingEvents();
+    SimulateKey(VK_ESCAPE);
+    ProcessPendingEvents();
+    EXPECT_FLOAT_EQ(forces->GetN(), -20.0f);
+    if (std::string(bad) == "200000") {
+      // The limit message; the focus stays in the cell for a correction.
+      ASSERT_EQ(m_app->messages.size(), 1u);
+      EXPECT_EQ(m_app->messages[0].rfind("Grensene for gyldige verdier er -100", 0), 0u)
+          << m_app->messages[0];
+    } else {
+      // Letters are not taken into a number cell at all.
+      EXPECT_TRUE(m_app->messages.empty());
+      EXPECT_EQ(grid->GetCellText(1, 1), "-20,0");
+    }
+  }
+  // A truncated document: the file message, and no document opens.
+  CDocTemplate* main = m_app->GetMainDocTemplate();
+  const std::string path = Root() + "/hel.vne";
+  CFileDialog::SetResponder([&path](CFileDialog& dialog) {
+    dialog.SetPathName(path);
+    return IDOK;
+  });
+  document->OnFileSaveAs();
+  document->OnFileClose();
+  ProcessPendingEvents();
+  ASSERT_TRUE(main->GetDocuments().empty());
+  const std::string bytes = Bytes(path);
+  ASSERT_GT(bytes.size(), 200u);
+  const std::string damaged = Root() + "/halv.vne";
+  std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  m_app->messages.clear();
+  EXPECT_EQ(m_app->OpenDocumentFile(damaged.c_str()), nullptr);
+  ProcessPendingEvents();
+  EXPECT_TRUE(main->GetDocuments().empty());
+  ASSERT_FALSE(m_app->messages.empty());
+}

@@ -1,0 +1,88 @@
+// Automatic sizing over the standard table: from its first sawn-timber row
+// the section moves to the first row whose utilisation, worked out here by
+// hand for every row, is at most 1.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnRecordList.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/records/PelmoBerRec.h"
+#include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/tests/records/HandCalculation.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+
+namespace {
+
+using StandardTableSizingTest = PelmoAppTest;
+using M = CTreMaterVnRec;
+
+}  // namespace
+
+TEST_F(StandardTableSizingTest, TheSectionMovesToTheFirstRowOfTheStandardTableThatHolds) {
+  CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
+  ASSERT_NE(table, nullptr);
+  CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
+  ASSERT_NE(sawn, nullptr);
+  ASSERT_GT(sawn->GetRecordCount(), 2);
+  // The first row that holds N -20, My 3, Vz 5 (C24, climate class 2,
+  // class B, Lky 3000, Lkz 1000, Llt 3000), by hand.
+  std::string expected;
+  for (int i = 0; i < sawn->GetRecordCount() && expected.empty(); ++i) {
+    auto* row = dynamic_cast<C_Rekt_Tre_Profil*>(sawn->GetRecordAt(i));
+    ASSERT_NE(row, nullptr);
+    const double h = row->GetFloat(C_Rekt_Tre_Profil::kColHeight) * 1000.0;
+    const double b = row->GetFloat(C_Rekt_Tre_Profil::kColWidth) * 1000.0;
+    // A section that is no higher than wide has no lateral-torsional check
+    // about y (a square one none at all; a wide one's rows come later).
+    if (h < b) continue;
+    const pelmo_hand::Hand r = pelmo_hand::ByHand(b, h, 0.9, -20, 3, 5, 3000, 1000, h > b ? 3000 : 0);
+    if (std::max({r.utntm, 0.8333333 * r.utntm2, r.utncm, r.utnv}) <= 1.0) expected = row->GetName();
+  }
+  ASSERT_FALSE(expected.empty());
+
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  CPelmoAnalVnRec* root = document->GetPelmoRoot();
+  root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
+  root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+  // The first rectangular row of the table that is higher than wide.
+  CProLibProfil* first = nullptr;
+  for (int i = 0; i < sawn->GetRecordCount() && !first; ++i) {
+    CVnRecord* row = sawn->GetRecordAt(i);
+    if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) > row->GetFloat(C_Rekt_Tre_Profil::kColWidth))
+      first = dynamic_cast<CProLibProfil*>(row);
+  }
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->GetName(), expected);
+  ASSERT_TRUE(root->GetGeometry()->SelectProfil(first));
+  CPelmStavElem* member = root->GetMember();
+  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
+  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
+  member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
+  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
+  CVnRecordList* cases = root->GetLoadCaseList();
+  auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
+  forces->SetForces(-20, 0, 3, 5, 0);
+  forces->GetMemberCapacity()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, CTreKapStavRec::kColLoadClass);
+  root->GetCalculationList()->GetRecordAt(0)->SetBool(TRUE, CPelmoBerRec::kColAutoSizing);
+  CDialog::SetModalHook([](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
+  Command(document, 26080);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(root->GetGeometry()->GetProfil()->GetName(), expected);
+  EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+}

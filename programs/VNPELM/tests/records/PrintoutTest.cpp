@@ -1,0 +1,124 @@
+// The printout of a cross-section document, played page by page on a
+// recording printer: "Liten utskrift" chosen in dialog 130 prints the
+// material, the geometry without its constants, the load cases and the
+// result summary; the details without the summary come after the heading
+// "Resultater"; Llt is printed only with the lateral-torsional check on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/output/tests/PlayerTestSupport.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/WinMessages.h"
+#include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/records/PelmoUtsRec.h"
+#include "programs/VNPELM/tests/PelmoTestSupport.h"
+
+namespace {
+
+class PrintoutTest : public PelmoDocTest {
+ protected:
+  void SetUp() override {
+    PelmoDocTest::SetUp();
+    SetMaterial(0, 2, 1);
+    SetSection(198, 48);
+    SetMember(3000, 3000, 1000, 3000);
+    AddCase(-20, 3, 5, 2);
+    Calculate();
+  }
+  CPelmoUtsRec* Contents() { return dynamic_cast<CPelmoUtsRec*>(Root()->GetPrintoutList()->GetRecordAt(0)); }
+  void SetSwitches(std::initializer_list<BOOL> on) {
+    int column = 0;
+    for (BOOL value : on) Contents()->SetBool(value, column++);
+  }
+  std::vector<std::string> PlayedTexts() {
+    CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+    const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
+    std::unique_ptr<CZebPrintFile> report = Contents()->WritePrintout(&setup);
+    report->Close();
+    PagePlayer player(*report);
+    EXPECT_TRUE(player.attached);
+    std::vector<std::string> texts;
+    for (const auto& page : player.PlayAll()) {
+      for (std::string& text : PageTexts(page)) texts.push_back(std::move(text));
+    }
+    return texts;
+  }
+  // A number is printed aligned on its decimal comma: its whole part and its
+  // decimals are two texts.
+  static int FindNumber(const std::vector<std::string>& texts, const std::string& number, int from = 0) {
+    for (int i = std::max(from, 0); i + 1 < static_cast<int>(texts.size()); ++i) {
+      const auto at = static_cast<size_t>(i);
+      if (texts[at] == number || texts[at] + texts[at + 1] == number) return i;
+    }
+    return -1;
+  }
+  static int Find(const std::vector<std::string>& texts, const std::string& part, int from = 0) {
+    for (int i = std::max(from, 0); i < static_cast<int>(texts.size()); ++i) {
+      if (texts[static_cast<size_t>(i)].find(part) != std::string::npos) return i;
+    }
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(PrintoutTest, ASmallPrintoutChosenInTheDialogPrintsTheFourParts) {
+  SetSwitches({FALSE, FALSE, TRUE, FALSE, FALSE, TRUE, TRUE});
+  CDialog::SetModalHook([](CDialog& dialog) {
+    EXPECT_EQ(dialog.GetTemplateId(), 130u);
+    dialog.SendMessage(WM_COMMAND, 1143, 0);
+    dialog.SendMessage(WM_COMMAND, IDOK, 0);
+  });
+  m_doc->OnCmdMsg(26001, CN_COMMAND, nullptr, nullptr);
+  CDialog::SetModalHook(nullptr);
+  for (int column = 0; column < CPelmoUtsRec::kColumnCount; ++column)
+    EXPECT_EQ(Contents()->GetSwitch(column), column == 0 || column == 1 || column == 3 || column == 4)
+        << column;
+  const std::vector<std::string> texts = PlayedTexts();
+  const int material = Find(texts, "Materialdata");
+  const int geometry = Find(texts, "Geometri", material);
+  const int cases = Find(texts, "Lastvirkninger", geometry);
+  const int results = Find(texts, "Resultater", cases);
+  EXPECT_GE(material, 0);
+  EXPECT_GT(geometry, material);
+  EXPECT_GT(cases, geometry);
+  EXPECT_GT(results, cases);
+  EXPECT_GE(Find(texts, "Utncm", results), 0);
+  EXPECT_GE(FindNumber(texts, "1,13", results), 0) << "Utncm of the case";
+  EXPECT_EQ(Find(texts, "Detaljer"), -1);
+  EXPECT_EQ(Find(texts, "Dimensjonerende fastheter"), -1);
+  EXPECT_EQ(Find(texts, "Iy"), -1) << "no section constants";
+}
+
+TEST_F(PrintoutTest, DetailsWithoutTheSummaryComeAfterTheHeadingResultater) {
+  SetSwitches({FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE});
+  const std::vector<std::string> texts = PlayedTexts();
+  const int heading = Find(texts, "Resultater");
+  const int details = Find(texts, "Detaljer");
+  EXPECT_GE(heading, 0);
+  EXPECT_GT(details, heading);
+  EXPECT_EQ(Find(texts, "Utncm"), -1) << "no summary";
+  EXPECT_GE(Find(texts, "UtnNy"), 0);
+}
+
+TEST_F(PrintoutTest, LltIsPrintedOnlyWithTheLateralTorsionalCheck) {
+  SetSwitches({FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE});
+  std::vector<std::string> texts = PlayedTexts();
+  EXPECT_GE(Find(texts, "Lky"), 0);
+  EXPECT_GE(Find(texts, "Llt"), 0);
+  Member()->EditIntOrBool(FALSE, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColCheckLt);
+  texts = PlayedTexts();
+  EXPECT_GE(Find(texts, "Lky"), 0);
+  EXPECT_EQ(Find(texts, "Llt"), -1);
+  EXPECT_GE(Find(texts, "48x198"), 0) << "the section's name";
+  // The section is drawn with its dimensions.
+  EXPECT_GE(Find(texts, "h = 198"), 0);
+  EXPECT_GE(Find(texts, "b = 48"), 0);
+}

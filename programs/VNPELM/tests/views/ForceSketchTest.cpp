@@ -1,0 +1,57 @@
+// The sketch of the section forces in the help pane: all five arrows with
+// their labels, each highlighted while the load-case grid's column of its
+// force has the focus, and nothing highlighted otherwise.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/output/tests/RecordingDrawing.h"
+#include "programs/VNPELM/views/PelmoTegneinfoKraft.h"
+
+namespace {
+
+using K = CPelmoTegneinfoKraft;
+
+// The label drawn between a highlight's push and pop, or "" for none.
+std::string HighlightedLabel(const std::vector<std::string>& calls) {
+  bool on = false;
+  for (const std::string& c : calls) {
+    if (c.rfind("PushTextColor", 0) == 0) on = true;
+    if (c.rfind("PopTextColor", 0) == 0) on = false;
+    if (on && c.rfind("TextOut", 0) == 0) {
+      const size_t quote = c.find('"');
+      return c.substr(quote + 1, c.size() - quote - 3);
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(ForceSketch, EachForceIsHighlightedWhileItsColumnHasTheFocus) {
+  const struct {
+    int control, sub;
+    const char* label;
+  } cases[] = {{K::kGrid, K::kN, "N (kN)"},
+               {K::kGrid, K::kMy, "My (kNm)"},
+               {K::kGrid, K::kMz, "Mz (kNm)"},
+               {K::kGrid, K::kVz, "Vz (kN)"},
+               {K::kGrid, K::kVy, "Vy (kN)"},
+               {K::kGrid, 1256, ""},
+               {1200, -1, ""}};
+  for (const auto& c : cases) {
+    for (int shape = 0; shape < 2; ++shape) {
+      SCOPED_TRACE(std::string(c.label) + (shape ? " high window" : " wide window"));
+      CPelmoTegneinfoKraft sketch;
+      sketch.SetFocusInfo(1636, c.control, c.sub, nullptr);
+      CRecordingDrawing drawing;
+      sketch.DrawForWindow(&drawing, shape ? 300 : 600, shape ? 600 : 300);
+      EXPECT_EQ(HighlightedLabel(drawing.calls), c.label);
+      EXPECT_FALSE(sketch.IsHighlighting()) << "the last highlight is closed";
+      EXPECT_EQ(drawing.Calls("TextOut").size(), 5u);
+      EXPECT_EQ(drawing.Calls("Rectangle").size(), 1u);
+    }
+  }
+}

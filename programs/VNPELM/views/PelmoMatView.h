@@ -1,0 +1,41 @@
+#pragma once
+// The material form (506): timber type, strength class and climate class as
+// lists, GammaM (and the hidden Gamma2) and, for sawn and Nordic timber, kls
+// as editable lists, and the class values with the mean density read only.
+// A glulam material has the six glulam classes and neither kls nor mean
+// density; when the material changes kind, the form follows it.
+
+#include "framework/ui/forms/ZebAlfaFormView.h"
+#include "programs/VNPELM/records/PelmoMatInfo.h"
+
+class CPelmoMatView : public CZebAlfaFormView {
+  DECLARE_DYNCREATE(CPelmoMatView)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  static constexpr UINT kFormId = 506;
+  static constexpr int kType = 1004;
+  static constexpr int kClass = 1012;
+  static constexpr int kClimate = 1036;
+  static constexpr int kGammaM = 1044;
+  static constexpr int kGamma2 = 1048;
+  static constexpr int kKls = 1052;
+  static constexpr int kFirstValue = 1056;  // then every 4th id up to 1096
+  static constexpr int kMeanDensity = 1100;
+  static constexpr int kClassLabel = 2156;
+  static constexpr int kSawnLabels[3] = {2081, 2082, 2083};
+
+  CPelmoMatView();
+  ~CPelmoMatView() override;
+
+  void BindControls() override;
+  CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
+
+ protected:
+  // Binds the controls for the material's kind: the class list and label,
+  // and kls with the mean density shown and bound only for sawn timber.
+  void BindForKind(BOOL sawn);
+  LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
+
+  CPelmoMatInfo m_info;
+};

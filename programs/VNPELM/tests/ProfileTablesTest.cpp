@@ -10,8 +10,8 @@
 #include <string>
 
 #include "framework/ui/tests/ProgramTestSupport.h"
-#include "programs/VNPELM/MainFrame.h"
-#include "programs/VNPELM/VnPelmoApp.h"
+#include "programs/VNPELM/app/MainFrame.h"
+#include "programs/VNPELM/app/VnPelmoApp.h"
 #include "timber/ui/tests/TableAcceptanceSupport.h"
 
 namespace {

@@ -117,8 +117,19 @@ TEST_F(NewUserBeamTest, ABeamIsMadeCalculatedPrintedSavedAndOpenedAgain) {
   ASSERT_TRUE(app.InitInstance());
   CMainFrame* main = app.Frame();
   ASSERT_NE(main, nullptr);
-  // File New: a statics document in its window.
+  // File New: the model question comes with the statics ("&Lodvik")
+  // chosen; a click on OK takes it and the statics document opens in its
+  // window.
+  int asked = 0;
+  CDialog::SetModalHook([&](CDialog& d) {
+    ++asked;
+    EXPECT_EQ(d.GetTemplateId(), 501u);
+    if (CWnd* ok = d.GetDlgItem(IDOK)) SimulateClick(ok, CPoint(3, 4));
+    ProcessPendingEvents();
+  });
   Command(main, ID_FILE_NEW);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(asked, 1);
   CMDIChildWnd* child = main->MDIGetActive();
   ASSERT_NE(child, nullptr);
   child->MDIMaximize();

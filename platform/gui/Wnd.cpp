@@ -991,6 +991,7 @@ void CWnd::InvalidateRect(const RECT* r, BOOL bErase) {
   if (!impl.m_surface) {
     // A control that paints itself repaints; what was drawn over it goes.
     qv::ClearDrawnOverlay(impl, area);
+    if (impl.IsSurfacelessDialog()) impl.m_invalid += area;
     w->update(area);
     return;
   }

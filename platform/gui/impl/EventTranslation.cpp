@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -82,8 +83,14 @@ bool WndFilter::eventFilter(QObject* obj, QEvent* e) {
   if (!m_impl || obj != m_impl->m_widget) return false;
   if (e->type() == QEvent::Paint) {
     m_impl->ApplyControlColour(static_cast<QPaintEvent*>(e)->rect());
+    // A dialog's paint handler draws on its controls (their overlays keep
+    // it); it runs when the dialog has become invalid, not at every repaint.
+    if (m_impl && m_impl->IsSurfacelessDialog() && !m_impl->m_invalid.isEmpty() && m_impl->m_paintDepth == 0)
+      m_impl->RunPaint();
     return false;
   }
+  // A dialog shown afresh is invalid as a whole.
+  if (e->type() == QEvent::Show && m_impl->IsSurfacelessDialog()) m_impl->m_invalid = QRegion(m_impl->m_widget->rect());
   return m_impl->HandleEvent(e);
 }
 
@@ -393,6 +400,8 @@ void WndImpl::PaintEvent(const QRect& rect) {
   for (const QRect& r : QRegion(rect) - QRegion(shown))
     p.fillRect(r, m_widget->palette().color(QPalette::Window));
 }
+
+bool WndImpl::IsSurfacelessDialog() const { return !m_surface && qobject_cast<QDialog*>(m_widget.data()); }
 
 void WndImpl::RunPaint() {
   if (m_invalid.isEmpty() || !m_wnd->m_hWnd) return;

@@ -108,6 +108,9 @@ class WndImpl {
   void PaintEvent(const QRect& rect);
   // Runs WM_PAINT for the invalid region into the retained image.
   void RunPaint();
+  // A dialog window without a retained image of its own: its paint handler
+  // draws on its controls.
+  bool IsSurfacelessDialog() const;
   // The widget's size changed: new image, WM_SIZE (with the client size).
   void SizeChanged();
   QSize ClientSize() const;

@@ -20,7 +20,9 @@
 #include "platform/base/Resources.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/Brush.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/ClientDC.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
@@ -32,10 +34,12 @@
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
+#include "platform/gui/PaintDC.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/SplashWnd.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -159,6 +163,66 @@ TEST_F(FrameTest, DialogBuiltFromItsTemplateExchangesDataAndEndsWithOk) {
   EXPECT_EQ(dialog.phone, "22 33 44 55");
   EXPECT_GT(base.cx, 0);
   EXPECT_FALSE(dialog.IsWindow()) << "a modal dialog's window goes when it ends";
+}
+
+namespace {
+
+// A dialog whose paint handler draws a red block over one of its controls.
+class CMarkedDialog : public CDialog {
+ public:
+  CMarkedDialog() : CDialog(920) {}
+  int paints = 0;
+  void OnPaint() override {
+    ++paints;
+    CPaintDC dc(this);
+    CWnd* field = GetDlgItem(23141);
+    field->Invalidate(TRUE);
+    CClientDC on(field);
+    CBrush red(RGB(255, 0, 0));
+    CRect block(2, 2, 10, 8);
+    on.FillRect(&block, &red);
+  }
+};
+
+}  // namespace
+
+// On the screen a dialog's paint handler runs when the dialog is shown or
+// invalidated, and what it draws on a control stays in the picture; a
+// repaint of the screen alone does not run it again.
+TEST_F(FrameTest, ADialogPaintsOnItsControlsWhenShownAndWhenInvalidated) {
+  CMarkedDialog dialog;
+  int shownPaints = -1, repaintPaints = -1, invalidatedPaints = -1;
+  COLORREF shown = 0, invalidated = 0;
+  dialog.SetModalHook([&](CDialog& d) {
+    auto pixelOfBlock = [&d] {
+      CWindowImage image;
+      EXPECT_TRUE(image.Grab(&d));
+      CRect field;
+      d.GetDlgItem(23141)->GetWindowRect(&field);
+      d.ScreenToClient(&field);
+      return image.GetPixel(field.left + 5, field.top + 4);
+    };
+    d.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    shown = pixelOfBlock();
+    shownPaints = dialog.paints;
+    d.GetWidget()->repaint();
+    ProcessPendingEvents();
+    repaintPaints = dialog.paints;
+    d.Invalidate();
+    d.UpdateWindow();
+    ProcessPendingEvents();
+    invalidated = pixelOfBlock();
+    invalidatedPaints = dialog.paints;
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+  });
+  dialog.DoModal();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(shownPaints, 1);
+  EXPECT_EQ(shown, RGB(255, 0, 0));
+  EXPECT_EQ(repaintPaints, 1);
+  EXPECT_EQ(invalidatedPaints, 2);
+  EXPECT_EQ(invalidated, RGB(255, 0, 0));
 }
 
 TEST_F(FrameTest, EscapeAndClosingCancelAModalDialog) {

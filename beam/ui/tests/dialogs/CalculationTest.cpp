@@ -21,6 +21,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/WindowImage.h"
 
 namespace {
 
@@ -141,4 +142,45 @@ TEST_F(CalculationTest, WithoutACombinationTheCalculationDoesNotRun) {
   document->OnCalculated(0);
   EXPECT_EQ(m_app->messages, std::vector<std::string>{"Kunne ikke utføre beregning."});
   EXPECT_EQ(document->GetCalcFlags(), 0u);
+}
+
+// As the user sees it: after a full run the shown dialog has a dark tick
+// in each mark field, before a run the fields are plain.
+TEST_F(CalculationTest, TheMarksAreOnTheScreenAndInAPictureOfTheDialog) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 6000}, 10, {0, 1});
+  auto darkPixels = [](CLodvBerDial& d, int id, const char* file) {
+    d.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    CWindowImage image;
+    EXPECT_TRUE(image.Grab(&d));
+    image.SaveAs(std::string("/tmp/") + file);
+    CRect field;
+    d.GetDlgItem(id)->GetWindowRect(&field);
+    d.ScreenToClient(&field);
+    int dark = 0;
+    for (int y = field.top; y < field.bottom; ++y) {
+      for (int x = field.left; x < field.right; ++x) {
+        const COLORREF c = image.GetPixel(x, y);
+        if (GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80) ++dark;
+      }
+    }
+    return dark;
+  };
+  int before[2] = {-1, -1};
+  Calculate([&](CLodvBerDial& d) {
+    before[0] = darkPixels(d, CLodvBerDial::kStaticsMark, "h3031-dialog220-before.png");
+    before[1] = darkPixels(d, CLodvBerDial::kDeflectionsMark, "h3031-dialog220-before.png");
+    return IDOK;
+  });
+  EXPECT_EQ(before[0], 0);
+  EXPECT_EQ(before[1], 0);
+  int after[2] = {0, 0};
+  Calculate([&](CLodvBerDial& d) {
+    after[0] = darkPixels(d, CLodvBerDial::kStaticsMark, "h3031-dialog220-after.png");
+    after[1] = darkPixels(d, CLodvBerDial::kDeflectionsMark, "h3031-dialog220-after.png");
+    return IDCANCEL;
+  });
+  EXPECT_GT(after[0], 10);
+  EXPECT_GT(after[1], 10);
 }

@@ -166,8 +166,9 @@ void CKnuteOpplKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint
   if (m_pSpanGrid && m_pSpanGrid->IsBound()) RefreshSpanGrid();
 }
 
-LRESULT CKnuteOpplKBAlfaView::OnSelectObject(WPARAM, LPARAM lParam) {
-  auto* record = reinterpret_cast<CVnRecord*>(lParam);
+LRESULT CKnuteOpplKBAlfaView::OnSelectObject(WPARAM wParam, LPARAM) {
+  // The record to select comes in wparam; lparam names the sender.
+  auto* record = dynamic_cast<CVnRecord*>(reinterpret_cast<CObject*>(wParam));
   if (dynamic_cast<CKnuteOpplKBElem*>(record) && m_pSupportGrid) return m_pSupportGrid->SelectRecord(record);
   if (dynamic_cast<CStavVnElem*>(record) && m_pSpanGrid) return m_pSpanGrid->SelectRecord(record);
   return 0;

@@ -127,7 +127,8 @@ void CLastKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   if (m_pGrid && m_pGrid->IsBound()) RefreshSpanList();
 }
 
-LRESULT CLastKBAlfaView::OnSelectObject(WPARAM, LPARAM lParam) {
-  auto* load = dynamic_cast<CEnkLastVnRec*>(reinterpret_cast<CVnRecord*>(lParam));
+LRESULT CLastKBAlfaView::OnSelectObject(WPARAM wParam, LPARAM) {
+  // The record to select comes in wparam; lparam names the sender.
+  auto* load = dynamic_cast<CEnkLastVnRec*>(reinterpret_cast<CObject*>(wParam));
   return load && m_pGrid ? m_pGrid->SelectRecord(load) : 0;
 }

@@ -217,6 +217,24 @@ TEST_F(TableEditTest, CombinationTypeAndRowsOfTheStaticsModel) {
   EXPECT_EQ(grid->GetCellText(1, 1), "Nyttelast");
 }
 
+// A record chosen in another pane (the graphic input's figures send the
+// record with their own id) selects its row in the table that lists it.
+TEST_F(TableEditTest, ARecordChosenInAnotherPaneSelectsItsRow) {
+  auto* geometry = ShowView<CKnuteOpplKBAlfaView>(Root()->GetNodes(), 0);
+  ASSERT_NE(geometry, nullptr);
+  geometry->SendMessage(VNM_SELECTOBJECT, reinterpret_cast<WPARAM>(static_cast<CObject*>(Node(2))), 2000);
+  EXPECT_EQ(geometry->GetSupportGrid()->GetActiveRow(), 3);
+  CVnRecord* span = Root()->GetBars()->GetRecordAt(1);
+  geometry->SendMessage(VNM_SELECTOBJECT, reinterpret_cast<WPARAM>(static_cast<CObject*>(span)), 2001);
+  EXPECT_EQ(geometry->GetSpanGrid()->GetActiveRow(), 2);
+  CLastKBRec* loadCase = static_cast<CLastKBRec*>(Root()->GetLoadCases()->GetRecordAt(0));
+  auto* loads = ShowView<CLastKBAlfaView>(loadCase, 0);
+  ASSERT_NE(loads, nullptr);
+  CVnRecord* load = loadCase->GetLoads()->GetRecordAt(1);
+  loads->SendMessage(VNM_SELECTOBJECT, reinterpret_cast<WPARAM>(static_cast<CObject*>(load)), 2012);
+  EXPECT_EQ(loads->GetLoadGrid()->GetActiveRow(), 2);
+}
+
 TEST_F(TableEditTest, TheColumnShowsTheFieldsAndSketchOfItsKind) {
   CVnRecordList* columns = Root()->GetColumns();
   CVnRecord* column = columns->GetAt(columns->AddTail(nullptr, 0, nullptr));

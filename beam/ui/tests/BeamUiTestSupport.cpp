@@ -42,7 +42,11 @@ CBeamUiTestApp::~CBeamUiTestApp() {
   if (m_pMain && m_pMain->m_hWnd) m_pMain->DestroyWindow();
 }
 
-const CRuntimeClass* CBeamUiTestApp::GetDocumentClass() { return RUNTIME_CLASS(CBjelkeDocument); }
+const CRuntimeClass* CBeamUiTestApp::documentClass = nullptr;
+
+const CRuntimeClass* CBeamUiTestApp::GetDocumentClass() {
+  return documentClass ? documentClass : RUNTIME_CLASS(CBjelkeDocument);
+}
 const CRuntimeClass* CBeamUiTestApp::GetTreeViewClass() { return RUNTIME_CLASS(CLodvieTreeControlView); }
 
 int CBeamUiTestApp::DoMessageBox(const std::string& prompt, UINT nType, UINT) {
@@ -61,6 +65,7 @@ void BeamUiTest::SetUp() {
 
 void BeamUiTest::TearDown() {
   m_app.reset();
+  CBeamUiTestApp::documentClass = nullptr;
   ClearApplicationProfile();
   SetProgramStringTable("");
   CVnRecordList::TrackChanges = TRUE;

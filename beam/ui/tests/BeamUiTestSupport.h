@@ -34,6 +34,9 @@ class CBeamUiTestApp : public CBjelkeApp {
 
   CBjelkeMainFrame* Main() const { return m_pMain; }
   std::vector<std::string> messages;
+  // The class of the documents File New makes (set before the application
+  // is made; the fixture's TearDown puts the beam document back).
+  static const CRuntimeClass* documentClass;
 
  private:
   CBjelkeMainFrame* m_pMain = nullptr;

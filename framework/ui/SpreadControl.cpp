@@ -1182,6 +1182,51 @@ void CSpreadControl::OnInsertRow() {
   EndChange(kRowKind);
 }
 
+BOOL CSpreadControl::PastePiece(const std::string& text, int col, int row) {
+  CSpreadControlColData* data = GetColumnData(col);
+  if (!data) return FALSE;
+  if (m_pSpreadInfo && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, row - 1)) return FALSE;
+  SetCol(col);
+  SetRow(row);
+  long type = GetCellType();
+  if (!TakesText(type) && type != SSC_COMBOBOX) return FALSE;
+  std::string before = GetText();
+  if (type == SSC_COMBOBOX && !GetListEditable()) {
+    short count = GetListCount();
+    short found = -1;
+    for (short i = 0; i < count && found < 0; ++i) {
+      SetListIndex(i);
+      std::string item = GetListString();
+      if (item.size() == text.size() &&
+          std::equal(item.begin(), item.end(), text.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+          }))
+        found = i;
+    }
+    if (found < 0) return FALSE;
+    SetListCurSel(found);
+  } else {
+    SetText(text);
+    if (!ValidateActiveCell(FALSE)) {
+      SetCol(col);
+      SetRow(row);
+      SetText(before);
+      return FALSE;
+    }
+  }
+  if (IsBound()) {
+    CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, row - 1);
+    CVnSpreadDestination sender(this, col - 1, row - 1);
+    if (!StoreCellValue(cell, col, row, kStoreFlags, &sender)) {
+      SetCol(col);
+      SetRow(row);
+      SetText(before);
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 void CSpreadControl::OnEditPaste() {
   if (IsReadOnly() || !IsClipboardFormatAvailable(CF_TEXT)) return;
   std::string text = GetClipboardText();
@@ -1202,53 +1247,21 @@ void CSpreadControl::OnEditPaste() {
       SetRow(row);
       SetAction(SSA_ACTIVECELL);
     }
+    BOOL inserted = FALSE;
     if (IsBound() && !CanEditCell(col, row)) {
       // A row is added for the piece; when that fails the paste stops here.
       if (!InsertRow(col, -1)) break;
+      inserted = TRUE;
       SetCol(col);
       SetRow(row);
       SetAction(SSA_ACTIVECELL);
     }
-    CSpreadControlColData* data = GetColumnData(col);
-    if (!data) continue;
-    if (m_pSpreadInfo && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, row - 1)) continue;
-    SetCol(col);
-    SetRow(row);
-    long type = GetCellType();
-    if (!TakesText(type) && type != SSC_COMBOBOX) continue;
-    std::string before = GetText();
-    if (type == SSC_COMBOBOX && !GetListEditable()) {
-      short count = GetListCount();
-      short found = -1;
-      for (short i = 0; i < count && found < 0; ++i) {
-        SetListIndex(i);
-        std::string item = GetListString();
-        if (item.size() == piece.text.size() &&
-            std::equal(item.begin(), item.end(), piece.text.begin(), [](char a, char b) {
-              return std::tolower(static_cast<unsigned char>(a)) ==
-                     std::tolower(static_cast<unsigned char>(b));
-            }))
-          found = i;
-      }
-      if (found < 0) continue;
-      SetListCurSel(found);
-    } else {
-      SetText(piece.text);
-      if (!ValidateActiveCell(FALSE)) {
-        SetCol(col);
-        SetRow(row);
-        SetText(before);
-        continue;
-      }
-    }
-    if (IsBound()) {
-      CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, row - 1);
-      CVnSpreadDestination sender(this, col - 1, row - 1);
-      if (!StoreCellValue(cell, col, row, kStoreFlags, &sender)) {
-        SetCol(col);
-        SetRow(row);
-        SetText(before);
-      }
+    // A row added for a piece that does not land goes again: a refused
+    // piece leaves the grid as it was.
+    if (!PastePiece(piece.text, col, row) && inserted) {
+      CVnDataSource* source = GetSource();
+      if (source && row - 1 < source->GetRecordCount()) source->DeleteRecordAt(row - 1, kRowFlags, this);
+      UpdateRowCount();
     }
   }
   m_bNoSelectionForward = FALSE;

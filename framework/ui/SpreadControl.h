@@ -153,6 +153,10 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   void SetSingleGridView() override;
 
  protected:
+  // One piece of pasted text into a cell, as if typed: FALSE when the cell
+  // does not take it (locked, not a text or list cell, not in the list,
+  // refused by validation or by the record).
+  BOOL PastePiece(const std::string& text, int col, int row);
   // Event handlers.
   virtual void OnAdvance(BOOL next);
   virtual void OnBlockSelected(int col, int row, int col2, int row2);

@@ -178,6 +178,7 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
        {"7", "r1", "r2"},
        {0, 1, 2},
        0},
+      {"a refused value past the end adds no row", 2, 0, 2, 3, "abc\r\n", {"r0", "r1"}, {0, 1}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

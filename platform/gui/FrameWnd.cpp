@@ -7,12 +7,15 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -47,6 +50,34 @@ ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+
+namespace {
+
+// A new document window without a place of its own is cascaded: a
+// caption's height below and right of the last active one shown (in the
+// corner when there is none, or when less than half the client area would
+// be left from there), and cut to the client area from where it stands.
+void CascadeNewSubWindow(QMdiSubWindow* sub) {
+  QMdiArea* area = sub->mdiArea();
+  if (!area) return;
+  const QRect client = area->viewport()->rect();
+  if (!area->isVisible() || client.isEmpty()) return;
+  const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+  const QList<QMdiSubWindow*> shown = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+  QPoint at(0, 0);
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    QMdiSubWindow* other = *it;
+    if (other == sub || other->isHidden() || other->isMinimized()) continue;
+    if (!other->isMaximized()) at = other->pos() + QPoint(step, step);
+    break;
+  }
+  if (at.x() > client.width() / 2 || at.y() > client.height() / 2) at = QPoint(0, 0);
+  sub->move(at);
+  sub->resize(std::max(std::min(sub->width(), client.width() - at.x()), 1),
+              std::max(std::min(sub->height(), client.height() - at.y()), 1));
+}
+
+}  // namespace
 
 namespace qv {
 
@@ -230,6 +261,9 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
   if (pre.cx != CW_USEDEFAULT && pre.cx > 0 && pre.cy > 0 &&
       (rect.left == CW_USEDEFAULT || pre.cx != rect.right - rect.left || pre.cy != rect.bottom - rect.top)) {
     if (QWidget* placed = GetPlacementWidget()) placed->resize(pre.cx, pre.cy);
+  }
+  if (rect.left == CW_USEDEFAULT) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(GetPlacementWidget())) CascadeNewSubWindow(sub);
   }
   CREATESTRUCT cs = pre;
   cs.lpszName = m_strTitle;

@@ -8,11 +8,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,75 @@ TEST_F(FrameTest, ADialogPaintsOnItsControlsWhenShownAndWhenInvalidated) {
   EXPECT_EQ(repaintPaints, 1);
   EXPECT_EQ(invalidatedPaints, 2);
   EXPECT_EQ(invalidated, RGB(255, 0, 0));
+}
+
+namespace {
+
+// A document window of a size chosen before it is made.
+class CSizedChild : public CMDIChildWnd {
+ public:
+  CSizedChild(int cx, int cy) : m_cx(cx), m_cy(cy) {}
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+    cs.cx = m_cx;
+    cs.cy = m_cy;
+    return CMDIChildWnd::PreCreateWindow(cs);
+  }
+
+ private:
+  int m_cx, m_cy;
+};
+
+}  // namespace
+
+// New document windows without a place of their own are cascaded from the
+// active one, each within the main window's client area: one that would
+// reach past it is cut, one that would start past its middle starts in the
+// corner again.
+TEST_F(FrameTest, NewDocumentWindowsAreCascadedWithinTheClientArea) {
+  CMDIFrameWnd main;
+  ASSERT_TRUE(main.Create(nullptr, "Hoved", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+  main.ShowWindow(SW_SHOW);
+  ProcessPendingEvents();
+  const QRect client = main.GetMdiArea()->viewport()->rect();
+  ASSERT_GT(client.width(), 400);
+  struct Case {
+    const char* name;
+    int cx, cy;
+  } cases[] = {{"the first", 300, 200},
+               {"a second", 300, 200},
+               {"one too wide for its place", client.width() - 10, 150},
+               {"one too high for its place", 200, client.height() - 10}};
+  std::vector<std::unique_ptr<CSizedChild>> children;
+  std::vector<CRect> placed;
+  for (const Case& c : cases) {
+    children.push_back(std::make_unique<CSizedChild>(c.cx, c.cy));
+    CSizedChild* child = children.back().get();
+    ASSERT_TRUE(child->Create(nullptr, c.name, WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &main));
+    child->ActivateFrame(SW_SHOWNORMAL);
+    ProcessPendingEvents();
+    WINDOWPLACEMENT p;
+    ASSERT_TRUE(child->GetWindowPlacement(&p));
+    placed.push_back(CRect(p.rcNormalPosition));
+  }
+  for (size_t i = 0; i < placed.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_GE(placed[i].left, 0);
+    EXPECT_GE(placed[i].top, 0);
+    EXPECT_LE(placed[i].right, client.width());
+    EXPECT_LE(placed[i].bottom, client.height());
+  }
+  EXPECT_EQ(placed[0].TopLeft(), CPoint(0, 0));
+  const int step = placed[1].left;
+  EXPECT_GT(step, 10) << "a caption's height";
+  EXPECT_EQ(placed[1].TopLeft(), CPoint(step, step));
+  EXPECT_EQ(placed[1].Size(), CSize(300, 200));
+  EXPECT_EQ(placed[2].TopLeft(), CPoint(2 * step, 2 * step));
+  EXPECT_EQ(placed[2].right, client.width()) << "cut at the right edge";
+  EXPECT_EQ(placed[2].Height(), 150);
+  EXPECT_EQ(placed[3].TopLeft(), CPoint(3 * step, 3 * step));
+  EXPECT_EQ(placed[3].bottom, client.height()) << "cut at the bottom";
+  for (auto& child : children) child->DestroyWindow();
+  main.DestroyWindow();
 }
 
 TEST_F(FrameTest, EscapeAndClosingCancelAModalDialog) {

@@ -61,6 +61,8 @@ namespace qv {
 TreeWidget::TreeWidget(CTreeCtrlBase* owner, QWidget* parent) : QTreeWidget(parent), m_owner(owner) {
   setColumnCount(1);
   header()->hide();
+  header()->setStretchLastSection(false);
+  setTextElideMode(Qt::ElideNone);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setDragDropMode(QAbstractItemView::NoDragDrop);
   setExpandsOnDoubleClick(false);
@@ -78,6 +80,18 @@ TreeWidget::TreeWidget(CTreeCtrlBase* owner, QWidget* parent) : QTreeWidget(pare
 }
 
 TreeWidget::~TreeWidget() = default;
+
+void TreeWidget::SettleLayout() {
+  executeDelayedItemsLayout();
+  updateGeometries();
+  QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+}
+
+void TreeWidget::updateGeometries() {
+  const int wanted = std::max(sizeHintForColumn(0), viewport()->width());
+  if (header()->sectionSize(0) != wanted) header()->resizeSection(0, wanted);
+  QTreeWidget::updateGeometries();
+}
 
 CTreeCtrlBase* TreeWidget::Owner() const {
   if (auto* current = dynamic_cast<CTreeCtrlBase*>(CWnd::FromWidget(const_cast<TreeWidget*>(this))))
@@ -689,6 +703,8 @@ BOOL CTreeCtrlBase::EnsureVisible(HTREEITEM hItem) {
   TreeWidget* w = GetTreeWidget();
   if (!w || !ItemExists(hItem)) return FALSE;
   for (QTreeWidgetItem* p = ItemOf(hItem)->parent(); p; p = p->parent()) p->setExpanded(true);
+  // A sideways scroll bar that the opened items bring takes its room first.
+  w->SettleLayout();
   w->scrollToItem(ItemOf(hItem));
   return TRUE;
 }

@@ -90,7 +90,14 @@ class TreeWidget : public QTreeWidget, public ControlDefaults {
   void RefreshIcon(TreeItem* item);
   void RefreshAllIcons();
 
+  // Lays out what waits to be laid out, the scroll bars included, so that
+  // positions asked for now are those the user will see.
+  void SettleLayout();
+
  protected:
+  // The one column is as wide as the widest shown item (at least the
+  // pane): names are never cut short, the tree scrolls sideways instead.
+  void updateGeometries() override;
   bool viewportEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 };

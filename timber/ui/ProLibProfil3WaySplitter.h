@@ -18,12 +18,9 @@ class CProLibProfil3WaySplitter : public C3WaySplitterFrame {
   CProLibProfil3WaySplitter();
   ~CProLibProfil3WaySplitter() override;
 
-  // Shares of the window the panes take before the user has sized them:
-  // the tree wide enough for the names of the tables' kinds and tables, the
-  // upper pane high enough for a profile's item view.
-  static constexpr double kTreeShare = 0.36;
-  // In a narrow window the tree keeps this width, up to half the window.
-  static constexpr int kTreeMinWidth = 260;
+  // The share of the right-hand height the upper pane takes before the
+  // user has sized the panes: high enough for a profile's item view (the
+  // tree keeps the frame's fifth of the width and scrolls sideways).
   static constexpr double kUpperShare = 0.68;
 
   const CRuntimeClass* GetUpperViewClass() override;
@@ -33,7 +30,19 @@ class CProLibProfil3WaySplitter : public C3WaySplitterFrame {
   // The panes as the frame makes them; then, unless the user's settings
   // keep sizes of their own, the tree and the upper pane at their shares.
   BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
+  // A window made while the main window was still hidden (the standard
+  // table at start) was sized from a main window that was not laid out
+  // yet: when it is first shown over a shown main window it takes the size
+  // a new window gets now, and its panes their shares of it.
+  void OnShowWindow(BOOL bShow, UINT nStatus) override;
 
   BOOL OnUpperViewCommand(UINT nID);
   void OnUpdateUpperViewCommand(CCmdUI* pCmdUI);
+
+ private:
+  // Unless the user's settings keep pane sizes of their own, the upper pane
+  // takes its share of the height of a window of the size.
+  void ApplyPaneShares(int width, int height);
+
+  BOOL m_bSizeWhenShown = FALSE;
 };

@@ -351,3 +351,54 @@ TEST_F(TableWindowTest, TheConstantsDialogShowsTheChosenProfile) {
   EXPECT_NEAR(number(h), 0.198, 1e-6) << h;
   table->SetModifiedFlag(FALSE);
 }
+
+// At the start the standard table is opened hidden before the main window
+// is shown; shown later over the shown main window it takes the size a new
+// window gets there (not that of the main window before it was laid out),
+// its tree a fifth of it. A second table window is cascaded from it within
+// the client area.
+TEST_F(TableWindowTest, TableWindowsTakeTheirSizeAndPlaceInTheShownMainWindow) {
+  CVnMDIFrameWnd* main = m_app->Main();
+  main->ShowWindow(SW_HIDE);
+  main->SetWindowPos(nullptr, 0, 0, 400, 300, SWP_NOZORDER);
+  m_app->SetTablesHidden(TRUE);
+  auto* standard = dynamic_cast<CVnTreProfilDoc*>(m_app->OpenProfilTable(QV_STANDARD_TABLE));
+  ASSERT_NE(standard, nullptr);
+  CProLibProfil3WaySplitter* frame = FrameOf(standard);
+  ASSERT_NE(frame, nullptr);
+  main->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+  main->ShowWindow(SW_SHOW);
+  ProcessPendingEvents();
+  main->SendMessage(WM_COMMAND, 26208, 0);
+  ProcessPendingEvents();
+  ASSERT_TRUE(frame->IsWindowVisible());
+  CRect client;
+  main->GetClientRect(&client);
+  WINDOWPLACEMENT p;
+  ASSERT_TRUE(frame->GetWindowPlacement(&p));
+  const CRect first(p.rcNormalPosition);
+  // Four fifths of the main window, at most 870 x 500.
+  EXPECT_EQ(first.Width(), std::min(800, static_cast<int>(client.Width())));
+  EXPECT_EQ(first.Height(), std::min(500, static_cast<int>(client.Height())));
+  int tree = 0, minimum = 0;
+  frame->GetOuterSplitter().GetColumnInfo(0, tree, minimum);
+  EXPECT_NEAR(tree, first.Width() / 5, 2) << "the tree a fifth of the window";
+  CWindowImage atStart;
+  ASSERT_TRUE(atStart.Grab(main));
+  atStart.SaveAs("/tmp/h3031-table-at-start.png");
+
+  CVnProLibProfilDoc* second = m_app->GetTableManager().OnNewTable();
+  ASSERT_NE(second, nullptr);
+  ProcessPendingEvents();
+  auto* secondFrame = FrameOf(second);
+  ASSERT_NE(secondFrame, nullptr);
+  ASSERT_TRUE(secondFrame->GetWindowPlacement(&p));
+  const CRect next(p.rcNormalPosition);
+  EXPECT_GT(next.left, first.left);
+  EXPECT_EQ(next.left - first.left, next.top - first.top) << "one step right and down";
+  EXPECT_LE(next.right, client.right) << "within the client area";
+  EXPECT_LE(next.bottom, client.bottom);
+  CWindowImage cascaded;
+  ASSERT_TRUE(cascaded.Grab(main));
+  cascaded.SaveAs("/tmp/h3031-table-cascaded.png");
+}

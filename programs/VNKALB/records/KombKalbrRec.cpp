@@ -8,6 +8,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/ZebListItemNode.h"
 
 IMPLEMENT_SERIAL(CKombKalbrRec, CKombKBRec, VERSIONABLE_SCHEMA | 622)
 
@@ -26,6 +27,19 @@ CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
   SetBeamLink(link, kViews[index - kUtilisationPage], "CKalbrResultGrafFrame", 63);
   link->SetLinkFlags(2);
   return link;
+}
+
+std::unique_ptr<CZebTreeNode> CKombKalbrRec::CreateTreeNode(CVnChangeView* link) {
+  const int index = FindChangeView(link);
+  if (index == kUtilisationPage) {
+    if (const CRuntimeClass* node = FindBeamClass("CDimTreKombItemNode")) {
+      CObject* made = node->CreateObject();
+      if (auto* tree = dynamic_cast<CZebTreeNode*>(made)) return std::unique_ptr<CZebTreeNode>(tree);
+      delete made;
+    }
+  }
+  if (index == kDetailsPage || index == kStrengthsPage) return std::make_unique<CZebListItemNode>();
+  return CKombKBRec::CreateTreeNode(link);
 }
 
 DWORD CKombKalbrRec::GetViewCalcFlags(CVnChangeView* link) {

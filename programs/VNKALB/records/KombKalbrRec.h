@@ -20,6 +20,10 @@ class CKombKalbrRec : public CKombKBRec {
   ~CKombKalbrRec() override;
 
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // Link 6: the design node of the combination (CDimTreKombItemNode, made
+  // by its class name, which the program's tree brings in); links 7 and 8:
+  // plain item nodes; others the beam's.
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // The design pages show while the document holds design results (bit 8).
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
   BOOL IsUltimate() { return GetInt(kColType) == 0; }

@@ -28,6 +28,25 @@ class CKombKalbrRec : public CKombKBRec {
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
   BOOL IsUltimate() { return GetInt(kColType) == 0; }
 
+  // --- Clipboard ---------------------------------------------------------------------------
+  // An ultimate combination: "ZEBW Kalbr En trekombinasjon", its stream;
+  // another: the beam's format.
+  CVnClipDataPtr CopyToClipboard() override;
+  // The beam's one-combination format goes to the beam; in a design
+  // document the timber one-combination format is appended by the list.
+  void PasteFromClipboard(COleDataObject* data) override;
+  // The beam's stream; for an ultimate combination then the spans' lateral
+  // buckling data of the combination: the record stream of one row per
+  // span with Leff/L and zg (mm) of the span's capacity record of the
+  // combination.
+  void WriteClip(CArchive& ar) override;
+  // Reads what WriteClip wrote; the spans' data only from a timber stream
+  // (ReadingTimberStream), and into as many spans as both have.
+  void ReadClip(CArchive& ar) override;
+  // Set while a list reads a stream of the timber formats.
+  static BOOL ReadingTimberStream();
+  static void SetReadingTimberStream(BOOL timber);
+
   // The largest class over the rows (list 120); 0 without rows.
   static int GetLoadDurationClass(CVnRecord* combination);
   // The class of the row's load case, or of the case that load case names

@@ -101,7 +101,8 @@ class DocumentWindowTest : public ProgramTest<kProgramName> {
     for (CVnProLibProfilDoc* table : App().GetTableDocuments()) {
       CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
       for (int i = 0; list && i < list->GetRecordCount(); ++i) {
-        if (list->GetRecordAt(i)->GetString(0) == name) return static_cast<CProLibProfil*>(list->GetRecordAt(i));
+        if (list->GetRecordAt(i)->GetString(0) == name)
+          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
       }
     }
     return nullptr;
@@ -154,7 +155,6 @@ class DocumentWindowTest : public ProgramTest<kProgramName> {
   CKombKalbrRec* m_uls = nullptr;
   CKombKalbrRec* m_sls = nullptr;
 };
-
 
 // The window of a design document: tree left, table above, graphic below;
 // "&Dimensjonering" acts only while the tree shows the design results, and
@@ -210,13 +210,15 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
 
   // An edit takes the design results away: the branch goes, and with it
   // every design link of the combination.
-  m_model.Act([&] { m_model.Span(0)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
+  m_model.Act(
+      [&] { m_model.Span(0)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
   document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
   ProcessPendingEvents();
   ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
   EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Utnyttelser").IsNull());
   EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Detaljer").IsNull());
-  for (int page : {CKombKalbrRec::kUtilisationPage, CKombKalbrRec::kDetailsPage, CKombKalbrRec::kStrengthsPage})
+  for (int page :
+       {CKombKalbrRec::kUtilisationPage, CKombKalbrRec::kDetailsPage, CKombKalbrRec::kStrengthsPage})
     EXPECT_EQ(m_uls->GetChangeView(page, TRUE), nullptr) << "no stale link at " << page;
   EXPECT_EQ(DesignCommand().enabled, 0);
 
@@ -224,7 +226,8 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
   CalculateDesign();
   single = FindItem(tree->GetRootItemRef(), "Utnyttelser").GetNextSibling();
   ASSERT_EQ(single.GetText(), "Enkeltkombinasjoner");
-  EXPECT_EQ(ChildTexts(single.GetChild()), (std::vector<std::string>{"Detaljer", "Dimensjonerende fastheter"}));
+  EXPECT_EQ(ChildTexts(single.GetChild()),
+            (std::vector<std::string>{"Detaljer", "Dimensjonerende fastheter"}));
 }
 
 // A statics document has no design: the command stays disabled.
@@ -271,7 +274,8 @@ TEST_F(DocumentWindowTest, ThePrintoutContentsDialogStoresTheTimberChoices) {
                 (std::vector<std::string>{"Kurver for utnyttelse", "Detaljer", "Dimensjonerende fastheter"}));
       for (const Change& change : changes) {
         CTreeItemRef parent = FindItem(last, change.parent);
-        CTreeItemRef item = std::string(change.parent) == change.item ? parent : FindItem(parent, change.item);
+        CTreeItemRef item =
+            std::string(change.parent) == change.item ? parent : FindItem(parent, change.item);
         ASSERT_FALSE(item.IsNull()) << change.item;
         item.SetCheck(change.check);
       }

@@ -230,13 +230,26 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
             (std::vector<std::string>{"Detaljer", "Dimensjonerende fastheter"}));
 }
 
-// A statics document has no design: the command stays disabled.
-TEST_F(DocumentWindowTest, TheDesignCommandIsDisabledInAStaticsDocument) {
+// A statics document has no design: the command stays disabled and the
+// printout-contents dialog has no timber choices.
+TEST_F(DocumentWindowTest, AStaticsDocumentHasNoDesignCommandNorTimberChoices) {
   CVnKalbroDoc* document = NewDocument(CBjelkeApp::kModelStaticsCommand);
   ASSERT_NE(document, nullptr);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), 0);
   EXPECT_EQ(DesignCommand().enabled, 0);
+  std::vector<std::string> firstLevel;
+  CDialog::SetModalHook([&](CDialog& d) {
+    auto* dialog = dynamic_cast<CKalbrUtsDial*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    for (CTreeItemRef item = CTreeItemRef::Root(dialog->GetTree()); !item.IsNull();
+         item = item.GetNextSibling())
+      firstLevel.push_back(item.GetText());
+    d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  });
+  document->OnCmdMsg(CBjelkeDocument::kPrintContentsCommand, CN_COMMAND, nullptr, nullptr);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(firstLevel, std::vector<std::string>{"Kontinuerlig bjelke"});
 }
 
 // Dialog 26001 of a design document: "Utnyttelser" at the end of the first

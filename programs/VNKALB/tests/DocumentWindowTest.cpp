@@ -208,6 +208,24 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
   EXPECT_EQ(m_sls->GetChangeView(CKombKalbrRec::kUtilisationPage, TRUE), nullptr);
   EXPECT_EQ(m_sls->GetChangeView(CKombKalbrRec::kDetailsPage, FALSE), nullptr);
 
+  // A double click toggles the check mark of an item that carries one and
+  // gives none to an item without.
+  auto doubleClick = [&](const CTreeItemRef& item) {
+    RECT r{};
+    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &r, TRUE));
+    SimulateDoubleClick(tree, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ProcessPendingEvents();
+  };
+  ASSERT_TRUE(single.GetCheck());
+  doubleClick(single);
+  EXPECT_FALSE(single.GetCheck());
+  doubleClick(single);
+  EXPECT_TRUE(single.GetCheck());
+  CTreeItemRef material = FindItem(tree->GetRootItemRef(), "Materialdata");
+  ASSERT_FALSE(material.IsNull());
+  doubleClick(material);
+  EXPECT_EQ(tree->GetItemState(material.GetHandle(), TVIS_STATEIMAGEMASK), 0u);
+
   // An edit takes the design results away: the branch goes, and with it
   // every design link of the combination.
   m_model.Act(

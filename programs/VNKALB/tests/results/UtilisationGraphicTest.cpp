@@ -1,0 +1,68 @@
+// The utilisation graphic of the design run's beam (see ResultViewsTest for
+// the hand values): Utncm 0,49 at the middle support (45 kNm with kLT
+// 0,904), Utnv 0,36 there (37,5 kN) and 0,21 at the ends (22,5 kN).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/ui/3WaySplitterFrame.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
+#include "programs/VNKALB/results/KalbrResultGrafView.h"
+#include "programs/VNKALB/results/MaxSkjaerFigure.h"
+#include "programs/VNKALB/results/MaxTrykkBoyningFigure.h"
+#include "programs/VNKALB/tests/results/ResultsTestSupport.h"
+
+namespace {
+
+class UtilisationGraphicTest : public DesignResultsTest {
+ protected:
+  CKalbrResultGrafView* Graphic() { return dynamic_cast<CKalbrResultGrafView*>(Frame()->GetBottomView()); }
+  // The label text of the figure at the beam x, or "" without one there.
+  static std::string LabelAt(CMinMaxFigure* figure, float x) {
+    for (const CMinMaxPoint& label : figure->GetFirstLabels()) {
+      if (label.GetX() == x) return CMinMaxFigure::FormatValue(label.GetValue(), figure->GetValueFormat());
+    }
+    return "";
+  }
+};
+
+TEST_F(UtilisationGraphicTest, TheMaximaShowFourDiagramsWithTheHandValues) {
+  Select(FindItem("Utnyttelser"));
+  CKalbrResultGrafView* view = Graphic();
+  ASSERT_NE(view, nullptr) << (Frame()->GetBottomView()
+                                   ? Frame()->GetBottomView()->GetRuntimeClass()->m_lpszClassName
+                                   : "none");
+  ASSERT_EQ(view->GetFigureCount(), 4);
+  view->RedrawWindow();
+  ProcessPendingEvents();
+  Grab(m_app->Frame(), "utnyttelsesgrafikk.png");
+  auto* bending = dynamic_cast<CMaxTrykkBoyningFigure*>(view->GetFigure(2));
+  auto* shear = dynamic_cast<CMaxSkjaerFigure*>(view->GetFigure(3));
+  ASSERT_NE(bending, nullptr);
+  ASSERT_NE(shear, nullptr);
+  EXPECT_EQ(LabelAt(bending, 6000.0f), "0,49");
+  EXPECT_EQ(LabelAt(shear, 6000.0f), "0,36");
+  EXPECT_EQ(LabelAt(shear, 12000.0f), "0,21");
+}
+
+TEST_F(UtilisationGraphicTest, ACombinationShowsItselfAndTheRunRecordTheMaxima) {
+  Select(FindItem("Utnyttelser"));
+  CKalbrResultGrafView* view = Graphic();
+  ASSERT_NE(view, nullptr);
+  view->OnUpdateObject(m_combination);
+  ASSERT_EQ(view->GetFigureCount(), 4);
+  view->RedrawWindow();
+  auto* shear = dynamic_cast<CMinMaxFigure*>(view->GetFigure(3));
+  EXPECT_EQ(shear->GetListId(), 792);
+  EXPECT_EQ(LabelAt(shear, 6000.0f), "0,36");
+  // The run record shows the maxima again.
+  view->OnUpdateObject(m_document->GetRunRecord());
+  ASSERT_EQ(view->GetFigureCount(), 4);
+  EXPECT_EQ(dynamic_cast<CMinMaxFigure*>(view->GetFigure(3))->GetListId(), 1314);
+}
+
+}  // namespace

@@ -65,7 +65,9 @@ class PrintContentsItemsTest : public DesignResultsTest {
     if (!item.IsNull()) walk(item, "");
     return texts;
   }
-  CKalbrUtsRec* Contents() { return dynamic_cast<CKalbrUtsRec*>(CKalbroModelBuilder::Root()->GetPrintoutRecord()); }
+  CKalbrUtsRec* Contents() {
+    return dynamic_cast<CKalbrUtsRec*>(CKalbroModelBuilder::Root()->GetPrintoutRecord());
+  }
 };
 
 TEST_F(PrintContentsItemsTest, TheUltimateCombinationsGetTheirItemsBoundToTheChoices) {

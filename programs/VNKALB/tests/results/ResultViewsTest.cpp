@@ -122,6 +122,32 @@ TEST_F(ResultViewsTest, TheThreeTablesShowTheHandCalculatedValuesPerSpan) {
   EXPECT_NE(Top<CTFasKalbSnittView>(), nullptr);
 }
 
+// An input edit takes the design results away: the cells are empty until
+// the next design run fills them.
+TEST_F(ResultViewsTest, AnInputEditEmptiesTheCellsAndTheNextRunFillsThem) {
+  Select(FindItem("Utnyttelser"));
+  auto* view = Top<CTResKalbSnittView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetGrid()->GetCellText(4, 1), "0,36");
+  Edit([&] { Span(1)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
+  ASSERT_EQ(m_document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+  // The tree takes the design pages away; a table still in the window
+  // shows no values.
+  EXPECT_TRUE(FindItem("Utnyttelser").IsNull());
+  if ((view = Top<CTResKalbSnittView>()) != nullptr) {
+    view->OnUpdate(nullptr, 0, nullptr);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(view->GetGrid()->GetCellText(c, 1), "") << c;
+  }
+  Calculate();
+  Select(FindItem("Utnyttelser"));
+  view = Top<CTResKalbSnittView>();
+  ASSERT_NE(view, nullptr);
+  // The second span is 5000 mm now: the support shear of the first grows
+  // a little, the utilisation stays 0,3x.
+  EXPECT_EQ(view->GetGrid()->GetCellText(4, 1).substr(0, 3), "0,3");
+  EXPECT_EQ(view->GetGrid()->GetCellText(1, 1), "0,00");
+}
+
 // Three combinations: two ultimate ones with a serviceability one between
 // them. Previous and next move over the ultimate ones and stop at the ends;
 // the overview shows the list.

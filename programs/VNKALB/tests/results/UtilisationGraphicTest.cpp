@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/results/KalbrResultGrafView.h"
 #include "programs/VNKALB/results/MaxSkjaerFigure.h"
@@ -59,10 +62,38 @@ TEST_F(UtilisationGraphicTest, ACombinationShowsItselfAndTheRunRecordTheMaxima) 
   auto* shear = dynamic_cast<CMinMaxFigure*>(view->GetFigure(3));
   EXPECT_EQ(shear->GetListId(), 792);
   EXPECT_EQ(LabelAt(shear, 6000.0f), "0,36");
+  // A serviceability combination has no design results.
+  CKombKalbrRec* service = nullptr;
+  Edit([&] { service = AddCombination(1, m_case, 1.0, 1.0); });
+  Calculate();
+  Select(FindItem("Utnyttelser"));
+  view = Graphic();
+  ASSERT_NE(view, nullptr);
+  view->OnUpdateObject(service);
+  EXPECT_EQ(view->GetFigureCount(), 0);
   // The run record shows the maxima again.
   view->OnUpdateObject(m_document->GetRunRecord());
   ASSERT_EQ(view->GetFigureCount(), 4);
   EXPECT_EQ(dynamic_cast<CMinMaxFigure*>(view->GetFigure(3))->GetListId(), 1314);
+}
+
+// A run that clears the design flag empties the graphic; the next design
+// run fills it.
+TEST_F(UtilisationGraphicTest, TheGraphicFollowsTheDesignFlag) {
+  Select(FindItem("Utnyttelser"));
+  CKalbrResultGrafView* view = Graphic();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetFigureCount(), 4);
+  m_document->SetCalcFlags(CKalbrBerRec::kStaticsDone);
+  EXPECT_EQ(view->GetFigureCount(), 0);
+  EXPECT_EQ(view->GetShownFlag(), 0);
+  // The next design run fills it again.
+  Calculate();
+  Select(FindItem("Utnyttelser"));
+  view = Graphic();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetShownFlag(), 1);
+  EXPECT_EQ(view->GetFigureCount(), 4);
 }
 
 }  // namespace

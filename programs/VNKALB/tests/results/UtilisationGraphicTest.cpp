@@ -11,9 +11,12 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/3WaySplitterFrame.h"
+#include "platform/gui/DocManager.h"
+#include "platform/gui/DocTemplate.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
+#include "programs/VNKALB/results/KalbrResultGrafFrame.h"
 #include "programs/VNKALB/results/KalbrResultGrafView.h"
 #include "programs/VNKALB/results/MaxSkjaerFigure.h"
 #include "programs/VNKALB/results/MaxTrykkBoyningFigure.h"
@@ -94,6 +97,28 @@ TEST_F(UtilisationGraphicTest, TheGraphicFollowsTheDesignFlag) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetShownFlag(), 1);
   EXPECT_EQ(view->GetFigureCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Template 28 opens the utilisation graphic of the document in a window of
+// its own.
+TEST_F(UtilisationGraphicTest, Template28OpensTheGraphicInAWindowOfItsOwn) {
+  CDocTemplate* utilisation = nullptr;
+  for (CDocTemplate* t : m_app->m_pDocManager->GetTemplates())
+    if (t->GetResourceId() == 28) utilisation = t;
+  ASSERT_NE(utilisation, nullptr);
+  CFrameWnd* frame = utilisation->CreateNewFrame(m_document, nullptr);
+  ASSERT_NE(dynamic_cast<CKalbrResultGrafFrame*>(frame), nullptr);
+  utilisation->InitialUpdateFrame(frame, m_document, TRUE);
+  ProcessPendingEvents();
+  auto* view = dynamic_cast<CKalbrResultGrafView*>(static_cast<CKalbrResultGrafFrame*>(frame)->GetDrawView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetFigureCount(), 4) << "the maxima";
+  frame->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
 }
 
 }  // namespace

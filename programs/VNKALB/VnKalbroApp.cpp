@@ -12,6 +12,7 @@
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/results/KalbroResultClassList.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
@@ -63,6 +64,7 @@ void CVnKalbroApp::RegisterDocTemplates() {
   AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(173, RUNTIME_CLASS(CVnTreProfilDoc),
                                                          RUNTIME_CLASS(CProLibProfil3WaySplitter),
                                                          RUNTIME_CLASS(CVnTreProfilTreeCView)));
+  AddDocTemplate(KalbroResults::MakeUtilisationTemplate(GetDocumentClass()));
 }
 
 int CVnKalbroApp::ExitInstance() { return Base::ExitInstance(); }

@@ -119,6 +119,10 @@ void CVnKalbroDoc::ReleaseDesignLinks(CObject* treeView) {
     if (view) {
       CTreeItemRef item = view->FindItemByObject(link);
       if (!item.IsNull()) item.Delete();
+      // Deleting the selected item moves the selection, and the tree may
+      // release the design links itself on that: take the member anew.
+      link = *member;
+      if (!link) continue;
     }
     if (link->GetTreeNodeCount() > 0) continue;
     *member = nullptr;

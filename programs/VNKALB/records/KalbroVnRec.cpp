@@ -153,9 +153,10 @@ CVnChangeView* CKalbroVnRec::GetChangeView(int index, BOOL existingOnly) {
       SetBeamLink(link, kMainGeometryKalbView, kGraphicInputFrame, 63);
       break;
     case kDesignSummaryLink:
+      // The design summary is a page of its own: the tree selects it.
       SetBeamLink(link, kDesignSummaryView, kDesignResultFrame, 63);
       link->SetLinkFlags(2);
-      break;
+      return link;
     default:
       SetBeamLink(link, kEmptyView, nullptr, 0);
       break;

@@ -40,8 +40,9 @@ void CKnuteOpplKBProp::InitDialogData() {
   // The support types offered (a spring is not).
   if (auto* types = dynamic_cast<CListComboBox*>(m_formData.FindControl(kType))) {
     types->ClearItems();
-    for (int type : {CKnuteOpplKBElem::kCantilever, CKnuteOpplKBElem::kSimple, CKnuteOpplKBElem::kColumnBelow,
-                     CKnuteOpplKBElem::kColumnAbove, CKnuteOpplKBElem::kColumnsBoth, CKnuteOpplKBElem::kFixed})
+    for (int type :
+         {CKnuteOpplKBElem::kCantilever, CKnuteOpplKBElem::kSimple, CKnuteOpplKBElem::kColumnBelow,
+          CKnuteOpplKBElem::kColumnAbove, CKnuteOpplKBElem::kColumnsBoth, CKnuteOpplKBElem::kFixed})
       types->AddItemFromResource(type, 1043 + static_cast<UINT>(type));
     types->SetOptionBit8(TRUE);
     types->FillList();
@@ -69,7 +70,8 @@ void CKnuteOpplKBProp::FillColumns(int nID, CVnRecord* chosen) {
 }
 
 void CKnuteOpplKBProp::BlankDifferingFields() {
-  BlankComboIfDiffering(kType, [](CVnRecord* r) { return static_cast<float>(r->GetInt(CKnuteOpplKBElem::kColType)); });
+  BlankComboIfDiffering(
+      kType, [](CVnRecord* r) { return static_cast<float>(r->GetInt(CKnuteOpplKBElem::kColType)); });
 }
 
 int CKnuteOpplKBProp::GetChosenType() {
@@ -128,7 +130,8 @@ CSoylOpplVnElem* CKnuteOpplKBProp::GetChosenColumn(int nID) {
   CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
   CVnRecordList* columns = root ? root->GetChildList(BeamListIds::kColumns) : nullptr;
   if (!combo || !columns || combo->GetCurSel() < 0) return nullptr;
-  POSITION found = columns->FindPositionByText(CSoylOpplVnElem::kColName, combo->GetLBText(combo->GetCurSel()));
+  POSITION found =
+      columns->FindPositionByText(CSoylOpplVnElem::kColName, combo->GetLBText(combo->GetCurSel()));
   return found ? dynamic_cast<CSoylOpplVnElem*>(columns->GetAt(found)) : nullptr;
 }
 

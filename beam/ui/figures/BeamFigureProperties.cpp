@@ -3,8 +3,8 @@
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
-#include "beam/statics/model/StavKBList.h"
 #include "beam/statics/model/StatikkStav.h"
+#include "beam/statics/model/StavKBList.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/ui/dialogs/KnuteOpplKBProp.h"

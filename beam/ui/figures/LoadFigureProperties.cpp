@@ -59,7 +59,8 @@ void CLoadFigure::EditCurrentObject() {
           continue;
         }
         if (!dialog.IsLeftAlone(CEnkLastKBProp::kIntensity2))
-          EditValue(other, CEnkLastVnRec::kColIntensity2, edited->GetFloat(CEnkLastVnRec::kColIntensity2), this);
+          EditValue(other, CEnkLastVnRec::kColIntensity2, edited->GetFloat(CEnkLastVnRec::kColIntensity2),
+                    this);
         if (!dialog.IsLeftAlone(CEnkLastKBProp::kExtent))
           EditValue(other, CEnkLastVnRec::kColExtent, edited->GetFloat(CEnkLastVnRec::kColExtent), this);
       }

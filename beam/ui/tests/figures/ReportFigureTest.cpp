@@ -8,9 +8,9 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
-#include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
 #include "beam/ui/figures/BeamReportPainter.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"

@@ -13,8 +13,11 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/StatikkStav.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/dialogs/EnkLastKBProp.h"
 #include "beam/ui/dialogs/KnuteOpplKBProp.h"
 #include "beam/ui/dialogs/StavVnProp.h"
@@ -527,4 +530,68 @@ TEST_F(PropertyDialogsTest, APointLoadsIntensityMakesASelectedTrapezoidEven) {
   EXPECT_EQ(point->GetFloat(L::kColIntensity1), 12.0f);
   EXPECT_EQ(Undo()->GetUndoCount(), steps + 1);
   EXPECT_FALSE(Undo()->IsLocked());
+}
+
+// --- The lists filled by hand ------------------------------------------------------------------
+
+TEST_F(PropertyDialogsTest, TheColumnsAndTheCrossSectionChosenByNameAreStoredWithTheFields) {
+  // Two columns "S1" and "S2", a second cross-section "Bjelke 2".
+  Undo()->BeginAction(27440);
+  CVnRecordList* columns = m_root->GetColumns();
+  for (const char* name : {"S1", "S2"})
+    columns->GetAt(columns->AddTail(nullptr, 0, nullptr))->SetString(name, CSoylOpplVnElem::kColName);
+  Undo()->EndAction();
+  CTGeomVnRec* second = m_root->GetGeometryList()->NewGeometry();
+  ASSERT_NE(second, nullptr);
+  second->SetString("Bjelke 2", CTGeomVnRec::kColName);
+  const int steps = Undo()->GetUndoCount();
+
+  // Column below S2, above S1 on a support with columns on both sides.
+  EXPECT_EQ(RunOn<CKnuteOpplKBProp>(Node(0), FALSE,
+                                    [&](CBjelkePropDialog& d) {
+                                      Choose(d, CKnuteOpplKBProp::kType, 4);
+                                      Choose(d, CKnuteOpplKBProp::kColumnBelow, 1);
+                                      Choose(d, CKnuteOpplKBProp::kColumnAbove, 0);
+                                      Press(d, IDOK);
+                                    }),
+            IDOK);
+  EXPECT_EQ(Node(0)->GetInt(K::kColType), K::kColumnsBoth);
+  EXPECT_EQ(Node(0)->GetPointer(K::kColColumnBelow), columns->GetRecordAt(1));
+  EXPECT_EQ(Node(0)->GetPointer(K::kColColumnAbove), columns->GetRecordAt(0));
+  EXPECT_EQ(Undo()->GetUndoCount(), steps + 1) << "type and columns: one step";
+
+  // The span's cross-section by its name.
+  const int count = m_root->GetGeometryList()->GetRecordCount();
+  EXPECT_EQ(RunOn<CStavVnProp>(Bar(1), FALSE,
+                               [&](CBjelkePropDialog& d) {
+                                 Choose(d, CStavVnProp::kGeometry, count - 1);
+                                 Press(d, IDOK);
+                               }),
+            IDOK);
+  EXPECT_EQ(CStavVnProp::GeometryOf(Bar(1)), second);
+  EXPECT_NE(CStavVnProp::GeometryOf(Bar(0)), second);
+  EXPECT_EQ(Undo()->GetUndoCount(), steps + 2);
+  m_document->OnEditUndo();
+  EXPECT_NE(CStavVnProp::GeometryOf(Bar(1)), second);
+  m_document->OnEditUndo();
+  EXPECT_EQ(Node(0)->GetPointer(K::kColColumnBelow), nullptr);
+  EXPECT_EQ(Node(0)->GetInt(K::kColType), K::kSimple);
+}
+
+TEST_F(PropertyDialogsTest, ALengthBeyondItsLimitKeepsTheSpanDialogOpenAndStoresNothing) {
+  const int steps = Undo()->GetUndoCount();
+  EXPECT_EQ(RunOn<CStavVnProp>(Bar(0), FALSE,
+                               [&](CBjelkePropDialog& d) {
+                                 Type(d, CStavVnProp::kAxisDistance, "30");
+                                 Type(d, CStavVnProp::kLength, "200000");
+                                 Press(d, IDOK);
+                                 EXPECT_TRUE(d.IsWindowVisible()) << "still open";
+                                 EXPECT_FALSE(Undo()->IsLocked());
+                                 Press(d, IDCANCEL);
+                               }),
+            IDCANCEL);
+  EXPECT_FALSE(m_app->messages.empty()) << "the framework's message";
+  EXPECT_EQ(Bar(0)->GetFloat(CStavVnElem::kColLength), 4000.0f);
+  EXPECT_EQ(CStavVnProp::AxisDistanceOf(Bar(0)), 0.0f);
+  EXPECT_EQ(Undo()->GetUndoCount(), steps);
 }

@@ -238,6 +238,25 @@ TEST_F(ReportCurveTest, TheReportsMomentCurvePeaksAtQLSquaredOverEightAtMidspan)
   EXPECT_TRUE(has(shear, "TextOut(6000,1000,\"-30,0\")") || has(shear, "TextOut(6000,-1000,\"-30,0\")"));
 }
 
+TEST_F(ReportCurveTest, TheApplicationsPrintedReportHoldsTheDiagramsTitlesAndLabels) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000}, 10, {0});
+  document->SetCalcFlags(document->RunCalculation());
+  const std::string pdf = Root() + "/kurver.pdf";
+  CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
+    dialog.SetPdfOutput(pdf);
+    return IDOK;
+  });
+  document->OnFilePrint();
+  CPrintDialog::SetResponder(nullptr);
+  ASSERT_TRUE(std::ifstream(pdf).good());
+  const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+  // Titles 1840 and 1841, qL^2/8 = 45 kNm and qL/2 = 30 kN.
+  for (const char* part :
+       {"Moment fra bruddgrensekombinasjoner", "Skjær fra bruddgrensekombinasjoner", "45,0", "-30,0"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
 TEST_F(ReportCurveTest, ASectionPointWithoutItsResultsLeavesItsFigureAreaEmpty) {
   CBjelkeDocument* document = Open();
   MakeModel(document, {6000}, 10, {0});

@@ -173,7 +173,9 @@ TEST_F(PropertyDialogsTest, TheSupportDialogEnablesTheFieldsOfTheChosenType) {
       {1, K::kSimple, false, false, true, false},      {1, K::kColumnBelow, true, false, true, false},
       {1, K::kColumnAbove, false, true, true, false},  {1, K::kColumnsBoth, true, true, true, false},
       {1, K::kFixed, false, false, true, false},       {1, K::kCantilever, false, false, false, false},
-      {3, K::kColumnsBoth, true, true, true, true},    {3, K::kCantilever, false, false, false, false},
+      {3, K::kSimple, false, false, true, true},       {3, K::kColumnBelow, true, false, true, true},
+      {3, K::kColumnAbove, false, true, true, true},   {3, K::kColumnsBoth, true, true, true, true},
+      {3, K::kFixed, false, false, true, true},        {3, K::kCantilever, false, false, false, false},
   };
   // One dialog per node; the user goes through the types.
   for (int node : {0, 1, 3}) {

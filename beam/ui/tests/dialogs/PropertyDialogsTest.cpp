@@ -30,6 +30,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawObject.h"
+#include "platform/gui/ComboBox.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/WindowImage.h"
 
@@ -426,6 +427,29 @@ TEST_F(PropertyDialogsTest, TwoSupportsGetTheNewTypeInOneStep) {
   m_document->OnEditUndo();
   EXPECT_EQ(Node(1)->GetInt(K::kColType), K::kSimple);
   EXPECT_EQ(Node(2)->GetInt(K::kColType), K::kSimple);
+}
+
+TEST_F(PropertyDialogsTest, SupportsOfDifferentTypesKeepThemWhenTheTypeIsLeftBlank) {
+  Undo()->BeginAction(27440);
+  Node(2)->SetInt(K::kColumnBelow, K::kColType);
+  Undo()->EndAction();
+  auto figure = BeamFigure();
+  figure->SelectDrawObject(SymbolOf(figure->GetSupport(2)), FALSE, FALSE);
+  figure->SelectDrawObject(SymbolOf(figure->GetSupport(1)), TRUE, FALSE);
+  const int steps = Undo()->GetUndoCount();
+  CDialog::SetModalHook([&](CDialog& d) {
+    Show(d);
+    auto* type = dynamic_cast<CComboBox*>(d.GetDlgItem(CKnuteOpplKBProp::kType));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->GetCurSel(), -1) << "\"Fri\" and \"Søyle under\" differ";
+    Press(d, IDOK);
+  });
+  figure->EditCurrentObject();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(Node(1)->GetInt(K::kColType), K::kSimple);
+  EXPECT_EQ(Node(2)->GetInt(K::kColType), K::kColumnBelow);
+  EXPECT_EQ(Undo()->GetUndoCount(), steps) << "nothing changed, no step";
+  EXPECT_FALSE(Undo()->IsLocked());
 }
 
 TEST_F(PropertyDialogsTest, SpansOfDifferentLengthsKeepThemWhenOnlyTheAxisDistanceIsSet) {

@@ -1,6 +1,10 @@
 #include "beam/ui/dialogs/BjelkePropDialog.h"
 
+#include <algorithm>
+
+#include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
+#include "framework/data/binding/VnControlSource.h"
 #include "framework/ui/controls/VnComboBox.h"
 #include "framework/ui/controls/VnEdit.h"
 
@@ -26,6 +30,7 @@ BOOL CBjelkePropDialog::OnInitDialog() {
 }
 
 BOOL CBjelkePropDialog::BeforeCommit() { return TRUE; }
+BOOL CBjelkePropDialog::CommitFields() { return m_formData.CommitControls(TRUE); }
 void CBjelkePropDialog::AfterCommit() {}
 void CBjelkePropDialog::UpdateControls() {}
 void CBjelkePropDialog::BlankDifferingFields() {}
@@ -71,6 +76,18 @@ void CBjelkePropDialog::SetFieldText(int nID, const std::string& text) {
   if (auto* edit = dynamic_cast<CVnEdit*>(m_formData.FindControl(nID))) edit->SetChangedMark();
 }
 
+void CBjelkePropDialog::MarkEditedFields() {
+  for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+    const int id = child->GetDlgCtrlID();
+    auto* edit = dynamic_cast<CVnEdit*>(m_formData.FindControl(id));
+    CVnControlSource* source = edit ? edit->GetControlSource() : nullptr;
+    if (!source || edit->IsChanged() || m_leftAlone.count(id)) continue;
+    std::string shown;
+    source->GetText(shown);
+    if (edit->GetWindowText() != shown) edit->SetChangedMark();
+  }
+}
+
 BOOL CBjelkePropDialog::ValidateChangedFields() {
   for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
     auto* edit = dynamic_cast<CVnEdit*>(m_formData.FindControl(child->GetDlgCtrlID()));
@@ -78,6 +95,30 @@ BOOL CBjelkePropDialog::ValidateChangedFields() {
     if (m_formData.ValidateControl(edit) != 0) return FALSE;
   }
   return TRUE;
+}
+
+BOOL CBjelkePropDialog::CommitFieldsInOrder(const std::vector<int>& last) {
+  std::vector<CWnd*> controls;
+  for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+    const int id = child->GetDlgCtrlID();
+    CWnd* control = m_formData.FindControl(id);
+    if (control && std::find(last.begin(), last.end(), id) == last.end()) controls.push_back(control);
+  }
+  for (int id : last) {
+    if (CWnd* control = m_formData.FindControl(id)) controls.push_back(control);
+  }
+  // A quiet commit, as the form's own.
+  const DWORD quiet = m_formData.GetFlags() & CVnFormData::kQuietCommit;
+  m_formData.ModifyFlags(0, CVnFormData::kQuietCommit);
+  BOOL ok = TRUE;
+  for (CWnd* control : controls) {
+    if (control->SendMessage(VNM_COMMIT, 0, 0) != 0) {
+      ok = FALSE;
+      break;
+    }
+  }
+  m_formData.ModifyFlags(CVnFormData::kQuietCommit, quiet);
+  return ok;
 }
 
 void CBjelkePropDialog::OnOK() {
@@ -89,8 +130,9 @@ void CBjelkePropDialog::OnOK() {
     auto* combo = dynamic_cast<CComboBox*>(control);
     if (combo ? combo->GetCurSel() < 0 : control->GetWindowText().empty()) m_leftAlone.insert(nID);
   }
+  MarkEditedFields();
   OpenUndoStep();
-  if (!BeforeCommit() || !ValidateChangedFields() || !m_formData.CommitControls(TRUE)) {
+  if (!BeforeCommit() || !ValidateChangedFields() || !CommitFields()) {
     // Nothing is stored; the next edit is a step of its own.
     CloseUndoStep(FALSE);
     return;

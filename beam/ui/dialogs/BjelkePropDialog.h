@@ -56,6 +56,8 @@ class CBjelkePropDialog : public CBjelkeDialog {
   // Before anything is written; FALSE keeps the dialog open (nothing
   // stored).
   virtual BOOL BeforeCommit();
+  // Writes the changed fields to the record; FALSE when one refused.
+  virtual BOOL CommitFields();
   // After the fields were committed, inside the step.
   virtual void AfterCommit();
   // The enable rules of the dialog's controls.
@@ -70,9 +72,15 @@ class CBjelkePropDialog : public CBjelkeDialog {
   void EnableControl(int nID, BOOL bEnable);
   // The text of an edit that OK is to write.
   void SetFieldText(int nID, const std::string& text);
+  // Marks every bound edit whose text is not the record's as changed (a
+  // field the user left and came back to loses its mark on the way).
+  void MarkEditedFields();
   // Every changed field can be read; FALSE (with the framework's message)
   // when one cannot.
   BOOL ValidateChangedFields();
+  // Commits the fields of the controls in template order, those of the
+  // ids given last (in their order); FALSE when one refused.
+  BOOL CommitFieldsInOrder(const std::vector<int>& last);
 
   CVnRecord* m_pRecord;
   BOOL m_bMultiEdit;

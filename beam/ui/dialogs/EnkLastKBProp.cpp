@@ -123,6 +123,8 @@ BOOL CEnkLastKBProp::BeforeCommit() {
   return TRUE;
 }
 
+BOOL CEnkLastKBProp::CommitFields() { return CommitFieldsInOrder({kType}); }
+
 void CEnkLastKBProp::AfterCommit() {
   CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
   CVnRecordList* spans = root ? root->GetBars() : nullptr;

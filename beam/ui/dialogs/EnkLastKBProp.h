@@ -41,6 +41,9 @@ class CEnkLastKBProp : public CBjelkePropDialog {
   void BlankDifferingFields() override;
   void UpdateControls() override;
   BOOL BeforeCommit() override;
+  // The type last: a load of a new type is a new record, which takes the
+  // values stored before it along.
+  BOOL CommitFields() override;
   void AfterCommit() override;
   void OnTypeChanged();
   // The load's record was replaced by one of another class (a new type):

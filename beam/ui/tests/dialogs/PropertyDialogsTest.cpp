@@ -368,6 +368,9 @@ TEST_F(PropertyDialogsTest, AFailedOkFollowedByAGoodOneIsOneStepAndTheNextEditIt
                                     EXPECT_EQ(load->GetFloat(L::kColDistance), 1000.0f) << "nothing stored";
                                     Type(d, CEnkLastKBProp::kIntensity1, "6");
                                     Press(d, IDOK);
+                                    // A second OK before the dialog is gone.
+                                    Press(d, IDOK);
+                                    EXPECT_FALSE(Undo()->IsLocked());
                                   }),
             IDOK);
   EXPECT_EQ(load->GetFloat(L::kColDistance), 1500.0f);
@@ -387,20 +390,33 @@ TEST_F(PropertyDialogsTest, AFailedOkFollowedByAGoodOneIsOneStepAndTheNextEditIt
 
 TEST_F(PropertyDialogsTest, AUniformLoadStoresDistanceAndSecondIntensityZero) {
   CVnRecord* load = AddLoad(L::kTrapezoid, 0, 1000, 2000, 5, 8);
+  const int steps = Undo()->GetUndoCount();
   EXPECT_EQ(RunOn<CEnkLastKBProp>(load, FALSE,
                                   [&](CBjelkePropDialog& d) {
                                     Grab(d, "dialog228");
                                     Choose(d, CEnkLastKBProp::kType, L::kUniform);
+                                    Type(d, CEnkLastKBProp::kIntensity1, "7");
+                                    // The Tab from the span number comes back
+                                    // to intensity 1: its new value stays.
+                                    Type(d, CEnkLastKBProp::kSpan, "3");
                                     Press(d, IDOK);
                                   }),
             IDOK);
-  // The load may have become a record of the uniform class.
   CVnRecord* uniform = Load(m_case->GetLoads()->GetRecordCount() - 1);
+  EXPECT_NE(uniform, load) << "a record of the uniform class";
+  EXPECT_EQ(uniform->GetPointer(L::kColSpan), Bar(2)) << "the span set on the new record";
   EXPECT_EQ(uniform->GetInt(L::kColType), L::kUniform);
   EXPECT_EQ(uniform->GetFloat(L::kColDistance), 0.0f);
   EXPECT_EQ(uniform->GetFloat(L::kColIntensity2), 0.0f);
-  EXPECT_EQ(uniform->GetFloat(L::kColIntensity1), 5.0f);
+  EXPECT_EQ(uniform->GetFloat(L::kColIntensity1), 7.0f) << "the fields follow a record of the new type";
   EXPECT_FALSE(Undo()->IsLocked());
+  EXPECT_EQ(Undo()->GetUndoCount(), steps + 1);
+  m_document->OnEditUndo();
+  CVnRecord* back = Load(m_case->GetLoads()->GetRecordCount() - 1);
+  EXPECT_EQ(back->GetInt(L::kColType), L::kTrapezoid);
+  EXPECT_EQ(back->GetPointer(L::kColSpan), Bar(0));
+  EXPECT_EQ(back->GetFloat(L::kColDistance), 1000.0f);
+  EXPECT_EQ(back->GetFloat(L::kColIntensity2), 8.0f);
 }
 
 // --- Multi-edit through the figures ------------------------------------------------------------

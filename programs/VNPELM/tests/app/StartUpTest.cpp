@@ -10,6 +10,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
 #include "timber/library/ProLibTableManager.h"
 
 namespace {
@@ -44,12 +45,13 @@ TEST_F(StartUpTest, TheRecentTableOpensBeforeTheRecentDocument) {
     ProcessPendingEvents();
     ASSERT_EQ(app.GetMainDocTemplate()->GetDocuments().size(), 1u);
     auto* document = dynamic_cast<CVnPelmoDoc*>(app.GetMainDocTemplate()->GetDocuments().front());
-    CFileDialog::SetResponder([&path](CFileDialog& dialog) {
-      dialog.SetPathName(path);
-      return IDOK;
-    });
-    document->OnFileSaveAs();
-    CFileDialog::SetResponder(nullptr);
+    {
+      CScopedHook saveAs(&CFileDialog::SetResponder, [&path](CFileDialog& dialog) {
+        dialog.SetPathName(path);
+        return IDOK;
+      });
+      document->OnFileSaveAs();
+    }
     app.Frame()->SendMessage(WM_CLOSE);
     app.ExitInstance();
   }

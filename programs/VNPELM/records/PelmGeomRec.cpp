@@ -22,6 +22,20 @@ void CPelmGeomRec::CopyFrom(CVnRecord* other) {
   CTreGeomVnRec::CopyFrom(other);
 }
 
+void CPelmGeomRec::OnAttached(BOOL loadingOrUndoing) {
+  const int type = GetInt(kColKind);
+  CTreGeomVnRec::OnAttached(loadingOrUndoing);
+  if (IsTimberType(type) && GetInt(kColKind) != type) SetInt(type, kColKind);
+}
+
+BOOL CPelmGeomRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  if (column == kColKind && IsTimberType(GetInt(kColKind))) {
+    OnEdited(0);
+    return TRUE;
+  }
+  return CTreGeomVnRec::ValidateEdit(value, flags, sender, column);
+}
+
 UINT CPelmGeomRec::CheckGeometry() { return GetTreProfil() ? 0 : kNoProfile; }
 
 int CPelmGeomRec::GetListImage() { return GetInt(kColKind) * 3 - 70; }

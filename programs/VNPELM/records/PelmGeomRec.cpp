@@ -1,5 +1,6 @@
 #include "programs/VNPELM/records/PelmGeomRec.h"
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnSpreadPrintBinding.h"
@@ -31,6 +32,7 @@ void CPelmGeomRec::OnAttached(BOOL loadingOrUndoing) {
 BOOL CPelmGeomRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
   if (column == kColKind && IsTimberType(GetInt(kColKind))) {
     OnEdited(0);
+    if (flags & VNCF_REACT) RefreshListIcon();
     return TRUE;
   }
   return CTreGeomVnRec::ValidateEdit(value, flags, sender, column);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
@@ -64,6 +65,8 @@ constexpr UINT kIdsDeleteFromTable = 22452;  // "Fjern tverrsnitt "
 // The kind texts of the tables by index, of the groups by index.
 constexpr UINT kIdsTableText = 21621;
 constexpr UINT kIdsGroupText = 21640;
+// The texts of a table by its kind: standard, user, edited standard.
+constexpr UINT kIdsTableKindText = 21670;
 
 CPelmGeomRec* GeometryOf(CDocument* document) {
   auto* zeb = dynamic_cast<CZebDocument*>(document);
@@ -71,23 +74,29 @@ CPelmGeomRec* GeometryOf(CDocument* document) {
   return root ? dynamic_cast<CPelmGeomRec*>(root->GetGeometry()) : nullptr;
 }
 
-// Whether the table list is one of an open table (compared by address: a
-// pointer kept from before may point at a list that is gone).
-BOOL IsOpenTable(CProLibProfilTabell* table) {
-  CProLibOpenTables* open = table ? GetProLibOpenTables() : nullptr;
-  if (!open) return FALSE;
+// The groups, tables and profiles of the open tables. Pointers kept from
+// before are looked up here by address before they are used: the data they
+// pointed at may have gone with a closed table or an edit in its window.
+std::set<const CVnDataSource*> OpenTableData() {
+  std::set<const CVnDataSource*> data;
+  CProLibOpenTables* open = GetProLibOpenTables();
+  if (!open) return data;
   for (CProLibProfilKjoringRec* root : open->GetOpenTables()) {
     CVnRecordList* groups = root ? root->GetGroups() : nullptr;
     for (int g = 0; groups && g < groups->GetRecordCount(); ++g) {
       auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
       CVnRecordList* tables = group ? group->GetTables() : nullptr;
+      if (group) data.insert(group);
       for (int t = 0; tables && t < tables->GetRecordCount(); ++t) {
         auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(tables->GetRecordAt(t));
-        if (holder && holder->GetProfilList() == table) return TRUE;
+        CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
+        if (!list) continue;
+        data.insert(list);
+        for (int p = 0; p < list->GetRecordCount(); ++p) data.insert(list->GetRecordAt(p));
       }
     }
   }
-  return FALSE;
+  return data;
 }
 
 // The text of a table for the menu: its kind by table index, or its
@@ -162,6 +171,15 @@ void CTreGeometriView::FillTree(CProLibProfilKjoringRec* closing) {
   if (open) {
     for (CProLibProfilKjoringRec* table : open->GetOpenTables()) {
       if (!table || table == closing || !table->GetGroups()) continue;
+      // Each table under an item named after its kind, as its own window
+      // names it.
+      const int kind = table->GetTableKind();
+      CItem tableRoot;
+      tableRoot.source = table;
+      tableRoot.image = 2;
+      HTREEITEM tableTop =
+          AddItem(LoadString(kIdsTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)), top,
+                  tableRoot);
       CVnRecordList* groups = table->GetGroups();
       for (int g = 0; g < groups->GetRecordCount(); ++g) {
         auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
@@ -169,7 +187,7 @@ void CTreGeometriView::FillTree(CProLibProfilKjoringRec* closing) {
         CItem groupData;
         groupData.source = group;
         groupData.image = group->GetGroupIndex() == -1 ? 41 : 9 * group->GetGroupIndex() + 5;
-        HTREEITEM groupItem = AddItem(group->GetDescription(), top, groupData);
+        HTREEITEM groupItem = AddItem(group->GetDescription(), tableTop, groupData);
         for (int t = 0; t < group->GetTables()->GetRecordCount(); ++t) {
           auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetRecordAt(t));
           CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
@@ -197,6 +215,8 @@ void CTreGeometriView::FillTree(CProLibProfilKjoringRec* closing) {
   m_pTree->Expand(top, TVE_EXPAND);
   m_pRemembered = nullptr;
   m_pRememberedTable = nullptr;
+  UpdateImages();
+  SelectGeometryProfil();
 }
 
 HTREEITEM CTreGeometriView::AddItem(const std::string& text, HTREEITEM parent, const CItem& item) {
@@ -208,8 +228,9 @@ HTREEITEM CTreGeometriView::AddItem(const std::string& text, HTREEITEM parent, c
 
 void CTreGeometriView::UpdateImages() {
   if (!m_pTree || !m_pTree->m_hWnd) return;
+  const std::set<const CVnDataSource*> open = OpenTableData();
   for (const auto& [handle, item] : m_items) {
-    const BOOL valid = item.source && item.source->GetViewCalcFlags(nullptr) != 0;
+    const BOOL valid = item.source && open.count(item.source) && item.source->GetViewCalcFlags(nullptr) != 0;
     m_pTree->SetItemImage(handle, std::max(0, item.image - (valid ? 2 : 1)), item.image);
   }
 }
@@ -237,13 +258,15 @@ int CTreGeometriView::GeometryTypeOf(CProLibProfil* profile) {
 }
 
 CProLibProfil* CTreGeometriView::GetRememberedProfil() {
-  if (m_pRemembered && (!IsOpenTable(m_pRememberedTable) || m_pRememberedTable->IndexOf(m_pRemembered) < 0))
-    m_pRemembered = nullptr;
+  if (m_pRemembered) {
+    const std::set<const CVnDataSource*> open = OpenTableData();
+    if (!open.count(m_pRemembered) || !open.count(m_pRememberedTable)) m_pRemembered = nullptr;
+  }
   return m_pRemembered;
 }
 
 CProLibProfilTabell* CTreGeometriView::GetRememberedTable() {
-  if (m_pRememberedTable && !IsOpenTable(m_pRememberedTable)) {
+  if (m_pRememberedTable && !OpenTableData().count(m_pRememberedTable)) {
     m_pRememberedTable = nullptr;
     m_pRemembered = nullptr;
   }
@@ -267,7 +290,10 @@ BOOL CTreGeometriView::ChooseProfil(CProLibProfil* profile) {
   if (action) undo->EndAction();
   document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
   m_formData.SendToControls(VNM_REFRESH, 0, 0);
-  if (HTREEITEM item = FindProfilItem(profile)) m_pTree->SelectItem(item);
+  if (HTREEITEM item = FindProfilItem(profile)) {
+    m_pTree->SelectItem(item);
+    m_pTree->EnsureVisible(item);
+  }
   return chosen;
 }
 
@@ -362,6 +388,7 @@ void CTreGeometriView::TakeFromTable(CProLibProfil* profile) {
     ChooseProfil(profile);
   } else {
     m_pTree->SelectItem(FindProfilItem(profile));
+    m_pTree->EnsureVisible(FindProfilItem(profile));
   }
 }
 
@@ -438,5 +465,8 @@ void CTreGeometriView::SelectGeometryProfil() {
   CProLibProfil* profile = geometry ? geometry->GetProfil() : nullptr;
   if (!profile || !m_pTree || !m_pTree->m_hWnd) return;
   HTREEITEM item = FindProfilItem(FindProfilInOpenTables(profile));
-  if (item && m_pTree->GetSelectedItem() != item) m_pTree->SelectItem(item);
+  if (item && m_pTree->GetSelectedItem() != item) {
+    m_pTree->SelectItem(item);
+    m_pTree->EnsureVisible(item);
+  }
 }

@@ -5,6 +5,7 @@
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CmdUI.h"
 #include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/app/Kalbro3WaySplitter.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/app/VnKalbroTreeCView.h"
 #include "programs/VNKALB/dialogs/HiddenInfoDlg.h"
@@ -80,6 +81,8 @@ BOOL CVnKalbroApp::CreateMainFrame() {
 UINT CVnKalbroApp::GetMainTemplateId() { return 3; }
 
 const CRuntimeClass* CVnKalbroApp::GetDocumentClass() { return RUNTIME_CLASS(CVnKalbroDoc); }
+
+const CRuntimeClass* CVnKalbroApp::GetFrameClass() { return RUNTIME_CLASS(CKalbro3WaySplitter); }
 
 const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CVnKalbroTreeCView); }
 

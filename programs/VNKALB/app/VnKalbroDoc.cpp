@@ -8,6 +8,7 @@
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
+#include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
@@ -18,6 +19,7 @@
 IMPLEMENT_SERIAL(CVnKalbroDoc, CBjelkeDocument, 510)
 
 BEGIN_MESSAGE_MAP(CVnKalbroDoc, CVnKalbroDoc::Base)
+ON_COMMAND(CBjelkeDocument::kPrintContentsCommand, OnOutputContents)
 END_MESSAGE_MAP()
 
 namespace {
@@ -142,4 +144,11 @@ BOOL CVnKalbroDoc::CheckUsedProfiles() {
     if (profile && !FindTableProfil(profile)) all = FALSE;
   }
   return all;
+}
+
+void CVnKalbroDoc::OnOutputContents() {
+  if (!GetKalbroRoot()) return;
+  CKalbrUtsDial dialog;
+  dialog.SetVnDocument(this);
+  dialog.DoModal();
 }

@@ -57,11 +57,7 @@ void AddFormats(CVnChangeView* link, KalbroClipFormat all, KalbroClipFormat one)
 }
 
 BOOL GetClipBytes(COleDataObject* data, KalbroClipFormat format, std::vector<BYTE>& bytes) {
-  CBeamClipboard* clipboard = GetBeamClipboard();
-  const UINT id = GetKalbroClipFormat(format);
-  if (!clipboard || !id || !clipboard->IsDataAvailable(data, id)) return FALSE;
-  bytes = clipboard->GetData(data, id);
-  return TRUE;
+  return GetKalbroClipBytes(data, format, bytes);
 }
 
 BOOL GetPreferredData(COleDataObject* data, KalbroClipFormat allFormat, KalbroClipFormat oneFormat,

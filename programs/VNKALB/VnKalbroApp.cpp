@@ -11,6 +11,7 @@
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/views/KalbroViewClassList.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
@@ -30,6 +31,7 @@ CVnKalbroApp::CVnKalbroApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
   SetFileFormatVersion(kFormatVersion);
   SetProgramStringTable("VNKALB");
   m_pszProfileName = "VNKALB";
+  KalbroViews::ViewClasses();
   // The beam's 26 colours, then "Tre", "Skygge" and "Omriss".
   m_nColorCount = CTimberColourTables::kBeamCount;
   for (int f = 0; f < kKalbroClipFormatCount; ++f) {

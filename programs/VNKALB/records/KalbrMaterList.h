@@ -9,4 +9,10 @@ class CKalbrMaterList : public CTreMaterVnList {
  public:
   CKalbrMaterList();
   ~CKalbrMaterList() override;
+
+  // Link 0: the timber material form with the graphic input below and the
+  // material clipboard format.
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // The silent timber table check of the run record (1 while it passes).
+  DWORD GetViewCalcFlags(CVnChangeView* link) override;
 };

@@ -9,4 +9,7 @@ class CKnuteOpplKalbList : public CKnuteOpplKBList {
  public:
   CKnuteOpplKalbList();
   ~CKnuteOpplKalbList() override;
+
+  // Link 0 of a design document: the timber main geometry.
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
 };

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
 
 IMPLEMENT_SERIAL(CKombKalbrRec, CKombKBRec, VERSIONABLE_SCHEMA | 622)
 
@@ -15,6 +17,18 @@ CKombKalbrRec::CKombKalbrRec() = default;
 CKombKalbrRec::~CKombKalbrRec() = default;
 
 CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
+  if (index == 0) {
+    // A design document's combination shows with the lateral-buckling data
+    // of its spans.
+    CVnChangeView* existing = CKombKBRec::GetChangeView(index, TRUE);
+    CVnChangeView* link = existing ? existing : CKombKBRec::GetChangeView(index, existingOnly);
+    CLodviVnRec* root = GetLodviRunRecord(this);
+    if (!existing && link && root && root->IsDesignModel()) {
+      link->SetView(FindBeamClass("CKombKalbrAlfaView"));
+      if (UINT format = GetKalbroClipFormat(kClipKalbroOneCombination)) link->AddTemplate(format);
+    }
+    return link;
+  }
   if (index < kUtilisationPage || index > kStrengthsPage)
     return CKombKBRec::GetChangeView(index, existingOnly);
   CVnChangeView* link = CKombVnRec::GetChangeView(index, TRUE);

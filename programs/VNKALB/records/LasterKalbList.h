@@ -10,4 +10,7 @@ class CLasterKalbList : public CLasterKBList {
  public:
   CLasterKalbList();
   ~CLasterKalbList() override;
+
+  // A design document's load cases show with their load-duration class.
+  const CRuntimeClass* GetItemViewClass() override;
 };

@@ -1,6 +1,9 @@
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamViewClasses.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "timber/library/ProLibUsedProfiles.h"
@@ -11,6 +14,16 @@ IMPLEMENT_VN_RECORDINFO(CSoylOpplKlbElem)
 
 CSoylOpplKlbElem::CSoylOpplKlbElem() = default;
 CSoylOpplKlbElem::~CSoylOpplKlbElem() = default;
+
+CVnChangeView* CSoylOpplKlbElem::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* existing = CSoylOpplVnElem::GetChangeView(index, TRUE);
+  CVnChangeView* link = existing ? existing : CSoylOpplVnElem::GetChangeView(index, existingOnly);
+  if (!existing && link && index == 0) {
+    link->SetView(FindBeamClass("CSoylOpplKlbView"));
+    if (UINT format = GetKalbroClipFormat(kClipKalbroOneColumn)) link->AddTemplate(format);
+  }
+  return link;
+}
 
 void CSoylOpplKlbElem::DefineColumns(CVnDataExchange& ex) {
   CSoylOpplVnElem::DefineColumns(ex);

@@ -21,6 +21,8 @@ class CSoylOpplKlbElem : public CSoylOpplVnElem {
   ~CSoylOpplKlbElem() override;
 
   void DefineColumns(CVnDataExchange& exchange) override;
+  // Link 0: the timber column form with the one-column format.
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   // A user edit of column 10 takes the profile's values; the rest the
   // column support's.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;

@@ -1,6 +1,10 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamViewClasses.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/ZebListItemNode.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/profiles/TreProfil.h"
 
@@ -57,3 +61,19 @@ BOOL CTreGeomKBRec::TakeProfilName(CProLibProfil* profile, DWORD flags, CObject*
 }
 
 UINT CTreGeomKBRec::CheckData() { return dynamic_cast<CTreProfil*>(GetProfil()) ? 0 : kNoProfileText; }
+
+CVnChangeView* CTreGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* link = CTreGeomVnRec::GetChangeView(index, TRUE);
+  if (link || existingOnly || index != 0) return link ? link : CTreGeomVnRec::GetChangeView(index, existingOnly);
+  link = CTreGeomVnRec::GetChangeView(index, FALSE);
+  // The drawing below is a view, not a frame.
+  SetBeamLink(link, "CTreGeometriKBView", "CTverrGeomKBGrafView", 0);
+  if (UINT format = GetKalbroClipFormat(kClipKalbroOneSection)) link->AddTemplate(format);
+  link->SetOwnsChain(FALSE);
+  link->SetImage(GetTreeImage(GetInt(kColKind)));
+  return link;
+}
+
+std::unique_ptr<CZebTreeNode> CTreGeomKBRec::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CZebListItemNode>();
+}

@@ -35,6 +35,12 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   BOOL TakeProfilName(CProLibProfil* profile, DWORD flags, CObject* sender) override;
   // 3000 without a timber profile, else 0.
   UINT CheckData() override;
+  // Link 0: the timber section form with the section's drawing below and the
+  // one-section format; the tree image of the kind (20 for 28, 3 x kind -
+  // 37 for the others).
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
+  static int GetTreeImage(int kind) { return kind == kKind ? 20 : 3 * kind - 37; }
 
  protected:
   explicit CTreGeomKBRec(int classKind);

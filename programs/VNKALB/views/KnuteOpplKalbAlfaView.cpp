@@ -23,10 +23,25 @@ CKnuteOpplKalbAlfaView::~CKnuteOpplKalbAlfaView() = default;
 
 void CKnuteOpplKalbAlfaView::CreateBarInfo() { m_pBarInfo = std::make_unique<CStavKalbInfo>(); }
 
+void CKnuteOpplKalbAlfaView::BindControls() {
+  CKnuteOpplKBAlfaView::BindControls();
+  CStavKBSpreadControl* grid = GetSpanGrid();
+  if (!grid || !GetBarInfo() || grid->GetMaxCols() >= kLengthLtColumn) return;
+  // The grid's column data are made for its column count: it is set up
+  // again with the fifth column and bound anew.
+  grid->SetMaxCols(kLengthLtColumn);
+  grid->Init(TRUE);
+  m_formData.BindSpreadInfo(kSpanGrid, GetBarInfo(), 0);
+  FormatGrid();
+}
+
 void CKnuteOpplKalbAlfaView::FormatGrid() {
   CStavKBSpreadControl* grid = GetSpanGrid();
   if (!grid) return;
-  if (grid->GetMaxCols() < kLengthLtColumn) grid->SetMaxCols(kLengthLtColumn);
+  // Bound before the base's layout reloads the grid, which takes the
+  // columns' value types from their cells.
+  if (grid->GetMaxCols() >= kLengthLtColumn)
+    grid->SetColumnBinding(kLengthLtColumn, static_cast<int>(kIdsLengthLt), CStavKalbInfo::kLengthLt);
   CKnuteOpplKBAlfaView::FormatGrid();
   grid->SetColumnWidth(kLengthLtColumn, 6.54);
   BeamViews::SetupColumns(grid, {{kLengthLtColumn, static_cast<int>(kIdsLengthLt), kIdsLengthLtHeader,

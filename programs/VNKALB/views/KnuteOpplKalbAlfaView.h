@@ -15,5 +15,6 @@ class CKnuteOpplKalbAlfaView : public CKnuteOpplKBAlfaView {
   ~CKnuteOpplKalbAlfaView() override;
 
   void CreateBarInfo() override;
+  void BindControls() override;
   void FormatGrid() override;
 };

@@ -49,14 +49,17 @@ void CKombKalbrAlfaView::BindRecord(CVnRecord* record) {
       m_pBucklingGrid->SetMaxCols(2);
       m_pBucklingGrid->Init(TRUE);
       m_pBucklingGrid->SetAllowInsertDelete(FALSE);
-      m_formData.BindSpreadInfo(kBucklingGrid, &m_bucklingInfo, 0);
+      // The columns are bound before the grid takes its rows (and with them
+      // the columns' value types).
       CSpreadControl* grid = m_pBucklingGrid;
       grid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
       grid->SetRowHeight(0, 12.5);
       BeamViews::SetWidths(grid, 2, 6.54, {{0, 3.27}});
       grid->SetHeaderTextId(kIdsSpan, 0, 0);
-      BeamViews::SetupColumns(grid, {{1, kIdsLengthRatio, kIdsLengthRatioHeader, 0}, {2, kIdsLoadHeight, kIdsLoadHeightHeader, 1}},
-                              SSC_EDIT);
+      BeamViews::SetupColumns(
+          grid, {{1, kIdsLengthRatio, kIdsLengthRatioHeader, 0}, {2, kIdsLoadHeight, kIdsLoadHeightHeader, 1}},
+          SSC_EDIT);
+      m_formData.BindSpreadInfo(kBucklingGrid, &m_bucklingInfo, 0);
     }
   } else {
     m_bucklingInfo.SetCombination(record);

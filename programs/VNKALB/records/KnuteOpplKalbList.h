@@ -12,4 +12,7 @@ class CKnuteOpplKalbList : public CKnuteOpplKBList {
 
   // Link 0 of a design document: the timber main geometry.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // "Hovedgeometri": the beam's table, in a design document with the
+  // span's Llt after its length.
+  void PrintGeometry(CZebPrintFile* file) override;
 };

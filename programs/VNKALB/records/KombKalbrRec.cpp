@@ -9,7 +9,10 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/output/VnSpreadPrintBinding.h"
+#include "framework/output/ZebPrintFile.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
+#include "programs/VNKALB/views/KalbroVipFaktInfo.h"
 
 IMPLEMENT_SERIAL(CKombKalbrRec, CKombKBRec, VERSIONABLE_SCHEMA | 622)
 
@@ -62,4 +65,18 @@ int CKombKalbrRec::GetRowDurationClass(CVnRecord* row) {
   if (!loadCase) return 0;
   if (CVnRecord* source = loadCase->GetPointer(CLastVnRec::kColSource)) loadCase = source;
   return loadCase->GetInt(CLastKBRec::kColDurationClass);
+}
+
+void CKombKalbrRec::Print(CZebPrintFile* file, BOOL explanations) {
+  CKombKBRec::Print(file, explanations);
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  if (!file || !root || !root->IsDesignModel() || !IsUltimate()) return;
+  CKalbroVipFaktInfo info;
+  info.Init(root);
+  info.SetCombination(this);
+  CVnSpreadPrintBinding binding(&info);
+  const int table = file->AddTable(&binding, 0, 1, 1034, 0, 0, 7);
+  file->AddTableColumn(table, 0, 3136, 0, 3138, 0, 0, 0, 0);
+  file->AddTableColumn(table, 1, 3140, 0, 3142, 0, 0, 0, 0);
+  file->PrintTables();
 }

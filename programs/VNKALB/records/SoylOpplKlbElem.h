@@ -23,6 +23,9 @@ class CSoylOpplKlbElem : public CSoylOpplVnElem {
   void DefineColumns(CVnDataExchange& exchange) override;
   // Link 0: the timber column form with the one-column format.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // A heading "Søyletverrsnitt av treprofil: <profile>" (type 8) or
+  // "Generelt søyletverrsnitt: <id>", then the column's values.
+  void Print(CZebPrintFile* file) override;
   // A user edit of column 10 takes the profile's values; the rest the
   // column support's.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;

@@ -4,6 +4,10 @@
 #include "beam/statics/BeamViewClasses.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListItemNode.h"
+#include "beam/statics/report/PrintLabelValue.h"
+#include "framework/output/VnSpreadPrintBinding.h"
+#include "framework/output/ZebPrintFile.h"
+#include "programs/VNKALB/views/TreGeomKBInfo.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/profiles/TreProfil.h"
@@ -76,4 +80,20 @@ CVnChangeView* CTreGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
 
 std::unique_ptr<CZebTreeNode> CTreGeomKBRec::CreateTreeNode(CVnChangeView*) {
   return std::make_unique<CZebListItemNode>();
+}
+
+void CTreGeomKBRec::Print(CZebPrintFile* file) {
+  if (!file) return;
+  PrintLabelValue(file, 3209, GetName(), -1);
+  CProLibProfil* profile = GetProfil();
+  if (profile && profile->GetName() != GetName()) PrintLabelValue(file, 21732, profile->GetName(), -1);
+  CTreGeomKBInfo info;
+  info.BindColumns(GetRunRecord(), this);
+  CVnSpreadPrintBinding binding(&info);
+  const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 1);
+  file->SetGroupColumn(group, kColArea, 1764, 1766, 1767, 0, 0);
+  file->SetGroupColumn(group, kColInertia, 1768, 1770, 1771, 0, 0);
+  file->SetGroupColumn(group, CTreGeomKBInfo::kRotation, 3187, 3188, 3189, 3190, 0);
+  file->PrintGroups();
+  if (profile) profile->PrintConstants(file, FALSE);
 }

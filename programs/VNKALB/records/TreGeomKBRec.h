@@ -40,6 +40,10 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   // 37 for the others).
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
+  // Under "Treprofil": the profile's name when it differs from the
+  // section's, the section values with the rotation, and the profile's own
+  // constants.
+  void Print(CZebPrintFile* file) override;
   static int GetTreeImage(int kind) { return kind == kKind ? 20 : 3 * kind - 37; }
 
  protected:

@@ -11,6 +11,7 @@
 
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/grids/LastKBInfo.h"
+#include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
 #include "beam/statics/model/SoylOpplVnElem.h"

@@ -55,6 +55,7 @@
 #include "programs/VNKALB/views/SoylOpplKlbView.h"
 #include "programs/VNKALB/views/TreGeometriKBView.h"
 #include "programs/VNKALB/views/TverrGeomKBGrafView.h"
+#include "timber/checks/TreKapStavRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"

@@ -55,6 +55,32 @@ void CKnuteOpplKBGrafView::OnInitialUpdate() {
   }
   m_pLoads->FitWorldBox();
   m_pBeam->FitWorldBox();
+  m_bShowBeamPending = TRUE;
+  ShowBeam();
+}
+
+void CKnuteOpplKBGrafView::ShowBeam() {
+  CRect client;
+  if (!m_bShowBeamPending || !m_pBeam || !m_hWnd) return;
+  GetClientRect(&client);
+  if (client.IsRectEmpty()) return;
+  // The window opens on the beam at the bottom, with as much of the loads
+  // above it as there is room for.
+  m_bShowBeamPending = FALSE;
+  const CVnPoint& origin = m_pBeam->GetWorldOrigin();
+  m_pBeam->ScrollTo(CVnPoint(-origin.x, -origin.y), 2);
+}
+
+void CKnuteOpplKBGrafView::OnPlacedInPane() {
+  CBjelkeGraphicsView::OnPlacedInPane();
+  // The pane gave the view its size only now.
+  m_bShowBeamPending = m_pBeam != nullptr;
+  ShowBeam();
+}
+
+void CKnuteOpplKBGrafView::OnSize(UINT nType, int cx, int cy) {
+  CBjelkeGraphicsView::OnSize(nType, cx, cy);
+  ShowBeam();
 }
 
 void CKnuteOpplKBGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {

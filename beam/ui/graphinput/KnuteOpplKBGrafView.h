@@ -44,14 +44,20 @@ class CKnuteOpplKBGrafView : public CBjelkeGraphicsView {
   int OnUpdateObject(CObject* pObject) override;
   // The frame.
   CWnd* GetOwnerWindow() override;
+  // In the lower pane of the document window: scrolled to the beam again.
+  void OnPlacedInPane() override;
 
   CBeamFigure* GetBeamFigure() const { return m_pBeam; }
   CLoadFigure* GetLoadFigure() const { return m_pLoads; }
 
  protected:
+  void OnSize(UINT nType, int cx, int cy) override;
+  // Once the view has a size after its initial update: scrolled to the beam.
+  void ShowBeam();
   // 0x8037: wParam the record (or none), lParam the grid's id.
   LRESULT OnSelectObjectMessage(WPARAM wParam, LPARAM lParam);
 
   CBeamFigure* m_pBeam = nullptr;
   CLoadFigure* m_pLoads = nullptr;
+  BOOL m_bShowBeamPending = FALSE;
 };

@@ -124,8 +124,9 @@ void CKnuteOpplKBGrafFrame::OnUpdateTool(CCmdUI* pCmdUI) {
   BOOL enable = FALSE;
   if (id == kCmdEdit) {
     enable = geometry || loads;
-    // Editing became impossible: the tool goes.
-    if (!enable && m_nToolMode != 0) SetToolMode(nullptr, 0);
+    // Editing became impossible: the tool goes; possible again: the edit
+    // tool comes back.
+    OnEditPermissionChanged(TRUE);
   } else if (id <= kCmdStandardSection) {
     enable = geometry;
   } else {

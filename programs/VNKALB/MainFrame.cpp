@@ -1,8 +1,8 @@
 #include "programs/VNKALB/MainFrame.h"
 
-#include "programs/VNKALB/VnKalbroApp.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
+#include "programs/VNKALB/VnKalbroApp.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CBjelkeMainFrame)
 

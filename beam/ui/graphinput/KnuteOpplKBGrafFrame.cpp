@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/LoadFigure.h"
 #include "beam/ui/graphinput/BeamDrawTool.h"
@@ -12,7 +13,6 @@
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/graphinput/LoadDrawTool.h"
 #include "beam/ui/graphinput/TrapLoadDrawTool.h"
-#include "beam/statics/loads/EnkLastVnRec.h"
 #include "framework/output/VnDrawView.h"
 #include "framework/ui/VnStatusBar.h"
 #include "framework/ui/graphics/VnRuler.h"

@@ -100,7 +100,8 @@ int CKnuteOpplKBGrafView::OnUpdateObject(CObject* pObject) {
     m_pLoads->SetLoadCase(loadCase);
     answer = 1;
   }
-  if (auto* frame = dynamic_cast<CKnuteOpplKBGrafFrame*>(GetOwnerWindow())) frame->OnEditPermissionChanged(TRUE);
+  if (auto* frame = dynamic_cast<CKnuteOpplKBGrafFrame*>(GetOwnerWindow()))
+    frame->OnEditPermissionChanged(TRUE);
   return answer;
 }
 

@@ -130,9 +130,19 @@ TEST_F(GraphInputGestureTest, SupportToolsAddSplitAndRetypeSupports) {
       {"Fri at 0 of an empty model", {}, 2018, left, TRUE, {}, {5169}},
       {"Fri at 3020: supports at 0 and 3000", {}, 2018, 3020.0f, TRUE, {{0, 3000}, {1, 1}, {3000}}, {}},
       {"Fri splits a span", {6000}, 2018, 2000.0f, TRUE, {{0, 2000, 6000}, {1, 1, 1}, {2000, 4000}}, {}},
-      {"Fri behind the end adds a span", {6000}, 2018, 9000.0f, TRUE, {{0, 6000, 9000}, {1, 1, 1}, {6000, 3000}},
+      {"Fri behind the end adds a span",
+       {6000},
+       2018,
+       9000.0f,
+       TRUE,
+       {{0, 6000, 9000}, {1, 1, 1}, {6000, 3000}},
        {}},
-      {"Søyle under inside the beam", {6000}, 2020, 2500.0f, TRUE, {{0, 2500, 6000}, {1, 3, 1}, {2500, 3500}},
+      {"Søyle under inside the beam",
+       {6000},
+       2020,
+       2500.0f,
+       TRUE,
+       {{0, 2500, 6000}, {1, 3, 1}, {2500, 3500}},
        {}},
       {"Utkrager inside the beam is refused", {6000}, 2017, 2500.0f, TRUE, {}, {5170}},
   };
@@ -218,7 +228,8 @@ TEST_F(GraphInputGestureTest, ADraggedSupportChangesBothSpansOnlyOnRelease) {
   SimulateMouseMove(view, from);
   SimulateMousePress(view, from);
   ProcessPendingEvents();
-  for (int step = 1; step <= 4; ++step) SimulateMouseMove(view, CPoint(from.x + (to.x - from.x) * step / 4, from.y));
+  for (int step = 1; step <= 4; ++step)
+    SimulateMouseMove(view, CPoint(from.x + (to.x - from.x) * step / 4, from.y));
   ProcessPendingEvents();
   // The support follows the mouse; the model waits for the release.
   EXPECT_FLOAT_EQ(beam->GetSupport(1)->GetPosition().x, 7000.0f);
@@ -249,7 +260,8 @@ TEST_F(GraphInputGestureTest, EscMidDragChangesNothing) {
       to = CPoint(BeamPoint(view, 7000.0f).x, from.y);
     }
     const BeamState model = ModelState(m_document);
-    const std::vector<Load> loads = Loads(m_document, m_document->GetBeamRoot()->GetLoadCases()->GetRecordAt(0));
+    const std::vector<Load> loads =
+        Loads(m_document, m_document->GetBeamRoot()->GetLoadCases()->GetRecordAt(0));
     const int steps = Steps();
     view->SetFocus();
     SimulateMouseMove(view, from);
@@ -360,7 +372,9 @@ TEST_F(GraphInputGestureTest, TrapezoidsByClickAndByDragEitherWay) {
   };
   // Spans 6000 and 4000, snapping to 50.
   const std::vector<Case> cases = {
-      {"pressed and released in place: to the end of its span", 2000.0f, 2000.0f,
+      {"pressed and released in place: to the end of its span",
+       2000.0f,
+       2000.0f,
        {3, 0, 2000.0f, 4000.0f, 10.0f, 0.0f}},
       {"dragged to the right", 1000.0f, 3000.0f, {3, 0, 1000.0f, 2000.0f, 10.0f, 0.0f}},
       {"dragged to the left: starts at the release", 3000.0f, 1000.0f, {3, 0, 1000.0f, 2000.0f, 10.0f, 0.0f}},
@@ -406,6 +420,39 @@ TEST_F(GraphInputGestureTest, TheExtentPaneFollowsATrapezoidDrag) {
   ProcessPendingEvents();
   EXPECT_EQ(m_frame->GetPaneText(CKnuteOpplKBGrafFrame::kExtentValueIndex), "");
   EXPECT_FLOAT_EQ(Loads(m_document, m_case).back().extent, 2500.0f) << "snapped on release";
+}
+
+TEST_F(GraphInputGestureTest, ResizingATrapezoidByItsHandleShowsItsExtent) {
+  CKnuteOpplKBGrafView* view = LoadCase({6000, 4000}, 2031);
+  ASSERT_NE(view, nullptr);
+  CLoadFigure* loads = view->GetLoadFigure();
+  // A trapezoid from 2000 to the end of span 1, then the edit tool.
+  Click(view, LoadPoint(view, 2000.0f, 2500.0f));
+  ASSERT_EQ(Loads(m_document, m_case).back().extent, 4000.0f);
+  Choose(2016);
+  CLoadDrawObject* trapezoid = loads->GetLoadObject(loads->GetLoadObjectCount() - 1);
+  const CRect r = trapezoid->GetDeviceRect();
+  Click(view, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  ASSERT_EQ(loads->GetSelectionCount(), 1);
+  // Its end edge dragged from 6000 to 5000.
+  const CPoint from = trapezoid->GetHandlePoint(3);
+  const CPoint to(LoadPoint(view, 5000.0f).x, from.y);
+  const int steps = Steps();
+  SimulateMouseMove(view, from);
+  SimulateMousePress(view, from);
+  ProcessPendingEvents();
+  SimulateMouseMove(view, CPoint((from.x + to.x) / 2, from.y));
+  SimulateMouseMove(view, to);
+  ProcessPendingEvents();
+  trapezoid = loads->GetLoadObject(loads->GetLoadObjectCount() - 1);
+  const std::string shown = m_frame->GetPaneText(CKnuteOpplKBGrafFrame::kExtentValueIndex);
+  EXPECT_EQ(shown, CKnuteOpplKBGrafFrame::FormatPlace(trapezoid->GetExtent()));
+  EXPECT_EQ(shown, "3000");
+  SimulateMouseRelease(view, to);
+  ProcessPendingEvents();
+  EXPECT_EQ(m_frame->GetPaneText(CKnuteOpplKBGrafFrame::kExtentValueIndex), "");
+  EXPECT_FLOAT_EQ(Loads(m_document, m_case).back().extent, 3000.0f);
+  EXPECT_EQ(Steps(), steps + 1);
 }
 
 }  // namespace

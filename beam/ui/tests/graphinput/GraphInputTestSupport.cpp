@@ -10,8 +10,8 @@
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/figures/BeamFigObj.h"
 #include "beam/ui/figures/SupportFigObj.h"
-#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
@@ -99,8 +99,8 @@ void GraphInputTest::Drag(CKnuteOpplKBGrafView* view, CPoint from, CPoint to, in
   SimulateMousePress(view, from);
   ProcessPendingEvents();
   for (int step = 1; step <= steps; ++step)
-    SimulateMouseMove(view, CPoint(from.x + (to.x - from.x) * step / steps,
-                                   from.y + (to.y - from.y) * step / steps));
+    SimulateMouseMove(
+        view, CPoint(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps));
   SimulateMouseRelease(view, to);
   ProcessPendingEvents();
 }

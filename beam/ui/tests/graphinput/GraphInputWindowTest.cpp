@@ -19,6 +19,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawObject.h"
+#include "platform/gui/DocTemplate.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/WindowImage.h"
@@ -91,7 +92,8 @@ TEST_F(GraphInputWindowTest, ChoosingAToolChecksItsButtonOnly) {
     for (UINT id : all) EXPECT_EQ(Checked(id), id == chosen) << chosen << " " << id;
   }
   // The modes of the table of tools: 1 to 12 in command order.
-  for (size_t i = 0; i < std::size(all); ++i) EXPECT_EQ(Frame::ModeOfCommand(all[i]), static_cast<int>(i) + 1);
+  for (size_t i = 0; i < std::size(all); ++i)
+    EXPECT_EQ(Frame::ModeOfCommand(all[i]), static_cast<int>(i) + 1);
   EXPECT_EQ(Frame::ModeOfCommand(2024), 0) << "other sections have no tool";
 }
 
@@ -108,7 +110,9 @@ TEST_F(GraphInputWindowTest, StatusPanesShowThePlaceUnderTheMouse) {
   };
   // Snapped to the grid of 50: in span 2, behind the beam (from its end),
   // before it (x itself).
-  const Case cases[] = {{7000.0f, "7000", "1000"}, {2500.0f, "2500", "2500"}, {11500.0f, "11500", "1500"},
+  const Case cases[] = {{7000.0f, "7000", "1000"},
+                        {2500.0f, "2500", "2500"},
+                        {11500.0f, "11500", "1500"},
                         {-400.0f, "-400", "-400"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -129,8 +133,8 @@ TEST_F(GraphInputWindowTest, PlacesAreWholeMillimetresNeverMinusZero) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{-0.4f, "0"}, {0.4f, "0"}, {-0.6f, "-1"}, {3000.0f, "3000"}, {12345.6f, "12346"},
-                        {-2500.0f, "-2500"}};
+  const Case cases[] = {{-0.4f, "0"},      {0.4f, "0"},         {-0.6f, "-1"},
+                        {3000.0f, "3000"}, {12345.6f, "12346"}, {-2500.0f, "-2500"}};
   for (const Case& c : cases) EXPECT_EQ(Frame::FormatPlace(c.value), c.text) << c.value;
 }
 
@@ -258,6 +262,36 @@ TEST_F(GraphInputWindowTest, KeysStepThroughObjectsAndDeleteInOneStep) {
   // Copy and paste have nothing to do in a drawing.
   EXPECT_FALSE(Enabled(57634));
   EXPECT_FALSE(Enabled(57637));
+}
+
+TEST_F(GraphInputWindowTest, AWindowOfItsOwnShowsTheLoadsAboveTheBeam) {
+  CBjelkeDocument* document = Model();
+  ASSERT_NE(document, nullptr);
+  CDocTemplate* input = m_app->GetGraphicInputTemplate();
+  ASSERT_NE(input, nullptr);
+  CFrameWnd* window = input->CreateNewFrame(document, nullptr);
+  ASSERT_NE(window, nullptr);
+  input->InitialUpdateFrame(window, document, TRUE);
+  ProcessPendingEvents();
+  auto* frame = dynamic_cast<Frame*>(window);
+  ASSERT_NE(frame, nullptr);
+  CKnuteOpplKBGrafView* view = ViewOf(frame);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetFigureCount(), 2);
+  EXPECT_EQ(view->GetFigure(0), view->GetLoadFigure()) << "the loads first, above";
+  EXPECT_EQ(view->GetFigure(1), view->GetBeamFigure());
+  EXPECT_EQ(view->GetBeamFigure()->GetSupportCount(), 3);
+  EXPECT_EQ(view->GetBeamFigure()->GetLoadFigure(), view->GetLoadFigure());
+  EXPECT_EQ(frame->GetBeamFigure(), view->GetBeamFigure());
+  EXPECT_EQ(frame->GetLoadFigure(), view->GetLoadFigure());
+  // Snapping along x only, 50 apart, and the help of its template.
+  EXPECT_EQ(view->GetOptions(), 54);
+  EXPECT_FLOAT_EQ(view->GetGridSpacing(), 50.0f);
+  EXPECT_EQ(view->GetHelpId(), 0x20006);
+  // The beam lies on the screen.
+  CRect client;
+  view->GetClientRect(&client);
+  EXPECT_TRUE(client.PtInRect(BeamPoint(view, 6000.0f, 0.0f)));
 }
 
 }  // namespace

@@ -15,13 +15,17 @@
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/SupportFigObj.h"
 #include "beam/ui/tests/graphinput/GraphInputTestSupport.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawObject.h"
+#include "framework/ui/SpreadControl.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
+#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
 
 namespace {
@@ -259,6 +263,17 @@ TEST_F(GraphInputWindowTest, KeysStepThroughObjectsAndDeleteInOneStep) {
   EXPECT_EQ(document->GetUndoList()->GetUndoCount(), steps + 1);
   document->GetUndoList()->Undo();
   EXPECT_EQ(Loads(document, UserCase(document)), before);
+  // Cut as well, with the second load selected from its row.
+  FrameOf(document)->SendToPanes(
+      VNM_SELECTOBJECT,
+      reinterpret_cast<WPARAM>(
+          static_cast<CObject*>(static_cast<CLastKBRec*>(UserCase(document))->GetLoads()->GetRecordAt(1))),
+      CKnuteOpplKBGrafView::kLoadGridId, FrameOf(document)->GetTopView());
+  ASSERT_EQ(loads->GetSelectionCount(), 1);
+  m_app->Main()->SendMessage(WM_COMMAND, 57635, 0);
+  ProcessPendingEvents();
+  EXPECT_EQ(Loads(document, UserCase(document)).size(), 1u);
+  EXPECT_EQ(document->GetUndoList()->GetUndoCount(), steps + 1);
   // Copy and paste have nothing to do in a drawing.
   EXPECT_FALSE(Enabled(57634));
   EXPECT_FALSE(Enabled(57637));
@@ -292,6 +307,31 @@ TEST_F(GraphInputWindowTest, AWindowOfItsOwnShowsTheLoadsAboveTheBeam) {
   CRect client;
   view->GetClientRect(&client);
   EXPECT_TRUE(client.PtInRect(BeamPoint(view, 6000.0f, 0.0f)));
+}
+
+TEST_F(GraphInputWindowTest, ASpanLengthTypedInTheTableMovesTheSupportsOnTheScreen) {
+  CBjelkeDocument* document = Model();
+  ASSERT_NE(document, nullptr);
+  Frame* frame = Show(document, document->GetBeamRoot()->GetNodes());
+  CKnuteOpplKBGrafView* view = ViewOf(frame);
+  ASSERT_NE(view, nullptr);
+  auto* table = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(table, nullptr);
+  CSpreadControl* spans = table->GetSpanGrid();
+  CRect cell;
+  ASSERT_TRUE(GetSpreadCellRect(spans, 1, 1, &cell));
+  SimulateClick(spans, cell.CenterPoint());
+  ProcessPendingEvents();
+  SimulateText("5000");
+  SimulateKey(VK_RETURN);
+  ProcessPendingEvents();
+  // Span 1 of 5000: the second support at 5000 and the third at 9000, on
+  // the screen where the figure's world puts them.
+  CBeamFigure* beam = view->GetBeamFigure();
+  EXPECT_EQ(FigureState(*beam), (BeamState{{0, 5000, 9000}, {1, 1, 1}, {5000, 4000}}));
+  EXPECT_EQ(FigureState(*beam), ModelState(document));
+  const CRect symbol = beam->GetSupport(1)->GetDrawObject(0)->GetDeviceRect();
+  EXPECT_NEAR((symbol.left + symbol.right) / 2.0, BeamPoint(view, 5000.0f).x, 2.0);
 }
 
 }  // namespace

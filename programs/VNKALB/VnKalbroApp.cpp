@@ -5,12 +5,14 @@
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CmdUI.h"
 #include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/app/Kalbro3WaySplitter.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/app/VnKalbroTreeCView.h"
 #include "programs/VNKALB/dialogs/HiddenInfoDlg.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/results/KalbroResultClassList.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
@@ -62,6 +64,7 @@ void CVnKalbroApp::RegisterDocTemplates() {
   AddTableTemplate(std::make_unique<CVnProfilMDTemplate>(173, RUNTIME_CLASS(CVnTreProfilDoc),
                                                          RUNTIME_CLASS(CProLibProfil3WaySplitter),
                                                          RUNTIME_CLASS(CVnTreProfilTreeCView)));
+  AddDocTemplate(KalbroResults::MakeUtilisationTemplate(GetDocumentClass()));
 }
 
 int CVnKalbroApp::ExitInstance() { return Base::ExitInstance(); }
@@ -78,6 +81,8 @@ BOOL CVnKalbroApp::CreateMainFrame() {
 UINT CVnKalbroApp::GetMainTemplateId() { return 3; }
 
 const CRuntimeClass* CVnKalbroApp::GetDocumentClass() { return RUNTIME_CLASS(CVnKalbroDoc); }
+
+const CRuntimeClass* CVnKalbroApp::GetFrameClass() { return RUNTIME_CLASS(CKalbro3WaySplitter); }
 
 const CRuntimeClass* CVnKalbroApp::GetTreeViewClass() { return RUNTIME_CLASS(CVnKalbroTreeCView); }
 

@@ -44,6 +44,8 @@ class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp> {
   // The timber beam's classes: template 3 and its document.
   UINT GetMainTemplateId() override;
   const CRuntimeClass* GetDocumentClass() override;
+  // The document window with the design summary (31003).
+  const CRuntimeClass* GetFrameClass() override;
   const CRuntimeClass* GetTreeViewClass() override;
   CDocTemplate* GetMainDocTemplate() override { return GetMainTemplate(); }
   // File New always asks for the model.

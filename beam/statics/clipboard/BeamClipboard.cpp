@@ -40,10 +40,12 @@ UINT GetBeamClipFormat(BeamClipFormat format) {
   return g_pBeamClipboard ? g_pBeamClipboard->GetFormat(format) : 0;
 }
 
-CVnClipDataPtr CreateBeamClipData(BeamClipFormat format,
-                                                   const std::function<void(CArchive&)>& write) {
-  const UINT id = GetBeamClipFormat(format);
-  if (!id) return nullptr;
+CVnClipDataPtr CreateBeamClipData(BeamClipFormat format, const std::function<void(CArchive&)>& write) {
+  return CreateClipDataForId(GetBeamClipFormat(format), write);
+}
+
+CVnClipDataPtr CreateClipDataForId(UINT id, const std::function<void(CArchive&)>& write) {
+  if (!id || !g_pBeamClipboard) return nullptr;
   CSharedFile file(kClipGrowBytes);
   {
     CArchive ar(&file, CArchive::store);

@@ -61,8 +61,10 @@ UINT GetBeamClipFormat(BeamClipFormat format);
 
 // Writes a stream through the function and offers it under the format: a new
 // data object, or none when the format has no id or the writing failed.
-CVnClipDataPtr CreateBeamClipData(BeamClipFormat format,
-                                                   const std::function<void(CArchive&)>& write);
+CVnClipDataPtr CreateBeamClipData(BeamClipFormat format, const std::function<void(CArchive&)>& write);
+
+// The same under a registered format id of the program (none: no data).
+CVnClipDataPtr CreateClipDataForId(UINT id, const std::function<void(CArchive&)>& write);
 
 // Whether the data object offers the format.
 BOOL HasBeamClipData(COleDataObject* data, BeamClipFormat format);

@@ -37,7 +37,10 @@ void CSoyleGeomKBList::AddClipFormats(CVnChangeView* link) {
 }
 
 CVnClipDataPtr CSoyleGeomKBList::CreateCopyData() {
-  return CreateBeamClipData(kClipAllColumns, [this](CArchive& ar) {
+  // The run record names the format of the beam's kind of columns.
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  const UINT format = root ? root->GetColumnClipFormat() : GetBeamClipFormat(kClipAllColumns);
+  return CreateClipDataForId(format, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     for (POSITION p = GetHeadPosition(); p;) static_cast<CSoylOpplVnElem*>(GetNext(p))->WriteClip(ar);
   });

@@ -44,7 +44,10 @@ void CTverrGeomKBList::AddClipFormats(CVnChangeView* link) {
 }
 
 CVnClipDataPtr CTverrGeomKBList::CreateCopyData() {
-  return CreateBeamClipData(kClipAllGeometries, [this](CArchive& ar) {
+  // The run record names the format of the beam's kind of geometries.
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  const UINT format = root ? root->GetGeometryClipFormat() : GetBeamClipFormat(kClipAllGeometries);
+  return CreateClipDataForId(format, [this](CArchive& ar) {
     ar << static_cast<std::int32_t>(GetRecordCount());
     POSITION position = GetHeadPosition();
     while (position) {

@@ -45,9 +45,11 @@ class CTverrGeomKBList : public CBeamClipList {
   CTGeomVnRec* FindByKind(int kind);
   void PrintAll(CZebPrintFile* file);
 
+ protected:
+  void ReadStream(CArchive& ar, BOOL all, BOOL trial) override;
+
  private:
   void AddClipFormats(CVnChangeView* link) override;
-  void ReadStream(CArchive& ar, BOOL all, BOOL trial) override;
 
   int m_nPendingKind = -1;
 };

@@ -81,6 +81,9 @@ class CLodvUtsRec : public CVnRecord {
   virtual BOOL HasCombinationFigures(int index);
   // The envelopes of the extremes (-1) or of the combination at the index.
   virtual void PrintResultFigures(CZebPrintFile* file, int mode, int index);
+  // What a program adds after the statics report, before the stream is
+  // closed; nothing here.
+  virtual void WriteProgramReport(CZebPrintFile* file, int mode);
 
   // --- The selections follow the spans and the combinations ---------------------
   // A selected span row at the end, and an unselected one in every

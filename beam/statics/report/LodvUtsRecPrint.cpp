@@ -139,9 +139,12 @@ std::unique_ptr<CZebPrintFile> CLodvUtsRec::WritePrintout(int mode, const CZebRe
     }
     PrintSignRules(file.get());
   }
+  WriteProgramReport(file.get(), mode);
   file->Close();
   return file;
 }
+
+void CLodvUtsRec::WriteProgramReport(CZebPrintFile*, int) {}
 
 // --- Input ---------------------------------------------------------------------------------------
 

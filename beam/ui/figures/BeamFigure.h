@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/output/VnFigure.h"
 
@@ -60,6 +61,10 @@ class CBeamFigure : public CVnFigure {
   BOOL CanEdit(int key) override;
   void OnViewChanged(const CVnRect& previousVisible) override;
   BOOL HasCurrentObject() override;
+  // The support or span under the mouse (else the first selected) in its
+  // property dialog; with several selected, the values set there are copied
+  // to the others in the same undo step.
+  void EditCurrentObject() override;
   // The supports' row of a support, and of the support a span starts at
   // (a row of the supports' table shows the support and its span).
   int GetSelectionRow(CVnDrawObject* pObject) const override;
@@ -131,6 +136,11 @@ class CBeamFigure : public CVnFigure {
   // The new span and its end support behind the beam up to x.
   BOOL AppendSpan(float start, float x, int type);
   BOOL SplitSpan(int index, float local, int type);
+  // The object whose properties are edited, and the others selected with
+  // it (of the same kind).
+  CVnDrawObject* GetObjectToEditNow() const;
+  void EditSupports(CSupportFigObj* support, const std::vector<CSupportFigObj*>& others);
+  void EditSpans(CBeamFigObj* span, const std::vector<CBeamFigObj*>& others);
   // The span length into the span description's row.
   BOOL WriteSpanLength(int index, float length);
   void RebuildLoads();

@@ -3,6 +3,7 @@
 #include "beam/statics/BeamListIds.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/LoadFigure.h"
+#include "beam/ui/results/MinMaxFigure.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -77,4 +78,21 @@ void CBeamReportPainter::DrawBeam(CVnDrawing* drawing, CVnRecord* root, float le
   figure.CreateInfos();
   figure.RebuildObjects();
   figure.Draw(drawing);
+}
+
+void CBeamReportPainter::DrawCurve(CVnDrawing* drawing, CVnRecord* root, Curve curve, int listId, int index,
+                                   UINT title, float length) {
+  int kind = CMinMaxFigure::kReportMoment;
+  switch (curve) {
+    case kMoment:
+      kind = CMinMaxFigure::kReportMoment;
+      break;
+    case kShear:
+      kind = CMinMaxFigure::kReportShear;
+      break;
+    case kDisplacement:
+      kind = CMinMaxFigure::kReportDisplacement;
+      break;
+  }
+  CMinMaxFigure::DrawReportCurve(drawing, root, kind, listId, index, title, length);
 }

@@ -22,6 +22,10 @@ class CBeamReportPainter : public CReportFigurePainter {
   float GetLoadFigureHeight(CVnRecord* root, CVnRecord* loadCase) override;
   void DrawBeam(CVnDrawing* drawing, CVnRecord* root, float length) override;
   void DrawLoads(CVnDrawing* drawing, CVnRecord* root, CVnRecord* loadCase, float length) override;
+  // The result diagram of the kind on the run record's spans; a diagram
+  // one of whose section points lacks its results draws nothing.
+  void DrawCurve(CVnDrawing* drawing, CVnRecord* root, Curve curve, int listId, int index, UINT title,
+                 float length) override;
 
  private:
   // The load figure laid out for the case (made first when needed).

@@ -58,6 +58,10 @@ class CLoadFigure : public CVnFigure {
   void OnRecordsRemoved(CVnRecordRange& range) override;
   void OnViewChanged(const CVnRect& previousVisible) override;
   BOOL HasCurrentObject() override { return TRUE; }
+  // The load under the mouse (else the first selected) in the load dialog;
+  // with several selected, the intensities (and a trapezoid's extent) set
+  // there are copied to the others in the same undo step.
+  void EditCurrentObject() override;
   // A load's row is its draw object's place among the loads.
   int GetSelectionRow(CVnDrawObject* pObject) const override;
   void BeginMoveSelection(CVnDrawObject* pObject, BOOL bAdding) override;

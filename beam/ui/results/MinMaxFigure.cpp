@@ -96,11 +96,16 @@ float CMinMaxFigure::GetScale() const {
 
 CVnRecord* CMinMaxFigure::GetResultRecord(CVnTverrElem* pPoint) const {
   if (!pPoint) return nullptr;
+  // A point answers a list id it does not own with none or with a list
+  // that is not its own (empty for it): the statics object's list then.
   CVnRecordList* list = pPoint->GetChildList(m_nListId);
-  if (!list) {
-    if (CVnRecord* statics = pPoint->GetStatikkObject()) list = statics->GetChildList(m_nListId);
+  CVnRecord* record = list ? list->GetRecordAt(m_nRow) : nullptr;
+  if (!record) {
+    CVnRecord* statics = pPoint->GetStatikkObject();
+    CVnRecordList* own = statics ? statics->GetChildList(m_nListId) : nullptr;
+    if (own && own != list) record = own->GetRecordAt(m_nRow);
   }
-  return list ? list->GetRecordAt(m_nRow) : nullptr;
+  return record;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
+#include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
@@ -18,6 +19,7 @@
 IMPLEMENT_SERIAL(CVnKalbroDoc, CBjelkeDocument, 510)
 
 BEGIN_MESSAGE_MAP(CVnKalbroDoc, CVnKalbroDoc::Base)
+ON_COMMAND(CBjelkeDocument::kPrintContentsCommand, OnOutputContents)
 END_MESSAGE_MAP()
 
 namespace {
@@ -117,6 +119,10 @@ void CVnKalbroDoc::ReleaseDesignLinks(CObject* treeView) {
     if (view) {
       CTreeItemRef item = view->FindItemByObject(link);
       if (!item.IsNull()) item.Delete();
+      // Deleting the selected item moves the selection, and the tree may
+      // release the design links itself on that: take the member anew.
+      link = *member;
+      if (!link) continue;
     }
     if (link->GetTreeNodeCount() > 0) continue;
     *member = nullptr;
@@ -138,4 +144,11 @@ BOOL CVnKalbroDoc::CheckUsedProfiles() {
     if (profile && !FindTableProfil(profile)) all = FALSE;
   }
   return all;
+}
+
+void CVnKalbroDoc::OnOutputContents() {
+  if (!GetKalbroRoot()) return;
+  CKalbrUtsDial dialog;
+  dialog.SetVnDocument(this);
+  dialog.DoModal();
 }

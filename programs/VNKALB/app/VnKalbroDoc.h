@@ -42,6 +42,10 @@ class CVnKalbroDoc : public CVnTreBasisDoc<CBjelkeDocument> {
   // (every entry is tested).
   BOOL CheckUsedProfiles() override;
 
+ protected:
+  // 26001 "&Innhold utskrift...": the timber printout-contents dialog.
+  void OnOutputContents();
+
  private:
   void ReleaseDesignLinks(CObject* treeView);
 

@@ -1,5 +1,7 @@
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 
+#include "beam/statics/clipboard/BeamClipboard.h"
+
 namespace {
 
 UINT g_formats[kKalbroClipFormatCount] = {};
@@ -21,4 +23,16 @@ UINT GetKalbroClipFormat(KalbroClipFormat format) {
 
 void SetKalbroClipFormat(KalbroClipFormat format, UINT id) {
   if (format >= 0 && format < kKalbroClipFormatCount) g_formats[format] = id;
+}
+
+CVnClipDataPtr CreateKalbroClipData(KalbroClipFormat format, const std::function<void(CArchive&)>& write) {
+  return CreateClipDataForId(GetKalbroClipFormat(format), write);
+}
+
+BOOL GetKalbroClipBytes(COleDataObject* data, KalbroClipFormat format, std::vector<BYTE>& bytes) {
+  CBeamClipboard* clipboard = GetBeamClipboard();
+  const UINT id = GetKalbroClipFormat(format);
+  if (!data || !clipboard || !id || !clipboard->IsDataAvailable(data, id)) return FALSE;
+  bytes = clipboard->GetData(data, id);
+  return TRUE;
 }

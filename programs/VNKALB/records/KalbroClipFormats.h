@@ -4,7 +4,14 @@
 // records read them from here. Without an application (tests) a format is 0
 // and offers nothing.
 
+#include <functional>
+#include <vector>
+
+#include "framework/data/VnClipData.h"
 #include "platform/base/Types.h"
+
+class CArchive;
+class COleDataObject;
 
 enum KalbroClipFormat : int {
   kClipKalbroMaterial = 0,     // "ZEBW Kalbr Materialdata for tre"
@@ -21,3 +28,9 @@ enum KalbroClipFormat : int {
 const char* GetKalbroClipFormatName(KalbroClipFormat format);
 UINT GetKalbroClipFormat(KalbroClipFormat format);
 void SetKalbroClipFormat(KalbroClipFormat format, UINT id);
+
+// A stream written through the function, offered under the format; none
+// when the format has no id.
+CVnClipDataPtr CreateKalbroClipData(KalbroClipFormat format, const std::function<void(CArchive&)>& write);
+// The bytes of the format; FALSE when the data object lacks it.
+BOOL GetKalbroClipBytes(COleDataObject* data, KalbroClipFormat format, std::vector<BYTE>& bytes);

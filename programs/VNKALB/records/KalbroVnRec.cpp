@@ -57,11 +57,7 @@ void AddFormats(CVnChangeView* link, KalbroClipFormat all, KalbroClipFormat one)
 }
 
 BOOL GetClipBytes(COleDataObject* data, KalbroClipFormat format, std::vector<BYTE>& bytes) {
-  CBeamClipboard* clipboard = GetBeamClipboard();
-  const UINT id = GetKalbroClipFormat(format);
-  if (!clipboard || !id || !clipboard->IsDataAvailable(data, id)) return FALSE;
-  bytes = clipboard->GetData(data, id);
-  return TRUE;
+  return GetKalbroClipBytes(data, format, bytes);
 }
 
 BOOL GetPreferredData(COleDataObject* data, KalbroClipFormat allFormat, KalbroClipFormat oneFormat,
@@ -157,9 +153,10 @@ CVnChangeView* CKalbroVnRec::GetChangeView(int index, BOOL existingOnly) {
       SetBeamLink(link, kMainGeometryKalbView, kGraphicInputFrame, 63);
       break;
     case kDesignSummaryLink:
+      // The design summary is a page of its own: the tree selects it.
       SetBeamLink(link, kDesignSummaryView, kDesignResultFrame, 63);
       link->SetLinkFlags(2);
-      break;
+      return link;
     default:
       SetBeamLink(link, kEmptyView, nullptr, 0);
       break;

@@ -16,5 +16,19 @@ class CKombKalbrList : public CKombinasjonerKBList {
   ~CKombKalbrList() override;
 
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
+  // Link 0 of a design document also carries the timber formats.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+
+  // A design document with an ultimate combination: "ZEBW Kalbr Alle
+  // trekombinasjoner", int32 count, then every combination's stream (the
+  // ultimate ones with their spans' lateral buckling data). Otherwise the
+  // beam's.
+  CVnClipDataPtr CopyToClipboard() override;
+  // The beam's formats go to the beam; in a design document the timber
+  // "all" format replaces the list and the timber "one" format appends.
+  void PasteFromClipboard(COleDataObject* data) override;
+  // Reads a stream of the timber formats (all: replacing the list; else one
+  // appended). The stream is read whole first; only a good one changes the
+  // list, as one undo action. FALSE (after the message) otherwise.
+  BOOL PasteTimberStream(const std::vector<BYTE>& bytes, BOOL all);
 };

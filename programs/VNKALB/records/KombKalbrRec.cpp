@@ -1,15 +1,52 @@
 #include "programs/VNKALB/records/KombKalbrRec.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/binding/ZebListItemNode.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
+#include "programs/VNKALB/records/KombKalbrList.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreStavVnElem.h"
 
 IMPLEMENT_SERIAL(CKombKalbrRec, CKombKBRec, VERSIONABLE_SCHEMA | 622)
+
+namespace {
+
+BOOL g_bReadingTimberStream = FALSE;
+
+// The spans' lateral buckling data of one combination: one row per span
+// (list 111), grid column 0 Leff/L and 1 zg of the span's capacity record
+// of the combination; a new row record is a capacity record.
+class CLateralBucklingRows : public CVnSpreadInfo {
+ public:
+  explicit CLateralBucklingRows(CKombKalbrRec* combination) : m_pCombination(combination) {
+    CVnRecord* run = combination->GetRunRecord();
+    CVnSpreadInfo::Init(run);
+    SetSource(run ? run->GetChildList(BeamListIds::kSpans) : nullptr);
+    SetForeignColumn(0, CTreKapStavRec::kColLengthRatio, nullptr);
+    SetForeignColumn(1, CTreKapStavRec::kColLoadHeight, nullptr);
+  }
+  CVnRecord* GetRowObject(int, CVnRecord* rowRecord) override {
+    auto* bar = dynamic_cast<CTreStavVnElem*>(rowRecord);
+    return bar ? bar->FindCapacityRecord(m_pCombination) : nullptr;
+  }
+  std::unique_ptr<CVnRecord> CreateRecord(int) override { return std::make_unique<CTreKapStavRec>(); }
+
+ private:
+  CKombKalbrRec* m_pCombination;
+};
+
+}  // namespace
 
 CKombKalbrRec::CKombKalbrRec() = default;
 CKombKalbrRec::~CKombKalbrRec() = default;
@@ -26,6 +63,19 @@ CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
   SetBeamLink(link, kViews[index - kUtilisationPage], "CKalbrResultGrafFrame", 63);
   link->SetLinkFlags(2);
   return link;
+}
+
+std::unique_ptr<CZebTreeNode> CKombKalbrRec::CreateTreeNode(CVnChangeView* link) {
+  const int index = FindChangeView(link);
+  if (index == kUtilisationPage) {
+    if (const CRuntimeClass* node = FindBeamClass("CDimTreKombItemNode")) {
+      CObject* made = node->CreateObject();
+      if (auto* tree = dynamic_cast<CZebTreeNode*>(made)) return std::unique_ptr<CZebTreeNode>(tree);
+      delete made;
+    }
+  }
+  if (index == kDetailsPage || index == kStrengthsPage) return std::make_unique<CZebListItemNode>();
+  return CKombKBRec::CreateTreeNode(link);
 }
 
 DWORD CKombKalbrRec::GetViewCalcFlags(CVnChangeView* link) {
@@ -48,4 +98,37 @@ int CKombKalbrRec::GetRowDurationClass(CVnRecord* row) {
   if (!loadCase) return 0;
   if (CVnRecord* source = loadCase->GetPointer(CLastVnRec::kColSource)) loadCase = source;
   return loadCase->GetInt(CLastKBRec::kColDurationClass);
+}
+
+BOOL CKombKalbrRec::ReadingTimberStream() { return g_bReadingTimberStream; }
+void CKombKalbrRec::SetReadingTimberStream(BOOL timber) { g_bReadingTimberStream = timber; }
+
+CVnClipDataPtr CKombKalbrRec::CopyToClipboard() {
+  if (!IsUltimate()) return CKombKBRec::CopyToClipboard();
+  return CreateKalbroClipData(kClipKalbroOneCombination, [this](CArchive& ar) { WriteClip(ar); });
+}
+
+void CKombKalbrRec::PasteFromClipboard(COleDataObject* data) {
+  auto* list = dynamic_cast<CKombKalbrList*>(GetOwnerList());
+  std::vector<BYTE> bytes;
+  if (list && !HasBeamClipData(data, kClipOneCombination) &&
+      GetKalbroClipBytes(data, kClipKalbroOneCombination, bytes)) {
+    list->PasteTimberStream(bytes, FALSE);
+    return;
+  }
+  CKombKBRec::PasteFromClipboard(data);
+}
+
+void CKombKalbrRec::WriteClip(CArchive& ar) {
+  CKombKBRec::WriteClip(ar);
+  if (!IsUltimate()) return;
+  CLateralBucklingRows rows(this);
+  rows.WriteRecords(ar);
+}
+
+void CKombKalbrRec::ReadClip(CArchive& ar) {
+  CKombKBRec::ReadClip(ar);
+  if (!g_bReadingTimberStream || !IsUltimate()) return;
+  CLateralBucklingRows rows(this);
+  rows.ReadRecordsReplace(ar);
 }

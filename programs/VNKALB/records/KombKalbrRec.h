@@ -20,9 +20,32 @@ class CKombKalbrRec : public CKombKBRec {
   ~CKombKalbrRec() override;
 
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // Link 6: the design node of the combination (CDimTreKombItemNode, made
+  // by its class name, which the program's tree brings in); links 7 and 8:
+  // plain item nodes; others the beam's.
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // The design pages show while the document holds design results (bit 8).
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
   BOOL IsUltimate() { return GetInt(kColType) == 0; }
+
+  // --- Clipboard ---------------------------------------------------------------------------
+  // An ultimate combination: "ZEBW Kalbr En trekombinasjon", its stream;
+  // another: the beam's format.
+  CVnClipDataPtr CopyToClipboard() override;
+  // The beam's one-combination format goes to the beam; in a design
+  // document the timber one-combination format is appended by the list.
+  void PasteFromClipboard(COleDataObject* data) override;
+  // The beam's stream; for an ultimate combination then the spans' lateral
+  // buckling data of the combination: the record stream of one row per
+  // span with Leff/L and zg (mm) of the span's capacity record of the
+  // combination.
+  void WriteClip(CArchive& ar) override;
+  // Reads what WriteClip wrote; the spans' data only from a timber stream
+  // (ReadingTimberStream), and into as many spans as both have.
+  void ReadClip(CArchive& ar) override;
+  // Set while a list reads a stream of the timber formats.
+  static BOOL ReadingTimberStream();
+  static void SetReadingTimberStream(BOOL timber);
 
   // The largest class over the rows (list 120); 0 without rows.
   static int GetLoadDurationClass(CVnRecord* combination);

@@ -1,13 +1,35 @@
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 
+#include <cstdint>
+
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/model/SoyleGeomKBList.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
+#include "programs/VNKALB/records/KalbroProfilStream.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/profiles/TreProfil.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 IMPLEMENT_SERIAL(CSoylOpplKlbElem, CSoylOpplVnElem, VERSIONABLE_SCHEMA | 622)
 IMPLEMENT_VN_RECORDINFO(CSoylOpplKlbElem)
+
+namespace {
+
+// The column's row of the clipboard stream: grid columns 0-5.
+void BindRow(CVnSpreadInfo& info, CSoylOpplKlbElem* column) {
+  info.Init(column->GetRunRecord());
+  info.SetSource(column);
+  for (int c = 0; c <= CSoylOpplKlbElem::kColEModulus; ++c) info.SetColumn(c, c, -1, nullptr);
+}
+
+}  // namespace
 
 CSoylOpplKlbElem::CSoylOpplKlbElem() = default;
 CSoylOpplKlbElem::~CSoylOpplKlbElem() = default;
@@ -37,4 +59,53 @@ void CSoylOpplKlbElem::TakeProfilValues(CProLibProfil* profile, CObject* sender)
   if (!timber || GetInt(kColType) != kTimberProfil) return;
   EditFloat(timber->GetMomentOfInertia(CTreProfil::kAxisY) * 1.0e12f, VNCF_USER_EDIT, sender, kColInertia);
   EditString(timber->GetName(), VNCF_USER_EDIT, sender, kColName);
+}
+
+CVnChangeView* CSoylOpplKlbElem::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* link = CVnElemData::GetChangeView(index, TRUE);
+  if (link || existingOnly || index != 0)
+    return link ? link : CVnElemData::GetChangeView(index, existingOnly);
+  link = CVnElemData::GetChangeView(index, FALSE);
+  if (!link) return nullptr;
+  SetBeamLink(link, "CSoylOpplKlbView", kGraphicInputFrame, 63);
+  if (UINT format = GetKalbroClipFormat(kClipKalbroOneColumn)) link->AddTemplate(format);
+  link->SetOwnsChain(GetInt(kColType) != kTimberProfil);
+  return link;
+}
+
+CVnClipDataPtr CSoylOpplKlbElem::CreateCopyData() {
+  return CreateKalbroClipData(kClipKalbroOneColumn, [this](CArchive& ar) { WriteClip(ar); });
+}
+
+void CSoylOpplKlbElem::PasteData(COleDataObject* data) {
+  auto* list = dynamic_cast<CSoyleGeomKBList*>(GetOwnerList());
+  std::vector<BYTE> bytes;
+  if (list && GetKalbroClipBytes(data, kClipKalbroOneColumn, bytes)) list->PasteColumn(bytes);
+}
+
+void CSoylOpplKlbElem::WriteClip(CArchive& ar) {
+  CVnSpreadInfo info;
+  BindRow(info, this);
+  info.WriteRecords(ar);
+  auto* profile = dynamic_cast<C_Rekt_Tre_Profil*>(GetPointer(kColProfil));
+  int tableIndex = -1;
+  if (CProLibProfil* table = profile ? FindTableProfil(profile) : nullptr)
+    tableIndex = table->GetTableIndex();
+  ar << static_cast<std::int32_t>(ProfilStreamIndex(profile, tableIndex));
+  if (profile) WriteProfilRow(ar, profile);
+}
+
+void CSoylOpplKlbElem::ReadClip(CArchive& ar) {
+  CVnSpreadInfo info;
+  BindRow(info, this);
+  info.ReadRecords(ar);
+  std::int32_t index = 0;
+  ar >> index;
+  std::unique_ptr<C_Rekt_Tre_Profil> profile = ReadIndexedProfil(ar, index);
+  // A trial read (a column of no list) only checks the stream.
+  if (!profile || !GetOwnerList()) return;
+  CProLibProfil* used = RegisterPastedProfil(this, profile.get());
+  if (!used) ThrowArchiveException(CArchiveException::genericException);
+  // The pasted column keeps its own id and Is.
+  SetPointer(used, kColProfil);
 }

@@ -30,6 +30,24 @@ class CSoylOpplKlbElem : public CSoylOpplVnElem {
   // Type 8 with a profile: Is and the id from the profile, as user edits.
   void TakeProfilValues(CProLibProfil* profile, CObject* sender);
 
+  // --- Clipboard ---------------------------------------------------------------------------
+  // Link 0 names the timber column view and carries the one-column format
+  // "ZEBW Kalbr En Tresøyle-geometri"; it owns its chain unless the column
+  // is a timber profile.
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // The one-column format: WriteClip.
+  CVnClipDataPtr CreateCopyData() override;
+  // One column of that format is appended to the owning list.
+  void PasteData(COleDataObject* data) override;
+  // The column's row (grid columns 0-5: id, type, Ls, Is, ks, Es), int32
+  // the index of the profile's table (-1 without a profile), then the
+  // profile's row.
+  void WriteClip(CArchive& ar) override;
+  // Reads what WriteClip wrote. A column that belongs to a list (not a
+  // trial read) registers the profile as used by its document, points
+  // column 10 at that entry and has the tables check the document.
+  void ReadClip(CArchive& ar) override;
+
  protected:
   CVnRecordPtr m_profil;
 };

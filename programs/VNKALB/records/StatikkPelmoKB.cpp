@@ -18,35 +18,30 @@ CStatikkPelmoKB::~CStatikkPelmoKB() = default;
 
 void CStatikkPelmoKB::InitNew() {
   CStatikkTverr::InitNew();
-  std::unique_ptr<CVnRecordList> list;
-  if (auto* root = dynamic_cast<CTekKjoringRec*>(GetRunRecord())) list = root->CreateList(kMaxima);
-  if (!list) list = std::make_unique<CVnRecordList>();
-  list->SetOwned(TRUE);
-  m_pMaxima = list.release();  // owned through the child lists
-  AddChildList(m_pMaxima);
+  m_maxima.Create(this);
 }
 
 void CStatikkPelmoKB::OnAttached(BOOL loadingOrUndoing) {
-  if (!loadingOrUndoing && m_pMaxima && m_pMaxima->GetRecordCount() == 0)
-    m_pMaxima->AddTail(nullptr, 0, nullptr);
+  m_maxima.Attach(loadingOrUndoing);
   CStatikkTverr::OnAttached(loadingOrUndoing);
 }
 
 std::unique_ptr<CVnRecord> CStatikkPelmoKB::CreateListRecord(CVnRecordList* list, int type, int column) {
-  if (list && list == m_pMaxima) return std::make_unique<CTreKapTverrResult>();
+  if (m_maxima.Holds(list)) return std::make_unique<CTreKapTverrResult>();
   return CStatikkTverr::CreateListRecord(list, type, column);
 }
 
 CVnRecordList* CStatikkPelmoKB::GetChildList(int dataId) {
-  return dataId == kMaxima && m_pMaxima ? m_pMaxima : CStatikkTverr::GetChildList(dataId);
+  CVnRecordList* maxima = m_maxima.Find(dataId);
+  return maxima ? maxima : CStatikkTverr::GetChildList(dataId);
 }
 
 int CStatikkPelmoKB::GetChildListId(CVnRecordList* list) {
-  return list && list == m_pMaxima ? kMaxima : CStatikkTverr::GetChildListId(list);
+  return m_maxima.Holds(list) ? kMaxima : CStatikkTverr::GetChildListId(list);
 }
 
 CTreKapTverrResult* CStatikkPelmoKB::GetMaxima() {
-  return dynamic_cast<CTreKapTverrResult*>(m_pMaxima ? m_pMaxima->GetRecordAt(0) : nullptr);
+  return dynamic_cast<CTreKapTverrResult*>(m_maxima.GetRecord());
 }
 
 BOOL AddSectionDesignForces(CStatikkPelmoKB*, CVnTverrElem* point, CVnRecord* combination,

@@ -8,6 +8,7 @@
 // point's section forces turned by the section's rotation) and its maxima.
 
 #include "beam/statics/model/StatikkTverr.h"
+#include "programs/VNKALB/records/StatikkMaxima.h"
 
 class CTreKapStavRec;
 class CTreKapTverrResult;
@@ -32,7 +33,7 @@ class CStatikkPelmoKB : public CStatikkTverr {
   CTreKapTverrResult* GetMaxima();
 
  private:
-  CVnRecordList* m_pMaxima = nullptr;  // owned child list
+  CStatikkMaxima m_maxima{kMaxima};
 };
 
 // Appends the point's design forces of the combination to its list 135:

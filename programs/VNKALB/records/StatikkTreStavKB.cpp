@@ -36,35 +36,30 @@ CStatikkTreStavKB::~CStatikkTreStavKB() = default;
 
 void CStatikkTreStavKB::InitNew() {
   CStatikkStavKB::InitNew();
-  std::unique_ptr<CVnRecordList> list;
-  if (auto* root = dynamic_cast<CTekKjoringRec*>(GetRunRecord())) list = root->CreateList(kMaxima);
-  if (!list) list = std::make_unique<CVnRecordList>();
-  list->SetOwned(TRUE);
-  m_pMaxima = list.release();  // owned through the child lists
-  AddChildList(m_pMaxima);
+  m_maxima.Create(this);
 }
 
 void CStatikkTreStavKB::OnAttached(BOOL loadingOrUndoing) {
-  if (!loadingOrUndoing && m_pMaxima && m_pMaxima->GetRecordCount() == 0)
-    m_pMaxima->AddTail(nullptr, 0, nullptr);
+  m_maxima.Attach(loadingOrUndoing);
   CStatikkStavKB::OnAttached(loadingOrUndoing);
 }
 
 std::unique_ptr<CVnRecord> CStatikkTreStavKB::CreateListRecord(CVnRecordList* list, int type, int column) {
-  if (list && list == m_pMaxima) return std::make_unique<CTreKapStavResult>();
+  if (m_maxima.Holds(list)) return std::make_unique<CTreKapStavResult>();
   return CStatikkStavKB::CreateListRecord(list, type, column);
 }
 
 CVnRecordList* CStatikkTreStavKB::GetChildList(int dataId) {
-  return dataId == kMaxima && m_pMaxima ? m_pMaxima : CStatikkStavKB::GetChildList(dataId);
+  CVnRecordList* maxima = m_maxima.Find(dataId);
+  return maxima ? maxima : CStatikkStavKB::GetChildList(dataId);
 }
 
 int CStatikkTreStavKB::GetChildListId(CVnRecordList* list) {
-  return list && list == m_pMaxima ? kMaxima : CStatikkStavKB::GetChildListId(list);
+  return m_maxima.Holds(list) ? kMaxima : CStatikkStavKB::GetChildListId(list);
 }
 
 CTreKapStavResult* CStatikkTreStavKB::GetMaxima() {
-  return dynamic_cast<CTreKapStavResult*>(m_pMaxima ? m_pMaxima->GetRecordAt(0) : nullptr);
+  return dynamic_cast<CTreKapStavResult*>(m_maxima.GetRecord());
 }
 
 CStavVnElem* CStatikkTreStavKB::GetBar() { return dynamic_cast<CStavVnElem*>(GetParentRecord()); }

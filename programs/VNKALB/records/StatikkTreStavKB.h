@@ -6,6 +6,7 @@
 // largest utilisations of the bar and its section points after it.
 
 #include "beam/statics/model/StatikkStavKB.h"
+#include "programs/VNKALB/records/StatikkMaxima.h"
 
 class CStavVnElem;
 class CTreKapStavResult;
@@ -43,5 +44,5 @@ class CStatikkTreStavKB : public CStatikkStavKB {
   CStavVnElem* GetBar();
 
  private:
-  CVnRecordList* m_pMaxima = nullptr;  // owned child list
+  CStatikkMaxima m_maxima{kMaxima};
 };

@@ -1,8 +1,14 @@
 #include "programs/VNKALB/records/TreGeomKBList.h"
 
+#include <cstdint>
+#include <memory>
+
 #include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 
 IMPLEMENT_SERIAL(CTreGeomKBList, CTverrGeomKBList, VERSIONABLE_SCHEMA | 622)
@@ -28,4 +34,33 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   }
   SetPendingKind(-1);
   return geometry;
+}
+
+void CTreGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) {
+    CTverrGeomKBList::ReadStream(ar, all, trial);
+    return;
+  }
+  // Every section holds at least its kind, its row count and its profile
+  // index.
+  std::unique_ptr<CClipTrialScope> trialScope;
+  const std::int32_t count = BeginReadStream(ar, all, trial, 12, trialScope);
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::int32_t kind = 0;
+    ar >> kind;
+    if (kind < CTreGeomKBRec::kKind || kind > CTreGeomKBRec::kKind + 3)
+      ThrowArchiveException(CArchiveException::badClass);
+    std::unique_ptr<CVnRecord> record = CreateRecord(kind, 1);
+    if (!dynamic_cast<CTreGeomKBRec*>(record.get())) ThrowArchiveException(CArchiveException::badClass);
+    if (trial) {
+      record = trialScope->Prepare(std::move(record));
+      static_cast<CTreGeomKBRec*>(record.get())->ReadClip(ar);
+      record.reset();
+      continue;
+    }
+    POSITION position = AddTail(std::move(record), 0, nullptr);
+    if (!position) ThrowArchiveException(CArchiveException::genericException);
+    static_cast<CTreGeomKBRec*>(GetAt(position))->ReadClip(ar);
+  }
 }

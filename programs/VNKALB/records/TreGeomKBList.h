@@ -14,4 +14,10 @@ class CTreGeomKBList : public CTverrGeomKBList {
   ~CTreGeomKBList() override;
 
   CTGeomVnRec* NewGeometry() override;
+
+ protected:
+  // In a design document every section of a pasted stream must be a
+  // timber section (kind 28-31); another kind is foreign data. A statics
+  // document reads as the beam's.
+  void ReadStream(CArchive& ar, BOOL all, BOOL trial) override;
 };

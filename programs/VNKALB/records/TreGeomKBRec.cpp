@@ -1,10 +1,36 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 
+#include <cstdint>
+
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/model/TverrGeomKBList.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
+#include "programs/VNKALB/records/KalbroProfilStream.h"
 #include "timber/profiles/TreProfil.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 IMPLEMENT_SERIAL(CTreGeomKBRec, CTreGeomVnRec, VERSIONABLE_SCHEMA | 622)
+
+namespace {
+
+// The section's row of the clipboard stream: grid column 13 is the
+// rotation.
+void BindRow(CVnSpreadInfo& info, CTreGeomKBRec* section) {
+  info.Init(section->GetRunRecord());
+  info.SetSource(section);
+  for (int column : {CTreGeomKBRec::kColName, CTreGeomKBRec::kColArea, CTreGeomKBRec::kColValue3,
+                     CTreGeomKBRec::kColInertia, CTreGeomKBRec::kColValue5, CTreGeomKBRec::kColValue6,
+                     CTreGeomKBRec::kColStandard})
+    info.SetColumn(column, column, -1, nullptr);
+  info.SetColumn(13, CTreGeomKBRec::kColRotation, -1, nullptr);
+}
+
+}  // namespace
 
 CTreGeomKBRec::CTreGeomKBRec() : CTreGeomVnRec(kKind) {}
 CTreGeomKBRec::CTreGeomKBRec(int classKind) : CTreGeomVnRec(classKind) {}
@@ -57,3 +83,58 @@ BOOL CTreGeomKBRec::TakeProfilName(CProLibProfil* profile, DWORD flags, CObject*
 }
 
 UINT CTreGeomKBRec::CheckData() { return dynamic_cast<CTreProfil*>(GetProfil()) ? 0 : kNoProfileText; }
+
+int CTreGeomKBRec::ImageOfKind(int kind) { return kind == kKind ? 20 : 3 * kind - 37; }
+
+CVnChangeView* CTreGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
+  CVnChangeView* link = CTreGeomVnRec::GetChangeView(index, TRUE);
+  if (link || existingOnly || index != 0)
+    return link ? link : CTreGeomVnRec::GetChangeView(index, existingOnly);
+  link = CTreGeomVnRec::GetChangeView(index, FALSE);
+  if (!link) return nullptr;
+  if (UINT format = GetKalbroClipFormat(kClipKalbroOneSection)) link->AddTemplate(format);
+  link->SetOwnsChain(FALSE);
+  link->SetImage(ImageOfKind(GetInt(kColKind)));
+  return link;
+}
+
+CVnClipDataPtr CTreGeomKBRec::CreateCopyData() {
+  return CreateKalbroClipData(kClipKalbroOneSection, [this](CArchive& ar) {
+    ar << static_cast<std::int32_t>(GetInt(kColKind));
+    WriteClip(ar);
+  });
+}
+
+void CTreGeomKBRec::PasteData(COleDataObject* data) {
+  auto* list = dynamic_cast<CTverrGeomKBList*>(GetOwnerList());
+  std::vector<BYTE> bytes;
+  if (list && GetKalbroClipBytes(data, kClipKalbroOneSection, bytes)) list->PasteGeometry(bytes);
+}
+
+BOOL CTreGeomKBRec::CanCopyForLink(CVnChangeView*) { return TRUE; }
+BOOL CTreGeomKBRec::CanPasteForLink(CVnChangeView*) { return TRUE; }
+
+void CTreGeomKBRec::WriteClip(CArchive& ar) {
+  CVnSpreadInfo info;
+  BindRow(info, this);
+  info.WriteRecords(ar);
+  CProLibProfil* profile = dynamic_cast<C_Rekt_Tre_Profil*>(GetProfil());
+  const int index = ProfilStreamIndex(profile, profile ? GetProfilTableIndex() : -1);
+  ar << static_cast<std::int32_t>(index);
+  if (profile) WriteProfilRow(ar, profile);
+}
+
+void CTreGeomKBRec::ReadClip(CArchive& ar) {
+  CVnSpreadInfo info;
+  BindRow(info, this);
+  info.ReadRecords(ar);
+  std::int32_t index = 0;
+  ar >> index;
+  std::unique_ptr<C_Rekt_Tre_Profil> profile = ReadIndexedProfil(ar, index);
+  // A trial read (a section of no list) only checks the stream.
+  if (!profile || !GetOwnerList()) return;
+  CProLibProfil* used = RegisterPastedProfil(this, profile.get());
+  if (!used) ThrowArchiveException(CArchiveException::genericException);
+  // The pasted section keeps its own name and values.
+  SetPointer(used, kColProfil);
+}

@@ -36,6 +36,27 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   // 3000 without a timber profile, else 0.
   UINT CheckData() override;
 
+  // --- Clipboard ---------------------------------------------------------------------------
+  // Link 0 carries the one-section format and the section's picture by its
+  // kind (20 for 28, 3 x kind - 37 for the others).
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // "ZEBW Kalbr En tverrsnitts-geometri": int32 kind, then WriteClip.
+  CVnClipDataPtr CreateCopyData() override;
+  // One section of that format is appended to the owning list.
+  void PasteData(COleDataObject* data) override;
+  BOOL CanCopyForLink(CVnChangeView* link) override;
+  BOOL CanPasteForLink(CVnChangeView* link) override;
+  // The section's row (name, area, second moments, moduli, standard mark,
+  // rotation: grid columns 0, 2-6, 8 and 13), int32 the index of the
+  // profile's table (-1 without a profile), then the profile's row.
+  void WriteClip(CArchive& ar) override;
+  // Reads what WriteClip wrote. A section that belongs to a list (not a
+  // trial read) registers the profile as used by its document, points
+  // column 9 at that entry and has the tables check the document.
+  void ReadClip(CArchive& ar) override;
+  // The picture of the kind's tree item.
+  static int ImageOfKind(int kind);
+
  protected:
   explicit CTreGeomKBRec(int classKind);
 };

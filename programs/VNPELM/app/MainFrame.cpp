@@ -30,6 +30,10 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
   if (CVnMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
   if (!CreateMainBars(kToolBarId, kToolBarTitleId, m_wndHelp)) return -1;
   RestoreMainLayout(CVnPelmoApp::kBarStateNameId);
+  // Applying the stored placement shows the window; it stays hidden until
+  // the end of the start, which shows it with the stored show command after
+  // the recent table and document have opened.
+  if (IsWindowVisible()) ShowWindow(SW_HIDE);
   return 0;
 }
 

@@ -1,15 +1,13 @@
 #pragma once
-// The base of the cross-section program's dialogs: the framework's dialog on
-// the document's root record. After the framework's initialisation the
-// dialog binds its controls (InitDialogData) and the controls show the
-// records' values. It may hold one undo step "Egenskaper..." open while it
-// runs: OK keeps it, Avbryt rolls it back.
+// The base of the cross-section program's dialogs: a dialog on the
+// document's root record that may run as one undo step "Egenskaper..."
+// (OK keeps it, Avbryt rolls it back).
 
-#include "framework/ui/forms/VnDialog.h"
+#include "framework/ui/forms/VnUndoStepDialog.h"
 
 class CPelmoAnalVnRec;
 
-class CPelmoDialog : public CVnDialog {
+class CPelmoDialog : public CVnUndoStepDialog {
   DECLARE_DYNAMIC(CPelmoDialog)
 
  public:
@@ -17,19 +15,7 @@ class CPelmoDialog : public CVnDialog {
   static constexpr DWORD kDialogOption = 0x20;
 
   CPelmoDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-  // A step still open is rolled back.
   ~CPelmoDialog() override;
 
-  BOOL OnInitDialog() override;
-  virtual void InitDialogData();
   CPelmoAnalVnRec* GetPelmoRoot() const;
-  DWORD GetOptions() const { return m_dwOptions; }
-
- protected:
-  void OpenUndoStep();
-  void CloseUndoStep(BOOL keep);
-  void OnCancel() override;
-
-  DWORD m_dwOptions = kDialogOption;
-  BOOL m_bStepOpen = FALSE;
 };

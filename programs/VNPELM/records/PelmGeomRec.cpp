@@ -1,5 +1,6 @@
 #include "programs/VNPELM/records/PelmGeomRec.h"
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnSpreadPrintBinding.h"
@@ -20,6 +21,21 @@ CPelmGeomRec::~CPelmGeomRec() = default;
 void CPelmGeomRec::CopyFrom(CVnRecord* other) {
   RefreshListIcon();
   CTreGeomVnRec::CopyFrom(other);
+}
+
+void CPelmGeomRec::OnAttached(BOOL loadingOrUndoing) {
+  const int type = GetInt(kColKind);
+  CTreGeomVnRec::OnAttached(loadingOrUndoing);
+  if (IsTimberType(type) && GetInt(kColKind) != type) SetInt(type, kColKind);
+}
+
+BOOL CPelmGeomRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  if (column == kColKind && IsTimberType(GetInt(kColKind))) {
+    OnEdited(0);
+    if (flags & VNCF_REACT) RefreshListIcon();
+    return TRUE;
+  }
+  return CTreGeomVnRec::ValidateEdit(value, flags, sender, column);
 }
 
 UINT CPelmGeomRec::CheckGeometry() { return GetTreProfil() ? 0 : kNoProfile; }

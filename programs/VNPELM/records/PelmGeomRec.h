@@ -22,6 +22,12 @@ class CPelmGeomRec : public CTreGeomVnRec {
   ~CPelmGeomRec() override;
 
   void CopyFrom(CVnRecord* other) override;
+  // A stored or restored timber type (28 to 31) stays: every one is this
+  // class's.
+  void OnAttached(BOOL loadingOrUndoing) override;
+  // An edit of the type to a timber type is taken as it is.
+  BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
+  static BOOL IsTimberType(int type) { return type >= 28 && type <= 31; }
 
   // 0 with a timber profile, else 1650.
   virtual UINT CheckGeometry();

@@ -1,5 +1,6 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 
+#include "beam/statics/model/TGeomVnRec.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
@@ -152,6 +153,12 @@ void CPelmoAnalVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord*, in
         DeclareFloatColumnById(ex, column, 0, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
       for (int column = 14; column <= 18; ++column)
         DeclareFloatColumnById(ex, column, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+      break;
+    case CTGeomVnRec::kRecordType:
+      // The section's type is the kind of its profile's table; every timber
+      // kind (28 to 31) is the one rectangular class of this program, so a
+      // new type is an edit of the value, not a new record.
+      DeclareIntColumnById(ex, CTGeomVnRec::kColKind, 0x01, 0, nullptr, kTimberGeometryType, 0, 0, 0, 0);
       break;
     case kRecordTypeSawnMaterial:
       DeclareFloatColumnById(ex, 19, 31, 0, "%.2f", 1.0f, 0.1f, 100.0f, 1.0f, 1.1f);

@@ -17,6 +17,7 @@
 #include "programs/VNPELM/app/MainFrame.h"
 #include "programs/VNPELM/app/VnPelmoApp.h"
 #include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
 #include "timber/ui/tests/TimberProgramTestSupport.h"
 
 namespace {
@@ -97,12 +98,13 @@ TEST_F(PelmoTest, TheDevelopmentTeamShowsEveryLineWhole) {
   TestedPelmo app;
   ASSERT_TRUE(app.InitInstance());
   UINT shown = 0;
-  CDialog::SetModalHook([&shown](CDialog& dialog) {
-    shown = dialog.GetTemplateId();
-    dialog.EndDialog(IDOK);
-  });
-  app.ShowHiddenInfo();
-  CDialog::SetModalHook(nullptr);
+  {
+    CScopedHook hook(&CDialog::SetModalHook, [&shown](CDialog& dialog) {
+      shown = dialog.GetTemplateId();
+      dialog.EndDialog(IDOK);
+    });
+    app.ShowHiddenInfo();
+  }
   EXPECT_EQ(shown, 500u);
   CHiddenInfoDlg team;
   EXPECT_EQ(TextsCutInModalDialog(team, "VNPELM-team.png"), std::vector<std::string>{});

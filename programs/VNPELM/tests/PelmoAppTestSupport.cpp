@@ -9,6 +9,7 @@
 #include "platform/gui/View.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/PelmoGridView.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
@@ -21,13 +22,17 @@ void PelmoAppTest::SetUp() {
 }
 
 void PelmoAppTest::TearDown() {
-  CDialog::SetModalHook(nullptr);
   if (m_app) {
     if (CMainFrame* frame = m_app->Frame()) {
-      // The documents close without asking.
+      // The documents close without asking; a table's closing question is
+      // answered "Lukk tabellen.", any other dialog cancelled.
       if (CDocTemplate* main = m_app->GetMainDocTemplate()) {
         for (CDocument* document : main->GetDocuments()) document->SetModifiedFlag(FALSE);
       }
+      for (CDocument* table : m_app->GetTableDocuments()) table->SetModifiedFlag(FALSE);
+      CScopedHook closing(&CDialog::SetModalHook, [](CDialog& dialog) {
+        dialog.EndDialog(dialog.GetTemplateId() == 351 ? 21532 : IDCANCEL);
+      });
       frame->SendMessage(WM_CLOSE);
     }
     m_app->ExitInstance();

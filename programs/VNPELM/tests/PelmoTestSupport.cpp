@@ -10,6 +10,7 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoBerRec.h"
 #include "programs/VNPELM/records/TPelmoKapSnittRec.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/material/TreMaterVnRec.h"
@@ -27,9 +28,9 @@ void PelmoDocTest::SetUp() {
   TempConfigHome::SetUp();
   EnsureTestPlatform("VNPELM");
   SetProgramStringTable("VNPELM");
+  ASSERT_EQ(m_sink, nullptr) << "set up once per test";
   m_sink = std::make_unique<CRecordingSink>();
-  m_doc = std::make_unique<CVnPelmoDoc>();
-  ASSERT_TRUE(m_doc->OnNewDocument());
+  NewDocument();
 }
 
 void PelmoDocTest::TearDown() {
@@ -37,6 +38,13 @@ void PelmoDocTest::TearDown() {
   m_doc.reset();
   m_sink.reset();
   TempConfigHome::TearDown();
+}
+
+void PelmoDocTest::NewDocument() {
+  m_doc.reset();
+  m_sink->texts.clear();
+  m_doc = std::make_unique<CVnPelmoDoc>();
+  ASSERT_TRUE(m_doc->OnNewDocument());
 }
 
 CPelmoAnalVnRec* PelmoDocTest::Root() const { return m_doc->GetPelmoRoot(); }
@@ -102,11 +110,10 @@ void PelmoDocTest::SetAutoSizing(BOOL on) {
 
 void PelmoDocTest::Calculate(bool ok) {
   dialogsShown = 0;
-  CDialog::SetModalHook([this, ok](CDialog& dialog) {
+  CScopedHook hook(&CDialog::SetModalHook, [this, ok](CDialog& dialog) {
     EXPECT_EQ(dialog.GetTemplateId(), 131u);
     ++dialogsShown;
     dialog.EndDialog(ok ? IDOK : IDCANCEL);
   });
   m_doc->OnCalculateCommand();
-  CDialog::SetModalHook(nullptr);
 }

@@ -20,11 +20,21 @@ class CTPelmoKapSnittRec;
 class CTreKapStavResult;
 class C_Rekt_Tre_Profil;
 
-// Records every message box and answers with its default button.
+// Records every message box and answers with its default button, for as
+// long as it lives: it takes the message boxes when made and gives them back
+// to the sink before it when it goes. Sinks nest; one that goes while a later
+// one still takes the messages would hand that later one a sink that no
+// longer exists, so that is reported as a test failure and the sink before
+// this one is put back all the same.
 class CRecordingSink : public CMessageSink {
  public:
   CRecordingSink() : m_pOld(GetMessageSink()) { SetMessageSink(this); }
-  ~CRecordingSink() override { SetMessageSink(m_pOld); }
+  ~CRecordingSink() override {
+    EXPECT_EQ(GetMessageSink(), this) << "message sinks restored out of order";
+    SetMessageSink(m_pOld);
+  }
+  CRecordingSink(const CRecordingSink&) = delete;
+  CRecordingSink& operator=(const CRecordingSink&) = delete;
   int ShowMessageBox(const std::string& text, UINT type, UINT) override {
     texts.push_back(text);
     return DefaultAnswer(type);
@@ -42,6 +52,9 @@ class PelmoDocTest : public TempConfigHome {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // Replaces the document by a new one and forgets the messages shown.
+  void NewDocument();
 
   CPelmoAnalVnRec* Root() const;
   CPelmStavElem* Member() const;
@@ -65,7 +78,9 @@ class PelmoDocTest : public TempConfigHome {
 
   int dialogsShown = 0;
 
-  std::unique_ptr<CVnPelmoDoc> m_doc;
+  // Made in SetUp and gone in TearDown, in the reverse order: the sink
+  // outlives every document so that the document's last messages are noted.
   std::unique_ptr<CRecordingSink> m_sink;
+  std::unique_ptr<CVnPelmoDoc> m_doc;
   std::vector<std::unique_ptr<C_Rekt_Tre_Profil>> m_profiles;
 };

@@ -4,20 +4,36 @@
 // the member's span, and the buckling lengths about y and z and the
 // lateral-torsional length, each enabled only while its check is on (the
 // stored length stays). A double click on a profile, or "Bruk objekt"
-// (26046), makes it the section, as one undo step "Skrive data"; "Editere"
-// (26043) opens the profile's constants dialog. A table that closes leaves
-// the tree, one that opens joins it.
+// (26046), makes it the section, as one undo step "Skrive data" that also
+// gives the geometry the type of the profile's table; "Editere" (26043)
+// opens the profile's constants dialog. A table that closes leaves the
+// tree, one that opens joins it.
+//
+// The tree remembers the profile and the table last selected in it. The
+// commands of its menu on the tables act on them while the table may be
+// changed: a new section in the table (26222), the section edited (26223)
+// or removed (26224); a section made or edited there, or made in the user's
+// table (26216), becomes the geometry's section while the table windows
+// are hidden (the user edits it in a dialog then; with the windows shown he
+// goes on in the table's window). The tree's images follow the state of
+// the tables (the data's calculation flags choose the image), and a section
+// changed elsewhere (undo, paste) is selected in the tree.
 
 #include <map>
+#include <string>
 
 #include "framework/ui/forms/ZebAlfaFormView.h"
+#include "platform/gui/ImageList.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/TreeCtrlBase.h"
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
 
 class CProLibProfil;
 class CProLibProfilKjoringRec;
+class CProLibProfilTabell;
 class CTreGeomValgTreeCtrl;
+class CVnDataSource;
+class CVnProLibProfilDoc;
 
 class CTreGeometriView : public CZebAlfaFormView {
   DECLARE_DYNCREATE(CTreGeometriView)
@@ -40,6 +56,13 @@ class CTreGeometriView : public CZebAlfaFormView {
   static constexpr UINT kEditProfil = 26043;
   static constexpr UINT kUseProfil = 26046;
   static constexpr UINT kRootText = 21673;
+  static constexpr UINT kNewUserProfil = 26216;
+  static constexpr UINT kNewInTable = 26222;
+  static constexpr UINT kEditInTable = 26223;
+  static constexpr UINT kDeleteFromTable = 26224;
+  // The images of the tree: bitmap 400, 16 pixels, mask colour (128,128,0).
+  static constexpr UINT kImagesId = 400;
+  static constexpr COLORREF kImagesMask = 0x808000;
 
   CTreGeometriView();
   ~CTreGeometriView() override;
@@ -54,9 +77,20 @@ class CTreGeometriView : public CZebAlfaFormView {
   CToolBar& GetToolBar() { return m_toolBar; }
   // The tree's items of the profiles.
   HTREEITEM FindProfilItem(CProLibProfil* profile) const;
-  // Makes the profile the geometry's section (one undo step); FALSE
-  // without a document.
+  // Makes the profile the geometry's section (one undo step): the geometry
+  // takes the type of the profile's table, then the profile. FALSE without
+  // a document.
   BOOL ChooseProfil(CProLibProfil* profile);
+  // The geometry type of a profile's table: 30 glulam (table indexes 3, 6,
+  // 7, 8), 31 veneer (4), 29 any other rectangular timber section.
+  static int GeometryTypeOf(CProLibProfil* profile);
+  // What the tree remembers (none when it is no longer in an open table).
+  CProLibProfil* GetRememberedProfil();
+  CProLibProfilTabell* GetRememberedTable();
+  // The images of every item from the state of its data: a link image n
+  // shows n - 1, or n - 2 while the data reports valid calculation flags;
+  // n when selected.
+  void UpdateImages();
   // Fills the tree from the open tables, leaving out the one closing.
   void FillTree(CProLibProfilKjoringRec* closing = nullptr);
   // Each length is enabled while its check box is checked.
@@ -71,11 +105,46 @@ class CTreGeometriView : public CZebAlfaFormView {
   void OnUpdateUseProfil(CCmdUI* pCmdUI);
   void OnEditProfil();
   void OnUpdateEditProfil(CCmdUI* pCmdUI);
+  void OnNewUserProfil();
+  void OnUpdateNewUserProfil(CCmdUI* pCmdUI);
+  void OnNewInTable();
+  void OnUpdateNewInTable(CCmdUI* pCmdUI);
+  void OnEditInTable();
+  void OnUpdateEditInTable(CCmdUI* pCmdUI);
+  void OnDeleteFromTable();
+  void OnUpdateDeleteFromTable(CCmdUI* pCmdUI);
+  LRESULT OnTreeBeginUpdate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTreeEndUpdate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnItemStateChanged(WPARAM wParam, LPARAM lParam);
+
+ private:
+  // What a tree item stands for: a group, a table or a profile of an open
+  // table, with the image of its link.
+  struct CItem {
+    CVnDataSource* source = nullptr;
+    CProLibProfilTabell* table = nullptr;
+    CProLibProfil* profile = nullptr;
+    int image = 0;
+  };
+  // The table document of the remembered table, when it may be changed.
+  CVnProLibProfilDoc* ModifiableTableDocument();
+  // After a profile was made or edited in a table: the tree is filled again
+  // and, while the table windows are hidden, the profile becomes the
+  // geometry's section.
+  void TakeFromTable(CProLibProfil* profile);
+  // The geometry's section selected in the tree (an equal profile of the
+  // open tables).
+  void SelectGeometryProfil();
+  HTREEITEM AddItem(const std::string& text, HTREEITEM parent, const CItem& item);
 
   CTreGeomVnInfo m_info;
   CTreGeomValgTreeCtrl* m_pTree = nullptr;
+  CImageList m_images;
   // In the place of the hidden group box 23234.
   CToolBar m_toolBar;
-  std::map<HTREEITEM, CProLibProfil*> m_profiles;
+  std::map<HTREEITEM, CItem> m_items;
   CProLibProfil* m_pRemembered = nullptr;
+  CProLibProfilTabell* m_pRememberedTable = nullptr;
+  // Between the begin- and end-update messages the images stay.
+  BOOL m_bUpdating = FALSE;
 };

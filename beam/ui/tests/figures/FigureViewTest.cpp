@@ -11,6 +11,8 @@
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "beam/ui/dialogs/EnkLastKBProp.h"
+#include "beam/ui/dialogs/KnuteOpplKBProp.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
@@ -68,6 +70,7 @@ IMPLEMENT_DYNCREATE(CFigureTestView, CVnDrawView)
 class FigureViewTest : public BeamUiTest {
  protected:
   void TearDown() override {
+    CDialog::SetModalHook(nullptr);
     if (m_frame && m_frame->m_hWnd) m_frame->DestroyWindow();
     m_frame.reset();
     BeamUiTest::TearDown();
@@ -230,3 +233,57 @@ TEST_F(FigureViewTest, TheUsersColourOfSupportsDrawsTheSymbols) {
 }
 
 }  // namespace
+
+TEST_F(FigureViewTest, ADoubleClickOpensThePropertiesOfTheSupportOrTheLoadUnderTheMouse) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {6000, 4000}, 10, {});
+  CFigureTestView* view = ShowView(document, 800, 500);
+  ASSERT_NE(view, nullptr);
+  CLodviVnRec* root = document->GetBeamRoot();
+  CVnUndoList* undo = document->GetUndoList();
+  struct Opened {
+    UINT id = 0;
+    CVnRecord* record = nullptr;
+  } opened;
+  // The user types a value into the field and presses OK.
+  auto answer = [&](int field, const char* text) {
+    CDialog::SetModalHook([&opened, field, text](CDialog& d) {
+      auto& dialog = dynamic_cast<CBjelkePropDialog&>(d);
+      opened = {static_cast<UINT>(dialog.GetDialogId()), dialog.GetRecord()};
+      d.ShowWindow(SW_SHOW);
+      d.SetActiveWindow();
+      ProcessPendingEvents();
+      d.GetDlgItem(field)->SetFocus();
+      SimulateKey('A', kSimControl);
+      SimulateText(text);
+      SimulateKey(VK_TAB);
+      d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+  };
+  auto centre = [](CVnDrawObject* object) {
+    const CRect rect = object->GetDeviceRect();
+    return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  };
+
+  const int steps = undo->GetUndoCount();
+  answer(CKnuteOpplKBProp::kWidth, "200");
+  SimulateDoubleClick(view, centre(view->m_pBeam->GetSupport(1)->GetDrawObject(0)));
+  ProcessPendingEvents();
+  EXPECT_EQ(opened.id, CKnuteOpplKBProp::kDialogId);
+  EXPECT_EQ(opened.record, root->GetNodes()->GetRecordAt(1));
+  EXPECT_EQ(root->GetNodes()->GetRecordAt(1)->GetFloat(CKnuteOpplKBElem::kColWidth), 200.0f);
+  EXPECT_EQ(undo->GetUndoCount(), steps + 1);
+
+  opened = {};
+  answer(CEnkLastKBProp::kIntensity1, "12");
+  SimulateDoubleClick(view, centre(view->m_pLoads->GetLoadObject(1)));
+  ProcessPendingEvents();
+  CDialog::SetModalHook(nullptr);
+  CVnRecord* load =
+      static_cast<CLastKBRec*>(root->GetLoadCases()->GetRecordAt(0))->GetLoads()->GetRecordAt(1);
+  EXPECT_EQ(opened.id, CEnkLastKBProp::kDialogId);
+  EXPECT_EQ(opened.record, load);
+  EXPECT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), 12.0f);
+  EXPECT_EQ(undo->GetUndoCount(), steps + 2);
+  EXPECT_FALSE(undo->IsLocked());
+}

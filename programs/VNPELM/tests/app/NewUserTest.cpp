@@ -22,6 +22,7 @@
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/PelmoMatView.h"
 #include "programs/VNPELM/views/TreGeometriView.h"
@@ -33,11 +34,6 @@ namespace {
 
 class NewUserTest : public PelmoAppTest {
  protected:
-  void TearDown() override {
-    CFileDialog::SetResponder(nullptr);
-    CPrintDialog::SetResponder(nullptr);
-    PelmoAppTest::TearDown();
-  }
   static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
     for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
       if (tree->GetItemText(item) == text) return item;
@@ -113,12 +109,11 @@ class NewUserTest : public PelmoAppTest {
     ProcessPendingEvents();
     Grab(frame, "user-load-cases");
     // Beregning, OK in dialog 131.
-    CDialog::SetModalHook([](CDialog& dialog) {
+    CScopedHook hook(&CDialog::SetModalHook, [](CDialog& dialog) {
       EXPECT_EQ(dialog.GetTemplateId(), 131u);
       dialog.SendMessage(WM_COMMAND, IDOK, 0);
     });
     Command(document, 26080);
-    CDialog::SetModalHook(nullptr);
     return document;
   }
   // The summary's Utncm and Utnv of the first case as shown.
@@ -152,7 +147,7 @@ TEST_F(NewUserTest, ANewUserCalculatesSavesReopensAndPrintsASection) {
   // Lagre som ".vne", close, open again: the results show without a new
   // calculation.
   const std::string path = Root() + "/tverrsnitt.vne";
-  CFileDialog::SetResponder([&path](CFileDialog& dialog) {
+  CScopedHook saveAs(&CFileDialog::SetResponder, [&path](CFileDialog& dialog) {
     dialog.SetPathName(path);
     return IDOK;
   });
@@ -181,7 +176,7 @@ TEST_F(NewUserTest, ANewUserCalculatesSavesReopensAndPrintsASection) {
 
   // Skriv ut to PDF.
   const std::string pdf = Root() + "/tverrsnitt.pdf";
-  CPrintDialog::SetResponder([&pdf](CPrintDialog& dialog) {
+  CScopedHook printTo(&CPrintDialog::SetResponder, [&pdf](CPrintDialog& dialog) {
     dialog.SetPdfOutput(pdf);
     return IDOK;
   });
@@ -238,7 +233,7 @@ TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {
   // A truncated document: the file message, and no document opens.
   CDocTemplate* main = m_app->GetMainDocTemplate();
   const std::string path = Root() + "/hel.vne";
-  CFileDialog::SetResponder([&path](CFileDialog& dialog) {
+  CScopedHook saveAs(&CFileDialog::SetResponder, [&path](CFileDialog& dialog) {
     dialog.SetPathName(path);
     return IDOK;
   });

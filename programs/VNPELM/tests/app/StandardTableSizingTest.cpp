@@ -16,6 +16,7 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoBerRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/tests/records/HandCalculation.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapTverrRec.h"
@@ -80,9 +81,11 @@ TEST_F(StandardTableSizingTest, TheSectionMovesToTheFirstRowOfTheStandardTableTh
   forces->SetForces(-20, 0, 3, 5, 0);
   forces->GetMemberCapacity()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, CTreKapStavRec::kColLoadClass);
   root->GetCalculationList()->GetRecordAt(0)->SetBool(TRUE, CPelmoBerRec::kColAutoSizing);
-  CDialog::SetModalHook([](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
-  Command(document, 26080);
-  CDialog::SetModalHook(nullptr);
+  {
+    CScopedHook hook(&CDialog::SetModalHook,
+                     [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
+    Command(document, 26080);
+  }
   EXPECT_EQ(root->GetGeometry()->GetProfil()->GetName(), expected);
   EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
 }

@@ -25,6 +25,10 @@ class CalculationTest : public PelmoDocTest {
  protected:
   void SetUp() override {
     PelmoDocTest::SetUp();
+    GiveMaterialAndSection();
+  }
+  // Sawn C24 in climate class 2, the section 48 x 198.
+  void GiveMaterialAndSection() {
     SetMaterial(0, 2, 1);
     SetSection(198, 48);
   }
@@ -53,7 +57,8 @@ TEST_F(CalculationTest, LoadCasesGiveTheUtilisationsOfTheHandCalculation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
+    NewDocument();
+    GiveMaterialAndSection();
     SetMember(3000, c.lky, c.lkz, c.llt);
     AddCase(c.n, c.my, c.vz, 2);
     Calculate();
@@ -97,9 +102,7 @@ TEST_F(CalculationTest, LoadCasesGiveTheUtilisationsOfTheHandCalculation) {
     // A successful run makes the results valid; capacity exceeded is said once.
     EXPECT_TRUE(m_doc->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
     EXPECT_EQ(m_sink->Count(22413), hand.utncm > 1 ? 1 : 0);
-    TearDown();
   }
-  SetUp();
 }
 
 TEST_F(CalculationTest, TwoRunsInARowBothSayTheCapacityIsExceeded) {

@@ -19,6 +19,7 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoUtsRec.h"
 #include "programs/VNPELM/tests/PelmoTestSupport.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
 
 namespace {
 
@@ -71,13 +72,14 @@ class PrintoutTest : public PelmoDocTest {
 
 TEST_F(PrintoutTest, ASmallPrintoutChosenInTheDialogPrintsTheFourParts) {
   SetSwitches({FALSE, FALSE, TRUE, FALSE, FALSE, TRUE, TRUE});
-  CDialog::SetModalHook([](CDialog& dialog) {
-    EXPECT_EQ(dialog.GetTemplateId(), 130u);
-    dialog.SendMessage(WM_COMMAND, 1143, 0);
-    dialog.SendMessage(WM_COMMAND, IDOK, 0);
-  });
-  m_doc->OnCmdMsg(26001, CN_COMMAND, nullptr, nullptr);
-  CDialog::SetModalHook(nullptr);
+  {
+    CScopedHook hook(&CDialog::SetModalHook, [](CDialog& dialog) {
+      EXPECT_EQ(dialog.GetTemplateId(), 130u);
+      dialog.SendMessage(WM_COMMAND, 1143, 0);
+      dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    m_doc->OnCmdMsg(26001, CN_COMMAND, nullptr, nullptr);
+  }
   for (int column = 0; column < CPelmoUtsRec::kColumnCount; ++column)
     EXPECT_EQ(Contents()->GetSwitch(column), column == 0 || column == 1 || column == 3 || column == 4)
         << column;

@@ -1,0 +1,86 @@
+#include "beam/ui/dialogs/StavVnProp.h"
+
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/StatikkStav.h"
+#include "beam/statics/model/StavKBList.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/ui/sketches/HovedGeomTegneInfo.h"
+#include "framework/data/VnDocument.h"
+#include "framework/data/VnRecordList.h"
+#include "platform/gui/ComboBox.h"
+
+IMPLEMENT_DYNAMIC(CStavVnProp, CBjelkePropDialog)
+
+CStavVnProp::CStavVnProp(CVnRecord* pSpan, BOOL bMultiEdit, CWnd* pParentWnd)
+    : CBjelkePropDialog(kDialogId, pSpan, bMultiEdit, pParentWnd) {
+  SetHelpSource(std::make_shared<CHovedGeomTegneInfo>());
+}
+
+CStavVnProp::~CStavVnProp() = default;
+
+CTGeomVnRec* CStavVnProp::GeometryOf(CVnRecord* span) {
+  auto* bar = dynamic_cast<CStavVnElem*>(span);
+  return bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
+}
+
+float CStavVnProp::AxisDistanceOf(CVnRecord* span) {
+  auto* bar = dynamic_cast<CStavVnElem*>(span);
+  CVnRecord* statics = bar ? bar->GetStatikkObject() : nullptr;
+  return statics ? statics->GetFloat(0) : 0.0f;
+}
+
+void CStavVnProp::InitDialogData() {
+  auto* span = dynamic_cast<CStavVnElem*>(m_pRecord);
+  if (!span) return;
+  m_info.SetSource(span);
+  m_info.SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
+  m_formData.BindSpreadInfo(kLength, &m_info, 0);
+  if (CVnRecord* statics = span->GetStatikkObject()) {
+    m_info.SetForeignColumn(1, 0, statics);
+    m_formData.BindSpreadInfo(kAxisDistance, &m_info, 1);
+  }
+  // The cross-sections by name, the span's chosen.
+  auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kGeometry));
+  CLodviVnRec* root = GetLodviRunRecord(span);
+  CVnRecordList* geometries = root ? root->GetChildList(BeamListIds::kGeometries) : nullptr;
+  if (!combo || !geometries) return;
+  combo->ResetContent();
+  for (int i = 0; i < geometries->GetRecordCount(); ++i)
+    combo->AddString(geometries->GetRecordAt(i)->GetString(CTGeomVnRec::kColName));
+  CTGeomVnRec* own = GeometryOf(span);
+  combo->SetCurSel(own ? combo->FindStringExact(-1, own->GetName()) : -1);
+}
+
+void CStavVnProp::BlankDifferingFields() {
+  BlankEditIfDiffering(kLength, [](CVnRecord* r) { return r->GetFloat(CStavVnElem::kColLength); });
+  BlankEditIfDiffering(kAxisDistance, [](CVnRecord* r) { return AxisDistanceOf(r); });
+  // Cross-sections compared by identity.
+  BlankComboIfDiffering(kGeometry, [this](CVnRecord* r) {
+    CTGeomVnRec* geometry = GeometryOf(r);
+    CLodviVnRec* root = GetLodviRunRecord(r);
+    CVnRecordList* list = root ? root->GetChildList(BeamListIds::kGeometries) : nullptr;
+    return list && geometry ? static_cast<float>(list->IndexOf(geometry)) : -1.0f;
+  });
+}
+
+CTGeomVnRec* CStavVnProp::GetChosenGeometry() {
+  auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kGeometry));
+  CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
+  CVnRecordList* geometries = root ? root->GetChildList(BeamListIds::kGeometries) : nullptr;
+  if (!combo || !geometries || combo->GetCurSel() < 0) return nullptr;
+  const std::string name = combo->GetLBText(combo->GetCurSel());
+  POSITION found = geometries->FindPositionByText(CTGeomVnRec::kColName, name);
+  return found ? dynamic_cast<CTGeomVnRec*>(geometries->GetAt(found)) : nullptr;
+}
+
+void CStavVnProp::AfterCommit() {
+  if (IsLeftAlone(kGeometry)) return;
+  CTGeomVnRec* geometry = GetChosenGeometry();
+  auto* span = dynamic_cast<CStavVnElem*>(m_pRecord);
+  auto* spans = span ? dynamic_cast<CStavKBList*>(span->GetOwnerList()) : nullptr;
+  if (!geometry || !spans) return;
+  if (GeometryOf(span) != geometry) m_pRecord = spans->SetSpanGeometry(span, geometry);
+  if (CVnDocument* document = GetVnDocument()) document->UpdateAllViews(nullptr, kHintGeometry, geometry);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The timber choice of the printout-contents dialog: grid column 0 is
+// whether the report prints the largest utilisations (column 18 of the
+// document's printout-contents record, the first record of list 1212).
+
+#include "framework/data/binding/VnSpreadInfo.h"
+
+class CKalbrUtsInfo : public CVnSpreadInfo {
+  DECLARE_DYNCREATE(CKalbrUtsInfo)
+
+ public:
+  CKalbrUtsInfo();
+  ~CKalbrUtsInfo() override;
+
+  // Binds the printout-contents record of the root record.
+  void Init(CVnDataSource* owner) override;
+};

@@ -1,0 +1,105 @@
+// The timber design's part of the timber beam's report, written by its
+// printout-contents record after the statics report.
+
+#include <memory>
+#include <string>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/combinations/KombinasjonerKBList.h"
+#include "beam/ui/results/MinMaxFigure.h"
+#include "framework/data/VnAppContext.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/output/ZebPrintFile.h"
+#include "platform/base/StringTable.h"
+#include "programs/VNKALB/records/KalbrUtsRec.h"
+#include "programs/VNKALB/records/KnuteOpplKalbList.h"
+#include "programs/VNKALB/records/KombValgKalbRec.h"
+#include "programs/VNKALB/results/KalbrResultGrafView.h"
+#include "timber/checks/Pelmora.h"
+
+namespace {
+
+constexpr UINT kWritingDesign = 2251;
+constexpr UINT kIdsCombinationDesign = 3211;
+constexpr UINT kIdsDiagrams = 3212;
+constexpr DWORD kDesignDone = 8;
+// Figure areas: left edge, deferred frame, text continues below, size kept.
+constexpr int kFigureFlags = 0x74;
+
+void Status(UINT id) { GetAppContext().SetMessageText(id, 0, TRUE); }
+
+enum FirstTable { kUtilisations = 0, kDetails = 1, kStrengths = 2 };
+
+}  // namespace
+
+BOOL CKalbrUtsRec::WantsUtilisationDiagrams(int index) {
+  CKombValgRec* selection = GetCombinationSelection(index);
+  return selection && selection->GetInt(CKombValgKalbRec::kColDiagrams);
+}
+
+void CKalbrUtsRec::PrintUtilisationDiagrams(CZebPrintFile* file, int, int index) {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  CZebDocument* document = GetZebDocument();
+  auto* combinations = root ? dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations()) : nullptr;
+  CVnRecord* combination = combinations ? combinations->GetRecordAt(index) : nullptr;
+  if (!file || !combination || !document || !WantsUtilisationDiagrams(index)) return;
+  if (!(document->GetCalcFlags() & kDesignDone) || combination->GetInt(CKombVnRec::kColType) != 0) return;
+  const float length = static_cast<float>(GetBeamEnd());
+  const int row = combinations->IndexOfUltimate(combination);
+  for (auto& figure :
+       CKalbrResultGrafView::MakeUtilisationFigures(length, length, 0.0f, CPelmora::kSectionResults, row)) {
+    file->SetWorldWindow(0, 270, 40, 40, 0.0f, 1200.0f, length, 2700.0f, kFigureFlags);
+    figure->SetupFromModel(root->GetBars());
+    figure->Draw(file);
+    file->EndFigureArea();
+  }
+}
+
+void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  CZebDocument* document = GetZebDocument();
+  auto* nodes = root ? dynamic_cast<CKnuteOpplKalbList*>(root->GetNodes()) : nullptr;
+  if (!file || !root || !document || !nodes || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) return;
+  const BOOL design = (document->GetCalcFlags() & kDesignDone) != 0;
+  for (BOOL& first : m_bFirstTable) first = TRUE;
+  if (GetInt(kColMaxUtilisations) && design) {
+    Status(kWritingDesign);
+    nodes->PrintUtilisations(file, m_bFirstTable[kUtilisations], nullptr);
+  }
+  CVnRecordList* combinations = root->GetCombinations();
+  const int count = combinations ? combinations->GetRecordCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    CVnRecord* combination = combinations->GetRecordAt(i);
+    CKombValgRec* selection = GetCombinationSelection(i);
+    if (!combination || !selection || combination->GetInt(CKombVnRec::kColType) != 0) continue;
+    BOOL chosen = FALSE;
+    for (int column = CKombValgKalbRec::kColUtilisations; column <= CKombValgKalbRec::kColStrengths; ++column)
+      chosen = chosen || selection->GetInt(column);
+    if (!chosen) continue;
+    std::string heading = LoadString(kIdsCombinationDesign);
+    const size_t at = heading.find("%s");
+    if (at != std::string::npos) heading.replace(at, 2, combination->GetString(CKombVnRec::kColName));
+    file->WriteHeading(heading, 0);
+    file->WriteBlankLines(1);
+    if (selection->GetInt(CKombValgKalbRec::kColDiagrams)) {
+      file->WriteHeadingId(kIdsDiagrams, 1);
+      file->WriteBlankLines(1);
+      PrintUtilisationDiagrams(file, mode, i);
+    }
+    if (!design) continue;
+    if (selection->GetInt(CKombValgKalbRec::kColUtilisations)) {
+      Status(kWritingDesign);
+      nodes->PrintUtilisations(file, m_bFirstTable[kUtilisations], combination);
+    }
+    if (selection->GetInt(CKombValgKalbRec::kColDetails)) {
+      Status(kWritingDesign);
+      nodes->PrintDetails(file, m_bFirstTable[kDetails], combination);
+    }
+    if (selection->GetInt(CKombValgKalbRec::kColStrengths)) {
+      Status(kWritingDesign);
+      nodes->PrintStrengths(file, m_bFirstTable[kStrengths], combination);
+    }
+  }
+}

@@ -1,0 +1,183 @@
+#include "programs/VNKALB/results/TBasKalbSnittView.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/ui/sketches/KrefterTegneInfo.h"
+#include "beam/ui/views/BeamResultSpreadControl.h"
+#include "beam/ui/views/BeamViewSupport.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/SpreadDispatch.h"
+#include "programs/VNKALB/records/KombKalbrList.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/results/TResKalbSnittInfo.h"
+
+IMPLEMENT_DYNAMIC(CTBasKalbSnittView, CTBasKBListAlfaView)
+
+BEGIN_MESSAGE_MAP(CTBasKalbSnittView, CTBasKBListAlfaView)
+ON_MESSAGE(VNM_CREATECONTROL, OnCreateGrid)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnTreeItemChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsSpan = 1422;
+constexpr UINT kIdsAllUltimate = 1310;
+
+}  // namespace
+
+CTBasKalbSnittView::CTBasKalbSnittView(UINT formId, int gridId, CTResKalbSnittInfo& info, double spanWidth,
+                                       std::vector<Column> columns)
+    : CTBasKBListAlfaView(formId),
+      m_nGridId(gridId),
+      m_info(info),
+      m_dSpanWidth(spanWidth),
+      m_columns(std::move(columns)) {
+  SetHelpSource(std::make_shared<CKrefterTegneInfo>());
+}
+
+CTBasKalbSnittView::~CTBasKalbSnittView() = default;
+
+CVnSpreadInfo* CTBasKalbSnittView::GetSpreadInfo() { return &m_info; }
+
+CWnd* CTBasKalbSnittView::GetGridControl() { return m_pGrid; }
+
+LRESULT CTBasKalbSnittView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
+  if (static_cast<int>(wParam) != m_nGridId) return OnCreateControl(wParam, lParam);
+  auto grid = std::make_unique<CBeamResultSpreadControl>(kDesignValid);
+  if (!grid->SubclassControl(static_cast<UINT>(wParam), this)) return 0;
+  m_pGrid = grid.get();
+  return reinterpret_cast<LRESULT>(grid.release());
+}
+
+void CTBasKalbSnittView::BindControls() {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  if (!root) return;
+  m_info.SetCombination(root, nullptr);
+  const int columns = static_cast<int>(m_columns.size());
+  if (m_pGrid) {
+    m_pGrid->SetMaxCols(columns);
+    m_pGrid->Init(TRUE);
+    m_pGrid->SetAllowInsertDelete(FALSE);
+    m_pGrid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
+    m_pGrid->SetRowHeight(0, 12.5);
+    m_pGrid->SetHeaderTextId(kIdsSpan, 0, 0);
+    m_pGrid->SetColumnWidth(0, m_dSpanWidth);
+    for (int c = 1; c <= columns; ++c) {
+      const Column& column = m_columns[static_cast<size_t>(c - 1)];
+      BeamViews::SetupColumns(m_pGrid, {{c, static_cast<int>(column.help), column.header, c}}, SSC_STATIC);
+      m_pGrid->SetColumnWidth(c, column.width);
+    }
+  }
+  ShowCombination(nullptr);
+  if (CVnChangeView* link = BeamViews::OwnSelectedLink(this)) AttachSource(link);
+}
+
+void CTBasKalbSnittView::OnInitialUpdate() {
+  CTBasKBListAlfaView::OnInitialUpdate();
+  BeamViews::KeepGridBelowNavBar(this, CVnFormData::kStretchWidth | CVnFormData::kStretchHeight);
+  if (m_pGrid) m_pGrid->SetAutoSize(FALSE);
+}
+
+void CTBasKalbSnittView::ShowCombination(CVnRecord* combination) {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  if (!root) return;
+  m_pCombination = combination;
+  m_info.SetCombination(root, combination);
+  if (combination)
+    BeamViews::SetCaption(this, kCaption, combination->GetString(CKombVnRec::kColName));
+  else
+    BeamViews::SetCaption(this, kCaption, ShowsMaxima() ? LoadString(kIdsAllUltimate) : std::string());
+  BeamViews::BindResultGrid(this, m_pGrid, m_nGridId, &m_info);
+}
+
+BOOL CTBasKalbSnittView::AttachSource(CVnChangeView* pLink) {
+  CVnDataSource* source = pLink ? pLink->GetSource() : nullptr;
+  if (!source || !BeamViews::RootOf(this)) return FALSE;
+  if (auto* combination = dynamic_cast<CKombKalbrRec*>(source)) {
+    ShowCombination(combination);
+    return TRUE;
+  }
+  if (source == BeamViews::RootOf(this) && ShowsMaxima()) {
+    ShowCombination(nullptr);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+LRESULT CTBasKalbSnittView::OnTreeItemChanged(WPARAM, LPARAM) {
+  if (CVnChangeView* link = BeamViews::OwnSelectedLink(this)) AttachSource(link);
+  return 0;
+}
+
+void CTBasKalbSnittView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  CTBasKBListAlfaView::OnUpdate(pSender, lHint, pHint);
+  // A combination that has gone is shown no more.
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecordList* combinations = root ? root->GetCombinations() : nullptr;
+  if (m_pCombination && (!combinations || combinations->IndexOf(m_pCombination) < 0))
+    ShowCombination(nullptr);
+  // Results come and go with the calculation flags.
+  BeamViews::BindResultGrid(this, m_pGrid, m_nGridId, &m_info);
+}
+
+CVnRecord* CTBasKalbSnittView::NeighbourCombination(int step) {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecordList* list = root ? root->GetCombinations() : nullptr;
+  if (!list || !m_pCombination) return nullptr;
+  // Only the ultimate combinations have design pages.
+  for (int i = list->IndexOf(m_pCombination) + step; i >= 0 && i < list->GetRecordCount(); i += step) {
+    auto* combination = dynamic_cast<CKombKalbrRec*>(list->GetRecordAt(i));
+    if (combination && combination->IsUltimate()) return combination;
+  }
+  return nullptr;
+}
+
+void CTBasKalbSnittView::OnUpdateNavigate(CCmdUI* pCmdUI) {
+  if (!m_pCombination) {
+    CTBasKBListAlfaView::OnUpdateNavigate(pCmdUI);
+    return;
+  }
+  switch (pCmdUI->m_nID) {
+    case kNavPrevious:
+      pCmdUI->Enable(NeighbourCombination(-1) != nullptr);
+      break;
+    case kNavOverview:
+      pCmdUI->Enable(TRUE);
+      break;
+    case kNavNext:
+      pCmdUI->Enable(NeighbourCombination(1) != nullptr);
+      break;
+    default:
+      pCmdUI->Enable(FALSE);
+      break;
+  }
+}
+
+void CTBasKalbSnittView::OnNavOverview() {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  if (!m_pCombination || !root) {
+    CTBasKBListAlfaView::OnNavOverview();
+    return;
+  }
+  BeamViews::ShowInTree(this, root->GetCombinations(), CKombKalbrList::kDesignLink);
+}
+
+void CTBasKalbSnittView::OnNavPrevious() {
+  if (!m_pCombination) {
+    CTBasKBListAlfaView::OnNavPrevious();
+    return;
+  }
+  if (CVnRecord* previous = NeighbourCombination(-1)) BeamViews::ShowInTree(this, previous, GetViewIndex());
+}
+
+void CTBasKalbSnittView::OnNavNext() {
+  if (!m_pCombination) {
+    CTBasKBListAlfaView::OnNavNext();
+    return;
+  }
+  if (CVnRecord* next = NeighbourCombination(1)) BeamViews::ShowInTree(this, next, GetViewIndex());
+}

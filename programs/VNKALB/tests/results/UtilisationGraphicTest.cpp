@@ -16,6 +16,7 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/results/KalbrResultGrafFrame.h"
 #include "programs/VNKALB/results/KalbrResultGrafView.h"
 #include "programs/VNKALB/results/MaxSkjaerFigure.h"

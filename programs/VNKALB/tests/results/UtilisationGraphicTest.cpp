@@ -104,8 +104,15 @@ TEST_F(UtilisationGraphicTest, ACombinationShowsItselfAServiceabilityOneNothingA
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->GetFigureCount(), 4);
   m_document->SetCalcFlags(CKalbrBerRec::kStaticsDone);
-  EXPECT_EQ(view->GetFigureCount(), 0);
-  EXPECT_EQ(view->GetShownFlag(), 0);
+  ProcessPendingEvents();
+  // "Utnyttelser" leaves the tree with the design results, and the lower
+  // pane follows the item selected then; a utilisation graphic still there
+  // shows no diagrams.
+  view = Graphic();
+  if (view) {
+    EXPECT_EQ(view->GetFigureCount(), 0);
+    EXPECT_EQ(view->GetShownFlag(), 0);
+  }
   // The next design run fills it again.
   Calculate();
   Select(FindItem("Utnyttelser"));

@@ -601,7 +601,19 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID) {
                            : side & CBRS_LEFT  ? Qt::LeftToolBarArea
                            : side & CBRS_RIGHT ? Qt::RightToolBarArea
                                                : Qt::TopToolBarArea;
+    // As on Windows, a tool bar docked at a side that has one already
+    // starts a row of its own there; docked again where it is, it stays.
+    bool others = false;
+    for (QToolBar* other : mw->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+      if (other != toolBar && mw->toolBarArea(other) == area) others = true;
+    }
+    const bool placed = mw->toolBarArea(toolBar) == area;
+    if (placed && (!others || mw->toolBarBreak(toolBar))) return;
+    const bool hidden = toolBar->isHidden();
+    if (placed) mw->removeToolBar(toolBar);
+    if (others) mw->addToolBarBreak(area);
     mw->addToolBar(area, toolBar);
+    toolBar->setHidden(hidden);
   } else if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
     Qt::DockWidgetArea area = side & CBRS_TOP     ? Qt::TopDockWidgetArea
                               : side & CBRS_LEFT  ? Qt::LeftDockWidgetArea

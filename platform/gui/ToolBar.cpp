@@ -235,6 +235,16 @@ std::string CToolBar::GetButtonToolTip(int nIndex) const {
   return nIndex < actions.size() ? actions[nIndex]->toolTip().toStdString() : std::string();
 }
 
+void CToolBar::GetItemRect(int nIndex, CRect* lpRect) const {
+  if (!lpRect) return;
+  *lpRect = CRect(0, 0, 0, 0);
+  if (!m_pBar->bar || nIndex < 0) return;
+  QList<QAction*> actions = m_pBar->bar->actions();
+  if (nIndex >= actions.size()) return;
+  const QRect r = m_pBar->bar->actionGeometry(actions[nIndex]);
+  if (r.isValid()) *lpRect = CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) {
   UpdateButtons(pTarget, bDisableIfNoHandler);
 }

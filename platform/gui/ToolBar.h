@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Rect.h"
 #include "platform/base/Size.h"
 #include "platform/gui/ControlBar.h"
 
@@ -48,6 +49,9 @@ class CToolBar : public CControlBar {
   BOOL IsButtonEnabled(int nIndex) const;
   BOOL IsButtonChecked(int nIndex) const;
   std::string GetButtonToolTip(int nIndex) const;
+  // The place of a button (or separator) in the bar's client area; an empty
+  // rectangle for an index the bar does not have or does not show.
+  void GetItemRect(int nIndex, CRect* lpRect) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
   // The bar's size as laid out now (buttons and margins).

@@ -13,6 +13,7 @@
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/results/KalbroResultClassList.h"
+#include "programs/VNKALB/views/KalbroViewClassList.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
@@ -32,6 +33,7 @@ CVnKalbroApp::CVnKalbroApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
   SetFileFormatVersion(kFormatVersion);
   SetProgramStringTable("VNKALB");
   m_pszProfileName = "VNKALB";
+  KalbroViews::ViewClasses();
   // The beam's 26 colours, then "Tre", "Skygge" and "Omriss".
   m_nColorCount = CTimberColourTables::kBeamCount;
   for (int f = 0; f < kKalbroClipFormatCount; ++f) {

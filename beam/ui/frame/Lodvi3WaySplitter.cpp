@@ -4,6 +4,8 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/dialogs/KSnittDelKBDial.h"
 #include "beam/ui/frame/LodviEmptyView.h"
+#include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/results/TKombKBSnittGrafFrame.h"
 #include "beam/ui/results/TKombKBSnittGrafView.h"
 #include "beam/ui/sketches/SketchClassList.h"
@@ -48,6 +50,8 @@ BOOL IsGraphicCommand(UINT nID) {
 
 const CRuntimeClass* const CLodvi3WaySplitter::kResultClasses[2] = {RUNTIME_CLASS(CTKombKBSnittGrafFrame),
                                                                     RUNTIME_CLASS(CTKombKBSnittGrafView)};
+const CRuntimeClass* const CLodvi3WaySplitter::kInputClasses[2] = {RUNTIME_CLASS(CKnuteOpplKBGrafFrame),
+                                                                   RUNTIME_CLASS(CKnuteOpplKBGrafView)};
 
 CLodvi3WaySplitter::CLodvi3WaySplitter() {
   // The table views the tree's links name, and the sketches made by name,

@@ -36,6 +36,8 @@ class CLodvi3WaySplitter : public C3WaySplitterFrame {
   // them by their class names; this window is the one that opens them, so
   // it brings them into every program that has it.
   static const CRuntimeClass* const kResultClasses[2];
+  // The graphic input window and its view, brought in the same way.
+  static const CRuntimeClass* const kInputClasses[2];
 
   CLodvi3WaySplitter();
   ~CLodvi3WaySplitter() override;

@@ -12,6 +12,11 @@ class CKnuteOpplKalbList : public CKnuteOpplKBList {
   CKnuteOpplKalbList();
   ~CKnuteOpplKalbList() override;
 
+  // Link 0 of a design document: the timber main geometry.
+  CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // "Hovedgeometri": the beam's table, in a design document with the
+  // span's Llt after its length.
+  void PrintGeometry(CZebPrintFile* file) override;
   // --- The design tables of the report (KnuteOpplKalbListPrint.cpp in the
   // results). First: the first table of its kind (style 3, else 7); it is
   // cleared once the table is written.

@@ -5,6 +5,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -13,8 +14,11 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/ZebListItemNode.h"
+#include "framework/output/VnSpreadPrintBinding.h"
+#include "framework/output/ZebPrintFile.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
+#include "programs/VNKALB/views/KalbroVipFaktInfo.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreStavVnElem.h"
 
@@ -52,6 +56,18 @@ CKombKalbrRec::CKombKalbrRec() = default;
 CKombKalbrRec::~CKombKalbrRec() = default;
 
 CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
+  if (index == 0) {
+    // A design document's combination shows with the lateral-buckling data
+    // of its spans.
+    CVnChangeView* existing = CKombKBRec::GetChangeView(index, TRUE);
+    CVnChangeView* link = existing ? existing : CKombKBRec::GetChangeView(index, existingOnly);
+    CLodviVnRec* root = GetLodviRunRecord(this);
+    if (!existing && link && root && root->IsDesignModel()) {
+      link->SetView(FindBeamClass("CKombKalbrAlfaView"));
+      if (UINT format = GetKalbroClipFormat(kClipKalbroOneCombination)) link->AddTemplate(format);
+    }
+    return link;
+  }
   if (index < kUtilisationPage || index > kStrengthsPage)
     return CKombKBRec::GetChangeView(index, existingOnly);
   CVnChangeView* link = CKombVnRec::GetChangeView(index, TRUE);
@@ -98,6 +114,20 @@ int CKombKalbrRec::GetRowDurationClass(CVnRecord* row) {
   if (!loadCase) return 0;
   if (CVnRecord* source = loadCase->GetPointer(CLastVnRec::kColSource)) loadCase = source;
   return loadCase->GetInt(CLastKBRec::kColDurationClass);
+}
+
+void CKombKalbrRec::Print(CZebPrintFile* file, BOOL explanations) {
+  CKombKBRec::Print(file, explanations);
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  if (!file || !root || !root->IsDesignModel() || !IsUltimate()) return;
+  CKalbroVipFaktInfo info;
+  info.Init(root);
+  info.SetCombination(this);
+  CVnSpreadPrintBinding binding(&info);
+  const int table = file->AddTable(&binding, 0, 1, 1034, 0, 0, 7);
+  file->AddTableColumn(table, 0, 3136, 0, 3138, 0, 0, 0, 0);
+  file->AddTableColumn(table, 1, 3140, 0, 3142, 0, 0, 0, 0);
+  file->PrintTables();
 }
 
 BOOL CKombKalbrRec::ReadingTimberStream() { return g_bReadingTimberStream; }

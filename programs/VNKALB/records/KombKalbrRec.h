@@ -27,6 +27,9 @@ class CKombKalbrRec : public CKombKBRec {
   // The design pages show while the document holds design results (bit 8).
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
   BOOL IsUltimate() { return GetInt(kColType) == 0; }
+  // The beam's printout; for an ultimate combination then the spans'
+  // Leff/L and zg.
+  void Print(CZebPrintFile* file, BOOL explanations) override;
 
   // --- Clipboard ---------------------------------------------------------------------------
   // An ultimate combination: "ZEBW Kalbr En trekombinasjon", its stream;

@@ -10,4 +10,9 @@ class CLasterKalbList : public CLasterKBList {
  public:
   CLasterKalbList();
   ~CLasterKalbList() override;
+
+  // A design document's load cases show with their load-duration class.
+  const CRuntimeClass* GetItemViewClass() override;
+  // In a design document: the load case's load-duration class.
+  void PrintLoadCaseExtra(CZebPrintFile* file, CLastKBInfo* info) override;
 };

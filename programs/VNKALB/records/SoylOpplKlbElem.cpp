@@ -9,10 +9,15 @@
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/output/VnSpreadPrintBinding.h"
+#include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/StringTable.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroProfilStream.h"
+#include "programs/VNKALB/views/SoylOpplKlbInfo.h"
+#include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/profiles/TreProfil.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
@@ -33,6 +38,28 @@ void BindRow(CVnSpreadInfo& info, CSoylOpplKlbElem* column) {
 
 CSoylOpplKlbElem::CSoylOpplKlbElem() = default;
 CSoylOpplKlbElem::~CSoylOpplKlbElem() = default;
+
+void CSoylOpplKlbElem::Print(CZebPrintFile* file) {
+  if (!file) return;
+  CSoylOpplKlbInfo info;
+  info.BindColumns(GetRunRecord(), this);
+  auto* profile = dynamic_cast<CProLibProfil*>(GetPointer(kColProfil));
+  const BOOL timber = GetInt(kColType) == kTimberProfil && profile;
+  const std::string id = GetString(kColName);
+  const std::string name = timber ? profile->GetName() : id;
+  file->SelectFont(8);
+  file->WriteText(LoadString(timber ? 3200 : 1692) + ": " + name);
+  file->WriteBlankLines(1);
+  CVnSpreadPrintBinding binding(&info);
+  const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 1);
+  if (name != id) file->SetGroupColumn(group, kColName, 1694, 1696, 0, 0, 0);
+  file->SetGroupColumn(group, kColType, 1698, 1700, 0, 3201, 0);
+  file->SetGroupColumn(group, kColLength, 1706, 1708, 1709, 0, 0);
+  file->SetGroupColumn(group, kColInertia, 1726, 1728, 1729, 0, 0);
+  file->SetGroupColumn(group, kColRestraint, 1710, 1712, 0, 0, 0);
+  file->SetGroupColumn(group, kColEModulus, 1714, 1716, 1717, 0, 0);
+  file->PrintGroups();
+}
 
 void CSoylOpplKlbElem::DefineColumns(CVnDataExchange& ex) {
   CSoylOpplVnElem::DefineColumns(ex);

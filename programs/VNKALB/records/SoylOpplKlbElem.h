@@ -21,6 +21,9 @@ class CSoylOpplKlbElem : public CSoylOpplVnElem {
   ~CSoylOpplKlbElem() override;
 
   void DefineColumns(CVnDataExchange& exchange) override;
+  // A heading "Søyletverrsnitt av treprofil: <profile>" (type 8) or
+  // "Generelt søyletverrsnitt: <id>", then the column's values.
+  void Print(CZebPrintFile* file) override;
   // A user edit of column 10 takes the profile's values; the rest the
   // column support's.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;

@@ -3,14 +3,20 @@
 #include <cstdint>
 
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/statics/report/PrintLabelValue.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/binding/ZebListItemNode.h"
+#include "framework/output/VnSpreadPrintBinding.h"
+#include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroProfilStream.h"
+#include "programs/VNKALB/views/TreGeomKBInfo.h"
 #include "timber/profiles/TreProfil.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 
@@ -84,6 +90,26 @@ BOOL CTreGeomKBRec::TakeProfilName(CProLibProfil* profile, DWORD flags, CObject*
 
 UINT CTreGeomKBRec::CheckData() { return dynamic_cast<CTreProfil*>(GetProfil()) ? 0 : kNoProfileText; }
 
+std::unique_ptr<CZebTreeNode> CTreGeomKBRec::CreateTreeNode(CVnChangeView*) {
+  return std::make_unique<CZebListItemNode>();
+}
+
+void CTreGeomKBRec::Print(CZebPrintFile* file) {
+  if (!file) return;
+  PrintLabelValue(file, 3209, GetName(), -1);
+  CProLibProfil* profile = GetProfil();
+  if (profile && profile->GetName() != GetName()) PrintLabelValue(file, 21732, profile->GetName(), -1);
+  CTreGeomKBInfo info;
+  info.BindColumns(GetRunRecord(), this);
+  CVnSpreadPrintBinding binding(&info);
+  const int group = file->AddGroup(&binding, 0, 0, 0, 0, 0, 0, 1);
+  file->SetGroupColumn(group, kColArea, 1764, 1766, 1767, 0, 0);
+  file->SetGroupColumn(group, kColInertia, 1768, 1770, 1771, 0, 0);
+  file->SetGroupColumn(group, CTreGeomKBInfo::kRotation, 3187, 3188, 3189, 3190, 0);
+  file->PrintGroups();
+  if (profile) profile->PrintConstants(file, FALSE);
+}
+
 int CTreGeomKBRec::ImageOfKind(int kind) { return kind == kKind ? 20 : 3 * kind - 37; }
 
 CVnChangeView* CTreGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
@@ -92,6 +118,8 @@ CVnChangeView* CTreGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CTreGeomVnRec::GetChangeView(index, existingOnly);
   link = CTreGeomVnRec::GetChangeView(index, FALSE);
   if (!link) return nullptr;
+  // The section's form with its drawing below (a view, not a frame).
+  SetBeamLink(link, "CTreGeometriKBView", "CTverrGeomKBGrafView", 0);
   if (UINT format = GetKalbroClipFormat(kClipKalbroOneSection)) link->AddTemplate(format);
   link->SetOwnsChain(FALSE);
   link->SetImage(ImageOfKind(GetInt(kColKind)));

@@ -35,10 +35,16 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   BOOL TakeProfilName(CProLibProfil* profile, DWORD flags, CObject* sender) override;
   // 3000 without a timber profile, else 0.
   UINT CheckData() override;
+  std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
+  // Under "Treprofil": the profile's name when it differs from the
+  // section's, the section values with the rotation, and the profile's own
+  // constants.
+  void Print(CZebPrintFile* file) override;
 
   // --- Clipboard ---------------------------------------------------------------------------
-  // Link 0 carries the one-section format and the section's picture by its
-  // kind (20 for 28, 3 x kind - 37 for the others).
+  // Link 0 names the timber section's form with the section's drawing
+  // below, and carries the one-section format and the section's picture by
+  // its kind (20 for 28, 3 x kind - 37 for the others).
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   // "ZEBW Kalbr En tverrsnitts-geometri": int32 kind, then WriteClip.
   CVnClipDataPtr CreateCopyData() override;

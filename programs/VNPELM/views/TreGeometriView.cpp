@@ -82,6 +82,7 @@ std::set<const CVnDataSource*> OpenTableData() {
   CProLibOpenTables* open = GetProLibOpenTables();
   if (!open) return data;
   for (CProLibProfilKjoringRec* root : open->GetOpenTables()) {
+    if (root) data.insert(root);
     CVnRecordList* groups = root ? root->GetGroups() : nullptr;
     for (int g = 0; groups && g < groups->GetRecordCount(); ++g) {
       auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
@@ -216,7 +217,7 @@ void CTreGeometriView::FillTree(CProLibProfilKjoringRec* closing) {
   m_pRemembered = nullptr;
   m_pRememberedTable = nullptr;
   UpdateImages();
-  SelectGeometryProfil();
+  SelectGeometryProfil(TRUE);
 }
 
 HTREEITEM CTreGeometriView::AddItem(const std::string& text, HTREEITEM parent, const CItem& item) {
@@ -460,9 +461,13 @@ LRESULT CTreGeometriView::OnItemStateChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CTreGeometriView::SelectGeometryProfil() {
+void CTreGeometriView::SelectGeometryProfil(BOOL always) {
   CPelmGeomRec* geometry = GeometryOf(GetDocument());
   CProLibProfil* profile = geometry ? geometry->GetProfil() : nullptr;
+  // Only a section that changed moves the selection: the user's own
+  // selection in the tree stays through other edits.
+  if (!always && profile == m_pFollowed) return;
+  m_pFollowed = profile;
   if (!profile || !m_pTree || !m_pTree->m_hWnd) return;
   HTREEITEM item = FindProfilItem(FindProfilInOpenTables(profile));
   if (item && m_pTree->GetSelectedItem() != item) {

@@ -133,8 +133,8 @@ class CTreGeometriView : public CZebAlfaFormView {
   // geometry's section.
   void TakeFromTable(CProLibProfil* profile);
   // The geometry's section selected in the tree (an equal profile of the
-  // open tables).
-  void SelectGeometryProfil();
+  // open tables): always, or only when it changed since the last time.
+  void SelectGeometryProfil(BOOL always = FALSE);
   HTREEITEM AddItem(const std::string& text, HTREEITEM parent, const CItem& item);
 
   CTreGeomVnInfo m_info;
@@ -145,6 +145,8 @@ class CTreGeometriView : public CZebAlfaFormView {
   std::map<HTREEITEM, CItem> m_items;
   CProLibProfil* m_pRemembered = nullptr;
   CProLibProfilTabell* m_pRememberedTable = nullptr;
+  // The geometry's section the tree last followed.
+  CProLibProfil* m_pFollowed = nullptr;
   // Between the begin- and end-update messages the images stay.
   BOOL m_bUpdating = FALSE;
 };

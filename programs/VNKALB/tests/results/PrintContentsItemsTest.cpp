@@ -1,8 +1,8 @@
-// The timber items of the printout-contents dialog (221) after the beam's
-// items, in the dialog a user opens: "Utnyttelser" checked in a new
-// document, one "Kombinasjon: ..." per ultimate combination (none for a
-// serviceability one) with its curves, details and strengths; the group
-// buttons reach them and OK stores the checks.
+// The timber items of the printout-contents dialog (221, "&Innhold
+// utskrift...") choose the design part of the report: "Utnyttelser" checked
+// in a new document, one "Kombinasjon: ..." per ultimate combination (none
+// for a serviceability one) with its curves, details and strengths; the
+// group buttons reach them and OK stores the checks the report reads.
 
 #include <gtest/gtest.h>
 
@@ -14,41 +14,22 @@
 #include "framework/data/binding/TreeItemRef.h"
 #include "platform/gui/WinMessages.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
 #include "programs/VNKALB/records/KombValgKalbRec.h"
-#include "programs/VNKALB/results/KalbrKombUtsInfo.h"
-#include "programs/VNKALB/results/KalbrUtsDialItems.h"
-#include "programs/VNKALB/results/KalbrUtsInfo.h"
 #include "programs/VNKALB/tests/results/ResultsTestSupport.h"
 
 namespace {
 
-// Dialog 221 as the timber beam's document shows it: the beam's items, then
-// the timber items.
-class TimberContentsDialog : public CLodvUtsDial {
- public:
-  void InitDialogData() override {
-    CLodvUtsDial::InitDialogData();
-    CVnRecord* root = GetRootRecord();
-    m_contents.Init(root);
-    m_choices.Init(root);
-    KalbrUtsDialItems::Append(GetTree(), root, m_contents, m_choices);
-  }
-  CKalbrUtsInfo m_contents;
-  CKalbrKombUtsInfo m_choices;
-};
-
 class PrintContentsItemsTest : public DesignResultsTest {
  protected:
   void Run(const std::function<int(CLodvUtsDial&)>& use) {
-    TimberContentsDialog dialog;
-    dialog.SetVnDocument(m_document);
     CDialog::SetModalHook([&](CDialog& d) {
-      auto* contents = dynamic_cast<CLodvUtsDial*>(&d);
+      auto* contents = dynamic_cast<CKalbrUtsDial*>(&d);
       ASSERT_NE(contents, nullptr);
       d.SendMessage(WM_COMMAND, static_cast<WPARAM>(use(*contents)), 0);
     });
-    dialog.DoModal();
+    m_document->OnCmdMsg(CBjelkeDocument::kPrintContentsCommand, CN_COMMAND, nullptr, nullptr);
     CDialog::SetModalHook(nullptr);
   }
   // The items at the root level's end: text and check, children indented.

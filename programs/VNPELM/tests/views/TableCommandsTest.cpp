@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/StringTable.h"
@@ -23,6 +24,7 @@
 #include "platform/gui/Menu.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmGeomRec.h"
+#include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
@@ -390,5 +392,11 @@ TEST_F(TableCommandsTest, TheTreeFollowsTheSectionAndTheTablesState) {
   EXPECT_EQ(Geometry()->GetProfil()->GetName(), "48x198");
   EXPECT_EQ(view->GetDlgItem(CTreGeometriView::kName)->GetWindowText(), "48x198");
   EXPECT_EQ(tree->GetItemText(tree->GetSelectedItem()), "48x198") << "the tree follows the section";
+  // The user's own selection stays through an edit of something else.
+  HTREEITEM table = Find(tree, tree->GetRootItem(), "Tverrsnitt av skurlast");
+  tree->SelectItem(table);
+  m_document->GetPelmoRoot()->GetMember()->EditFloat(2500, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
+  ProcessPendingEvents();
+  EXPECT_EQ(tree->GetSelectedItem(), table);
   Grab(m_app->Frame(), "geometry-tree");
 }

@@ -1,0 +1,121 @@
+#include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
+
+#include <memory>
+
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/ui/figures/BeamFigure.h"
+#include "beam/ui/figures/LoadFigure.h"
+#include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "platform/gui/FrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CKnuteOpplKBGrafView, CBjelkeGraphicsView)
+
+BEGIN_MESSAGE_MAP(CKnuteOpplKBGrafView, CBjelkeGraphicsView)
+ON_MESSAGE(VNM_SELECTOBJECT, OnSelectObjectMessage)
+END_MESSAGE_MAP()
+
+CKnuteOpplKBGrafView::CKnuteOpplKBGrafView() {
+  SetViewOptions(kAxisFlags);
+  SetGridSpacing(kGridSpacing);
+  SetSnap(TRUE);
+  SetGridVisible(FALSE);
+  SetRulerSteps(CVnSize(kRulerStep, kRulerStep));
+  SetHelpId(kHelpContext);
+}
+
+CKnuteOpplKBGrafView::~CKnuteOpplKBGrafView() = default;
+
+CWnd* CKnuteOpplKBGrafView::GetOwnerWindow() { return GetParentFrame(); }
+
+void CKnuteOpplKBGrafView::OnInitialUpdate() {
+  if (GetFigureCount() == 0 && GetZebDocument()) {
+    auto loads = std::make_unique<CLoadFigure>(kFigureViewWidth, kFigureWorldWidth, kFigureWorldOffsetX);
+    auto beam = std::make_unique<CBeamFigure>(kFigureViewWidth, kFigureWorldWidth, kFigureWorldOffsetX, 0);
+    m_pLoads = loads.get();
+    m_pBeam = beam.get();
+    // The loads lie above the beam.
+    AddFigure(std::move(loads));
+    AddFigure(std::move(beam));
+    m_pBeam->CreateInfos();
+    m_pBeam->RebuildObjects();
+    m_pLoads->BindLoadInfo();
+    m_pLoads->RebuildObjects();
+  }
+  CBjelkeGraphicsView::OnInitialUpdate();
+  if (!m_pBeam || !m_pLoads) return;
+  m_pBeam->SetLoadFigure(m_pLoads);
+  if (auto* frame = dynamic_cast<CKnuteOpplKBGrafFrame*>(GetOwnerWindow())) {
+    frame->SetLoadFigure(m_pLoads);
+    frame->SetBeamFigure(m_pBeam);
+  }
+  m_pLoads->FitWorldBox();
+  m_pBeam->FitWorldBox();
+  m_bShowBeamPending = TRUE;
+  ShowBeam();
+}
+
+void CKnuteOpplKBGrafView::ShowBeam() {
+  CRect client;
+  if (!m_bShowBeamPending || !m_pBeam || !m_hWnd) return;
+  GetClientRect(&client);
+  if (client.IsRectEmpty()) return;
+  // The window opens on the beam at the bottom, with as much of the loads
+  // above it as there is room for.
+  m_bShowBeamPending = FALSE;
+  const CVnPoint& origin = m_pBeam->GetWorldOrigin();
+  m_pBeam->ScrollTo(CVnPoint(-origin.x, -origin.y), 2);
+}
+
+void CKnuteOpplKBGrafView::OnPlacedInPane() {
+  CBjelkeGraphicsView::OnPlacedInPane();
+  // The pane gave the view its size only now.
+  m_bShowBeamPending = m_pBeam != nullptr;
+  ShowBeam();
+}
+
+void CKnuteOpplKBGrafView::OnSize(UINT nType, int cx, int cy) {
+  CBjelkeGraphicsView::OnSize(nType, cx, cy);
+  ShowBeam();
+}
+
+void CKnuteOpplKBGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  if (lHint == kHintRepaint) {
+    if (m_hWnd) Invalidate(FALSE);
+    return;
+  }
+  CBjelkeGraphicsView::OnUpdate(pSender, lHint, pHint);
+}
+
+int CKnuteOpplKBGrafView::OnUpdateObject(CObject* pObject) {
+  // The tree passes the link of its item; the record is the link's source.
+  CObject* object = pObject;
+  if (auto* link = dynamic_cast<CVnChangeView*>(pObject)) object = link->GetSource();
+  int answer = 0;
+  if (auto* loadCase = dynamic_cast<CLastKBRec*>(object); loadCase && m_pLoads) {
+    m_pLoads->SetLoadCase(loadCase);
+    answer = 1;
+  }
+  if (auto* frame = dynamic_cast<CKnuteOpplKBGrafFrame*>(GetOwnerWindow()))
+    frame->OnEditPermissionChanged(TRUE);
+  return answer;
+}
+
+LRESULT CKnuteOpplKBGrafView::OnSelectObjectMessage(WPARAM wParam, LPARAM lParam) {
+  auto* record = reinterpret_cast<CObject*>(wParam);
+  const int source = static_cast<int>(lParam);
+  if (!m_pBeam || !m_pLoads) return 1;
+  if (m_pLoads->IsEditable()) {
+    if (source == kLoadGridId && (!record || dynamic_cast<CEnkLastVnRec*>(record)))
+      return m_pLoads->OnSelectObject(record);
+    return 1;
+  }
+  if ((source == kNodeGridId || source == kSpanGridId) &&
+      (!record || dynamic_cast<CKnuteOpplKBElem*>(record) || dynamic_cast<CStavVnElem*>(record)))
+    return m_pBeam->OnSelectObject(record);
+  return 1;
+}

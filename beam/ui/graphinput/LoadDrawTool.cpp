@@ -1,0 +1,61 @@
+#include "beam/ui/graphinput/LoadDrawTool.h"
+
+#include <map>
+
+#include "beam/ui/figures/LoadDrawObject.h"
+#include "beam/ui/figures/LoadFigure.h"
+#include "framework/output/VnDrawView.h"
+
+IMPLEMENT_DYNAMIC(CLoadDrawTool, CVnDrawTool)
+
+CLoadDrawTool::CLoadDrawTool(int loadType) : m_nLoadType(loadType) {}
+CLoadDrawTool::~CLoadDrawTool() = default;
+
+UINT CLoadDrawTool::CursorOfType(int type) {
+  switch (type) {
+    case 0:
+      return 163;
+    case 1:
+      return 161;
+    case 2:
+      return 162;
+    case 3:
+      return 164;
+    default:
+      return 0;
+  }
+}
+
+CLoadFigure* CLoadDrawTool::GetPressedLoadFigure() const {
+  auto* figure = m_pView ? dynamic_cast<CLoadFigure*>(m_pView->GetCurrentFigure()) : nullptr;
+  return figure && figure->IsEditable() ? figure : nullptr;
+}
+
+BOOL CLoadDrawTool::ChangeHitLoad(CLoadFigure* pFigure, CPoint point) {
+  auto* load = dynamic_cast<CLoadDrawObject*>(pFigure->HitTest(point));
+  if (!load) return FALSE;
+  pFigure->ChangeLoadType(load, m_nLoadType);
+  return TRUE;
+}
+
+void CLoadDrawTool::OnLButtonDown(UINT nFlags, CPoint point) {
+  CVnDrawTool::OnLButtonDown(nFlags, point);
+  CLoadFigure* figure = GetPressedLoadFigure();
+  if (!figure || ChangeHitLoad(figure, point)) return;
+  figure->AddLoadAt(m_nLoadType, figure->ViewToWorld(point).x, -1.0f);
+}
+
+BOOL CLoadDrawTool::OnSetCursor(CPoint point) {
+  if (!m_pView) return FALSE;
+  static std::map<UINT, HCURSOR> cursors;
+  if (dynamic_cast<CLoadFigure*>(m_pView->FigureAt(point))) {
+    const UINT id = CursorOfType(m_nLoadType);
+    if (!id) return FALSE;
+    HCURSOR& cursor = cursors[id];
+    if (!cursor) cursor = LoadAppCursor(id);
+    SetCursor(cursor);
+    return TRUE;
+  }
+  SetCursor(GetToolCursor());
+  return TRUE;
+}

@@ -1,0 +1,34 @@
+#include "programs/VNKALB/views/KalbrMaterInfo.h"
+
+#include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnRecordList.h"
+#include "timber/material/TreMaterVnRec.h"
+
+IMPLEMENT_DYNCREATE(CKalbrMaterInfo, CVnSpreadInfo)
+
+CKalbrMaterInfo::CKalbrMaterInfo() = default;
+CKalbrMaterInfo::~CKalbrMaterInfo() = default;
+
+CTreMaterVnRec* CKalbrMaterInfo::MaterialOf(CVnDataSource* owner) {
+  CLodviVnRec* root = AsLodviVnRec(owner);
+  CVnRecordList* list = root ? root->GetMaterialList() : nullptr;
+  return list ? dynamic_cast<CTreMaterVnRec*>(list->GetRecordAt(0)) : nullptr;
+}
+
+void CKalbrMaterInfo::Init(CVnDataSource* owner) {
+  CVnSpreadInfo::Init(owner);
+  CTreMaterVnRec* material = MaterialOf(owner);
+  SetSource(material);
+  for (int info = 0; info <= 15; ++info) SetColumn(info, CTreMaterVnRec::kColTimberType + info, -1, nullptr);
+  SetSawnColumns(material && material->IsSawnTimber());
+}
+
+void CKalbrMaterInfo::SetSawnColumns(BOOL sawn) {
+  if (sawn) {
+    if (!FindColumn(kKls)) SetColumn(kKls, CTreMaterVnRec::kColKls, -1, nullptr);
+    if (!FindColumn(kMeanDensity)) SetColumn(kMeanDensity, CTreMaterVnRec::kColRhoMean, -1, nullptr);
+  } else {
+    if (FindColumn(kKls)) RemoveColumn(kKls);
+    if (FindColumn(kMeanDensity)) RemoveColumn(kMeanDensity);
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The material form of the timber beam (504): timber type, strength class
+// and climate class as lists, GammaM (and the hidden Gamma2) as an editable
+// list, the characteristic values read only, and for sawn and Nordic timber
+// kls (editable list) and the mean density. A change of the timber type
+// replaces the material record by one of another class; the form follows it
+// (0x8024): the class list, its label and the sawn-only fields.
+
+#include "framework/ui/forms/ZebAlfaFormView.h"
+#include "programs/VNKALB/views/KalbrMaterInfo.h"
+
+class CKalbrMaterView : public CZebAlfaFormView {
+  DECLARE_DYNCREATE(CKalbrMaterView)
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  static constexpr UINT kFormId = 504;
+  static constexpr int kType = 3004;
+  static constexpr int kClass = 3012;
+  static constexpr int kClassLabel = 2168;
+  static constexpr int kClimate = 3036;
+  static constexpr int kGammaM = 3044;
+  static constexpr int kGamma2 = 3048;
+  static constexpr int kGamma2Label = 2167;
+  static constexpr int kFirstValue = 3056;  // then every 4th id up to 3096
+  static constexpr int kKls = 3052;
+  static constexpr int kMeanDensity = 3100;
+  static constexpr int kSawnLabels[3] = {2164, 2165, 2166};
+
+  CKalbrMaterView();
+  ~CKalbrMaterView() override;
+
+  void BindControls() override;
+  CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
+  CKalbrMaterInfo& GetInfo() { return m_info; }
+
+ protected:
+  // The class list of the kind with its label; kls and the mean density
+  // bound and shown only for sawn and Nordic timber.
+  void BindForKind(BOOL sawn);
+  LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
+
+  CKalbrMaterInfo m_info;
+};

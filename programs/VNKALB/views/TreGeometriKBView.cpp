@@ -1,0 +1,265 @@
+#include "programs/VNKALB/views/TreGeometriKBView.h"
+
+#include <memory>
+
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/views/BeamViewSupport.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnMessageData.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/TegneInfo.h"
+#include "framework/ui/controls/VnComboBox.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CmdUI.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/ProLibTableManager.h"
+#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/Tre_Rekt_GeometriDialog.h"
+
+IMPLEMENT_DYNCREATE(CTreGeometriKBView, CBasGeomView)
+
+BEGIN_MESSAGE_MAP(CTreGeometriKBView, CBasGeomView)
+ON_MESSAGE(VNM_CREATECONTROL, OnCreateTreeControl)
+ON_MESSAGE(VNM_BEGINUPDATE, OnBeginUpdate)
+ON_MESSAGE(VNM_ENDUPDATE, OnEndUpdate)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnSelectTreeObject)
+ON_MESSAGE(VNM_UNDONE, OnShowProfil)
+ON_MESSAGE(VNM_TREECHANGED, OnShowProfil)
+ON_MESSAGE(VNM_REPLACESOURCE, OnReplaceSource)
+ON_COMMAND(CTreGeometriKBView::kUseProfil, OnUseProfil)
+ON_COMMAND(CTreGeometriKBView::kNewUserProfil, OnNewUserProfil)
+ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kNewUserProfil, OnUpdateNewUserProfil)
+ON_COMMAND(CTreGeometriKBView::kNewInTable, OnNewInTable)
+ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kNewInTable, OnUpdateNewInTable)
+ON_COMMAND(CTreGeometriKBView::kChangeProfil, OnChangeProfil)
+ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kChangeProfil, OnUpdateChangeProfil)
+ON_COMMAND(CTreGeometriKBView::kRemoveProfil, OnRemoveProfil)
+ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kRemoveProfil, OnUpdateRemoveProfil)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kIdsWriteData = 27446;     // "Skrive data"
+constexpr UINT kIdsNewInTable = 22450;    // "Nytt tverrsnit i "
+constexpr UINT kIdsChangeProfil = 22451;  // "Editer tverrsnitt "
+constexpr UINT kIdsRemoveProfil = 22452;  // "Fjern tverrsnitt "
+constexpr UINT kIdsRotations = 3190;      // "0", "90", "180", "270"
+
+
+}  // namespace
+
+CTreGeometriKBView::CTreGeometriKBView() : CBasGeomView(kFormId, kName) {
+  SetHelpId(1878);
+  SetHelpContext(131092);
+  SetHelpSource(std::make_shared<CTegneInfo>());
+}
+
+CTreGeometriKBView::~CTreGeometriKBView() = default;
+
+LRESULT CTreGeometriKBView::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
+  if (static_cast<int>(wParam) != kTree) return OnCreateControl(wParam, lParam);
+  auto tree = std::make_unique<CTreGeomValgTreeCtrl>();
+  if (!tree->SubclassDlgItem(kTree, this)) return 0;
+  m_choice.SetTree(tree.get());
+  return reinterpret_cast<LRESULT>(tree.release());
+}
+
+CTreGeomKBRec* CTreGeometriKBView::GetGeometry() const { return dynamic_cast<CTreGeomKBRec*>(m_pRecord); }
+
+void CTreGeometriKBView::BindRecord(CVnRecord* record) {
+  m_info.BindColumns(BeamViews::RootOf(this), record);
+  if (m_bBound) return;
+  m_bBound = TRUE;
+  if (auto* rotation = dynamic_cast<CVnComboBox*>(m_formData.FindControl(kRotation))) {
+    rotation->ClearItems();
+    for (int n = 0; n < 4; ++n) rotation->AddItemFromResource(n, kIdsRotations + static_cast<UINT>(n));
+    rotation->SetOptionBit8(TRUE);
+    rotation->FillList();
+  }
+  m_formData.BindSpreadInfo(kName, &m_info, CTGeomVnRec::kColName);
+  m_formData.BindSpreadInfo(kStandard, &m_info, CTGeomVnRec::kColStandard);
+  m_formData.BindSpreadInfo(kRotation, &m_info, CTreGeomKBInfo::kRotation);
+}
+
+BOOL CTreGeometriKBView::IsNameUnchanged() {
+  return m_pRecord && m_pRecord->GetString(CTGeomVnRec::kColName) == LoadString(1871);
+}
+
+void CTreGeometriKBView::OnInitialUpdate() {
+  CBasGeomView::OnInitialUpdate();
+  m_choice.Fill();
+  ShowGeometryProfil();
+}
+
+void CTreGeometriKBView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  if (m_choice.OnTableHint(lHint, pHint)) {
+    ShowGeometryProfil();
+    return;
+  }
+  CBasGeomView::OnUpdate(pSender, lHint, pHint);
+}
+
+void CTreGeometriKBView::ShowGeometryProfil() {
+  CTreGeomKBRec* geometry = GetGeometry();
+  if (geometry && geometry->GetProfil()) m_choice.SelectProfil(geometry->GetProfil());
+}
+
+BOOL CTreGeometriKBView::UseProfil(CProLibProfil* profile) {
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  CTreGeomKBRec* geometry = GetGeometry();
+  CVnRecordList* list = geometry ? geometry->GetOwnerList() : nullptr;
+  if (!document || !list || !profile) return FALSE;
+  const int index = list->IndexOf(geometry);
+  document->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
+  CVnUndoList* undo = document->GetUndoList();
+  const BOOL action = undo && undo->BeginAction(kIdsWriteData);
+  // A profile of another kind turns the section into one of that kind
+  // first: the run record replaces the record.
+  const int kind = CProfilChoice::SectionKindOf(profile);
+  if (geometry->GetInt(CTGeomVnRec::kColKind) != kind) {
+    geometry->EditIntOrBool(kind, VNCF_USER_EDIT, this, CTGeomVnRec::kColKind);
+    geometry = dynamic_cast<CTreGeomKBRec*>(list->GetRecordAt(index));
+  }
+  const BOOL chosen = geometry && geometry->SelectProfil(profile);
+  if (action) undo->EndAction();
+  document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+  if (geometry && geometry != m_pRecord) {
+    m_pRecord = geometry;
+    BindRecord(geometry);
+  }
+  m_formData.SendToControls(VNM_REFRESH, 0, 0);
+  m_choice.SelectProfil(profile);
+  return chosen;
+}
+
+BOOL CTreGeometriKBView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+  CTreGeomValgTreeCtrl* tree = m_choice.GetTree();
+  if (hdr && static_cast<int>(hdr->idFrom) == kTree && tree) {
+    if (hdr->code == TVN_SELCHANGED) {
+      m_choice.OnSelection(TRUE);
+    } else if (hdr->code == NM_DBLCLK) {
+      m_choice.OnSelection(TRUE);
+      if (CProLibProfil* profile = m_choice.GetCurrentProfil()) {
+        *pResult = UseProfil(profile) ? 1 : 0;
+        return TRUE;
+      }
+    }
+  }
+  return CBasGeomView::OnNotify(wParam, lParam, pResult);
+}
+
+LRESULT CTreGeometriKBView::OnBeginUpdate(WPARAM, LPARAM) {
+  m_bBusy = TRUE;
+  return 0;
+}
+
+LRESULT CTreGeometriKBView::OnEndUpdate(WPARAM, LPARAM) {
+  m_bBusy = FALSE;
+  return 0;
+}
+
+LRESULT CTreGeometriKBView::OnSelectTreeObject(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CBasGeomView::OnTreeItemChanged(wParam, lParam);
+  if (!m_bBusy) ShowGeometryProfil();
+  return result;
+}
+
+LRESULT CTreGeometriKBView::OnShowProfil(WPARAM, LPARAM) {
+  m_formData.SendToControls(VNM_REFRESH, 0, 0);
+  ShowGeometryProfil();
+  return 0;
+}
+
+LRESULT CTreGeometriKBView::OnReplaceSource(WPARAM, LPARAM lParam) {
+  // The section became one of another kind (another class): the form
+  // shows the new record; the description takes it as its source.
+  auto* data = reinterpret_cast<CVnReplaceMainSourceData*>(lParam);
+  if (data && data->m_pSpreadInfo == &m_info && data->m_pRecord) m_pRecord = data->m_pRecord;
+  return 0;
+}
+
+void CTreGeometriKBView::OnUseProfil() {
+  if (CProLibProfil* profile = m_choice.GetCurrentProfil()) UseProfil(profile);
+}
+
+void CTreGeometriKBView::OnNavEdit() {
+  CTreGeomKBRec* geometry = GetGeometry();
+  CProLibProfil* profile = geometry ? geometry->GetProfil() : nullptr;
+  if (!profile) return;
+  CTre_Rekt_GeometriDialog dialog(dynamic_cast<CVnDocument*>(GetDocument()), profile, this);
+  dialog.DoModal();
+}
+
+void CTreGeometriKBView::OnNewUserProfil() {
+  CProLibTableManager* tables = GetProLibTableManager();
+  CProLibProfil* profile = tables ? tables->NewUserProfil() : nullptr;
+  if (profile && !tables->IsHidden()) UseProfil(profile);
+}
+
+void CTreGeometriKBView::OnUpdateNewUserProfil(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(GetProLibTableManager() != nullptr && GetGeometry() != nullptr);
+}
+
+void CTreGeometriKBView::OnNewInTable() {
+  CProLibProfilTabell* table = m_choice.GetCurrentTable();
+  CVnProLibProfilDoc* document = CProfilChoice::DocumentOf(table);
+  if (!document || !CProfilChoice::IsModifiable(table)) return;
+  CProLibProfil* profile = document->InsertNewProfil(table);
+  CProLibTableManager* tables = GetProLibTableManager();
+  if (profile && tables && !tables->IsHidden()) UseProfil(profile);
+}
+
+void CTreGeometriKBView::OnUpdateNewInTable(CCmdUI* pCmdUI) {
+  CProLibProfilTabell* table = m_choice.GetCurrentTable();
+  pCmdUI->Enable(table && CProfilChoice::IsModifiable(table));
+  if (table) pCmdUI->SetText(LoadString(kIdsNewInTable) + CProfilChoice::KindText(table));
+}
+
+void CTreGeometriKBView::OnChangeProfil() {
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
+  CProLibProfilTabell* table = profile ? profile->GetTable() : nullptr;
+  CVnProLibProfilDoc* document = CProfilChoice::DocumentOf(table);
+  if (!document || !CProfilChoice::IsModifiable(table)) return;
+  if (document->EditProfil(profile)) UseProfil(profile);
+}
+
+void CTreGeometriKBView::OnUpdateChangeProfil(CCmdUI* pCmdUI) {
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
+  pCmdUI->Enable(profile && CProfilChoice::IsModifiable(profile->GetTable()));
+  if (profile) pCmdUI->SetText(LoadString(kIdsChangeProfil) + profile->GetName());
+}
+
+void CTreGeometriKBView::OnRemoveProfil() {
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
+  CProLibProfilTabell* table = profile ? profile->GetTable() : nullptr;
+  CVnProLibProfilDoc* document = CProfilChoice::DocumentOf(table);
+  if (!document || !CProfilChoice::IsModifiable(table)) return;
+  m_choice.SetCurrentProfil(nullptr);
+  if (document->DeleteProfil(table, profile)) m_choice.Fill();
+}
+
+void CTreGeometriKBView::OnUpdateRemoveProfil(CCmdUI* pCmdUI) {
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
+  pCmdUI->Enable(profile && CProfilChoice::IsModifiable(profile->GetTable()));
+  if (profile) pCmdUI->SetText(LoadString(kIdsRemoveProfil) + profile->GetName());
+}
+
+void CTreGeometriKBView::OnUpdateNavigate(CCmdUI* pCmdUI) {
+  if (pCmdUI->m_nID == kEditProfil) {
+    CTreGeomKBRec* geometry = GetGeometry();
+    pCmdUI->Enable(geometry && geometry->GetProfil());
+    return;
+  }
+  if (pCmdUI->m_nID == kUseProfil) {
+    pCmdUI->Enable(GetGeometry() && m_choice.GetCurrentProfil());
+    return;
+  }
+  CBasGeomView::OnUpdateNavigate(pCmdUI);
+}

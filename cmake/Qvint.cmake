@@ -107,8 +107,10 @@ function(qv_add_tests library)
   # The folder of the tests' data files (reference pictures, sample files):
   # QV_TEST_DATA_DIR "/path/to/<folder>/tests/data".
   target_compile_definitions(${target} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # Listing a large sanitized test program can take seconds on a busy machine.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

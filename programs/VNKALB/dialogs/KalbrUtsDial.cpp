@@ -2,13 +2,22 @@
 
 #include "beam/statics/LodviVnRec.h"
 #include "framework/data/KjoringRecord.h"
-#include "programs/VNKALB/results/KalbrUtsDialItems.h"
+#include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNAMIC(CKalbrUtsDial, CLodvUtsDial)
 
 namespace {
 
 constexpr COLORREF kImageMask = 0x808000;
+constexpr int kImage = 3;
+
+// The text with its "%s" replaced by the value.
+std::string WithName(UINT id, const std::string& value) {
+  std::string text = LoadString(id);
+  const size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
 
 }  // namespace
 
@@ -33,9 +42,24 @@ void CKalbrUtsDial::InitDialogData() {
   if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam || !GetTree()) return;
   m_timberContents.Init(root);
   m_timberCombinations.Init(root);
-  KalbrUtsDialItems::Append(GetTree(), root, m_timberContents, m_timberCombinations);
-  // "Utnyttelser", the last item of the first level, open.
-  CTreeItemRef last = CTreeItemRef::Root(GetTree());
-  while (!last.GetNextSibling().IsNull()) last = last.GetNextSibling();
-  if (!last.IsNull()) GetTree()->Expand(last.GetHandle(), TVE_EXPAND);
+  const CTreeItemRef none;
+  CTreeItemRef utilisations =
+      AddItem(none, LoadString(kUtilisationsText), kImage, kGroupSmall, &m_timberContents, 0, 0);
+  CVnSpreadInfo* choices = &m_timberCombinations;
+  CVnDataSource* rows = choices->GetSource();
+  const int count = rows ? rows->GetRecordCount() : 0;
+  for (int row = 0; row < count; ++row) {
+    int type = -1;
+    std::string name;
+    choices->GetCellInt(type, 1, row);
+    choices->GetCellString(name, 0, row);
+    if (type != 0) continue;
+    constexpr int first = CKalbrKombUtsInfo::kFirstChoiceColumn;
+    CTreeItemRef combination =
+        AddItem(utilisations, WithName(kCombinationText, name), kImage, kGroupFull, choices, first, row);
+    AddItem(combination, LoadString(kDiagramsText), kImage, kGroupHuge, choices, first + 1, row);
+    AddItem(combination, LoadString(kDetailsText), kImage, kGroupHuge, choices, first + 2, row);
+    AddItem(combination, LoadString(kStrengthsText), kImage, kGroupHuge, choices, first + 3, row);
+  }
+  GetTree()->Expand(utilisations.GetHandle(), TVE_EXPAND);
 }

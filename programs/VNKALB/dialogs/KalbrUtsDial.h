@@ -10,8 +10,8 @@
 
 #include "beam/ui/dialogs/LodvUtsDial.h"
 #include "platform/gui/ImageList.h"
-#include "programs/VNKALB/results/KalbrKombUtsInfo.h"
-#include "programs/VNKALB/results/KalbrUtsInfo.h"
+#include "programs/VNKALB/records/KalbrKombUtsInfo.h"
+#include "programs/VNKALB/records/KalbrUtsInfo.h"
 
 class CKalbrUtsDial : public CLodvUtsDial {
   DECLARE_DYNAMIC(CKalbrUtsDial)
@@ -19,6 +19,11 @@ class CKalbrUtsDial : public CLodvUtsDial {
  public:
   static constexpr UINT kImagesId = 171;
   static constexpr UINT kStateImagesId = 175;
+  static constexpr UINT kUtilisationsText = 3214;
+  static constexpr UINT kCombinationText = 2217;
+  static constexpr UINT kDiagramsText = 3215;
+  static constexpr UINT kDetailsText = 3301;
+  static constexpr UINT kStrengthsText = 3302;
 
   explicit CKalbrUtsDial(CWnd* pParentWnd = nullptr);
   ~CKalbrUtsDial() override;

@@ -96,28 +96,9 @@ void CFeltKreftKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint
   BeamViews::BindResultGrid(this, m_pGrid, kGrid, &m_info);
 }
 
-void CFeltKreftKBAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnUpdateNavigate(pCmdUI);
-    return;
-  }
-  switch (pCmdUI->m_nID) {
-    case kNavPrevious:
-      pCmdUI->Enable(NeighbourCombination(-1) != nullptr);
-      break;
-    case kNavOverview:
-      pCmdUI->Enable(TRUE);
-      break;
-    case kNavEdit:
-      pCmdUI->Enable(GetRowCount() > 0);
-      break;
-    case kNavNext:
-      pCmdUI->Enable(NeighbourCombination(1) != nullptr);
-      break;
-    default:
-      pCmdUI->Enable(FALSE);
-      break;
-  }
+BOOL CFeltKreftKBAlfaView::CombinationCommandEnabled(UINT id) {
+  if (id == kNavEdit) return GetRowCount() > 0;
+  return CTBasKBListAlfaView::CombinationCommandEnabled(id);
 }
 
 void CFeltKreftKBAlfaView::OnNavOverview() {

@@ -29,7 +29,6 @@ class CFeltKreftKBAlfaView : public CTBasKBListAlfaView {
   CWnd* GetGridControl() override;
   CNodeListControlFeltKreft* GetGrid() const { return m_pGrid; }
 
-  void OnUpdateNavigate(CCmdUI* pCmdUI) override;
   void OnNavOverview() override;
   void OnNavEdit() override;
   // Shows the section results of the span of the row (0-based): the span's
@@ -37,6 +36,8 @@ class CFeltKreftKBAlfaView : public CTBasKBListAlfaView {
   void OpenSectionResults(int row);
 
  protected:
+  // With a combination shown, edit too while the grid has rows.
+  BOOL CombinationCommandEnabled(UINT id) override;
   LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);
   LRESULT OnTreeItemChanged(WPARAM wParam, LPARAM lParam);
 

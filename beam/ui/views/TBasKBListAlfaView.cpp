@@ -19,6 +19,10 @@ int CTBasKBListAlfaView::GetRowCount() {
 }
 
 void CTBasKBListAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
+  if (m_pCombination) {
+    pCmdUI->Enable(CombinationCommandEnabled(pCmdUI->m_nID));
+    return;
+  }
   const int n = GetRowCount();
   const int r = GetActiveRow();
   BOOL enable = FALSE;
@@ -41,6 +45,19 @@ void CTBasKBListAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
 }
 
 bool CTBasKBListAlfaView::ShowsCombination(CVnRecord*) const { return true; }
+
+BOOL CTBasKBListAlfaView::CombinationCommandEnabled(UINT id) {
+  switch (id) {
+    case kNavPrevious:
+      return NeighbourCombination(-1) != nullptr;
+    case kNavOverview:
+      return TRUE;
+    case kNavNext:
+      return NeighbourCombination(1) != nullptr;
+    default:
+      return FALSE;
+  }
+}
 
 CVnRecord* CTBasKBListAlfaView::NeighbourCombination(int step) {
   CLodviVnRec* root = BeamViews::RootOf(this);

@@ -30,6 +30,10 @@ class CTBasKBListAlfaView : public CObjectListView {
   int GetRowCount();
   // Whether the view can show the combination (every combination here).
   virtual bool ShowsCombination(CVnRecord* combination) const;
+  // With a combination shown, whether the navigation command is enabled:
+  // previous and next while there is a neighbour, the overview; nothing
+  // else here.
+  virtual BOOL CombinationCommandEnabled(UINT id);
 
   CVnRecord* m_pCombination = nullptr;
 };

@@ -129,27 +129,6 @@ bool CTBasKalbSnittView::ShowsCombination(CVnRecord* combination) const {
   return kalbr && kalbr->IsUltimate();
 }
 
-void CTBasKalbSnittView::OnUpdateNavigate(CCmdUI* pCmdUI) {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnUpdateNavigate(pCmdUI);
-    return;
-  }
-  switch (pCmdUI->m_nID) {
-    case kNavPrevious:
-      pCmdUI->Enable(NeighbourCombination(-1) != nullptr);
-      break;
-    case kNavOverview:
-      pCmdUI->Enable(TRUE);
-      break;
-    case kNavNext:
-      pCmdUI->Enable(NeighbourCombination(1) != nullptr);
-      break;
-    default:
-      pCmdUI->Enable(FALSE);
-      break;
-  }
-}
-
 void CTBasKalbSnittView::OnNavOverview() {
   CLodviVnRec* root = BeamViews::RootOf(this);
   if (!m_pCombination || !root) {

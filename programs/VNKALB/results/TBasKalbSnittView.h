@@ -45,7 +45,6 @@ class CTBasKalbSnittView : public CTBasKBListAlfaView {
   CWnd* GetGridControl() override;
   CBeamResultSpreadControl* GetGrid() const { return m_pGrid; }
 
-  void OnUpdateNavigate(CCmdUI* pCmdUI) override;
   void OnNavOverview() override;
 
  protected:

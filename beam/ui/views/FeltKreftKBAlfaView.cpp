@@ -96,57 +96,14 @@ void CFeltKreftKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint
   BeamViews::BindResultGrid(this, m_pGrid, kGrid, &m_info);
 }
 
-CVnRecord* CFeltKreftKBAlfaView::NeighbourCombination(int step) {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* list = root ? root->GetCombinations() : nullptr;
-  if (!list || !m_pCombination) return nullptr;
-  const int index = list->IndexOf(m_pCombination) + step;
-  return index >= 0 && index < list->GetRecordCount() ? list->GetRecordAt(index) : nullptr;
-}
-
-void CFeltKreftKBAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnUpdateNavigate(pCmdUI);
-    return;
-  }
-  switch (pCmdUI->m_nID) {
-    case kNavPrevious:
-      pCmdUI->Enable(NeighbourCombination(-1) != nullptr);
-      break;
-    case kNavOverview:
-      pCmdUI->Enable(TRUE);
-      break;
-    case kNavEdit:
-      pCmdUI->Enable(GetRowCount() > 0);
-      break;
-    case kNavNext:
-      pCmdUI->Enable(NeighbourCombination(1) != nullptr);
-      break;
-    default:
-      pCmdUI->Enable(FALSE);
-      break;
-  }
+BOOL CFeltKreftKBAlfaView::CombinationCommandEnabled(UINT id) {
+  if (id == kNavEdit) return GetRowCount() > 0;
+  return CTBasKBListAlfaView::CombinationCommandEnabled(id);
 }
 
 void CFeltKreftKBAlfaView::OnNavOverview() {
   CLodviVnRec* root = BeamViews::RootOf(this);
   if (m_pCombination && root) BeamViews::ShowInTree(this, root->GetCombinations(), 1);
-}
-
-void CFeltKreftKBAlfaView::OnNavPrevious() {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnNavPrevious();
-    return;
-  }
-  if (CVnRecord* previous = NeighbourCombination(-1)) BeamViews::ShowInTree(this, previous, GetViewIndex());
-}
-
-void CFeltKreftKBAlfaView::OnNavNext() {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnNavNext();
-    return;
-  }
-  if (CVnRecord* next = NeighbourCombination(1)) BeamViews::ShowInTree(this, next, GetViewIndex());
 }
 
 void CFeltKreftKBAlfaView::OnNavEdit() { OpenSectionResults(GetActiveRow()); }

@@ -29,20 +29,17 @@ class CFeltKreftKBAlfaView : public CTBasKBListAlfaView {
   CWnd* GetGridControl() override;
   CNodeListControlFeltKreft* GetGrid() const { return m_pGrid; }
 
-  void OnUpdateNavigate(CCmdUI* pCmdUI) override;
   void OnNavOverview() override;
-  void OnNavPrevious() override;
-  void OnNavNext() override;
   void OnNavEdit() override;
   // Shows the section results of the span of the row (0-based): the span's
   // result record of the combination when the tree shows it, else the span.
   void OpenSectionResults(int row);
 
  protected:
+  // With a combination shown, edit too while the grid has rows.
+  BOOL CombinationCommandEnabled(UINT id) override;
   LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);
   LRESULT OnTreeItemChanged(WPARAM wParam, LPARAM lParam);
-  // The combination next to the shown one (step -1 or 1), or none.
-  CVnRecord* NeighbourCombination(int step);
 
   CFeltKreftKBInfo m_info;
   CNodeListControlFeltKreft* m_pGrid = nullptr;

@@ -1,6 +1,9 @@
 #include "beam/ui/views/TBasKBListAlfaView.h"
 
+#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnDataSource.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "platform/gui/CmdUI.h"
 
@@ -16,6 +19,10 @@ int CTBasKBListAlfaView::GetRowCount() {
 }
 
 void CTBasKBListAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
+  if (m_pCombination) {
+    pCmdUI->Enable(CombinationCommandEnabled(pCmdUI->m_nID));
+    return;
+  }
   const int n = GetRowCount();
   const int r = GetActiveRow();
   BOOL enable = FALSE;
@@ -35,4 +42,46 @@ void CTBasKBListAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
     }
   }
   pCmdUI->Enable(enable);
+}
+
+bool CTBasKBListAlfaView::ShowsCombination(CVnRecord*) const { return true; }
+
+BOOL CTBasKBListAlfaView::CombinationCommandEnabled(UINT id) {
+  switch (id) {
+    case kNavPrevious:
+      return NeighbourCombination(-1) != nullptr;
+    case kNavOverview:
+      return TRUE;
+    case kNavNext:
+      return NeighbourCombination(1) != nullptr;
+    default:
+      return FALSE;
+  }
+}
+
+CVnRecord* CTBasKBListAlfaView::NeighbourCombination(int step) {
+  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecordList* list = root ? root->GetCombinations() : nullptr;
+  if (!list || !m_pCombination) return nullptr;
+  for (int i = list->IndexOf(m_pCombination) + step; i >= 0 && i < list->GetRecordCount(); i += step) {
+    CVnRecord* combination = list->GetRecordAt(i);
+    if (combination && ShowsCombination(combination)) return combination;
+  }
+  return nullptr;
+}
+
+void CTBasKBListAlfaView::OnNavPrevious() {
+  if (!m_pCombination) {
+    CObjectListView::OnNavPrevious();
+    return;
+  }
+  if (CVnRecord* previous = NeighbourCombination(-1)) BeamViews::ShowInTree(this, previous, GetViewIndex());
+}
+
+void CTBasKBListAlfaView::OnNavNext() {
+  if (!m_pCombination) {
+    CObjectListView::OnNavNext();
+    return;
+  }
+  if (CVnRecord* next = NeighbourCombination(1)) BeamViews::ShowInTree(this, next, GetViewIndex());
 }

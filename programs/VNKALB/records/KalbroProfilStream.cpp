@@ -94,3 +94,19 @@ CProLibProfil* RegisterPastedProfil(CVnRecord* record, CProLibProfil* profile) {
   if (CProLibTableManager* tables = GetProLibTableManager()) tables->CheckUsedProfiles(record->GetDocument());
   return used;
 }
+
+void WriteClipProfil(CArchive& ar, CProLibProfil* profile, int tableIndex) {
+  ar << static_cast<std::int32_t>(ProfilStreamIndex(profile, tableIndex));
+  if (profile) WriteProfilRow(ar, profile);
+}
+
+void ReadClipProfil(CArchive& ar, CVnRecord* record, int column) {
+  std::int32_t index = 0;
+  ar >> index;
+  std::unique_ptr<C_Rekt_Tre_Profil> profile = ReadIndexedProfil(ar, index);
+  if (!profile || !record->GetOwnerList()) return;
+  CProLibProfil* used = RegisterPastedProfil(record, profile.get());
+  if (!used) Refuse();
+  // The pasted record keeps its own profile values.
+  record->SetPointer(used, column);
+}

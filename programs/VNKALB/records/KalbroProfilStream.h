@@ -35,3 +35,11 @@ std::unique_ptr<C_Rekt_Tre_Profil> ReadIndexedProfil(CArchive& ar, int index);
 // check the document's profiles (the user may be asked for a table). None
 // without a run record.
 CProLibProfil* RegisterPastedProfil(CVnRecord* record, CProLibProfil* profile);
+// Writes the profile after a record's row: its stream index (see
+// ProfilStreamIndex), then its row when there is one.
+void WriteClipProfil(CArchive& ar, CProLibProfil* profile, int tableIndex);
+// Reads what WriteClipProfil wrote and points the record's column at the
+// document's entry of the pasted profile. A trial read (a record of no
+// list) only checks the stream; a profile the document cannot take raises
+// CArchiveException.
+void ReadClipProfil(CArchive& ar, CVnRecord* record, int column);

@@ -118,21 +118,12 @@ void CSoylOpplKlbElem::WriteClip(CArchive& ar) {
   int tableIndex = -1;
   if (CProLibProfil* table = profile ? FindTableProfil(profile) : nullptr)
     tableIndex = table->GetTableIndex();
-  ar << static_cast<std::int32_t>(ProfilStreamIndex(profile, tableIndex));
-  if (profile) WriteProfilRow(ar, profile);
+  WriteClipProfil(ar, profile, tableIndex);
 }
 
 void CSoylOpplKlbElem::ReadClip(CArchive& ar) {
   CVnSpreadInfo info;
   BindRow(info, this);
   info.ReadRecords(ar);
-  std::int32_t index = 0;
-  ar >> index;
-  std::unique_ptr<C_Rekt_Tre_Profil> profile = ReadIndexedProfil(ar, index);
-  // A trial read (a column of no list) only checks the stream.
-  if (!profile || !GetOwnerList()) return;
-  CProLibProfil* used = RegisterPastedProfil(this, profile.get());
-  if (!used) ThrowArchiveException(CArchiveException::genericException);
-  // The pasted column keeps its own id and Is.
-  SetPointer(used, kColProfil);
+  ReadClipProfil(ar, this, kColProfil);
 }

@@ -147,22 +147,12 @@ void CTreGeomKBRec::WriteClip(CArchive& ar) {
   BindRow(info, this);
   info.WriteRecords(ar);
   CProLibProfil* profile = dynamic_cast<C_Rekt_Tre_Profil*>(GetProfil());
-  const int index = ProfilStreamIndex(profile, profile ? GetProfilTableIndex() : -1);
-  ar << static_cast<std::int32_t>(index);
-  if (profile) WriteProfilRow(ar, profile);
+  WriteClipProfil(ar, profile, profile ? GetProfilTableIndex() : -1);
 }
 
 void CTreGeomKBRec::ReadClip(CArchive& ar) {
   CVnSpreadInfo info;
   BindRow(info, this);
   info.ReadRecords(ar);
-  std::int32_t index = 0;
-  ar >> index;
-  std::unique_ptr<C_Rekt_Tre_Profil> profile = ReadIndexedProfil(ar, index);
-  // A trial read (a section of no list) only checks the stream.
-  if (!profile || !GetOwnerList()) return;
-  CProLibProfil* used = RegisterPastedProfil(this, profile.get());
-  if (!used) ThrowArchiveException(CArchiveException::genericException);
-  // The pasted section keeps its own name and values.
-  SetPointer(used, kColProfil);
+  ReadClipProfil(ar, this, kColProfil);
 }

@@ -124,37 +124,9 @@ void CTBasKalbSnittView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) 
   BeamViews::BindResultGrid(this, m_pGrid, m_nGridId, &m_info);
 }
 
-CVnRecord* CTBasKalbSnittView::NeighbourCombination(int step) {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* list = root ? root->GetCombinations() : nullptr;
-  if (!list || !m_pCombination) return nullptr;
-  // Only the ultimate combinations have design pages.
-  for (int i = list->IndexOf(m_pCombination) + step; i >= 0 && i < list->GetRecordCount(); i += step) {
-    auto* combination = dynamic_cast<CKombKalbrRec*>(list->GetRecordAt(i));
-    if (combination && combination->IsUltimate()) return combination;
-  }
-  return nullptr;
-}
-
-void CTBasKalbSnittView::OnUpdateNavigate(CCmdUI* pCmdUI) {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnUpdateNavigate(pCmdUI);
-    return;
-  }
-  switch (pCmdUI->m_nID) {
-    case kNavPrevious:
-      pCmdUI->Enable(NeighbourCombination(-1) != nullptr);
-      break;
-    case kNavOverview:
-      pCmdUI->Enable(TRUE);
-      break;
-    case kNavNext:
-      pCmdUI->Enable(NeighbourCombination(1) != nullptr);
-      break;
-    default:
-      pCmdUI->Enable(FALSE);
-      break;
-  }
+bool CTBasKalbSnittView::ShowsCombination(CVnRecord* combination) const {
+  auto* kalbr = dynamic_cast<CKombKalbrRec*>(combination);
+  return kalbr && kalbr->IsUltimate();
 }
 
 void CTBasKalbSnittView::OnNavOverview() {
@@ -164,20 +136,4 @@ void CTBasKalbSnittView::OnNavOverview() {
     return;
   }
   BeamViews::ShowInTree(this, root->GetCombinations(), CKombKalbrList::kDesignLink);
-}
-
-void CTBasKalbSnittView::OnNavPrevious() {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnNavPrevious();
-    return;
-  }
-  if (CVnRecord* previous = NeighbourCombination(-1)) BeamViews::ShowInTree(this, previous, GetViewIndex());
-}
-
-void CTBasKalbSnittView::OnNavNext() {
-  if (!m_pCombination) {
-    CTBasKBListAlfaView::OnNavNext();
-    return;
-  }
-  if (CVnRecord* next = NeighbourCombination(1)) BeamViews::ShowInTree(this, next, GetViewIndex());
 }

@@ -45,14 +45,7 @@ class CTBasKalbSnittView : public CTBasKBListAlfaView {
   CWnd* GetGridControl() override;
   CBeamResultSpreadControl* GetGrid() const { return m_pGrid; }
 
-  void OnUpdateNavigate(CCmdUI* pCmdUI) override;
   void OnNavOverview() override;
-  void OnNavPrevious() override;
-  void OnNavNext() override;
-
-  // The ultimate combination before (step -1) or after (1) the one shown,
-  // or none.
-  CVnRecord* NeighbourCombination(int step);
 
  protected:
   // The form, its grid, the grid description, the width of the span
@@ -65,6 +58,8 @@ class CTBasKalbSnittView : public CTBasKBListAlfaView {
   // Without a combination: whether the view shows the maxima, and their
   // caption.
   virtual BOOL ShowsMaxima() const { return FALSE; }
+  // Only the ultimate combinations have design pages.
+  bool ShowsCombination(CVnRecord* combination) const override;
   LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);
   LRESULT OnTreeItemChanged(WPARAM wParam, LPARAM lParam);
 

@@ -48,15 +48,6 @@
 
 namespace {
 
-// The state an update handler gives a command.
-class CommandState : public CCmdUI {
- public:
-  void Enable(BOOL bOn) override { enabled = bOn ? 1 : 0; }
-  void SetCheck(int nCheck) override { check = nCheck; }
-  int enabled = -1;
-  int check = -1;
-};
-
 constexpr char kDesignProgramName[] = "VNKALB";
 using DesignProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 

@@ -46,14 +46,6 @@
 
 namespace document_window {
 
-class CommandState : public CCmdUI {
- public:
-  void Enable(BOOL bOn) override { enabled = bOn ? 1 : 0; }
-  void SetCheck(int nCheck) override { check = nCheck; }
-  int enabled = -1;
-  int check = -1;
-};
-
 constexpr char kProgramName[] = "VNKALB";
 using Program = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 

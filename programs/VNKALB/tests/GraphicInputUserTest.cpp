@@ -43,6 +43,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
 
 namespace {
 
@@ -128,19 +129,13 @@ TEST_F(GraphicInputUserTest, TwoSpansAndTheirLoadsAreDrawnWithTheToolsAndCalcula
   });
   Command(main, ID_FILE_NEW);
   CDialog::SetModalHook(nullptr);
-  CMDIChildWnd* child = main->MDIGetActive();
-  ASSERT_NE(child, nullptr);
-  child->MDIMaximize();
-  ProcessPendingEvents();
-  auto* frame = dynamic_cast<CLodvi3WaySplitter*>(child);
-  ASSERT_NE(frame, nullptr);
-  auto* document = dynamic_cast<CBjelkeDocument*>(frame->GetActiveDocument());
-  ASSERT_NE(document, nullptr);
-  CLodviVnRec* root = document->GetBeamRoot();
-  CLodvieTreeControlView* tree = nullptr;
-  for (CView* view : document->GetViews())
-    if (auto* t = dynamic_cast<CLodvieTreeControlView*>(view)) tree = t;
-  ASSERT_NE(tree, nullptr);
+  const BeamWindow window = ActiveBeamWindow(main);
+  ASSERT_NE(window.frame, nullptr);
+  ASSERT_NE(window.document, nullptr);
+  ASSERT_NE(window.tree, nullptr);
+  CLodvi3WaySplitter* frame = window.frame;
+  CLodviVnRec* root = window.document->GetBeamRoot();
+  CLodvieTreeControlView* tree = window.tree;
 
   // The material's E and a cross-section with its I, typed into their forms.
   Command(frame, CLodvi3WaySplitter::kShowMaterial);

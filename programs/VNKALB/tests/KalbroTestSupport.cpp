@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -13,6 +16,9 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/MDIFrameWnd.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
@@ -199,4 +205,25 @@ CTreKapStavResult* CKalbroModelBuilder::MemberMaxima(int span) {
 
 int KalbroFixture::Count(UINT id) {
   return static_cast<int>(std::count(m_sink.m_texts.begin(), m_sink.m_texts.end(), LoadString(id)));
+}
+
+CLodvieTreeControlView* TreeViewOf(CDocument* document) {
+  CLodvieTreeControlView* tree = nullptr;
+  if (document)
+    for (CView* view : document->GetViews())
+      if (auto* t = dynamic_cast<CLodvieTreeControlView*>(view)) tree = t;
+  return tree;
+}
+
+BeamWindow ActiveBeamWindow(CMDIFrameWnd* main) {
+  BeamWindow window;
+  CMDIChildWnd* child = main->MDIGetActive();
+  if (!child) return window;
+  child->MDIMaximize();
+  ProcessPendingEvents();
+  window.frame = dynamic_cast<CLodvi3WaySplitter*>(child);
+  if (!window.frame) return window;
+  window.document = dynamic_cast<CBjelkeDocument*>(window.frame->GetActiveDocument());
+  window.tree = TreeViewOf(window.document);
+  return window;
 }

@@ -10,13 +10,19 @@
 #include <vector>
 
 #include "framework/data/ZebDocument.h"
+#include "platform/gui/CmdUI.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "timber/tests/TimberTestSupport.h"
 
+class CBjelkeDocument;
+class CDocument;
 class CKalbrBerRec;
 class CKalbroStavElem;
 class CKombKalbrRec;
 class CLastKBRec;
+class CLodvi3WaySplitter;
+class CLodvieTreeControlView;
+class CMDIFrameWnd;
 class CProLibProfil;
 class CTreGeomKBRec;
 class CTreKapStavResult;
@@ -119,3 +125,25 @@ class KalbroFixture : public ::testing::Test, public CKalbroModelBuilder {
 
 // Relative closeness for the hand-calculated values.
 ::testing::AssertionResult Near(double actual, double expected, double tolerance = 1e-4);
+
+// The state an update handler gives a command.
+class CommandState : public CCmdUI {
+ public:
+  void Enable(BOOL bOn) override { enabled = bOn ? 1 : 0; }
+  void SetCheck(int nCheck) override { check = nCheck; }
+  int enabled = -1;
+  int check = -1;
+};
+
+// The document's tree view, none without one.
+CLodvieTreeControlView* TreeViewOf(CDocument* document);
+
+// The beam window a new document opened in: the main frame's active window
+// (maximized), its document and the document's tree view; none where one
+// is missing.
+struct BeamWindow {
+  CLodvi3WaySplitter* frame = nullptr;
+  CBjelkeDocument* document = nullptr;
+  CLodvieTreeControlView* tree = nullptr;
+};
+BeamWindow ActiveBeamWindow(CMDIFrameWnd* main);

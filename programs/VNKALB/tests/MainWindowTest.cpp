@@ -27,6 +27,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/ui/tests/TimberProgramTestSupport.h"
 
 namespace {
@@ -226,9 +227,7 @@ TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
     EXPECT_NE(std::find(menus.begin(), menus.end(), "&Data"), menus.end());
     EXPECT_NE(std::find(menus.begin(), menus.end(), "R&esultater"), menus.end());
     // The picture: the tree pane shows its items with their images.
-    CLodvieTreeControlView* tree = nullptr;
-    for (CView* view : document->GetViews())
-      if (auto* t = dynamic_cast<CLodvieTreeControlView*>(view)) tree = t;
+    CLodvieTreeControlView* tree = TreeViewOf(document);
     ASSERT_NE(tree, nullptr);
     CWindowImage image;
     ASSERT_TRUE(image.Grab(frame));

@@ -48,6 +48,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
 
 namespace {
 
@@ -130,19 +131,14 @@ TEST_F(NewUserBeamTest, ABeamIsMadeCalculatedPrintedSavedAndOpenedAgain) {
   Command(main, ID_FILE_NEW);
   CDialog::SetModalHook(nullptr);
   EXPECT_EQ(asked, 1);
-  CMDIChildWnd* child = main->MDIGetActive();
-  ASSERT_NE(child, nullptr);
-  child->MDIMaximize();
-  ProcessPendingEvents();
-  auto* frame = dynamic_cast<CLodvi3WaySplitter*>(child);
-  ASSERT_NE(frame, nullptr);
-  auto* document = dynamic_cast<CBjelkeDocument*>(frame->GetActiveDocument());
-  ASSERT_NE(document, nullptr);
-  CLodviVnRec* root = document->GetBeamRoot();
-  CLodvieTreeControlView* tree = nullptr;
-  for (CView* view : document->GetViews())
-    if (auto* t = dynamic_cast<CLodvieTreeControlView*>(view)) tree = t;
-  ASSERT_NE(tree, nullptr);
+  const BeamWindow window = ActiveBeamWindow(main);
+  ASSERT_NE(window.frame, nullptr);
+  ASSERT_NE(window.document, nullptr);
+  ASSERT_NE(window.tree, nullptr);
+  CLodvi3WaySplitter* frame = window.frame;
+  CBjelkeDocument* document = window.document;
+  CLodviVnRec* root = window.document->GetBeamRoot();
+  CLodvieTreeControlView* tree = window.tree;
 
   // The material: E typed into its edit.
   Command(frame, CLodvi3WaySplitter::kShowMaterial);
@@ -272,7 +268,7 @@ TEST_F(NewUserBeamTest, ABeamIsMadeCalculatedPrintedSavedAndOpenedAgain) {
   });
   Command(main, ID_FILE_SAVE_AS);
   ASSERT_TRUE(std::ifstream(path).good()) << "saved";
-  child->SendMessage(WM_CLOSE);
+  frame->SendMessage(WM_CLOSE);
   ProcessPendingEvents();
   Command(main, ID_FILE_OPEN);
   CFileDialog::SetResponder(nullptr);

@@ -25,15 +25,6 @@ class CVnKalbroDoc;
 inline constexpr char kResultsProgramName[] = "VNKALB";
 using ResultsProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 
-// The state an update handler gives a command.
-class CommandState : public CCmdUI {
- public:
-  void Enable(BOOL bOn) override { enabled = bOn ? 1 : 0; }
-  void SetCheck(int nCheck) override { check = nCheck; }
-  int enabled = -1;
-  int check = -1;
-};
-
 class DesignResultsTest : public ProgramTest<kResultsProgramName>, public CKalbroModelBuilder {
  protected:
   void SetUp() override;

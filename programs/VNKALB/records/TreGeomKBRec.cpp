@@ -60,6 +60,7 @@ BOOL CTreGeomKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int 
       return list->IsNameUnique(this, kColName, *static_cast<std::string*>(value));
     return TRUE;
   }
+  if (column == kColKind && after) UpdateTreeImage();
   return CTreGeomVnRec::ValidateEdit(value, flags, sender, column);
 }
 
@@ -111,6 +112,10 @@ void CTreGeomKBRec::Print(CZebPrintFile* file) {
 }
 
 int CTreGeomKBRec::ImageOfKind(int kind) { return kind == kKind ? 20 : 3 * kind - 37; }
+
+void CTreGeomKBRec::UpdateTreeImage() {
+  if (CVnChangeView* link = GetChangeView(0, TRUE)) link->SetImage(ImageOfKind(GetInt(kColKind)));
+}
 
 CVnChangeView* CTreGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTreGeomVnRec::GetChangeView(index, TRUE);

@@ -134,7 +134,8 @@ class InputViewsTest : public ProgramTest<kInputViewsProgram> {
     for (CVnProLibProfilDoc* table : m_app->GetTableDocuments()) {
       CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
       for (int i = 0; list && i < list->GetRecordCount(); ++i)
-        if (list->GetRecordAt(i)->GetString(0) == name) return static_cast<CProLibProfil*>(list->GetRecordAt(i));
+        if (list->GetRecordAt(i)->GetString(0) == name)
+          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
     }
     return nullptr;
   }
@@ -200,8 +201,17 @@ class InputViewsTest : public ProgramTest<kInputViewsProgram> {
     for (int i = 0; combo && i < combo->GetCount(); ++i) items.push_back(combo->GetLBText(i));
     return items;
   }
-  static bool Visible(CWnd* form, int id) { return form->GetDlgItem(id) && form->GetDlgItem(id)->IsWindowVisible(); }
+  static bool Visible(CWnd* form, int id) {
+    return form->GetDlgItem(id) && form->GetDlgItem(id)->IsWindowVisible();
+  }
   int Steps() { return m_doc->GetUndoList()->GetUndoCount(); }
+  // The images (normal, selected) of the record's item in the data tree.
+  std::pair<int, int> ItemImages(CVnDataSource* record) {
+    CTreeItemRef item = TreeOf(m_doc)->FindItemByObject(record->GetChangeView(0, TRUE));
+    int image = -1, selected = -1;
+    if (!item.GetImages(image, selected)) return {-1, -1};
+    return {image, selected};
+  }
 
   std::unique_ptr<InputProgram> m_app;
   CVnKalbroDoc* m_doc = nullptr;
@@ -282,12 +292,27 @@ TEST_F(InputViewsTest, AGlulamProfileMakesAPelmoraSectionGlulamInOneUndoStep) {
   EXPECT_EQ(Steps(), steps + 1) << "one undo step";
   EXPECT_EQ(view->GetGeometry(), glulam) << "the form shows the new record";
   Grab(FrameOf(m_doc), "section-glulam.png");
-  // One undo gives the Pelmora section without a profile back.
+  // The tree item's picture follows the kind: 3 x 30 - 37 = 53 (the item
+  // shows 52, selected 53).
+  EXPECT_EQ(ItemImages(glulam), std::make_pair(52, 53));
+  auto* drawing = dynamic_cast<CTverrGeomKBGrafView*>(FrameOf(m_doc)->GetBottomView());
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(drawing->GetGeometry(), glulam) << "the drawing below shows the new record";
+  // One undo gives the Pelmora section without a profile back, with the
+  // Pelmora picture 20; redo the glulam one again.
   m_doc->GetUndoList()->Undo();
   ProcessPendingEvents();
   CVnRecord* back = Root()->GetGeometries()->GetRecordAt(index);
   EXPECT_EQ(back->GetInt(CTGeomVnRec::kColKind), 28);
   EXPECT_EQ(dynamic_cast<CTreGeomKBRec*>(back)->GetProfil(), nullptr);
+  EXPECT_EQ(ItemImages(back), std::make_pair(19, 20));
+  EXPECT_EQ(drawing->GetGeometry(), back);
+  m_doc->GetUndoList()->Redo();
+  ProcessPendingEvents();
+  CVnRecord* again = Root()->GetGeometries()->GetRecordAt(index);
+  EXPECT_EQ(again->GetInt(CTGeomVnRec::kColKind), 30);
+  EXPECT_EQ(ItemImages(again), std::make_pair(52, 53));
+  EXPECT_EQ(drawing->GetGeometry(), again);
 }
 
 TEST_F(InputViewsTest, ANameInUseTypedIntoTheSectionFormIsRefused) {
@@ -389,7 +414,8 @@ TEST_F(InputViewsTest, TheMaterialFormFollowsTheTimberType) {
     const char* type;
     bool sawn;
   };
-  for (const Case& c : {Case{"Konstruksjonsvirke", true}, Case{"Limtre", false}, Case{"Konstruksjonsvirke", true}}) {
+  for (const Case& c :
+       {Case{"Konstruksjonsvirke", true}, Case{"Limtre", false}, Case{"Konstruksjonsvirke", true}}) {
     SCOPED_TRACE(c.type);
     Choose(view, CKalbrMaterView::kType, c.type);
     auto* material = dynamic_cast<CTreMaterVnRec*>(Root()->GetMaterialRecord());

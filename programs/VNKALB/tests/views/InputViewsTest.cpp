@@ -33,6 +33,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Edit.h"
+#include "platform/gui/ImageList.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecordingDC.h"
@@ -313,6 +314,49 @@ TEST_F(InputViewsTest, AGlulamProfileMakesAPelmoraSectionGlulamInOneUndoStep) {
   EXPECT_EQ(again->GetInt(CTGeomVnRec::kColKind), 30);
   EXPECT_EQ(ItemImages(again), std::make_pair(52, 53));
   EXPECT_EQ(drawing->GetGeometry(), again);
+}
+
+// The profile tree of the section form shows its items with the pictures
+// of bitmap 400 (16 pixels each): the root 1 (selected 2), a group
+// 9 x index + 5, a table 3 below its profiles' picture, a glulam profile
+// 20 and a sawn one 11. The tree is grabbed to /tmp/h35clip.
+TEST_F(InputViewsTest, TheProfileTreeShowsItsItemsWithPictures) {
+  BuildBeam();
+  auto* view = Show<CTreGeometriKBView>(Root()->GetGeometries()->GetRecordAt(0), 0);
+  ASSERT_NE(view, nullptr);
+  CTreGeomValgTreeCtrl* tree = view->GetChoice().GetTree();
+  ASSERT_NE(tree, nullptr);
+  CImageList* images = tree->GetImageList(TVSIL_NORMAL);
+  ASSERT_NE(images, nullptr) << "the tree has its pictures";
+  EXPECT_EQ(images->GetImageSize(), CSize(16, 16));
+  EXPECT_EQ(images->GetImageCount(), 42) << "a strip of 672 pixels";
+  auto imagesOf = [&](HTREEITEM item) {
+    int image = -1, selected = -1;
+    tree->GetItemImage(item, image, selected);
+    return std::make_pair(image, selected);
+  };
+  HTREEITEM root = tree->GetRootItem();
+  EXPECT_EQ(imagesOf(root), std::make_pair(1, 2));
+  HTREEITEM glulam = view->GetChoice().FindProfilItem(Glulam());
+  HTREEITEM sawn = view->GetChoice().FindProfilItem(Sawn());
+  ASSERT_TRUE(glulam && sawn);
+  EXPECT_EQ(imagesOf(glulam), std::make_pair(19, 20));
+  EXPECT_EQ(imagesOf(sawn), std::make_pair(10, 11));
+  EXPECT_EQ(imagesOf(tree->GetParentItem(glulam)), std::make_pair(16, 17)) << "the glulam table";
+  const int group = Glulam()->GetTable()->GetGroupIndex();
+  EXPECT_EQ(imagesOf(tree->GetParentItem(tree->GetParentItem(glulam))),
+            std::make_pair(9 * group + 4, 9 * group + 5));
+  // The picture left of a profile's name is drawn.
+  tree->EnsureVisible(glulam);
+  ProcessPendingEvents();
+  CRect text;
+  ASSERT_TRUE(tree->GetItemRect(glulam, &text, TRUE));
+  CWindowImage shot;
+  ASSERT_TRUE(shot.Grab(tree));
+  ::mkdir("/tmp/h35clip", 0755);
+  EXPECT_TRUE(shot.SaveAs("/tmp/h35clip/profile-tree.png"));
+  const CRect picture(text.left - 18, text.top, text.left - 2, text.bottom);
+  EXPECT_GT(shot.CountColours(picture), 2) << "a picture beside the name";
 }
 
 TEST_F(InputViewsTest, ANameInUseTypedIntoTheSectionFormIsRefused) {

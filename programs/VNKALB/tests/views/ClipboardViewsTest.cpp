@@ -37,37 +37,28 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
-#include "programs/VNKALB/MainFrame.h"
-#include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibUsedProfiles.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace {
 
-constexpr char kClipboardViewsProgram[] = "VNKALB";
-using ClipboardProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 constexpr char kPasteFailure[] = "Dette gikk til @&* @@£$!";
 
-class ClipboardViewsTest : public ProgramTest<kClipboardViewsProgram> {
+class ClipboardViewsTest : public DesignWindowTest {
  protected:
   void SetUp() override {
-    ProgramTest<kClipboardViewsProgram>::SetUp();
-    m_app = std::make_unique<ClipboardProgram>();
-    ASSERT_TRUE(m_app->InitInstance());
-    m_app->Frame()->SetWindowPos(nullptr, 0, 0, 1100, 800, SWP_NOZORDER);
+    DesignWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     m_from = NewDesignDocument();
     ASSERT_NE(m_from, nullptr);
     m_source.SetDocument(m_from);
@@ -75,46 +66,6 @@ class ClipboardViewsTest : public ProgramTest<kClipboardViewsProgram> {
     ASSERT_NE(m_to, nullptr);
     m_target.SetDocument(m_to);
   }
-  void TearDown() override {
-    CDialog::SetModalHook(nullptr);
-    if (m_app) m_app->ExitInstance();
-    m_app.reset();
-    ProgramTest<kClipboardViewsProgram>::TearDown();
-  }
-
-  // File New with "&Kalbro" clicked in the model question.
-  CVnKalbroDoc* NewDesignDocument() {
-    CDialog::SetModalHook([](CDialog& d) {
-      if (auto* model = dynamic_cast<CTreModelDlg*>(&d)) {
-        SimulateClick(model->GetDlgItem(2155), CPoint(3, 4));
-        ProcessPendingEvents();
-        SimulateClick(model->GetDlgItem(IDOK), CPoint(3, 4));
-        ProcessPendingEvents();
-      }
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
-    CDialog::SetModalHook(nullptr);
-    ProcessPendingEvents();
-    CMDIChildWnd* child = m_app->Frame()->MDIGetActive();
-    return child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
-  }
-  static CLodvi3WaySplitter* FrameOf(CDocument* document) {
-    for (CView* view : document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
-    return nullptr;
-  }
-  // The standard table's profile of the path and name.
-  CProLibProfil* StandardProfil(const char* path, const char* name) {
-    for (CVnProLibProfilDoc* table : m_app->GetTableDocuments()) {
-      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-      for (int i = 0; list && i < list->GetRecordCount(); ++i)
-        if (list->GetRecordAt(i)->GetString(0) == name)
-          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-    }
-    return nullptr;
-  }
-  CProLibProfil* Glulam() { return StandardProfil("//STD/NOR/TIM/R/GLUE", "115x450"); }
-  CProLibProfil* Sawn() { return StandardProfil("//STD/NOR/TIM/R/KSAW", "48x198"); }
 
   static CSoylOpplKlbElem* AddColumn(CKalbroModelBuilder& model, CProLibProfil* profile) {
     CSoylOpplKlbElem* column = nullptr;
@@ -266,7 +217,6 @@ class ClipboardViewsTest : public ProgramTest<kClipboardViewsProgram> {
   CKalbroVnRec* From() { return m_source.Root(); }
   CKalbroVnRec* To() { return m_target.Root(); }
 
-  std::unique_ptr<ClipboardProgram> m_app;
   CVnKalbroDoc* m_from = nullptr;
   CVnKalbroDoc* m_to = nullptr;
   CKalbroModelBuilder m_source;

@@ -39,16 +39,14 @@
 #include "platform/gui/RecordingDC.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
-#include "programs/VNKALB/MainFrame.h"
-#include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/records/TreGeom_REKT_KBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
 #include "programs/VNKALB/views/KombKalbrAlfaView.h"
@@ -58,7 +56,6 @@
 #include "programs/VNKALB/views/TverrGeomKBGrafView.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterLimtreRec.h"
@@ -67,61 +64,25 @@
 
 namespace {
 
-constexpr char kInputViewsProgram[] = "VNKALB";
-using InputProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 constexpr char kShots[] = "/tmp/h35-input/";
 
-class InputViewsTest : public ProgramTest<kInputViewsProgram> {
+class InputViewsTest : public DesignWindowTest {
  protected:
   void SetUp() override {
-    ProgramTest<kInputViewsProgram>::SetUp();
+    DesignWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ::mkdir(kShots, 0755);
-    m_app = std::make_unique<InputProgram>();
-    ASSERT_TRUE(m_app->InitInstance());
-    m_app->Frame()->SetWindowPos(nullptr, 0, 0, 1100, 800, SWP_NOZORDER);
     m_doc = NewDesignDocument();
     ASSERT_NE(m_doc, nullptr);
   }
-  void TearDown() override {
-    CDialog::SetModalHook(nullptr);
-    if (m_app) m_app->ExitInstance();
-    m_app.reset();
-    ProgramTest<kInputViewsProgram>::TearDown();
-  }
 
-  // File New with "&Kalbro" clicked in the model question.
+  // A new design document, which the model builder then edits.
   CVnKalbroDoc* NewDesignDocument() {
-    CDialog::SetModalHook([](CDialog& d) {
-      if (auto* model = dynamic_cast<CTreModelDlg*>(&d)) {
-        SimulateClick(model->GetDlgItem(2155), CPoint(3, 4));
-        ProcessPendingEvents();
-        SimulateClick(model->GetDlgItem(IDOK), CPoint(3, 4));
-        ProcessPendingEvents();
-      }
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
-    CDialog::SetModalHook(nullptr);
-    ProcessPendingEvents();
-    CMDIChildWnd* child = m_app->Frame()->MDIGetActive();
-    auto* document = child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
-    if (document) {
-      child->MDIMaximize();
-      ProcessPendingEvents();
-      m_model.SetDocument(document);
-    }
+    CVnKalbroDoc* document = DesignWindowTest::NewDesignDocument();
+    if (document) m_model.SetDocument(document);
     return document;
   }
   CKalbroVnRec* Root() { return m_model.Root(); }
-  static CLodvi3WaySplitter* FrameOf(CDocument* document) {
-    for (CView* view : document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
-    return nullptr;
-  }
-  static CLodvieTreeControlView* TreeOf(CDocument* document) {
-    for (CView* view : document->GetViews())
-      if (auto* tree = dynamic_cast<CLodvieTreeControlView*>(view)) return tree;
-    return nullptr;
-  }
   template <typename View>
   View* Show(CVnDataSource* source, int index, CDocument* document = nullptr) {
     CLodvi3WaySplitter* frame = FrameOf(document ? document : m_doc);
@@ -130,18 +91,6 @@ class InputViewsTest : public ProgramTest<kInputViewsProgram> {
     ProcessPendingEvents();
     return dynamic_cast<View*>(frame->GetTopView());
   }
-  // The standard table's profile of the path and name.
-  CProLibProfil* StandardProfil(const char* path, const char* name) {
-    for (CVnProLibProfilDoc* table : m_app->GetTableDocuments()) {
-      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-      for (int i = 0; list && i < list->GetRecordCount(); ++i)
-        if (list->GetRecordAt(i)->GetString(0) == name)
-          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-    }
-    return nullptr;
-  }
-  CProLibProfil* Glulam() { return StandardProfil("//STD/NOR/TIM/R/GLUE", "115x450"); }
-  CProLibProfil* Sawn() { return StandardProfil("//STD/NOR/TIM/R/KSAW", "48x198"); }
   // The beam of the design tests: GL32h, a glulam section, two spans of 6
   // m, 10 kN/m of class C in one ultimate combination.
   void BuildBeam() {
@@ -208,13 +157,12 @@ class InputViewsTest : public ProgramTest<kInputViewsProgram> {
   int Steps() { return m_doc->GetUndoList()->GetUndoCount(); }
   // The images (normal, selected) of the record's item in the data tree.
   std::pair<int, int> ItemImages(CVnDataSource* record) {
-    CTreeItemRef item = TreeOf(m_doc)->FindItemByObject(record->GetChangeView(0, TRUE));
+    CTreeItemRef item = TreeViewOf(m_doc)->FindItemByObject(record->GetChangeView(0, TRUE));
     int image = -1, selected = -1;
     if (!item.GetImages(image, selected)) return {-1, -1};
     return {image, selected};
   }
 
-  std::unique_ptr<InputProgram> m_app;
   CVnKalbroDoc* m_doc = nullptr;
   CKalbroModelBuilder m_model;
 };
@@ -236,7 +184,7 @@ std::pair<long, long> FirstRectangle(const std::vector<std::string>& lines) {
 TEST_F(InputViewsTest, EveryInputItemOfTheTreeOpensItsTimberView) {
   BuildBeam();
   ASSERT_NE(AddColumn(), nullptr);
-  CLodvieTreeControlView* tree = TreeOf(m_doc);
+  CLodvieTreeControlView* tree = TreeViewOf(m_doc);
   ASSERT_NE(tree, nullptr);
   m_app->OnIdle(0);
   std::vector<CTreeItemRef> items;

@@ -225,3 +225,32 @@ TEST_F(GridOffscreenTest, EnterInTheLastRowStoresTheTypedValueWithNoRowToMoveTo)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows chosen by their headers with the mouse, Shift extending from the
+// anchor and Ctrl adding or taking out a row, go together with Alt+Del.
+TEST_F(GridOffscreenTest, RowsChosenByHeaderClicksAreDeletedTogether) {
+  for (const char* name : {"a", "b", "c", "d", "e"}) doc.Add(name, 1);
+  BuildReal({kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+  auto header = [&](int row, UINT modifiers) {
+    RECT r{};
+    ASSERT_TRUE(GetSpreadCellRect(rig.grid.get(), 0, row, &r));
+    SimulateClick(rig.grid.get(), CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), modifiers);
+    ProcessPendingEvents();
+  };
+  header(2, 0);
+  header(4, kSimShift);    // b, c, d
+  header(5, kSimControl);  // and e
+  header(3, kSimControl);  // c goes out again
+  SimulateKey(VK_DELETE, kSimAlt);
+  ProcessPendingEvents();
+  EXPECT_EQ(State(), "a=1 c=1 ");
+  CVnUndoList& undo = *doc.GetUndoList();
+  EXPECT_EQ(undo.GetUndoCount(), 1);
+  EXPECT_EQ(undo.GetUndoNameId(), 27441u);
+  undo.Undo();
+  EXPECT_EQ(State(), "a=1 b=1 c=1 d=1 e=1 ");
+}
+
+}  // namespace

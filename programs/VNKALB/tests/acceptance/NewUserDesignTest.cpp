@@ -57,7 +57,9 @@
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/WinIniProfile.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Edit.h"
@@ -137,6 +139,10 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   void SetUp() override {
     ProgramTest<kNewDesignProgram>::SetUp();
     ::mkdir(kShots, 0755);
+    // Norwegian number settings in the fresh settings folder, whatever the
+    // machine's locale: a decimal comma.
+    ASSERT_TRUE(EnsureSettingsDirectory());
+    std::ofstream(GetWindowsProfilePath()) << "[Intl]\nsDecimal=,\n";
   }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
@@ -357,10 +363,10 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   const std::string path = Root() + "/kalbro.vnf";
   const std::string resaved = Root() + "/igjen.vnf";
   std::vector<std::string> sized;  // the summary's cells after sizing
+  NewDesignKalbro app;
+  Start(app);
+  CMainFrame* main = app.Frame();
   {
-    NewDesignKalbro app;
-    Start(app);
-    CMainFrame* main = app.Frame();
     CVnKalbroDoc* document = NewDesignDocument(app);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), 4);
@@ -582,15 +588,15 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
     CFileDialog::SetResponder(nullptr);
     ASSERT_TRUE(std::ifstream(path).good()) << "saved";
     EXPECT_TRUE(app.messages.empty()) << app.messages.front();
-    app.ExitInstance();
+    // Closed.
+    frame->SendMessage(WM_CLOSE);
+    ProcessPendingEvents();
+    ASSERT_EQ(main->MDIGetActive(), nullptr);
   }
 
   // Opened again through File Open: the results show without a new
   // calculation, and saving again gives the same bytes (the save time
   // aside).
-  NewDesignKalbro app;
-  Start(app);
-  CMainFrame* main = app.Frame();
   CFileDialog::SetResponder([&](CFileDialog& dialog) {
     dialog.SetPathName(path);
     return IDOK;
@@ -755,10 +761,7 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   ASSERT_EQ(root->GetCombinations()->GetRecordCount(), 1);
   ASSERT_EQ(root->GetCombinations()->GetRecordAt(0)->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
   app.messages.clear();
-  // (The check comes before dialog 506.)
-  int asked = 0;
   CDialog::SetModalHook([&](CDialog& d) {
-    ++asked;
     if (d.IsDlgButtonChecked(3172) == 0) ClickItem(&d, 3172);
     ClickItem(&d, IDOK);
   });
@@ -771,7 +774,6 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
-  (void)asked;
   app.ExitInstance();
 }
 

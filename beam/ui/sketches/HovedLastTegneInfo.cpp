@@ -19,6 +19,8 @@ void Triangle(CVnDrawing* d, float x, float y) {
 CHovedLastTegneInfo::CHovedLastTegneInfo() = default;
 CHovedLastTegneInfo::~CHovedLastTegneInfo() = default;
 
+CVnRect CHovedLastTegneInfo::GetExtent() const { return CVnRect(-20, 40, 960, 840); }
+
 void CHovedLastTegneInfo::DrawSketch(CVnDrawing* d, float x0, float y0) {
   if (!d) return;
   using namespace SketchColors;

@@ -105,6 +105,25 @@ TEST_F(SketchTest, MainGeometryHighlightsTheFocusedColumnsLabelOnly) {
   }
 }
 
+// The load sketch highlights the load for its intensity columns, and draws
+// the load before the dimensions, whose texts stay on top of it.
+TEST_F(SketchTest, TheLoadSketchHighlightsTheLoadAndDrawsTheDimensionsOverIt) {
+  CHovedLastTegneInfo info;
+  Focus(info, 2012, 1124);
+  CSketchDrawing drawing;
+  info.DrawOn(&drawing);
+  EXPECT_EQ(Highlighted(drawing), (std::vector<std::string>{"Polygon(4)", "Arrow(500,800,500,600,0)"}));
+  // The load is the last polygon (the supports come before it).
+  size_t lastPolygon = 0, firstDimension = drawing.calls.size();
+  for (size_t i = 0; i < drawing.calls.size(); ++i) {
+    if (drawing.calls[i].rfind("Polygon", 0) == 0) lastPolygon = i;
+    if (drawing.calls[i].rfind("Dimension", 0) == 0) firstDimension = std::min(firstDimension, i);
+  }
+  EXPECT_LT(lastPolygon, firstDimension);
+  EXPECT_EQ(drawing.Calls("Dimension").size(), 6u);
+  EXPECT_EQ(drawing.Calls("Push").size(), drawing.Calls("Pop").size()) << "every push is popped";
+}
+
 TEST_F(SketchTest, EveryColumnMomentColumnHighlightsTheOneMomentSymbol) {
   const std::vector<std::string> moment = {"Arc(400,500,600,300,600,400,400,400)",
                                            "ArrowWithText(400,500,400,400,2080,\"M\")"};

@@ -153,9 +153,7 @@ TEST_F(BoundControlsTest, AHeldBackValueSurvivesTabbingAwayAndBack) {
   Bind(103, kFcFloat);
   Bind(104, kFcText);
   CVnEdit* edit = Control<CVnEdit>(103);
-  edit->SetFocus();
-  edit->SetSel(0, -1);
-  TypeText("7,25");
+  TypeInto(103, "7,25", false);
   PressKey(VK_TAB);
   EXPECT_EQ(GetFocusWindow(), m_dialog.GetDlgItem(104));
   PressKey(VK_TAB, KEY_SHIFT);
@@ -180,9 +178,7 @@ TEST_F(BoundControlsTest, AHeldBackValueSurvivesTabbingAwayAndBack) {
 TEST_F(BoundControlsTest, AWrittenFieldEnteredAgainWritesNothingMore) {
   Bind(101, kFcInt);
   CVnEdit* edit = Control<CVnEdit>(101);
-  edit->SetFocus();
-  edit->SetSel(0, -1);
-  TypeText("4");
+  TypeInto(101, "4", false);
   PressKey(VK_TAB);
   EXPECT_EQ(m_document.Record()->m_int, 4);
   EXPECT_EQ(Undo().GetUndoCount(), 1);

@@ -188,7 +188,8 @@ TEST_F(NewUserTest, ANewUserCalculatesSavesReopensAndPrintsASection) {
   for (const char* part : {"Materialdata", "Geometri", "Lastvirkninger", "Resultater", "1,13"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   // The page settings read from the file lay the report out: every word
-  // between the document's margins, and the utilisation a whole word.
+  // between the document's margins, and the utilisations' headers and
+  // values whole words.
   const CKjoringRecord* run = reopened->GetKjoringRecord();
   ASSERT_NE(run, nullptr);
   EXPECT_EQ(run->m_fLeftMargin, 20.0f);
@@ -196,7 +197,7 @@ TEST_F(NewUserTest, ANewUserCalculatesSavesReopensAndPrintsASection) {
   const PdfWords words = ReadPdfWords(pdf);
   EXPECT_NEAR(words.pageWidth, 595.3, 0.5);
   EXPECT_EQ(WordsOutsideMargins(words, run->m_fLeftMargin, run->m_fRightMargin), std::vector<std::string>{});
-  EXPECT_NE(FindPdfWord(words, "1,13"), nullptr);
+  for (const char* whole : {"1,13", "Utncm", "Utnv"}) EXPECT_NE(FindPdfWord(words, whole), nullptr) << whole;
 }
 
 TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {

@@ -935,12 +935,16 @@ BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
 }
 
 void CSpreadControl::OnAdvance(BOOL next) {
-  if (!next || m_nColumnCount != 1 || !IsBound()) return;
   int row = static_cast<int>(GetActiveRow());
-  if (row != GetMaxRows() || !CanInsertAt(-1)) return;
   int col = static_cast<int>(GetActiveCol());
-  if (OnLeaveCell(col, row, col, row + 1)) return;
-  if (row + 1 <= GetMaxRows()) SetActiveRow(row + 1);
+  if (next && m_nColumnCount == 1 && IsBound() && row == GetMaxRows() && CanInsertAt(-1)) {
+    if (OnLeaveCell(col, row, col, row + 1)) return;
+    if (row + 1 <= GetMaxRows()) SetActiveRow(row + 1);
+    return;
+  }
+  // No cell to move to: what was typed is stored where it stands, as when
+  // the cell is left.
+  if (m_bPendingInput) OnLeaveCell(col, row, -1, -1);
 }
 
 void CSpreadControl::OnBlockSelected(int col, int, int col2, int) {

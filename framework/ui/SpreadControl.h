@@ -158,6 +158,8 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // refused by validation or by the record).
   BOOL PastePiece(const std::string& text, int col, int row);
   // Event handlers.
+  // Enter or Tab with no cell to move to: a one-column grid that may grow
+  // goes on to a new row; otherwise typed input is stored in place.
   virtual void OnAdvance(BOOL next);
   virtual void OnBlockSelected(int col, int row, int col2, int row2);
   // Leaving a cell; TRUE cancels the move.

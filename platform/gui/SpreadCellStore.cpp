@@ -929,6 +929,33 @@ void CSpreadCellStore::AddOrStartBlock(const Block& block, bool add) {
   RaiseBlockSelected();
 }
 
+bool CSpreadCellStore::DropFromBlocks(int col, int row) {
+  // Only a whole column (row) inside a block of whole columns (rows).
+  auto covers = [&](const Block& b) {
+    return row < 0 ? (b.row < 0 && b.col >= 0 && col >= b.col && col <= b.col2)
+                   : (b.col < 0 && b.row >= 0 && row >= b.row && row <= b.row2);
+  };
+  auto it = std::find_if(m_blocks.begin(), m_blocks.end(), covers);
+  if (it == m_blocks.end()) return false;
+  if (m_bEditing) EndEdit(true);
+  // The block loses that column (row): it shrinks, splits in two or goes.
+  Block before = *it, after = *it;
+  if (row < 0) {
+    before.col2 = col - 1;
+    after.col = col + 1;
+  } else {
+    before.row2 = row - 1;
+    after.row = row + 1;
+  }
+  auto valid = [&](const Block& b) { return row < 0 ? b.col <= b.col2 : b.row <= b.row2; };
+  it = m_blocks.erase(it);
+  if (valid(after)) it = m_blocks.insert(it, after);
+  if (valid(before)) m_blocks.insert(it, before);
+  OnSelectionChanged();
+  RaiseBlockSelected();
+  return true;
+}
+
 void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
   if (col > m_nMaxCols || row > m_nMaxRows || m_nMaxCols < 1) return;
   bool shift = (modifiers & kShift) != 0;
@@ -944,7 +971,7 @@ void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
       AddOrStartBlock(Block{c1, -1, c2, -1}, ctrl);
     } else {
       m_nAnchorCol = col;
-      AddOrStartBlock(Block{col, -1, col, -1}, ctrl);
+      if (!(ctrl && DropFromBlocks(col, -1))) AddOrStartBlock(Block{col, -1, col, -1}, ctrl);
     }
   } else if (col == 0) {
     if (shift) {
@@ -953,7 +980,7 @@ void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
       AddOrStartBlock(Block{-1, r1, -1, r2}, ctrl);
     } else {
       m_nAnchorRow = row;
-      AddOrStartBlock(Block{-1, row, -1, row}, ctrl);
+      if (!(ctrl && DropFromBlocks(-1, row))) AddOrStartBlock(Block{-1, row, -1, row}, ctrl);
     }
   } else if (shift) {
     ExtendTo(col, row);

@@ -121,7 +121,11 @@ class CSpreadCellStore : public CSpreadDispatch {
   // editing, it goes into the typed text at the caret). FALSE when swallowed
   // or the cell cannot be edited.
   BOOL TypeChar(UINT ch);
-  // A click on a cell or a header, with the modifiers held.
+  // A click on a cell or a header, with the modifiers held. On a header:
+  // alone it selects that row (column); with Shift the rows (columns) from
+  // the anchor, the row last clicked alone or with Ctrl; with Ctrl it adds
+  // the row as a block of its own, or takes it out of the selection when it
+  // was selected.
   void Click(int col, int row, UINT modifiers);
   void DoubleClick(int col, int row);
   void RightClick(int col, int row, int x, int y);
@@ -187,6 +191,9 @@ class CSpreadCellStore : public CSpreadDispatch {
   bool CopyBlock();
   void ExtendTo(int col, int row);
   void AddOrStartBlock(const Block& block, bool add);
+  // Takes a whole column (row -1) or a whole row (col -1) out of the block
+  // of whole columns (rows) that holds it; false when none holds it.
+  bool DropFromBlocks(int col, int row);
   void RaiseBlockSelected();
   bool Advance(bool forward);
   bool MoveBy(int dcol, int drow, bool extend);

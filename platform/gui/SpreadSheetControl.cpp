@@ -2,6 +2,7 @@
 
 #include "platform/gui/SpreadSheetControl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 #include <cmath>
 #include <cstdlib>
@@ -76,6 +78,7 @@ void SpreadStore::OnCellsChanged() {
   m_widget->viewport()->update();
   m_widget->horizontalHeader()->viewport()->update();
   m_widget->verticalHeader()->viewport()->update();
+  if (QWidget* corner = m_widget->Corner()) corner->update();
 }
 
 void SpreadStore::OnLayoutChanged() { m_widget->ApplyLayout(); }
@@ -191,9 +194,13 @@ SpreadSheetWidget::SpreadSheetWidget(QWidget* parent)
   verticalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(true);
   verticalHeader()->setSectionsClickable(true);
+  // A header click takes the modifiers held with its own press (noted by
+  // the event filter before the header acts on it).
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->viewport()->installEventFilter(this);
   auto headerClick = [this](int col, int row) {
     setFocus(Qt::MouseFocusReason);
-    m_store.Click(col, row, ModifiersOf(QApplication::keyboardModifiers()));
+    m_store.Click(col, row, ModifiersOf(m_headerModifiers));
   };
   connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
           [headerClick](int logical) { headerClick(logical + 1, 0); });
@@ -204,6 +211,10 @@ SpreadSheetWidget::SpreadSheetWidget(QWidget* parent)
   connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
           [this](int logical) { m_store.DoubleClick(0, logical + 1); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
+  // The view's own corner button draws no text: the top-left header cell is
+  // painted here.
+  m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (m_corner) m_corner->installEventFilter(this);
   ApplyLayout();
 }
 
@@ -244,6 +255,10 @@ void SpreadSheetWidget::ApplyLayout() {
   QFont font = SheetFont();
   horizontalHeader()->setFont(font);
   verticalHeader()->setFont(font);
+  if (m_corner) {
+    m_corner->setFont(font);
+    m_corner->update();
+  }
   double charWidth = AverageCharWidth(font);
   double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
   QFontMetrics metrics(font);
@@ -436,7 +451,32 @@ void SpreadSheetWidget::keyPressEvent(QKeyEvent* e) {
   e->ignore();
 }
 
+void SpreadSheetWidget::PaintCorner() {
+  QStyleOptionHeader opt;
+  opt.initFrom(m_corner);
+  opt.state = QStyle::State_None;
+  if (m_corner->isEnabled()) opt.state |= QStyle::State_Enabled;
+  if (m_corner->isActiveWindow()) opt.state |= QStyle::State_Active;
+  if (m_corner->isDown()) opt.state |= QStyle::State_Sunken;
+  opt.rect = m_corner->rect();
+  opt.position = QStyleOptionHeader::OnlyOneSection;
+  opt.text = QString::fromStdString(m_store.CellText(0, 0));
+  opt.textAlignment = horizontalHeader()->defaultAlignment();
+  QPainter painter(m_corner);
+  painter.setFont(horizontalHeader()->font());
+  style()->drawControl(QStyle::CE_Header, &opt, &painter, m_corner);
+}
+
 bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
+  if (m_corner && obj == m_corner && e->type() == QEvent::Paint) {
+    PaintCorner();
+    return true;
+  }
+  if ((obj == horizontalHeader()->viewport() || obj == verticalHeader()->viewport()) &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+    m_headerModifiers = static_cast<QMouseEvent*>(e)->modifiers();
+    return false;
+  }
   bool fromEditor = m_editor && (obj == m_editor || (m_combo && obj == m_combo->lineEdit()));
   if (!fromEditor) return QTableView::eventFilter(obj, e);
   switch (e->type()) {
@@ -601,7 +641,11 @@ BOOL GetSpreadCellRect(const CWnd* pWnd, int col, int row, RECT* rect) {
   auto* widget = pWnd ? dynamic_cast<qv::SpreadSheetWidget*>(pWnd->GetWidget()) : nullptr;
   if (!widget || !rect) return FALSE;
   QRect r;
-  if (row == 0 && col > 0) {
+  if (row == 0 && col == 0) {
+    QWidget* corner = widget->Corner();
+    if (!corner || !corner->isVisible()) return FALSE;
+    r = corner->geometry();
+  } else if (row == 0 && col > 0) {
     QHeaderView* h = widget->horizontalHeader();
     r = QRect(h->sectionViewportPosition(col - 1), 0, h->sectionSize(col - 1), h->height());
     r.translate(h->mapTo(widget, QPoint(0, 0)));

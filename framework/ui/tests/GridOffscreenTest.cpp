@@ -159,3 +159,98 @@ TEST_F(GridOffscreenTest, LockedReadOnlyAndOverLimitCellsLookAsTheReferenceShows
 }
 
 }  // namespace
+
+namespace {
+
+// Enter (or Tab) in the last row where no row follows: the typed value is
+// validated and stored at once, one undo step, and the cell stays active.
+TEST_F(GridOffscreenTest, EnterInTheLastRowStoresTheTypedValueWithNoRowToMoveTo) {
+  struct Case {
+    const char* name;
+    bool inputRow;  // rows may be added: the last row is the input row
+    int row;        // the row typed into
+    UINT key;
+    const char* typed;
+    const char* state;  // the records afterwards
+    int steps;          // undo steps recorded
+    size_t messages;    // messages shown to the user
+  } cases[] = {
+      {"Enter in the last record, no input row", false, 2, VK_RETURN, "42", "a=1 b=42 ", 1, 0},
+      {"Tab past the last column of the last record", false, 2, VK_TAB, "42", "a=1 b=42 ", 1, 0},
+      {"Enter in the input row adds the record", true, 3, VK_RETURN, "42", "a=1 b=2 =42 ", 1, 0},
+      {"a value over the limit is refused", false, 2, VK_RETURN, "420", "a=1 b=2 ", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGridDocument document;
+    CGridForm owner;
+    ASSERT_TRUE(
+        owner.Create(nullptr, "Tabell", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 260), nullptr, 0));
+    document.Add("a", 1);
+    document.Add("b", 2);
+    GridRig grid;
+    grid.Build(owner, document, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER}, nullptr, true);
+    grid.grid->SetAllowInsertDelete(c.inputRow);
+    grid.grid->Reload();
+    ASSERT_EQ(grid.grid->GetMaxRows(), c.inputRow ? 3 : 2);
+    grid.grid->SetFocus();
+    ProcessPendingEvents();
+    sink.m_texts.clear();
+    for (int r = 1; r < c.row; ++r) SimulateKey(VK_DOWN);
+    SimulateKey(VK_RIGHT);
+    SimulateText(c.typed);
+    SimulateKey(c.key);
+    ProcessPendingEvents();
+    std::string state;
+    for (int i = 0; i < document.Items()->GetRecordCount(); ++i)
+      state += document.Item(i)->m_name + "=" + std::to_string(document.Item(i)->m_value) + " ";
+    EXPECT_EQ(state, c.state);
+    EXPECT_EQ(sink.m_texts.size(), c.messages);
+    CVnUndoList& undo = *document.GetUndoList();
+    EXPECT_EQ(undo.GetUndoCount(), c.steps);
+    if (c.steps) {
+      EXPECT_EQ(undo.GetUndoNameId(), 27446u);
+    }
+    // Nothing waits any more: leaving the cell adds no step.
+    EXPECT_EQ(grid.grid->HasPendingInput(), c.steps == 0);
+    if (c.steps) {
+      SimulateKey(VK_UP);
+      ProcessPendingEvents();
+      EXPECT_EQ(undo.GetUndoCount(), c.steps);
+      undo.Undo();
+      EXPECT_EQ(document.Items()->GetRecordCount(), 2);
+      EXPECT_EQ(document.Item(1)->m_value, 2);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows chosen by their headers with the mouse, Shift extending from the
+// anchor and Ctrl adding or taking out a row, go together with Alt+Del.
+TEST_F(GridOffscreenTest, RowsChosenByHeaderClicksAreDeletedTogether) {
+  for (const char* name : {"a", "b", "c", "d", "e"}) doc.Add(name, 1);
+  BuildReal({kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+  auto header = [&](int row, UINT modifiers) {
+    RECT r{};
+    ASSERT_TRUE(GetSpreadCellRect(rig.grid.get(), 0, row, &r));
+    SimulateClick(rig.grid.get(), CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), modifiers);
+    ProcessPendingEvents();
+  };
+  header(2, 0);
+  header(4, kSimShift);    // b, c, d
+  header(5, kSimControl);  // and e
+  header(3, kSimControl);  // c goes out again
+  SimulateKey(VK_DELETE, kSimAlt);
+  ProcessPendingEvents();
+  EXPECT_EQ(State(), "a=1 c=1 ");
+  CVnUndoList& undo = *doc.GetUndoList();
+  EXPECT_EQ(undo.GetUndoCount(), 1);
+  EXPECT_EQ(undo.GetUndoNameId(), 27441u);
+  undo.Undo();
+  EXPECT_EQ(State(), "a=1 b=1 c=1 d=1 e=1 ");
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "platform/gui/impl/WndImpl.h"
 
 class CWnd;
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 
@@ -87,6 +88,8 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   void HideEditor();
   void EditorTextReplaced();
   void ScrollToActive();
+  // The top-left header cell (row 0, column 0); null when the view has none.
+  QWidget* Corner() const { return m_corner; }
   // Keys and characters sent to the control as messages move it as typed
   // keys do; those that come from the widget's own events it handles itself.
   bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -110,6 +113,8 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   // character. True when the control used or swallowed it.
   bool HandleKey(QKeyEvent* e, bool fromEditor);
   void PushEditState();
+  // Paints the top-left header cell as a header with the text of cell (0, 0).
+  void PaintCorner();
 
   SpreadStore m_store;
   SpreadModel m_model;
@@ -117,6 +122,9 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   QPointer<QLineEdit> m_line;
   QPointer<QComboBox> m_combo;
   QWidget* m_editor = nullptr;
+  QPointer<QAbstractButton> m_corner;
+  // The modifiers held at the last press on a header.
+  Qt::KeyboardModifiers m_headerModifiers;
   int m_lastFirstRow = 0;
   bool m_dragging = false;
   int m_dragCol = 0;

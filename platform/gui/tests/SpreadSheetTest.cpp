@@ -19,6 +19,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadEvent.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
@@ -499,6 +500,95 @@ TEST_F(RealSheetTest, CtrlTabLeavesTheTableForTheNextControl) {
   EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 2);
   SimulateKey(VK_TAB, kSimControl);
   EXPECT_EQ(CWnd::GetFocus(), &next);
+}
+
+}  // namespace
+
+namespace {
+
+// Dark (text) pixels of a picture inside a rectangle.
+int DarkPixels(const CWindowImage& picture, const RECT& r) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) {
+      COLORREF c = picture.GetPixel(x, y);
+      if (GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110) ++n;
+    }
+  }
+  return n;
+}
+
+TEST_F(RealSheetTest, TheTopLeftHeaderCellShowsItsTextAsTheOtherHeadersDo) {
+  // The corner and the first column's header get the same text: the corner
+  // must show as many text pixels as that header does.
+  sheet->SetLong(SSD_COL, 0);
+  sheet->SetLong(SSD_ROW, 0);
+  sheet->SetString(SSD_TEXT, "Felt");
+  sheet->SetLong(SSD_COL, 1);
+  sheet->SetString(SSD_TEXT, "Felt");
+  sheet->SetIndexed(SSD_COLWIDTH, 0, 6.0);
+  ProcessPendingEvents();
+  RECT corner{}, header{};
+  ASSERT_TRUE(GetSpreadCellRect(grid, 0, 0, &corner));
+  ASSERT_TRUE(GetSpreadCellRect(grid, 1, 0, &header));
+  // The corner lies left of the first column's header, at the same height.
+  EXPECT_EQ(corner.top, header.top);
+  EXPECT_EQ(corner.bottom, header.bottom);
+  EXPECT_LE(corner.right, header.left + 1);
+  CWindowImage picture;
+  ASSERT_TRUE(picture.Grab(grid));
+  picture.SaveAs("/tmp/hgrid/corner_header.png");
+  // The frame lines of the cells are left out of the count.
+  auto inner = [](RECT r) { return RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}; };
+  int headerText = DarkPixels(picture, inner(header));
+  int cornerText = DarkPixels(picture, inner(corner));
+  ASSERT_GT(headerText, 10);
+  EXPECT_GT(cornerText, headerText * 8 / 10);
+  EXPECT_LT(cornerText, headerText * 12 / 10);
+  // Without a text the corner stays empty.
+  sheet->SetLong(SSD_COL, 0);
+  sheet->SetString(SSD_TEXT, "");
+  ProcessPendingEvents();
+  ASSERT_TRUE(picture.Grab(grid));
+  EXPECT_EQ(DarkPixels(picture, inner(corner)), 0);
+}
+
+TEST_F(RealSheetTest, ShiftClickOnARowHeaderExtendsFromTheAnchorAndCtrlClickTogglesARow) {
+  auto clickHeader = [&](int row, UINT modifiers) {
+    POINT p = Centre(grid, 0, row);
+    SimulateClick(grid, CPoint(p.x, p.y), modifiers);
+    ProcessPendingEvents();
+  };
+  auto selectedRows = [&] {
+    std::string rows;
+    for (int r = 1; r <= 5; ++r)
+      if (static_cast<CSpreadCellStore*>(sheet)->IsSelected(2, r)) rows += std::to_string(r);
+    return rows;
+  };
+  struct Step {
+    int row;
+    UINT modifiers;
+    const char* rows;       // the rows selected afterwards
+    const char* lastBlock;  // event 2 raised by the click
+  } steps[] = {
+      {2, 0, "2", "2 -1 2 -1 2"},
+      {4, kSimShift, "234", "2 -1 2 -1 4"},
+      {1, kSimShift, "12", "2 -1 1 -1 2"},  // from the anchor, not from the last row
+      {5, kSimControl, "125", "2 -1 5 -1 5"},
+      {1, kSimControl, "25", "2 -1 5 -1 5"},  // a selected row goes
+      {3, kSimControl, "235", "2 -1 3 -1 3"},
+      {4, kSimShift, "34", "2 -1 3 -1 4"},  // the anchor is the row last clicked
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.row) + " " + std::to_string(s.modifiers));
+    owner.log.clear();
+    clickHeader(s.row, s.modifiers);
+    EXPECT_EQ(selectedRows(), s.rows);
+    ASSERT_FALSE(owner.Of(CSpreadEvent::kBlockSelected).empty());
+    EXPECT_EQ(owner.Of(CSpreadEvent::kBlockSelected).back(), s.lastBlock);
+  }
+  // The active cell stays where it was.
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "beam/ui/figures/BeamDrawObject.h"
 #include "beam/ui/figures/BeamFigObj.h"
 #include "beam/ui/figures/BeamFigure.h"
-#include "framework/output/VnDrawView.h"
 
 IMPLEMENT_DYNAMIC(CBeamTvsnTool, CBeamInputTool)
 

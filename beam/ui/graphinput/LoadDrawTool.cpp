@@ -2,7 +2,6 @@
 
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
-#include "framework/output/VnDrawView.h"
 
 IMPLEMENT_DYNAMIC(CLoadDrawTool, CBeamInputTool)
 
@@ -24,9 +23,7 @@ UINT CLoadDrawTool::CursorOfType(int type) {
   }
 }
 
-CLoadFigure* CLoadDrawTool::GetPressedLoadFigure() const {
-  return GetPressedFigure<CLoadFigure>();
-}
+CLoadFigure* CLoadDrawTool::GetPressedLoadFigure() const { return GetPressedFigure<CLoadFigure>(); }
 
 BOOL CLoadDrawTool::ChangeHitLoad(CLoadFigure* pFigure, CPoint point) {
   auto* load = dynamic_cast<CLoadDrawObject*>(pFigure->HitTest(point));

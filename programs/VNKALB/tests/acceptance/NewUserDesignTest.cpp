@@ -1,0 +1,780 @@
+// VNKALB's timber design tried as a new user would, with a fresh settings
+// folder and Norwegian number settings: a "Kalbro" document made through
+// File New, GL32h in climate class 2, a glulam section of the standard table
+// chosen by a double click, three spans of 6000 mm typed into the spans
+// grid, three load cases and the NS 3490 combinations generated through
+// dialog 180; calculated with the timber design (too small: over the limit,
+// 22413 once, four utilisation diagrams), then with automatic sizing; saved,
+// closed and opened again with its results; printed to PDF with the first
+// ultimate combination's design pages. Bad input: a cut-off file opens
+// nothing, sawn material with a glulam section stops the calculation.
+// The main window is grabbed to /tmp/h35acc.
+//
+// By hand (NS 3490 factors as the generator gives them: permanent 1,35
+// without and 1,188 beside a dominant load, variable 1,5 with psi0 0,7 for
+// snow and 0,6 for wind, 1,0 for the dominant one; every row "Variabel
+// total", so a variable load is on all three spans or on none):
+//
+//   "Ingen dominerende":   1,35 * 2 + 1,5 * 0,7 * 6 + 1,5 * 0,6 * 1 =  9,900 kN/m
+//   "Snø er dominerende":  1,188 * 2 + 1,5 * 6 + 1,5 * 0,6 * 1     = 12,276 kN/m
+//   "Vind er dominerende": 1,188 * 2 + 1,5 * 0,7 * 6 + 1,5 * 1     = 10,176 kN/m
+//
+// Three equal spans under a uniform load on all spans: support moment
+// 0,1 q L^2, end-support shear 0,4 q L, inner-support shear 0,6 q L. With q =
+// 12,276 kN/m and L = 6 m: M = 44,19 kNm, V = 44,19 kN. Every ultimate
+// combination holds the wind load (class C): kmod 1,0 in climate class 2,
+// so fmd = 32 * kh / 1,25, fc0d = 29 / 1,25 = 23,2 and fvd = 3,8 / 1,25.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/dialogs/KombGenererDial.h"
+#include "beam/ui/dialogs/LodvUtsDial.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
+#include "beam/ui/views/BeamResultSpreadControl.h"
+#include "beam/ui/views/FeltKreftKBAlfaView.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/KombinasjonerKBListView.h"
+#include "beam/ui/views/LastKBAlfaView.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/TreeItemRef.h"
+#include "framework/output/tests/PlayerTestSupport.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/Places.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/WinIniProfile.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/PrintDialog.h"
+#include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/TreeCtrl.h"
+#include "platform/gui/WindowImage.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/dialogs/KalbrBerDial.h"
+#include "programs/VNKALB/dialogs/KalbrUtsDial.h"
+#include "programs/VNKALB/dialogs/TreModelDlg.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "programs/VNKALB/results/KalbrResultGrafView.h"
+#include "programs/VNKALB/results/TResKalbSnittView.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/views/KalbrMaterView.h"
+#include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
+#include "programs/VNKALB/views/LastKalbAlfaView.h"
+#include "programs/VNKALB/views/TreGeometriKBView.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/ui/TreGeomValgTreeCtrl.h"
+
+namespace {
+
+constexpr char kNewDesignProgram[] = "VNKALB";
+using NewDesignKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
+constexpr char kShots[] = "/tmp/h35acc/";
+
+// The standard table's glulam sections.
+constexpr char kGlulamTable[] = "//STD/NOR/TIM/R/GLUE";
+
+// The design values by hand (see the top of the file).
+constexpr double kSpan = 6.0;                                     // m
+constexpr double kGoverningLoad = 1.188 * 2.0 + 1.5 * 6.0 + 1.5 * 0.6 * 1.0;  // kN/m
+constexpr double kSupportMoment = 0.1 * kGoverningLoad * kSpan * kSpan;     // kNm
+constexpr double kSupportShear = 0.6 * kGoverningLoad * kSpan;              // kN
+
+double Number(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// The bending utilisation at the inner support of a glulam GL32h section b
+// x h (mm) in load-duration class C, climate class 2 (kmod 1,0), gammaM
+// 1,25, with the lateral-torsional length llt (mm): M / (W fmdy kLT).
+double BendingByHand(double b, double h, double llt) {
+  const double kh = std::min(std::pow(600.0 / h, 0.1), 1.1);
+  const double fmdy = 32.0 * 1.0 * kh / 1.25;
+  const double w = b * h * h / 6.0;  // mm3
+  double kLT = 1.0;
+  if (llt > 0.0) {
+    // lambda_m = sqrt(1,3 h fmk l / (b^2 E0k)) with h, b in m, l in mm / 1000.
+    const double lambda = std::sqrt(1.3 * (h / 1000.0) * 32.0 * llt / (1000.0 * (b / 1000.0) * (b / 1000.0) * 11100.0));
+    kLT = lambda <= 0.75 ? 1.0 : lambda < 1.4 ? 1.56 - 0.75 * lambda : 1.0 / (lambda * lambda);
+  }
+  return kSupportMoment * 1e6 / w / fmdy / kLT;
+}
+
+// The shear utilisation at the inner support: 1,5 V / (b h) / fvd.
+double ShearByHand(double b, double h) { return 1.5 * kSupportShear * 1e3 / (b * h) / (3.8 / 1.25); }
+
+class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
+ protected:
+  void SetUp() override {
+    ProgramTest<kNewDesignProgram>::SetUp();
+    ::mkdir(kShots, 0755);
+    // Norwegian number settings in the fresh settings folder, whatever the
+    // machine's locale: a decimal comma.
+    ASSERT_TRUE(EnsureSettingsDirectory());
+    std::ofstream(GetWindowsProfilePath()) << "[Intl]\nsDecimal=,\n";
+  }
+  void TearDown() override {
+    CDialog::SetModalHook(nullptr);
+    CPrintDialog::SetResponder(nullptr);
+    CFileDialog::SetResponder(nullptr);
+    ProgramTest<kNewDesignProgram>::TearDown();
+  }
+
+  static void Key(UINT vk, UINT modifiers = 0) {
+    SimulateKey(vk, modifiers);
+    ProcessPendingEvents();
+  }
+  static void Command(CWnd* window, UINT id) {
+    window->SendMessage(WM_COMMAND, id, 0);
+    ProcessPendingEvents();
+  }
+  static void ClickItem(CWnd* dialog, int id) {
+    CWnd* control = dialog->GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << id;
+    SimulateClick(control, CPoint(3, 4));
+    ProcessPendingEvents();
+  }
+  // A click on the cell; a cell scrolled out of sight is reached with the
+  // arrow keys from the first one.
+  static void ClickCell(CSpreadControl* grid, int col, int row) {
+    CRect cell;
+    if (GetSpreadCellRect(grid, col, row, &cell)) {
+      SimulateClick(grid, cell.CenterPoint());
+    } else {
+      grid->SetFocus();
+      Key(VK_HOME, kSimControl);
+      for (int c = 1; c < col; ++c) Key(VK_RIGHT);
+      for (int r = 1; r < row; ++r) Key(VK_DOWN);
+    }
+    ProcessPendingEvents();
+    EXPECT_EQ(grid->GetActiveCol(), col);
+    EXPECT_EQ(grid->GetActiveRow(), row);
+  }
+  static void TypeInto(CSpreadControl* grid, int col, int row, const std::string& text, UINT end = VK_RETURN) {
+    ClickCell(grid, col, row);
+    SimulateText(text);
+    Key(end);
+  }
+  static void TypeIntoEdit(CWnd* form, int id, const std::string& text) {
+    CWnd* edit = form->GetDlgItem(id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->SetFocus();
+    Key('A', kSimControl);
+    SimulateText(text);
+    Key(VK_TAB);
+  }
+  // A drop-down list stepped with the arrow keys to the item, as a user
+  // without a mouse does.
+  static void ChooseByKeys(CWnd* form, int id, const std::string& text) {
+    auto* combo = dynamic_cast<CComboBox*>(form->GetDlgItem(id));
+    ASSERT_NE(combo, nullptr) << id;
+    combo->SetFocus();
+    ProcessPendingEvents();
+    const int wanted = combo->FindStringExact(-1, text.c_str());
+    ASSERT_GE(wanted, 0) << text;
+    for (int i = 0; i < 12 && combo->GetCurSel() != wanted; ++i) Key(combo->GetCurSel() < wanted ? VK_DOWN : VK_UP);
+    ASSERT_EQ(combo->GetCurSel(), wanted) << text;
+    Key(VK_TAB);
+  }
+  // A new name typed into the tree's label that the new-item command opened.
+  static void Name(CLodvieTreeControlView* tree, const std::string& name) {
+    CEdit* edit = tree->GetEditControl();
+    ASSERT_NE(edit, nullptr) << "the new item's name is open for typing";
+    edit->SetFocus();
+    Key('A', kSimControl);
+    SimulateText(name);
+    Key(VK_RETURN);
+  }
+  static void Shot(CWnd* window, const std::string& name) {
+    CWindowImage image;
+    ASSERT_TRUE(image.Grab(window));
+    EXPECT_TRUE(image.SaveAs(kShots + name));
+  }
+  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
+    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
+      if (item.GetText() == text) return item;
+      CTreeItemRef found = FindItem(item.GetChild(), text);
+      if (!found.IsNull()) return found;
+    }
+    return CTreeItemRef();
+  }
+  // A click on the item's label in a tree (a tree control or a tree view),
+  // as a user selects it.
+  template <typename Tree>
+  static void ClickTreeItem(Tree* tree, const CTreeItemRef& item) {
+    ASSERT_FALSE(item.IsNull());
+    tree->EnsureVisible(item.GetHandle());
+    ProcessPendingEvents();
+    CRect rect;
+    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &rect, TRUE));
+    SimulateClick(tree, rect.CenterPoint());
+    ProcessPendingEvents();
+  }
+  // A click on the item's check box.
+  template <typename Tree>
+  static void ClickCheckBox(Tree* tree, const CTreeItemRef& item) {
+    ASSERT_FALSE(item.IsNull());
+    tree->EnsureVisible(item.GetHandle());
+    ProcessPendingEvents();
+    CRect row;
+    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &row, FALSE));
+    UINT flags = 0;
+    CPoint box(0, (row.top + row.bottom) / 2);
+    for (; box.x < row.right; ++box.x)
+      if (tree->HitTest(box, &flags) == item.GetHandle() && (flags & TVHT_ONITEMSTATEICON)) break;
+    ASSERT_TRUE(flags & TVHT_ONITEMSTATEICON) << item.GetText();
+    SimulateClick(tree, box);
+    ProcessPendingEvents();
+  }
+  static std::vector<char> Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  // The file image without its save time (after the key, the magic line,
+  // module, design code, language, created time and creator's initials).
+  static std::vector<char> WithoutSaveStamp(std::vector<char> bytes, CZebDocument* document) {
+    const size_t offset =
+        4 + 1 + document->GetMagicLine().size() + 12 + 4 + 1 + document->GetCreatedBy().size();
+    if (bytes.size() >= offset + 4) std::fill(bytes.begin() + offset, bytes.begin() + offset + 4, 0);
+    return bytes;
+  }
+
+  // The program, started with the main window of a usual screen.
+  void Start(NewDesignKalbro& app) {
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SetWindowPos(nullptr, 0, 0, 1100, 820, SWP_NOZORDER);
+    ProcessPendingEvents();
+  }
+  // File New with "&Kalbro" clicked in the model question; the document's
+  // window maximized.
+  static CVnKalbroDoc* NewDesignDocument(NewDesignKalbro& app) {
+    int asked = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+      ++asked;
+      EXPECT_NE(dynamic_cast<CTreModelDlg*>(&d), nullptr) << d.GetTemplateId();
+      ClickItem(&d, 2155);
+      ClickItem(&d, IDOK);
+    });
+    Command(app.Frame(), ID_FILE_NEW);
+    CDialog::SetModalHook(nullptr);
+    EXPECT_EQ(asked, 1);
+    return ActiveDocument(app);
+  }
+  static CVnKalbroDoc* ActiveDocument(NewDesignKalbro& app) {
+    CMDIChildWnd* child = app.Frame()->MDIGetActive();
+    if (!child) return nullptr;
+    child->MDIMaximize();
+    ProcessPendingEvents();
+    return dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument());
+  }
+  static CLodvi3WaySplitter* FrameOf(CDocument* document) {
+    for (CView* view : document->GetViews())
+      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
+    return nullptr;
+  }
+  template <typename View>
+  static View* Upper(CLodvi3WaySplitter* frame) {
+    return dynamic_cast<View*>(frame->GetTopView());
+  }
+  static CProLibProfil* StandardProfil(NewDesignKalbro& app, const char* name) {
+    for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
+      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(kGlulamTable);
+      for (int i = 0; list && i < list->GetRecordCount(); ++i)
+        if (list->GetRecordAt(i)->GetString(0) == name) return static_cast<CProLibProfil*>(list->GetRecordAt(i));
+    }
+    return nullptr;
+  }
+  // The calculation from the menu; dialog 506 answered by clicks: the
+  // timber design on, automatic sizing as asked.
+  static void Calculate(NewDesignKalbro& app, bool sizing) {
+    int asked = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+      ++asked;
+      auto* dialog = dynamic_cast<CKalbrBerDial*>(&d);
+      ASSERT_NE(dialog, nullptr) << d.GetTemplateId();
+      if (!d.IsDlgButtonChecked(3172)) ClickItem(&d, 3172);
+      if ((d.IsDlgButtonChecked(3184) != 0) != sizing) ClickItem(&d, 3184);
+      EXPECT_EQ(d.IsDlgButtonChecked(3184) != 0, sizing);
+      ClickItem(&d, IDOK);
+    });
+    Command(app.Frame(), CZebDocument::kCalculateCommand);
+    CDialog::SetModalHook(nullptr);
+    EXPECT_EQ(asked, 1);
+  }
+  // The section's profile's name.
+  static std::string ProfilName(CVnKalbroDoc* document) {
+    auto* section = dynamic_cast<CTreGeomKBRec*>(document->GetKalbroRoot()->GetGeometries()->GetRecordAt(0));
+    return section && section->GetProfil() ? section->GetProfil()->GetName() : std::string("(none)");
+  }
+  // The design summary chosen in the tree: its table above, the utilisation
+  // graphic below.
+  static CTResKalbSnittView* ShowUtilisations(CVnKalbroDoc* document) {
+    CLodvieTreeControlView* tree = TreeViewOf(document);
+    if (!tree) return nullptr;
+    CTreeItemRef item = FindItem(tree->GetRootItemRef(), "Utnyttelser");
+    if (item.IsNull()) return nullptr;
+    ClickTreeItem(tree, item);
+    return Upper<CTResKalbSnittView>(FrameOf(document));
+  }
+  // The largest value of the summary's four utilisation columns over the
+  // three spans.
+  static double LargestUtilisation(CTResKalbSnittView* view) {
+    double largest = 0.0;
+    for (int span = 1; span <= 3; ++span)
+      for (int col = 1; col <= 4; ++col) largest = std::max(largest, Number(view->GetGrid()->GetCellText(col, span)));
+    return largest;
+  }
+};
+
+// The whole way of a new user, in one program run: made, calculated too
+// small, sized, saved, opened again and printed.
+TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinted) {
+  const std::string path = Root() + "/kalbro.vnf";
+  const std::string resaved = Root() + "/igjen.vnf";
+  std::vector<std::string> sized;  // the summary's cells after sizing
+  NewDesignKalbro app;
+  Start(app);
+  CMainFrame* main = app.Frame();
+  {
+    CVnKalbroDoc* document = NewDesignDocument(app);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), 4);
+    CLodvi3WaySplitter* frame = FrameOf(document);
+    ASSERT_NE(frame, nullptr);
+    CLodvieTreeControlView* tree = TreeViewOf(document);
+    ASSERT_NE(tree, nullptr);
+    CKalbroVnRec* root = document->GetKalbroRoot();
+
+    // The material: glulam GL32h, climate class 2, gammaM 1,25.
+    Command(frame, CLodvi3WaySplitter::kShowMaterial);
+    auto* material = Upper<CKalbrMaterView>(frame);
+    ASSERT_NE(material, nullptr);
+    ChooseByKeys(material, CKalbrMaterView::kType, "Limtre");
+    material = Upper<CKalbrMaterView>(frame);
+    ASSERT_NE(material, nullptr);
+    ChooseByKeys(material, CKalbrMaterView::kClass, "GL32h");
+    ChooseByKeys(material, CKalbrMaterView::kClimate, "2");
+    TypeIntoEdit(material, CKalbrMaterView::kGammaM, "1,25");
+    auto* timber = dynamic_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
+    ASSERT_NE(timber, nullptr);
+    EXPECT_EQ(timber->GetInt(CTreMaterVnRec::kColTimberType), CTreMaterVnRec::kGlulam);
+    EXPECT_EQ(material->GetDlgItem(CKalbrMaterView::kFirstValue)->GetWindowText(), "32,00") << "fmk of GL32h";
+    EXPECT_FLOAT_EQ(timber->GetMaterialFactor(), 1.25f);
+    Shot(main, "material.png");
+
+    // A section from the tree's menu, named in place; 115 x 225 of the
+    // standard table by a double click (the section takes the profile's
+    // name): too small for the loads.
+    Command(tree, CLodvieTreeControlView::kNewGeometry);
+    Name(tree, "Bjelke");
+    auto* section = Upper<CTreGeometriKBView>(frame);
+    ASSERT_NE(section, nullptr);
+    CProLibProfil* small = StandardProfil(app, "115x225");
+    ASSERT_NE(small, nullptr);
+    {
+      CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
+      HTREEITEM item = section->GetChoice().FindProfilItem(small);
+      ASSERT_NE(item, nullptr);
+      profiles->EnsureVisible(item);
+      ProcessPendingEvents();
+      CRect rect;
+      ASSERT_TRUE(profiles->GetItemRect(item, &rect, TRUE));
+      SimulateDoubleClick(profiles, rect.CenterPoint());
+      ProcessPendingEvents();
+    }
+    ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 1);
+    EXPECT_EQ(ProfilName(document), "115x225");
+    EXPECT_EQ(root->GetGeometries()->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), "115x225");
+    Shot(main, "section.png");
+
+    // Three spans of 6000 mm typed into the spans grid, each given the
+    // section by its name.
+    Command(frame, CLodvi3WaySplitter::kShowMainGeometry);
+    auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+    ASSERT_NE(geometry, nullptr);
+    for (int row = 1; row <= 3; ++row) TypeInto(geometry->GetSpanGrid(), 1, row, "6000", VK_TAB);
+    ASSERT_EQ(root->GetBars()->GetRecordCount(), 3);
+    for (int row = 1; row <= 3; ++row) TypeInto(geometry->GetSpanGrid(), 3, row, "115x225", VK_TAB);
+    for (int span = 0; span < 3; ++span) {
+      CVnRecord* bar = root->GetBars()->GetRecordAt(span);
+      EXPECT_FLOAT_EQ(bar->GetFloat(CStavVnElem::kColLength), 6000.0f) << span;
+      EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(3, span + 1), "115x225") << span;
+    }
+    EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 4), "18000");
+    const double llt = Number(geometry->GetSpanGrid()->GetCellText(CKnuteOpplKalbAlfaView::kLengthLtColumn, 1));
+    Shot(main, "geometry.png");
+
+    // The load cases with their load-duration classes, 2, 6 and 1 kN/m on
+    // every span.
+    struct LoadCase {
+      const char* name;
+      const char* duration;
+      const char* intensity;
+    };
+    const LoadCase cases[] = {
+        {"Egenlast", "P Permanent", "2"}, {"Snø", "B Halvårs", "6"}, {"Vind", "C Korttids", "1"}};
+    for (const LoadCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      Command(tree, CLodvieTreeControlView::kNewLoadCase);
+      Name(tree, c.name);
+      auto* loads = Upper<CLastKalbAlfaView>(frame);
+      ASSERT_NE(loads, nullptr);
+      ChooseByKeys(loads, CLastKalbAlfaView::kDurationClass, c.duration);
+      for (int row = 1; row <= 3; ++row) {
+        TypeInto(loads->GetLoadGrid(), 1, row, std::to_string(row), VK_TAB);
+        TypeInto(loads->GetLoadGrid(), 4, row, c.intensity, VK_TAB);
+      }
+      if (std::string(c.name) == "Snø") Shot(main, "load-case.png");
+    }
+    ASSERT_EQ(root->GetLoadCases()->GetRecordCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+      auto* loadCase = static_cast<CLastKBRec*>(root->GetLoadCases()->GetRecordAt(i));
+      EXPECT_EQ(loadCase->GetString(CLastKBRec::kColName), cases[i].name);
+      EXPECT_EQ(loadCase->GetLoads()->GetRecordCount(), 3);
+      EXPECT_EQ(loadCase->GetInt(CLastKBRec::kColDurationClass), i == 0 ? 0 : i == 1 ? 2 : 3);
+    }
+
+    // The combinations generated through dialog 180 from the combination
+    // list: categories and the dominant choice picked in its grid by typing,
+    // both boxes ticked.
+    Command(frame, CLodvi3WaySplitter::kShowCombinations);
+    auto* list = Upper<CKombinasjonerKBListView>(frame);
+    ASSERT_NE(list, nullptr);
+    int generated = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+      ++generated;
+      auto* dialog = dynamic_cast<CKombGenererDial*>(&d);
+      ASSERT_NE(dialog, nullptr) << d.GetTemplateId();
+      // On the screen, so that the keys reach its grid.
+      d.ShowWindow(SW_SHOW);
+      ProcessPendingEvents();
+      CSpreadControl* grid = dialog->GetGrid();
+      ASSERT_NE(grid, nullptr);
+      ASSERT_EQ(grid->GetMaxRows(), 3);
+      // (The first letter picks the first item that starts with it.)
+      const char* choices[3][2] = {{"Egenvekt", "Nei"}, {"Snølaster", "Ja"}, {"Vindlaster", "Ja"}};
+      for (int row = 1; row <= 3; ++row) {
+        TypeInto(grid, 2, row, std::string(1, choices[row - 1][0][0]));
+        TypeInto(grid, 3, row, std::string(1, choices[row - 1][1][0]));
+      }
+      for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(grid->GetCellText(2, row), choices[row - 1][0]) << row;
+        EXPECT_EQ(grid->GetCellText(3, row), choices[row - 1][1]) << row;
+      }
+      ClickItem(&d, CKombGenererDial::kMakeUls);
+      ClickItem(&d, CKombGenererDial::kMakeSls);
+      Shot(&d, "dialog-180.png");
+      ClickItem(&d, IDOK);
+    });
+    ClickItem(list, CKombinasjonerKBListView::kGenerateButton);
+    CDialog::SetModalHook(nullptr);
+    ASSERT_EQ(generated, 1);
+    // Ultimate: none dominant and one per dominant case; serviceability:
+    // quasi-permanent, and characteristic and frequent per dominant case.
+    CVnRecordList* combinations = root->GetCombinations();
+    std::vector<std::string> names;
+    for (int i = 0; i < combinations->GetRecordCount(); ++i)
+      names.push_back(combinations->GetRecordAt(i)->GetString(CKombVnRec::kColName));
+    EXPECT_EQ(names, (std::vector<std::string>{"Ingen dominerende", "Snø er dominerende", "Vind er dominerende",
+                                               "Tilnærmet permanent", "Snø er dominerende. Karakteristisk",
+                                               "Snø er dominerende. Ofte forekommende.",
+                                               "Vind er dominerende. Karakteristisk",
+                                               "Vind er dominerende. Ofte forekommende."}));
+    // Every ultimate combination holds the wind load: class C for all.
+    for (int i = 0; i < 3; ++i) {
+      auto* combination = static_cast<CKombKalbrRec*>(combinations->GetRecordAt(i));
+      EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+      EXPECT_EQ(CKombKalbrRec::GetLoadDurationClass(combination), 3) << names[i];
+    }
+    EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+
+    // Beregning with the timber design: the section is too small.
+    Calculate(app, false);
+    EXPECT_EQ(std::count(app.messages.begin(), app.messages.end(), LoadString(22413)), 1)
+        << "capacity exceeded, told once";
+    EXPECT_EQ(app.messages.size(), 1u) << app.messages.back();
+    app.messages.clear();
+    ASSERT_NE(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+    // The span forces: the support moment 0,1 q L^2 of the governing
+    // combination over the inner supports.
+    Command(frame, CLodvi3WaySplitter::kShowSpanForces);
+    auto* forces = Upper<CFeltKreftKBAlfaView>(frame);
+    ASSERT_NE(forces, nullptr);
+    EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 1))), kSupportMoment, 0.05) << "Mh of span 1";
+    EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 2))), kSupportMoment, 0.05) << "Mh of span 2";
+
+    auto* summary = ShowUtilisations(document);
+    ASSERT_NE(summary, nullptr);
+    // Utncm of span 1 against the hand value of 115 x 225; over 1 and marked.
+    const double bending = BendingByHand(115.0, 225.0, llt);
+    EXPECT_GT(bending, 1.0);
+    EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(3, 1)), bending, 0.01);
+    EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(4, 1)), ShearByHand(115.0, 225.0), 0.01) << "Utnv";
+    EXPECT_GT(LargestUtilisation(summary), 1.0);
+    {
+      CWindowImage image;
+      ASSERT_TRUE(image.Grab(summary->GetGrid()));
+      CRect cell;
+      ASSERT_TRUE(GetSpreadCellRect(summary->GetGrid(), 3, 1, &cell));
+      EXPECT_EQ(image.GetPixel(cell.left + 3, cell.top + 3), app.GetMarkedFieldColor())
+          << "the value over 1 in the over-limit colour";
+    }
+    auto* graphic = dynamic_cast<CKalbrResultGrafView*>(frame->GetBottomView());
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->GetFigureCount(), 4);
+    Shot(main, "design-too-small.png");
+
+    // Again with "Øke tverrsnitt ved behov": the section moves up the
+    // table, past 190 x 180, 90 x 270, 215 x 180, 140 x 225, 165 x 225,
+    // 115 x 270 and 90 x 315 (bending 1,53, 1,60, 1,35, 1,33, 1,13, 1,14
+    // and 1,27 by hand, 90 x 315 with kLT 0,86), to 190 x 225: bending
+    // 44,19e6 / 1,603e6 / 28,16 = 0,98, shear 0,51.
+    Calculate(app, true);
+    EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+    EXPECT_EQ(ProfilName(document), "190x225");
+    EXPECT_GT(BendingByHand(90.0, 315.0, llt), 1.0) << "the section before it in the table";
+    summary = ShowUtilisations(document);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_LE(LargestUtilisation(summary), 1.0);
+    for (int span = 1; span <= 3; ++span) {
+      EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(3, span)), BendingByHand(190.0, 225.0, llt), 0.01) << span;
+      EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(2, span)), BendingByHand(190.0, 225.0, llt), 0.01) << span;
+    }
+    EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(4, 1)), ShearByHand(190.0, 225.0), 0.01) << "Utnv";
+    graphic = dynamic_cast<CKalbrResultGrafView*>(frame->GetBottomView());
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->GetFigureCount(), 4);
+    for (int span = 1; span <= 3; ++span)
+      for (int col = 0; col <= 4; ++col) sized.push_back(summary->GetGrid()->GetCellText(col, span));
+    Shot(main, "design-sized.png");
+
+    // Saved as ".vnf".
+    CFileDialog::SetResponder([&](CFileDialog& dialog) {
+      dialog.SetPathName(path);
+      return IDOK;
+    });
+    Command(main, ID_FILE_SAVE_AS);
+    CFileDialog::SetResponder(nullptr);
+    ASSERT_TRUE(std::ifstream(path).good()) << "saved";
+    EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+    // Closed.
+    frame->SendMessage(WM_CLOSE);
+    ProcessPendingEvents();
+    ASSERT_EQ(main->MDIGetActive(), nullptr);
+  }
+
+  // Opened again through File Open: the results show without a new
+  // calculation, and saving again gives the same bytes (the save time
+  // aside).
+  CFileDialog::SetResponder([&](CFileDialog& dialog) {
+    dialog.SetPathName(path);
+    return IDOK;
+  });
+  Command(main, ID_FILE_OPEN);
+  CFileDialog::SetResponder(nullptr);
+  CVnKalbroDoc* document = ActiveDocument(app);
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  EXPECT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  EXPECT_EQ(ProfilName(document), "190x225");
+  CTResKalbSnittView* summary = ShowUtilisations(document);
+  ASSERT_NE(summary, nullptr) << "the design results are in the tree";
+  std::vector<std::string> shown;
+  for (int span = 1; span <= 3; ++span)
+    for (int col = 0; col <= 4; ++col) shown.push_back(summary->GetGrid()->GetCellText(col, span));
+  EXPECT_EQ(shown, sized);
+  CFileDialog::SetResponder([&](CFileDialog& dialog) {
+    dialog.SetPathName(resaved);
+    return IDOK;
+  });
+  Command(main, ID_FILE_SAVE_AS);
+  CFileDialog::SetResponder(nullptr);
+  EXPECT_EQ(WithoutSaveStamp(Bytes(resaved), document), WithoutSaveStamp(Bytes(path), document));
+
+  // "&Innhold utskrift...": the first ultimate combination's four design
+  // items checked with clicks on their boxes.
+  int asked = 0;
+  std::vector<std::string> checked;
+  CDialog::SetModalHook([&](CDialog& d) {
+    ++asked;
+    auto* contents = dynamic_cast<CKalbrUtsDial*>(&d);
+    ASSERT_NE(contents, nullptr) << d.GetTemplateId();
+    d.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    auto* tree = contents->GetTree();
+    // (The statics' items of the combination come first; the design's are
+    // under "Utnyttelser".)
+    CTreeItemRef design = FindItem(CTreeItemRef(nullptr, tree).GetRoot(), "Utnyttelser");
+    ASSERT_FALSE(design.IsNull());
+    EXPECT_TRUE(design.GetCheck()) << "checked in a new document";
+    CTreeItemRef first = FindItem(design.GetChild(), "Kombinasjon: Ingen dominerende");
+    ASSERT_FALSE(first.IsNull());
+    std::vector<CTreeItemRef> items = {first};
+    for (CTreeItemRef child = first.GetChild(); !child.IsNull(); child = child.GetNextSibling()) items.push_back(child);
+    ASSERT_EQ(items.size(), 4u);
+    for (const CTreeItemRef& item : items)
+      if (!item.GetCheck()) ClickCheckBox(tree, item);
+    for (const CTreeItemRef& item : items)
+      if (item.GetCheck()) checked.push_back(item.GetText());
+    Shot(&d, "dialog-221.png");
+    ClickItem(&d, IDOK);
+  });
+  Command(main, CBjelkeDocument::kPrintContentsCommand);
+  CDialog::SetModalHook(nullptr);
+  ASSERT_EQ(asked, 1);
+  EXPECT_EQ(checked, (std::vector<std::string>{"Kombinasjon: Ingen dominerende", "Kurver for utnyttelse", "Detaljer",
+                                               "Dimensjonerende fastheter"}));
+  Shot(main, "print-contents.png");
+
+  // Printed to a PDF file.
+  const std::string pdf = Root() + "/kalbro.pdf";
+  CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
+    dialog.SetPdfOutput(pdf);
+    return IDOK;
+  });
+  Command(main, ID_FILE_PRINT);
+  CPrintDialog::SetResponder(nullptr);
+  ASSERT_TRUE(std::ifstream(pdf).good());
+  const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+  for (const char* part : {"Maksimale utnyttelser", "Dimensjonering for kombinasjon:",
+                           "Grafisk presentasjon av utnyttelser", "Detaljer", "Dimensjonerende fastheter"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  // fc0d = 29 * 1,0 / 1,25 in the strengths of "Ingen dominerende".
+  const size_t strengths = text.find("Dimensjonerende fastheter");
+  ASSERT_NE(strengths, std::string::npos);
+  EXPECT_NE(text.substr(strengths, 200).find("23,2"), std::string::npos) << text.substr(strengths, 200);
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  Shot(main, "printed.png");
+  app.ExitInstance();
+}
+
+// A ".vnf" cut off in the middle, opened through File Open: the file
+// message, and no window opens.
+TEST_F(NewUserDesignTest, ACutOffFileGivesTheFileMessageAndOpensNothing) {
+  const std::string whole = Root() + "/hel.vnf";
+  const std::string cut = Root() + "/avkortet.vnf";
+  NewDesignKalbro app;
+  Start(app);
+  CVnKalbroDoc* document = NewDesignDocument(app);
+  ASSERT_NE(document, nullptr);
+  CFileDialog::SetResponder([&](CFileDialog& dialog) {
+    dialog.SetPathName(whole);
+    return IDOK;
+  });
+  Command(app.Frame(), ID_FILE_SAVE_AS);
+  std::vector<char> bytes = Bytes(whole);
+  ASSERT_GT(bytes.size(), 200u);
+  bytes.resize(bytes.size() / 2);
+  std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  app.Frame()->MDIGetActive()->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  ASSERT_EQ(app.Frame()->MDIGetActive(), nullptr);
+  app.messages.clear();
+  CFileDialog::SetResponder([&](CFileDialog& dialog) {
+    dialog.SetPathName(cut);
+    return IDOK;
+  });
+  Command(app.Frame(), ID_FILE_OPEN);
+  CFileDialog::SetResponder(nullptr);
+  ASSERT_EQ(app.messages.size(), 1u) << "told once";
+  EXPECT_EQ(app.messages[0].rfind(LoadString(61697), 0), 0u) << app.messages[0];
+  EXPECT_EQ(app.Frame()->MDIGetActive(), nullptr) << "nothing opened";
+  app.ExitInstance();
+}
+
+// Sawn timber in the material with a section of the glulam table: message
+// 22411 at Beregning, and nothing is computed.
+TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
+  NewDesignKalbro app;
+  Start(app);
+  CVnKalbroDoc* document = NewDesignDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvi3WaySplitter* frame = FrameOf(document);
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(tree, nullptr);
+  CKalbroVnRec* root = document->GetKalbroRoot();
+  Command(frame, CLodvi3WaySplitter::kShowMaterial);
+  auto* material = Upper<CKalbrMaterView>(frame);
+  ASSERT_NE(material, nullptr);
+  ChooseByKeys(material, CKalbrMaterView::kType, "Konstruksjonsvirke");
+  ASSERT_EQ(root->GetMaterialRecord()->GetInt(CTreMaterVnRec::kColTimberType), CTreMaterVnRec::kSawnTimber);
+  Command(tree, CLodvieTreeControlView::kNewGeometry);
+  Name(tree, "Bjelke");
+  auto* section = Upper<CTreGeometriKBView>(frame);
+  ASSERT_NE(section, nullptr);
+  CProLibProfil* glulam = StandardProfil(app, "115x450");
+  ASSERT_NE(glulam, nullptr);
+  HTREEITEM item = section->GetChoice().FindProfilItem(glulam);
+  ASSERT_NE(item, nullptr);
+  section->GetChoice().GetTree()->EnsureVisible(item);
+  ProcessPendingEvents();
+  CRect rect;
+  ASSERT_TRUE(section->GetChoice().GetTree()->GetItemRect(item, &rect, TRUE));
+  SimulateDoubleClick(section->GetChoice().GetTree(), rect.CenterPoint());
+  ProcessPendingEvents();
+  ASSERT_EQ(ProfilName(document), "115x450") << "taken here, refused by the calculation";
+  Command(frame, CLodvi3WaySplitter::kShowMainGeometry);
+  auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+  ASSERT_NE(geometry, nullptr);
+  TypeInto(geometry->GetSpanGrid(), 1, 1, "6000", VK_TAB);
+  TypeInto(geometry->GetSpanGrid(), 3, 1, "115x450", VK_TAB);
+  Command(tree, CLodvieTreeControlView::kNewLoadCase);
+  Name(tree, "Snø");
+  auto* loads = Upper<CLastKalbAlfaView>(frame);
+  ASSERT_NE(loads, nullptr);
+  TypeInto(loads->GetLoadGrid(), 1, 1, "1", VK_TAB);
+  TypeInto(loads->GetLoadGrid(), 4, 1, "6", VK_TAB);
+  Command(tree, CLodvieTreeControlView::kNewCombination);
+  Name(tree, "Brudd");
+  ASSERT_EQ(root->GetCombinations()->GetRecordCount(), 1);
+  ASSERT_EQ(root->GetCombinations()->GetRecordAt(0)->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+  app.messages.clear();
+  CDialog::SetModalHook([&](CDialog& d) {
+    if (d.IsDlgButtonChecked(3172) == 0) ClickItem(&d, 3172);
+    ClickItem(&d, IDOK);
+  });
+  Command(app.Frame(), CZebDocument::kCalculateCommand);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(std::count(app.messages.begin(), app.messages.end(), LoadString(22411)), 1)
+      << (app.messages.empty() ? "no message" : app.messages.front());
+  EXPECT_EQ(document->GetCalcFlags(), 0u) << "nothing computed";
+  CLodvieTreeControlView* again = TreeViewOf(document);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
+  EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
+  app.ExitInstance();
+}
+
+}  // namespace

@@ -90,6 +90,17 @@ CZebPrintFile::CZebPrintFile() = default;
 
 CZebPrintFile::~CZebPrintFile() = default;
 
+void CZebPrintFile::SetRunRecord(CKjoringRecord* run) {
+  m_pRunRecord = run;
+  if (!run) return;
+  CZebReportSetup setup;
+  setup.ReadRunRecord(*run);
+  setup.ReadCompanyData();
+  setup.markedFieldColor = m_setup.markedFieldColor;
+  setup.drawBackgroundColor = m_setup.drawBackgroundColor;
+  m_setup = setup;
+}
+
 BOOL CZebPrintFile::Open(const char* fileName, int flags) {
   return CVnPrintFile::Open(fileName, flags) ? TRUE : FALSE;
 }

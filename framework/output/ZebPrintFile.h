@@ -38,6 +38,12 @@ class CZebPrintFile : public CVnPrintFile {
   // The page settings to print; set before Open.
   void SetReportSetup(const CZebReportSetup& setup) { m_setup = setup; }
   const CZebReportSetup& GetReportSetup() const { return m_setup; }
+  // The run record whose page settings are printed; set before Open. The
+  // report set-up becomes the record's page settings with the company data
+  // of the suite settings, the application's colours and the time of the
+  // opening. A null record keeps the set-up as it is.
+  void SetRunRecord(CKjoringRecord* run);
+  CKjoringRecord* GetRunRecord() const { return m_pRunRecord; }
 
   // Without flag 0x10 the figure area is written at once, with the frame
   // flag 1 added when figures are framed; with 0x10 it waits (replacing any
@@ -129,6 +135,7 @@ class CZebPrintFile : public CVnPrintFile {
   void DeleteTableTabs(const TableList& tables);
 
   CZebReportSetup m_setup;
+  CKjoringRecord* m_pRunRecord = nullptr;
   CTime m_printTime;
   bool m_bPageNumberPending = false;
   bool m_bDatePending = false;

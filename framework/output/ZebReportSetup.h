@@ -11,6 +11,8 @@
 #include "platform/base/GdiTypes.h"
 #include "platform/base/Time.h"
 
+class CKjoringRecord;
+
 // One print font: description, size in tenths of a point, colour.
 struct CZebPrintFont {
   LOGFONT font;
@@ -56,6 +58,13 @@ class CZebReportSetup {
   // Reads the company data of the suite settings (registry section
   // "Bruker").
   void ReadCompanyData();
+  // Takes what the run record holds: layout flags, margins, the first line
+  // width, page numbering, signature, the heading, footer, first- and
+  // last-page texts, one print font per font record and one count per
+  // blank-line record in list order, the design standard, the extra title
+  // and the path of the record's document (empty without one). The company
+  // data, colours and print time are left as they are.
+  void ReadRunRecord(CKjoringRecord& run);
 
   long flags = 0;
   // Millimetres.

@@ -71,7 +71,7 @@ class CLodvUtsRec : public CVnRecord {
 
   // --- The report ---------------------------------------------------------------------
   // Creates the print stream (memory target; with the setup when one is
-  // given), writes the chosen chapters and hands it over; a stream that
+  // given, else with the page settings of the document's run record), writes the chosen chapters and hands it over; a stream that
   // could not be opened is returned unwritten.
   virtual std::unique_ptr<CZebPrintFile> WritePrintout(int mode, const CZebReportSetup* setup = nullptr);
   // Column 2, 4 or 6.

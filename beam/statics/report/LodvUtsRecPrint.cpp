@@ -23,6 +23,7 @@
 #include "beam/statics/report/KombValgRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
 #include "beam/statics/report/ReportFigurePainter.h"
+#include "framework/data/KjoringRecord.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/output/ZebPrintFile.h"
@@ -110,7 +111,11 @@ BOOL CLodvUtsRec::HasCombinationFigures(int index) {
 
 std::unique_ptr<CZebPrintFile> CLodvUtsRec::WritePrintout(int mode, const CZebReportSetup* setup) {
   auto file = std::make_unique<CZebPrintFile>();
-  if (setup) file->SetReportSetup(*setup);
+  if (setup) {
+    file->SetReportSetup(*setup);
+  } else {
+    file->SetRunRecord(dynamic_cast<CKjoringRecord*>(GetRunRecord()));
+  }
   if (!file->Open(nullptr, CVnPrintFile::targetMemory | CVnPrintFile::deleteOnDestroy)) return file;
 
   if (HasInputFigures()) {

@@ -1,5 +1,6 @@
 #include "programs/VNPELM/records/PelmoUtsRec.h"
 
+#include "framework/data/KjoringRecord.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
@@ -36,7 +37,11 @@ void CPelmoUtsRec::DefineColumns(CVnDataExchange& ex) {
 
 std::unique_ptr<CZebPrintFile> CPelmoUtsRec::WritePrintout(const CZebReportSetup* setup) {
   auto file = std::make_unique<CZebPrintFile>();
-  if (setup) file->SetReportSetup(*setup);
+  if (setup) {
+    file->SetReportSetup(*setup);
+  } else {
+    file->SetRunRecord(dynamic_cast<CKjoringRecord*>(GetRunRecord()));
+  }
   if (!file->Open(nullptr, CVnPrintFile::targetMemory | CVnPrintFile::deleteOnDestroy)) return file;
   CPelmoAnalVnRec* root = GetPelmoRoot(this);
   if (!root) return file;

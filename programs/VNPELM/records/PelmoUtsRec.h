@@ -30,8 +30,9 @@ class CPelmoUtsRec : public CVnRecord {
   ~CPelmoUtsRec() override;
 
   void DefineColumns(CVnDataExchange& exchange) override;
-  // A new print stream of the document with the chosen parts; a stream that
-  // could not be opened is returned unwritten.
+  // A new print stream of the document with the chosen parts, laid out by
+  // the given setup or else by the page settings of the document's run
+  // record; a stream that could not be opened is returned unwritten.
   virtual std::unique_ptr<CZebPrintFile> WritePrintout(const CZebReportSetup* setup = nullptr);
 
   BOOL GetSwitch(int column) const {

@@ -13,6 +13,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/output/VnPrintView.h"
 #include "framework/output/ZebPrintFile.h"
+#include "framework/output/tests/PdfWordBoxes.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gui/InputSimulation.h"
@@ -58,6 +59,12 @@ TEST_F(BeamPrintTest, TheReportOfACalculatedBeamPrintsToAPdfFileAndPreviews) {
   const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
   for (const char* part : {"Materialdata", "Nyttelast", "K1", "K2"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  // Every word between the margins of a new document's page settings (20 mm
+  // left, 10 mm right on A4).
+  const PdfWords words = ReadPdfWords(pdf);
+  EXPECT_NEAR(words.pageWidth, 595.3, 0.5);
+  EXPECT_GE(words.pages, 2);
+  EXPECT_EQ(WordsOutsideMargins(words, 20.0, 10.0), std::vector<std::string>{});
   document->OnFilePrintPreview();
   CVnPrintView* view = m_app->Main()->GetPrintView();
   ASSERT_NE(view, nullptr);

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "framework/data/KjoringRecord.h"
+#include "framework/output/tests/PdfWordBoxes.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/controls/VnComboBox.h"
@@ -185,6 +187,17 @@ TEST_F(NewUserTest, ANewUserCalculatesSavesReopensAndPrintsASection) {
   const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
   for (const char* part : {"Materialdata", "Geometri", "Lastvirkninger", "Resultater", "1,13"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  // The page settings read from the file lay the report out: every word
+  // between the document's margins, and the utilisations' headers and
+  // values whole words.
+  const CKjoringRecord* run = reopened->GetKjoringRecord();
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->m_fLeftMargin, 20.0f);
+  EXPECT_EQ(run->m_fRightMargin, 10.0f);
+  const PdfWords words = ReadPdfWords(pdf);
+  EXPECT_NEAR(words.pageWidth, 595.3, 0.5);
+  EXPECT_EQ(WordsOutsideMargins(words, run->m_fLeftMargin, run->m_fRightMargin), std::vector<std::string>{});
+  for (const char* whole : {"1,13", "Utncm", "Utnv"}) EXPECT_NE(FindPdfWord(words, whole), nullptr) << whole;
 }
 
 TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {

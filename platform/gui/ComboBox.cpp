@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStyleOptionFrame>
@@ -111,6 +112,17 @@ void ComboWidget::hidePopup() {
   });
 }
 
+void ComboWidget::keyPressEvent(QKeyEvent* e) {
+  // A drop-down list chooses by the letters typed (a space among them).
+  const bool list = (m_style & 0x3) == CBS_DROPDOWNLIST;
+  if (list && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+      m_typeAhead.TypeInto(*this, e->text())) {
+    e->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(e);
+}
+
 void ComboWidget::resizeEvent(QResizeEvent* e) {
   QComboBox::resizeEvent(e);
   if (!m_list) return;
@@ -143,6 +155,8 @@ bool ComboWidget::eventFilter(QObject* watched, QEvent* e) {
       // Only the focus entering or leaving the whole combo box counts.
       if (e->type() == QEvent::FocusIn && !m_hasFocus) {
         m_hasFocus = true;
+        // Letters typed now start a new search.
+        m_typeAhead.Reset();
         NotifyParent(m_hwnd, CBN_SETFOCUS);
       } else if (e->type() == QEvent::FocusOut && m_hasFocus && !IsInside(this, QApplication::focusWidget())) {
         m_hasFocus = false;

@@ -344,6 +344,11 @@ void SpreadSheetWidget::ShowEditor() {
         }
       }
       combo->setCurrentIndex(found);
+      // Further letters typed quickly extend the one that opened the cell.
+      if (text.isEmpty())
+        m_typeAhead.Reset();
+      else
+        m_typeAhead.Begin(text);
     }
     connect(combo, &QComboBox::currentTextChanged, this, [this] { PushEditState(); });
     combo->installEventFilter(this);
@@ -430,6 +435,11 @@ bool SpreadSheetWidget::HandleKey(QKeyEvent* e, bool fromEditor) {
   }
   UINT typed = m_store.RaiseKeyPress(ch);
   if (typed == 0) return true;
+  if (m_combo && !m_combo->isEditable()) {
+    // A list that cannot be written in chooses by the letters typed.
+    m_typeAhead.TypeInto(*m_combo, QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
+    return true;
+  }
   if (typed != ch && m_line) {
     m_line->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
     return true;
@@ -508,6 +518,11 @@ bool SpreadSheetWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM, LRES
   }
   if (message == WM_CHAR) {
     *result = 0;
+    if (m_combo && !m_combo->isEditable() && m_store.IsEditing()) {
+      UINT typed = m_store.RaiseKeyPress(static_cast<UINT>(wParam));
+      if (typed >= 32) m_typeAhead.TypeInto(*m_combo, QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
+      return true;
+    }
     m_store.TypeChar(static_cast<UINT>(wParam));
     return true;
   }

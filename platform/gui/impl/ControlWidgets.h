@@ -17,6 +17,7 @@
 
 #include "platform/base/Rect.h"
 #include "platform/gui/WinMessages.h"
+#include "platform/gui/impl/TypeAheadSearch.h"
 
 class CWnd;
 struct CDialogItemTemplate;
@@ -81,8 +82,11 @@ class ComboWidget : public QComboBox {
   // The list of a simple combo box, always shown below the edit.
   QPointer<QListView> m_list;
   int m_editHeight = 0;
+  // Letters typed into a drop-down list.
+  TypeAheadSearch m_typeAhead;
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -13,6 +13,7 @@
 #include <QTableView>
 
 #include "platform/gui/SpreadCellStore.h"
+#include "platform/gui/impl/TypeAheadSearch.h"
 #include "platform/gui/impl/WndImpl.h"
 
 class CWnd;
@@ -121,6 +122,8 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   SpreadDelegate* m_delegate;
   QPointer<QLineEdit> m_line;
   QPointer<QComboBox> m_combo;
+  // Letters typed into a list cell that cannot be written in.
+  TypeAheadSearch m_typeAhead;
   QWidget* m_editor = nullptr;
   QPointer<QAbstractButton> m_corner;
   // The modifiers held at the last press on a header.

@@ -60,6 +60,11 @@ ComboWidget::ComboWidget(QWidget* parent, DWORD style) : QComboBox(parent), m_st
     setFocusProxy(edit);
   }
   installEventFilter(this);
+  // Letters typed into the open list choose in it.
+  if (kind == CBS_DROPDOWNLIST) {
+    m_dropList = view();
+    m_dropList->installEventFilter(this);
+  }
   if (kind == CBS_SIMPLE) {
     auto* list = new QListView(this);
     list->setModel(model());
@@ -95,6 +100,7 @@ ComboWidget::~ComboWidget() {
 void ComboWidget::showPopup() {
   if ((m_style & 0x3) == CBS_SIMPLE) return;
   NotifyParent(m_hwnd, CBN_DROPDOWN);
+  m_typeAhead.Reset();
   QComboBox::showPopup();
 }
 
@@ -149,6 +155,12 @@ void ComboWidget::paintEvent(QPaintEvent* e) {
 }
 
 bool ComboWidget::eventFilter(QObject* watched, QEvent* e) {
+  if (m_dropList && watched == m_dropList && e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        m_typeAhead.TypeInto(*m_dropList, ke->text()))
+      return true;
+  }
   if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
     auto* fe = static_cast<QFocusEvent*>(e);
     if (fe->reason() != Qt::PopupFocusReason) {

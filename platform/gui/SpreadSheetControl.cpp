@@ -3,6 +3,7 @@
 #include "platform/gui/SpreadSheetControl.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -349,6 +350,8 @@ void SpreadSheetWidget::ShowEditor() {
         m_typeAhead.Reset();
       else
         m_typeAhead.Begin(text);
+      m_comboList = combo->view();
+      m_comboList->installEventFilter(this);
     }
     connect(combo, &QComboBox::currentTextChanged, this, [this] { PushEditState(); });
     combo->installEventFilter(this);
@@ -384,6 +387,7 @@ void SpreadSheetWidget::HideEditor() {
   m_editor = nullptr;
   m_line = nullptr;
   m_combo = nullptr;
+  m_comboList = nullptr;
   bool hadFocus = QApplication::focusWidget() && editor->isAncestorOf(QApplication::focusWidget());
   hadFocus = hadFocus || QApplication::focusWidget() == editor;
   editor->removeEventFilter(this);
@@ -485,6 +489,13 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
   if ((obj == horizontalHeader()->viewport() || obj == verticalHeader()->viewport()) &&
       (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
     m_headerModifiers = static_cast<QMouseEvent*>(e)->modifiers();
+    return false;
+  }
+  if (m_comboList && obj == m_comboList && e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        m_typeAhead.TypeInto(*m_comboList, ke->text()))
+      return true;
     return false;
   }
   bool fromEditor = m_editor && (obj == m_editor || (m_combo && obj == m_combo->lineEdit()));

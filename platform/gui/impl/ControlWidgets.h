@@ -20,6 +20,7 @@
 #include "platform/gui/impl/TypeAheadSearch.h"
 
 class CWnd;
+class QAbstractItemView;
 struct CDialogItemTemplate;
 
 namespace qv {
@@ -82,8 +83,9 @@ class ComboWidget : public QComboBox {
   // The list of a simple combo box, always shown below the edit.
   QPointer<QListView> m_list;
   int m_editHeight = 0;
-  // Letters typed into a drop-down list.
+  // Letters typed into a drop-down list or its open list.
   TypeAheadSearch m_typeAhead;
+  QPointer<QAbstractItemView> m_dropList;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

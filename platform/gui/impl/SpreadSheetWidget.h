@@ -18,6 +18,7 @@
 
 class CWnd;
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 
@@ -122,8 +123,10 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   SpreadDelegate* m_delegate;
   QPointer<QLineEdit> m_line;
   QPointer<QComboBox> m_combo;
-  // Letters typed into a list cell that cannot be written in.
+  // Letters typed into a list cell that cannot be written in, or into its
+  // open list.
   TypeAheadSearch m_typeAhead;
+  QPointer<QAbstractItemView> m_comboList;
   QWidget* m_editor = nullptr;
   QPointer<QAbstractButton> m_corner;
   // The modifiers held at the last press on a header.

@@ -1,11 +1,20 @@
 #include "platform/gui/impl/TypeAheadSearch.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 
 namespace qv {
 
 namespace {
+
+bool Printable(const QString& typed) {
+  if (typed.isEmpty()) return false;
+  for (QChar c : typed) {
+    if (!c.isPrint()) return false;
+  }
+  return true;
+}
 
 // All characters of a text the same (one letter typed again and again).
 bool OneRepeatedChar(const QString& text) {
@@ -80,15 +89,25 @@ int TypeAheadSearch::Type(const QString& typed, const QStringList& items, int cu
 }
 
 bool TypeAheadSearch::TypeInto(QComboBox& combo, const QString& typed) {
-  if (typed.isEmpty()) return false;
-  for (QChar c : typed) {
-    if (!c.isPrint()) return false;
-  }
+  if (!Printable(typed)) return false;
   QStringList items;
   items.reserve(combo.count());
   for (int i = 0; i < combo.count(); ++i) items.push_back(combo.itemText(i));
   const int found = Type(typed, items, combo.currentIndex());
   if (found >= 0 && found != combo.currentIndex()) combo.setCurrentIndex(found);
+  return true;
+}
+
+bool TypeAheadSearch::TypeInto(QAbstractItemView& list, const QString& typed) {
+  QAbstractItemModel* model = list.model();
+  if (!model || !Printable(typed)) return false;
+  const QModelIndex current = list.currentIndex();
+  const int column = current.isValid() ? current.column() : 0;
+  QStringList items;
+  for (int i = 0; i < model->rowCount(list.rootIndex()); ++i)
+    items.push_back(model->index(i, column, list.rootIndex()).data(Qt::DisplayRole).toString());
+  const int found = Type(typed, items, current.isValid() ? current.row() : -1);
+  if (found >= 0) list.setCurrentIndex(model->index(found, column, list.rootIndex()));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
 class QComboBox;
 
 namespace qv {
@@ -27,6 +28,9 @@ class TypeAheadSearch {
   // chooses the item (as the user's choice). False when the text is no
   // printable character, which the list handles as it does.
   bool TypeInto(QComboBox& combo, const QString& typed);
+  // The same in the open list of a drop-down list: moves the list's current
+  // item, which Enter takes.
+  bool TypeInto(QAbstractItemView& list, const QString& typed);
   // Starts the prefix over with a text already typed (the letter that opened
   // the list) at the time now.
   void Begin(const QString& typed, qint64 now);

@@ -164,6 +164,29 @@ class CComboParent : public CWnd {
   }
 };
 
+// The open list of a list cell chooses the same way; Enter takes the item
+// into the cell, and a second Enter stores it.
+TEST_F(TypeAheadGridTest, LettersTypedIntoTheOpenListOfACellChooseByTheirPrefix) {
+  ScopedInputInterval interval(kSlowTyping);
+  long row = 1;
+  for (const TypedCase& c : {TypedCase{"Egenl", "Egenlast"}, TypedCase{"Vind", "Vindlaster"},
+                             TypedCase{"snø", "Snølaster"}}) {
+    SCOPED_TRACE(c.typed);
+    GoTo(row);
+    ASSERT_TRUE(SimulateKey(VK_F2));
+    ASSERT_TRUE(SimulateKey(VK_F4));
+    ProcessPendingEvents();
+    ASSERT_TRUE(SimulateText(c.typed));
+    ASSERT_TRUE(SimulateKey(VK_RETURN));
+    ProcessPendingEvents();
+    EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
+    ASSERT_TRUE(SimulateKey(VK_RETURN));
+    EXPECT_FALSE(sheet->GetLong(SSD_EDITMODE));
+    EXPECT_EQ(Text(2, row), c.chosen);
+    ++row;
+  }
+}
+
 class TypeAheadComboTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGuiPlatform(); }
@@ -238,6 +261,28 @@ TEST_F(TypeAheadComboTest, EachChangedChoiceIsReportedToTheParent) {
   EXPECT_EQ(parent.codes, std::vector<UINT>{CBN_SELCHANGE});
   ASSERT_TRUE(SimulateKey(VK_TAB));
   EXPECT_EQ(Chosen(), "Snølaster");
+}
+
+}  // namespace
+
+namespace {
+
+// With the list open the letters choose in the list the same way; Enter
+// takes the item.
+TEST_F(TypeAheadComboTest, LettersTypedIntoTheOpenListChooseByTheirPrefix) {
+  ScopedInputInterval interval(kSlowTyping);
+  for (const TypedCase& c : {TypedCase{"Egenl", "Egenlast"}, TypedCase{"Vind", "Vindlaster"},
+                             TypedCase{"snø", "Snølaster"}}) {
+    SCOPED_TRACE(c.typed);
+    Fresh();
+    combo->ShowDropDown(TRUE);
+    ProcessPendingEvents();
+    ASSERT_TRUE(combo->GetDroppedState());
+    ASSERT_TRUE(SimulateText(c.typed));
+    ASSERT_TRUE(SimulateKey(VK_RETURN));
+    ProcessEventsUntil([&] { return !combo->GetDroppedState(); });
+    EXPECT_EQ(Chosen(), c.chosen);
+  }
 }
 
 }  // namespace

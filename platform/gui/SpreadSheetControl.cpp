@@ -531,7 +531,8 @@ bool SpreadSheetWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM, LRES
     *result = 0;
     if (m_combo && !m_combo->isEditable() && m_store.IsEditing()) {
       UINT typed = m_store.RaiseKeyPress(static_cast<UINT>(wParam));
-      if (typed >= 32) m_typeAhead.TypeInto(*m_combo, QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
+      if (typed >= 32)
+        m_typeAhead.TypeInto(*m_combo, QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
       return true;
     }
     m_store.TypeChar(static_cast<UINT>(wParam));

@@ -20,12 +20,13 @@
 #include "platform/gui/SpreadDispatch.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/TypeAheadSearch.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
 
 // Items that share first letters, as the load-case classes of a beam do.
-const char* const kClasses[] = {"Egenvekt",  "Egenlast",  "G: Kjøretøy < 160 kN",
+const char* const kClasses[] = {"Egenvekt",  "Egenlast",   "G: Kjøretøy < 160 kN",
                                 "Snølaster", "Vindlaster", "Ikke med i generering"};
 
 struct TypedCase {
@@ -41,12 +42,12 @@ const TypedCase kQuickCases[] = {
     {"Egenl", "Egenlast"},
     {"Vind", "Vindlaster"},
     {"Vindlaster", "Vindlaster"},
-    {"sn", "Snølaster"},            // case does not matter
-    {"SNØL", "Snølaster"},          // nor for Norwegian letters
-    {"Snø", "Snølaster"},           // ø as typed (UTF-8)
+    {"sn", "Snølaster"},    // case does not matter
+    {"SNØL", "Snølaster"},  // nor for Norwegian letters
+    {"Snø", "Snølaster"},   // ø as typed (UTF-8)
     {"G: K", "G: Kjøretøy < 160 kN"},
     {"Ikke", "Ikke med i generering"},
-    {"Egenq", "Egenvekt"},          // a letter that matches nothing keeps the last match
+    {"Egenq", "Egenvekt"},  // a letter that matches nothing keeps the last match
     {"Vxyz", "Vindlaster"},
     {"Snøx", "Snølaster"},
 };
@@ -169,8 +170,8 @@ class CComboParent : public CWnd {
 TEST_F(TypeAheadGridTest, LettersTypedIntoTheOpenListOfACellChooseByTheirPrefix) {
   ScopedInputInterval interval(kSlowTyping);
   long row = 1;
-  for (const TypedCase& c : {TypedCase{"Egenl", "Egenlast"}, TypedCase{"Vind", "Vindlaster"},
-                             TypedCase{"snø", "Snølaster"}}) {
+  for (const TypedCase& c :
+       {TypedCase{"Egenl", "Egenlast"}, TypedCase{"Vind", "Vindlaster"}, TypedCase{"snø", "Snølaster"}}) {
     SCOPED_TRACE(c.typed);
     GoTo(row);
     ASSERT_TRUE(SimulateKey(VK_F2));
@@ -271,8 +272,8 @@ namespace {
 // takes the item.
 TEST_F(TypeAheadComboTest, LettersTypedIntoTheOpenListChooseByTheirPrefix) {
   ScopedInputInterval interval(kSlowTyping);
-  for (const TypedCase& c : {TypedCase{"Egenl", "Egenlast"}, TypedCase{"Vind", "Vindlaster"},
-                             TypedCase{"snø", "Snølaster"}}) {
+  for (const TypedCase& c :
+       {TypedCase{"Egenl", "Egenlast"}, TypedCase{"Vind", "Vindlaster"}, TypedCase{"snø", "Snølaster"}}) {
     SCOPED_TRACE(c.typed);
     Fresh();
     combo->ShowDropDown(TRUE);
@@ -283,6 +284,54 @@ TEST_F(TypeAheadComboTest, LettersTypedIntoTheOpenListChooseByTheirPrefix) {
     ProcessEventsUntil([&] { return !combo->GetDroppedState(); });
     EXPECT_EQ(Chosen(), c.chosen);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The search itself, on its own clock: times in milliseconds, an interval
+// of 1000 ms.
+TEST(TypeAheadSearchTest, KeysOnItsOwnClockFollowTheRulesOfADropDownList) {
+  EnsureGuiPlatform();
+  QStringList items;
+  for (const char* item : kClasses) items.push_back(QString::fromUtf8(item));
+  struct Key {
+    const char* typed;  // UTF-8
+    qint64 at;          // ms
+    int chosen;         // the item chosen after it (-1: none)
+  };
+  struct Case {
+    const char* name;
+    int start;  // the item chosen before the first key
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"one prefix", -1, {{"E", 0, 0}, {"g", 100, 0}, {"e", 200, 0}, {"n", 300, 0}, {"l", 400, 1}}},
+      {"the interval itself still goes on", -1, {{"v", 0, 4}, {"i", 1000, 4}, {"x", 2000, -1}}},
+      {"a pause starts anew", -1, {{"S", 0, 3}, {"v", 1001, 4}}},
+      {"a new search begins after the chosen item", 0, {{"e", 0, 1}}},
+      {"and goes round to the top", 1, {{"e", 0, 0}}},
+      {"one letter again steps on", -1, {{"e", 0, 0}, {"e", 100, 1}, {"e", 200, 0}}},
+      {"nothing matching keeps the choice", 3, {{"q", 0, -1}, {"z", 100, -1}}},
+      {"Norwegian letters in either case", -1, {{"S", 0, 3}, {"N", 10, 3}, {"Ø", 20, 3}}},
+      {"a space belongs to the prefix", -1, {{"G", 0, 2}, {":", 10, 2}, {" ", 20, 2}, {"k", 30, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qv::TypeAheadSearch search;
+    search.SetInterval(1000);
+    int current = c.start;
+    for (const Key& k : c.keys) {
+      SCOPED_TRACE(k.typed);
+      const int found = search.Type(QString::fromUtf8(k.typed), items, current, 10000 + k.at);
+      EXPECT_EQ(found, k.chosen);
+      if (found >= 0) current = found;
+    }
+  }
+  // An empty list chooses nothing.
+  qv::TypeAheadSearch search;
+  EXPECT_EQ(search.Type(QStringLiteral("a"), QStringList{}, -1, 0), -1);
 }
 
 }  // namespace

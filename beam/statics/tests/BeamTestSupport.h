@@ -60,15 +60,21 @@ class CBeamTestDocument : public CZebDocument {
 };
 
 // Records every message box and answers from a queue (the default button
-// when the queue is empty).
+// when the queue is empty). It puts back the sink it replaced, so that a
+// test program that also runs the windows keeps their message boxes.
 class CAnsweringSink : public CMessageSink {
  public:
-  CAnsweringSink() { SetMessageSink(this); }
-  ~CAnsweringSink() override { SetMessageSink(nullptr); }
+  CAnsweringSink() : m_pReplaced(GetMessageSink()) { SetMessageSink(this); }
+  ~CAnsweringSink() override { SetMessageSink(m_pReplaced); }
+  CAnsweringSink(const CAnsweringSink&) = delete;
+  CAnsweringSink& operator=(const CAnsweringSink&) = delete;
   int ShowMessageBox(const std::string& text, UINT type, UINT) override;
 
   std::vector<std::string> m_texts;
   std::deque<int> m_answers;
+
+ private:
+  CMessageSink* m_pReplaced;
 };
 
 // The clipboard of the tests: formats numbered from 0xC000 in their order, a

@@ -4,7 +4,6 @@
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
-#include "framework/data/binding/VnControlSource.h"
 #include "framework/ui/controls/VnComboBox.h"
 #include "framework/ui/controls/VnEdit.h"
 
@@ -76,18 +75,6 @@ void CBjelkePropDialog::SetFieldText(int nID, const std::string& text) {
   if (auto* edit = dynamic_cast<CVnEdit*>(m_formData.FindControl(nID))) edit->SetChangedMark();
 }
 
-void CBjelkePropDialog::MarkEditedFields() {
-  for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-    const int id = child->GetDlgCtrlID();
-    auto* edit = dynamic_cast<CVnEdit*>(m_formData.FindControl(id));
-    CVnControlSource* source = edit ? edit->GetControlSource() : nullptr;
-    if (!source || edit->IsChanged() || m_leftAlone.count(id)) continue;
-    std::string shown;
-    source->GetText(shown);
-    if (edit->GetWindowText() != shown) edit->SetChangedMark();
-  }
-}
-
 BOOL CBjelkePropDialog::ValidateChangedFields() {
   for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
     auto* edit = dynamic_cast<CVnEdit*>(m_formData.FindControl(child->GetDlgCtrlID()));
@@ -130,7 +117,6 @@ void CBjelkePropDialog::OnOK() {
     auto* combo = dynamic_cast<CComboBox*>(control);
     if (combo ? combo->GetCurSel() < 0 : control->GetWindowText().empty()) m_leftAlone.insert(nID);
   }
-  MarkEditedFields();
   OpenUndoStep();
   if (!BeforeCommit() || !ValidateChangedFields() || !CommitFields()) {
     // Nothing is stored; the next edit is a step of its own.

@@ -72,9 +72,6 @@ class CBjelkePropDialog : public CBjelkeDialog {
   void EnableControl(int nID, BOOL bEnable);
   // The text of an edit that OK is to write.
   void SetFieldText(int nID, const std::string& text);
-  // Marks every bound edit whose text is not the record's as changed (a
-  // field the user left and came back to loses its mark on the way).
-  void MarkEditedFields();
   // Every changed field can be read; FALSE (with the framework's message)
   // when one cannot.
   BOOL ValidateChangedFields();

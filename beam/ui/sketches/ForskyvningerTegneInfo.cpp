@@ -19,6 +19,8 @@ void Triangle(CVnDrawing* d, float x, float y) {
 CForskyvningerTegneInfo::CForskyvningerTegneInfo() = default;
 CForskyvningerTegneInfo::~CForskyvningerTegneInfo() = default;
 
+CVnRect CForskyvningerTegneInfo::GetExtent() const { return CVnRect(-20, 0, 1020, 260); }
+
 void CForskyvningerTegneInfo::DrawSketch(CVnDrawing* d, float x0, float y0) {
   if (!d) return;
   using namespace SketchColors;

@@ -11,5 +11,7 @@ class CForskyvningerTegneInfo : public CHovedTegneInfo {
   ~CForskyvningerTegneInfo() override;
 
   void DrawSketch(CVnDrawing* pDrawing, float x0, float y0) override;
+  // The deflected beam and its two deflections.
+  CVnRect GetExtent() const override;
   void DrawLabels(CVnDrawing* pDrawing, float x0, float y0) override;
 };

@@ -15,6 +15,8 @@ constexpr int kSpans = 2001;
 CHovedGeomTegneInfo::CHovedGeomTegneInfo() = default;
 CHovedGeomTegneInfo::~CHovedGeomTegneInfo() = default;
 
+CVnRect CHovedGeomTegneInfo::GetExtent() const { return CVnRect(-150, -110, 950, 1000); }
+
 void CHovedGeomTegneInfo::DrawSketch(CVnDrawing* d, float x0, float y0) {
   if (!d) return;
   using namespace SketchColors;

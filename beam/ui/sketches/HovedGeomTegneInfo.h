@@ -12,5 +12,7 @@ class CHovedGeomTegneInfo : public CHovedTegneInfo {
   ~CHovedGeomTegneInfo() override;
 
   void DrawSketch(CVnDrawing* pDrawing, float x0, float y0) override;
+  // The beam and its columns, the support distance below and the width above.
+  CVnRect GetExtent() const override;
   void DrawLabels(CVnDrawing* pDrawing, float x0, float y0) override;
 };

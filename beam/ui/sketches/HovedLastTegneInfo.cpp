@@ -19,6 +19,8 @@ void Triangle(CVnDrawing* d, float x, float y) {
 CHovedLastTegneInfo::CHovedLastTegneInfo() = default;
 CHovedLastTegneInfo::~CHovedLastTegneInfo() = default;
 
+CVnRect CHovedLastTegneInfo::GetExtent() const { return CVnRect(-20, 40, 960, 840); }
+
 void CHovedLastTegneInfo::DrawSketch(CVnDrawing* d, float x0, float y0) {
   if (!d) return;
   using namespace SketchColors;
@@ -37,6 +39,17 @@ void CHovedLastTegneInfo::DrawSketch(CVnDrawing* d, float x0, float y0) {
 void CHovedLastTegneInfo::DrawLabels(CVnDrawing* d, float, float) {
   if (!d) return;
   using namespace SketchColors;
+  // The load first: on a low pane the texts of the dimensions reach into
+  // it, and drawn after it they stay readable.
+  d->PushPen(PS_SOLID, -1, Get(kTrapezoidLoad), TRUE);
+  d->PushSolidBrush(Get(kTrapezoidLoad), TRUE);
+  Highlight(d, kLoads, 1124, FALSE);
+  const CVnPoint load[] = {{300, 500}, {300, 300}, {700, 300}, {700, 400}};
+  d->Polygon(load, 4);
+  d->Arrow(500, 800, 500, 600, 0);
+  Highlight(d, -1, -1, FALSE);
+  d->PopBrush();
+  d->PopPen();
   d->PushPen(PS_SOLID, -1, Get(kDimensionLine), TRUE);
   d->PushTextColor(Get(kDimensionText), TRUE);
   Highlight(d, kLoads, 1120, FALSE);
@@ -52,15 +65,6 @@ void CHovedLastTegneInfo::DrawLabels(CVnDrawing* d, float, float) {
   Highlight(d, kLoads, 1148, FALSE);
   Dimension(d, 775, 300, 775, 400, 1150);
   Highlight(d, -1, -1, FALSE);
-  d->PushPen(PS_SOLID, -1, Get(kTrapezoidLoad), TRUE);
-  d->PushSolidBrush(Get(kTrapezoidLoad), TRUE);
-  Highlight(d, kLoads, 1124, FALSE);
-  const CVnPoint load[] = {{300, 500}, {300, 300}, {700, 300}, {700, 400}};
-  d->Polygon(load, 4);
-  d->Arrow(500, 800, 500, 600, 0);
-  Highlight(d, -1, -1, FALSE);
-  d->PopBrush();
-  d->PopPen();
   d->PopTextColor();
   d->PopPen();
 }

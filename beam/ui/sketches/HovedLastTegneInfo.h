@@ -12,5 +12,7 @@ class CHovedLastTegneInfo : public CHovedTegneInfo {
   ~CHovedLastTegneInfo() override;
 
   void DrawSketch(CVnDrawing* pDrawing, float x0, float y0) override;
+  // The loaded beam and its load, with the load arrow on top.
+  CVnRect GetExtent() const override;
   void DrawLabels(CVnDrawing* pDrawing, float x0, float y0) override;
 };

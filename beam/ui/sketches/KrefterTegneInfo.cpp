@@ -40,6 +40,8 @@ void Shear(CVnDrawing* d, float x1, float x2) {
 CKrefterTegneInfo::CKrefterTegneInfo() = default;
 CKrefterTegneInfo::~CKrefterTegneInfo() = default;
 
+CVnRect CKrefterTegneInfo::GetExtent() const { return CVnRect(-60, -100, 1060, 300); }
+
 void CKrefterTegneInfo::DrawSketch(CVnDrawing* d, float x0, float y0) {
   if (!d) return;
   using namespace SketchColors;

@@ -12,5 +12,7 @@ class CKrefterTegneInfo : public CHovedTegneInfo {
   ~CKrefterTegneInfo() override;
 
   void DrawSketch(CVnDrawing* pDrawing, float x0, float y0) override;
+  // The beam and the force symbols along it, the distance below.
+  CVnRect GetExtent() const override;
   void DrawLabels(CVnDrawing* pDrawing, float x0, float y0) override;
 };

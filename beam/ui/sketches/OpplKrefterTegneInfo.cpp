@@ -17,6 +17,8 @@ constexpr int kSupportForces = 2004;
 COpplKrefterTegneInfo::COpplKrefterTegneInfo() = default;
 COpplKrefterTegneInfo::~COpplKrefterTegneInfo() = default;
 
+CVnRect COpplKrefterTegneInfo::GetExtent() const { return CVnRect(50, -30, 950, 750); }
+
 void COpplKrefterTegneInfo::DrawSketch(CVnDrawing* d, float x0, float y0) {
   if (!d) return;
   using namespace SketchColors;

@@ -11,5 +11,7 @@ class COpplKrefterTegneInfo : public CHovedTegneInfo {
   ~COpplKrefterTegneInfo() override;
 
   void DrawSketch(CVnDrawing* pDrawing, float x0, float y0) override;
+  // The column, the beam on it and the force symbols.
+  CVnRect GetExtent() const override;
   void DrawLabels(CVnDrawing* pDrawing, float x0, float y0) override;
 };

@@ -270,7 +270,10 @@ void CVnEdit::OnSetFocus(CWnd* pOldWnd) {
   CEdit::OnSetFocus(pOldWnd);
   CWnd* form = GetForm();
   if (form && form->SendMessage(VNM_ISVALIDATING)) return;
-  ClearChangedMark();
+  // The mark is left as it is: it says the text was edited since it was
+  // last shown or written, and coming back to the field does neither. A
+  // value a deferred-store form still holds (or one left while the limits
+  // dialog was open) stays pending until it is written.
   if (form) form->SendMessage(VNM_CONTROLFOCUS, static_cast<WPARAM>(GetStatusId()), 1);
 }
 

@@ -10,9 +10,9 @@
 //
 // The edit talks to its form: its owner when one is set (the edit of a combo
 // box), else its parent. It carries a changed mark: set by accepted typing,
-// paste and the editing keys, cleared when the edit gets the focus, after a
-// write and on creation; only a set mark makes the loss of the focus
-// validate and write.
+// paste and the editing keys, cleared after a write and on creation (not by
+// the focus coming back: a value still pending stays pending); only a set
+// mark makes the loss of the focus validate and write, or a commit write.
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PrintDialog.h"
+#include "platform/gui/TreeCtrl.h"
+#include "platform/gui/WindowImage.h"
 
 namespace {
 
@@ -124,4 +127,42 @@ TEST_F(PrintContentsDialogTest, AfterNoPrintoutThePdfLacksTheClearedChapters) {
   const std::string none = print("none.pdf");
   EXPECT_EQ(none.find("Materialdata"), std::string::npos) << none;
   EXPECT_EQ(none.find("Oppleggsreaksjoner"), std::string::npos) << none;
+}
+
+// With every branch open, the longest items (the extremes of both kinds of
+// combination, the spans of a combination) are shown whole: the tree needs
+// no sideways scrolling.
+TEST_F(PrintContentsDialogTest, EveryItemOfTheOpenedTreeFitsItsWidth) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {4000, 5000, 6000}, 10, {0, 1});
+  int items = 0;
+  Run(document, [&](CLodvUtsDial& d) {
+    CTreeCtrlEx* tree = d.GetTree();
+    std::function<void(const CTreeItemRef&)> open = [&](const CTreeItemRef& item) {
+      for (CTreeItemRef at = item; !at.IsNull(); at = at.GetNextSibling()) {
+        tree->Expand(at.GetHandle(), TVE_EXPAND);
+        open(at.GetChild());
+      }
+    };
+    open(CTreeItemRef(nullptr, tree).GetRoot());
+    ProcessPendingEvents();
+    CRect client;
+    tree->GetClientRect(&client);
+    std::function<void(const CTreeItemRef&)> check = [&](const CTreeItemRef& item) {
+      for (CTreeItemRef at = item; !at.IsNull(); at = at.GetNextSibling()) {
+        CRect text;
+        ASSERT_TRUE(at.GetRect(&text, TRUE)) << at.GetText();
+        EXPECT_LE(text.right, client.right) << at.GetText();
+        ++items;
+        check(at.GetChild());
+      }
+    };
+    check(CTreeItemRef(nullptr, tree).GetRoot());
+    if (const char* folder = std::getenv("QV_SHOT_DIR")) {
+      CWindowImage image;
+      if (image.Grab(&d)) image.SaveAs(std::string(folder) + "/dialog221.png");
+    }
+    return IDCANCEL;
+  });
+  EXPECT_GT(items, 20) << "both extremes and a combination with its spans";
 }

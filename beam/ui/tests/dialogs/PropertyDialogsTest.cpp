@@ -255,6 +255,11 @@ TEST_F(PropertyDialogsTest, TheSpanDialogStoresLengthAndAxisDistanceInOneStep) {
                                  Grab(d, "dialog229");
                                  EXPECT_EQ(Text(d, CStavVnProp::kLength), "4000");
                                  Type(d, CStavVnProp::kLength, "4500");
+                                 // Back into the length and out again: the
+                                 // typed length is still to be stored.
+                                 SimulateKey(VK_TAB, kSimShift);
+                                 ProcessPendingEvents();
+                                 EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(CStavVnProp::kLength));
                                  Type(d, CStavVnProp::kAxisDistance, "30");
                                  Press(d, IDOK);
                                }),

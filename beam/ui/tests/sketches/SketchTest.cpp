@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "beam/ui/sketches/ForskyvningerTegneInfo.h"
 #include "beam/ui/sketches/HovedGeomTegneInfo.h"
+#include "beam/ui/sketches/HovedLastTegneInfo.h"
 #include "beam/ui/sketches/KrefterTegneInfo.h"
 #include "beam/ui/sketches/OpplKrefterTegneInfo.h"
 #include "beam/ui/sketches/SarnvTegneInfoRS.h"
 #include "beam/ui/sketches/SarnvTegneInfoSSGeom.h"
 #include "beam/ui/sketches/SketchClassList.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"
+#include "framework/output/ClientDCDrawing.h"
 #include "framework/output/tests/RecordingDrawing.h"
 #include "framework/ui/VnWinApp.h"
 #include "platform/base/Object.h"
@@ -101,6 +105,25 @@ TEST_F(SketchTest, MainGeometryHighlightsTheFocusedColumnsLabelOnly) {
   }
 }
 
+// The load sketch highlights the load for its intensity columns, and draws
+// the load before the dimensions, whose texts stay on top of it.
+TEST_F(SketchTest, TheLoadSketchHighlightsTheLoadAndDrawsTheDimensionsOverIt) {
+  CHovedLastTegneInfo info;
+  Focus(info, 2012, 1124);
+  CSketchDrawing drawing;
+  info.DrawOn(&drawing);
+  EXPECT_EQ(Highlighted(drawing), (std::vector<std::string>{"Polygon(4)", "Arrow(500,800,500,600,0)"}));
+  // The load is the last polygon (the supports come before it).
+  size_t lastPolygon = 0, firstDimension = drawing.calls.size();
+  for (size_t i = 0; i < drawing.calls.size(); ++i) {
+    if (drawing.calls[i].rfind("Polygon", 0) == 0) lastPolygon = i;
+    if (drawing.calls[i].rfind("Dimension", 0) == 0) firstDimension = std::min(firstDimension, i);
+  }
+  EXPECT_LT(lastPolygon, firstDimension);
+  EXPECT_EQ(drawing.Calls("Dimension").size(), 6u);
+  EXPECT_EQ(drawing.Calls("Push").size(), drawing.Calls("Pop").size()) << "every push is popped";
+}
+
 TEST_F(SketchTest, EveryColumnMomentColumnHighlightsTheOneMomentSymbol) {
   const std::vector<std::string> moment = {"Arc(400,500,600,300,600,400,400,400)",
                                            "ArrowWithText(400,500,400,400,2080,\"M\")"};
@@ -145,6 +168,70 @@ TEST_F(SketchTest, CrossSectionSketchesTakeTheWindowsShapeAndHighlightBothDiamet
   circular.DrawForSize(&drawing, 200, 100);
   EXPECT_EQ(Highlighted(drawing), (std::vector<std::string>{"Dimension(-400,-80,-200,-80,35,\"dy\")",
                                                             "Dimension(0,-40,200,-40,35,\"dy\")"}));
+}
+
+// A sketch fills its pane: a low, wide pane (the help pane docked at the
+// bottom) takes the sketch's height fully and its width up to four times as
+// wide as the sketch is; a square or high pane keeps the sketch's shape.
+TEST_F(SketchTest, TheSketchFillsThePaneHeightAndStretchesOnlySoFarAcross) {
+  struct Case {
+    int width, height;
+    // Device columns and rows of the extent's edges (world y grows
+    // upwards and its top edge lands one row above the drawable area).
+    int left, top, right, bottom;
+  };
+  // The extent (-100, -100)-(1000, 1000) with 4 pixels free around it.
+  const Case cases[] = {
+      // 70 pixels high: 280 wide at the most, centred in 1000.
+      {1000, 78, 360, 3, 640, 73},
+      // Narrower than four times the height: the whole width.
+      {200, 78, 4, 3, 196, 73},
+      // Square: square.
+      {208, 208, 4, 3, 204, 203},
+      // High: as wide as it is, centred on the height.
+      {108, 308, 4, 103, 104, 203},
+  };
+  for (const Case& c : cases) {
+    CClientDCDrawing drawing;
+    CHovedTegneInfo::FitToPane(drawing, CVnRect(-100, -100, 1000, 1000), c.width, c.height);
+    EXPECT_EQ(drawing.WorldToDeviceX(-100), c.left) << c.width << " x " << c.height;
+    EXPECT_EQ(drawing.WorldToDeviceY(1000), c.top) << c.width << " x " << c.height;
+    EXPECT_EQ(drawing.WorldToDeviceX(1000), c.right) << c.width << " x " << c.height;
+    EXPECT_EQ(drawing.WorldToDeviceY(-100), c.bottom) << c.width << " x " << c.height;
+  }
+  // Each sketch's extent holds what it draws: the members and labels of a
+  // sketch without focus lie inside it.
+  for (CHovedTegneInfo* info : std::initializer_list<CHovedTegneInfo*>{
+           new CHovedGeomTegneInfo, new CHovedLastTegneInfo, new CKrefterTegneInfo, new CForskyvningerTegneInfo,
+           new COpplKrefterTegneInfo}) {
+    std::unique_ptr<CHovedTegneInfo> owned(info);
+    CVnRect extent = info->GetExtent();
+    extent.Normalize();
+    CSketchDrawing drawing;
+    info->DrawOn(&drawing);
+    for (const std::string& call : drawing.calls) {
+      const std::string kind = call.substr(0, call.find('('));
+      if (kind != "Rectangle" && kind != "Dimension" && kind != "MoveTo" && kind != "LineTo" && kind != "Arrow" &&
+          kind != "ArrowWithText")
+        continue;
+      std::vector<double> numbers;
+      for (size_t at = call.find('(') + 1; at < call.size() && numbers.size() < 4;) {
+        size_t used = 0;
+        try {
+          numbers.push_back(std::stod(call.substr(at), &used));
+        } catch (...) {
+          break;
+        }
+        at += used + 1;
+      }
+      for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        EXPECT_GE(numbers[i], extent.p1.x) << info->GetRuntimeClass()->m_lpszClassName << " " << call;
+        EXPECT_LE(numbers[i], extent.p2.x) << info->GetRuntimeClass()->m_lpszClassName << " " << call;
+        EXPECT_GE(numbers[i + 1], extent.p1.y) << info->GetRuntimeClass()->m_lpszClassName << " " << call;
+        EXPECT_LE(numbers[i + 1], extent.p2.y) << info->GetRuntimeClass()->m_lpszClassName << " " << call;
+      }
+    }
+  }
 }
 
 TEST_F(SketchTest, TheSketchesAreFoundByName) {

@@ -146,6 +146,48 @@ TEST_F(BoundControlsTest, ADeferredStoreFormWritesOnlyOnCommitReformatted) {
   EXPECT_EQ(Undo().GetUndoCount(), undoCount);
 }
 
+// A value the form holds back stays pending while the user tabs away and
+// back through the field; the commit then writes it.
+TEST_F(BoundControlsTest, AHeldBackValueSurvivesTabbingAwayAndBack) {
+  Form().ModifyFlags(0, CVnFormData::kDeferredStore);
+  Bind(103, kFcFloat);
+  Bind(104, kFcText);
+  CVnEdit* edit = Control<CVnEdit>(103);
+  TypeInto(103, "7,25", false);
+  PressKey(VK_TAB);
+  EXPECT_EQ(GetFocusWindow(), m_dialog.GetDlgItem(104));
+  PressKey(VK_TAB, KEY_SHIFT);
+  ASSERT_EQ(GetFocusWindow(), edit) << "back in the field typed into";
+  EXPECT_TRUE(edit->IsChanged()) << "coming back does not forget the edit";
+  PressKey(VK_TAB);
+  EXPECT_EQ(m_document.Record()->m_float, 0.0f) << "held back until the commit";
+  EXPECT_TRUE(Form().CommitControls());
+  EXPECT_EQ(m_document.Record()->m_float, 7.25f);
+  EXPECT_EQ(m_document.Record()->m_text, "") << "the untouched text field writes nothing";
+  EXPECT_FALSE(edit->IsChanged());
+  // Entering and leaving the written field again leaves nothing pending.
+  const int steps = Undo().GetUndoCount();
+  PressKey(VK_TAB, KEY_SHIFT);
+  PressKey(VK_TAB);
+  EXPECT_TRUE(Form().CommitControls());
+  EXPECT_EQ(Undo().GetUndoCount(), steps);
+}
+
+// Where the form writes at once, a field entered again after its write has
+// nothing to write.
+TEST_F(BoundControlsTest, AWrittenFieldEnteredAgainWritesNothingMore) {
+  Bind(101, kFcInt);
+  CVnEdit* edit = Control<CVnEdit>(101);
+  TypeInto(101, "4", false);
+  PressKey(VK_TAB);
+  EXPECT_EQ(m_document.Record()->m_int, 4);
+  EXPECT_EQ(Undo().GetUndoCount(), 1);
+  edit->SetFocus();
+  EXPECT_FALSE(edit->IsChanged());
+  PressKey(VK_TAB);
+  EXPECT_EQ(Undo().GetUndoCount(), 1);
+}
+
 TEST_F(BoundControlsTest, AValueModeListComboShowsAndWritesMapValues) {
   CListComboBox* combo = Control<CListComboBox>(105);
   combo->AddItem(10, "ti");

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStyleOptionFrame>
@@ -59,6 +60,11 @@ ComboWidget::ComboWidget(QWidget* parent, DWORD style) : QComboBox(parent), m_st
     setFocusProxy(edit);
   }
   installEventFilter(this);
+  // Letters typed into the open list choose in it.
+  if (kind == CBS_DROPDOWNLIST) {
+    m_dropList = view();
+    m_dropList->installEventFilter(this);
+  }
   if (kind == CBS_SIMPLE) {
     auto* list = new QListView(this);
     list->setModel(model());
@@ -94,6 +100,7 @@ ComboWidget::~ComboWidget() {
 void ComboWidget::showPopup() {
   if ((m_style & 0x3) == CBS_SIMPLE) return;
   NotifyParent(m_hwnd, CBN_DROPDOWN);
+  m_typeAhead.Reset();
   QComboBox::showPopup();
 }
 
@@ -109,6 +116,17 @@ void ComboWidget::hidePopup() {
     self->m_closeUpPending = false;
     NotifyParent(self->m_hwnd, CBN_CLOSEUP);
   });
+}
+
+void ComboWidget::keyPressEvent(QKeyEvent* e) {
+  // A drop-down list chooses by the letters typed (a space among them).
+  const bool list = (m_style & 0x3) == CBS_DROPDOWNLIST;
+  if (list && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+      m_typeAhead.TypeInto(*this, e->text())) {
+    e->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(e);
 }
 
 void ComboWidget::resizeEvent(QResizeEvent* e) {
@@ -137,12 +155,20 @@ void ComboWidget::paintEvent(QPaintEvent* e) {
 }
 
 bool ComboWidget::eventFilter(QObject* watched, QEvent* e) {
+  if (m_dropList && watched == m_dropList && e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        m_typeAhead.TypeInto(*m_dropList, ke->text()))
+      return true;
+  }
   if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
     auto* fe = static_cast<QFocusEvent*>(e);
     if (fe->reason() != Qt::PopupFocusReason) {
       // Only the focus entering or leaving the whole combo box counts.
       if (e->type() == QEvent::FocusIn && !m_hasFocus) {
         m_hasFocus = true;
+        // Letters typed now start a new search.
+        m_typeAhead.Reset();
         NotifyParent(m_hwnd, CBN_SETFOCUS);
       } else if (e->type() == QEvent::FocusOut && m_hasFocus && !IsInside(this, QApplication::focusWidget())) {
         m_hasFocus = false;

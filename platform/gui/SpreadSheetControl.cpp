@@ -3,6 +3,7 @@
 #include "platform/gui/SpreadSheetControl.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -344,6 +345,13 @@ void SpreadSheetWidget::ShowEditor() {
         }
       }
       combo->setCurrentIndex(found);
+      // Further letters typed quickly extend the one that opened the cell.
+      if (text.isEmpty())
+        m_typeAhead.Reset();
+      else
+        m_typeAhead.Begin(text);
+      m_comboList = combo->view();
+      m_comboList->installEventFilter(this);
     }
     connect(combo, &QComboBox::currentTextChanged, this, [this] { PushEditState(); });
     combo->installEventFilter(this);
@@ -379,6 +387,7 @@ void SpreadSheetWidget::HideEditor() {
   m_editor = nullptr;
   m_line = nullptr;
   m_combo = nullptr;
+  m_comboList = nullptr;
   bool hadFocus = QApplication::focusWidget() && editor->isAncestorOf(QApplication::focusWidget());
   hadFocus = hadFocus || QApplication::focusWidget() == editor;
   editor->removeEventFilter(this);
@@ -430,6 +439,11 @@ bool SpreadSheetWidget::HandleKey(QKeyEvent* e, bool fromEditor) {
   }
   UINT typed = m_store.RaiseKeyPress(ch);
   if (typed == 0) return true;
+  if (m_combo && !m_combo->isEditable()) {
+    // A list that cannot be written in chooses by the letters typed.
+    m_typeAhead.TypeInto(*m_combo, QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
+    return true;
+  }
   if (typed != ch && m_line) {
     m_line->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
     return true;
@@ -477,6 +491,13 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
     m_headerModifiers = static_cast<QMouseEvent*>(e)->modifiers();
     return false;
   }
+  if (m_comboList && obj == m_comboList && e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        m_typeAhead.TypeInto(*m_comboList, ke->text()))
+      return true;
+    return false;
+  }
   bool fromEditor = m_editor && (obj == m_editor || (m_combo && obj == m_combo->lineEdit()));
   if (!fromEditor) return QTableView::eventFilter(obj, e);
   switch (e->type()) {
@@ -508,6 +529,12 @@ bool SpreadSheetWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM, LRES
   }
   if (message == WM_CHAR) {
     *result = 0;
+    if (m_combo && !m_combo->isEditable() && m_store.IsEditing()) {
+      UINT typed = m_store.RaiseKeyPress(static_cast<UINT>(wParam));
+      if (typed >= 32)
+        m_typeAhead.TypeInto(*m_combo, QString::fromUcs4(reinterpret_cast<const char32_t*>(&typed), 1));
+      return true;
+    }
     m_store.TypeChar(static_cast<UINT>(wParam));
     return true;
   }

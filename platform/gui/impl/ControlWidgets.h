@@ -17,8 +17,10 @@
 
 #include "platform/base/Rect.h"
 #include "platform/gui/WinMessages.h"
+#include "platform/gui/impl/TypeAheadSearch.h"
 
 class CWnd;
+class QAbstractItemView;
 struct CDialogItemTemplate;
 
 namespace qv {
@@ -81,8 +83,12 @@ class ComboWidget : public QComboBox {
   // The list of a simple combo box, always shown below the edit.
   QPointer<QListView> m_list;
   int m_editHeight = 0;
+  // Letters typed into a drop-down list or its open list.
+  TypeAheadSearch m_typeAhead;
+  QPointer<QAbstractItemView> m_dropList;
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -13,10 +13,12 @@
 #include <QTableView>
 
 #include "platform/gui/SpreadCellStore.h"
+#include "platform/gui/impl/TypeAheadSearch.h"
 #include "platform/gui/impl/WndImpl.h"
 
 class CWnd;
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 
@@ -121,6 +123,10 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   SpreadDelegate* m_delegate;
   QPointer<QLineEdit> m_line;
   QPointer<QComboBox> m_combo;
+  // Letters typed into a list cell that cannot be written in, or into its
+  // open list.
+  TypeAheadSearch m_typeAhead;
+  QPointer<QAbstractItemView> m_comboList;
   QWidget* m_editor = nullptr;
   QPointer<QAbstractButton> m_corner;
   // The modifiers held at the last press on a header.

@@ -82,15 +82,6 @@ void CLodviVnRec::DefineColumns(CVnDataExchange& ex) {
   DeclareIntColumn(ex, &m_nReliabilityClass, kColReliabilityClass, 0x1F, 0, nullptr, 3, 1, 4, 1, 4);
 }
 
-CVnRecordList* CLodviVnRec::MakeOwnedList(int dataId) {
-  std::unique_ptr<CVnRecordList> list = CreateList(dataId);
-  if (!list) return nullptr;
-  list->SetOwned(TRUE);
-  CVnRecordList* made = list.release();  // owned through the child lists from here
-  AddChildList(made);
-  return made;
-}
-
 void CLodviVnRec::InitNew() {
   CTekKjoringRec::InitNew();
   m_pCalculation = MakeOwnedList(kCalculation);

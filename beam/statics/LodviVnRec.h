@@ -256,7 +256,6 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   CVnRecordList* m_pWorkCombinations = nullptr;
 
  private:
-  CVnRecordList* MakeOwnedList(int dataId);
   // Steps of SolveStatics, in their order. Those given the result so far
   // skip their solving calls once it is FALSE and return the new result.
   void EmptyWorkingCombinations();

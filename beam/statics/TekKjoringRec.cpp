@@ -12,6 +12,15 @@ CTekKjoringRec::~CTekKjoringRec() = default;
 
 void CTekKjoringRec::DeclareSubRecordFields(CVnDataExchange&, CVnRecord*, int) {}
 std::unique_ptr<CVnRecordList> CTekKjoringRec::CreateList(int) { return nullptr; }
+
+CVnRecordList* CTekKjoringRec::MakeOwnedList(int dataId) {
+  std::unique_ptr<CVnRecordList> list = CreateList(dataId);
+  if (!list) return nullptr;
+  list->SetOwned(TRUE);
+  CVnRecordList* made = list.release();  // owned through the child lists from here
+  AddChildList(made);
+  return made;
+}
 std::unique_ptr<CAppAdministrator> CTekKjoringRec::CreateAdministrator(int) { return nullptr; }
 CStavVnElem* CTekKjoringRec::GetNextBar(CStavVnElem*) { return nullptr; }
 void CTekKjoringRec::BroadcastLoadCaseAdded(CVnRecord*, int) {}

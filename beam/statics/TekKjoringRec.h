@@ -59,4 +59,9 @@ class CTekKjoringRec : public CKjoringRecord {
   // A message box with a text made from strings (one with places filled).
   int ShowMessageText(const std::string& text, UINT style);
   virtual int TechnicalQuery5(int argument);
+
+ protected:
+  // A new list of the data id (CreateList) that this record owns as one of
+  // its child lists; none when there is no list for the id.
+  CVnRecordList* MakeOwnedList(int dataId);
 };

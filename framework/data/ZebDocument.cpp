@@ -14,6 +14,8 @@
 #include "framework/data/VnDocumentBuffer.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
+#include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/VnUndoHold.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/AtomicFile.h"
@@ -58,24 +60,6 @@ constexpr UINT kUndoText = 27490;      // "Angre"
 constexpr UINT kRedoText = 27491;      // "Gjenopprett"
 constexpr UINT kCannotText = 27492;    // "Kan ikke"
 
-// Raises the undo list's suspend and lock counters for the life of the scope.
-class CUndoHold {
- public:
-  explicit CUndoHold(CVnUndoList* undo) : m_pUndo(undo) {
-    m_pUndo->Suspend();
-    m_pUndo->Lock();
-  }
-  ~CUndoHold() {
-    m_pUndo->Unlock();
-    m_pUndo->Resume();
-  }
-  CUndoHold(const CUndoHold&) = delete;
-  CUndoHold& operator=(const CUndoHold&) = delete;
-
- private:
-  CVnUndoList* m_pUndo;
-};
-
 std::string MenuText(UINT verbId, UINT actionId, BOOL enabled, const char* accelerator) {
   std::string text = enabled ? LoadString(verbId) + " " + LoadString(actionId)
                              : LoadString(kCannotText) + " " + LoadString(verbId);
@@ -116,6 +100,15 @@ void CZebDocument::SetRunRecord(CVnRecord* record) {
   static_cast<void>(m_pRunRecord.release());
   m_pRunRecord.reset(record);
   if (record) record->SetDocument(this);
+}
+
+CVnChangeView* CZebDocument::TakeTreeRootLink() {
+  CVnChangeView* link = m_pRunRecord ? m_pRunRecord->GetChangeView(0, FALSE) : nullptr;
+  if (link && !m_pTreeObject) {
+    link->SetOwnsChain(TRUE);
+    m_pTreeObject.reset(link);
+  }
+  return link;
 }
 
 void CZebDocument::ReadFileTime(const std::string& path) {
@@ -354,7 +347,7 @@ void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) { pCmdUI->Enable(CheckInput
 void CZebDocument::OnCalculateCommand() {
   // Released also when the command ends by an exception: undo is never left
   // suspended or locked.
-  CUndoHold hold(m_pUndoList.get());
+  CVnUndoHold hold(m_pUndoList.get());
   OnCalculate();
 }
 

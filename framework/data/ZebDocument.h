@@ -28,6 +28,7 @@
 #include "framework/data/VnDocument.h"
 
 class CCmdUI;
+class CVnChangeView;
 class CKjoringRecord;
 class CVnRecord;
 class CVnUndoList;
@@ -64,6 +65,11 @@ class CZebDocument : public CVnDocument {
   // owned.
   CObject* GetTreeObject() const { return m_pTreeObject.get(); }
   void SetTreeObject(std::unique_ptr<CObject> object) { m_pTreeObject = std::move(object); }
+  // The run record's link of index 0, the top of the data tree's chain of
+  // links: made when missing, and from the first call on (while no tree
+  // object is set) the tree object, owning the chain under it. None without
+  // run record or link.
+  CVnChangeView* TakeTreeRootLink();
   // The modification time of the document's file at the last open or save.
   CTime GetFileTime() const { return m_fileTime; }
   void ReadFileTime(const std::string& path);

@@ -10,6 +10,13 @@ IMPLEMENT_DYNAMIC(CTreGeomValgTreeCtrl, CTreeCtrlEx)
 CTreGeomValgTreeCtrl::CTreGeomValgTreeCtrl() = default;
 CTreGeomValgTreeCtrl::~CTreGeomValgTreeCtrl() = default;
 
+BOOL CTreGeomValgTreeCtrl::LoadImages() {
+  if (GetImageList(TVSIL_NORMAL)) return TRUE;
+  if (!m_images.IsCreated() && !m_images.Create(kImagesId, 16, 4, kImagesMask)) return FALSE;
+  SetImageList(&m_images, TVSIL_NORMAL);
+  return TRUE;
+}
+
 void CTreGeomValgTreeCtrl::OnRButtonDown(UINT, CPoint) {
   if (GetFocus() != this) return;
   CMenu menu;

@@ -5,7 +5,13 @@
 
 IMPLEMENT_DYNCREATE(CTreProfilTegneinfo, CTegneInfo)
 
-CTreProfilTegneinfo::CTreProfilTegneinfo() = default;
+CTreProfilTegneinfo::CTreProfilTegneinfo()
+    : CTreProfilTegneinfo({1000, 500, 40, 40, 660, 40, 1000, 500, 52, -500, 0},
+                          {500, 1000, 40, 40, 160, 40, 500, 1000, 52, 0, 0}) {}
+
+CTreProfilTegneinfo::CTreProfilTegneinfo(const Layout& wide, const Layout& tall)
+    : m_wide(wide), m_tall(tall) {}
+
 CTreProfilTegneinfo::~CTreProfilTegneinfo() = default;
 
 void CTreProfilTegneinfo::Draw(CWnd* pWnd) {
@@ -20,13 +26,10 @@ void CTreProfilTegneinfo::Draw(CWnd* pWnd) {
 
 void CTreProfilTegneinfo::DrawForWindow(CVnDrawing* pDrawing, int width, int height) {
   if (!pDrawing) return;
-  if (width >= height) {
-    pDrawing->SetWorldWindow(1000, 500, 40, 40, 660, 40, 1000, 500, 52);
-    DrawSketch(pDrawing, -500, 0);
-  } else {
-    pDrawing->SetWorldWindow(500, 1000, 40, 40, 160, 40, 500, 1000, 52);
-    DrawSketch(pDrawing, 0, 0);
-  }
+  const Layout& l = width >= height ? m_wide : m_tall;
+  pDrawing->SetWorldWindow(l.areaWidth, l.areaHeight, l.marginX, l.marginY, l.originX, l.originY,
+                           l.worldWidth, l.worldHeight, l.flags);
+  DrawSketch(pDrawing, l.sketchX, l.sketchY);
 }
 
 void CTreProfilTegneinfo::DrawSketch(CVnDrawing*, float, float) {}

@@ -32,9 +32,15 @@ CVnChangeView* CTGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTGeomVnRec::GetChangeView(index, TRUE);
   if (link || existingOnly || index != 0)
     return link ? link : CTGeomVnRec::GetChangeView(index, existingOnly);
-  link = CTGeomVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, kGeometryView, kGraphicInputFrame, 63);
-  if (UINT format = GetBeamClipFormat(kClipOneGeometry)) link->AddTemplate(format);
+  return FillSectionLink(CTGeomVnRec::GetChangeView(index, FALSE), kGeometryView, kGraphicInputFrame, 63,
+                         GetBeamClipFormat(kClipOneGeometry));
+}
+
+CVnChangeView* CTGeomKBRec::FillSectionLink(CVnChangeView* link, const char* viewClass,
+                                            const char* frameClass, DWORD frameFlags, UINT format) {
+  if (!link) return nullptr;
+  SetBeamLink(link, viewClass, frameClass, frameFlags);
+  if (format) link->AddTemplate(format);
   return link;
 }
 
@@ -43,16 +49,25 @@ std::unique_ptr<CZebTreeNode> CTGeomKBRec::CreateTreeNode(CVnChangeView*) {
 }
 
 CVnClipDataPtr CTGeomKBRec::CreateCopyData() {
-  return CreateBeamClipData(kClipOneGeometry, [this](CArchive& ar) {
-    ar << static_cast<std::int32_t>(GetInt(kColKind));
-    WriteClip(ar);
-  });
+  return CreateSectionCopyData(this, GetBeamClipFormat(kClipOneGeometry));
 }
 
 void CTGeomKBRec::PasteData(COleDataObject* data) {
-  auto* list = dynamic_cast<CTverrGeomKBList*>(GetOwnerList());
-  std::vector<BYTE> bytes;
-  if (list && GetBeamClipBytes(data, kClipOneGeometry, bytes)) list->PasteGeometry(bytes);
+  PasteSectionData(this, data, GetBeamClipFormat(kClipOneGeometry));
+}
+
+CVnClipDataPtr CTGeomKBRec::CreateSectionCopyData(CTGeomVnRec* section, UINT format) {
+  return CreateClipDataForId(format, [section](CArchive& ar) {
+    ar << static_cast<std::int32_t>(section->GetInt(kColKind));
+    section->WriteClip(ar);
+  });
+}
+
+void CTGeomKBRec::PasteSectionData(CTGeomVnRec* section, COleDataObject* data, UINT format) {
+  auto* list = dynamic_cast<CTverrGeomKBList*>(section->GetOwnerList());
+  CBeamClipboard* clipboard = GetBeamClipboard();
+  if (list && data && clipboard && format && clipboard->IsDataAvailable(data, format))
+    list->PasteGeometry(clipboard->GetData(data, format));
 }
 
 DWORD CTGeomKBRec::GetCalcFlags() { return CheckData() == 0 ? 1 : 0; }

@@ -34,4 +34,18 @@ class CTGeomKBRec : public CTGeomVnRec {
   void WriteClip(CArchive& ar) override;
   void ReadClip(CArchive& ar) override;
   void Print(CZebPrintFile* file) override;
+
+  // --- What every section class of the beam's programs does alike ------------------------
+  // (The programs' own section classes stand on the profile geometry, not
+  // on this class, and call these.)
+  // Fills a section's new link 0: the upper view over the lower frame (or
+  // view) with its flags, and the one-section clipboard format when it has
+  // an id. The link; none stays none.
+  static CVnChangeView* FillSectionLink(CVnChangeView* link, const char* viewClass, const char* frameClass,
+                                        DWORD frameFlags, UINT format);
+  // One section under the format id: int32 kind, then its WriteClip.
+  static CVnClipDataPtr CreateSectionCopyData(CTGeomVnRec* section, UINT format);
+  // The format's data, when the data object offers it, is appended to the
+  // section's owning list.
+  static void PasteSectionData(CTGeomVnRec* section, COleDataObject* data, UINT format);
 };

@@ -8,7 +8,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/VnUndoHold.h"
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/Archive.h"
 #include "platform/base/StringTable.h"
@@ -45,12 +45,8 @@ constexpr UINT kIdsSingleCombinations = 1272;
 CTreeItemRef AddItem(CTreeViewEx* view, const CTreeItemRef& parent, UINT textId, int image, int selected,
                      CVnDataSource* source, int index) {
   CTreeItemRef item;
-  CVnChangeView* link = source ? source->GetChangeView(index, FALSE) : nullptr;
-  if (!link) return item;
-  CVnChangeView* parentLink = parent.GetObject();
-  if (parentLink && !link->GetParent() && link != parentLink)
-    CVnChangeView::InsertLink(parentLink, link, nullptr);
-  view->InsertItem(item, LoadString(textId), image, selected, link, parent);
+  if (CVnChangeView* link = CVnChangeView::LinkUnder(parent.GetObject(), source, index))
+    view->InsertItem(item, LoadString(textId), image, selected, link, parent);
   return item;
 }
 
@@ -119,19 +115,10 @@ BOOL CBjelkeDocument::OnNewDocument() {
 }
 
 BOOL CBjelkeDocument::ShowCalculationDialog() {
-  CVnUndoList* undo = GetUndoList();
-  if (undo) {
-    undo->Lock();
-    undo->Suspend();
-  }
+  CVnUndoHold hold(GetUndoList());
   CLodvBerDial dialog;
   dialog.SetVnDocument(this);
-  const BOOL ok = dialog.DoModal() == IDOK;
-  if (undo) {
-    undo->Resume();
-    undo->Unlock();
-  }
-  return ok;
+  return dialog.DoModal() == IDOK;
 }
 
 DWORD CBjelkeDocument::RunCalculation() {
@@ -149,12 +136,8 @@ void CBjelkeDocument::FillDataTree(CObject* treeView) {
   auto* view = dynamic_cast<CTreeViewEx*>(treeView);
   CLodviVnRec* root = GetBeamRoot();
   if (!view || !root) return;
-  CVnChangeView* rootLink = root->GetChangeView(0, FALSE);
+  CVnChangeView* rootLink = TakeTreeRootLink();
   if (!rootLink) return;
-  if (!GetTreeObject()) {
-    rootLink->SetOwnsChain(TRUE);
-    SetTreeObject(std::unique_ptr<CObject>(rootLink));
-  }
   CTreeItemRef model;
   view->InsertItem(model, LoadString(CBjelkeApp::kStaticsTitleId + static_cast<UINT>(root->GetBeamKind())), 1,
                    2, rootLink, CTreeItemRef());

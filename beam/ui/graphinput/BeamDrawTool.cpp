@@ -1,13 +1,11 @@
 #include "beam/ui/graphinput/BeamDrawTool.h"
 
-#include <map>
-
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/SupportDrawObject.h"
 #include "framework/output/VnDrawView.h"
 #include "platform/base/MessageSink.h"
 
-IMPLEMENT_DYNAMIC(CBeamDrawTool, CVnDrawTool)
+IMPLEMENT_DYNAMIC(CBeamDrawTool, CBeamInputTool)
 
 CBeamDrawTool::CBeamDrawTool(int supportType) : m_nSupportType(supportType) {}
 CBeamDrawTool::~CBeamDrawTool() = default;
@@ -33,8 +31,8 @@ UINT CBeamDrawTool::CursorOfType(int type) {
 
 void CBeamDrawTool::OnLButtonDown(UINT nFlags, CPoint point) {
   CVnDrawTool::OnLButtonDown(nFlags, point);
-  auto* beam = m_pView ? dynamic_cast<CBeamFigure*>(m_pView->GetCurrentFigure()) : nullptr;
-  if (!beam || !beam->IsEditable()) return;
+  CBeamFigure* beam = GetPressedFigure<CBeamFigure>();
+  if (!beam) return;
   const CVnPoint world = beam->ViewToWorld(point);
   CVnDrawObject* hit = beam->HitTest(point);
   if (auto* symbol = dynamic_cast<CSupportDrawObject*>(hit)) {
@@ -56,16 +54,5 @@ void CBeamDrawTool::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 BOOL CBeamDrawTool::OnSetCursor(CPoint point) {
-  if (!m_pView) return FALSE;
-  static std::map<UINT, HCURSOR> cursors;
-  if (dynamic_cast<CBeamFigure*>(m_pView->FigureAt(point))) {
-    const UINT id = CursorOfType(m_nSupportType);
-    if (!id) return FALSE;
-    HCURSOR& cursor = cursors[id];
-    if (!cursor) cursor = LoadAppCursor(id);
-    SetCursor(cursor);
-    return TRUE;
-  }
-  SetCursor(GetToolCursor());
-  return TRUE;
+  return SetCursorOverFigure<CBeamFigure>(point, CursorOfType(m_nSupportType));
 }

@@ -4,9 +4,9 @@
 // the span up to it behind the beam's end or splitting the span it lies in.
 // Over the beam the cursor shows the type.
 
-#include "framework/output/VnDrawTool.h"
+#include "beam/ui/graphinput/BeamInputTool.h"
 
-class CBeamDrawTool : public CVnDrawTool {
+class CBeamDrawTool : public CBeamInputTool {
   DECLARE_DYNAMIC(CBeamDrawTool)
 
  public:

@@ -2,9 +2,9 @@
 // The cross-section tool of the graphic input: a click on a span gives it
 // the run record's standard cross-section.
 
-#include "framework/output/VnDrawTool.h"
+#include "beam/ui/graphinput/BeamInputTool.h"
 
-class CBeamTvsnTool : public CVnDrawTool {
+class CBeamTvsnTool : public CBeamInputTool {
   DECLARE_DYNAMIC(CBeamTvsnTool)
 
  public:

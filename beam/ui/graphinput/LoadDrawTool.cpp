@@ -1,12 +1,9 @@
 #include "beam/ui/graphinput/LoadDrawTool.h"
 
-#include <map>
-
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
-#include "framework/output/VnDrawView.h"
 
-IMPLEMENT_DYNAMIC(CLoadDrawTool, CVnDrawTool)
+IMPLEMENT_DYNAMIC(CLoadDrawTool, CBeamInputTool)
 
 CLoadDrawTool::CLoadDrawTool(int loadType) : m_nLoadType(loadType) {}
 CLoadDrawTool::~CLoadDrawTool() = default;
@@ -26,10 +23,7 @@ UINT CLoadDrawTool::CursorOfType(int type) {
   }
 }
 
-CLoadFigure* CLoadDrawTool::GetPressedLoadFigure() const {
-  auto* figure = m_pView ? dynamic_cast<CLoadFigure*>(m_pView->GetCurrentFigure()) : nullptr;
-  return figure && figure->IsEditable() ? figure : nullptr;
-}
+CLoadFigure* CLoadDrawTool::GetPressedLoadFigure() const { return GetPressedFigure<CLoadFigure>(); }
 
 BOOL CLoadDrawTool::ChangeHitLoad(CLoadFigure* pFigure, CPoint point) {
   auto* load = dynamic_cast<CLoadDrawObject*>(pFigure->HitTest(point));
@@ -46,16 +40,5 @@ void CLoadDrawTool::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 BOOL CLoadDrawTool::OnSetCursor(CPoint point) {
-  if (!m_pView) return FALSE;
-  static std::map<UINT, HCURSOR> cursors;
-  if (dynamic_cast<CLoadFigure*>(m_pView->FigureAt(point))) {
-    const UINT id = CursorOfType(m_nLoadType);
-    if (!id) return FALSE;
-    HCURSOR& cursor = cursors[id];
-    if (!cursor) cursor = LoadAppCursor(id);
-    SetCursor(cursor);
-    return TRUE;
-  }
-  SetCursor(GetToolCursor());
-  return TRUE;
+  return SetCursorOverFigure<CLoadFigure>(point, CursorOfType(m_nLoadType));
 }

@@ -4,11 +4,11 @@
 // of the beam, with the intensity of the loads drawn before it. Over the
 // loads the cursor shows the type.
 
-#include "framework/output/VnDrawTool.h"
+#include "beam/ui/graphinput/BeamInputTool.h"
 
 class CLoadFigure;
 
-class CLoadDrawTool : public CVnDrawTool {
+class CLoadDrawTool : public CBeamInputTool {
   DECLARE_DYNAMIC(CLoadDrawTool)
 
  public:

@@ -182,6 +182,12 @@ void CVnChangeView::Unhook() {
   m_pParent = m_pPrev = m_pNext = nullptr;
 }
 
+CVnChangeView* CVnChangeView::LinkUnder(CVnChangeView* parent, CVnDataSource* source, int index) {
+  CVnChangeView* link = source ? source->GetChangeView(index, FALSE) : nullptr;
+  if (link && parent && !link->GetParent() && link != parent) InsertLink(parent, link, nullptr);
+  return link;
+}
+
 BOOL CVnChangeView::InsertLink(CVnChangeView* parent, CVnChangeView* link, CVnChangeView* after) {
   if (!parent || !link || link == parent || parent->IsAncestor(link)) return FALSE;
   if (after && after != parent && (after == link || !after->IsAncestor(parent) || after->IsAncestor(link)))

@@ -131,6 +131,10 @@ class CVnChangeView : public CObject {
   // does not lie below the parent or when the link would become its own
   // descendant.
   static BOOL InsertLink(CVnChangeView* parent, CVnChangeView* link, CVnChangeView* after);
+  // The source's link at the index (made when missing), put last under the
+  // parent link when it is in no chain yet and is not the parent itself;
+  // none without source or link. What an item of a data tree hangs from.
+  static CVnChangeView* LinkUnder(CVnChangeView* parent, CVnDataSource* source, int index);
   // Takes a descendant out of the chain: with an owned chain it is deleted
   // (its children with it); else its own children are taken out of it one
   // by one. While this link keeps descendants the removed link is neither

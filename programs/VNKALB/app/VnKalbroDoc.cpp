@@ -4,7 +4,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/VnUndoHold.h"
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
@@ -44,19 +44,10 @@ BOOL CVnKalbroDoc::OnSaveDocument(const char* path) {
 BOOL CVnKalbroDoc::ShowCalculationDialog() {
   CKalbroVnRec* root = GetKalbroRoot();
   if (!root || !root->IsDesignModel()) return Base::ShowCalculationDialog();
-  CVnUndoList* undo = GetUndoList();
-  if (undo) {
-    undo->Lock();
-    undo->Suspend();
-  }
+  CVnUndoHold hold(GetUndoList());
   CKalbrBerDial dialog;
   dialog.SetVnDocument(this);
-  const BOOL ok = dialog.DoModal() == IDOK;
-  if (undo) {
-    undo->Resume();
-    undo->Unlock();
-  }
-  return ok;
+  return dialog.DoModal() == IDOK;
 }
 
 DWORD CVnKalbroDoc::RunCalculation() {

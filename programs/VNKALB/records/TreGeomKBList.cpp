@@ -7,6 +7,7 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/undo/VnUndoItem.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -34,6 +35,15 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   }
   SetPendingKind(-1);
   return geometry;
+}
+
+void CTreGeomKBList::OnUndo(CVnUndoItem* item, int kind) {
+  CTverrGeomKBList::OnUndo(item, kind);
+  if (kind != CVnUndoItem::kReplaceRecord) return;
+  // The record put back is not named by the item once it is replayed; the
+  // others already show their kind's picture, which setting again leaves.
+  for (int i = 0; i < GetRecordCount(); ++i)
+    if (auto* section = dynamic_cast<CTreGeomKBRec*>(GetRecordAt(i))) section->UpdateTreeImage();
 }
 
 void CTreGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {

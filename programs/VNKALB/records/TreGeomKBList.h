@@ -14,6 +14,9 @@ class CTreGeomKBList : public CTverrGeomKBList {
   ~CTreGeomKBList() override;
 
   CTGeomVnRec* NewGeometry() override;
+  // An undone or redone change of kind puts a section of the other class
+  // back in its place: its tree item takes the picture of its kind.
+  void OnUndo(CVnUndoItem* item, int kind) override;
 
  protected:
   // In a design document every section of a pasted stream must be a

@@ -1,10 +1,7 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 
-#include <cstdint>
-
 #include "beam/statics/BeamRoot.h"
-#include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/statics/model/TGeomKBRec.h"
 #include "beam/statics/report/PrintLabelValue.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -60,6 +57,7 @@ BOOL CTreGeomKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int 
       return list->IsNameUnique(this, kColName, *static_cast<std::string*>(value));
     return TRUE;
   }
+  if (column == kColKind && after) UpdateTreeImage();
   return CTreGeomVnRec::ValidateEdit(value, flags, sender, column);
 }
 
@@ -112,31 +110,29 @@ void CTreGeomKBRec::Print(CZebPrintFile* file) {
 
 int CTreGeomKBRec::ImageOfKind(int kind) { return kind == kKind ? 20 : 3 * kind - 37; }
 
+void CTreGeomKBRec::UpdateTreeImage() {
+  if (CVnChangeView* link = GetChangeView(0, TRUE)) link->SetImage(ImageOfKind(GetInt(kColKind)));
+}
+
 CVnChangeView* CTreGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTreGeomVnRec::GetChangeView(index, TRUE);
   if (link || existingOnly || index != 0)
     return link ? link : CTreGeomVnRec::GetChangeView(index, existingOnly);
-  link = CTreGeomVnRec::GetChangeView(index, FALSE);
-  if (!link) return nullptr;
   // The section's form with its drawing below (a view, not a frame).
-  SetBeamLink(link, "CTreGeometriKBView", "CTverrGeomKBGrafView", 0);
-  if (UINT format = GetKalbroClipFormat(kClipKalbroOneSection)) link->AddTemplate(format);
+  link = CTGeomKBRec::FillSectionLink(CTreGeomVnRec::GetChangeView(index, FALSE), "CTreGeometriKBView",
+                                      "CTverrGeomKBGrafView", 0, GetKalbroClipFormat(kClipKalbroOneSection));
+  if (!link) return nullptr;
   link->SetOwnsChain(FALSE);
   link->SetImage(ImageOfKind(GetInt(kColKind)));
   return link;
 }
 
 CVnClipDataPtr CTreGeomKBRec::CreateCopyData() {
-  return CreateKalbroClipData(kClipKalbroOneSection, [this](CArchive& ar) {
-    ar << static_cast<std::int32_t>(GetInt(kColKind));
-    WriteClip(ar);
-  });
+  return CTGeomKBRec::CreateSectionCopyData(this, GetKalbroClipFormat(kClipKalbroOneSection));
 }
 
 void CTreGeomKBRec::PasteData(COleDataObject* data) {
-  auto* list = dynamic_cast<CTverrGeomKBList*>(GetOwnerList());
-  std::vector<BYTE> bytes;
-  if (list && GetKalbroClipBytes(data, kClipKalbroOneSection, bytes)) list->PasteGeometry(bytes);
+  CTGeomKBRec::PasteSectionData(this, data, GetKalbroClipFormat(kClipKalbroOneSection));
 }
 
 BOOL CTreGeomKBRec::CanCopyForLink(CVnChangeView*) { return TRUE; }

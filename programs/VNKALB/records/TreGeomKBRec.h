@@ -24,8 +24,9 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   ~CTreGeomKBRec() override;
 
   // Column 8 set: the other sections lose the mark; a user edit of the area
-  // updates the self-weight; a name in use is refused (27459); the rest
-  // goes to the profile geometry.
+  // updates the self-weight; a name in use is refused (27459); a new kind
+  // (the record that replaced the section of the old one) takes its tree
+  // picture; the rest goes to the profile geometry.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // The base's copy, then the values of the other section as far as it has
   // them (standard mark, profile, rotation).
@@ -62,6 +63,9 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   void ReadClip(CArchive& ar) override;
   // The picture of the kind's tree item.
   static int ImageOfKind(int kind);
+  // The picture of the section's tree item set by its kind (when its link
+  // is made).
+  void UpdateTreeImage();
 
  protected:
   explicit CTreGeomKBRec(int classKind);

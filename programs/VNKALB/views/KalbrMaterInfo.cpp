@@ -23,12 +23,4 @@ void CKalbrMaterInfo::Init(CVnDataSource* owner) {
   SetSawnColumns(material && material->IsSawnTimber());
 }
 
-void CKalbrMaterInfo::SetSawnColumns(BOOL sawn) {
-  if (sawn) {
-    if (!FindColumn(kKls)) SetColumn(kKls, CTreMaterVnRec::kColKls, -1, nullptr);
-    if (!FindColumn(kMeanDensity)) SetColumn(kMeanDensity, CTreMaterVnRec::kColRhoMean, -1, nullptr);
-  } else {
-    if (FindColumn(kKls)) RemoveColumn(kKls);
-    if (FindColumn(kMeanDensity)) RemoveColumn(kMeanDensity);
-  }
-}
+void CKalbrMaterInfo::SetSawnColumns(BOOL sawn) { CTreMaterKindBinding::SetSawnColumns(this, sawn); }

@@ -5,6 +5,7 @@
 // timber add 16 = kls and 17 = mean density.
 
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "timber/ui/TreMaterKindBinding.h"
 
 class CTreMaterVnRec;
 
@@ -12,8 +13,8 @@ class CKalbrMaterInfo : public CVnSpreadInfo {
   DECLARE_DYNCREATE(CKalbrMaterInfo)
 
  public:
-  static constexpr int kKls = 16;
-  static constexpr int kMeanDensity = 17;
+  static constexpr int kKls = CTreMaterKindBinding::kKls;
+  static constexpr int kMeanDensity = CTreMaterKindBinding::kMeanDensity;
 
   CKalbrMaterInfo();
   ~CKalbrMaterInfo() override;

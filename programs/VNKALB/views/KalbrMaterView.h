@@ -8,6 +8,7 @@
 
 #include "framework/ui/forms/ZebAlfaFormView.h"
 #include "programs/VNKALB/views/KalbrMaterInfo.h"
+#include "timber/ui/TreMaterKindBinding.h"
 
 class CKalbrMaterView : public CZebAlfaFormView {
   DECLARE_DYNCREATE(CKalbrMaterView)
@@ -35,10 +36,10 @@ class CKalbrMaterView : public CZebAlfaFormView {
   CKalbrMaterInfo& GetInfo() { return m_info; }
 
  protected:
-  // The class list of the kind with its label; kls and the mean density
-  // bound and shown only for sawn and Nordic timber.
-  void BindForKind(BOOL sawn);
   LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
 
   CKalbrMaterInfo m_info;
+  // The class list of the kind with its label; kls and the mean density
+  // bound and shown only for sawn and Nordic timber.
+  const CTreMaterKindBinding m_kind;
 };

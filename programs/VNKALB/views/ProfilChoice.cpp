@@ -13,10 +13,21 @@
 #include "timber/library/ProLibProfilTabellHolder.h"
 #include "timber/library/ProLibTableManager.h"
 #include "timber/library/VnProLibProfilDoc.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+
+namespace {
+
+// An item with picture n of the tree's bitmap (shown n - 1, selected n).
+HTREEITEM InsertItem(CTreGeomValgTreeCtrl* tree, const std::string& text, int image, HTREEITEM parent) {
+  return tree->InsertItem(text.c_str(), image - 1, image, parent);
+}
+
+}  // namespace
 
 void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
   if (!m_pTree || !m_pTree->m_hWnd) return;
+  m_pTree->LoadImages();
   CProLibProfil* current = m_pCurrent;
   CProLibProfilTabell* currentTable = m_pCurrentTable;
   m_pCurrent = nullptr;
@@ -24,26 +35,30 @@ void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
   m_pTree->DeleteAllItems();
   m_profiles.clear();
   m_tables.clear();
-  HTREEITEM top = m_pTree->InsertItem(LoadString(kRootText).c_str());
+  HTREEITEM top = InsertItem(m_pTree, LoadString(kRootText), kRootImage, TVI_ROOT);
   CProLibOpenTables* open = GetProLibOpenTables();
-  for (CProLibProfilKjoringRec* table : open ? open->GetOpenTables() : std::vector<CProLibProfilKjoringRec*>()) {
+  for (CProLibProfilKjoringRec* table :
+       open ? open->GetOpenTables() : std::vector<CProLibProfilKjoringRec*>()) {
     if (!table || table == closing || !table->GetGroups()) continue;
     CVnRecordList* groups = table->GetGroups();
     for (int g = 0; g < groups->GetRecordCount(); ++g) {
       auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
       if (!group || !group->GetTables()) continue;
-      HTREEITEM groupItem = m_pTree->InsertItem(group->GetDescription().c_str(), top);
+      const int index = group->GetGroupIndex();
+      HTREEITEM groupItem =
+          InsertItem(m_pTree, group->GetDescription(), index == -1 ? 41 : 9 * index + 5, top);
       for (int t = 0; t < group->GetTables()->GetRecordCount(); ++t) {
         auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetRecordAt(t));
         CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
         if (!list) continue;
-        HTREEITEM tableItem = m_pTree->InsertItem(holder->GetDescription().c_str(), groupItem);
+        const int profileImage = C_Rekt_Tre_Profil::GetTableImage(list->GetTableIndex());
+        HTREEITEM tableItem = InsertItem(m_pTree, holder->GetDescription(), profileImage - 3, groupItem);
         m_tables[tableItem] = list;
         if (list == currentTable) m_pCurrentTable = list;
         for (int p = 0; p < list->GetRecordCount(); ++p) {
           auto* profile = dynamic_cast<CProLibProfil*>(list->GetRecordAt(p));
           if (!profile) continue;
-          m_profiles[m_pTree->InsertItem(profile->GetName().c_str(), tableItem)] = profile;
+          m_profiles[InsertItem(m_pTree, profile->GetName(), profileImage, tableItem)] = profile;
           if (profile == current) m_pCurrent = profile;
         }
       }
@@ -56,7 +71,8 @@ BOOL CProfilChoice::OnTableHint(LPARAM hint, CObject* object) {
   if (hint != CProLibTableManager::kHintTableClosing && hint != CProLibTableManager::kHintTableActivated)
     return FALSE;
   auto* table = dynamic_cast<CZebDocument*>(object);
-  CProLibProfilKjoringRec* root = table ? CProLibProfilKjoringRec::FromObject(table->GetRunRecord()) : nullptr;
+  CProLibProfilKjoringRec* root =
+      table ? CProLibProfilKjoringRec::FromObject(table->GetRunRecord()) : nullptr;
   Fill(hint == CProLibTableManager::kHintTableClosing ? root : nullptr);
   return TRUE;
 }

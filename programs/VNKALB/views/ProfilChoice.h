@@ -1,9 +1,10 @@
 #pragma once
 // The profile choice shared by the timber section and column forms: the
 // tree of every open profile table under "Tilgjenglige
-// tverrsnittsdimensjoner" (groups, tables, profiles), the current profile
-// and table that a selection in it makes, and its upkeep when a table
-// closes (its branch goes) or becomes current (its branch comes).
+// tverrsnittsdimensjoner" (groups, tables, profiles, with their pictures),
+// the current profile and table that a selection in it makes, and its
+// upkeep when a table closes (its branch goes) or becomes current (its
+// branch comes).
 
 #include <map>
 #include <string>
@@ -21,6 +22,10 @@ class CVnProLibProfilDoc;
 class CProfilChoice {
  public:
   static constexpr UINT kRootText = 21673;  // "Tilgjenglige tverrsnittsdimensjoner"
+  // The root's picture of the tree's bitmap; a group's is 9 x its index + 5
+  // (41 without index), a profile's its table's (C_Rekt_Tre_Profil), a
+  // table's 3 below its profiles'.
+  static constexpr int kRootImage = 2;
 
   void SetTree(CTreGeomValgTreeCtrl* tree) { m_pTree = tree; }
   CTreGeomValgTreeCtrl* GetTree() const { return m_pTree; }

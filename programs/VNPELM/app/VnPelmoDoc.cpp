@@ -3,6 +3,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
+#include "framework/data/undo/VnUndoHold.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
@@ -36,11 +37,8 @@ constexpr UINT kIdsStrengths = 1302;
 CTreeItemRef AddItem(CTreeViewEx* view, const CTreeItemRef& parent, UINT textId, int image, int selected,
                      CVnDataSource* source, int index, CVnChangeView* parentLink) {
   CTreeItemRef item;
-  CVnChangeView* link = source ? source->GetChangeView(index, FALSE) : nullptr;
-  if (!link) return item;
-  if (parentLink && !link->GetParent() && link != parentLink)
-    CVnChangeView::InsertLink(parentLink, link, nullptr);
-  view->InsertItem(item, LoadString(textId), image, selected, link, parent);
+  if (CVnChangeView* link = CVnChangeView::LinkUnder(parentLink, source, index))
+    view->InsertItem(item, LoadString(textId), image, selected, link, parent);
   return item;
 }
 
@@ -62,10 +60,8 @@ BOOL CVnPelmoDoc::OnNewDocument() {
   if (!root) return FALSE;
   {
     // The default records are the new document's, not an edit to undo.
-    CVnUndoList* undo = GetUndoList();
-    if (undo) undo->Suspend();
+    CVnUndoSuspend suspend(GetUndoList());
     root->EnsureDefaultRecords(0);
-    if (undo) undo->Resume();
   }
   m_strModelTitle.clear();
   root->m_strTitle = m_strModelTitle;
@@ -81,19 +77,10 @@ BOOL CVnPelmoDoc::OnSaveDocument(const char* path) {
 BOOL CVnPelmoDoc::ShowCalculationDialog() {
   CPelmoAnalVnRec* root = GetPelmoRoot();
   if (!root || !root->CheckInput(CPelmoAnalVnRec::kCheckAll)) return FALSE;
-  CVnUndoList* undo = GetUndoList();
-  if (undo) {
-    undo->Suspend();
-    undo->Lock();
-  }
+  CVnUndoHold hold(GetUndoList());
   CPelmoBerDial dialog;
   dialog.SetVnDocument(this);
-  const BOOL ok = dialog.DoModal() == IDOK;
-  if (undo) {
-    undo->Unlock();
-    undo->Resume();
-  }
-  return ok;
+  return dialog.DoModal() == IDOK;
 }
 
 DWORD CVnPelmoDoc::RunCalculation() {
@@ -125,12 +112,8 @@ void CVnPelmoDoc::FillDataTree(CObject* treeView) {
   auto* view = dynamic_cast<CTreeViewEx*>(treeView);
   CPelmoAnalVnRec* root = GetPelmoRoot();
   if (!view || !root) return;
-  CVnChangeView* rootLink = root->GetChangeView(0, FALSE);
+  CVnChangeView* rootLink = TakeTreeRootLink();
   if (!rootLink) return;
-  if (!GetTreeObject()) {
-    rootLink->SetOwnsChain(TRUE);
-    SetTreeObject(std::unique_ptr<CObject>(rootLink));
-  }
   CVnRecordList* results = root->GetResultList();
   const BOOL linksNew = results && !results->GetChangeView(1, TRUE);
   CTreeItemRef top;

@@ -40,15 +40,6 @@ void CPelmoAnalVnRec::DefineColumns(CVnDataExchange& ex) {
   DeclareIntColumn(ex, &m_nModelType, kColModelType, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
-CVnRecordList* CPelmoAnalVnRec::MakeOwnedList(int dataId) {
-  std::unique_ptr<CVnRecordList> list = CreateList(dataId);
-  if (!list) return nullptr;
-  list->SetOwned(TRUE);
-  CVnRecordList* made = list.release();  // owned through the child lists from here
-  AddChildList(made);
-  return made;
-}
-
 void CPelmoAnalVnRec::InitNew() {
   CTekKjoringRec::InitNew();
   m_pCalculation = MakeOwnedList(kCalculation);

@@ -104,8 +104,6 @@ class CPelmoAnalVnRec : public CTekKjoringRec {
   std::string m_strTitle;
 
  protected:
-  CVnRecordList* MakeOwnedList(int dataId);
-
   int m_nModelType = 0;
   CVnRecordList* m_pCalculation = nullptr;
   CVnRecordList* m_pPrintout = nullptr;

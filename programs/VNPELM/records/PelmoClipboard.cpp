@@ -1,16 +1,9 @@
 #include "programs/VNPELM/records/PelmoClipboard.h"
 
+#include "beam/statics/clipboard/BeamClipboard.h"
 #include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
-#include "platform/base/MessageSink.h"
 #include "timber/profiles/TimberClipboard.h"
-
-namespace {
-
-constexpr const char* kPasteFailureText = "Dette gikk til @&* @@£$!";
-
-}  // namespace
 
 CVnClipDataPtr CreatePelmoClipData(PelmoClipFormat format, const std::function<void(CArchive&)>& write) {
   CTimberClipboard* clipboard = GetTimberClipboard();
@@ -38,15 +31,6 @@ BOOL GetPelmoClipBytes(COleDataObject* data, PelmoClipFormat format, std::vector
 }
 
 BOOL ReadPelmoClipBytes(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& read) {
-  try {
-    CMemFile file(bytes.data(), bytes.size());
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-    return TRUE;
-  } catch (const CUserException&) {
-    throw;
-  } catch (const std::exception&) {
-    MessageBox(kPasteFailureText, MB_OK | MB_ICONERROR);
-    return FALSE;
-  }
+  // The streams are read as the beam's are, with the same paste failure.
+  return ReadBeamClipBytes(bytes, read);
 }

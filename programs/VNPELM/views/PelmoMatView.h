@@ -7,6 +7,7 @@
 
 #include "framework/ui/forms/ZebAlfaFormView.h"
 #include "programs/VNPELM/records/PelmoMatInfo.h"
+#include "timber/ui/TreMaterKindBinding.h"
 
 class CPelmoMatView : public CZebAlfaFormView {
   DECLARE_DYNCREATE(CPelmoMatView)
@@ -32,10 +33,10 @@ class CPelmoMatView : public CZebAlfaFormView {
   CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
 
  protected:
-  // Binds the controls for the material's kind: the class list and label,
-  // and kls with the mean density shown and bound only for sawn timber.
-  void BindForKind(BOOL sawn);
   LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
 
   CPelmoMatInfo m_info;
+  // The controls for the material's kind: the class list and label, and
+  // kls with the mean density shown and bound only for sawn timber.
+  const CTreMaterKindBinding m_kind;
 };

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "framework/output/ClientDCDrawing.h"
 #include "framework/output/VnDrawing.h"
-#include "platform/gui/Wnd.h"
 #include "timber/profiles/TimberColours.h"
 
-IMPLEMENT_DYNCREATE(CPelmoTegneinfoKraft, CTegneInfo)
+IMPLEMENT_DYNCREATE(CPelmoTegneinfoKraft, CTreProfilTegneinfo)
 
 namespace {
 
@@ -28,29 +26,11 @@ void Arrow(CVnDrawing* d, float x1, float y1, float x2, float y2, float tx, floa
 
 }  // namespace
 
-CPelmoTegneinfoKraft::CPelmoTegneinfoKraft() = default;
+CPelmoTegneinfoKraft::CPelmoTegneinfoKraft()
+    : CTreProfilTegneinfo({1000, 500, 40, 40, 505, 80, 850, 425, 52, -425, 0},
+                          {500, 1000, 40, 40, 80, 80, 425, 850, 52, 0, 425}) {}
+
 CPelmoTegneinfoKraft::~CPelmoTegneinfoKraft() = default;
-
-void CPelmoTegneinfoKraft::Draw(CWnd* pWnd) {
-  if (!pWnd) return;
-  pWnd->Invalidate(TRUE);
-  pWnd->UpdateWindow();
-  CClientDCDrawing drawing(pWnd);
-  CRect window;
-  pWnd->GetWindowRect(&window);
-  DrawForWindow(&drawing, window.Width(), window.Height());
-}
-
-void CPelmoTegneinfoKraft::DrawForWindow(CVnDrawing* pDrawing, int width, int height) {
-  if (!pDrawing) return;
-  if (width >= height) {
-    pDrawing->SetWorldWindow(1000, 500, 40, 40, 505, 80, 850, 425, 52);
-    DrawSketch(pDrawing, -425.0f, 0.0f);
-  } else {
-    pDrawing->SetWorldWindow(500, 1000, 40, 40, 80, 80, 425, 850, 52);
-    DrawSketch(pDrawing, 0.0f, 425.0f);
-  }
-}
 
 void CPelmoTegneinfoKraft::DrawSketch(CVnDrawing* d, float x, float y) {
   // Local coordinates (from x, y) that both window shapes show: -80 to 345

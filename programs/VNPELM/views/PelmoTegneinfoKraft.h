@@ -4,11 +4,12 @@
 // outline colours, a vertical line with short strokes at both ends beside
 // it, and the five force arrows "N (kN)", "My (kNm)", "Mz (kNm)", "Vz (kN)"
 // and "Vy (kN)"; each arrow is highlighted while the load-case grid's
-// column of that force has the focus.
+// column of that force has the focus. It is laid out in the pane like a
+// profile's sketch, with its own world windows.
 
-#include "framework/ui/TegneInfo.h"
+#include "timber/ui/TreProfilTegneinfo.h"
 
-class CPelmoTegneinfoKraft : public CTegneInfo {
+class CPelmoTegneinfoKraft : public CTreProfilTegneinfo {
   DECLARE_DYNCREATE(CPelmoTegneinfoKraft)
 
  public:
@@ -19,9 +20,9 @@ class CPelmoTegneinfoKraft : public CTegneInfo {
   CPelmoTegneinfoKraft();
   ~CPelmoTegneinfoKraft() override;
 
-  // The window is repainted, its world window set by its shape, and the
-  // sketch drawn.
-  void Draw(CWnd* pWnd) override;
-  void DrawForWindow(CVnDrawing* pDrawing, int width, int height);
-  void DrawSketch(CVnDrawing* pDrawing, float x, float y);
+  // The section, the axis and the arrows from (x, y); wide, the world
+  // window 1000 x 500 (origin (505, 80), world 850 x 425) and the sketch
+  // at (-425, 0); tall, 500 x 1000 (origin (80, 80), world 425 x 850) at
+  // (0, 425).
+  void DrawSketch(CVnDrawing* pDrawing, float x, float y) override;
 };

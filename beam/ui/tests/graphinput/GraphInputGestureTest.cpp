@@ -18,12 +18,14 @@
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/SupportFigObj.h"
 #include "beam/ui/graphinput/BeamSelectTool.h"
+#include "beam/ui/graphinput/BeamTvsnTool.h"
 #include "beam/ui/graphinput/TrapLoadDrawTool.h"
 #include "beam/ui/tests/graphinput/GraphInputTestSupport.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawObject.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/Cursor.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
 
@@ -307,6 +309,40 @@ TEST_F(GraphInputGestureTest, TheSectionToolGivesASpanTheStandardSection) {
   // A click beside the band does nothing.
   Click(view, BeamPoint(view, 12000.0f, -75.0f));
   EXPECT_EQ(Steps(), steps + 1);
+}
+
+// --- Cursors ---------------------------------------------------------------------------------------
+
+// Over the figure it works on, a tool shows the cursor of what it puts
+// there; over the other figure, the tools' cursor. A section kind without a
+// cursor of its own leaves the view's cursor.
+TEST_F(GraphInputGestureTest, OverItsFigureEachToolShowsTheCursorOfItsType) {
+  struct Case {
+    UINT tool;
+    bool loads;
+    UINT cursor;
+  };
+  const std::vector<Case> cases = {{2017, false, 150}, {2018, false, 151}, {2019, false, 152},
+                                   {2020, false, 153}, {2021, false, 154}, {2022, false, 155},
+                                   {2023, false, 165}, {2028, true, 161},  {2029, true, 162},
+                                   {2030, true, 163},  {2031, true, 164}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    CKnuteOpplKBGrafView* view = Again({6000, 4000}, c.loads, c.tool);
+    ASSERT_NE(view, nullptr);
+    const CPoint own = c.loads ? LoadPoint(view, 2000.0f, 2500.0f) : BeamPoint(view, 2000.0f, kBesideBand);
+    const CPoint other = c.loads ? BeamPoint(view, 2000.0f, kBesideBand) : LoadPoint(view, 2000.0f, 2500.0f);
+    SetCursor(nullptr);
+    EXPECT_TRUE(view->GetTool()->OnSetCursor(own));
+    EXPECT_EQ(GetCursor(), LoadAppCursor(c.cursor));
+    SetCursor(nullptr);
+    EXPECT_TRUE(view->GetTool()->OnSetCursor(other));
+    EXPECT_EQ(GetCursor(), CVnDrawTool::GetToolCursor());
+    if (c.tool == 2023) {
+      view->SetTool(std::make_unique<CBeamTvsnTool>(1));
+      EXPECT_FALSE(view->GetTool()->OnSetCursor(own)) << "another section kind";
+    }
+  }
 }
 
 // --- Loads -----------------------------------------------------------------------------------------

@@ -68,6 +68,35 @@ TEST_F(ChangeViewTest, LinksAreFoundAndClosedByTheirIndex) {
   delete made;
 }
 
+// The data tree's chain: the run record's link at the top, owned by the
+// document; each item's link joins the chain under its parent item's link
+// once, and a link already in the chain keeps its place.
+TEST_F(ChangeViewTest, DataTreeLinksHangUnderTheRootLinkTheDocumentOwns) {
+  CVnChangeView* root = m_document.TakeTreeRootLink();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetSource(), m_document.GetRunRecord());
+  EXPECT_EQ(root->GetIndex(), 0);
+  EXPECT_EQ(m_document.GetTreeObject(), root);
+  EXPECT_TRUE(root->OwnsChain());
+  EXPECT_EQ(m_document.TakeTreeRootLink(), root);
+
+  CTestItem* item = m_document.AddItem();
+  CVnChangeView* first = CVnChangeView::LinkUnder(root, item, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetSource(), item);
+  EXPECT_EQ(first->GetParent(), root);
+  EXPECT_EQ(CVnChangeView::LinkUnder(root, item, 1), first);
+  EXPECT_EQ(root->GetLastChild(), first) << "joined once";
+  EXPECT_EQ(first->GetPrev(), nullptr);
+  CVnChangeView* second = CVnChangeView::LinkUnder(first, item, 2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(CVnChangeView::LinkUnder(root, item, 2), second);
+  EXPECT_EQ(second->GetParent(), first) << "a link in the chain keeps its place";
+  EXPECT_EQ(CVnChangeView::LinkUnder(root, m_document.GetRunRecord(), 0), root);
+  EXPECT_EQ(root->GetParent(), nullptr) << "never under itself";
+  EXPECT_EQ(CVnChangeView::LinkUnder(root, nullptr, 0), nullptr);
+}
+
 TEST_F(ChangeViewTest, CopyCutAndPasteNeedAClipboardFormatAndTheSourcesYes) {
   CInputSource input;
   CVnChangeView link;

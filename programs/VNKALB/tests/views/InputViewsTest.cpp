@@ -33,21 +33,20 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Edit.h"
+#include "platform/gui/ImageList.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecordingDC.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
-#include "programs/VNKALB/MainFrame.h"
-#include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/records/TreGeom_REKT_KBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
 #include "programs/VNKALB/views/KombKalbrAlfaView.h"
@@ -57,7 +56,6 @@
 #include "programs/VNKALB/views/TverrGeomKBGrafView.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterLimtreRec.h"
@@ -66,61 +64,25 @@
 
 namespace {
 
-constexpr char kInputViewsProgram[] = "VNKALB";
-using InputProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 constexpr char kShots[] = "/tmp/h35-input/";
 
-class InputViewsTest : public ProgramTest<kInputViewsProgram> {
+class InputViewsTest : public DesignWindowTest {
  protected:
   void SetUp() override {
-    ProgramTest<kInputViewsProgram>::SetUp();
+    DesignWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ::mkdir(kShots, 0755);
-    m_app = std::make_unique<InputProgram>();
-    ASSERT_TRUE(m_app->InitInstance());
-    m_app->Frame()->SetWindowPos(nullptr, 0, 0, 1100, 800, SWP_NOZORDER);
     m_doc = NewDesignDocument();
     ASSERT_NE(m_doc, nullptr);
   }
-  void TearDown() override {
-    CDialog::SetModalHook(nullptr);
-    if (m_app) m_app->ExitInstance();
-    m_app.reset();
-    ProgramTest<kInputViewsProgram>::TearDown();
-  }
 
-  // File New with "&Kalbro" clicked in the model question.
+  // A new design document, which the model builder then edits.
   CVnKalbroDoc* NewDesignDocument() {
-    CDialog::SetModalHook([](CDialog& d) {
-      if (auto* model = dynamic_cast<CTreModelDlg*>(&d)) {
-        SimulateClick(model->GetDlgItem(2155), CPoint(3, 4));
-        ProcessPendingEvents();
-        SimulateClick(model->GetDlgItem(IDOK), CPoint(3, 4));
-        ProcessPendingEvents();
-      }
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
-    CDialog::SetModalHook(nullptr);
-    ProcessPendingEvents();
-    CMDIChildWnd* child = m_app->Frame()->MDIGetActive();
-    auto* document = child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
-    if (document) {
-      child->MDIMaximize();
-      ProcessPendingEvents();
-      m_model.SetDocument(document);
-    }
+    CVnKalbroDoc* document = DesignWindowTest::NewDesignDocument();
+    if (document) m_model.SetDocument(document);
     return document;
   }
   CKalbroVnRec* Root() { return m_model.Root(); }
-  static CLodvi3WaySplitter* FrameOf(CDocument* document) {
-    for (CView* view : document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
-    return nullptr;
-  }
-  static CLodvieTreeControlView* TreeOf(CDocument* document) {
-    for (CView* view : document->GetViews())
-      if (auto* tree = dynamic_cast<CLodvieTreeControlView*>(view)) return tree;
-    return nullptr;
-  }
   template <typename View>
   View* Show(CVnDataSource* source, int index, CDocument* document = nullptr) {
     CLodvi3WaySplitter* frame = FrameOf(document ? document : m_doc);
@@ -129,17 +91,6 @@ class InputViewsTest : public ProgramTest<kInputViewsProgram> {
     ProcessPendingEvents();
     return dynamic_cast<View*>(frame->GetTopView());
   }
-  // The standard table's profile of the path and name.
-  CProLibProfil* StandardProfil(const char* path, const char* name) {
-    for (CVnProLibProfilDoc* table : m_app->GetTableDocuments()) {
-      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-      for (int i = 0; list && i < list->GetRecordCount(); ++i)
-        if (list->GetRecordAt(i)->GetString(0) == name) return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-    }
-    return nullptr;
-  }
-  CProLibProfil* Glulam() { return StandardProfil("//STD/NOR/TIM/R/GLUE", "115x450"); }
-  CProLibProfil* Sawn() { return StandardProfil("//STD/NOR/TIM/R/KSAW", "48x198"); }
   // The beam of the design tests: GL32h, a glulam section, two spans of 6
   // m, 10 kN/m of class C in one ultimate combination.
   void BuildBeam() {
@@ -200,10 +151,18 @@ class InputViewsTest : public ProgramTest<kInputViewsProgram> {
     for (int i = 0; combo && i < combo->GetCount(); ++i) items.push_back(combo->GetLBText(i));
     return items;
   }
-  static bool Visible(CWnd* form, int id) { return form->GetDlgItem(id) && form->GetDlgItem(id)->IsWindowVisible(); }
+  static bool Visible(CWnd* form, int id) {
+    return form->GetDlgItem(id) && form->GetDlgItem(id)->IsWindowVisible();
+  }
   int Steps() { return m_doc->GetUndoList()->GetUndoCount(); }
+  // The images (normal, selected) of the record's item in the data tree.
+  std::pair<int, int> ItemImages(CVnDataSource* record) {
+    CTreeItemRef item = TreeViewOf(m_doc)->FindItemByObject(record->GetChangeView(0, TRUE));
+    int image = -1, selected = -1;
+    if (!item.GetImages(image, selected)) return {-1, -1};
+    return {image, selected};
+  }
 
-  std::unique_ptr<InputProgram> m_app;
   CVnKalbroDoc* m_doc = nullptr;
   CKalbroModelBuilder m_model;
 };
@@ -225,7 +184,7 @@ std::pair<long, long> FirstRectangle(const std::vector<std::string>& lines) {
 TEST_F(InputViewsTest, EveryInputItemOfTheTreeOpensItsTimberView) {
   BuildBeam();
   ASSERT_NE(AddColumn(), nullptr);
-  CLodvieTreeControlView* tree = TreeOf(m_doc);
+  CLodvieTreeControlView* tree = TreeViewOf(m_doc);
   ASSERT_NE(tree, nullptr);
   m_app->OnIdle(0);
   std::vector<CTreeItemRef> items;
@@ -282,12 +241,70 @@ TEST_F(InputViewsTest, AGlulamProfileMakesAPelmoraSectionGlulamInOneUndoStep) {
   EXPECT_EQ(Steps(), steps + 1) << "one undo step";
   EXPECT_EQ(view->GetGeometry(), glulam) << "the form shows the new record";
   Grab(FrameOf(m_doc), "section-glulam.png");
-  // One undo gives the Pelmora section without a profile back.
+  // The tree item's picture follows the kind: 3 x 30 - 37 = 53 (the item
+  // shows 52, selected 53).
+  EXPECT_EQ(ItemImages(glulam), std::make_pair(52, 53));
+  auto* drawing = dynamic_cast<CTverrGeomKBGrafView*>(FrameOf(m_doc)->GetBottomView());
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(drawing->GetGeometry(), glulam) << "the drawing below shows the new record";
+  // One undo gives the Pelmora section without a profile back, with the
+  // Pelmora picture 20; redo the glulam one again.
   m_doc->GetUndoList()->Undo();
   ProcessPendingEvents();
   CVnRecord* back = Root()->GetGeometries()->GetRecordAt(index);
   EXPECT_EQ(back->GetInt(CTGeomVnRec::kColKind), 28);
   EXPECT_EQ(dynamic_cast<CTreGeomKBRec*>(back)->GetProfil(), nullptr);
+  EXPECT_EQ(ItemImages(back), std::make_pair(19, 20));
+  EXPECT_EQ(drawing->GetGeometry(), back);
+  m_doc->GetUndoList()->Redo();
+  ProcessPendingEvents();
+  CVnRecord* again = Root()->GetGeometries()->GetRecordAt(index);
+  EXPECT_EQ(again->GetInt(CTGeomVnRec::kColKind), 30);
+  EXPECT_EQ(ItemImages(again), std::make_pair(52, 53));
+  EXPECT_EQ(drawing->GetGeometry(), again);
+}
+
+// The profile tree of the section form shows its items with the pictures
+// of bitmap 400 (16 pixels each): the root 1 (selected 2), a group
+// 9 x index + 5, a table 3 below its profiles' picture, a glulam profile
+// 20 and a sawn one 11. The tree is grabbed to /tmp/h35clip.
+TEST_F(InputViewsTest, TheProfileTreeShowsItsItemsWithPictures) {
+  BuildBeam();
+  auto* view = Show<CTreGeometriKBView>(Root()->GetGeometries()->GetRecordAt(0), 0);
+  ASSERT_NE(view, nullptr);
+  CTreGeomValgTreeCtrl* tree = view->GetChoice().GetTree();
+  ASSERT_NE(tree, nullptr);
+  CImageList* images = tree->GetImageList(TVSIL_NORMAL);
+  ASSERT_NE(images, nullptr) << "the tree has its pictures";
+  EXPECT_EQ(images->GetImageSize(), CSize(16, 16));
+  EXPECT_EQ(images->GetImageCount(), 42) << "a strip of 672 pixels";
+  auto imagesOf = [&](HTREEITEM item) {
+    int image = -1, selected = -1;
+    tree->GetItemImage(item, image, selected);
+    return std::make_pair(image, selected);
+  };
+  HTREEITEM root = tree->GetRootItem();
+  EXPECT_EQ(imagesOf(root), std::make_pair(1, 2));
+  HTREEITEM glulam = view->GetChoice().FindProfilItem(Glulam());
+  HTREEITEM sawn = view->GetChoice().FindProfilItem(Sawn());
+  ASSERT_TRUE(glulam && sawn);
+  EXPECT_EQ(imagesOf(glulam), std::make_pair(19, 20));
+  EXPECT_EQ(imagesOf(sawn), std::make_pair(10, 11));
+  EXPECT_EQ(imagesOf(tree->GetParentItem(glulam)), std::make_pair(16, 17)) << "the glulam table";
+  const int group = Glulam()->GetTable()->GetGroupIndex();
+  EXPECT_EQ(imagesOf(tree->GetParentItem(tree->GetParentItem(glulam))),
+            std::make_pair(9 * group + 4, 9 * group + 5));
+  // The picture left of a profile's name is drawn.
+  tree->EnsureVisible(glulam);
+  ProcessPendingEvents();
+  CRect text;
+  ASSERT_TRUE(tree->GetItemRect(glulam, &text, TRUE));
+  CWindowImage shot;
+  ASSERT_TRUE(shot.Grab(tree));
+  ::mkdir("/tmp/h35clip", 0755);
+  EXPECT_TRUE(shot.SaveAs("/tmp/h35clip/profile-tree.png"));
+  const CRect picture(text.left - 18, text.top, text.left - 2, text.bottom);
+  EXPECT_GT(shot.CountColours(picture), 2) << "a picture beside the name";
 }
 
 TEST_F(InputViewsTest, ANameInUseTypedIntoTheSectionFormIsRefused) {
@@ -389,7 +406,8 @@ TEST_F(InputViewsTest, TheMaterialFormFollowsTheTimberType) {
     const char* type;
     bool sawn;
   };
-  for (const Case& c : {Case{"Konstruksjonsvirke", true}, Case{"Limtre", false}, Case{"Konstruksjonsvirke", true}}) {
+  for (const Case& c :
+       {Case{"Konstruksjonsvirke", true}, Case{"Limtre", false}, Case{"Konstruksjonsvirke", true}}) {
     SCOPED_TRACE(c.type);
     Choose(view, CKalbrMaterView::kType, c.type);
     auto* material = dynamic_cast<CTreMaterVnRec*>(Root()->GetMaterialRecord());

@@ -55,3 +55,22 @@ TEST(ForceSketch, EachForceIsHighlightedWhileItsColumnHasTheFocus) {
     }
   }
 }
+
+// The sketch keeps its own world windows (not a profile sketch's) and puts
+// the 200 x 300 section 40 units right of the sketch's origin.
+TEST(ForceSketch, TheSectionStandsInTheSketchsOwnWorldWindowForEitherShape) {
+  const struct {
+    int width, height;
+    const char* world;
+    const char* section;
+  } cases[] = {{600, 300, "SetWorldWindow(1000,500,40,40,505,80,850,425,52)", "Rectangle(-385,0,-185,300)"},
+               {300, 600, "SetWorldWindow(500,1000,40,40,80,80,425,850,52)", "Rectangle(40,425,240,725)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.world);
+    CPelmoTegneinfoKraft sketch;
+    CRecordingDrawing drawing;
+    sketch.DrawForWindow(&drawing, c.width, c.height);
+    EXPECT_EQ(drawing.Calls("SetWorldWindow"), std::vector<std::string>{c.world});
+    EXPECT_EQ(drawing.Calls("Rectangle"), std::vector<std::string>{c.section});
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The fixture of the timber beam's view tests: the program started with a
+// fresh settings folder and its main window 1100 x 800, design documents
+// made as a user makes them, and the standard table's profiles.
+
+#include <memory>
+
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+
+class CDocument;
+class CLodvi3WaySplitter;
+class CProLibProfil;
+class CVnKalbroDoc;
+
+inline constexpr char kDesignWindowProgram[] = "VNKALB";
+using DesignProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
+
+class DesignWindowTest : public ProgramTest<kDesignWindowProgram> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // File New with "&Kalbro" clicked in the model question: the new
+  // document, its window maximized; none when it did not open.
+  CVnKalbroDoc* NewDesignDocument();
+  // The document's window.
+  static CLodvi3WaySplitter* FrameOf(CDocument* document);
+  // The standard table's profile of the path and name, and the glulam
+  // 115 x 450 and sawn 48 x 198 of it.
+  CProLibProfil* StandardProfil(const char* path, const char* name);
+  CProLibProfil* Glulam() { return StandardProfil("//STD/NOR/TIM/R/GLUE", "115x450"); }
+  CProLibProfil* Sawn() { return StandardProfil("//STD/NOR/TIM/R/KSAW", "48x198"); }
+
+  std::unique_ptr<DesignProgram> m_app;
+};

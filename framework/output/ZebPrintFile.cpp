@@ -447,7 +447,7 @@ int CZebPrintFile::FormatDecimals(const std::string& format) {
     decimals = decimals * 10 + (format[end] - '0');
     ++end;
   }
-  if (format.find_first_of("eE", end) != std::string::npos) decimals += 5;
+  if (format.find_first_of("eE", end) != std::string::npos) decimals += 4;
   return decimals;
 }
 

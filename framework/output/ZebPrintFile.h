@@ -107,8 +107,9 @@ class CZebPrintFile : public CVnPrintFile {
   // A value at a tab, on the marked-field colour when over its limit.
   void WriteValue(CVnPrintBinding* binding, int row, int column, const std::string& text, int tab,
                   int alignment);
-  // Decimals of a printf format: the number after ".", plus 5 with an
-  // exponent conversion.
+  // Decimals of a printf format: the number after ".", plus 4 with an
+  // exponent conversion, whose exponent prints as "e+09" (mark, sign and
+  // two digits) after the decimals.
   static int FormatDecimals(const std::string& format);
   std::string PadDecimals(std::string text, int decimals) const;
 

@@ -79,7 +79,7 @@ void CKnuteOpplKBList::PrintGeometry(CZebPrintFile* file) {
   CKnuteOpplKBInfo info;
   info.Init(GetRunRecord());
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, kMainGeometryTitle, 1, kSpanRowHeader, 0, 0, 3);
+  const int table = file->AddTable(&binding, kMainGeometryTitle, 1, kSpanRowHeader, 0, 1, 3);
   struct Column {
     int column;
     UINT description, shortHeader, valueTexts;

@@ -119,7 +119,7 @@ void CStavKBList::PrintDisplacements(CZebPrintFile* file, BOOL& firstTable, CVnR
   info.SetCombination(GetRunRecord(), combination, -1);
   CVnSpreadPrintBinding binding(&info);
   const UINT title = combination ? 1614 : 1255;
-  const int table = file->AddTable(&binding, title, combination ? 1 : 0, 1258, 0, 0, TableFlags(firstTable));
+  const int table = file->AddTable(&binding, title, combination ? 1 : 0, 1258, 0, 1, TableFlags(firstTable));
   const TableColumn columns[] = {{0, 1260, 1262}, {1, 1264, 1266}, {2, 1268, 1270}};
   for (const TableColumn& c : columns)
     file->AddTableColumn(table, c.column, c.description, 0, c.shortHeader, 0, 0, 0, 0);
@@ -135,7 +135,7 @@ void CStavKBList::PrintSpanForces(CZebPrintFile* file, CVnRecord* combination, i
   CVnSpreadPrintBinding binding(&info);
   const UINT title = extremesIndex == 0 ? 1400 : extremesIndex == 1 ? 1401 : 1622;
   const int level = extremesIndex == 0 || extremesIndex == 1 ? 0 : 1;
-  const int table = file->AddTable(&binding, title, level, 1422, 0, 0, TableFlags(firstTable));
+  const int table = file->AddTable(&binding, title, level, 1422, 0, 1, TableFlags(firstTable));
   const TableColumn columns[] = {{1, 1424, 1426}, {2, 1428, 1430}, {4, 1432, 1434}, {3, 1436, 1438},
                                  {6, 1440, 1442}, {5, 1444, 1446}, {7, 1448, 0}};
   for (const TableColumn& c : columns)

@@ -24,7 +24,7 @@ void CTverrKBList::PrintSectionResults(CZebPrintFile* file, CVnRecord* combinati
   info.SetSpan(GetRunRecord(), spanIndex, combination, extremesIndex);
   PrintSpanHeading(file, spanIndex, -1);
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, 0, 0, 0, 0, 0, firstTable ? 0 : CVnTableInfo::kNoExplanation);
+  const int table = file->AddTable(&binding, 0, 0, 0, 0, 1, firstTable ? 0 : CVnTableInfo::kNoExplanation);
   struct Column {
     int column;
     UINT description, group, shortHeader;

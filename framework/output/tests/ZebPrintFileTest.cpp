@@ -459,10 +459,11 @@ TEST(ZebPrintFile, TableRowsNumberedAndFiltered) {
     f.AddTableColumn(t, 0, 0, 27382, 0, 0, 0, 0, 0);
     f.PrintTables();
   })));
-  // The number column is measured on the text 9; "%.3e" has 3 + 5
-  // decimals; row 2 is left out by the list's filter.
+  // The number column is measured on the text 9; "%.3e" prints
+  // "1,000e+01": 3 decimals and the 4 characters of the exponent beyond the
+  // decimal comma; row 2 is left out by the list's filter.
   EXPECT_NE(std::find(all.begin(), all.end(), "53 1 10 '9' 1 5"), all.end());
-  EXPECT_NE(std::find(all.begin(), all.end(), "6 3 -21 1 10 0 8"), all.end());
+  EXPECT_NE(std::find(all.begin(), all.end(), "6 3 -21 1 10 0 7"), all.end());
   Lines numbers;
   for (const std::string& l : all) {
     if (l.rfind("51 '", 0) == 0 && l.size() > 4 && l.substr(l.size() - 4) == " 0 0") numbers.push_back(l);

@@ -44,7 +44,7 @@ void CTPelmoKapSnittList::Print(CZebPrintFile* file) {
   CTPelmoKapSnittInfo info;
   info.Init(root);
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, 1232, 0, 1234, 0, 0, 0);
+  const int table = file->AddTable(&binding, 1232, 0, 1234, 0, 1, 0);
   struct Column {
     int info;
     UINT description, header, choices;

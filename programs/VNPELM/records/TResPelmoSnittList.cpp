@@ -27,7 +27,7 @@ void PrintTable(CVnDataSource* list, CZebPrintFile* file, UINT title, int level,
   Info info;
   info.Init(root);
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, title, level, 1234, 0, 0, 0);
+  const int table = file->AddTable(&binding, title, level, 1234, 0, 1, 0);
   for (const Column& c : columns) file->AddTableColumn(table, c.info, c.description, 0, c.header, 0, 0, 0, 0);
   file->PrintTables();
 }

@@ -19,6 +19,7 @@
 #include "beam/statics/grids/LodvUtsInfo.h"
 #include "beam/statics/grids/TOpplKKreftKBInfo.h"
 #include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/KnuteOpplKBList.h"
 #include "beam/statics/report/FeltValgRec.h"
 #include "beam/statics/report/KombValgRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
@@ -26,6 +27,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnUtilities.h"
 #include "framework/output/tests/PdfPrintSupport.h"
+#include "framework/output/tests/PdfWordBoxes.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 
 namespace {
@@ -68,9 +70,9 @@ class StaticsReportTest : public StaticsFixture {
   }
 
   // Every text of every page of the report, played on a recording printer.
-  std::vector<std::string> PlayedTexts() {
+  std::vector<std::string> PlayedTexts(long flags = kPlayerTestFlags) {
     CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
-    const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
+    const CZebReportSetup setup = PlayerTestSetup(flags);
     std::unique_ptr<CZebPrintFile> report = Printout()->WritePrintout(0, &setup);
     EXPECT_TRUE(report->IsClosed());
     PagePlayer player(*report);
@@ -264,6 +266,63 @@ TEST_F(StaticsReportTest, TheReportPrintsIntoAPdfFileWithoutAScreen) {
   EXPECT_EQ(std::stoi(info.substr(field + 6)), pages);
   for (const char* part : {"Materialdata", "Laster", "Oppleggskrefter", "Resultater for kombinasjon: B1 (Brudd)"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// With table explanations, each line under a table names its column by the
+// column's header before the description.
+TEST_F(StaticsReportTest, TableExplanationsNameTheirColumns) {
+  CalculatedBeam();
+  const std::vector<std::string> texts = PlayedTexts(kPlayerTestFlags | CZebReportSetup::flagTableExplanations);
+  const struct {
+    const char *header, *description;
+  } cases[] = {{"L(mm)", "Spennvidde"},
+               {"I(mm4)", "Treghetsmoment"},
+               {"fg(mm)", "Forskyvning fra permanente laster"},
+               {"x(mm)", "Avstand fra venstre opplegg til maksimalt feltmoment"},
+               {"V1(kN)", "Skjærkraft, basert på maksimalt moment"}};
+  for (const auto& c : cases) {
+    const int line = Find(texts, ": " + std::string(c.description));
+    ASSERT_GT(line, 0) << c.description;
+    EXPECT_EQ(texts[static_cast<size_t>(line - 1)], c.header) << c.description;
+  }
+}
+
+// The main geometry table on an A4 page: the second moment of area of the
+// default cross-section (5,40e+09 mm4) prints as one word of its own, apart
+// from the distance (S) printed left of it.
+TEST_F(StaticsReportTest, TheSecondMomentOfAreaPrintsWholeBesideItsNeighbour) {
+  ASSERT_TRUE(EnsureTestPlatform("qv_beam_statics_tests"));
+  MakeBeam({5000.0, 5000.0});
+  std::string path;
+  ASSERT_TRUE(MakeTempFileName(path));
+  std::remove(path.c_str());
+  path += ".pdf";
+  CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+  const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
+  const PdfPrintout printout = PrintReportToPdf(
+      path,
+      [&] {
+        auto file = std::make_unique<CZebPrintFile>();
+        file->SetReportSetup(setup);
+        file->Open(nullptr, CVnPrintFile::targetMemory);
+        Root()->GetNodeList()->PrintGeometry(file.get());
+        file->Close();
+        return file;
+      },
+      "Bjelke");
+  ASSERT_TRUE(printout.created);
+  const PdfWords words = ReadPdfWords(path);
+  std::remove(path.c_str());
+  std::string all;
+  for (const PdfWord& w : words.words) all += w.text + " ";
+  const PdfWord* inertia = FindPdfWord(words, "5,40e+09");
+  ASSERT_NE(inertia, nullptr) << all;
+  const PdfWord* area = FindPdfWord(words, "1,80e+05");
+  ASSERT_NE(area, nullptr) << all;
+  for (const PdfWord& w : words.words) {
+    if (&w == inertia || w.page != inertia->page || w.yMax <= inertia->yMin || w.yMin >= inertia->yMax) continue;
+    EXPECT_TRUE(w.xMax < inertia->xMin || w.xMin > inertia->xMax) << w.text << " touches " << inertia->text;
+  }
 }
 
 TEST_F(StaticsReportTest, WithoutResultsTheReportHasOnlyTheInput) {

@@ -38,9 +38,9 @@ class PrintoutTest : public PelmoDocTest {
     int column = 0;
     for (BOOL value : on) Contents()->SetBool(value, column++);
   }
-  std::vector<std::string> PlayedTexts() {
+  std::vector<std::string> PlayedTexts(long flags = kPlayerTestFlags) {
     CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
-    const CZebReportSetup setup = PlayerTestSetup(kPlayerTestFlags);
+    const CZebReportSetup setup = PlayerTestSetup(flags);
     std::unique_ptr<CZebPrintFile> report = Contents()->WritePrintout(&setup);
     report->Close();
     PagePlayer player(*report);
@@ -108,6 +108,23 @@ TEST_F(PrintoutTest, DetailsWithoutTheSummaryComeAfterTheHeadingResultater) {
   EXPECT_GT(details, heading);
   EXPECT_EQ(Find(texts, "Utncm"), -1) << "no summary";
   EXPECT_GE(Find(texts, "UtnNy"), 0);
+}
+
+// With table explanations, each line under the load-case and result tables
+// names its column by the column's header before the description.
+TEST_F(PrintoutTest, TableExplanationsNameTheirColumns) {
+  SetSwitches({FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, FALSE});
+  const std::vector<std::string> texts = PlayedTexts(kPlayerTestFlags | CZebReportSetup::flagTableExplanations);
+  const struct {
+    const char *header, *description;
+  } cases[] = {{"N (kN)", "Normalkraft (pos. = strekk)"},
+               {"Utntm", "Utnyttelse for strekk og bøyning."},
+               {"UtnNy", "Utnyttesle for normalkraft og knekking om Y"}};
+  for (const auto& c : cases) {
+    const int line = Find(texts, ": " + std::string(c.description));
+    ASSERT_GT(line, 0) << c.description;
+    EXPECT_EQ(texts[static_cast<size_t>(line - 1)], c.header) << c.description;
+  }
 }
 
 TEST_F(PrintoutTest, LltIsPrintedOnlyWithTheLateralTorsionalCheck) {

@@ -30,7 +30,7 @@ void CKnuteOpplKalbList::PrintGeometry(CZebPrintFile* file) {
   CKnuteOpplKalbInfo info;
   info.Init(root);
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, 1025, 1, 1034, 0, 0, 3);
+  const int table = file->AddTable(&binding, 1025, 1, 1034, 0, 1, 3);
   struct Column {
     int column;
     UINT description, shortHeader, valueTexts;

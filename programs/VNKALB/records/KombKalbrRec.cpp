@@ -124,7 +124,7 @@ void CKombKalbrRec::Print(CZebPrintFile* file, BOOL explanations) {
   info.Init(root);
   info.SetCombination(this);
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, 0, 1, 1034, 0, 0, 7);
+  const int table = file->AddTable(&binding, 0, 1, 1034, 0, 1, 7);
   file->AddTableColumn(table, 0, 3136, 0, 3138, 0, 0, 0, 0);
   file->AddTableColumn(table, 1, 3140, 0, 3142, 0, 0, 0, 0);
   file->PrintTables();

@@ -34,7 +34,7 @@ template <size_t N>
 void PrintTable(CZebPrintFile* file, CTResKalbSnittInfo& info, UINT title, int level, BOOL& first,
                 const TableColumn (&columns)[N]) {
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, title, level, kIdsSpan, 0, 0, TableFlags(first));
+  const int table = file->AddTable(&binding, title, level, kIdsSpan, 0, 1, TableFlags(first));
   for (const TableColumn& c : columns)
     file->AddTableColumn(table, c.column, c.description, 0, c.header, 0, 0, 0, 0);
   file->PrintTables();

@@ -169,7 +169,7 @@ TEST_F(DesignPrintoutTest, TheChoicesDecideTheDesignPart) {
         {"Dimensjonering for kombinasjon: B1", 1},
         {"Dimensjonering for kombinasjon: B2", 1},
         {"Utnyttelse for skjær", 1},
-        {"Utnv", 3}}},
+        {"Utnv", 4}}},  // three column headers and the one explanation's name
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,6 +191,30 @@ TEST_F(DesignPrintoutTest, TheTablesHoldTheHandValues) {
   EXPECT_TRUE(HasNumber(texts, "23,2")) << "fc0d";
   EXPECT_TRUE(HasNumber(texts, "0,36")) << "Utnv";
   EXPECT_TRUE(HasNumber(texts, "0,49")) << "Utncm";
+}
+
+}  // namespace
+
+namespace {
+
+// The explanation lines below the tables name their columns: the main
+// geometry's Llt and the design tables' utilisations and strengths.
+TEST_F(DesignPrintoutTest, TableExplanationsNameTheirColumns) {
+  Run(TRUE);
+  Choose(0, {TRUE, TRUE, TRUE, TRUE});
+  const Texts texts = PlayedTexts();
+  const struct {
+    const char *header, *description;
+  } cases[] = {{"Llt(mm)", "Vippelengde"},
+               {"Utncm", "Utnyttelse for trykk og bøyning"},
+               {"kLT", "Reduksjonsfaktor for vipping"},
+               {"fc0d (MPa)", "Dimensjonerende trykkfasthet i fiberretningen"}};
+  for (const auto& c : cases) {
+    const auto line = std::find(texts.begin(), texts.end(), ": " + std::string(c.description));
+    ASSERT_NE(line, texts.end()) << c.description;
+    ASSERT_NE(line, texts.begin()) << c.description;
+    EXPECT_EQ(*(line - 1), c.header) << c.description;
+  }
 }
 
 }  // namespace

@@ -49,8 +49,11 @@
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 
 namespace {
+
+using namespace kalbro_user;
 
 constexpr char kNewUserProgram[] = "VNKALB";
 using NewUserKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
@@ -62,35 +65,6 @@ class NewUserBeamTest : public ProgramTest<kNewUserProgram> {
     CPrintDialog::SetResponder(nullptr);
     CFileDialog::SetResponder(nullptr);
     ProgramTest<kNewUserProgram>::TearDown();
-  }
-  void Key(UINT vk, UINT modifiers = 0) {
-    SimulateKey(vk, modifiers);
-    ProcessPendingEvents();
-  }
-  // A click on the cell; a cell scrolled out of sight is reached with the
-  // arrow keys from the first one.
-  void Click(CSpreadControl* grid, int col, int row) {
-    CRect cell;
-    if (GetSpreadCellRect(grid, col, row, &cell)) {
-      SimulateClick(grid, cell.CenterPoint());
-    } else {
-      grid->SetFocus();
-      Key(VK_HOME, kSimControl);
-      for (int c = 1; c < col; ++c) Key(VK_RIGHT);
-      for (int r = 1; r < row; ++r) Key(VK_DOWN);
-    }
-    ProcessPendingEvents();
-    EXPECT_EQ(grid->GetActiveCol(), col);
-    EXPECT_EQ(grid->GetActiveRow(), row);
-  }
-  void TypeInto(CSpreadControl* grid, int col, int row, const std::string& text, UINT end = VK_RETURN) {
-    Click(grid, col, row);
-    SimulateText(text);
-    Key(end);
-  }
-  void Command(CWnd* frame, UINT id) {
-    frame->SendMessage(WM_COMMAND, id, 0);
-    ProcessPendingEvents();
   }
   // A new name typed into the tree's label that the new-item command opened.
   void Name(CLodvieTreeControlView* tree, const std::string& name) {

@@ -1,0 +1,50 @@
+#pragma once
+// What a user does with the keyboard and the mouse in the real program's
+// windows, for the tests that drive VNKALB as a new user would: a key, a
+// menu command, a click on a grid cell and a value typed into it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/ui/SpreadControl.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/SpreadSheetControl.h"
+
+namespace kalbro_user {
+
+inline void Key(UINT vk, UINT modifiers = 0) {
+  SimulateKey(vk, modifiers);
+  ProcessPendingEvents();
+}
+
+inline void Command(CWnd* window, UINT id) {
+  window->SendMessage(WM_COMMAND, id, 0);
+  ProcessPendingEvents();
+}
+
+// A click on the cell; a cell scrolled out of sight is reached with the
+// arrow keys from the first one.
+inline void ClickCell(CSpreadControl* grid, int col, int row) {
+  CRect cell;
+  if (GetSpreadCellRect(grid, col, row, &cell)) {
+    SimulateClick(grid, cell.CenterPoint());
+  } else {
+    grid->SetFocus();
+    Key(VK_HOME, kSimControl);
+    for (int c = 1; c < col; ++c) Key(VK_RIGHT);
+    for (int r = 1; r < row; ++r) Key(VK_DOWN);
+  }
+  ProcessPendingEvents();
+  EXPECT_EQ(grid->GetActiveCol(), col);
+  EXPECT_EQ(grid->GetActiveRow(), row);
+}
+
+// The text typed into the cell, ended with the key (Enter unless told).
+inline void TypeInto(CSpreadControl* grid, int col, int row, const std::string& text, UINT end = VK_RETURN) {
+  ClickCell(grid, col, row);
+  SimulateText(text);
+  Key(end);
+}
+
+}  // namespace kalbro_user

@@ -45,17 +45,6 @@ std::vector<BYTE> SaveDocumentBytes(CZebDocument& document) {
   return file.Data();
 }
 
-std::vector<BYTE> WithoutSaveStamp(std::vector<BYTE> bytes, const CZebDocument& document) {
-  // The file key, the magic line (a length byte and its text), module,
-  // design code and language, the created time and the creator's initials
-  // (a length byte and its text): then the save time.
-  const size_t offset = 4 + 1 + document.GetMagicLine().size() + 12 + 4 + 1 + document.GetCreatedBy().size();
-  if (bytes.size() < offset + 4) return bytes;
-  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-            bytes.begin() + static_cast<std::ptrdiff_t>(offset) + 4, 0);
-  return bytes;
-}
-
 std::unique_ptr<CBeamFileDocument> OpenBeamFileBytes(const std::vector<BYTE>& bytes,
                                                      const std::string& path) {
   std::ofstream(path, std::ios::binary)

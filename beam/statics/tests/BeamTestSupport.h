@@ -16,6 +16,7 @@
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 
@@ -39,9 +40,6 @@ double SimpsonIntegral(const std::function<double(double)>& f, double from, doub
 
 // The document's file image.
 std::vector<BYTE> SaveDocumentBytes(CZebDocument& document);
-// The file image with the header's save time (which differs between two
-// saves a second apart) cleared.
-std::vector<BYTE> WithoutSaveStamp(std::vector<BYTE> bytes, const CZebDocument& document);
 // Writes the bytes to the path and opens them as a beam document file; null
 // when the document template refuses the file.
 std::unique_ptr<CBeamFileDocument> OpenBeamFileBytes(const std::vector<BYTE>& bytes, const std::string& path);

@@ -22,6 +22,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
@@ -109,18 +110,6 @@ class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
     model.MakeBeam({6000.0, 6000.0}, section);
     model.AddCombination(0, model.AddUniformCase(3, 10.0), 1.0, 1.0);
     model.SetLateralCheck(FALSE);
-  }
-  static std::vector<char> Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-  }
-  // The file image without its save time (after the key, the magic line,
-  // module, design code, language, created time and creator's initials).
-  static std::vector<char> WithoutSaveStamp(std::vector<char> bytes, CZebDocument* document) {
-    const size_t offset =
-        4 + 1 + document->GetMagicLine().size() + 12 + 4 + 1 + document->GetCreatedBy().size();
-    if (bytes.size() >= offset + 4) std::fill(bytes.begin() + offset, bytes.begin() + offset + 4, 0);
-    return bytes;
   }
   static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
     for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
@@ -321,7 +310,8 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
     const std::string resaved = Root() + "/igjen.vnf";
     EXPECT_TRUE(reopened->OnSaveDocument(resaved.c_str()));
-    EXPECT_EQ(WithoutSaveStamp(Bytes(resaved), reopened), WithoutSaveStamp(Bytes(computed), reopened));
+    EXPECT_EQ(WithoutSaveStamp(ReadFileBytes(resaved), *reopened),
+              WithoutSaveStamp(ReadFileBytes(computed), *reopened));
 
     // Design results gone with the statics still valid: the branch is built
     // anew without "Utnyttelser", and the link goes.

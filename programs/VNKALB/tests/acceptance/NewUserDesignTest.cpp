@@ -54,6 +54,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/TreeItemRef.h"
+#include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -83,6 +84,7 @@
 #include "programs/VNKALB/results/KalbrResultGrafView.h"
 #include "programs/VNKALB/results/TResKalbSnittView.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
@@ -96,6 +98,8 @@
 
 namespace {
 
+using namespace kalbro_user;
+
 constexpr char kNewDesignProgram[] = "VNKALB";
 using NewDesignKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 constexpr char kShots[] = "/tmp/h35acc/";
@@ -104,10 +108,10 @@ constexpr char kShots[] = "/tmp/h35acc/";
 constexpr char kGlulamTable[] = "//STD/NOR/TIM/R/GLUE";
 
 // The design values by hand (see the top of the file).
-constexpr double kSpan = 6.0;                                     // m
+constexpr double kSpan = 6.0;                                                 // m
 constexpr double kGoverningLoad = 1.188 * 2.0 + 1.5 * 6.0 + 1.5 * 0.6 * 1.0;  // kN/m
-constexpr double kSupportMoment = 0.1 * kGoverningLoad * kSpan * kSpan;     // kNm
-constexpr double kSupportShear = 0.6 * kGoverningLoad * kSpan;              // kN
+constexpr double kSupportMoment = 0.1 * kGoverningLoad * kSpan * kSpan;       // kNm
+constexpr double kSupportShear = 0.6 * kGoverningLoad * kSpan;                // kN
 
 double Number(std::string text) {
   for (char& c : text)
@@ -125,7 +129,8 @@ double BendingByHand(double b, double h, double llt) {
   double kLT = 1.0;
   if (llt > 0.0) {
     // lambda_m = sqrt(1,3 h fmk l / (b^2 E0k)) with h, b in m, l in mm / 1000.
-    const double lambda = std::sqrt(1.3 * (h / 1000.0) * 32.0 * llt / (1000.0 * (b / 1000.0) * (b / 1000.0) * 11100.0));
+    const double lambda =
+        std::sqrt(1.3 * (h / 1000.0) * 32.0 * llt / (1000.0 * (b / 1000.0) * (b / 1000.0) * 11100.0));
     kLT = lambda <= 0.75 ? 1.0 : lambda < 1.4 ? 1.56 - 0.75 * lambda : 1.0 / (lambda * lambda);
   }
   return kSupportMoment * 1e6 / w / fmdy / kLT;
@@ -151,40 +156,11 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     ProgramTest<kNewDesignProgram>::TearDown();
   }
 
-  static void Key(UINT vk, UINT modifiers = 0) {
-    SimulateKey(vk, modifiers);
-    ProcessPendingEvents();
-  }
-  static void Command(CWnd* window, UINT id) {
-    window->SendMessage(WM_COMMAND, id, 0);
-    ProcessPendingEvents();
-  }
   static void ClickItem(CWnd* dialog, int id) {
     CWnd* control = dialog->GetDlgItem(id);
     ASSERT_NE(control, nullptr) << id;
     SimulateClick(control, CPoint(3, 4));
     ProcessPendingEvents();
-  }
-  // A click on the cell; a cell scrolled out of sight is reached with the
-  // arrow keys from the first one.
-  static void ClickCell(CSpreadControl* grid, int col, int row) {
-    CRect cell;
-    if (GetSpreadCellRect(grid, col, row, &cell)) {
-      SimulateClick(grid, cell.CenterPoint());
-    } else {
-      grid->SetFocus();
-      Key(VK_HOME, kSimControl);
-      for (int c = 1; c < col; ++c) Key(VK_RIGHT);
-      for (int r = 1; r < row; ++r) Key(VK_DOWN);
-    }
-    ProcessPendingEvents();
-    EXPECT_EQ(grid->GetActiveCol(), col);
-    EXPECT_EQ(grid->GetActiveRow(), row);
-  }
-  static void TypeInto(CSpreadControl* grid, int col, int row, const std::string& text, UINT end = VK_RETURN) {
-    ClickCell(grid, col, row);
-    SimulateText(text);
-    Key(end);
   }
   static void TypeIntoEdit(CWnd* form, int id, const std::string& text) {
     CWnd* edit = form->GetDlgItem(id);
@@ -203,7 +179,8 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     ProcessPendingEvents();
     const int wanted = combo->FindStringExact(-1, text.c_str());
     ASSERT_GE(wanted, 0) << text;
-    for (int i = 0; i < 12 && combo->GetCurSel() != wanted; ++i) Key(combo->GetCurSel() < wanted ? VK_DOWN : VK_UP);
+    for (int i = 0; i < 12 && combo->GetCurSel() != wanted; ++i)
+      Key(combo->GetCurSel() < wanted ? VK_DOWN : VK_UP);
     ASSERT_EQ(combo->GetCurSel(), wanted) << text;
     Key(VK_TAB);
   }
@@ -257,18 +234,6 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     SimulateClick(tree, box);
     ProcessPendingEvents();
   }
-  static std::vector<char> Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-  }
-  // The file image without its save time (after the key, the magic line,
-  // module, design code, language, created time and creator's initials).
-  static std::vector<char> WithoutSaveStamp(std::vector<char> bytes, CZebDocument* document) {
-    const size_t offset =
-        4 + 1 + document->GetMagicLine().size() + 12 + 4 + 1 + document->GetCreatedBy().size();
-    if (bytes.size() >= offset + 4) std::fill(bytes.begin() + offset, bytes.begin() + offset + 4, 0);
-    return bytes;
-  }
 
   // The program, started with the main window of a usual screen.
   void Start(NewDesignKalbro& app) {
@@ -311,7 +276,8 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
       CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(kGlulamTable);
       for (int i = 0; list && i < list->GetRecordCount(); ++i)
-        if (list->GetRecordAt(i)->GetString(0) == name) return static_cast<CProLibProfil*>(list->GetRecordAt(i));
+        if (list->GetRecordAt(i)->GetString(0) == name)
+          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
     }
     return nullptr;
   }
@@ -352,7 +318,8 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   static double LargestUtilisation(CTResKalbSnittView* view) {
     double largest = 0.0;
     for (int span = 1; span <= 3; ++span)
-      for (int col = 1; col <= 4; ++col) largest = std::max(largest, Number(view->GetGrid()->GetCellText(col, span)));
+      for (int col = 1; col <= 4; ++col)
+        largest = std::max(largest, Number(view->GetGrid()->GetCellText(col, span)));
     return largest;
   }
 };
@@ -432,7 +399,8 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
       EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(3, span + 1), "115x225") << span;
     }
     EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 4), "18000");
-    const double llt = Number(geometry->GetSpanGrid()->GetCellText(CKnuteOpplKalbAlfaView::kLengthLtColumn, 1));
+    const double llt =
+        Number(geometry->GetSpanGrid()->GetCellText(CKnuteOpplKalbAlfaView::kLengthLtColumn, 1));
     Shot(main, "geometry.png");
 
     // The load cases with their load-duration classes, 2, 6 and 1 kN/m on
@@ -506,11 +474,11 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
     std::vector<std::string> names;
     for (int i = 0; i < combinations->GetRecordCount(); ++i)
       names.push_back(combinations->GetRecordAt(i)->GetString(CKombVnRec::kColName));
-    EXPECT_EQ(names, (std::vector<std::string>{"Ingen dominerende", "Snø er dominerende", "Vind er dominerende",
-                                               "Tilnærmet permanent", "Snø er dominerende. Karakteristisk",
-                                               "Snø er dominerende. Ofte forekommende.",
-                                               "Vind er dominerende. Karakteristisk",
-                                               "Vind er dominerende. Ofte forekommende."}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "Ingen dominerende", "Snø er dominerende", "Vind er dominerende", "Tilnærmet permanent",
+                  "Snø er dominerende. Karakteristisk", "Snø er dominerende. Ofte forekommende.",
+                  "Vind er dominerende. Karakteristisk", "Vind er dominerende. Ofte forekommende."}));
     // Every ultimate combination holds the wind load: class C for all.
     for (int i = 0; i < 3; ++i) {
       auto* combination = static_cast<CKombKalbrRec*>(combinations->GetRecordAt(i));
@@ -531,8 +499,10 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
     Command(frame, CLodvi3WaySplitter::kShowSpanForces);
     auto* forces = Upper<CFeltKreftKBAlfaView>(frame);
     ASSERT_NE(forces, nullptr);
-    EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 1))), kSupportMoment, 0.05) << "Mh of span 1";
-    EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 2))), kSupportMoment, 0.05) << "Mh of span 2";
+    EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 1))), kSupportMoment, 0.05)
+        << "Mh of span 1";
+    EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 2))), kSupportMoment, 0.05)
+        << "Mh of span 2";
 
     auto* summary = ShowUtilisations(document);
     ASSERT_NE(summary, nullptr);
@@ -568,8 +538,10 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
     ASSERT_NE(summary, nullptr);
     EXPECT_LE(LargestUtilisation(summary), 1.0);
     for (int span = 1; span <= 3; ++span) {
-      EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(3, span)), BendingByHand(190.0, 225.0, llt), 0.01) << span;
-      EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(2, span)), BendingByHand(190.0, 225.0, llt), 0.01) << span;
+      EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(3, span)), BendingByHand(190.0, 225.0, llt), 0.01)
+          << span;
+      EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(2, span)), BendingByHand(190.0, 225.0, llt), 0.01)
+          << span;
     }
     EXPECT_NEAR(Number(summary->GetGrid()->GetCellText(4, 1)), ShearByHand(190.0, 225.0), 0.01) << "Utnv";
     graphic = dynamic_cast<CKalbrResultGrafView*>(frame->GetBottomView());
@@ -620,7 +592,8 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   });
   Command(main, ID_FILE_SAVE_AS);
   CFileDialog::SetResponder(nullptr);
-  EXPECT_EQ(WithoutSaveStamp(Bytes(resaved), document), WithoutSaveStamp(Bytes(path), document));
+  EXPECT_EQ(WithoutSaveStamp(ReadFileBytes(resaved), *document),
+            WithoutSaveStamp(ReadFileBytes(path), *document));
 
   // "&Innhold utskrift...": the first ultimate combination's four design
   // items checked with clicks on their boxes.
@@ -641,7 +614,8 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
     CTreeItemRef first = FindItem(design.GetChild(), "Kombinasjon: Ingen dominerende");
     ASSERT_FALSE(first.IsNull());
     std::vector<CTreeItemRef> items = {first};
-    for (CTreeItemRef child = first.GetChild(); !child.IsNull(); child = child.GetNextSibling()) items.push_back(child);
+    for (CTreeItemRef child = first.GetChild(); !child.IsNull(); child = child.GetNextSibling())
+      items.push_back(child);
     ASSERT_EQ(items.size(), 4u);
     for (const CTreeItemRef& item : items)
       if (!item.GetCheck()) ClickCheckBox(tree, item);
@@ -653,8 +627,8 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   Command(main, CBjelkeDocument::kPrintContentsCommand);
   CDialog::SetModalHook(nullptr);
   ASSERT_EQ(asked, 1);
-  EXPECT_EQ(checked, (std::vector<std::string>{"Kombinasjon: Ingen dominerende", "Kurver for utnyttelse", "Detaljer",
-                                               "Dimensjonerende fastheter"}));
+  EXPECT_EQ(checked, (std::vector<std::string>{"Kombinasjon: Ingen dominerende", "Kurver for utnyttelse",
+                                               "Detaljer", "Dimensjonerende fastheter"}));
   Shot(main, "print-contents.png");
 
   // Printed to a PDF file.
@@ -693,7 +667,7 @@ TEST_F(NewUserDesignTest, ACutOffFileGivesTheFileMessageAndOpensNothing) {
     return IDOK;
   });
   Command(app.Frame(), ID_FILE_SAVE_AS);
-  std::vector<char> bytes = Bytes(whole);
+  std::vector<char> bytes = ReadFileBytes(whole);
   ASSERT_GT(bytes.size(), 200u);
   bytes.resize(bytes.size() / 2);
   std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -65,6 +65,20 @@ int CProLibProfil::GetTableIndex() const {
   return table ? table->GetTableIndex() : -1;
 }
 
+int CProLibProfil::GetSectionKind() const {
+  switch (GetTableIndex()) {
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+      return 30;
+    case 4:
+      return 31;
+    default:
+      return 29;
+  }
+}
+
 std::string CProLibProfil::GetTablePath() const {
   CProLibProfilTabell* table = GetTable();
   return table ? table->GetTablePath() : std::string();

@@ -79,6 +79,10 @@ class CProLibProfil : public CVnElemData {
   // Column 0 (index) and column 1 (path) of the table's holder; -1 and
   // empty outside a table.
   int GetTableIndex() const;
+  // The timber section kind the profile's table stands for: 30 glulam
+  // (tables 3, 6, 7, 8), 31 veneer beam (4), 29 any other rectangular
+  // section, also outside a table.
+  int GetSectionKind() const;
   std::string GetTablePath() const;
   // Whether the profile's table may be changed; FALSE outside a table.
   BOOL IsTableModifiable() const;

@@ -131,16 +131,4 @@ std::string CProfilChoice::KindText(CProLibProfilTabell* table) {
   return LoadString(21640 + static_cast<UINT>(table->GetGroupIndex() < 0 ? 0 : table->GetGroupIndex()));
 }
 
-int CProfilChoice::SectionKindOf(CProLibProfil* profile) {
-  switch (profile ? profile->GetTableIndex() : -1) {
-    case 3:
-    case 6:
-    case 7:
-    case 8:
-      return 30;
-    case 4:
-      return 31;
-    default:
-      return 29;
-  }
-}
+int CProfilChoice::SectionKindOf(CProLibProfil* profile) { return profile ? profile->GetSectionKind() : 29; }

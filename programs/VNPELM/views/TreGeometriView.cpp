@@ -244,19 +244,7 @@ HTREEITEM CTreGeometriView::FindProfilItem(CProLibProfil* profile) const {
   return nullptr;
 }
 
-int CTreGeometriView::GeometryTypeOf(CProLibProfil* profile) {
-  switch (profile ? profile->GetTableIndex() : -1) {
-    case 3:
-    case 6:
-    case 7:
-    case 8:
-      return 30;
-    case 4:
-      return 31;
-    default:
-      return 29;
-  }
-}
+int CTreGeometriView::GeometryTypeOf(CProLibProfil* profile) { return profile ? profile->GetSectionKind() : 29; }
 
 CProLibProfil* CTreGeometriView::GetRememberedProfil() {
   if (m_pRemembered) {

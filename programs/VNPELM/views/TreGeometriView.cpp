@@ -244,7 +244,9 @@ HTREEITEM CTreGeometriView::FindProfilItem(CProLibProfil* profile) const {
   return nullptr;
 }
 
-int CTreGeometriView::GeometryTypeOf(CProLibProfil* profile) { return profile ? profile->GetSectionKind() : 29; }
+int CTreGeometriView::GeometryTypeOf(CProLibProfil* profile) {
+  return profile ? profile->GetSectionKind() : 29;
+}
 
 CProLibProfil* CTreGeometriView::GetRememberedProfil() {
   if (m_pRemembered) {

@@ -211,7 +211,8 @@ BOOL SimulateThumbDrag(CWnd* pWnd, double fraction) {
   if (!bar) return FALSE;
   const double f = std::clamp(fraction, 0.0, 1.0);
   bar->setSliderDown(true);
-  bar->setSliderPosition(bar->minimum() + static_cast<int>(std::lround(f * (bar->maximum() - bar->minimum()))));
+  bar->setSliderPosition(bar->minimum() +
+                         static_cast<int>(std::lround(f * (bar->maximum() - bar->minimum()))));
   bar->setSliderDown(false);
   return TRUE;
 }

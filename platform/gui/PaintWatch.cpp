@@ -64,7 +64,8 @@ long CPaintWatch::PaintsOf(const CWnd* pWnd) const {
 std::string CPaintWatch::Describe() const {
   std::vector<const Counted*> all;
   for (const auto& [object, counted] : m_pImpl->counts) all.push_back(&counted);
-  std::stable_sort(all.begin(), all.end(), [](const Counted* a, const Counted* b) { return a->paints > b->paints; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Counted* a, const Counted* b) { return a->paints > b->paints; });
   std::string text;
   for (const Counted* c : all) text += c->name + ": " + std::to_string(c->paints) + "\n";
   return text;

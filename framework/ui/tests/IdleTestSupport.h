@@ -36,7 +36,8 @@ inline double ProcessorSeconds() {
 // the window.
 template <typename F>
 void ForEachSheet(CWnd* window, F f) {
-  for (CWnd* child = window ? window->GetWindow(GW_CHILD) : nullptr; child; child = child->GetWindow(GW_HWNDNEXT)) {
+  for (CWnd* child = window ? window->GetWindow(GW_CHILD) : nullptr; child;
+       child = child->GetWindow(GW_HWNDNEXT)) {
     if (auto* store = dynamic_cast<CSpreadCellStore*>(GetSpreadDispatch(child))) f(*store);
     ForEachSheet(child, f);
   }

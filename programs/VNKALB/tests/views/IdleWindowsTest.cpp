@@ -4,6 +4,8 @@
 // utilisation graphics), the tree, the help pane and the status bar paint
 // once and then stay still while the program's message loop runs with
 // nothing to do: no paint, no row asked for, and next to no processor time.
+// The program's executable, started with the document saved, uses next to
+// no processor time either once its window is up.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/tests/IdleTestSupport.h"
+#include "framework/ui/tests/ProgramIdleSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
@@ -128,6 +131,19 @@ TEST_F(IdleWindowsTest, EveryViewOfAComputedDesignStaysStillWhileNothingHappens)
   const IdleActivity second = App().RunIdle(1000);
   EXPECT_LT(second.processorSeconds, 0.05) << second.painted;
   EXPECT_EQ(second.paints, 0);
+}
+
+TEST_F(IdleWindowsTest, TheProgramLeftAloneWithADesignDocumentUsesNoProcessorTime) {
+  CVnKalbroDoc* document = NewDesignDocument();
+  ASSERT_NE(document, nullptr);
+  BuildAndCalculate(document);
+  const std::string path = Root() + "/Bjelke.vnf";
+  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+  const ProgramIdle idle = WatchIdleProgram("VNKALB", {path});
+  ASSERT_TRUE(idle.started);
+  EXPECT_TRUE(idle.settled) << "the program's processor time never stood still";
+  ASSERT_EQ(idle.msPerSecond.size(), 3u) << "the program ended";
+  for (long long ms : idle.msPerSecond) EXPECT_LE(ms, 50) << "ms of processor time in a second";
 }
 
 }  // namespace

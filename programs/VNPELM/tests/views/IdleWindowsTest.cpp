@@ -5,7 +5,8 @@
 // the standard table's own window, the data tree, the help pane and the
 // status bar paint once and then stay still while the program's message
 // loop runs with nothing to do: no paint, no row asked for, next to no
-// processor time.
+// processor time. The program's executable, started with the document
+// saved, uses next to no processor time either once its window is up.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/IdleTestSupport.h"
+#include "framework/ui/tests/ProgramIdleSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
@@ -148,4 +150,16 @@ TEST_F(IdleWindowsTest, EveryViewOfAComputedSectionStaysStillWhileNothingHappens
   const IdleActivity second = App().RunIdle(1000);
   EXPECT_LT(second.processorSeconds, 0.05) << second.painted;
   EXPECT_EQ(second.paints, 0);
+}
+
+TEST_F(IdleWindowsTest, TheProgramLeftAloneWithASectionDocumentUsesNoProcessorTime) {
+  CVnPelmoDoc* document = EnterAndCalculate();
+  ASSERT_NE(document, nullptr);
+  const std::string path = Root() + "/Snitt.vne";
+  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+  const ProgramIdle idle = WatchIdleProgram("VNPELM", {path});
+  ASSERT_TRUE(idle.started);
+  EXPECT_TRUE(idle.settled) << "the program's processor time never stood still";
+  ASSERT_EQ(idle.msPerSecond.size(), 3u) << "the program ended";
+  for (long long ms : idle.msPerSecond) EXPECT_LE(ms, 50) << "ms of processor time in a second";
 }

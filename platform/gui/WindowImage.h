@@ -19,6 +19,9 @@ class CWindowImage {
 
   // Takes the picture of the window; FALSE when it has no widget.
   BOOL Grab(CWnd* pWnd);
+  // Takes the picture of the active window (the active modal window first,
+  // also one the toolkit makes itself); FALSE when there is none.
+  BOOL GrabActiveWindow();
   int GetWidth() const;
   int GetHeight() const;
   COLORREF GetPixel(int x, int y) const;

@@ -59,6 +59,8 @@ constexpr UINT kCalculated = 27457;    // "Beregning ferdig!"
 constexpr UINT kUndoText = 27490;      // "Angre"
 constexpr UINT kRedoText = 27491;      // "Gjenopprett"
 constexpr UINT kCannotText = 27492;    // "Kan ikke"
+// "Inndata er endret: resultatene er ikke beregnet."
+constexpr UINT kResultsInvalid = 27476;
 
 std::string MenuText(UINT verbId, UINT actionId, BOOL enabled, const char* accelerator) {
   std::string text = enabled ? LoadString(verbId) + " " + LoadString(actionId)
@@ -118,10 +120,32 @@ void CZebDocument::ReadFileTime(const std::string& path) {
 
 void CZebDocument::SetCalcFlags(DWORD flags) {
   if (flags == m_dwCalcFlags) return;
+  const DWORD old = m_dwCalcFlags;
   m_dwCalcFlags = flags;
+  if (m_nCalcFlagsHold == 0) TellCalcFlags(old);
+}
+
+void CZebDocument::HoldCalcFlags() {
+  if (m_nCalcFlagsHold++ == 0) m_dwHeldCalcFlags = m_dwCalcFlags;
+}
+
+void CZebDocument::ReleaseCalcFlags() {
+  if (m_nCalcFlagsHold == 0 || --m_nCalcFlagsHold > 0) return;
+  if (m_dwCalcFlags != m_dwHeldCalcFlags) TellCalcFlags(m_dwHeldCalcFlags);
+}
+
+void CZebDocument::TellCalcFlags(DWORD old) {
+  const DWORD flags = m_dwCalcFlags;
   SendMessageToViews(VNM_CALCFLAGS, flags, 0);
   SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
+  // Results that went invalid through an edit: the status bar no longer
+  // stands on "Beregning ferdig!".
+  if ((old & ~flags) != 0 && !IsCalculating()) {
+    if (const UINT text = GetResultsInvalidTextId()) GetAppContext().PostMessageText(text);
+  }
 }
+
+UINT CZebDocument::GetResultsInvalidTextId() { return kResultsInvalid; }
 
 void CZebDocument::FillDataTree(CObject*) {}
 BOOL CZebDocument::CheckInput() { return TRUE; }
@@ -374,6 +398,8 @@ void CZebDocument::OnCalculate() {
   const int mode = app.GetCalcCancelMode();
   DWORD result = 0;
   BOOL failed = FALSE;
+  // The views learn the flags the run ends with, once.
+  std::optional<CCalcFlagsHold> flagsHold(std::in_place, this);
   {
     std::unique_ptr<CVnCalcProgress> progress;
     if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
@@ -395,6 +421,7 @@ void CZebDocument::OnCalculate() {
       // The document stays as the run left it.
     }
   }
+  flagsHold.reset();
 
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
   app.SetMessageText(kCalculated, 0, TRUE);

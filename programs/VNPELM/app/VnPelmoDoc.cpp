@@ -94,6 +94,8 @@ DWORD CVnPelmoDoc::RunCalculation() {
   return result;
 }
 
+UINT CVnPelmoDoc::GetResultsInvalidTextId() { return CPelmoAnalVnRec::kResultsInvalid; }
+
 BOOL CVnPelmoDoc::CheckUsedProfiles() {
   CPelmoAnalVnRec* root = GetPelmoRoot();
   CVnRecordList* used = root ? root->GetUsedProfiles() : nullptr;

@@ -76,7 +76,8 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
   if (GetInt(kColMaxUtilisations) && design) {
     Status(kWritingDesign);
     nodes->PrintUtilisations(file, m_bFirstTable[kUtilisations], nullptr);
-  } else if (GetInt(kColMaxUtilisations)) {
+  } else if (GetInt(kColMaxUtilisations) && document->GetCalcFlags() != 0) {
+    // (Without any results the statics report has said so already.)
     WriteNotComputed(file);
   }
   CVnRecordList* combinations = root->GetCombinations();

@@ -301,7 +301,7 @@ TEST_F(InvalidationTest, AnotherSectionAndLoadCasesInsertedOrDeletedReportTheRes
   }
 }
 
-// The cases computed again after the edit: My 12 -> 6 halves the
+// Force edits computed again: My 12 -> 6 halves the
 // bending part of Utntm2, Vz 10 -> 20 doubles Utnv, as the hand calculation
 // says.
 TEST_F(InvalidationTest, ComputedAgainAfterAForceEditTheResultsFollowTheHandCalculation) {

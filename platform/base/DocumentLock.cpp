@@ -99,8 +99,8 @@ std::string CDocumentLock::HostName() {
 }
 
 std::string CDocumentLock::OwnLine() {
-  return Field(UserName()) + "," + Field(HostName()) + "," + std::to_string(static_cast<long>(::getpid())) + "," +
-         Field(LocalTimeText()) + ";\n";
+  return Field(UserName()) + "," + Field(HostName()) + "," + std::to_string(static_cast<long>(::getpid())) +
+         "," + Field(LocalTimeText()) + ";\n";
 }
 
 bool CDocumentLock::ReadOwner(const std::string& lockPath, DocumentLockOwner& owner) {

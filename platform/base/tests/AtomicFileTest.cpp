@@ -110,8 +110,8 @@ TEST_F(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
   const std::string path = Root() + "/bjelke.vnf";
   WriteBytes(path, "document");
   const std::vector<std::string> leftovers = {".bjelke.vnf.Ab3xYz", ".bjelke.vnf.000000"};
-  const std::vector<std::string> kept = {".bjelke.vnf.Ab3xY",  ".bjelke.vnf.Ab3x-z", ".bjelke.vnf.Ab3xYz7",
-                                         ".annen.vnf.Ab3xYz",  "bjelke.vnf.Ab3xYz",  ".bjelke.vnf.Skriv1",
+  const std::vector<std::string> kept = {".bjelke.vnf.Ab3xY", ".bjelke.vnf.Ab3x-z", ".bjelke.vnf.Ab3xYz7",
+                                         ".annen.vnf.Ab3xYz", "bjelke.vnf.Ab3xYz",  ".bjelke.vnf.Skriv1",
                                          ".bjelke.vnfAb3xYz."};
   for (const std::string& name : leftovers) WriteBytes(Root() + "/" + name, "half");
   for (const std::string& name : kept) WriteBytes(Root() + "/" + name, "other");
@@ -122,7 +122,8 @@ TEST_F(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
   ASSERT_EQ(::flock(writing, LOCK_EX), 0);
 
   EXPECT_EQ(RemoveLeftoverTempFiles(path), 2);
-  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(Root() + "/" + name)) << name;
+  for (const std::string& name : leftovers)
+    EXPECT_FALSE(std::filesystem::exists(Root() + "/" + name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(Root() + "/" + name)) << name;
   EXPECT_TRUE(std::filesystem::is_directory(Root() + "/.bjelke.vnf.Mappe1"));
   EXPECT_EQ(ReadBytes(path), "document");

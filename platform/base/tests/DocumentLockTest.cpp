@@ -3,8 +3,6 @@
 // holder's lock is reported with its owner, a lock of a process that is gone
 // is taken over, and a release removes only the lock its holder made.
 
-#include "platform/base/DocumentLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/base/DocumentLock.h"
 #include "platform/base/tests/TempConfigHome.h"
 
 namespace {
@@ -73,7 +72,8 @@ TEST_F(DocumentLockTest, ALiveHoldersLockIsKeptAndAGoneHoldersIsTakenOver) {
   const std::string host = CDocumentLock::HostName();
   const Case cases[] = {
       {"another running process of this host", LockLine(host, ::getppid()), CDocumentLock::lockedByOther},
-      {"another host (cannot be asked)", LockLine(host + "-annen", EndedProcess()), CDocumentLock::lockedByOther},
+      {"another host (cannot be asked)", LockLine(host + "-annen", EndedProcess()),
+       CDocumentLock::lockedByOther},
       {"a process of this host that has ended", LockLine(host, EndedProcess()), CDocumentLock::acquired},
       {"this process's number, no lock of it", LockLine(host, ::getpid()), CDocumentLock::acquired},
       {"no process number", LockLine(host, 0), CDocumentLock::acquired},

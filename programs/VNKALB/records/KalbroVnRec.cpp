@@ -6,9 +6,9 @@
 #include "beam/statics/model/GenMatVnRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
-#include "beam/statics/report/LodvUtsRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomKBRec.h"
+#include "beam/statics/report/LodvUtsRec.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -239,8 +239,10 @@ BOOL CKalbroVnRec::CheckLoadedTree() {
   const int kind = GetBeamKind();
   if (kind != kGeneralBeam && kind != kTimberBeam) return FALSE;
   const bool timber = kind == kTimberBeam;
-  return HoldsRecordsOf(GetChildList(kCalculation), timber ? RUNTIME_CLASS(CKalbrBerRec) : RUNTIME_CLASS(CLodvBerRec)) &&
-         HoldsRecordsOf(GetChildList(kPrintout), timber ? RUNTIME_CLASS(CKalbrUtsRec) : RUNTIME_CLASS(CLodvUtsRec)) &&
+  return HoldsRecordsOf(GetChildList(kCalculation),
+                        timber ? RUNTIME_CLASS(CKalbrBerRec) : RUNTIME_CLASS(CLodvBerRec)) &&
+         HoldsRecordsOf(GetChildList(kPrintout),
+                        timber ? RUNTIME_CLASS(CKalbrUtsRec) : RUNTIME_CLASS(CLodvUtsRec)) &&
          HoldsRecordsOf(GetChildList(kMaterial),
                         timber ? RUNTIME_CLASS(CTreMaterVnRec) : RUNTIME_CLASS(CGenMatVnRec)) &&
          HoldsRecordsOf(GetChildList(kNodes), RUNTIME_CLASS(CKnuteOpplKBElem));

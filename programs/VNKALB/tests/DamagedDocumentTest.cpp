@@ -105,7 +105,8 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   };
   save("bjelke.vnf", [](CKalbroVnRec*) {});
   save("ukjent-modell.vnf", [](CKalbroVnRec* root) { root->SetInt(7, CLodviVnRec::kColBeamKind); });
-  save("uten-beregning.vnf", [&](CKalbroVnRec* root) { empty(root->GetChildList(BeamListIds::kCalculation)); });
+  save("uten-beregning.vnf",
+       [&](CKalbroVnRec* root) { empty(root->GetChildList(BeamListIds::kCalculation)); });
   save("uten-materiale.vnf", [&](CKalbroVnRec* root) { empty(root->GetChildList(BeamListIds::kMaterial)); });
   save("uten-opplegg.vnf", [&](CKalbroVnRec* root) { empty(root->GetChildList(BeamListIds::kNodes)); });
   if (HasFatalFailure()) return;
@@ -126,8 +127,8 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
     bool ourCheck;  // refused by the check of the tree (not by the reader of the bytes)
   };
   const Case refused[] = {
-      {"nuller-1k.vnf", true},      {"nuller-200m.vnf", true},     {"ukjent-modell.vnf", true},
-      {"uten-beregning.vnf", true}, {"uten-materiale.vnf", true},  {"uten-opplegg.vnf", true},
+      {"nuller-1k.vnf", true},      {"nuller-200m.vnf", true},    {"ukjent-modell.vnf", true},
+      {"uten-beregning.vnf", true}, {"uten-materiale.vnf", true}, {"uten-opplegg.vnf", true},
       {"tverrsnitt.vnf", false},
   };
   const std::string cannotOpen = LoadString(61697) + "\n";

@@ -46,7 +46,8 @@ using SharedDocumentTest = ProgramTest<kSharedProgramName>;
 // the folder, its output thrown away; killed when the object goes.
 class CRunningProgram {
  public:
-  CRunningProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+  CRunningProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& folder) {
     const std::string exe = FindProgramExecutable(program);
     if (exe.empty()) return;
     std::vector<std::string> words{exe};
@@ -55,7 +56,8 @@ class CRunningProgram {
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       const std::string name = entry.substr(0, entry.find('='));
-      if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "ASAN_OPTIONS")
+      if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
+          name != "ASAN_OPTIONS")
         environment.push_back(entry);
     }
     environment.push_back("QT_QPA_PLATFORM=offscreen");
@@ -110,7 +112,7 @@ std::string Bytes(const std::string& path) {
 CVnKalbroDoc* OnlyDocument(SharedProgram& app) {
   CDocTemplate* main = app.GetMainDocTemplate();
   return main && main->GetDocuments().size() == 1 ? dynamic_cast<CVnKalbroDoc*>(main->GetDocuments().front())
-                                                   : nullptr;
+                                                  : nullptr;
 }
 
 }  // namespace

@@ -83,11 +83,19 @@ CDocumentLock::~CDocumentLock() { Release(); }
 
 std::string CDocumentLock::LockPathOf(const std::string& documentPath) {
   std::string path = documentPath;
-  // A symbolic link's document is its target: the lock lies beside it.
-  if (char resolved[PATH_MAX]; !path.empty() && ::realpath(path.c_str(), resolved)) path = resolved;
+  // A symbolic link's document is its target: the lock lies beside it. A
+  // file not made yet lies in its folder's real place, as it will when it
+  // is there.
+  char resolved[PATH_MAX];
+  const bool exists = !path.empty() && ::realpath(path.c_str(), resolved);
+  if (exists) path = resolved;
   const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!exists && !folder.empty() && ::realpath(folder.c_str(), resolved)) {
+    folder = resolved;
+    if (folder.back() != '/') folder += '/';
+  }
   return folder + ".~lock." + name + "#";
 }
 
@@ -170,6 +178,9 @@ CDocumentLock::Result CDocumentLock::Acquire(const std::string& documentPath, Do
       struct stat st {};
       if (::lstat(lockPath.c_str(), &st) != 0) continue;  // gone meanwhile
       if (!S_ISREG(st.st_mode)) return notPossible;
+      // Another user's lock, which that user's rights keep from being read:
+      // held. One's own is held while it is being written.
+      if (st.st_uid != ::geteuid()) return lockedByOther;
       if (std::time(nullptr) - st.st_mtime < kFreshSeconds) return lockedByOther;
     }
     if (::unlink(lockPath.c_str()) != 0 && errno != ENOENT) return notPossible;

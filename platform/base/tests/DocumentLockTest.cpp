@@ -122,6 +122,12 @@ TEST_F(DocumentLockTest, ALockWithoutItsLineIsHeldWhileYoungAndTakenOverWhenOld)
   EXPECT_TRUE(owner.user.empty());
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   fs::last_write_time(Lock(), old);
+  // Another user's lock cannot be judged (that user's rights may keep its
+  // line from being read): held, however old.
+  if (::geteuid() == 0 && ::chown(Lock().c_str(), 4242, 4242) == 0) {
+    EXPECT_EQ(lock.Acquire(Document()), CDocumentLock::lockedByOther);
+    ASSERT_EQ(::chown(Lock().c_str(), 0, 0), 0);
+  }
   EXPECT_EQ(lock.Acquire(Document()), CDocumentLock::acquired);
   DocumentLockOwner now;
   ASSERT_TRUE(CDocumentLock::ReadOwner(Lock(), now));
@@ -161,13 +167,18 @@ TEST_F(DocumentLockTest, TheLockMovesToAnotherFileOnlyWhenThatOneIsFree) {
 // A document reached through a symbolic link is locked beside its file, so
 // that both names find one lock; a folder that is not there takes no lock.
 TEST_F(DocumentLockTest, ALinkedDocumentIsLockedBesideItsFileAndAMissingFolderTakesNone) {
+  const std::string real = fs::canonical(Root()).string();
   fs::create_directories(Root() + "/prosjekt");
   WriteBytes(Root() + "/prosjekt/bjelke.vnf", "x");
   fs::create_symlink(Root() + "/prosjekt/bjelke.vnf", Document());
-  EXPECT_EQ(CDocumentLock::LockPathOf(Document()), Root() + "/prosjekt/.~lock.bjelke.vnf#");
+  EXPECT_EQ(CDocumentLock::LockPathOf(Document()), real + "/prosjekt/.~lock.bjelke.vnf#");
   CDocumentLock viaLink, direct;
   ASSERT_EQ(viaLink.Acquire(Document()), CDocumentLock::acquired);
   EXPECT_EQ(direct.Acquire(Root() + "/prosjekt/bjelke.vnf"), CDocumentLock::lockedByOther);
+  // A file not made yet, in a linked folder: its lock is where it will be
+  // when the file is there.
+  fs::create_directory_symlink(Root() + "/prosjekt", Root() + "/snarvei");
+  EXPECT_EQ(CDocumentLock::LockPathOf(Root() + "/snarvei/ny.vnf"), real + "/prosjekt/.~lock.ny.vnf#");
 
   CDocumentLock nowhere;
   EXPECT_EQ(nowhere.Acquire(Root() + "/mangler/bjelke.vnf"), CDocumentLock::notPossible);

@@ -171,6 +171,10 @@ void CZebDocument::Serialize(CArchive& ar) {
   CVnArchiveSession session(ar, m_pRunRecord.get());
   m_pRunRecord->Serialize(ar);
   session.Finish();
+  // A tree this program never writes is no document of it: refused as a
+  // file of a wrong form.
+  if (CKjoringRecord* root = GetKjoringRecord(); root && !root->CheckLoadedTree())
+    ThrowArchiveException(CArchiveException::badIndex);
 }
 
 BOOL CZebDocument::OnNewDocument() {

@@ -104,7 +104,8 @@ class CZebDocument : public CVnDocument {
 
   // --- Overrides of the document -----------------------------------------------
   // Header, calculation flags, then (unless only the header is read) the run
-  // record's tree.
+  // record's tree; a tree the run record does not own as its program's
+  // (CKjoringRecord::CheckLoadedTree) is refused as a file of a wrong form.
   void Serialize(CArchive& ar) override;
   // The header, then the run record's new-document event and the default
   // page settings.

@@ -186,6 +186,28 @@ TEST(PrintPlayerText, AlignmentWrappingAndTabStops) {
                    "395 214 c", "550 214 12", "570 214 ,50", "570 244 *7", "560 244 3"}));
 }
 
+// A cell longer than its place stays between the margins: one that would
+// run past the right margin is cut there, one that would start left of the
+// left margin (right-aligned at a tab near it) starts at the margin and is
+// cut where it would have ended. Whole characters are cut.
+TEST(PrintPlayerText, CellsLongerThanTheirPlaceAreCutAtTheMargins) {
+  auto stream = Stream([](CRawPrintFile& f) {
+    const int nearRight = f.DefineTab(1200, kRefColumnLeft, 0, 0);
+    const int nearLeft = f.DefineTab(100, kRefColumnLeft, 0, 0);
+    f.WriteTextAtTab("abcdefghijkl", nearRight, 0);
+    f.WriteBlankLines(1);
+    f.WriteTextAtTab("abcdefghijklmnop", nearLeft, 1);
+    f.WriteBlankLines(1);
+    f.WriteTextAtTab("abcd", nearLeft, 1);
+    f.WriteBlankLines(1);
+  });
+  std::vector<Lines> pages = PlayTexts(*stream);
+  ASSERT_EQ(pages.size(), 1u);
+  // The tabs stand at 1300 and 200; the margins at 100 and 1380; characters
+  // are 10 wide.
+  EXPECT_EQ(pages[0], (Lines{"1300 124 abcdefgh", "100 154 abcdefghij", "160 184 abcd"}));
+}
+
 TEST(PrintPlayerSections, KeepTogetherBlocksMoveWholeToTheNextPage) {
   auto stream = Stream([](CRawPrintFile& f) {
     f.WriteText(NumberedLines(1, 12));

@@ -208,17 +208,20 @@ int CVnPrinter::PrintLine(CVnTextColInfo* col, int n, int x, int cutAt) {
   const long long left = GetTextLeft();
   const long long right = std::min<long long>(cutAt, GetTextRight());
   long long cx = x;
+  long long position = x;
   for (int i = 0; i < n;) {
     CVnFontData* font = col->m_line[static_cast<size_t>(i)].font;
     int j = i;
     std::string run;
     long long runX = cx;
+    long long runWidth = 0;
     for (; j < n && col->m_line[static_cast<size_t>(j)].font == font; ++j) {
       const CVnTextColInfo::LineChar& c = col->m_line[static_cast<size_t>(j)];
       if (cx < left) {
         runX = cx + c.width;
       } else if (cx + c.width <= right) {
         run += static_cast<char>(c.c);
+        runWidth += c.width;
       }
       cx += c.width;
     }
@@ -230,7 +233,11 @@ int CVnPrinter::PrintLine(CVnTextColInfo* col, int n, int x, int cutAt) {
       selected = true;
     }
     dc.SetTextColor(font->GetColor());
+    // The text goes on from the current position: after characters that
+    // were cut the run starts where its first printed character stands.
+    if (runX != position) dc.MoveTo(static_cast<int>(runX), baseline);
     dc.TextOut(static_cast<int>(runX), baseline, Cp1252ToUtf8(run));
+    position = runX + runWidth;
   }
   if (before) dc.SelectObject(before);
   dc.SetTextColor(color);

@@ -1402,6 +1402,8 @@ void CSpreadControl::OnEditPaste() {
   // A step of the paste's own can be taken back whole; inside another step
   // (a dialog's) the paste joins that one.
   const BOOL ownStep = undo && undo->BeginAction(kWriteAction) && !undo->IsSuspended();
+  CVnDocument* document = GetDocument();
+  const BOOL modified = document && document->IsModified();
   CurrentCell saved = SaveCurrent();
   m_bNoSelectionForward = TRUE;
   CPasteMessages messages;
@@ -1429,6 +1431,7 @@ void CSpreadControl::OnEditPaste() {
     // A record refused a value: what the paste changed goes again.
     if (ownStep) {
       undo->AbortAction();
+      if (document) document->SetModifiedFlag(modified);
     } else if (IsBound()) {
       CVnDataSource* source = GetSource();
       for (; inserted > 0 && source->GetRecordCount() > 0; --inserted)

@@ -200,12 +200,21 @@ TEST(PrintPlayerText, CellsLongerThanTheirPlaceAreCutAtTheMargins) {
     f.WriteBlankLines(1);
     f.WriteTextAtTab("abcd", nearLeft, 1);
     f.WriteBlankLines(1);
+    // A number whose whole part reaches left of the margin from a decimal
+    // tab 30 px inside it loses the digits that would stand outside.
+    const int number = f.DefineDecimalTab(30, kRefColumnLeft, 0, 0, 0);
+    f.WriteTextAtTab("12345,5", number, 0);
+    f.WriteBlankLines(1);
   });
+  // The decimal character of the stream's header: a comma.
+  stream->GetFile()->Seek(16, CFile::begin);
+  stream->GetFile()->Write(",", 1);
   std::vector<Lines> pages = PlayTexts(*stream);
   ASSERT_EQ(pages.size(), 1u);
-  // The tabs stand at 1300 and 200; the margins at 100 and 1380; characters
-  // are 10 wide.
-  EXPECT_EQ(pages[0], (Lines{"1300 124 abcdefgh", "100 154 abcdefghij", "160 184 abcd"}));
+  // The tabs stand at 1300 and 200, the decimal point at 130; the margins
+  // at 100 and 1380; characters are 10 wide.
+  EXPECT_EQ(pages[0],
+            (Lines{"1300 124 abcdefgh", "100 154 abcdefghij", "160 184 abcd", "100 214 345", "130 214 ,5"}));
 }
 
 TEST(PrintPlayerSections, KeepTogetherBlocksMoveWholeToTheNextPage) {

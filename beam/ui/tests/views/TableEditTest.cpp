@@ -232,6 +232,7 @@ TEST_F(TableEditTest, APasteThatARecordRefusesIsTakenBackWhole) {
   ASSERT_EQ(rows->GetRecordCount(), 1);
   const float factor = rows->GetRecordAt(0)->GetFloat(1);
   const int steps = Steps();
+  m_doc->SetModifiedFlag(FALSE);
   m_app->messages.clear();
   ASSERT_TRUE(SetClipboardText("Nyttelast\tPermanent\t1,35\r\nSnølast\tPermanent\t1,5\r\n"));
   Click(grid, 1, 1);
@@ -241,6 +242,7 @@ TEST_F(TableEditTest, APasteThatARecordRefusesIsTakenBackWhole) {
   EXPECT_EQ(grid->GetCellText(3, 1), "1,00");
   EXPECT_EQ(grid->GetMaxRows(), 2) << "the row and the input row";
   EXPECT_EQ(Steps(), steps) << "no undo step";
+  EXPECT_FALSE(m_doc->IsModified());
   EXPECT_EQ(m_app->messages, std::vector<std::string>{
                                  "Ingenting ble limt inn: rad 2, kolonne «LTnavn» tar ikke imot «Snølast».\n"
                                  "Lasttilfellet \"Snølast\" finnes ikke."});

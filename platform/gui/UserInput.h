@@ -60,3 +60,8 @@ std::vector<std::string> GetActiveWindowTexts();
 // Clicks the button of the active window whose text is the text (without
 // its "&"); FALSE when there is none that is shown and enabled.
 BOOL ClickActiveWindowButton(std::string_view text);
+// The items of the open popup (a popup menu or a dropped list), without
+// their "&"; empty when no popup is open.
+std::vector<std::string> GetOpenPopupItems();
+// The checked item of the open popup menu; empty when none.
+std::string GetOpenPopupCheckedItem();

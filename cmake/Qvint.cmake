@@ -2,15 +2,7 @@
 
 find_program(QV_CCACHE ccache)
 if(QV_CCACHE)
-  # The precompiled headers (qv_precompile_headers) are cached as well when
-  # ccache may leave the macros and time stamps of a precompiled header out of
-  # its checks; the project uses neither __DATE__ nor __TIME__.
-  find_program(QV_ENV env)
-  if(QV_ENV)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_ENV}" "CCACHE_SLOPPINESS=pch_defines,time_macros" "${QV_CCACHE}")
-  else()
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_CCACHE}")
-  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_CCACHE}")
 endif()
 
 # Where the LLVM linker is at hand it links the programs, in a fraction of the
@@ -49,26 +41,6 @@ if(NOT QV_FUZZ)
   find_package(benchmark REQUIRED)
   include(GoogleTest)
 endif()
-
-# The standard headers that most files of the project include. Reading them is
-# most of the work of compiling a small file, so every library and test
-# program compiles them once, as a precompiled header, which is read before
-# each of its files. Only standard and outside headers go in: a file still
-# includes every header of the project it uses.
-set(QV_PRECOMPILED_HEADERS
-  <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque> <filesystem>
-  <fstream> <functional> <iterator> <limits> <map> <memory> <optional> <set> <sstream> <string>
-  <string_view> <tuple> <unordered_map> <utility> <vector>)
-
-# qv_precompile_headers(<target> [<header>...])
-# The target's files are compiled with QV_PRECOMPILED_HEADERS and the given
-# outside headers precompiled (not in the fuzz configuration, whose compiler
-# and flags differ).
-function(qv_precompile_headers target)
-  if(NOT QV_FUZZ)
-    target_precompile_headers(${target} PRIVATE ${QV_PRECOMPILED_HEADERS} ${ARGN})
-  endif()
-endfunction()
 
 # qv_folder_sources(<var> <dir>)
 # The .cpp files of a library folder and its rooms, leaving out the folders of
@@ -115,7 +87,6 @@ function(qv_add_library target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_LIBRARY_OPTIONS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
-  qv_precompile_headers(${target})
 endfunction()
 
 # qv_add_tests(<library> [LIBS <targets>...])
@@ -141,7 +112,6 @@ function(qv_add_tests library)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  qv_precompile_headers(${target} <gtest/gtest.h>)
   # The folder of the tests' data files (reference pictures, sample files):
   # QV_TEST_DATA_DIR "/path/to/<folder>/tests/data".
   target_compile_definitions(${target} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")

@@ -473,15 +473,6 @@ BOOL CStavVnElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, C
       [&](CVnTverrElem* s) { return s->CombineLoadCase(combination, loadCase, row, mode); });
 }
 
-BOOL CStavVnElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                               std::vector<CVnRecord*>& records) {
-  return ForEachSection([&](CVnTverrElem* s) { return s->ResolveTerms(combination, terms, records); });
-}
-
-BOOL CStavVnElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
-  return ForEachSection([&](CVnTverrElem* s) { return s->CombineResolved(terms, cursor); });
-}
-
 BOOL CStavVnElem::UpdateExtremes(int index, CVnRecord* combination) {
   return ForEachSection([&](CVnTverrElem* s) { return s->UpdateExtremes(index, combination); });
 }

@@ -18,7 +18,6 @@
 class CStatikkStav;
 class CTGeomVnRec;
 class CVnEndKreftRec;
-struct CCombinationTerm;
 class CVnMatrise;
 class CVnTverrElem;
 
@@ -101,11 +100,6 @@ class CStavVnElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
-  // All rows of a combination at every section point, in the two steps of
-  // the section points' ResolveTerms and CombineResolved.
-  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                            std::vector<CVnRecord*>& records);
-  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);
   virtual BOOL PrepareCombination(CVnRecord* combination, int reset);
   virtual BOOL FinishCombination(CVnRecord* combination, int argument);

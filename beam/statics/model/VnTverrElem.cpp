@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/DefaultValues.h"
@@ -304,44 +303,6 @@ BOOL CVnTverrElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, 
   auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
   auto* load = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(loadCase));
   return mine && load ? mine->CombineLoadCase(load, row) : 0;
-}
-
-BOOL CVnTverrElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                                std::vector<CVnRecord*>& records) {
-  CVnRecord* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
-  if (!mine) return FALSE;
-  records.push_back(mine);
-  // The rows come mostly in the order of the load cases: the record after
-  // the one found before is tried first.
-  POSITION next = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr;
-  for (const CCombinationTerm& term : terms) {
-    CVnRecord* source = nullptr;
-    if (term.working) {
-      source = RecordOfKind<CTKombSnittRec>(
-          FindRecordNearPlace(m_pCombinations, term.source, m_nOtherCombinationPlace));
-    } else {
-      POSITION here = next;
-      CTLastSnittRec* record = here ? RecordOfKind<CTLastSnittRec>(m_pLoadCases->GetNext(here)) : nullptr;
-      if (record && term.source && record->GetReference() == term.source) {
-        source = record;
-        next = here;
-      } else {
-        source = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(term.source));
-        next = source ? m_pLoadCases->GetPosition(m_nLoadCasePlace + 1) : nullptr;
-      }
-    }
-    if (!source) return FALSE;
-    records.push_back(source);
-  }
-  return TRUE;
-}
-
-BOOL CVnTverrElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
-  auto* mine = static_cast<CTKombSnittRec*>(*cursor);
-  mine->Reset();
-  const BOOL done = mine->CombineTerms(terms.data(), cursor + 1, static_cast<int>(terms.size()));
-  cursor += terms.size() + 1;
-  return done;
 }
 
 BOOL CVnTverrElem::UpdateExtremes(int index, CVnRecord* combination) {

@@ -18,7 +18,6 @@
 
 class CDefaultValues;
 class CStavVnElem;
-struct CCombinationTerm;
 class CVnEndKreftRec;
 
 class CVnTverrElem : public CAdministeredVnElem {
@@ -81,16 +80,6 @@ class CVnTverrElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
-  // All rows of a combination at once, in two steps: ResolveTerms appends
-  // the point's record of the combination and, per term, its record of the
-  // term's source (what CombineLoadCase and CombineWorkingCombination would
-  // find), FALSE when one is missing; CombineResolved then resets the
-  // record of the combination (the combination's ResetResults) and takes
-  // the rows from those records (the cursor moves past them) as the row by
-  // row operations would, one row after the other.
-  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                            std::vector<CVnRecord*>& records);
-  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   // The extremes record at the index (0 ultimate, 1 serviceability) takes
   // the combination's record.
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);

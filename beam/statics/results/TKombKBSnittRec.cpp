@@ -6,11 +6,11 @@
 
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/combinations/CombinationRowValues.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/results/ResultColumns.h"
 #include "beam/statics/results/ResultGroups.h"
+#include "beam/statics/results/SectionCombinationRule.h"
 #include "beam/statics/results/TLastKBSnittRec.h"
 #include "beam/statics/results/TLastSnittRec.h"
 #include "framework/data/VnDataExchange.h"
@@ -181,63 +181,73 @@ BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecor
   return TRUE;
 }
 
-BOOL CTKombKBSnittRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  if (GetRecordingUndoList()) return CTKombSnittRec::CombineTerms(terms, sources, count);
-  // The values as the row by row operations would leave them in the record
-  // after each row: rounded to float, a value equal to the one before (a
-  // zero of the other sign included) not taking its place.
-  float kept[kValueCount + 1];
-  std::memcpy(kept, m_values, sizeof kept);
-  // The values of the kept ones, as each row reads them.
-  double c[kValueCount + 1];
-  LoadResultMembers(kept, kValueCount, c);
-  constexpr unsigned kAllColumns = ((1u << (kValueCount + 1)) - 1) & ~1u;
-  unsigned notNumbers = 0;
-  for (int k = 1; k <= kValueCount; ++k) {
-    if (!(kept[k] == kept[k])) notNumbers |= 1u << k;
+namespace {
+
+// The rows at a section point on its values, rounded to the stored
+// precision after each row as the record stores them.
+class CBeamCombinationRule : public CSectionCombinationRule {
+ public:
+  int GetValueCount() const override { return CTKombKBSnittRec::kValueCount; }
+
+  void Reset(float* values) const override {
+    for (int i = 1; i < CTKombKBSnittRec::kColShareA; ++i) values[i] = 0.0f;
+    for (int i = CTKombKBSnittRec::kColShareA; i <= CTKombKBSnittRec::kColFactorB; ++i) values[i] = 1.0f;
   }
-  int shares = -1;  // asked once, at the first row that needs it
-  for (int i = 0; i < count; ++i) {
-    const CCombinationTerm& term = terms[i];
-    if (!sources[i]) return FALSE;
-    unsigned changed = ~0u;  // the columns the row may have changed
-    if (term.working) {
-      double o[kValueCount + 1];
-      if (const CTKombKBSnittRec* other = RecordOfKind<CTKombKBSnittRec>(sources[i]))
-        LoadResultMembers(other->m_values, kValueCount, o);
-      else
-        ReadResultColumns(sources[i], kValueCount, o);
-      AddWorkingRow(c, o, term.values);
-    } else {
-      double values[kGroupWidth];
-      LoadCaseValues(static_cast<CTLastSnittRec*>(sources[i]), 1.0, values);
-      bool follows = false;
-      if (term.values.criterion != 0) {
-        if (shares < 0) shares = FollowsShares(term.values.criterion) ? 1 : 0;
-        follows = shares != 0;
-      }
-      changed = AddLoadCaseRow(c, values, term.values, follows);
+
+  void Combine(float* values, int stride, int first, int count, const CCombinationRowInput* rows,
+               int rowCount) const override {
+    for (int p = first; p < first + count; ++p)
+      CombineAt(values + static_cast<size_t>(p) * static_cast<size_t>(stride), p, rows, rowCount);
+  }
+
+ private:
+  static constexpr int kCount = CTKombKBSnittRec::kValueCount;
+
+  static void CombineAt(float* kept, int point, const CCombinationRowInput* rows, int rowCount) {
+    // The values in double precision, each as the record holds it after
+    // the row before; a row rounds only the columns it changed (the others
+    // round to what they hold), and a column that holds no number is stored
+    // again all the same.
+    double c[kCount + 1];
+    LoadResultMembers(kept, kCount, c);
+    constexpr unsigned kAllColumns = ((1u << (kCount + 1)) - 1) & ~1u;
+    unsigned notNumbers = 0;
+    for (int k = 1; k <= kCount; ++k) {
+      if (!(kept[k] == kept[k])) notNumbers |= 1u << k;
     }
-    // A column the row did not change rounds to what it holds; one that
-    // holds no number is stored again all the same.
-    for (unsigned bits = (changed | notNumbers) & kAllColumns; bits; bits &= bits - 1) {
-      const int k = __builtin_ctz(bits);
-      const float rounded = static_cast<float>(c[k]);
-      if (!(rounded == kept[k] && kept[k] == kept[k])) {
-        kept[k] = rounded;
-        notNumbers = rounded == rounded ? notNumbers & ~(1u << k) : notNumbers | 1u << k;
+    for (int i = 0; i < rowCount; ++i) {
+      const CCombinationRowInput& row = rows[i];
+      const float* source = row.values + static_cast<size_t>(point) * static_cast<size_t>(row.stride);
+      unsigned changed = ~0u;
+      if (row.working) {
+        double o[kCount + 1];
+        LoadResultMembers(source, kCount, o);
+        CTKombKBSnittRec::AddWorkingRow(c, o, row.factors);
+      } else {
+        // The load case's values in kNm and kN.
+        const double values[CTKombKBSnittRec::kGroupWidth] = {static_cast<double>(source[0]) * 1.0 / 1.0e6,
+                                                              static_cast<double>(source[1]) * 1.0 / 1000.0,
+                                                              static_cast<double>(source[2]) * 1.0 / 1000.0};
+        changed = CTKombKBSnittRec::AddLoadCaseRow(c, values, row.factors, row.shares);
       }
-      c[k] = kept[k];
+      for (unsigned bits = (changed | notNumbers) & kAllColumns; bits; bits &= bits - 1) {
+        const int k = __builtin_ctz(bits);
+        const float rounded = static_cast<float>(c[k]);
+        if (!(rounded == kept[k] && kept[k] == kept[k])) {
+          kept[k] = rounded;
+          notNumbers = rounded == rounded ? notNumbers & ~(1u << k) : notNumbers | 1u << k;
+        }
+        c[k] = kept[k];
+      }
     }
   }
-  int firstChanged = 0;
-  for (int k = 1; k <= kValueCount; ++k) {
-    if (std::memcmp(&kept[k], &m_values[k], sizeof(float)) == 0) continue;
-    m_values[k] = kept[k];
-    if (!firstChanged) firstChanged = k;
-  }
-  if (firstChanged) OnValueChanged(firstChanged);
-  return TRUE;
+};
+
+}  // namespace
+
+const CSectionCombinationRule& CTKombKBSnittRec::GetCombinationRule() const {
+  static const CBeamCombinationRule rule;
+  return rule;
 }
 
 double CTKombKBSnittRec::Share(float p, float q, float s, float t) {

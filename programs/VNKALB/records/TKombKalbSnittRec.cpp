@@ -4,6 +4,7 @@
 
 #include "beam/statics/combinations/CombinationRowValues.h"
 #include "beam/statics/results/ResultColumns.h"
+#include "beam/statics/results/SectionCombinationRule.h"
 #include "beam/statics/results/TLastSnittRec.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 
@@ -95,6 +96,47 @@ BOOL CTKombKalbSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRec
   return TRUE;
 }
 
-BOOL CTKombKalbSnittRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  return CTKombSnittRec::CombineTerms(terms, sources, count);
+namespace {
+
+// The rows at a section point on its values, each value stored after each
+// row as the record stores it.
+class CTimberCombinationRule : public CSectionCombinationRule {
+ public:
+  int GetValueCount() const override { return CTKombKalbSnittRec::kValueCount; }
+
+  void Reset(float* values) const override {
+    for (int i = 1; i <= CTKombKalbSnittRec::kValueCount; ++i) values[i] = 0.0f;
+  }
+
+  void Combine(float* values, int stride, int first, int count, const CCombinationRowInput* rows,
+               int rowCount) const override {
+    constexpr int kCount = CTKombKalbSnittRec::kValueCount;
+    for (int p = first; p < first + count; ++p) {
+      float* kept = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+      for (int i = 0; i < rowCount; ++i) {
+        const CCombinationRowInput& row = rows[i];
+        const float* source = row.values + static_cast<size_t>(p) * static_cast<size_t>(row.stride);
+        double c[kCount + 1];
+        LoadResultMembers(kept, kCount, c);
+        if (row.working) {
+          double r[kCount + 1];
+          LoadResultMembers(source, kCount, r);
+          CTKombKalbSnittRec::AddCombinationTerm(c, r, row.factors.MaxFactor(), row.factors.MinFactor(),
+                                                 row.factors.criterion);
+        } else {
+          CTKombKalbSnittRec::AddLoadCaseTerm(c, source[0] / 1.0e6, source[1] / 1000.0,
+                                              row.factors.MaxFactor(), row.factors.MinFactor(),
+                                              row.durationClass);
+        }
+        for (int k = 1; k <= kCount; ++k) StoreResultValue(kept[k], c[k]);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+const CSectionCombinationRule& CTKombKalbSnittRec::GetCombinationRule() const {
+  static const CTimberCombinationRule rule;
+  return rule;
 }

@@ -173,6 +173,7 @@ CStaticsArrays::CStaticsArrays(CLodviVnRec* root) : m_pRoot(root) {
     results.ends.assign(m_spans.size() * 6, 0.0);
     results.sections.assign(m_points.size() * 3, 0.0f);
     results.nodes.assign(m_nodes.size() * 6, 0.0f);
+    results.combined.assign(m_points.size() * 3, 0.0);
   }
   m_sections.assign(static_cast<size_t>(m_nCalculated) * m_points.size() * kSectionStride, 0.0f);
   m_nodeResults.assign(m_combinations.size() * m_nodes.size() * kNodeStride, 0.0f);
@@ -453,6 +454,16 @@ void CStaticsArrays::Solve(const std::vector<CLoadPart>& parts, const std::vecto
     }
   }
 
+  // The section values in kNm and kN, as the combinations take them.
+  results.combined.resize(m_points.size() * 3);
+  for (size_t p = 0; p < m_points.size(); ++p) {
+    const float* values = &results.sections[p * 3];
+    double* combined = &results.combined[p * 3];
+    combined[0] = static_cast<double>(values[0]) * 1.0 / 1.0e6;
+    combined[1] = static_cast<double>(values[1]) * 1.0 / 1000.0;
+    combined[2] = static_cast<double>(values[2]) * 1.0 / 1000.0;
+  }
+
   // 8. The supports take the end forces of the spans at them.
   for (size_t s = 0; s < spans && booksEndForces; ++s) {
     if (!hasEnds(s)) continue;
@@ -571,8 +582,7 @@ void CStaticsArrays::AddSpanWiseTerm(int combination, int loadCase, const CVnRec
   for (const CaseResults& results : cases) {
     CCombinationRowInput input;
     input.factors = factors;
-    input.values = results.sections.data();
-    input.stride = 3;
+    input.loadCase = results.combined.data();
     input.shares = true;  // a variable row of a working combination (not an ultimate one)
     input.durationClass = m_loadCases[static_cast<size_t>(loadCase)].durationClass;
     rows.push_back(input);
@@ -606,14 +616,12 @@ BOOL CStaticsArrays::FormCombination(int combination) {
       const Working* split =
           row.values.criterion == CEnkKombVnRec::kVariableBySpan ? FindWorking(row.loadCase) : nullptr;
       if (split) {
-        input.values = split->sections.data();
+        input.working = split->sections.data();
         input.stride = kSectionStride;
-        input.working = true;
         nodeRows.push_back({split->nodes.data(), true, row.values});
       } else {
         const CaseResults& results = m_cases[static_cast<size_t>(row.loadCase)];
-        input.values = results.sections.data();
-        input.stride = 3;
+        input.loadCase = results.combined.data();
         input.shares =
             row.values.criterion != CEnkKombVnRec::kPermanent && owner.type != CKombVnRec::kUltimate;
         nodeRows.push_back({results.nodes.data(), false, row.values});

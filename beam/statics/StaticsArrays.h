@@ -117,6 +117,8 @@ class CStaticsArrays {
     std::vector<double> ends;
     std::vector<float> sections;
     std::vector<float> nodes;
+    // The section values as the combinations take them: kNm and kN.
+    std::vector<double> combined;
   };
   // A working combination of one load case for one combination.
   struct Working {

@@ -15,13 +15,14 @@
 // One row of a combination as the section points take it.
 struct CCombinationRowInput {
   CCombinationRowValues factors;
-  // Where the row's values at the points stand: for point p, values + p x
-  // stride. A load case's values are its moment, shear and reduced shear (N
-  // mm and N, index 0 to 2); a working combination's are its record values
-  // (index = column).
-  const float* values = nullptr;
+  // The row's load case at the points: its moment, shear and reduced shear
+  // in kNm and kN (as the records take them: N mm / 1e6 and N / 1000),
+  // three per point; or, for a row that enters a working combination, none.
+  const double* loadCase = nullptr;
+  // The working combination's values at the points (its record's columns),
+  // stride floats per point.
+  const float* working = nullptr;
   int stride = 0;
-  bool working = false;
   // A load-case row that follows the long-term shares: a variable row of a
   // calculated combination other than an ultimate one.
   bool shares = false;
@@ -56,5 +57,5 @@ class CNeutralCombinationRule : public CSectionCombinationRule {
 // replaces one that is no number.
 inline void StoreResultValue(float& kept, double value) {
   const float rounded = static_cast<float>(value);
-  if (!(rounded == kept)) kept = rounded;
+  kept = rounded == kept ? kept : rounded;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/combinations/CombinationRowValues.h"
@@ -183,8 +184,12 @@ BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecor
 
 namespace {
 
-// The rows at a section point on its values, rounded to the stored
-// precision after each row as the record stores them.
+// Stores the sum as the record stores the column.
+inline void Add(float& kept, double term) { StoreResultValue(kept, kept + term); }
+
+// The rows at every section point on its values, each value rounded to the
+// stored precision after each row that changes it, as the record stores it
+// (a value a row leaves alone rounds to what it holds).
 class CBeamCombinationRule : public CSectionCombinationRule {
  public:
   int GetValueCount() const override { return CTKombKBSnittRec::kValueCount; }
@@ -196,50 +201,94 @@ class CBeamCombinationRule : public CSectionCombinationRule {
 
   void Combine(float* values, int stride, int first, int count, const CCombinationRowInput* rows,
                int rowCount) const override {
-    for (int p = first; p < first + count; ++p)
-      CombineAt(values + static_cast<size_t>(p) * static_cast<size_t>(stride), p, rows, rowCount);
+    // What each row brings: its factors, and the shares it passes on.
+    std::vector<Row> constants(static_cast<size_t>(rowCount));
+    for (int i = 0; i < rowCount; ++i) {
+      const CCombinationRowValues& factors = rows[i].factors;
+      Row& row = constants[static_cast<size_t>(i)];
+      row.fmax = factors.MaxFactor();
+      row.fmin = factors.MinFactor();
+      // A row whose psi is 0 adds nothing, so its share is 0 (never 0 / 0).
+      row.shareA = static_cast<float>(factors.psi != 0.0 ? std::min(factors.share / factors.psi, 1.0) : 0.0);
+      row.shareB = static_cast<float>(factors.share);
+    }
+    for (int p = first; p < first + count; ++p) {
+      float* k = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+      for (int i = 0; i < rowCount; ++i) {
+        const CCombinationRowInput& input = rows[i];
+        if (input.working)
+          AddWorking(k, input.working + static_cast<size_t>(p) * static_cast<size_t>(input.stride),
+                     input.factors);
+        else
+          AddLoadCase(k, input.loadCase + static_cast<size_t>(p) * 3, constants[static_cast<size_t>(i)],
+                      input.shares);
+      }
+    }
   }
 
  private:
+  struct Row {
+    double fmax = 0.0;
+    double fmin = 0.0;
+    float shareA = 0.0f;
+    float shareB = 0.0f;
+  };
   static constexpr int kCount = CTKombKBSnittRec::kValueCount;
 
-  static void CombineAt(float* kept, int point, const CCombinationRowInput* rows, int rowCount) {
-    // The values in double precision, each as the record holds it after
-    // the row before; a row rounds only the columns it changed (the others
-    // round to what they hold), and a column that holds no number is stored
-    // again all the same.
+  // CTKombKBSnittRec::AddLoadCaseRow on the stored values.
+  static void AddLoadCase(float* k, const double* values, const Row& row, bool shares) {
+    using R = CTKombKBSnittRec;
+    const double m = values[0];
+    const double v = values[1];
+    const double r = values[2];
+    const double fmax = row.fmax;
+    const double fmin = row.fmin;
+    if (shares) {
+      const double full = k[R::kColFullMoment];
+      const double fa = m > 0 ? fmax : fmin;
+      const double fb = m > 0 ? fmin : fmax;
+      StoreResultValue(k[R::kColShareA], R::Share(static_cast<float>(k[1] - full), static_cast<float>(m * fa),
+                                                  k[R::kColShareA], row.shareA));
+      StoreResultValue(k[R::kColShareB], R::Share(static_cast<float>(k[4] - full), static_cast<float>(m * fb),
+                                                  k[R::kColShareB], row.shareB));
+    }
+    StoreResultValue(k[R::kColFactorA], R::Factor(k[R::kColShareA]));
+    StoreResultValue(k[R::kColFactorB], R::Factor(k[R::kColShareB]));
+    if (fmin > 0) {
+      Add(k[R::kColFullMoment], m * fmin);
+      Add(k[R::kColFullShear], v * fmin);
+    }
+    // Groups A (1 M, 2 V, 3 reduced V) and B (4 to 6) by the sign of M; C (7
+    // V, 8 M, 9 reduced V) and D (10 to 12) by the sign of V.
+    float* high = m > 0 ? k + 1 : k + 4;
+    float* low = m > 0 ? k + 4 : k + 1;
+    Add(high[0], fmax * m);
+    Add(high[1], fmax * v);
+    Add(high[2], fmax * r);
+    if (fmin != 0.0) {
+      Add(low[0], fmin * m);
+      Add(low[1], fmin * v);
+      Add(low[2], fmin * r);
+    }
+    high = v > 0 ? k + 7 : k + 10;
+    low = v > 0 ? k + 10 : k + 7;
+    Add(high[0], fmax * v);
+    Add(high[1], fmax * m);
+    Add(high[2], fmax * r);
+    if (fmin != 0.0) {
+      Add(low[0], fmin * v);
+      Add(low[1], fmin * m);
+      Add(low[2], fmin * r);
+    }
+  }
+
+  static void AddWorking(float* k, const float* other, const CCombinationRowValues& factors) {
     double c[kCount + 1];
-    LoadResultMembers(kept, kCount, c);
-    constexpr unsigned kAllColumns = ((1u << (kCount + 1)) - 1) & ~1u;
-    unsigned notNumbers = 0;
-    for (int k = 1; k <= kCount; ++k) {
-      if (!(kept[k] == kept[k])) notNumbers |= 1u << k;
-    }
-    for (int i = 0; i < rowCount; ++i) {
-      const CCombinationRowInput& row = rows[i];
-      const float* source = row.values + static_cast<size_t>(point) * static_cast<size_t>(row.stride);
-      unsigned changed = ~0u;
-      if (row.working) {
-        double o[kCount + 1];
-        LoadResultMembers(source, kCount, o);
-        CTKombKBSnittRec::AddWorkingRow(c, o, row.factors);
-      } else {
-        // The load case's values in kNm and kN.
-        const double values[CTKombKBSnittRec::kGroupWidth] = {static_cast<double>(source[0]) * 1.0 / 1.0e6,
-                                                              static_cast<double>(source[1]) * 1.0 / 1000.0,
-                                                              static_cast<double>(source[2]) * 1.0 / 1000.0};
-        changed = CTKombKBSnittRec::AddLoadCaseRow(c, values, row.factors, row.shares);
-      }
-      for (unsigned bits = (changed | notNumbers) & kAllColumns; bits; bits &= bits - 1) {
-        const int k = __builtin_ctz(bits);
-        const float rounded = static_cast<float>(c[k]);
-        if (!(rounded == kept[k] && kept[k] == kept[k])) {
-          kept[k] = rounded;
-          notNumbers = rounded == rounded ? notNumbers & ~(1u << k) : notNumbers | 1u << k;
-        }
-        c[k] = kept[k];
-      }
-    }
+    double o[kCount + 1];
+    LoadResultMembers(k, kCount, c);
+    LoadResultMembers(other, kCount, o);
+    CTKombKBSnittRec::AddWorkingRow(c, o, factors);
+    for (int i = 1; i <= kCount; ++i) StoreResultValue(k[i], c[i]);
   }
 };
 
@@ -250,22 +299,24 @@ const CSectionCombinationRule& CTKombKBSnittRec::GetCombinationRule() const {
   return rule;
 }
 
+// The products of two floats are exact in double precision; the sums and
+// the quotient round there, far below the stored float's precision.
 double CTKombKBSnittRec::Share(float p, float q, float s, float t) {
-  const long double sum = static_cast<long double>(p) + q;
+  const double sum = static_cast<double>(p) + q;
   if (sum == 0) return s;
-  const long double value = (static_cast<long double>(p) * s + static_cast<long double>(q) * t) / sum;
+  const double value = (static_cast<double>(p) * s + static_cast<double>(q) * t) / sum;
   if (value < 0) return 0.0;
   if (value > 1) return 1.0;
-  return static_cast<double>(value);
+  return value;
 }
 
 double CTKombKBSnittRec::Weighted(float p, float q, float s, float t) {
-  const long double sum = static_cast<long double>(p) + q;
+  const double sum = static_cast<double>(p) + q;
   if (sum == 0) return s;
-  const long double value = (static_cast<long double>(p) * s + static_cast<long double>(q) * t) / sum;
-  if (std::isnan(value) || value < 0.5L) return 0.5;
+  const double value = (static_cast<double>(p) * s + static_cast<double>(q) * t) / sum;
+  if (std::isnan(value) || value < 0.5) return 0.5;
   if (value > 1) return 1.0;
-  return static_cast<double>(value);
+  return value;
 }
 
 double CTKombKBSnittRec::Factor(float s) {

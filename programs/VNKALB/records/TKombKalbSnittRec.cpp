@@ -115,18 +115,19 @@ class CTimberCombinationRule : public CSectionCombinationRule {
       float* kept = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
       for (int i = 0; i < rowCount; ++i) {
         const CCombinationRowInput& row = rows[i];
-        const float* source = row.values + static_cast<size_t>(p) * static_cast<size_t>(row.stride);
         double c[kCount + 1];
         LoadResultMembers(kept, kCount, c);
         if (row.working) {
           double r[kCount + 1];
-          LoadResultMembers(source, kCount, r);
+          LoadResultMembers(row.working + static_cast<size_t>(p) * static_cast<size_t>(row.stride), kCount,
+                            r);
           CTKombKalbSnittRec::AddCombinationTerm(c, r, row.factors.MaxFactor(), row.factors.MinFactor(),
                                                  row.factors.criterion);
         } else {
-          CTKombKalbSnittRec::AddLoadCaseTerm(c, source[0] / 1.0e6, source[1] / 1000.0,
-                                              row.factors.MaxFactor(), row.factors.MinFactor(),
-                                              row.durationClass);
+          // The load case's moment and shear in kNm and kN.
+          const double* values = row.loadCase + static_cast<size_t>(p) * 3;
+          CTKombKalbSnittRec::AddLoadCaseTerm(c, values[0], values[1], row.factors.MaxFactor(),
+                                              row.factors.MinFactor(), row.durationClass);
         }
         for (int k = 1; k <= kCount; ++k) StoreResultValue(kept[k], c[k]);
       }

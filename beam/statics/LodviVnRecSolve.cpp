@@ -94,15 +94,19 @@ void CLodviVnRec::EmptyWorkingCombinations() {
 
 void CLodviVnRec::GenerateSectionPoints() {
   bool kept = false;
-  std::vector<CVnTverrElem*> sections;
+  std::vector<std::pair<CVnRecord*, int>> references;
   ForEach<CStavVnElem>(m_pBars, [&](CStavVnElem* span) {
-    span->GenerateSections(0.0);
-    kept = kept || span->WereSectionsKept();
-    const std::vector<CVnTverrElem*>& made = span->GetGeneratedSections();
-    sections.insert(sections.end(), made.begin(), made.end());
+    span->GenerateSectionsForSolution();
+    if (span->WereSectionsKept()) {
+      kept = true;
+      const std::vector<std::pair<CVnRecord*, int>>& own = span->GetKeptReferences();
+      references.insert(references.end(), own.begin(), own.end());
+    } else {
+      for (CVnTverrElem* section : span->GetGeneratedSections()) section->CollectReferences(references);
+    }
   });
   if (kept)
-    m_pReferenceOrder->Arrange(sections, m_bDeflectionsFollow != FALSE);
+    m_pReferenceOrder->Arrange(references, m_bDeflectionsFollow != FALSE);
   else
     m_pReferenceOrder->Forget();
 }

@@ -90,9 +90,10 @@ void CPelmora::CopyFrom(CVnRecord* other) {
 }
 
 BOOL CPelmora::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                                   const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults) {
-  if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) return FALSE;
-  return CVnTverrElem::ResetForNewSolution(loadCases, combinations, defaults);
+                                   const std::vector<CVnRecord*>& combinations, CSectionReset& reset) {
+  if (!CVnTverrElem::ResetForNewSolution(loadCases, combinations, reset)) return FALSE;
+  if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) m_pSectionResults->RemoveAll(0, nullptr);
+  return TRUE;
 }
 
 BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) {

@@ -5,8 +5,8 @@
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
-#include "beam/statics/model/DefaultValues.h"
 #include "beam/statics/model/RecordOfKind.h"
+#include "beam/statics/model/SectionReset.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/results/GenForskyRec.h"
@@ -331,71 +331,6 @@ BOOL CVnTverrElem::CapacityQuery(int) { return TRUE; }
 
 namespace {
 
-// TRUE when the list holds one record per target, in order, each of the
-// class the point makes for the list.
-BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, const std::vector<CVnRecord*>& targets) {
-  if (!list) return targets.empty();
-  if (list->GetRecordCount() != static_cast<int>(targets.size())) return FALSE;
-  const std::unique_ptr<CVnRecord> probe = point->CreateListRecord(list, -1, -1);
-  const CRuntimeClass* kind = probe ? probe->GetRuntimeClass() : nullptr;
-  size_t i = 0;
-  for (POSITION p = list->GetHeadPosition(); p; ++i) {
-    CVnRecord* record = list->GetNext(p);
-    if (record->GetRuntimeClass() != kind || record->GetPointer(0) != targets[i]) return FALSE;
-  }
-  return TRUE;
-}
-
-// TRUE when the list holds the count of records, each of the class the
-// point makes for the list and referring to nothing.
-BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int count) {
-  if (!list) return count == 0;
-  if (list->GetRecordCount() != count) return FALSE;
-  if (count == 0) return TRUE;
-  const std::unique_ptr<CVnRecord> probe = point->CreateListRecord(list, -1, -1);
-  const CRuntimeClass* kind = probe ? probe->GetRuntimeClass() : nullptr;
-  for (POSITION p = list->GetHeadPosition(); p;) {
-    CVnRecord* record = list->GetNext(p);
-    if (record->GetRuntimeClass() != kind) return FALSE;
-    for (WORD column : record->EnsureRecordInfo()->GetPointerColumns()) {
-      if (record->GetPointer(column)) return FALSE;
-    }
-  }
-  return TRUE;
-}
-
-void ApplyDefaultsToAll(CVnRecordList* list, CDefaultValues& defaults) {
-  for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) defaults.Apply(list->GetNext(p));
-}
-
-}  // namespace
-
-BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                                       const std::vector<CVnRecord*>& combinations,
-                                       CDefaultValues& defaults) {
-  std::vector<CVnRecord*> calculated;
-  std::vector<CVnRecord*> serviceability;
-  for (CVnRecord* combination : combinations) {
-    const int type = combination->GetInt(CKombVnRec::kColType);
-    if (type == -2) continue;
-    calculated.push_back(combination);
-    if (IsServiceability(type)) serviceability.push_back(combination);
-  }
-  const int statics = m_pStatics ? m_pStatics->GetRecordCount() : 0;
-  if (!HoldsRecords(this, m_pCapacity, 0) || !HoldsRecords(this, m_pFurther, 0) ||
-      !HoldsRecordsFor(this, m_pLoadCases, loadCases) ||
-      !HoldsRecordsFor(this, m_pCombinations, calculated) ||
-      !HoldsRecordsFor(this, m_pDisplacements, serviceability) || !HoldsRecords(this, m_pExtremes, 2) ||
-      !HoldsRecords(this, m_pDisplacementExtremes, 1) || !HoldsRecords(this, m_pStatics, statics))
-    return FALSE;
-  for (CVnRecordList* list :
-       {m_pLoadCases, m_pCombinations, m_pDisplacements, m_pExtremes, m_pDisplacementExtremes, m_pStatics})
-    ApplyDefaultsToAll(list, defaults);
-  return TRUE;
-}
-
-namespace {
-
 using References = std::vector<std::pair<CVnRecord*, int>>;
 
 void CollectPointers(CVnRecord* record, References& references) {
@@ -410,7 +345,111 @@ void CollectPointersOfAll(CVnRecordList* list, References& references) {
     CollectPointers(list->GetNext(p), references);
 }
 
+// TRUE when the list holds one record per target, in order, each of the
+// class the point makes for the list.
+BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, int dataId,
+                     const std::vector<CVnRecord*>& targets, CSectionReset& reset) {
+  if (!list) return targets.empty();
+  if (list->GetRecordCount() != static_cast<int>(targets.size())) return FALSE;
+  if (targets.empty()) return TRUE;
+  const CRuntimeClass* kind = reset.RecordClass(point, list, dataId);
+  size_t i = 0;
+  for (POSITION p = list->GetHeadPosition(); p; ++i) {
+    CVnRecord* record = list->GetNext(p);
+    if (record->GetRuntimeClass() != kind || record->GetPointer(0) != targets[i]) return FALSE;
+  }
+  return TRUE;
+}
+
+// TRUE when the list holds the count of records, each of the class the
+// point makes for the list and referring to nothing.
+BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int dataId, int count, CSectionReset& reset) {
+  if (!list) return count == 0;
+  if (list->GetRecordCount() != count) return FALSE;
+  if (count == 0) return TRUE;
+  const CRuntimeClass* kind = reset.RecordClass(point, list, dataId);
+  for (POSITION p = list->GetHeadPosition(); p;) {
+    CVnRecord* record = list->GetNext(p);
+    if (record->GetRuntimeClass() != kind) return FALSE;
+    for (WORD column : record->EnsureRecordInfo()->GetPointerColumns()) {
+      if (record->GetPointer(column)) return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+// Every record of the list at its defaults, and with children the records of
+// their lists too.
+void ApplyDefaultsToAll(CVnRecordList* list, CDefaultValues& defaults, bool children = false) {
+  for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
+    CVnRecord* record = list->GetNext(p);
+    defaults.Apply(record);
+    if (!children || !record->GetChildLists()) continue;
+    for (CVnRecordList* child : *record->GetChildLists()) ApplyDefaultsToAll(child, defaults, true);
+  }
+}
+
+// The references of the list's records, as CollectPointers takes them: a
+// result record's is its column 0.
+void CollectReferencesOf(CVnRecord* record, References& references, CSectionReset& reset) {
+  if (!reset.RefersByColumnZero(record)) {
+    CollectPointers(record, references);
+    return;
+  }
+  if (record->GetPointer(0)) references.emplace_back(record, 0);
+}
+
 }  // namespace
+
+BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
+                                       const std::vector<CVnRecord*>& combinations, CSectionReset& reset) {
+  std::vector<CVnRecord*> calculated;
+  std::vector<CVnRecord*> serviceability;
+  for (CVnRecord* combination : combinations) {
+    const int type = combination->GetInt(CKombVnRec::kColType);
+    if (type == -2) continue;
+    calculated.push_back(combination);
+    if (IsServiceability(type)) serviceability.push_back(combination);
+  }
+  const int statics = m_pStatics ? m_pStatics->GetRecordCount() : 0;
+  if (!HoldsRecordsFor(this, m_pLoadCases, kLoadCaseResults, loadCases, reset) ||
+      !HoldsRecordsFor(this, m_pCombinations, kCombinationResults, calculated, reset) ||
+      !HoldsRecordsFor(this, m_pDisplacements, kDisplacements, serviceability, reset) ||
+      !HoldsRecords(this, m_pExtremes, kExtremes, 2, reset) ||
+      !HoldsRecords(this, m_pDisplacementExtremes, kDisplacementExtremes, 1, reset) ||
+      !HoldsRecords(this, m_pStatics, kStatics, statics, reset))
+    return FALSE;
+  // A new point's capacity lists are empty.
+  for (CVnRecordList* list : {m_pCapacity, m_pFurther}) {
+    if (list && list->GetRecordCount()) list->RemoveAll(0, nullptr);
+  }
+  // A solution writes every value of its results itself.
+  if (!reset.forSolution) {
+    for (CVnRecordList* list : {m_pLoadCases, m_pCombinations, m_pExtremes})
+      ApplyDefaultsToAll(list, reset.defaults);
+  }
+  for (CVnRecordList* list : {m_pDisplacements, m_pDisplacementExtremes})
+    ApplyDefaultsToAll(list, reset.defaults);
+  ApplyDefaultsToAll(m_pStatics, reset.defaults, true);
+  if (!reset.forSolution) return TRUE;
+
+  // The references as CollectReferences takes them.
+  References& references = reset.references;
+  CollectPointersOfAll(m_pStatics, references);
+  for (POSITION p = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr; p;)
+    CollectReferencesOf(m_pLoadCases->GetNext(p), references, reset);
+  POSITION displacement = m_pDisplacements ? m_pDisplacements->GetHeadPosition() : nullptr;
+  for (POSITION p = m_pCombinations ? m_pCombinations->GetHeadPosition() : nullptr; p;) {
+    CVnRecord* record = m_pCombinations->GetNext(p);
+    CollectReferencesOf(record, references, reset);
+    if (displacement && m_pDisplacements->GetAt(displacement)->GetPointer(0) == record->GetPointer(0))
+      CollectReferencesOf(m_pDisplacements->GetNext(displacement), references, reset);
+  }
+  CollectPointersOfAll(m_pExtremes, references);
+  CollectPointersOfAll(m_pDisplacementExtremes, references);
+  CollectPointers(this, references);
+  return TRUE;
+}
 
 void CVnTverrElem::CollectReferences(std::vector<std::pair<CVnRecord*, int>>& references) {
   // A new point: the administrator's records, one record per load case,
@@ -439,6 +478,13 @@ BOOL CVnTverrElem::StandsAs(CVnTverrElem* other) {
   if (m_bShown != other->m_bShown || m_nKind != other->m_nKind) return FALSE;
   if (m_geometry.GetTarget() != other->m_geometry.GetTarget()) return FALSE;
   return HasEqualValues(other, -1);
+}
+
+BOOL CVnTverrElem::StandsAt(float x, BOOL shown, int kind, CVnRecord* geometry) {
+  if (std::memcmp(&m_fPosition, &x, sizeof x) != 0) return FALSE;
+  if (m_bShown != shown || m_nKind != kind || m_geometry.GetTarget() != geometry) return FALSE;
+  // A column of another kind would have to stand at its default.
+  return EnsureRecordInfo()->GetColumns().GetCount() == 4;
 }
 
 CVnRecord* CVnTverrElem::GetStatikkObject() { return m_pStatics ? m_pStatics->GetRecordAt(0) : nullptr; }

@@ -14,8 +14,13 @@
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/model/VnStivhetRec.h"
 #include "framework/data/VnColInfo.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/tests/DocumentFileBytes.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
 
 namespace {
 
@@ -141,6 +146,16 @@ std::string DumpBeamResults(CLodviVnRec* root) {
     out << "list " << id << " count=" << (list ? list->GetRecordCount() : -1) << '\n';
   }
   return out.str();
+}
+
+std::vector<unsigned char> DocumentImage(CZebDocument& document) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  SetArchiveDocument(ar, &document);
+  document.Serialize(ar);
+  ar.Close();
+  const std::vector<BYTE> bytes = file.Data();
+  return WithoutSaveStamp(std::vector<unsigned char>(bytes.begin(), bytes.end()), document);
 }
 
 ::testing::AssertionResult SameResults(const std::string& expected, const std::string& actual,

@@ -13,11 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class CLodviVnRec;
+class CZebDocument;
 
 // The results of the document whose run record is given.
 std::string DumpBeamResults(CLodviVnRec* root);
+
+// The document's file image with its save time left out: two stores of one
+// document compare equal byte for byte.
+std::vector<unsigned char> DocumentImage(CZebDocument& document);
 
 // Whether two dumps hold the same records with the same texts, and numbers
 // that differ by at most `tolerance` relative to the larger of the two.

@@ -66,12 +66,16 @@ class ResultsEqualityTest : public StaticsFixture {
         static_cast<CLodvBerRec*>(Root()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
     return calculation->Run();
   }
-  // The results of a run, which a second run must repeat exactly.
+  // The results of a run, which a second run, keeping the section points,
+  // must repeat exactly: the document it leaves is stored byte for byte as
+  // the first run's, whose section points are new.
   std::string RunTwice() {
     EXPECT_EQ(Run(), 6u);
     const std::string first = DumpBeamResults(Root());
+    const std::vector<unsigned char> image = DocumentImage(m_document);
     EXPECT_EQ(Run(), 6u);
     EXPECT_EQ(DumpBeamResults(Root()), first) << "a run that keeps the section points";
+    EXPECT_TRUE(DocumentImage(m_document) == image) << "the stored document of a run that keeps the points";
     return first;
   }
 };

@@ -79,10 +79,14 @@ constexpr DWORD kAllDone =
 TEST_F(DesignResultsEqualityTest, DesignWithCreepAndSizing) {
   Build();
   ASSERT_EQ(Run(TRUE), kAllDone);
-  EXPECT_TRUE(MatchesResultFixture(DumpBeamResults(Root()), QV_RESULT_FIXTURES, "design-with-sizing"));
-  // Once sized, the next run keeps the sections and gives the same results.
+  const std::string results = DumpBeamResults(Root());
+  EXPECT_TRUE(MatchesResultFixture(results, QV_RESULT_FIXTURES, "design-with-sizing"));
+  // Once sized, the next run keeps the sections and the section points, and
+  // leaves the same results and the same stored document.
+  const std::vector<unsigned char> image = DocumentImage(m_document);
   ASSERT_EQ(Run(TRUE), kAllDone);
-  EXPECT_TRUE(MatchesResultFixture(DumpBeamResults(Root()), QV_RESULT_FIXTURES, "design-with-sizing"));
+  EXPECT_EQ(DumpBeamResults(Root()), results);
+  EXPECT_TRUE(DocumentImage(m_document) == image) << "the stored document of a run that keeps the points";
 }
 
 }  // namespace

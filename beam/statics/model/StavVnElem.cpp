@@ -237,7 +237,10 @@ BOOL CStavVnElem::Generate(double spacing, bool forSolution) {
     m_pPlannedOrder = nullptr;
     m_generated.clear();
     for (CVnRecord* record : made) m_generated.push_back(static_cast<CVnTverrElem*>(record));
-    if (!made.empty()) m_pNewSectionClass = made.front()->GetRuntimeClass();
+    if (!m_generated.empty()) {
+      m_pNewSectionClass = m_generated.front()->GetRuntimeClass();
+      m_nNewSectionKind = m_generated.front()->GetDefaultKind();
+    }
   }
   if (CStatikkStav* statics = GetStatikkObject()) statics->OnSectionsGenerated(this);
   return TRUE;

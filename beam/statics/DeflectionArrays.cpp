@@ -7,6 +7,7 @@
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/GenMatVnRec.h"
 #include "beam/statics/model/RecordOfKind.h"
+#include "beam/statics/model/RecordReference.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -84,17 +85,20 @@ CDeflectionArrays::CDeflectionArrays(CLodviVnRec* root) : m_pRoot(root) {
   m_values.assign(m_combinations.size() * points * kStride, 0.0f);
   m_forceValues.assign(m_combinations.size() * points * kForceStride, 0.0f);
   m_extremes.assign(points * 3, 0.0f);
+  std::vector<CVnRecord*> displacements(m_combinations.size());
+  std::vector<CVnRecord*> forces(m_combinations.size());
   for (size_t p = 0; p < points; ++p) {
     CVnTverrElem* section = m_points[p].record;
+    FindRecords(section->GetChildList(CVnTverrElem::kDisplacements), displacements);
+    FindRecords(section->GetChildList(CVnTverrElem::kCombinationResults), forces);
     for (size_t c = 0; c < m_combinations.size(); ++c) {
-      CVnRecord* record = section->GetDisplacementRecord(m_combinations[c]);
+      CVnRecord* record = displacements[c];
       Record(c, p) = record;
       if (const CResultLayout* layout = CResultLayout::Of(record))
         layout->Read(record, &Value(c, p, 0), static_cast<int>(kStride) - 1);
-      CVnRecord* forces = section->FindCombinationRecord(m_combinations[c]);
-      m_forces[c * points + p] = forces;
-      if (const CResultLayout* layout = CResultLayout::Of(forces))
-        layout->Read(forces, &m_forceValues[(c * points + p) * kForceStride], kForceStride - 1);
+      m_forces[c * points + p] = forces[c];
+      if (const CResultLayout* layout = CResultLayout::Of(forces[c]))
+        layout->Read(forces[c], &m_forceValues[(c * points + p) * kForceStride], kForceStride - 1);
     }
     if (const CResultLayout* layout = CResultLayout::Of(m_points[p].extremes))
       layout->Read(m_points[p].extremes, &m_extremes[p * 3], 2);
@@ -102,6 +106,18 @@ CDeflectionArrays::CDeflectionArrays(CLodviVnRec* root) : m_pRoot(root) {
 }
 
 CDeflectionArrays::~CDeflectionArrays() = default;
+
+void CDeflectionArrays::FindRecords(CVnRecordList* list, std::vector<CVnRecord*>& records) const {
+  // The list holds them in the order of the combinations, as a rule, with
+  // others between: one walk, and a search for any the walk missed.
+  size_t next = 0;
+  for (POSITION p = list ? list->GetHeadPosition() : nullptr; p && next < m_combinations.size();) {
+    CVnRecord* record = list->GetNext(p);
+    if (ReferenceOf(record) == m_combinations[next]) records[next++] = record;
+  }
+  for (size_t c = next; c < m_combinations.size(); ++c)
+    records[c] = FindRecordByReference(list, m_combinations[c], -1);
+}
 
 const CCurvatureRule* CDeflectionArrays::RuleOf(CVnRecord* displacement, CVnRecord* forces, double eModulus) {
   const void* displacementClass = displacement->GetRuntimeClass();

@@ -19,6 +19,7 @@ class CLodviVnRec;
 class CStatikkStavKB;
 class CStavVnElem;
 class CVnRecord;
+class CVnRecordList;
 class CVnTverrElem;
 
 class CDeflectionArrays {
@@ -68,6 +69,9 @@ class CDeflectionArrays {
     return m_records[combination * m_points.size() + point];
   }
   const CCurvatureRule* RuleOf(CVnRecord* displacement, CVnRecord* forces, double eModulus);
+  // The records of the list that refer to the combinations, in their order
+  // (none where it has none).
+  void FindRecords(CVnRecordList* list, std::vector<CVnRecord*>& records) const;
   BOOL IntegrateSpan(const Span& span);
   void RotateCantilever(size_t span, bool start);
   BOOL SummariseSpan(size_t span);

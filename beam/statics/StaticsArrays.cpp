@@ -14,6 +14,7 @@
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/RecordOfKind.h"
+#include "beam/statics/model/RecordReference.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/model/VnTverrElem.h"
@@ -67,7 +68,7 @@ void MatchRecords(CVnRecordList* list, const std::vector<CVnRecord*>& targets, C
   size_t next = 0;
   for (POSITION p = list ? list->GetHeadPosition() : nullptr; p && next < targets.size(); ++next) {
     CVnRecord* record = list->GetNext(p);
-    if (record->GetPointer(0) != targets[next]) break;
+    if (ReferenceOf(record) != targets[next]) break;
     out[next * step] = record;
   }
   for (size_t i = next; i < targets.size(); ++i)

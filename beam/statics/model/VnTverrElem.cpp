@@ -6,6 +6,7 @@
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/RecordOfKind.h"
+#include "beam/statics/model/RecordReference.h"
 #include "beam/statics/model/SectionReset.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
@@ -29,12 +30,12 @@ CVnRecord* FindRecordByReference(CVnRecordList* list, const CVnRecord* target, i
   if (!list || !target) return nullptr;
   if (hint >= 0 && hint < list->GetRecordCount()) {
     CVnRecord* record = list->GetRecordAt(hint);
-    if (record && record->GetPointer(0) == target) return record;
+    if (record && ReferenceOf(record) == target) return record;
   }
   POSITION position = list->GetHeadPosition();
   while (position) {
     CVnRecord* record = list->GetNext(position);
-    if (record->GetPointer(0) == target) return record;
+    if (ReferenceOf(record) == target) return record;
   }
   return nullptr;
 }
@@ -45,7 +46,7 @@ CVnRecord* FindRecordNearPlace(CVnRecordList* list, const CVnRecord* target, int
   for (int index : {place, place + 1}) {
     if (index < 0 || index >= count) continue;
     CVnRecord* record = list->GetRecordAt(index);
-    if (record && record->GetPointer(0) == target) {
+    if (record && ReferenceOf(record) == target) {
       place = index;
       return record;
     }
@@ -53,7 +54,7 @@ CVnRecord* FindRecordNearPlace(CVnRecordList* list, const CVnRecord* target, int
   int index = 0;
   for (POSITION position = list->GetHeadPosition(); position; ++index) {
     CVnRecord* record = list->GetNext(position);
-    if (record->GetPointer(0) == target) {
+    if (ReferenceOf(record) == target) {
       place = index;
       return record;
     }
@@ -356,7 +357,7 @@ BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, int dataId,
   size_t i = 0;
   for (POSITION p = list->GetHeadPosition(); p; ++i) {
     CVnRecord* record = list->GetNext(p);
-    if (record->GetRuntimeClass() != kind || record->GetPointer(0) != targets[i]) return FALSE;
+    if (record->GetRuntimeClass() != kind || ReferenceOf(record) != targets[i]) return FALSE;
   }
   return TRUE;
 }
@@ -396,7 +397,7 @@ void CollectReferencesOf(CVnRecord* record, References& references, CSectionRese
     CollectPointers(record, references);
     return;
   }
-  if (record->GetPointer(0)) references.emplace_back(record, 0);
+  if (ReferenceOf(record)) references.emplace_back(record, 0);
 }
 
 }  // namespace
@@ -442,7 +443,7 @@ BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
   for (POSITION p = m_pCombinations ? m_pCombinations->GetHeadPosition() : nullptr; p;) {
     CVnRecord* record = m_pCombinations->GetNext(p);
     CollectReferencesOf(record, references, reset);
-    if (displacement && m_pDisplacements->GetAt(displacement)->GetPointer(0) == record->GetPointer(0))
+    if (displacement && ReferenceOf(m_pDisplacements->GetAt(displacement)) == ReferenceOf(record))
       CollectReferencesOf(m_pDisplacements->GetNext(displacement), references, reset);
   }
   CollectPointersOfAll(m_pExtremes, references);

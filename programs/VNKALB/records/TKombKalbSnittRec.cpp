@@ -115,21 +115,68 @@ class CTimberCombinationRule : public CSectionCombinationRule {
       float* kept = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
       for (int i = 0; i < rowCount; ++i) {
         const CCombinationRowInput& row = rows[i];
-        double c[kCount + 1];
-        LoadResultMembers(kept, kCount, c);
         if (row.working) {
+          double c[kCount + 1];
           double r[kCount + 1];
+          LoadResultMembers(kept, kCount, c);
           LoadResultMembers(row.working + static_cast<size_t>(p) * static_cast<size_t>(row.stride), kCount,
                             r);
           CTKombKalbSnittRec::AddCombinationTerm(c, r, row.factors.MaxFactor(), row.factors.MinFactor(),
                                                  row.factors.criterion);
+          for (int k = 1; k <= kCount; ++k) StoreResultValue(kept[k], c[k]);
         } else {
           // The load case's moment and shear in kNm and kN.
           const double* values = row.loadCase + static_cast<size_t>(p) * 3;
-          CTKombKalbSnittRec::AddLoadCaseTerm(c, values[0], values[1], row.factors.MaxFactor(),
-                                              row.factors.MinFactor(), row.durationClass);
+          AddLoadCase(kept, values[0], values[1], row.factors.MaxFactor(), row.factors.MinFactor(),
+                      row.durationClass);
         }
-        for (int k = 1; k <= kCount; ++k) StoreResultValue(kept[k], c[k]);
+      }
+    }
+  }
+
+ private:
+  // CTKombKalbSnittRec::AddLoadCaseTerm on the stored values: each column
+  // the row changes, changed once and stored.
+  static void AddLoadCase(float* k, double m, double v, double b, double a, int durationClass) {
+    auto add = [](float& kept, double term) { StoreResultValue(kept, kept + term); };
+    const double d = b - a;
+    if (a > 0.0) {
+      add(k[13], m * a);
+      add(k[14], v * a);
+    }
+    static const int kLargest[5] = {0, 3, 9, 15, 16};
+    static const int kSmallest[5] = {0, 6, 12, 17, 18};
+    const bool hasClass = durationClass >= 1 && durationClass <= 4;
+    if (m > 0.0) {
+      add(k[1], m * b);
+      add(k[2], v * b);
+      if (hasClass) add(k[kLargest[durationClass]], d * m);
+      if (a != 0.0) {
+        add(k[4], m * a);
+        add(k[5], v * a);
+      }
+    } else {
+      add(k[4], m * b);
+      add(k[5], v * b);
+      if (hasClass) add(k[kSmallest[durationClass]], d * m);
+      if (a != 0.0) {
+        add(k[1], m * a);
+        add(k[2], v * a);
+      }
+    }
+    if (v > 0.0) {
+      add(k[8], m * b);
+      add(k[7], v * b);
+      if (a != 0.0) {
+        add(k[11], m * a);
+        add(k[10], v * a);
+      }
+    } else {
+      add(k[11], m * b);
+      add(k[10], v * b);
+      if (a != 0.0) {
+        add(k[8], m * a);
+        add(k[7], v * a);
       }
     }
   }

@@ -169,6 +169,7 @@ BOOL CDeflectionArrays::IntegrateSpan(const Span& span) {
     const size_t intervals = count - 1;
     std::vector<double> lefts(intervals);
     std::vector<double> rights(intervals);
+    std::vector<float> deflections(count);
     for (int pass = 1; pass <= span.passes; ++pass) {
       // The elastic load of each half interval, for the rotation of the
       // start (left) and of the end (right).
@@ -190,16 +191,19 @@ BOOL CDeflectionArrays::IntegrateSpan(const Span& span) {
         startSum += lefts[i];
         endSum += rights[i];
       }
-      for (size_t s = first; s < first + count; ++s) {
-        const double x = m_points[s].x;
-        float& member = Value(c, s, kDeflectionColumn[pass]);
-        for (size_t i = 0; i < intervals; ++i) {
-          const double x0 = m_points[first + i].x;
-          const double x1 = m_points[first + i + 1].x;
+      // Each point takes the influence of every interval in their order;
+      // the points one beside the other, each summing on its own.
+      for (size_t s = 0; s < count; ++s) deflections[s] = Value(c, first + s, kDeflectionColumn[pass]);
+      for (size_t i = 0; i < intervals; ++i) {
+        const double x0 = m_points[first + i].x;
+        const double x1 = m_points[first + i + 1].x;
+        for (size_t s = 0; s < count; ++s) {
+          const double x = m_points[first + s].x;
           const double influence = x <= x0 ? x * lefts[i] : x >= x1 ? (length - x) * rights[i] : 0.0;
-          member = static_cast<float>(member + influence);
+          deflections[s] = static_cast<float>(deflections[s] + influence);
         }
       }
+      for (size_t s = 0; s < count; ++s) Value(c, first + s, kDeflectionColumn[pass]) = deflections[s];
       float& startRotation = Value(c, first, kRotationColumn[pass]);
       startRotation = static_cast<float>(startRotation + startSum);
       float& endRotation = Value(c, first + count - 1, kRotationColumn[pass]);

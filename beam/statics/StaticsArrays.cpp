@@ -113,19 +113,35 @@ void LoadAll(const float* kept, double* columns, int count) {
 
 void AddNodeRow(float* kept, int count, int width, const double* loadCase, const float* working,
                 const CCombinationRowValues& factors) {
-  double columns[kSupportCount + 1];
-  LoadAll(kept, columns, count);
-  const CResultGroups groups(width);
   if (working) {
+    double columns[kSupportCount + 1];
     double theirs[kSupportCount + 1];
+    LoadAll(kept, columns, count);
     LoadAll(working, theirs, count);
     const bool asIs = factors.criterion == CEnkKombVnRec::kVariableBySpan;
-    groups.AddWorkingGroups(columns, theirs, asIs ? 1.0 : factors.MaxFactor(),
-                            asIs ? 1.0 : factors.MinFactor());
-  } else {
-    groups.AddByRow(columns, loadCase, factors.MaxFactor(), factors.MinFactor());
+    CResultGroups(width).AddWorkingGroups(columns, theirs, asIs ? 1.0 : factors.MaxFactor(),
+                                          asIs ? 1.0 : factors.MinFactor());
+    StoreAll(kept, columns, count);
+    return;
   }
-  StoreAll(kept, columns, count);
+  // CResultGroups::AddByRow on the stored values: each pair's group by the
+  // sign of its leader takes the largest factor, the other (unless it is 0)
+  // the smallest; groups C and D hold the first two values exchanged.
+  const double fmax = factors.MaxFactor();
+  const double fmin = factors.MinFactor();
+  auto add = [&](int group, double factor) {
+    float* start = kept + 1 + group * width;
+    const bool exchanged = group >= 2;
+    for (int i = 0; i < width; ++i) {
+      const int from = exchanged && i < 2 ? 1 - i : i;
+      StoreResultValue(start[i], start[i] + factor * loadCase[from]);
+    }
+  };
+  for (int pair = 0; pair < 2; ++pair) {
+    const bool positive = loadCase[pair] > 0;
+    add(positive ? pair * 2 : pair * 2 + 1, fmax);
+    if (fmin != 0.0) add(positive ? pair * 2 + 1 : pair * 2, fmin);
+  }
 }
 
 void ResetExtremesValues(float* kept, int count, int width) {

@@ -214,14 +214,21 @@ class CBeamCombinationRule : public CSectionCombinationRule {
     }
     for (int p = first; p < first + count; ++p) {
       float* k = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+      // Whether the factors (columns 16 and 18) may differ from what a load
+      // case's row makes of the shares (after a working combination's row
+      // weighed them); after a reset they are those of the shares.
+      bool factorsOwn = true;
       for (int i = 0; i < rowCount; ++i) {
         const CCombinationRowInput& input = rows[i];
-        if (input.working)
+        if (input.working) {
           AddWorking(k, input.working + static_cast<size_t>(p) * static_cast<size_t>(input.stride),
                      input.factors);
-        else
+          if (input.factors.criterion != 0) factorsOwn = false;
+        } else {
           AddLoadCase(k, input.loadCase + static_cast<size_t>(p) * 3, constants[static_cast<size_t>(i)],
-                      input.shares);
+                      input.shares, factorsOwn);
+          factorsOwn = true;
+        }
       }
     }
   }
@@ -235,8 +242,10 @@ class CBeamCombinationRule : public CSectionCombinationRule {
   };
   static constexpr int kCount = CTKombKBSnittRec::kValueCount;
 
-  // CTKombKBSnittRec::AddLoadCaseRow on the stored values.
-  static void AddLoadCase(float* k, const double* values, const Row& row, bool shares) {
+  // CTKombKBSnittRec::AddLoadCaseRow on the stored values. The factors of
+  // the shares are made again only when the shares changed or the factors
+  // are not theirs (else they would come out as they are).
+  static void AddLoadCase(float* k, const double* values, const Row& row, bool shares, bool factorsOwn) {
     using R = CTKombKBSnittRec;
     const double m = values[0];
     const double v = values[1];
@@ -252,8 +261,10 @@ class CBeamCombinationRule : public CSectionCombinationRule {
       StoreResultValue(k[R::kColShareB], R::Share(static_cast<float>(k[4] - full), static_cast<float>(m * fb),
                                                   k[R::kColShareB], row.shareB));
     }
-    StoreResultValue(k[R::kColFactorA], R::Factor(k[R::kColShareA]));
-    StoreResultValue(k[R::kColFactorB], R::Factor(k[R::kColShareB]));
+    if (shares || !factorsOwn) {
+      StoreResultValue(k[R::kColFactorA], R::Factor(k[R::kColShareA]));
+      StoreResultValue(k[R::kColFactorB], R::Factor(k[R::kColShareB]));
+    }
     if (fmin > 0) {
       Add(k[R::kColFullMoment], m * fmin);
       Add(k[R::kColFullShear], v * fmin);

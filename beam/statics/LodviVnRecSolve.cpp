@@ -93,6 +93,16 @@ void CLodviVnRec::EmptyWorkingCombinations() {
 }
 
 void CLodviVnRec::GenerateSectionPoints() {
+  // The capacity records were made point after point and each refers to its
+  // combination: emptied from the last point back, each one's reference is
+  // the newest its combination holds.
+  for (POSITION s = m_pBars ? m_pBars->GetTailPosition() : nullptr; s;) {
+    auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetPrev(s));
+    CVnRecordList* sections = span ? span->GetSectionList() : nullptr;
+    for (POSITION p = sections ? sections->GetTailPosition() : nullptr; p;) {
+      if (auto* section = dynamic_cast<CVnTverrElem*>(sections->GetPrev(p))) section->EmptyCapacityLists();
+    }
+  }
   bool kept = false;
   std::vector<std::pair<CVnRecord*, int>> references;
   ForEach<CStavVnElem>(m_pBars, [&](CStavVnElem* span) {

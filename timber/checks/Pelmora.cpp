@@ -89,11 +89,9 @@ void CPelmora::CopyFrom(CVnRecord* other) {
   CVnTverrElem::CopyFrom(other);
 }
 
-BOOL CPelmora::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                                   const std::vector<CVnRecord*>& combinations, CSectionReset& reset) {
-  if (!CVnTverrElem::ResetForNewSolution(loadCases, combinations, reset)) return FALSE;
+void CPelmora::EmptyCapacityLists() {
+  CVnTverrElem::EmptyCapacityLists();
   if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) m_pSectionResults->RemoveAll(0, nullptr);
-  return TRUE;
 }
 
 BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) {

@@ -44,10 +44,9 @@ class CPelmora : public CVnTverrElem {
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
   void CopyFrom(CVnRecord* other) override;
-  // The section point's own reset; then the section results (list 792)
-  // are emptied too, as a new point's are.
-  BOOL ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                           const std::vector<CVnRecord*>& combinations, CSectionReset& reset) override;
+  // The capacity lists and the section results (list 792), as a new
+  // point's are.
+  void EmptyCapacityLists() override;
   // With no combination: the stresses of every ultimate combination's forces
   // (serviceability ones are skipped); FALSE when one could not be computed
   // (no timber profile). With a combination or force record, only that one.

@@ -402,6 +402,12 @@ void CollectReferencesOf(CVnRecord* record, References& references, CSectionRese
 
 }  // namespace
 
+void CVnTverrElem::EmptyCapacityLists() {
+  for (CVnRecordList* list : {m_pCapacity, m_pFurther}) {
+    if (list && list->GetRecordCount()) list->RemoveAll(0, nullptr);
+  }
+}
+
 BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
                                        const std::vector<CVnRecord*>& combinations, CSectionReset& reset) {
   std::vector<CVnRecord*> calculated;
@@ -420,10 +426,7 @@ BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
       !HoldsRecords(this, m_pDisplacementExtremes, kDisplacementExtremes, 1, reset) ||
       !HoldsRecords(this, m_pStatics, kStatics, statics, reset))
     return FALSE;
-  // A new point's capacity lists are empty.
-  for (CVnRecordList* list : {m_pCapacity, m_pFurther}) {
-    if (list && list->GetRecordCount()) list->RemoveAll(0, nullptr);
-  }
+  EmptyCapacityLists();
   // A solution writes every value of its results itself.
   if (!reset.forSolution) {
     for (CVnRecordList* list : {m_pLoadCases, m_pCombinations, m_pExtremes})

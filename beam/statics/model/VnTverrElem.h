@@ -102,6 +102,8 @@ class CVnTverrElem : public CAdministeredVnElem {
   // the references are collected there).
   virtual BOOL ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
                                    const std::vector<CVnRecord*>& combinations, CSectionReset& reset);
+  // Empties the capacity lists, as a new point's are.
+  virtual void EmptyCapacityLists();
 
   // The references of the point and its records as (record, pointer
   // column), in the order in which a new point makes them: its records in

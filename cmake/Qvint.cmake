@@ -116,7 +116,10 @@ endfunction()
 
 # qv_add_benchmarks(<library> [LIBS <targets>...])
 # One Google Benchmark program from <folder>/bench/*.cpp. Built with the rest,
-# run by hand; benchmarks report and are never timed tests.
+# run by hand; benchmarks report and are never timed tests. The test
+# <library>_bench_smoke runs the program once through with the fewest
+# iterations (cmake/BenchSmoke.cmake), so that every benchmark keeps running
+# to its end; label "bench".
 function(qv_add_benchmarks library)
   if(QV_FUZZ)
     return()
@@ -130,6 +133,9 @@ function(qv_add_benchmarks library)
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_TEST_OPTIONS})
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  add_test(NAME ${target}_smoke
+    COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:${target}> -P "${PROJECT_SOURCE_DIR}/cmake/BenchSmoke.cmake")
+  set_tests_properties(${target}_smoke PROPERTIES LABELS bench TIMEOUT 900)
 endfunction()
 
 # qv_add_fuzzer(<name> SOURCES <files> LIBS <targets> CORPUS <dir>)

@@ -809,8 +809,11 @@ BOOL CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow) {
     LRESULT deferred = SendToOwner(VNM_ISSTOREDEFERRED);
     if (invalid) {
       if (GetCellText(col, row).empty()) m_bPendingInput = FALSE;
+      m_nRefusedCol = col;
+      m_nRefusedRow = row;
       return TRUE;
     }
+    m_nRefusedCol = m_nRefusedRow = -1;
     BOOL unchanged = CanEditCell(col, row) && GetCellText(col, row) == RecordText(col, row);
     if (unchanged) {
       // Nothing was changed: nothing to store, no undo step.
@@ -992,6 +995,10 @@ void CSpreadControl::OnKeyDownEvent(long& keyCode, long shift) {
     keyCode = 0;
     return;
   }
+  if (keyCode == VK_ESCAPE && shift == 0 && DropRefusedInput()) {
+    keyCode = 0;
+    return;
+  }
   // The edit keys of the program's menus, when no menu took them first.
   struct Key {
     long code;
@@ -1017,6 +1024,22 @@ void CSpreadControl::OnKeyDownEvent(long& keyCode, long shift) {
     if (SendMessage(key.query)) (this->*key.command)();
     return;
   }
+}
+
+BOOL CSpreadControl::DropRefusedInput() {
+  const int col = static_cast<int>(GetActiveCol()), row = static_cast<int>(GetActiveRow());
+  if (!m_bPendingInput || col != m_nRefusedCol || row != m_nRefusedRow) return FALSE;
+  // What is being typed there goes as well.
+  if (GetEditMode()) SetEditMode(FALSE);
+  const std::string stored = RecordText(col, row);
+  CurrentCell saved = SaveCurrent();
+  SetCol(col);
+  SetRow(row);
+  SetText(stored);
+  RestoreCurrent(saved);
+  m_bPendingInput = FALSE;
+  m_nRefusedCol = m_nRefusedRow = -1;
+  return TRUE;
 }
 
 void CSpreadControl::OnKeyPress(long& ch) {

@@ -232,12 +232,16 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   BOOL ParentViewTakesOver(CVnRecord* record);
   // The text the record shows in a cell now.
   std::string RecordText(int col, int row);
+  // Escape in the cell whose value was refused: the cell shows the stored
+  // value again and nothing is pending (TRUE). FALSE elsewhere.
+  BOOL DropRefusedInput();
 
   DWORD m_dwOptions = kInsertDelete;
   int m_nColumnCount = 0;
   int m_nUpdateNesting = 0;
   int m_nEditCol = -1, m_nEditRow = -1;
   int m_nLockedCol = -1, m_nLockedRow = -1;
+  int m_nRefusedCol = -1, m_nRefusedRow = -1;  // the cell whose value was refused
   COLORREF m_windowColor;
   DWORD m_dwCalcFlags = 0;
   BOOL m_bPendingInput = FALSE;

@@ -145,6 +145,15 @@ BOOL CDocManager::DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD 
   CFileDialog dialog(bOpenFileDialog, defaultExt.empty() ? nullptr : defaultExt.c_str(), fileName.c_str(),
                      lFlags, filter.c_str(), app ? app->GetMainWnd() : nullptr);
   dialog.m_strTitle = LoadString(nIDSTitle);
+  if (!bOpenFileDialog) {
+    // A document is saved where it lies, a new one (a bare name) in the
+    // user's documents folder: never in whatever folder a file dialog
+    // visited last (a profile table's among the program's files).
+    const size_t slash = fileName.find_last_of('/');
+    dialog.m_strInitialDir = slash == std::string::npos ? GetDocumentsDirectory()
+                             : slash == 0               ? std::string("/")
+                                                        : fileName.substr(0, slash);
+  }
   if (dialog.DoModal() != IDOK) return FALSE;
   fileName = dialog.GetPathName();
   return TRUE;

@@ -32,7 +32,9 @@ class CDocManager {
   // already is activated instead. Null when nothing was opened.
   virtual CDocument* OpenDocumentFile(const char* lpszFileName);
   // The open or save dialog with the filters of one template (or of all
-  // templates) and "Alle filer (*.*)". FALSE when the user cancels.
+  // templates) and "Alle filer (*.*)". The save dialog opens in the folder
+  // of the proposed path, or for a bare name (a document never saved) in
+  // the user's documents folder. FALSE when the user cancels.
   virtual BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                 CDocTemplate* pTemplate);
   virtual BOOL SaveAllModified();

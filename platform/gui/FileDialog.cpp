@@ -1,7 +1,9 @@
 #include "platform/gui/FileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "platform/base/MessageSink.h"
@@ -105,4 +107,10 @@ std::string CFileDialog::GetFileExt() const {
   std::string name = GetFileName();
   size_t dot = name.find_last_of('.');
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string GetDocumentsDirectory() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+  return QDir::homePath().toStdString();
 }

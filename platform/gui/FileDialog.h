@@ -37,7 +37,9 @@ class CFileDialog {
   std::string m_strFilter;
   std::string m_strInitialDir;
   std::string m_strFileName;  // the proposed name
-  int m_nFilterIndex = 1;     // 1-based
+  // The folder the dialog opens in; empty: the folder of a proposed name
+  // with a path, else the one a file dialog visited last.
+  int m_nFilterIndex = 1;  // 1-based
   CWnd* m_pParentWnd;
 
   // Tests: answers instead of the user (sets the path and returns IDOK or
@@ -51,3 +53,7 @@ class CFileDialog {
   int RunDialog();
   std::string m_strPathName;
 };
+
+// The user's documents folder (the desktop's documents folder, else the home
+// folder): where the save dialog of a document never saved opens.
+std::string GetDocumentsDirectory();

@@ -1,10 +1,14 @@
 #include "platform/gui/InputSimulation.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/gui/OleDataSource.h"
 #include "platform/gui/OleDropTarget.h"
@@ -199,6 +203,18 @@ void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffec
 DWORD SimulateDrop(CWnd* pTarget, COleDataSource& data, CPoint point, DWORD allowedEffects) {
   COleDropTarget* target = COleDropTarget::FromWindow(pTarget);
   return target ? target->SimulateDrop(pTarget, data, point, allowedEffects) : DROPEFFECT_NONE;
+}
+
+BOOL SimulateThumbDrag(CWnd* pWnd, double fraction) {
+  auto* area = pWnd ? qobject_cast<QAbstractScrollArea*>(pWnd->GetWidget()) : nullptr;
+  QScrollBar* bar = area ? area->verticalScrollBar() : nullptr;
+  if (!bar) return FALSE;
+  const double f = std::clamp(fraction, 0.0, 1.0);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(bar->minimum() +
+                         static_cast<int>(std::lround(f * (bar->maximum() - bar->minimum()))));
+  bar->setSliderDown(false);
+  return TRUE;
 }
 
 void ProcessPendingEvents() {

@@ -43,6 +43,11 @@ BOOL SimulateRightClick(CWnd* pWnd, CPoint point);
 // it; the effect of the drop (DROPEFFECT_NONE when refused).
 void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffects)> handler);
 DWORD SimulateDrop(CWnd* pTarget, COleDataSource& data, CPoint point, DWORD allowedEffects);
+// Drags the thumb of the window's vertical scroll bar (a table's, a view's)
+// to a fraction of its way, 0 the top and 1 the bottom, as a user's drag
+// moves it: pressed, moved there, released. FALSE when the window has no
+// such scroll bar.
+BOOL SimulateThumbDrag(CWnd* pWnd, double fraction);
 // Lets queued events (posted messages, paints, deferred deletes) run.
 void ProcessPendingEvents();
 

@@ -1,5 +1,6 @@
 #include "platform/gui/MDIFrameWnd.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,6 +61,37 @@ void PlaceChild(CMDIChildWnd* child, int x, int y, int cx, int cy) {
   if (!(pos.flags & SWP_NOSIZE)) sub->resize(std::max(pos.cx, 1), std::max(pos.cy, 1));
 }
 
+// The main window coming back to the front (after a dialog, a progress
+// window or another program) gives the focus back to the active document
+// window. Qt would otherwise give it to the first control of the main
+// window's focus chain when the control that had it was disabled or hidden
+// meanwhile, and the document window holding that control, another
+// document's or a table's, would become the active one.
+class ActivationFocus : public QObject {
+ public:
+  ActivationFocus(QObject* parent, HWND frame) : QObject(parent), m_frame(frame) {}
+
+  bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() != QEvent::WindowActivate) return false;
+    auto* window = qobject_cast<QWidget*>(object);
+    QWidget* focus = window ? window->focusWidget() : nullptr;
+    if (!window || (focus && focus->isVisible() && focus->isEnabled())) return false;
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(m_frame));
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    QWidget* widget = child ? child->GetWidget() : nullptr;
+    if (!widget || !widget->isVisible() || !widget->isEnabled()) return false;
+    // The control the document window had last, else the window itself,
+    // which hands the focus on to its active view.
+    QWidget* target = widget->focusWidget();
+    if (!target || !target->isVisible() || !target->isEnabled()) target = widget;
+    target->setFocus(Qt::ActiveWindowFocusReason);
+    return false;
+  }
+
+ private:
+  HWND m_frame;
+};
+
 }  // namespace
 
 CMDIFrameWnd::CMDIFrameWnd() : m_pMdi(std::make_unique<MdiState>()) {}
@@ -81,6 +113,7 @@ BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
   mw->setCentralWidget(area);
   m_pMdi->area = area;
   HWND self = m_hWnd;
+  mw->installEventFilter(new ActivationFocus(mw, self));
   QObject::connect(area, &QMdiArea::subWindowActivated, area, [self](QMdiSubWindow* sub) {
     if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(self)))
       frame->OnChildActivated(ChildOf(sub));

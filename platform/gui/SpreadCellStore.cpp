@@ -636,6 +636,7 @@ void CSpreadCellStore::LoadRows(int first, int last, int direction) {
   last = std::min(last, m_nMaxRows);
   if (first > last) return;
   m_bLoading = true;
+  bool asked = false;
   int row = first;
   while (row <= last) {
     if (static_cast<size_t>(row) < m_loaded.size() && m_loaded[static_cast<size_t>(row)]) {
@@ -648,6 +649,7 @@ void CSpreadCellStore::LoadRows(int first, int last, int direction) {
     CSpreadEvent e(CSpreadEvent::kQueryData, {row, end - row + 1, 0, direction, 0, 0});
     ++m_nQueries;
     m_nQueriedRows += end - row + 1;
+    asked = true;
     RaiseEvent(e);
     // The owner may have changed the row count meanwhile.
     last = std::min(last, m_nMaxRows);
@@ -656,7 +658,9 @@ void CSpreadCellStore::LoadRows(int first, int last, int direction) {
     row = end + 1;
   }
   m_bLoading = false;
-  OnCellsChanged();
+  // Rows that were loaded already show as they are: only rows asked for
+  // change what a view shows.
+  if (asked) OnCellsChanged();
 }
 
 std::string CSpreadCellStore::FetchTip(int col, int row) {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QToolTip>
@@ -76,7 +77,9 @@ double SpreadStore::MeasureChars(const std::string& text, const Font& font) {
 }
 
 void SpreadStore::OnCellsChanged() {
-  m_widget->viewport()->update();
+  // Rows loaded for the paint under way show in that paint: asking for
+  // another would load nothing and paint the same page again.
+  if (!m_widget->LoadingForPaint()) m_widget->viewport()->update();
   m_widget->horizontalHeader()->viewport()->update();
   m_widget->verticalHeader()->viewport()->update();
   if (QWidget* corner = m_widget->Corner()) corner->update();
@@ -593,6 +596,7 @@ void SpreadSheetWidget::paintEvent(QPaintEvent* e) {
       last = bottom < 0 ? m_store.MaxRows() : bottom + 1;
       int direction = first > m_lastFirstRow ? 1 : first < m_lastFirstRow ? 2 : 0;
       m_lastFirstRow = first;
+      QScopedValueRollback<bool> loading(m_loadingForPaint, true);
       m_store.LoadRows(first, last, direction);
     }
   }

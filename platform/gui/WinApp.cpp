@@ -27,6 +27,7 @@
 #include "platform/gui/TreeCtrl.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/CaretRest.h"
 #include "platform/gui/impl/LockKeys.h"
 #include "platform/gui/impl/PlatformTexts.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -225,11 +226,14 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
     filtering = true;
   }
   qv::WatchLockKeys();
+  qv::WatchCaret();
   qv::InstallPlatformTexts();
   RegisterSpreadSheetControl();
   RegisterTreeControl();
   return TRUE;
 }
+
+void CWinApp::SetCaretBlinkTime(int ms) { qv::SetCaretRestTime(ms); }
 
 int CWinApp::Main(int argc, char** argv) {
   if (argc > 0 && argv[0]) {

@@ -51,6 +51,10 @@ class CWinApp : public CCmdTarget {
   // Starts the platform (once per process): the Qt application, the C numeric
   // locale, message boxes and the event pump. Returns FALSE when it cannot.
   static BOOL InitPlatform(int argc, char** argv);
+  // The text caret blinks for this long (ms) after the user's last key,
+  // click or wheel turn and then stands still, as the desktop's caret does
+  // (5000); a window left alone then repaints nothing.
+  static void SetCaretBlinkTime(int ms);
   // The program: the command line, InitPlatform, InitInstance, Run;
   // ExitInstance also when InitInstance fails. Returns the exit code.
   int Main(int argc, char** argv);

@@ -860,7 +860,17 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
   QWidget* w = m_pImpl->m_widget;
   if (!w) return FALSE;
   BOOL wasDisabled = w->testAttribute(Qt::WA_ForceDisabled);
+  // Qt takes the focus away from a control whose window is disabled; on
+  // Windows the window keeps its focus control for when it is enabled
+  // again (a main window disabled while a calculation runs).
+  if (!bEnable && !wasDisabled && w->isWindow()) m_pImpl->m_focusWhileDisabled = w->focusWidget();
   w->setEnabled(bEnable != 0);
+  if (bEnable && w->isWindow()) {
+    QWidget* kept = m_pImpl->m_focusWhileDisabled;
+    m_pImpl->m_focusWhileDisabled = nullptr;
+    if (kept && !w->focusWidget() && kept->window() == w && kept->isVisible() && kept->isEnabled())
+      kept->setFocus(Qt::OtherFocusReason);
+  }
   return wasDisabled;
 }
 

@@ -53,6 +53,9 @@ BOOL CProLibGeomVnRec::TakeProfilName(CProLibProfil* profile, DWORD, CObject* se
 BOOL CProLibGeomVnRec::SelectProfil(CProLibProfil* tableProfil) {
   CProLibProfil* used = AddUsedProfil(GetRunRecord(), tableProfil);
   if (!used) return FALSE;
+  CProLibProfilTabell* table = tableProfil->GetTable();
+  m_pChosenEntry = used;
+  m_nChosenTable = table ? table->GetSessionId() : 0;
   EditPointer(used, VNCF_REACT, nullptr, kColProfil);
   return TRUE;
 }
@@ -65,15 +68,21 @@ CProLibProfil* CProLibGeomVnRec::GetProfil() {
                                                                   : nullptr;
 }
 
+CProLibProfil* CProLibGeomVnRec::FindTableProfil() {
+  CProLibProfil* chosen = GetProfil();
+  // The geometry's own memory holds only while it still refers to the copy
+  // it chose; an undone choice falls back on the copy's memory.
+  return ::FindTableProfil(chosen, chosen && chosen == m_pChosenEntry ? m_nChosenTable : 0);
+}
+
 int CProLibGeomVnRec::GetProfilTableIndex() {
-  CProLibProfil* table = FindTableProfil(GetProfil());
+  CProLibProfil* table = FindTableProfil();
   return table ? table->GetTableIndex() : -1;
 }
 
 BOOL CProLibGeomVnRec::SelectNextProfil() {
-  CProLibProfil* chosen = GetProfil();
-  if (!chosen) return FALSE;
-  CProLibProfil* table = FindTableProfil(chosen);
+  if (!GetProfil()) return FALSE;
+  CProLibProfil* table = FindTableProfil();
   if (!table) {
     if (CZebDocument* document = GetZebDocument()) {
       document->EnableMessagesOnce(TRUE);

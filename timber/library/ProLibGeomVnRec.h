@@ -8,7 +8,10 @@
 //
 // Automatic sizing moves the geometry to the next larger section of the
 // same table: the next row of the table that is not the same section (a
-// table lists its sections from small to large).
+// table lists its sections from small to large). The table is the one the
+// section was chosen from in this run while that table is open; otherwise
+// (a document read from a file, the table closed) the first open table
+// that holds the section.
 
 #include <memory>
 
@@ -54,13 +57,18 @@ class CProLibGeomVnRec : public CTGeomVnRec {
 
   // --- Choice of the section ---------------------------------------------------------------
   // Points column 9 at the document's copy of the table profile (an existing
-  // equal entry of list 710, or a new copy) as a user change. FALSE when no
-  // copy could be made.
+  // equal entry of list 710, or a new copy) as a user change, and remembers
+  // the profile's table as the one the section was chosen from. FALSE when
+  // no copy could be made.
   BOOL SelectProfil(CProLibProfil* tableProfil);
   BOOL HasProfil();
   CProLibProfil* GetProfil();
-  // The table index of the first open-table profile equal to the chosen one;
-  // -1 without a section or an open table holding it.
+  // The open tables' profile equal to the chosen one: in the table it was
+  // chosen from when that is open and still holds it, else the first equal
+  // profile of the open tables (FindTableProfil); none without a section.
+  CProLibProfil* FindTableProfil();
+  // The table index of that profile; -1 without a section or an open table
+  // holding it.
   int GetProfilTableIndex();
   // The step of automatic sizing: the row of the chosen section's table
   // after the last row that is the same section (the table's first equal to
@@ -74,4 +82,12 @@ class CProLibGeomVnRec : public CTGeomVnRec {
 
   CVnRecordPtr m_profil;
   int m_nSectionNumber = 0;
+
+ private:
+  // The last choice of this geometry in this run (not stored): the used
+  // copy it chose (compared only, never followed) and the session id of the
+  // table it came from. Two geometries may share one copy chosen from
+  // different tables; each keeps its own table.
+  const void* m_pChosenEntry = nullptr;
+  DWORD m_nChosenTable = 0;
 };

@@ -1,6 +1,10 @@
 #include "timber/library/ProLibOpenTables.h"
 
+#include "framework/data/VnRecordList.h"
+#include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/ProLibProfilTabellHolder.h"
 
 namespace {
 
@@ -26,4 +30,21 @@ CProLibProfil* FindProfilInOpenTables(CProLibProfil* profile) {
 BOOL IsProfilInOpenTables(CProLibProfil* profile) {
   if (OpenTables().empty()) return TRUE;
   return FindProfilInOpenTables(profile) != nullptr;
+}
+
+CProLibProfilTabell* FindOpenTable(DWORD sessionId) {
+  if (sessionId == 0) return nullptr;
+  for (CProLibProfilKjoringRec* table : OpenTables()) {
+    CVnRecordList* groups = table ? table->GetGroups() : nullptr;
+    for (int g = 0; groups && g < groups->GetRecordCount(); ++g) {
+      auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
+      CVnRecordList* holders = group ? group->GetTables() : nullptr;
+      for (int h = 0; holders && h < holders->GetRecordCount(); ++h) {
+        auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(holders->GetRecordAt(h));
+        CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
+        if (list && list->GetSessionId() == sessionId) return list;
+      }
+    }
+  }
+  return nullptr;
 }

@@ -11,6 +11,7 @@
 
 class CProLibProfil;
 class CProLibProfilKjoringRec;
+class CProLibProfilTabell;
 
 class CProLibOpenTables {
  public:
@@ -28,3 +29,7 @@ CProLibOpenTables* GetProLibOpenTables();
 CProLibProfil* FindProfilInOpenTables(CProLibProfil* profile);
 // TRUE when no table is open, or when an open table holds an equal profile.
 BOOL IsProfilInOpenTables(CProLibProfil* profile);
+// The table of the open tables with the session id
+// (CProLibProfilTabell::GetSessionId), or none: 0, or the table is gone or
+// its document closed.
+CProLibProfilTabell* FindOpenTable(DWORD sessionId);

@@ -95,8 +95,15 @@ class CProLibProfil : public CVnElemData {
 
   const std::string& GetName() const { return m_strName; }
 
+  // Of a design document's used copy: the session id of the table it was
+  // last chosen from in this run (CProLibProfilTabell::GetSessionId), 0
+  // when not known (a document read from a file). Not stored.
+  DWORD GetChosenTable() const { return m_nChosenTable; }
+  void SetChosenTable(DWORD sessionId) { m_nChosenTable = sessionId; }
+
  protected:
   std::string m_strName;
   std::string m_strSecondName;
   int m_nNumber = 0;
+  DWORD m_nChosenTable = 0;
 };

@@ -19,7 +19,12 @@ CProLibProfil* AsProfil(CVnRecord* record) {
 
 }  // namespace
 
-CProLibProfilTabell::CProLibProfilTabell() = default;
+CProLibProfilTabell::CProLibProfilTabell() {
+  // The user-interface thread makes every table.
+  static DWORD s_nLastSessionId = 0;
+  m_nSessionId = ++s_nLastSessionId;
+}
+
 CProLibProfilTabell::~CProLibProfilTabell() = default;
 
 BOOL CProLibProfilTabell::CanCopyForLink(CVnChangeView*) { return TRUE; }

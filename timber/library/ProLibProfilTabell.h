@@ -58,4 +58,12 @@ class CProLibProfilTabell : public CVnRecordList {
   // again).
   BOOL SetProfilFromAscii(const std::string& name, const std::string& secondName,
                           const std::string& valueText, int number);
+
+  // A number that tells this table from every other table made in the
+  // program's run (never 0; not stored): a design document remembers by it
+  // the table a section was chosen from, without holding on to the table.
+  DWORD GetSessionId() const { return m_nSessionId; }
+
+ private:
+  DWORD m_nSessionId;
 };

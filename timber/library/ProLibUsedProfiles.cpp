@@ -6,6 +6,7 @@
 #include "framework/data/ZebDocument.h"
 #include "timber/library/ProLibOpenTables.h"
 #include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilTabell.h"
 
 CVnRecordList* GetUsedProfilList(CVnRecord* runRecord) {
   if (!runRecord) return nullptr;
@@ -15,28 +16,53 @@ CVnRecordList* GetUsedProfilList(CVnRecord* runRecord) {
   return list && list->GetOwnerRecord() == runRecord ? list : nullptr;
 }
 
-CProLibProfil* AddUsedProfil(CVnRecord* runRecord, CProLibProfil* tableProfil) {
-  CVnRecordList* list = GetUsedProfilList(runRecord);
-  if (!list || !tableProfil) return nullptr;
+namespace {
+
+CProLibProfil* AsProfil(CVnRecord* record) {
+  return record && record->IsKindOf(RUNTIME_CLASS(CProLibProfil)) ? static_cast<CProLibProfil*>(record)
+                                                                  : nullptr;
+}
+
+// The entry of the list equal to the profile, else a new copy of it.
+CProLibProfil* EqualOrNewEntry(CVnRecordList* list, CProLibProfil* profile) {
   for (POSITION position = list->GetHeadPosition(); position;) {
-    CVnRecord* entry = list->GetNext(position);
-    if (entry && entry->IsKindOf(RUNTIME_CLASS(CProLibProfil)) &&
-        static_cast<CProLibProfil*>(entry)->IsEqualProfil(tableProfil))
-      return static_cast<CProLibProfil*>(entry);
+    CProLibProfil* entry = AsProfil(list->GetNext(position));
+    if (entry && entry->IsEqualProfil(profile)) return entry;
   }
-  CObject* made = tableProfil->GetRuntimeClass()->CreateObject();
+  CObject* made = profile->GetRuntimeClass()->CreateObject();
   if (!made) return nullptr;
   if (!made->IsKindOf(RUNTIME_CLASS(CProLibProfil))) {
     delete made;
     return nullptr;
   }
   std::unique_ptr<CVnRecord> copy(static_cast<CProLibProfil*>(made));
-  CProLibProfil* entry = static_cast<CProLibProfil*>(list->GetAt(list->AddTail(std::move(copy), 0, nullptr)));
-  if (entry) entry->CopyValuesFrom(tableProfil);
+  CProLibProfil* entry = AsProfil(list->GetAt(list->AddTail(std::move(copy), 0, nullptr)));
+  if (entry) entry->CopyValuesFrom(profile);
   return entry;
 }
 
-CProLibProfil* FindTableProfil(CProLibProfil* usedProfil) { return FindProfilInOpenTables(usedProfil); }
+}  // namespace
+
+CProLibProfil* AddUsedProfil(CVnRecord* runRecord, CProLibProfil* tableProfil) {
+  CVnRecordList* list = GetUsedProfilList(runRecord);
+  if (!list || !tableProfil) return nullptr;
+  CProLibProfil* entry = EqualOrNewEntry(list, tableProfil);
+  if (CProLibProfilTabell* table = entry ? tableProfil->GetTable() : nullptr)
+    entry->SetChosenTable(table->GetSessionId());
+  return entry;
+}
+
+CProLibProfil* FindTableProfil(CProLibProfil* usedProfil, DWORD chosenTable) {
+  if (!usedProfil) return nullptr;
+  for (DWORD table : {chosenTable, usedProfil->GetChosenTable()}) {
+    CProLibProfilTabell* list = FindOpenTable(table);
+    for (int i = 0; list && i < list->GetRecordCount(); ++i) {
+      CProLibProfil* row = AsProfil(list->GetRecordAt(i));
+      if (row && usedProfil->IsEqualProfil(row)) return row;
+    }
+  }
+  return FindProfilInOpenTables(usedProfil);
+}
 
 void RemoveUnusedProfiles(CVnRecord* runRecord) {
   CVnRecordList* list = GetUsedProfilList(runRecord);

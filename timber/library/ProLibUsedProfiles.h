@@ -22,10 +22,16 @@ inline constexpr int kUsedProfilList = 710;
 CVnRecordList* GetUsedProfilList(CVnRecord* runRecord);
 // The entry of list 710 equal to the table profile, else a new record of
 // the profile's own class appended to the list (undoable) with the
-// profile's values. None without list 710 or profile.
+// profile's values. None without list 710 or profile. A profile of a table
+// makes the entry remember that table as the one it was chosen from.
 CProLibProfil* AddUsedProfil(CVnRecord* runRecord, CProLibProfil* tableProfil);
-// The profile of the open tables equal to a used profile, or none.
-CProLibProfil* FindTableProfil(CProLibProfil* usedProfil);
+// The profile of the open tables equal to a used profile, or none. Where
+// the profile was chosen from is searched first: the table of the session
+// id given, then the table the used profile itself was last chosen from,
+// as long as those tables are open; then the open tables in their order
+// (the first equal profile). Two open tables may hold the same section
+// (the user's own table and the standard table): the chosen one counts.
+CProLibProfil* FindTableProfil(CProLibProfil* usedProfil, DWORD chosenTable = 0);
 // Removes every entry that no record refers to, keeping the document's
 // calculation flags (the step before a design document is stored).
 void RemoveUnusedProfiles(CVnRecord* runRecord);

@@ -133,10 +133,15 @@ void BM_OpenDocument(benchmark::State& state) {
   const auto size = static_cast<std::int64_t>(GetFileStamp(path).size);
   CVnMultiDocTemplate docTemplate(1, RUNTIME_CLASS(CFileBenchDocument), nullptr, nullptr);
   for (auto _ : state) {
-    std::unique_ptr<CVnDocument> document(docTemplate.OpenDocumentFile(path.c_str()));
-    if (!document) state.SkipWithError("the open failed");
+    CVnDocument* opened = docTemplate.OpenDocumentFile(path.c_str());
+    if (!opened) {
+      state.SkipWithError("the open failed");
+      break;
+    }
+    // The template owns the documents it opens: the document is taken back
+    // from it to be closed.
     state.PauseTiming();
-    document.reset();
+    docTemplate.DetachDocument(opened).reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * size);

@@ -69,6 +69,7 @@ void CVnEdit::SetChangedMark() {
 
 void CVnEdit::ClearChangedMark() {
   if (!IsReadOnly()) m_nFlags &= static_cast<BYTE>(~kChanged);
+  m_bRefused = FALSE;
 }
 
 // --- Binding -----------------------------------------------------------------------------
@@ -254,14 +255,19 @@ void CVnEdit::LeaveFocus() {
 LRESULT CVnEdit::OnCommit(WPARAM, LPARAM) {
   // Only a text the user changed is pending.
   if (!IsChanged()) return 0;
-  if (!ValidateText(GetWindowText(), TRUE)) return 1;
+  if (!ValidateText(GetWindowText(), TRUE)) {
+    m_bRefused = TRUE;
+    return 1;
+  }
   Write();
   ClearChangedMark();
   return 0;
 }
 
 LRESULT CVnEdit::OnValidate(WPARAM wParam, LPARAM) {
-  return ValidateText(GetWindowText(), wParam != 0) ? 0 : 1;
+  const BOOL valid = ValidateText(GetWindowText(), wParam != 0);
+  if (!valid) m_bRefused = TRUE;
+  return valid ? 0 : 1;
 }
 
 // --- Focus and keys ------------------------------------------------------------------------
@@ -321,7 +327,17 @@ void CVnEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     EditLimits();
     return;
   }
+  if (nChar == VK_ESCAPE && !ctrl && !shift && !alt && DropTyping()) return;
   CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+BOOL CVnEdit::DropTyping() {
+  if (!m_pControlSource || !IsChanged() || IsReadOnly()) return FALSE;
+  if ((m_nFlags & kFormDialog) && !m_bRefused) return FALSE;
+  OnRefresh(0, 0);
+  ClearChangedMark();
+  SetSel(0, -1);
+  return TRUE;
 }
 
 // --- Commands and queries -----------------------------------------------------------------------

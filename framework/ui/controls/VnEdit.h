@@ -130,8 +130,15 @@ class CVnEdit : public CEdit {
   // A refused keystroke or paste: the form beeps (the edit itself when the
   // form does not).
   void RejectInput();
+  // Escape drops what was typed: a bound edit whose text the user changed
+  // shows the stored value again (TRUE). In a dialog, where Escape cancels,
+  // only a text the check refused is dropped so.
+  BOOL DropTyping();
 
   BYTE m_nFlags = 0;
+  // The text was checked and refused (the focus came back for a
+  // correction); cleared with the changed mark.
+  BOOL m_bRefused = FALSE;
   std::unique_ptr<CVnControlSource> m_pControlSource;
   CVnEditData m_editData;
 };

@@ -179,3 +179,23 @@ inline std::vector<std::string> TextsCutInModalDialog(CDialog& dialog, const std
   CDialog::SetModalHook(nullptr);
   return cut;
 }
+
+// Whether the window is seen in front within the main window, as a user
+// sees it: wherever it lies, the picture of the main window shows the
+// window's own picture (sampled on a grid over the window).
+inline bool ShowsInFront(CWnd* main, CWnd* window) {
+  CWindowImage whole, own;
+  if (!main || !window || !whole.Grab(main) || !own.Grab(window)) return false;
+  CRect outer, inner;
+  main->GetWindowRect(&outer);
+  window->GetWindowRect(&inner);
+  const int w = own.GetWidth(), h = own.GetHeight();
+  if (w < 8 || h < 8) return false;
+  for (int y = h / 8; y < h; y += h / 8) {
+    for (int x = w / 8; x < w; x += w / 8) {
+      if (whole.GetPixel(inner.left - outer.left + x, inner.top - outer.top + y) != own.GetPixel(x, y))
+        return false;
+    }
+  }
+  return true;
+}

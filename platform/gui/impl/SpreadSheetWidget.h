@@ -92,6 +92,8 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   void ScrollToActive();
   // The top-left header cell (row 0, column 0); null when the view has none.
   QWidget* Corner() const { return m_corner; }
+  // The paint of the cells is loading the rows it shows (virtual mode).
+  bool LoadingForPaint() const { return m_loadingForPaint; }
   // Keys and characters sent to the control as messages move it as typed
   // keys do; those that come from the widget's own events it handles itself.
   bool DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -132,6 +134,7 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   // The modifiers held at the last press on a header.
   Qt::KeyboardModifiers m_headerModifiers;
   int m_lastFirstRow = 0;
+  bool m_loadingForPaint = false;
   bool m_dragging = false;
   int m_dragCol = 0;
   int m_dragRow = 0;

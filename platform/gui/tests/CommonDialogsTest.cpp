@@ -1,7 +1,7 @@
 // The colour and font dialogs (their answers, test responders, Norwegian
 // texts, and the font description both ways), the file dialog's question
-// before replacing a file, bars the program paints at a fixed height, and the
-// state changes an MDI child frame hears of.
+// before replacing a file and the folder the save dialog opens in, bars the program paints at a fixed height,
+// and the state changes an MDI child frame hears of.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -26,6 +27,7 @@
 #include "platform/gui/ControlBar.h"
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/DocManager.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/FontDialog.h"
@@ -295,6 +297,74 @@ class CStripeBar : public CControlBar {
 };
 
 }  // namespace
+
+namespace {
+
+// The file dialogs of a temporary settings folder whose desktop documents
+// folder is "Dokumenter" there.
+class FileDialogFolderTest : public TempConfigHome {
+ protected:
+  void SetUp() override {
+    TempConfigHome::SetUp();
+    EnsureGuiPlatform();
+    m_documents = Root() + "/Dokumenter";
+    m_program = Root() + "/program";
+    std::filesystem::create_directories(m_documents);
+    std::filesystem::create_directories(m_program);
+    std::ofstream(Root() + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << m_documents << "\"\n";
+    std::ofstream(m_program + "/pelmora.tpr") << "tabell";
+  }
+  // The folder the next file dialog opens in; the dialog then takes the
+  // typed name (or, without one, is cancelled).
+  static void OnNextFileDialog(std::string& folder, const std::string& typed) {
+    OnNextModal([&folder, typed](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      folder = dialog->directory().absolutePath().toStdString();
+      if (typed.empty()) {
+        dialog->reject();
+        return;
+      }
+      SimulateKey('A', kSimControl);
+      SimulateText(typed);
+      SimulateKey(VK_RETURN);
+    });
+  }
+
+  std::string m_documents;
+  std::string m_program;
+};
+
+}  // namespace
+
+// The save dialog of a document opens in the document's own folder, and for
+// a document never saved (a bare name) in the user's documents folder,
+// whatever folder a file dialog visited last; a name typed there saves
+// there.
+TEST_F(FileDialogFolderTest, TheSaveDialogOpensInTheDocumentsFolderOrInTheDocumentsOwn) {
+  CDocManager manager;
+  // A table opened from the program's folder first.
+  std::string folder;
+  std::string name;
+  OnNextFileDialog(folder, m_program + "/pelmora.tpr");
+  ASSERT_TRUE(manager.DoPromptFileName(name, 61440, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr));
+  ASSERT_EQ(name, m_program + "/pelmora.tpr");
+
+  // A new document: the documents folder; a bare name lands there.
+  name = "Vndok1.vnf";
+  OnNextFileDialog(folder, "bjelke.vnf");
+  ASSERT_TRUE(manager.DoPromptFileName(name, 61441, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE, nullptr));
+  EXPECT_EQ(folder, m_documents);
+  EXPECT_EQ(name, m_documents + "/bjelke.vnf");
+
+  // A saved document: its own folder.
+  const std::string own = Root() + "/prosjekt";
+  std::filesystem::create_directories(own);
+  name = own + "/bjelke.vnf";
+  OnNextFileDialog(folder, "");
+  EXPECT_FALSE(manager.DoPromptFileName(name, 61441, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE, nullptr));
+  EXPECT_EQ(folder, own);
+}
 
 TEST_F(CommonDialogsTest, BarsThePlatformDoesNotDrawLieAboveAndBelowTheClient) {
   CFrameWnd frame;

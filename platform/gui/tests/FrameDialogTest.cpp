@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/AppProfile.h"
@@ -41,6 +42,7 @@
 #include "platform/gui/SplashWnd.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
@@ -268,7 +270,8 @@ TEST_F(FrameTest, NewDocumentWindowsAreCascadedWithinTheClientArea) {
   for (const Case& c : cases) {
     children.push_back(std::make_unique<CSizedChild>(c.cx, c.cy));
     CSizedChild* child = children.back().get();
-    ASSERT_TRUE(child->Create(nullptr, c.name, WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &main));
+    ASSERT_TRUE(
+        child->Create(nullptr, c.name, WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &main));
     child->ActivateFrame(SW_SHOWNORMAL);
     ProcessPendingEvents();
     WINDOWPLACEMENT p;
@@ -293,6 +296,58 @@ TEST_F(FrameTest, NewDocumentWindowsAreCascadedWithinTheClientArea) {
   EXPECT_EQ(placed[3].TopLeft(), CPoint(3 * step, 3 * step));
   EXPECT_EQ(placed[3].bottom, client.height()) << "cut at the bottom";
   for (auto& child : children) child->DestroyWindow();
+  main.DestroyWindow();
+}
+
+// A main window disabled while another window of the program is active (a
+// calculation's progress window) and coming back afterwards: the focus goes
+// back to the control of the active document window that had it; and where
+// that control is gone meanwhile, to the active document window, never to
+// the first control of another document window, which would become the
+// active one.
+TEST_F(FrameTest, TheMainWindowComingBackKeepsTheActiveDocumentWindowAndItsFocus) {
+  CMDIFrameWnd main;
+  ASSERT_TRUE(main.Create(nullptr, "Hoved", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+  main.ShowWindow(SW_SHOW);
+  CMDIChildWnd first, second;
+  CEdit firstEdit, secondEdit;
+  for (auto [child, edit, name] :
+       {std::tuple{&first, &firstEdit, "Tabell"}, std::tuple{&second, &secondEdit, "Dok"}}) {
+    ASSERT_TRUE(child->Create(nullptr, name, WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &main));
+    child->ActivateFrame(SW_SHOWNORMAL);
+    ASSERT_TRUE(
+        edit->Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 150, 30), child, 100));
+  }
+  ProcessPendingEvents();
+  for (const bool controlGoes : {false, true}) {
+    SCOPED_TRACE(controlGoes ? "the control is gone" : "the control stays");
+    ActivateWindow(&main);
+    main.MDIActivate(&second);
+    secondEdit.SetFocus();
+    ProcessPendingEvents();
+    ASSERT_EQ(CWnd::GetFocus(), &secondEdit);
+    // The progress window comes up over the disabled main window.
+    CFrameWnd progress;
+    ASSERT_TRUE(progress.Create(nullptr, "Beregner", WS_OVERLAPPEDWINDOW, CRect(100, 100, 300, 200), &main));
+    main.EnableWindow(FALSE);
+    ActivateWindow(&progress);
+    ProcessPendingEvents();
+    if (controlGoes) secondEdit.DestroyWindow();
+    main.EnableWindow(TRUE);
+    progress.DestroyWindow();
+    // The desktop activates the main window again.
+    ActivateWindow(&main);
+    ProcessPendingEvents();
+    EXPECT_EQ(main.MDIGetActive(), &second);
+    CWnd* focus = CWnd::GetFocus();
+    if (controlGoes) {
+      EXPECT_TRUE(focus == &second || (focus && second.IsChild(focus)));
+    } else {
+      EXPECT_EQ(focus, &secondEdit);
+    }
+  }
+  first.DestroyWindow();
+  second.DestroyWindow();
   main.DestroyWindow();
 }
 

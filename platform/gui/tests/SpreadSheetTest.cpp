@@ -17,8 +17,10 @@
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/FakeSpreadSheet.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/PaintWatch.h"
 #include "platform/gui/SpreadEvent.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -437,6 +439,38 @@ TEST_F(RealSheetTest, ATenThousandRowVirtualSheetAsksOnlyForTheRowsInView) {
   ProcessPendingEvents();
   EXPECT_LT(store->QueriedRows(), 30);
   EXPECT_EQ(Text(3, 10000), "r10000c3");
+}
+
+// A virtual sheet left alone paints no more once its page is shown: neither
+// loading the rows in view nor the owner colouring a cell while it fills
+// them asks for another paint. Shown at the top and scrolled to the middle.
+TEST_F(RealSheetTest, AVirtualSheetLeftAloneStaysStill) {
+  sheet->SetLong(SSD_VIRTUALMODE, TRUE);
+  sheet->SetLong(SSD_MAXROWS, 10000);
+  owner.onEvent = [&](CSpreadEvent& e) {
+    if (e.m_nId != CSpreadEvent::kQueryData) return;
+    sheet->SetLong(SSD_COL, 1);
+    sheet->SetLong(SSD_ROW, e.Arg(0));
+    sheet->SetLong(SSD_BACKCOLOR, 0xC0C0C0);
+  };
+  auto* store = static_cast<CSpreadCellStore*>(sheet);
+  CPaintWatch watch;
+  for (const char* where : {"top", "middle"}) {
+    SCOPED_TRACE(where);
+    if (std::string(where) == "middle") {
+      ASSERT_TRUE(SimulateThumbDrag(grid, 0.5));
+    }
+    store->ResetQueryCount();
+    watch.Reset();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return watch.PaintsOf(grid) > 0; }));
+    ProcessEvents(50);
+    EXPECT_GT(store->QueriedRows(), 3) << "the rows in view were asked for";
+    store->ResetQueryCount();
+    watch.Reset();
+    ProcessEvents(500);
+    EXPECT_EQ(watch.Paints(), 0) << watch.Describe();
+    EXPECT_EQ(store->QueryCount(), 0);
+  }
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ CKalbroVnRec* CVnKalbroDoc::GetKalbroRoot() const { return AsKalbroVnRec(GetRunR
 
 BOOL CVnKalbroDoc::OnSaveDocument(const char* path) {
   if (CVnUndoList* undo = GetUndoList()) undo->Clear();
+  // The copies of profiles no section uses any more (those sizing passed
+  // by, those chosen and left) are not written; the results stay valid.
+  RemoveUnusedProfiles(GetRunRecord());
   return Base::OnSaveDocument(path);
 }
 

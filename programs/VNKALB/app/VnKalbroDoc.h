@@ -26,7 +26,8 @@ class CVnKalbroDoc : public CVnTreBasisDoc<CBjelkeDocument> {
   // The "Utnyttelser" link, or none.
   CVnChangeView* GetUtilisationLink() const { return m_pUtilisationLink; }
 
-  // The undo list is emptied, then the beam's save.
+  // The undo list is emptied and the used profiles no section refers to
+  // are dropped, then the beam's save.
   BOOL OnSaveDocument(const char* path) override;
   // Model 0: the beam's dialog; else dialog 506 with undo suspended and
   // locked. TRUE on OK.

@@ -29,6 +29,7 @@
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/checks/TreKapTverrResult.h"
+#include "timber/library/ProLibProfilTabell.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 
@@ -232,6 +233,27 @@ TEST_F(DesignRunTest, ARepeatPassAfterSizingSolvesTheStaticsEvenWhenTheyAreOff) 
   const double h0 = std::stod(name.substr(4));
   EXPECT_TRUE(Near(std::fabs(ForcesAt(0, kL)->GetMy()), supportMoment(h0), 1e-3));
   EXPECT_FALSE(Near(supportMoment(h0), supportMoment(270.0), 1e-2));
+}
+
+// The standard table, opened first, holds the user's first section as well,
+// followed by a far larger one. Sizing walks the user's table, where the
+// section was chosen: 115 x 405 holds (see above), where the standard table
+// would have given 115 x 900.
+TEST_F(DesignRunTest, SizingStaysInTheTableTheSectionWasChosenFrom) {
+  CTableTestDocument standard(FALSE);
+  standard.SetKind(0);
+  standard.AddProfil("//STD/NOR/TIM/R/GLUE", "115x270", 0.270f, 0.115f);
+  standard.AddProfil("//STD/NOR/TIM/R/GLUE", "115x900", 0.900f, 0.115f);
+  Build(15.0, {270.0f, 315.0f, 360.0f, 405.0f, 450.0f, 495.0f});
+  m_open.m_tables = {standard.Root(), m_table.Root()};
+  SetLateralCheck(TRUE, static_cast<float>(kL));
+  ASSERT_TRUE(m_section->GetProfil()->IsEqualProfil(standard.Root()->GetFirstProfil(-1)));
+
+  ASSERT_EQ(Run(TRUE, TRUE), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  EXPECT_EQ(SectionName(), "115x405");
+  EXPECT_EQ(m_section->FindTableProfil()->GetTable(), m_table.Root()->FindTableListByPath(kGlulamTable));
+  EXPECT_EQ(m_section->GetProfilTableIndex(), 3);
+  EXPECT_TRUE(m_sink.m_texts.empty());
 }
 
 TEST_F(DesignRunTest, SizingWithoutASectionThatHoldsKeepsTheLastAndSaysSoOnce) {

@@ -51,7 +51,6 @@ constexpr UINT kIdsChangeProfil = 22451;  // "Editer tverrsnitt "
 constexpr UINT kIdsRemoveProfil = 22452;  // "Fjern tverrsnitt "
 constexpr UINT kIdsRotations = 3190;      // "0", "90", "180", "270"
 
-
 }  // namespace
 
 CTreGeometriKBView::CTreGeometriKBView() : CBasGeomView(kFormId, kName) {
@@ -107,7 +106,10 @@ void CTreGeometriKBView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) 
 
 void CTreGeometriKBView::ShowGeometryProfil() {
   CTreGeomKBRec* geometry = GetGeometry();
-  if (geometry && geometry->GetProfil()) m_choice.SelectProfil(geometry->GetProfil());
+  if (!geometry || !geometry->GetProfil()) return;
+  // The row of the table the section came from, where the tables are open.
+  CProLibProfil* row = geometry->FindTableProfil();
+  m_choice.SelectProfil(row ? row : geometry->GetProfil());
 }
 
 BOOL CTreGeometriKBView::UseProfil(CProLibProfil* profile) {

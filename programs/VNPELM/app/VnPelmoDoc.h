@@ -32,7 +32,8 @@ class CVnPelmoDoc : public CVnTreBasisDoc<CZebDocument> {
   // The framework's new document, the default records of model type 0 and the
   // (empty) model title, then the first frame.
   BOOL OnNewDocument() override;
-  // The undo history is cleared, then the framework's save.
+  // The undo history is cleared and the used profiles the section no longer
+  // refers to are dropped, then the framework's save.
   BOOL OnSaveDocument(const char* path) override;
   // The input check (every message shown), then dialog 131 with undo
   // suspended; TRUE on OK.

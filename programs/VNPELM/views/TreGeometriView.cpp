@@ -459,7 +459,7 @@ void CTreGeometriView::SelectGeometryProfil(BOOL always) {
   if (!always && profile == m_pFollowed) return;
   m_pFollowed = profile;
   if (!profile || !m_pTree || !m_pTree->m_hWnd) return;
-  HTREEITEM item = FindProfilItem(FindProfilInOpenTables(profile));
+  HTREEITEM item = FindProfilItem(geometry->FindTableProfil());
   if (item && m_pTree->GetSelectedItem() != item) {
     m_pTree->SelectItem(item);
     m_pTree->EnsureVisible(item);

@@ -1,7 +1,8 @@
 // The timber cross-section geometry of a design document: the chosen
 // profile's copy in the used-profile list 710, the section questions passed
 // to it, the next larger section of its table (past equal rows), the missing
-// table, and the pruning of copies no geometry uses.
+// table, the pruning of copies no geometry uses, and the table a section
+// was chosen from when two open tables hold it.
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,121 @@ TEST_F(GeometryTest, CopiesNoGeometryUsesAreDroppedKeepingTheResults) {
   ASSERT_EQ(Used()->GetRecordCount(), 1);
   EXPECT_EQ(Used()->GetRecordAt(0), geometry->GetProfil());
   EXPECT_EQ(m_design.GetCalcFlags(), 2u | 8u);
+}
+
+// Two open tables hold the same section: the standard table (opened first,
+// at start) and the user's own glulam table. Sizing and the table index go
+// by the table the section was chosen from; only where that is not known
+// does the first open table that holds the section count.
+class TwoTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* standardPath = "//STD/NOR/TIM/R/GLUE";  // table 3
+    m_standard.SetKind(0);
+    m_standard.AddProfil(standardPath, "90x135", 0.135f, 0.090f);
+    m_standard180 = m_standard.AddProfil(standardPath, "90x180", 0.180f, 0.090f);
+    m_standard.AddProfil(standardPath, "165x585", 0.585f, 0.165f);
+    const char* userPath = "//OPS/NOR/TIM/R/EGENL";  // table 6
+    m_user180 = m_user.AddProfil(userPath, "90x180", 0.180f, 0.090f);
+    m_user.AddProfil(userPath, "90x450", 0.450f, 0.090f);
+    m_user.AddProfil(userPath, "90x810", 0.810f, 0.090f);
+    m_open.m_tables = {m_standard.Root(), m_user.Root()};
+    ASSERT_TRUE(m_user180->IsEqualProfil(m_standard180)) << "the same section in both tables";
+  }
+  // The names the geometry steps through until sizing ends.
+  static std::vector<std::string> Sizes(CTreGeomVnRec* geometry) {
+    std::vector<std::string> names;
+    for (int steps = 0; steps < 10 && geometry->SelectNextProfil(); ++steps)
+      names.push_back(geometry->GetString(G::kColName));
+    return names;
+  }
+
+  CAnsweringSink m_sink;
+  CTableTestDocument m_standard{FALSE};
+  CTableTestDocument m_user;
+  CTimberTestDocument m_design;
+  COpenTablesForTest m_open;
+  C_Rekt_Tre_Profil* m_standard180 = nullptr;
+  C_Rekt_Tre_Profil* m_user180 = nullptr;
+};
+
+TEST_F(TwoTablesTest, SizingStaysInTheTableTheSectionWasChosenFrom) {
+  struct Case {
+    const char* why;
+    bool fromUser;
+    int tableIndex;
+    std::vector<std::string> sizes;
+  } cases[] = {
+      {"chosen from the user's table", true, 6, {"90x450", "90x810"}},
+      {"chosen from the standard table", false, 3, {"165x585"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CTreGeomVnRec* geometry = m_design.AddGeometry();
+    ASSERT_TRUE(geometry->SelectProfil(c.fromUser ? m_user180 : m_standard180));
+    EXPECT_EQ(geometry->GetProfilTableIndex(), c.tableIndex);
+    EXPECT_EQ(Sizes(geometry), c.sizes);
+    // The largest section is a row of the same table.
+    EXPECT_EQ(geometry->FindTableProfil()->GetTable(), (c.fromUser ? m_user180 : m_standard180)->GetTable());
+  }
+  EXPECT_TRUE(m_sink.m_texts.empty());
+}
+
+TEST_F(TwoTablesTest, TwoSectionsSharingOneCopyEachKeepTheirTable) {
+  CTreGeomVnRec* mine = m_design.AddGeometry();
+  CTreGeomVnRec* standard = m_design.AddGeometry();
+  ASSERT_TRUE(mine->SelectProfil(m_user180));
+  ASSERT_TRUE(standard->SelectProfil(m_standard180));
+  ASSERT_EQ(mine->GetProfil(), standard->GetProfil()) << "one copy in list 710";
+  EXPECT_EQ(mine->GetProfilTableIndex(), 6);
+  EXPECT_EQ(standard->GetProfilTableIndex(), 3);
+  ASSERT_TRUE(mine->SelectNextProfil());
+  EXPECT_EQ(mine->GetString(G::kColName), "90x450");
+  ASSERT_TRUE(standard->SelectNextProfil());
+  EXPECT_EQ(standard->GetString(G::kColName), "165x585");
+}
+
+TEST_F(TwoTablesTest, AnUndoneChoiceSizesInTheTableItsSectionCameFrom) {
+  CTreGeomVnRec* geometry = m_design.AddGeometry();
+  InOneAction(m_design, [&] { geometry->SelectProfil(m_user180); });
+  InOneAction(m_design, [&] { geometry->SelectProfil(m_standard.Root()->GetFirstProfil(-1)); });
+  EXPECT_EQ(geometry->GetString(G::kColName), "90x135");
+  m_design.OnEditUndo();
+  ASSERT_EQ(geometry->GetString(G::kColName), "90x180");
+  EXPECT_EQ(geometry->GetProfilTableIndex(), 6);
+  EXPECT_EQ(Sizes(geometry), (std::vector<std::string>{"90x450", "90x810"}));
+}
+
+TEST_F(TwoTablesTest, WithoutAKnownTableTheFirstOpenTableThatHoldsTheSectionCounts) {
+  // A section whose table is not known (read from a file, pasted): its copy
+  // was made from a profile outside any table.
+  CTreGeomVnRec* pasted = m_design.AddGeometry();
+  C_Rekt_Tre_Profil loose;
+  loose.CopyValuesFrom(m_user180);
+  pasted->EditPointer(AddUsedProfil(m_design.Root(), &loose), VNCF_REACT, nullptr, G::kColProfil);
+  ASSERT_TRUE(pasted->HasProfil());
+  EXPECT_EQ(pasted->GetProfilTableIndex(), 3);
+  EXPECT_EQ(Sizes(pasted), (std::vector<std::string>{"165x585"}));
+
+  // The user's table closed: the standard table's order; opened again it is
+  // another table (a new document), so the standard table, first in order,
+  // still counts.
+  CTreGeomVnRec* chosen = m_design.AddGeometry();
+  ASSERT_TRUE(chosen->SelectProfil(m_user180));
+  m_open.m_tables = {m_standard.Root()};
+  EXPECT_EQ(chosen->GetProfilTableIndex(), 3);
+  CTableTestDocument reopened;
+  reopened.AddProfil("//OPS/NOR/TIM/R/EGENL", "90x180", 0.180f, 0.090f);
+  reopened.AddProfil("//OPS/NOR/TIM/R/EGENL", "90x450", 0.450f, 0.090f);
+  m_open.m_tables = {m_standard.Root(), reopened.Root()};
+  EXPECT_EQ(chosen->GetProfilTableIndex(), 3);
+  EXPECT_EQ(Sizes(chosen), (std::vector<std::string>{"165x585"}));
+  // Only the user's table open: that is where the section is.
+  CTreGeomVnRec* alone = m_design.AddGeometry();
+  ASSERT_TRUE(alone->SelectProfil(m_user180));
+  m_open.m_tables = {reopened.Root()};
+  EXPECT_EQ(alone->GetProfilTableIndex(), 6);
+  EXPECT_EQ(Sizes(alone), (std::vector<std::string>{"90x450"}));
 }
 
 }  // namespace

@@ -427,6 +427,32 @@ TEST_F(BoundControlsTest, BadInputIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(m_dialog.beeps, 2);
 }
 
+// Escape in a dialog cancels it, also with typing in a field; after a value
+// the field refused, Escape first puts the stored value back into the field
+// (and leaving it then says nothing more).
+TEST_F(BoundControlsTest, EscapeDropsARefusedValueBeforeItCancelsTheDialog) {
+  Bind(101, kFcInt);
+  CVnEdit* edit = Control<CVnEdit>(101);
+  m_document.Record()->SetInt(4, kFcInt);
+  Form().RefreshControls();
+  TypeInto(101, "11");
+  ASSERT_EQ(m_sink.texts.size(), 1u);
+  EXPECT_EQ(m_sink.texts[0].rfind("Grensene for gyldige verdier er 0 og 10.", 0), 0u) << m_sink.texts[0];
+  ASSERT_EQ(GetFocusWindow(), edit);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(edit->GetWindowText(), "4");
+  EXPECT_FALSE(edit->IsChanged());
+  EXPECT_TRUE(m_dialog.IsWindowVisible()) << "not cancelled yet";
+  m_dialog.GetDlgItem(104)->SetFocus();
+  EXPECT_EQ(m_sink.texts.size(), 1u) << "no second message";
+  EXPECT_EQ(m_document.Record()->m_int, 4);
+  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  // Typing that was not refused: Escape is the dialog's.
+  TypeInto(101, "7", false);
+  PressKey(VK_ESCAPE);
+  EXPECT_FALSE(m_dialog.IsWindowVisible()) << "cancelled";
+}
+
 TEST_F(BoundControlsTest, AQuietCommitLeavesTheControlsAsTheyAre) {
   Bind(101, kFcFree);
   Bind(104, kFcFree);
@@ -449,8 +475,8 @@ TEST_F(BoundControlsTest, AReadOnlyEditTakesItsFieldColourAndMarksAUtilisationOv
   CVnMDIFrameWnd* main = frame.get();
   app.SetMainFrame(std::move(frame));
   auto colourOf = [&](int id) {
-    return reinterpret_cast<HBRUSH>(
-        m_dialog.SendMessage(WM_CTLCOLORSTATIC, 0, reinterpret_cast<LPARAM>(m_dialog.GetDlgItem(id)->m_hWnd)));
+    return reinterpret_cast<HBRUSH>(m_dialog.SendMessage(
+        WM_CTLCOLORSTATIC, 0, reinterpret_cast<LPARAM>(m_dialog.GetDlgItem(id)->m_hWnd)));
   };
   Bind(113, kFcUtil);
   m_document.Record()->m_util = 0.75f;

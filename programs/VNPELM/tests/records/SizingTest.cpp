@@ -21,7 +21,7 @@
 
 namespace {
 
-using Row = std::tuple<const char*, float, float>;  // name, h, b (mm)
+using TableRow = std::tuple<const char*, float, float>;  // name, h, b (mm)
 
 class SizingTest : public PelmoDocTest {
  protected:
@@ -32,7 +32,7 @@ class SizingTest : public PelmoDocTest {
     AddCase(-20, 3, 5, 2);
   }
   // A table of the rows at the path; the first row becomes the section.
-  void Build(const std::vector<Row>& rows, const char* path = "//OPS/NOR/TIM/R/KSAW") {
+  void Build(const std::vector<TableRow>& rows, const char* path = "//OPS/NOR/TIM/R/KSAW") {
     C_Rekt_Tre_Profil* first = nullptr;
     for (const auto& [name, h, b] : rows) {
       C_Rekt_Tre_Profil* profile = m_table.AddProfil(path, name, h / 1000.0f, b / 1000.0f);
@@ -44,7 +44,7 @@ class SizingTest : public PelmoDocTest {
   }
   std::string Name() { return Root()->GetGeometry()->GetString(CProLibGeomVnRec::kColName); }
   // The first row whose hand-worked utilisation is at most 1, or none.
-  static const char* FirstHolding(const std::vector<Row>& rows) {
+  static const char* FirstHolding(const std::vector<TableRow>& rows) {
     for (const auto& [name, h, b] : rows) {
       const pelmo_hand::Hand r = pelmo_hand::ByHand(b, h, 0.9, -20, 3, 5, 3000, 1000, 3000);
       if (std::max({r.utntm, 0.8333333 * r.utntm2, r.utncm, r.utnv}) <= 1.0) return name;
@@ -59,11 +59,11 @@ class SizingTest : public PelmoDocTest {
 }  // namespace
 
 TEST_F(SizingTest, TheSectionMovesToTheFirstRowThatHolds) {
-  const std::vector<Row> rows = {{"48x198", 198, 48},
-                                 {"48x223", 223, 48},
-                                 {"73x198", 198, 73},
-                                 {"73x223", 223, 73},
-                                 {"98x223", 223, 98}};
+  const std::vector<TableRow> rows = {{"48x198", 198, 48},
+                                      {"48x223", 223, 48},
+                                      {"73x198", 198, 73},
+                                      {"73x223", 223, 73},
+                                      {"98x223", 223, 98}};
   const char* expected = FirstHolding(rows);
   ASSERT_NE(expected, nullptr);
   ASSERT_STRNE(expected, "48x198") << "the first row must fail for the test to mean anything";
@@ -76,7 +76,7 @@ TEST_F(SizingTest, TheSectionMovesToTheFirstRowThatHolds) {
 }
 
 TEST_F(SizingTest, PastTheLastRowTheLastIsKeptAndSaidOnce) {
-  const std::vector<Row> rows = {{"36x148", 148, 36}, {"48x148", 148, 48}, {"48x198", 198, 48}};
+  const std::vector<TableRow> rows = {{"36x148", 148, 36}, {"48x148", 148, 48}, {"48x198", 198, 48}};
   ASSERT_EQ(FirstHolding(rows), nullptr);
   Build(rows);
   SetAutoSizing(TRUE);
@@ -86,7 +86,7 @@ TEST_F(SizingTest, PastTheLastRowTheLastIsKeptAndSaidOnce) {
 }
 
 TEST_F(SizingTest, AFirstRowThatHoldsStays) {
-  const std::vector<Row> rows = {{"98x223", 223, 98}, {"123x223", 223, 123}};
+  const std::vector<TableRow> rows = {{"98x223", 223, 98}, {"123x223", 223, 123}};
   ASSERT_STREQ(FirstHolding(rows), "98x223");
   Build(rows);
   SetAutoSizing(TRUE);

@@ -89,6 +89,17 @@ void CKjoringRecord::GetStandardText(std::string& text) { text = GetAppContext()
 
 void CKjoringRecord::GetExtraTitle(std::string& text) { text.clear(); }
 
+BOOL CKjoringRecord::CheckLoadedTree() { return TRUE; }
+
+BOOL CKjoringRecord::HoldsRecordsOf(CVnRecordList* list, const CRuntimeClass* recordClass) {
+  if (!list || list->GetRecordCount() == 0) return FALSE;
+  for (POSITION pos = list->GetHeadPosition(); pos;) {
+    CVnRecord* record = list->GetNext(pos);
+    if (!record || !record->IsKindOf(recordClass)) return FALSE;
+  }
+  return TRUE;
+}
+
 // --- Default page settings --------------------------------------------------------------
 
 void CKjoringRecord::LoadDefaultPageSettings() {

@@ -70,6 +70,11 @@ class CKjoringRecord : public CVnRecord {
   virtual void GetStandardText(std::string& text);
   // An addition to titles; empty.
   virtual void GetExtraTitle(std::string& text);
+  // Whether the tree just read from a file is one this program writes: the
+  // root of its kind, with the lists and records every document of the
+  // program holds. The document refuses a file whose tree is not (a valid
+  // header followed by zeros reads as empty lists). TRUE.
+  virtual BOOL CheckLoadedTree();
 
   // --- Default page settings ---------------------------------------------------
   // Copies the default page settings (the registry's project settings) into
@@ -83,6 +88,10 @@ class CKjoringRecord : public CVnRecord {
 
   CVnRecordList& GetFonts() { return m_fonts; }
   CVnRecordList& GetBlankLines() { return m_blankLines; }
+
+  // TRUE when the list holds a record and every record of it is of the
+  // class (or one derived from it).
+  static BOOL HoldsRecordsOf(CVnRecordList* list, const CRuntimeClass* recordClass);
 
   CVnRecordList m_fonts;       // CSkriftRecord, one per text type
   CVnRecordList m_blankLines;  // CBlankeRecord, one per place

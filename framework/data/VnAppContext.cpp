@@ -86,6 +86,8 @@ void CVnAppContext::GetRegFileTypeName(std::string& text) const {
 
 LRESULT CVnAppContext::SetMessageText(UINT, LPARAM, BOOL) { return 0; }
 
+void CVnAppContext::PostMessageText(UINT nID) { SetMessageText(nID, 0, TRUE); }
+
 std::unique_ptr<CVnCalcProgress> CVnAppContext::CreateCalcProgress(BOOL) { return nullptr; }
 
 void CVnAppContext::UpdateMainTitle(int) {}

@@ -247,7 +247,7 @@ void CVnRecord::SetByte(BYTE value, int column) {
   const BYTE old = *member;
   *member = value;
   if (old != value) RecordValueUndo<CVnUndoChangeByte>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != value);
 }
 
 void CVnRecord::SetBool(BOOL value, int column) {
@@ -256,7 +256,7 @@ void CVnRecord::SetBool(BOOL value, int column) {
   const BOOL old = *member;
   *member = value;
   if (old != value) RecordValueUndo<CVnUndoChangeBool>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != value);
 }
 
 void CVnRecord::SetInt(int value, int column) {
@@ -265,7 +265,7 @@ void CVnRecord::SetInt(int value, int column) {
   const int old = *member;
   *member = value;
   if (old != value) RecordValueUndo<CVnUndoChangeInt>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != value);
 }
 
 void CVnRecord::SetLong(LONG value, int column) {
@@ -274,7 +274,7 @@ void CVnRecord::SetLong(LONG value, int column) {
   const LONG old = *member;
   *member = value;
   if (old != value) RecordValueUndo<CVnUndoChangeLong>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != value);
 }
 
 void CVnRecord::SetFloat(float value, int column) {
@@ -283,7 +283,7 @@ void CVnRecord::SetFloat(float value, int column) {
   const float old = *member;
   *member = value;
   if (old != value) RecordValueUndo<CVnUndoChangeFloat>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != value);
 }
 
 void CVnRecord::SetDouble(double value, int column) {
@@ -292,18 +292,19 @@ void CVnRecord::SetDouble(double value, int column) {
   const double old = *member;
   *member = value;
   if (old != value) RecordValueUndo<CVnUndoChangeDouble>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != value);
 }
 
 void CVnRecord::SetString(const std::string& value, int column) {
   std::string* member = ValueOf<std::string>(column, CVnColInfo::kString);
   if (!member) return;
-  if (*member != value) {
+  const BOOL changed = *member != value;
+  if (changed) {
     std::string old = value;
     old.swap(*member);
     RecordValueUndo<CVnUndoChangeString>(this, GetRecordingUndoList(), column, std::move(old));
   }
-  OnValueChanged(column);
+  OnValueChanged(column, changed);
 }
 
 void CVnRecord::SetString(const char* value, int column) {
@@ -316,7 +317,7 @@ void CVnRecord::SetTime(CTime value, int column) {
   const CTime old = *member;
   *member = value;
   if (old != value) RecordValueUndo<CVnUndoChangeTime>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != value);
 }
 
 void CVnRecord::SetPointer(CVnRecord* target, int column) {
@@ -329,10 +330,10 @@ void CVnRecord::SetPointer(CVnRecord* target, int column) {
   member->m_pTarget = target;
   if (target && !weak) target->AddBackReference(this, column);
   if (old != target) RecordValueUndo<CVnUndoChangePtr>(this, GetRecordingUndoList(), column, old);
-  OnValueChanged(column);
+  OnValueChanged(column, old != target);
 }
 
-void CVnRecord::OnValueChanged(int column) {
+void CVnRecord::OnValueChanged(int column, BOOL changed) {
   if (g_pCalcProgressWindow) {
     PumpOnePendingMessage();
     if (g_bCalcCancel) ThrowUserException();
@@ -341,6 +342,9 @@ void CVnRecord::OnValueChanged(int column) {
   CVnDocument* document = GetDocument();
   if (!document) return;
   document->SetModifiedFlag(TRUE);
+  // The present value stored again leaves the results as valid as they
+  // were: they were computed from this very value.
+  if (!changed) return;
   if (GetColumnCalcFlags(column) != 0 || (GetClassChangeFlags() & CVnRecordInfo::kKeepsCalcFlags)) return;
   if (CZebDocument* zeb = GetZebDocument()) zeb->KeepCalcFlags(GetKeptCalcFlags(column));
 }
@@ -507,6 +511,10 @@ CVnRecord* CVnRecord::ChangeType(int newType, int column) {
       list->ReplaceRecord(this, std::move(created), newType, oldType, column);
     }
     result->SetInt(newType, column);
+    // A record of another kind stands in the list now, also when it was made
+    // with the new type code already: the results are as stale as after any
+    // other edit.
+    if (result != this) result->OnValueChanged(column, TRUE);
   }
   tellViews(VNM_ENDCHANGE);
   return result;

@@ -250,10 +250,11 @@ class CVnRecord : public CVnDataSource {
   BOOL HasEqualValues(CVnRecord* other, int count);
 
   // --- Other --------------------------------------------------------------------------
-  // After every value change: pumps the calculation's window, marks the
-  // document modified and clears the calculation flags the column does not
-  // keep.
-  void OnValueChanged(int column);
+  // After every value stored: pumps the calculation's window, marks the
+  // document modified and, when the value changed (not when the present
+  // value was stored again), clears the calculation flags the column does
+  // not keep.
+  void OnValueChanged(int column, BOOL changed = TRUE);
   // Asks the parent and, while each parent's class asks its own parents, the
   // parents above; FALSE as soon as one refuses.
   static BOOL ValidateInParents(CVnRecord* parent, void* value, DWORD flags, CObject* sender, int column);

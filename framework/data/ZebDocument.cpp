@@ -52,13 +52,16 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kFailedToOpen = 61697;  // "Kan ikke åpne dokumentet."
-constexpr UINT kAskToSave = 61699;     // "Vil du lagre endringene i %1?"
-constexpr UINT kCalculating = 27456;   // "Beregning pågår..."
-constexpr UINT kCalculated = 27457;    // "Beregning ferdig!"
-constexpr UINT kUndoText = 27490;      // "Angre"
-constexpr UINT kRedoText = 27491;      // "Gjenopprett"
-constexpr UINT kCannotText = 27492;    // "Kan ikke"
+constexpr UINT kFailedToOpen = 61697;   // "Kan ikke åpne dokumentet."
+constexpr UINT kAskToSave = 61699;      // "Vil du lagre endringene i %1?"
+constexpr UINT kCalculating = 27456;    // "Beregning pågår..."
+constexpr UINT kCalculated = 27457;     // "Beregning ferdig!"
+constexpr UINT kNotCalculated = 27461;  // "Beregningen mislyktes."
+constexpr UINT kUndoText = 27490;       // "Angre"
+constexpr UINT kRedoText = 27491;       // "Gjenopprett"
+constexpr UINT kCannotText = 27492;     // "Kan ikke"
+// "Inndata er endret: resultatene er ikke beregnet."
+constexpr UINT kResultsInvalid = 27476;
 
 std::string MenuText(UINT verbId, UINT actionId, BOOL enabled, const char* accelerator) {
   std::string text = enabled ? LoadString(verbId) + " " + LoadString(actionId)
@@ -118,13 +121,37 @@ void CZebDocument::ReadFileTime(const std::string& path) {
 
 void CZebDocument::SetCalcFlags(DWORD flags) {
   if (flags == m_dwCalcFlags) return;
+  const DWORD old = m_dwCalcFlags;
   m_dwCalcFlags = flags;
+  if (m_nCalcFlagsHold == 0) TellCalcFlags(old);
+}
+
+void CZebDocument::HoldCalcFlags() {
+  if (m_nCalcFlagsHold++ == 0) m_dwHeldCalcFlags = m_dwCalcFlags;
+}
+
+void CZebDocument::ReleaseCalcFlags() {
+  if (m_nCalcFlagsHold == 0 || --m_nCalcFlagsHold > 0) return;
+  if (m_dwCalcFlags != m_dwHeldCalcFlags) TellCalcFlags(m_dwHeldCalcFlags);
+}
+
+void CZebDocument::TellCalcFlags(DWORD old) {
+  const DWORD flags = m_dwCalcFlags;
   SendMessageToViews(VNM_CALCFLAGS, flags, 0);
   SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
+  // Results that went invalid through an edit: the status bar no longer
+  // stands on "Beregning ferdig!".
+  if ((old & ~flags) != 0 && !IsCalculating()) {
+    if (const UINT text = GetResultsInvalidTextId()) GetAppContext().PostMessageText(text);
+  }
 }
+
+UINT CZebDocument::GetResultsInvalidTextId() { return kResultsInvalid; }
 
 void CZebDocument::FillDataTree(CObject*) {}
 BOOL CZebDocument::CheckInput() { return TRUE; }
+
+std::string CZebDocument::GetMissingInputText() { return {}; }
 int CZebDocument::GetMessageId(DWORD, int) { return 0; }
 
 // --- File ------------------------------------------------------------------------------
@@ -147,6 +174,10 @@ void CZebDocument::Serialize(CArchive& ar) {
   CVnArchiveSession session(ar, m_pRunRecord.get());
   m_pRunRecord->Serialize(ar);
   session.Finish();
+  // A tree this program never writes is no document of it: refused as a
+  // file of a wrong form.
+  if (CKjoringRecord* root = GetKjoringRecord(); root && !root->CheckLoadedTree())
+    ThrowArchiveException(CArchiveException::badIndex);
 }
 
 BOOL CZebDocument::OnNewDocument() {
@@ -342,7 +373,12 @@ BOOL CZebDocument::GetRedoMenuText(std::string& text) const {
 
 // --- Calculation -------------------------------------------------------------------------
 
-void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) { pCmdUI->Enable(CheckInput()); }
+void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) {
+  const BOOL possible = CheckInput();
+  pCmdUI->Enable(possible);
+  // A greyed command says what it waits for.
+  pCmdUI->SetToolTip(possible ? std::string() : GetMissingInputText());
+}
 
 void CZebDocument::OnCalculateCommand() {
   // Released also when the command ends by an exception: undo is never left
@@ -374,6 +410,8 @@ void CZebDocument::OnCalculate() {
   const int mode = app.GetCalcCancelMode();
   DWORD result = 0;
   BOOL failed = FALSE;
+  // The views learn the flags the run ends with, once.
+  std::optional<CCalcFlagsHold> flagsHold(std::in_place, this);
   {
     std::unique_ptr<CVnCalcProgress> progress;
     if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
@@ -395,9 +433,11 @@ void CZebDocument::OnCalculate() {
       // The document stays as the run left it.
     }
   }
+  flagsHold.reset();
 
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
-  app.SetMessageText(kCalculated, 0, TRUE);
+  // A run that gave no result is not reported as done.
+  app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, TRUE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
   wait.reset();
   OnCalculated(result);

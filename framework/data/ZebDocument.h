@@ -76,23 +76,40 @@ class CZebDocument : public CVnDocument {
 
   DWORD GetCalcFlags() const { return m_dwCalcFlags; }
   // Stores the flags and, when they changed, sends 0x8016 (wParam the flags)
-  // and then 0x802D to every view.
+  // and then 0x802D to every view; when results that were valid are valid no
+  // more (and no calculation runs), the status bar says so.
   void SetCalcFlags(DWORD flags);
-  // Keeps only the flags of the mask.
-  void KeepCalcFlags(DWORD mask) { m_dwCalcFlags &= mask; }
+  // Keeps only the flags of the mask. Every change of the flags goes through
+  // SetCalcFlags, so whatever wrote the value, the tree and the views learn
+  // that results went invalid.
+  void KeepCalcFlags(DWORD mask) { SetCalcFlags(m_dwCalcFlags & mask); }
+  // While held, changes of the flags are stored but not told; the outermost
+  // release tells the views once, when the flags then differ from those at
+  // the start of the hold. An undo replay and a calculation hold them, so
+  // that the views see where the flags end up, not every step on the way.
+  void HoldCalcFlags();
+  void ReleaseCalcFlags();
+  // The status-bar text that says the results are no longer valid; 0 for
+  // none.
+  virtual UINT GetResultsInvalidTextId();
 
   // --- Virtual operations of the calculation documents --------------------------
   // Fills the input branch of the navigation tree. Nothing.
   virtual void FillDataTree(CObject* treeView);
   // Whether the input allows a calculation (enables the command). TRUE.
   virtual BOOL CheckInput();
+  // What the input lacks for a calculation, as the user reads it beside the
+  // greyed command (its tool tip); empty when nothing is known to lack.
+  // Empty.
+  virtual std::string GetMissingInputText();
   // The string id of the once-only message of a flag bit and an index; 0 or
   // less for none.
   virtual int GetMessageId(DWORD flag, int index);
 
   // --- Overrides of the document -----------------------------------------------
   // Header, calculation flags, then (unless only the header is read) the run
-  // record's tree.
+  // record's tree; a tree the run record does not own as its program's
+  // (CKjoringRecord::CheckLoadedTree) is refused as a file of a wrong form.
   void Serialize(CArchive& ar) override;
   // The header, then the run record's new-document event and the default
   // page settings.
@@ -175,11 +192,33 @@ class CZebDocument : public CVnDocument {
   void RestoreTreeSnapshot(const std::vector<BYTE>& snapshot);
   void DestroyRunRecord();
 
+  // Tells the views that the flags changed from the old ones.
+  void TellCalcFlags(DWORD old);
+
   DWORD m_dwCalcFlags = 0;
+  int m_nCalcFlagsHold = 0;
+  DWORD m_dwHeldCalcFlags = 0;
   std::unique_ptr<CVnRecord> m_pRunRecord;
   CTime m_fileTime;
   std::unique_ptr<CObject> m_pTreeObject;
   std::unique_ptr<CVnUndoList> m_pUndoList;
   std::vector<DWORD> m_shownMessages;
   BOOL m_bMessagesOnce = TRUE;
+};
+
+// Holds a document's calculation flags (if there is a document) for the
+// life of a scope, released also when the scope is left by an exception.
+class CCalcFlagsHold {
+ public:
+  explicit CCalcFlagsHold(CZebDocument* document) : m_pDocument(document) {
+    if (m_pDocument) m_pDocument->HoldCalcFlags();
+  }
+  ~CCalcFlagsHold() {
+    if (m_pDocument) m_pDocument->ReleaseCalcFlags();
+  }
+  CCalcFlagsHold(const CCalcFlagsHold&) = delete;
+  CCalcFlagsHold& operator=(const CCalcFlagsHold&) = delete;
+
+ private:
+  CZebDocument* m_pDocument;
 };

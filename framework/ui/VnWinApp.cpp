@@ -264,6 +264,11 @@ LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   return frame ? frame->SetMessageText(nID, lParam, bRepaintNow) : 0;
 }
 
+void CVnWinApp::PostMessageText(UINT nID) {
+  if (CVnMDIFrameWnd* frame = GetMainFrame(); frame && frame->m_hWnd)
+    frame->PostMessage(WM_SETMESSAGESTRING, nID, 0);
+}
+
 void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {
   std::string text = m_strOutOfMemory.empty() ? LoadString(AFX_IDP_FAILED_MEMORY_ALLOC) : m_strOutOfMemory;
   int answer = MessageBox(text, MB_ICONERROR | (bAllowCancel ? MB_OKCANCEL : MB_OK));

@@ -75,6 +75,8 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   CDocTemplate* GetFirstDocTemplate() const override { return CWinApp::GetFirstDocTemplate(); }
   // A status-bar text through the main frame; 0 without a main window.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) override;
+  // Posted to the main frame: shown after the prompts of the present message.
+  void PostMessageText(UINT nID) override;
   // The progress window of a calculation over the main window (the main
   // window is disabled while it lives).
   std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable) override;

@@ -1,6 +1,8 @@
 #include "platform/base/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,26 @@ std::string ResolveTarget(const std::string& path) {
     if (::realpath(path.c_str(), resolved)) return resolved;
   }
   return path;
+}
+
+// The folder and name of the file a write replaces.
+void SplitTarget(const std::string& target, std::string& dir, std::string& base) {
+  const size_t slash = target.rfind('/');
+  dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  base = slash == std::string::npos ? target : target.substr(slash + 1);
+}
+
+// Whether the file name is one of the temporary names of the base name:
+// "." + base + "." and the six letters or digits mkostemp puts in place of
+// its XXXXXX.
+bool IsTempNameOf(const std::string& name, const std::string& base) {
+  const std::string prefix = "." + base + ".";
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -79,12 +101,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     return false;
   }
   std::string target = ResolveTarget(path);
-  size_t slash = target.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string dir, base;
+  SplitTarget(target, dir, base);
   std::string temp = (dir == "/" ? "" : dir) + "/." + base + ".XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
+  // Locked while it is written: the clean-up of leftovers leaves it alone.
+  ::flock(fd, LOCK_EX);
 
   bool ok = WriteAll(fd, bytes);
   if (ok) {
@@ -118,4 +141,31 @@ FileStamp GetFileStamp(const std::string& path) {
   stamp.size = static_cast<std::uint64_t>(st.st_size);
   stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return stamp;
+}
+
+int RemoveLeftoverTempFiles(const std::string& path) {
+  if (path.empty()) return 0;
+  std::string dir, base;
+  SplitTarget(ResolveTarget(path), dir, base);
+  DIR* folder = ::opendir(dir.c_str());
+  if (!folder) return 0;
+  int removed = 0;
+  const uid_t user = ::geteuid();
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (!IsTempNameOf(name, base)) continue;
+    const std::string file = (dir == "/" ? "" : dir) + "/" + name;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    // A write in progress holds its file locked.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == user &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino && ::unlink(file.c_str()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  ::closedir(folder);
+  return removed;
 }

@@ -25,11 +25,17 @@ FileReadResult ReadFileBounded(const std::string& path, std::string& bytes,
                                size_t maxBytes = kMaxSettingsFileSize);
 
 // Replaces the file at a native path with the bytes: written to a new
-// owner-only temporary file in the same folder, flushed to disk, given the
-// rights of the file it replaces, and renamed over the target. On failure the
-// temporary file is removed, the target is as it was, errno tells why and the
-// answer is FALSE.
+// owner-only temporary file in the same folder (".<name>.XXXXXX", locked
+// with flock while it is written), flushed to disk, given the rights of the
+// file it replaces, and renamed over the target. On failure the temporary
+// file is removed, the target is as it was, errno tells why and the answer
+// is FALSE.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes the temporary files of WriteFileAtomically for the file at a
+// native path that a killed write left behind: the user's own regular files
+// of its name pattern that no write holds locked. The number removed.
+int RemoveLeftoverTempFiles(const std::string& path);
 
 // What identifies one version of a file on disk: a rename over it changes
 // the inode, a write in place the size or modification time.

@@ -7,6 +7,7 @@
 
 #include "platform/base/Archive.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/DocumentLock.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/MemFile.h"
@@ -32,6 +33,20 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kIdsSaveFile = 61441;
+// "%1\nDokumentet er allerede åpnet av %2.\nDet åpnes skrivebeskyttet: ..."
+constexpr UINT kIdsOpenedReadOnly = 27113;
+// "%1\nDokumentet er åpnet av %2 og kan ikke lagres over.\nVelg et annet navn."
+constexpr UINT kIdsSaveTargetLocked = 27114;
+// "%1\nFilen er endret på disken etter at den ble åpnet eller sist lagret ..."
+constexpr UINT kIdsChangedOnDisk = 27115;
+constexpr UINT kIdsLockOwner = 27116;         // "%1 på %2 (%3)"
+constexpr UINT kIdsUnknownLockOwner = 27117;  // "en annen bruker av programmet"
+
+// Who holds a lock, for the messages.
+std::string LockOwnerText(const DocumentLockOwner& owner) {
+  if (owner.user.empty() && owner.host.empty()) return LoadString(kIdsUnknownLockOwner);
+  return FormatString(kIdsLockOwner, {owner.user, owner.host, owner.time});
+}
 
 std::string FileNameOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -45,6 +60,53 @@ CDocument::CDocument() = default;
 CDocument::~CDocument() {
   // Views that outlive their document forget it.
   for (CView* view : m_viewList) view->m_pDocument = nullptr;
+}
+
+void CDocument::LockOpenedFile(const std::string& path) {
+  m_bReadOnly = FALSE;
+  if (!m_bLockFile) return;
+  if (!m_pLock) m_pLock = std::make_unique<CDocumentLock>();
+  DocumentLockOwner owner;
+  if (m_pLock->Acquire(path, &owner) != CDocumentLock::lockedByOther) return;
+  m_bReadOnly = TRUE;
+  MessageBox(FormatString(kIdsOpenedReadOnly, {path, LockOwnerText(owner)}), MB_OK | MB_ICONINFORMATION,
+             kIdsOpenedReadOnly);
+}
+
+BOOL CDocument::LockSaveTarget(const std::string& path, std::unique_ptr<CDocumentLock>& newLock) {
+  if (!m_bLockFile) return TRUE;
+  if (m_pLock && m_pLock->IsHeld() && m_pLock->GetLockPath() == CDocumentLock::LockPathOf(path)) return TRUE;
+  newLock = std::make_unique<CDocumentLock>();
+  DocumentLockOwner owner;
+  switch (newLock->Acquire(path, &owner)) {
+    case CDocumentLock::acquired:
+      return TRUE;
+    case CDocumentLock::notPossible:
+      // A folder where no lock can be made: the save itself tells whether
+      // the file can be written.
+      newLock.reset();
+      return TRUE;
+    case CDocumentLock::lockedByOther:
+      break;
+  }
+  newLock.reset();
+  MessageBox(FormatString(kIdsSaveTargetLocked, {path, LockOwnerText(owner)}), MB_OK | MB_ICONEXCLAMATION,
+             kIdsSaveTargetLocked);
+  return FALSE;
+}
+
+BOOL CDocument::ConfirmOverwriteChanged(const std::string& path) {
+  if (FullPath(path) != m_strStampPath || !m_fileStamp.exists) return TRUE;
+  const FileStamp now = GetFileStamp(path);
+  // A file that is gone loses nothing when it is written anew.
+  if (!now.exists || now == m_fileStamp) return TRUE;
+  return MessageBox(FormatString(kIdsChangedOnDisk, {path}), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+                    kIdsChangedOnDisk) == IDYES;
+}
+
+void CDocument::ReleaseLock() {
+  if (m_pLock) m_pLock->Release();
+  m_bReadOnly = FALSE;
 }
 
 void CDocument::SetTitle(const std::string& title) {
@@ -140,6 +202,9 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
   }
   DeleteContents();
   SetModifiedFlag(TRUE);  // changed while it is read
+  // The file as it is read: a later save over it asks when another program
+  // has changed it since.
+  const FileStamp stamp = GetFileStamp(path);
   try {
     CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
     ar.m_pDocument = this;
@@ -161,11 +226,20 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
     return FALSE;
   }
   SetModifiedFlag(FALSE);
+  m_strStampPath = FullPath(path);
+  m_fileStamp = stamp;
+  RemoveLeftoverTempFiles(path);
+  LockOpenedFile(path);
   return TRUE;
 }
 
 BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
   std::string path = ToNativePath(lpszPathName ? lpszPathName : "");
+  // The lock of another file than the document's own is taken for the save
+  // and kept only when the save succeeded.
+  std::unique_ptr<CDocumentLock> newLock;
+  if (!LockSaveTarget(path, newLock) || !ConfirmOverwriteChanged(path)) return FALSE;
+  RemoveLeftoverTempFiles(path);
   // The whole archive is made first; the file on disk is replaced only
   // when all of it is there.
   CMemFile memory(64 * 1024);
@@ -197,6 +271,11 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
     ::chmod(path.c_str(), 0666 & ~mask);
   }
   SetModifiedFlag(FALSE);
+  m_strStampPath = FullPath(path);
+  m_fileStamp = GetFileStamp(path);
+  // The document's file is now the one written, held by this document.
+  if (newLock) m_pLock = std::move(newLock);
+  m_bReadOnly = FALSE;
   return TRUE;
 }
 
@@ -218,6 +297,7 @@ void CDocument::OnCloseDocument() {
   }
   m_bAutoDelete = autoDelete;
   DeleteContents();
+  ReleaseLock();
   if (m_bAutoDelete && m_pDocTemplate) {
     // Destroys the document when this function returns.
     std::unique_ptr<CDocument> self = m_pDocTemplate->DetachDocument(this);
@@ -255,6 +335,9 @@ BOOL CDocument::SaveModified() {
 
 BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
   std::string newName = lpszPathName ? lpszPathName : "";
+  // Another instance holds the document's file: the save goes to a name the
+  // user chooses.
+  if (m_bReadOnly && !newName.empty() && FullPath(ToNativePath(newName)) == m_strPathName) newName.clear();
   if (newName.empty()) {
     newName = m_strPathName;
     if (newName.empty()) {

@@ -12,16 +12,29 @@
 // a failed open leaves nothing half-loaded. Saving writes the archive into a
 // new file beside the target and renames it over the target only when
 // everything was written: a failed save leaves the old file as it was and
-// says so.
+// says so. Opening and saving remove what killed saves of the file left
+// behind (RemoveLeftoverTempFiles).
+//
+// Two documents on one file: a save over the file the document was read
+// from (or last saved to) asks first when the file changed on disk since
+// (another program saved it). A document class that sets m_bLockFile keeps
+// a lock file beside its file while it is open (DocumentLock.h): a file that
+// another instance holds opens read-only with a message, a read-only
+// document's save asks for another name, and a save to a file that another
+// instance holds is refused with a message.
 //
 // Commands: 57602 close, 57603 save, 57604 save as. A command not handled by
 // the document goes on to its template.
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/AtomicFile.h"
 #include "platform/gui/CmdTarget.h"
+
+class CDocumentLock;
 
 class CDocTemplate;
 class CFrameWnd;
@@ -93,6 +106,15 @@ class CDocument : public CCmdTarget {
   // Closing the last view closes the document.
   BOOL m_bAutoDelete = TRUE;
 
+  // Whether the document keeps a lock file beside its file (set by the
+  // document class).
+  BOOL m_bLockFile = FALSE;
+  // TRUE while another instance holds the document's file: saves go to
+  // another name.
+  BOOL IsReadOnly() const { return m_bReadOnly; }
+  // The lock held for the document's file, or none.
+  const CDocumentLock* GetLock() const { return m_pLock.get(); }
+
  protected:
   void OnFileClose();
   void OnFileSave();
@@ -106,4 +128,23 @@ class CDocument : public CCmdTarget {
 
  private:
   friend class CDocTemplate;
+
+  // Takes the lock of the file the document was read from: another
+  // instance's makes the document read-only, with a message.
+  void LockOpenedFile(const std::string& path);
+  // Before a save to the path: TRUE when the document holds the path's
+  // lock, has taken it into newLock, or can do without one; another
+  // instance's lock is said and FALSE.
+  BOOL LockSaveTarget(const std::string& path, std::unique_ptr<CDocumentLock>& newLock);
+  // Before a save over the file the document was read from or last saved
+  // to: TRUE when it is unchanged on disk or the user lets it be
+  // overwritten.
+  BOOL ConfirmOverwriteChanged(const std::string& path);
+  void ReleaseLock();
+
+  BOOL m_bReadOnly = FALSE;
+  std::unique_ptr<CDocumentLock> m_pLock;
+  // The file as it was on disk when it was read or last saved.
+  std::string m_strStampPath;
+  FileStamp m_fileStamp;
 };

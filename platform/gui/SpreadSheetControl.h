@@ -21,7 +21,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 
-class CDialogItemTemplate;
+struct CDialogItemTemplate;
 class CSpreadDispatch;
 class CSpreadEvent;
 class CWnd;

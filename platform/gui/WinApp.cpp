@@ -60,6 +60,7 @@ class HelpKeyFilter : public QObject {
 // String ids of the command line's texts (shared.shell.txt).
 constexpr UINT kIdsUsage = 27107;          // "Bruk: %1 [dokumentfil]"
 constexpr UINT kIdsUnknownOption = 27108;  // "%1: ukjent valg «%2»."
+constexpr UINT kIdsOnePath = 27112;        // "%1: bare én dokumentfil kan oppgis (%2 er gitt)."
 constexpr UINT kIdsNoDisplay = 27109;      // "%1 trenger en grafisk skjerm, ..."
 constexpr UINT kIdsStartFailed = 27111;    // "%1: oppstarten mislyktes (...)."
 
@@ -241,10 +242,10 @@ int CWinApp::Main(int argc, char** argv) {
     size_t slash = exe.find_last_of('/');
     m_pszExeName = slash == std::string::npos ? exe : exe.substr(slash + 1);
   }
-  // The command line is one document path (its words joined by blanks, as
-  // the shell of the programs' first platform passed it). "--help" shows the
-  // usage line; any other word that begins with "-" is refused with it before
-  // any window is made; after "--" every word belongs to the path.
+  // The command line is one document path: one word, which may hold blanks
+  // (the shell quotes it). "--help" shows the usage line; any other word
+  // that begins with "-", and a second path, are refused with it before any
+  // window is made; after "--" a path may begin with "-".
   std::vector<std::string> words;
   bool options = true;
   for (int i = 1; i < argc; ++i) {
@@ -263,6 +264,12 @@ int CWinApp::Main(int argc, char** argv) {
       return 2;
     }
     words.push_back(word);
+  }
+  if (words.size() > 1) {
+    std::fprintf(stderr, "%s %s\n",
+                 FormatString(kIdsOnePath, {m_pszExeName, std::to_string(words.size())}).c_str(),
+                 FormatString(kIdsUsage, {m_pszExeName}).c_str());
+    return 2;
   }
   // Without a display no window can be shown: the program says so and stops
   // (the windowing platform would abort).
@@ -290,11 +297,7 @@ int CWinApp::Main(int argc, char** argv) {
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
     m_pszHelpFilePath = path + ".HLP";
   }
-  m_lpCmdLine.clear();
-  for (const std::string& word : words) {
-    if (!m_lpCmdLine.empty()) m_lpCmdLine += ' ';
-    m_lpCmdLine += word;
-  }
+  m_lpCmdLine = words.empty() ? std::string() : words.front();
   if (!InitInstance()) {
     // A start that failed never ends as a success, and says so.
     int code = ExitInstance();

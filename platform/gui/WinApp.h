@@ -1,12 +1,13 @@
 #pragma once
 // The application object: one per program, built before the event loop. Main
 // reads the command line (one document path; "--help" shows the usage line,
-// any other word beginning with "-" is refused with it and exit code 2; no
-// display stops the program with a message and exit code 1), starts the
-// windowing platform, InitInstance builds the program's windows,
-// Run is the event loop with idle processing, ExitInstance tidies up and gives
-// the exit code; a start that fails (InitInstance answers FALSE) ends the
-// program with a non-zero exit code. OnIdle(count) runs whenever the event queue has emptied: with
+// any other word beginning with "-", and a second path, are refused with it
+// and exit code 2; no display stops the program with a message and exit
+// code 1), starts the windowing platform, InitInstance builds the program's
+// windows, Run is the event loop with idle processing, ExitInstance tidies up
+// and gives the exit code; a start that fails (InitInstance answers FALSE)
+// ends the program with a non-zero exit code. OnIdle(count) runs whenever
+// the event queue has emptied: with
 // count 0 first, then 1, 2, ... as long as it answers TRUE, and from 0 again
 // after the next message. Count 0 brings the command states of the main
 // window's bars and controls up to date (WM_IDLEUPDATECMDUI).
@@ -43,7 +44,7 @@ class CWinApp : public CCmdTarget {
 
   std::string m_pszAppName;  // the title of message boxes and windows
   std::string m_pszExeName;
-  std::string m_lpCmdLine;  // the whole command line after the program name
+  std::string m_lpCmdLine;  // the document path of the command line (empty: none)
   int m_nCmdShow = 1;
   CWnd* m_pMainWnd = nullptr;
   int m_nExitCode = 0;

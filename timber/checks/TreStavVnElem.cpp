@@ -1,6 +1,7 @@
 #include "timber/checks/TreStavVnElem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/model/ColumnLimits.h"
@@ -146,9 +147,14 @@ BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int
     const float span = m_fLength;
     switch (column) {
       case kColLength:
-        SetFloat(span * m_fValue4, kColLengthZ);
-        SetFloat(span * m_fValue3, kColLengthY);
-        SetFloat(span * m_fValue5, kColLengthLt);
+        // The buckling lengths follow the span at their ratios, and every
+        // display of them is told, as after an edit of their own.
+        for (const auto& [length, ratio] :
+             {std::pair{kColLengthZ, m_fValue4}, std::pair{kColLengthY, m_fValue3},
+              std::pair{kColLengthLt, m_fValue5}}) {
+          SetFloat(span * ratio, length);
+          NotifyChange(this, 0, nullptr, length, -1, FALSE);
+        }
         break;
       case kColLengthZ:
       case kColLengthY:

@@ -68,6 +68,9 @@ void RemoveUnusedProfiles(CVnRecord* runRecord) {
   CVnRecordList* list = GetUsedProfilList(runRecord);
   if (!list) return;
   CZebDocument* document = runRecord->GetZebDocument();
+  // Pruning invalidates nothing: the views are not told of the removals'
+  // passing change of the flags.
+  CCalcFlagsHold hold(document);
   const DWORD calcFlags = document ? document->GetCalcFlags() : 0;
   for (int index = list->GetRecordCount() - 1; index >= 0; --index) {
     CVnRecord* entry = list->GetRecordAt(index);

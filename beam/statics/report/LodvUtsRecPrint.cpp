@@ -55,6 +55,7 @@ constexpr UINT kResultFigures = 5190;
 constexpr UINT kRowExcluding = 5193;
 constexpr UINT kCombinationResults = 5194;
 constexpr UINT kForceFigures = 5195;
+constexpr UINT kResultsNotComputed = 27475;  // "Resultatene er ikke beregnet."
 
 // Report fonts.
 constexpr int kFixedTextFont = 9;
@@ -143,6 +144,13 @@ std::unique_ptr<CZebPrintFile> CLodvUtsRec::WritePrintout(int mode, const CZebRe
       PrintResults(file.get(), mode, i);
     }
     PrintSignRules(file.get());
+  } else {
+    // No results stand for this input: the report says so rather than
+    // ending with the input as if nothing were missing.
+    file->WriteBlankLines(1);
+    file->SelectFont(kExplanationFont);
+    file->WriteTextId(kResultsNotComputed);
+    file->WriteBlankLines(1);
   }
   WriteProgramReport(file.get(), mode);
   file->Close();

@@ -57,7 +57,7 @@ void CStavVnProp::BlankDifferingFields() {
   BlankEditIfDiffering(kLength, [](CVnRecord* r) { return r->GetFloat(CStavVnElem::kColLength); });
   BlankEditIfDiffering(kAxisDistance, [](CVnRecord* r) { return AxisDistanceOf(r); });
   // Cross-sections compared by identity.
-  BlankComboIfDiffering(kGeometry, [this](CVnRecord* r) {
+  BlankComboIfDiffering(kGeometry, [](CVnRecord* r) {
     CTGeomVnRec* geometry = GeometryOf(r);
     CLodviVnRec* root = GetLodviRunRecord(r);
     CVnRecordList* list = root ? root->GetChildList(BeamListIds::kGeometries) : nullptr;

@@ -12,7 +12,7 @@
 #include "platform/base/Rect.h"
 #include "platform/gui/TreeCtrlBase.h"
 
-class CRuntimeClass;
+struct CRuntimeClass;
 class CVnChangeView;
 class CZebTreeNode;
 

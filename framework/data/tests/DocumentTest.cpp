@@ -4,8 +4,10 @@
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/tests/DocumentTestSupport.h"
 #include "framework/data/tests/TestRecords.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "platform/base/StringTable.h"
 
 namespace {
 
@@ -18,14 +20,70 @@ TEST(Document, CalculationFlagsTellTheViewsOnlyWhenTheyChange) {
   CTestDocument document;
   document.SetCalcFlags(0x06);
   document.SetCalcFlags(0x06);
+  document.KeepCalcFlags(0x0E);  // keeps what there is
+  // What an edit keeps is told as any other change of the flags.
   document.KeepCalcFlags(0x04);
   EXPECT_EQ(document.GetCalcFlags(), 0x04u);
   EXPECT_EQ(document.m_messages, (std::vector<CTestDocument::Message>{{VNM_CALCFLAGS, 0x06, 0},
+                                                                      {VNM_TREEITEMCHANGED, 1, 0},
+                                                                      {VNM_CALCFLAGS, 0x04, 0},
                                                                       {VNM_TREEITEMCHANGED, 1, 0}}));
   EXPECT_EQ(document.GetUndoList()->GetDocument(), &document);
   EXPECT_EQ(document.Root()->GetDocument(), &document);
   EXPECT_EQ(document.Root()->GetRunRecord(), document.Root());
   EXPECT_EQ(document.Items()->GetRunRecord(), document.Root());
+}
+
+// While the flags are held their changes are stored at once but told only
+// when the outermost hold ends, and then only when they differ from those
+// at its start.
+TEST(Document, HeldCalculationFlagsAreToldOnceWhereTheyEnd) {
+  struct Case {
+    const char* name;
+    std::vector<DWORD> steps;  // flags set one after another while held
+    std::vector<CTestDocument::Message> told;
+  };
+  const Case cases[] = {
+      {"back where they were", {0x00, 0x06}, {}},
+      {"lost", {0x00}, {{VNM_CALCFLAGS, 0x00, 0}, {VNM_TREEITEMCHANGED, 1, 0}}},
+      {"changed twice", {0x00, 0x02}, {{VNM_CALCFLAGS, 0x02, 0}, {VNM_TREEITEMCHANGED, 1, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTestDocument document;
+    document.SetCalcFlags(0x06);
+    document.m_messages.clear();
+    {
+      CCalcFlagsHold outer(&document);
+      {
+        CCalcFlagsHold inner(&document);
+        for (DWORD flags : c.steps) document.SetCalcFlags(flags);
+        EXPECT_EQ(document.GetCalcFlags(), c.steps.back());
+      }
+      EXPECT_TRUE(document.m_messages.empty()) << "told inside the outer hold";
+    }
+    EXPECT_EQ(document.m_messages, c.told);
+  }
+  // A release without a hold changes nothing.
+  CTestDocument document;
+  document.ReleaseCalcFlags();
+  document.SetCalcFlags(0x02);
+  EXPECT_EQ(document.m_messages.size(), 2u);
+}
+
+// Results that were valid and are no more put the program's text in the
+// status bar; flags gained, or lost while nothing was valid, do not.
+TEST(Document, ResultsGoneInvalidAreSaidInTheStatusBar) {
+  CTestAppContext app;
+  CTestDocument document;
+  document.SetCalcFlags(0x06);
+  EXPECT_TRUE(app.m_statusTexts.empty());
+  document.KeepCalcFlags(0x04);
+  EXPECT_EQ(app.m_statusTexts, std::vector<UINT>{27476});
+  EXPECT_EQ(LoadString(27476), "Inndata er endret: resultatene er ikke beregnet.");
+  document.SetCalcFlags(0x00);
+  document.SetCalcFlags(0x00);
+  EXPECT_EQ(app.m_statusTexts, (std::vector<UINT>{27476, 27476}));
 }
 
 TEST(Document, AOnceOnlyMessageIsShownOncePerFlagAndIndex) {

@@ -3,9 +3,13 @@
 // back references, copying and comparing, and the type change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <functional>
+#include <vector>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnSpreadInfo.h"
@@ -121,15 +125,19 @@ TEST_F(RecordTest, PlainSettersRecordOnlyChangesButAlwaysMarkTheDocument) {
   m_document.SetModifiedFlag(FALSE);
   m_document.SetCalcFlags(0x06);
   ASSERT_TRUE(Undo().BeginAction(27446));
+  // The present value stored again: no item, and the results computed from
+  // that very value stay valid.
   item->SetInt(item->GetInt(kColInt), kColInt);
   EXPECT_EQ(ItemsInAction(), 0);
   EXPECT_TRUE(m_document.IsModified());
+  EXPECT_EQ(m_document.GetCalcFlags(), 0x06u);
+  item->SetInt(item->GetInt(kColInt) + 1, kColInt);
   EXPECT_EQ(m_document.GetCalcFlags(), 0u);  // the list keeps no flags
 
   m_document.SetCalcFlags(0x06);
   m_document.Items()->m_dwKept = 0x04;
   item->SetInt(-7, kColInt);
-  EXPECT_EQ(ItemsInAction(), 1);
+  EXPECT_EQ(ItemsInAction(), 2);
   EXPECT_EQ(m_document.GetCalcFlags(), 0x04u);
 
   // A result column leaves the flags alone; so does a record whose class
@@ -149,6 +157,65 @@ TEST_F(RecordTest, PlainSettersRecordOnlyChangesButAlwaysMarkTheDocument) {
   item->SetInt(-8, kColInt);
   EXPECT_FALSE(m_document.IsModified());
   EXPECT_EQ(m_document.GetCalcFlags(), 0x06u);
+}
+
+// Whatever writes an input value (a grid or form through the user-input
+// setter, program code through a plain setter, a list edit, a type change),
+// the views are told once that the results went invalid: 0x8016 with the
+// flags that are left, then 0x802D for the tree. The present value stored
+// again tells nothing and invalidates nothing.
+TEST_F(RecordTest, EveryChangeOfInputTellsTheViewsThatTheResultsWentInvalid) {
+  struct Case {
+    const char* name;
+    std::function<void(CTestItem* item, CTestItem* other)> edit;
+    bool invalidates;
+  };
+  const Case cases[] = {
+      {"a typed number",
+       [](CTestItem* i, CTestItem*) { i->EditIntOrBool(5, VNCF_USER_TYPED, nullptr, kColInt); }, true},
+      {"a typed text",
+       [](CTestItem* i, CTestItem*) { i->EditString("ny", VNCF_USER_TYPED, nullptr, kColText); }, true},
+      {"a plain setter", [](CTestItem* i, CTestItem*) { i->SetFloat(3.5f, kColFloat); }, true},
+      {"a pointer", [](CTestItem* i, CTestItem* o) { i->SetPointer(o, kColPointer); }, true},
+      {"a record of a child list",
+       [](CTestItem* i, CTestItem*) { i->m_pLeaves->AddTail(nullptr, 0, nullptr); }, true},
+      {"a record inserted", [](CTestItem* i, CTestItem*) { i->GetOwnerList()->AddTail(nullptr, 0, nullptr); },
+       true},
+      {"a record removed", [](CTestItem* i, CTestItem*) { i->GetOwnerList()->RemoveRecordAt(1, 0, nullptr); },
+       true},
+      // The replacing record is made with the new type code already.
+      {"a type change",
+       [](CTestItem* i, CTestItem*) { i->EditIntOrBool(1, VNCF_USER_TYPED, nullptr, kColType); }, true},
+      {"the present number typed again",
+       [](CTestItem* i, CTestItem*) { i->EditIntOrBool(i->m_int, VNCF_USER_TYPED, nullptr, kColInt); },
+       false},
+      {"the present text set again", [](CTestItem* i, CTestItem*) { i->SetString(i->m_text, kColText); },
+       false},
+      {"a result", [](CTestItem* i, CTestItem*) { i->SetFloat(0.5f, kColResult); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTestDocument document;
+    CTestItem* item = document.AddItem();
+    CTestItem* other = document.AddItem();
+    item->m_int = 3;
+    item->m_text = "gammel";
+    document.SetCalcFlags(0x06);
+    document.m_messages.clear();
+    c.edit(item, other);
+    std::vector<CTestDocument::Message> told;
+    for (const CTestDocument::Message& m : document.m_messages) {
+      if (m.message == VNM_CALCFLAGS || (!told.empty() && told.size() % 2 == 1)) told.push_back(m);
+    }
+    if (c.invalidates) {
+      EXPECT_EQ(document.GetCalcFlags(), 0u);
+      EXPECT_EQ(told,
+                (std::vector<CTestDocument::Message>{{VNM_CALCFLAGS, 0, 0}, {VNM_TREEITEMCHANGED, 1, 0}}));
+    } else {
+      EXPECT_EQ(document.GetCalcFlags(), 0x06u);
+      EXPECT_TRUE(told.empty());
+    }
+  }
 }
 
 TEST_F(RecordTest, SettersAndGettersOfAnotherTypeLeaveTheRecordAlone) {

@@ -52,6 +52,9 @@ BOOL CVnUndoAction::AddItem(std::unique_ptr<CVnUndoItem>& item) {
 }
 
 void CVnUndoAction::Undo(CZebDocument* document) {
+  // The replay's own changes of the calculation flags are not told: the
+  // views learn the flags of the action's start.
+  CCalcFlagsHold hold(document);
   // By index: a replay may drop items of this very action (when a record
   // they refer to goes away).
   for (size_t i = m_items.size(); i-- > 0;) {

@@ -18,7 +18,7 @@
 
 class CCmdUI;
 class CControlBar;
-class CCreateContext;
+struct CCreateContext;
 class CVnRuler;
 class CVnStatusBar;
 

@@ -1,9 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/File.h"
@@ -95,6 +102,63 @@ TEST_F(AtomicFile, StampsChangeWithEveryReplacement) {
   EXPECT_TRUE(first.exists);
   ASSERT_TRUE(WriteFileAtomically(path, "b"));
   EXPECT_NE(GetFileStamp(path), first);
+}
+
+// What killed writes of a file left beside it (".<name>.XXXXXX") goes; what
+// only looks alike, another file's, and a write still in progress stay.
+TEST_F(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+  const std::string path = Root() + "/bjelke.vnf";
+  WriteBytes(path, "document");
+  const std::vector<std::string> leftovers = {".bjelke.vnf.Ab3xYz", ".bjelke.vnf.000000"};
+  const std::vector<std::string> kept = {".bjelke.vnf.Ab3xY", ".bjelke.vnf.Ab3x-z", ".bjelke.vnf.Ab3xYz7",
+                                         ".annen.vnf.Ab3xYz", "bjelke.vnf.Ab3xYz",  ".bjelke.vnf.Skriv1",
+                                         ".bjelke.vnfAb3xYz."};
+  for (const std::string& name : leftovers) WriteBytes(Root() + "/" + name, "half");
+  for (const std::string& name : kept) WriteBytes(Root() + "/" + name, "other");
+  std::filesystem::create_directory(Root() + "/.bjelke.vnf.Mappe1");
+  // A write in progress holds its temporary file locked.
+  const int writing = ::open((Root() + "/.bjelke.vnf.Skriv1").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writing, 0);
+  ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+  EXPECT_EQ(RemoveLeftoverTempFiles(path), 2);
+  for (const std::string& name : leftovers)
+    EXPECT_FALSE(std::filesystem::exists(Root() + "/" + name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(Root() + "/" + name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(Root() + "/.bjelke.vnf.Mappe1"));
+  EXPECT_EQ(ReadBytes(path), "document");
+  ::close(writing);
+  EXPECT_EQ(RemoveLeftoverTempFiles(path), 1) << "the finished write's file is a leftover now";
+}
+
+// A writer process killed in the middle of its write: its temporary file
+// stays while the process lives and goes after it was killed.
+TEST_F(AtomicFile, TheTemporaryFileOfAKilledWriterIsRemovedOnlyAfterItsDeath) {
+  const std::string path = Root() + "/bjelke.vnf";
+  const std::string temp = Root() + "/.bjelke.vnf.Kx81Qa";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    // As WriteFileAtomically begins: the locked temporary file, half written.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(fd, "half", 4) != 4) ::_exit(1);
+    const char go = 'x';
+    if (::write(ready[1], &go, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ASSERT_GT(writer, 0);
+  ::close(ready[1]);
+  char go = 0;
+  ASSERT_EQ(::read(ready[0], &go, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(RemoveLeftoverTempFiles(path), 0);
+  EXPECT_TRUE(std::filesystem::exists(temp)) << "a running write keeps its file";
+  ::kill(writer, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  EXPECT_EQ(RemoveLeftoverTempFiles(path), 1);
+  EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
 using Places = TempConfigHome;

@@ -1,16 +1,19 @@
 // Documents: loading through the archive, the atomic save, the questions
 // before closing, templates opening documents in MDI frames, and the routing
 // of commands from the view through the document and frames to the
-// application.
+// application. Two documents of one file: the lock of the first makes the
+// second read-only, and a save over a file another program changed asks.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/base/Archive.h"
+#include "platform/base/DocumentLock.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -67,6 +70,15 @@ BEGIN_MESSAGE_MAP(CTextDocument, CDocument)
 ON_COMMAND(40001, OnShared)
 ON_COMMAND(40002, OnDocumentOnly)
 END_MESSAGE_MAP()
+
+// A text document that locks its file while it is open.
+class CLockedTextDocument : public CTextDocument {
+  DECLARE_DYNCREATE(CLockedTextDocument)
+
+ public:
+  CLockedTextDocument() { m_bLockFile = TRUE; }
+};
+IMPLEMENT_DYNCREATE(CLockedTextDocument, CTextDocument)
 
 class CTextView : public CView {
   DECLARE_DYNCREATE(CTextView)
@@ -271,6 +283,104 @@ TEST_F(DocumentTest, SaveModifiedAsksAndFollowsTheAnswer) {
   EXPECT_TRUE(m_sink.texts.empty()) << "an unchanged document asks nothing";
 }
 
+namespace {
+
+// The text of a document file as a document reads it.
+std::string TextOf(const std::string& path) {
+  CTextDocument reader;
+  reader.m_bAutoDelete = FALSE;
+  return reader.OnOpenDocument(path.c_str()) ? reader.m_text : "<unreadable>";
+}
+
+}  // namespace
+
+// A save over the file the document was read from, which another program
+// has saved since (or removed): asked first, default No; the answer
+// decides.
+TEST_F(DocumentTest, ASaveOverAFileChangedOnDiskSinceItWasReadAsksFirst) {
+  enum Change { none, savedByAnother, removed };
+  struct Case {
+    const char* what;
+    Change change;
+    int answer;
+    bool asked;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"unchanged", none, 0, false, true},
+      {"saved by another, No", savedByAnother, IDNO, true, false},
+      {"saved by another, Yes", savedByAnother, IDYES, true, true},
+      {"removed meanwhile", removed, 0, false, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = Path("endret" + std::to_string(++n) + ".vnf");
+    {
+      CTextDocument writer;
+      writer.m_bAutoDelete = FALSE;
+      writer.m_text = "først";
+      ASSERT_TRUE(writer.OnSaveDocument(path.c_str()));
+    }
+    CTextDocument doc;
+    doc.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+    if (c.change == savedByAnother) {
+      CTextDocument another;
+      another.m_bAutoDelete = FALSE;
+      another.m_text = "den andres";
+      ASSERT_TRUE(another.OnSaveDocument(path.c_str()));
+    } else if (c.change == removed) {
+      std::filesystem::remove(path);
+    }
+    doc.m_text = "mine endringer";
+    doc.SetModifiedFlag(TRUE);
+    m_sink.texts.clear();
+    m_sink.types.clear();
+    if (c.asked) m_sink.answers = {c.answer};
+    EXPECT_EQ(doc.OnSaveDocument(path.c_str()), c.saved ? TRUE : FALSE);
+    if (c.asked) {
+      ASSERT_EQ(m_sink.texts.size(), 1u);
+      EXPECT_EQ(m_sink.texts[0], FormatString(27115, {path}));
+      EXPECT_EQ(m_sink.types[0] & (MB_TYPEMASK | MB_DEFMASK), static_cast<UINT>(MB_YESNO | MB_DEFBUTTON2));
+    } else {
+      EXPECT_TRUE(m_sink.texts.empty()) << m_sink.texts.front();
+    }
+    EXPECT_EQ(TextOf(path), c.saved ? "mine endringer" : "den andres");
+    EXPECT_EQ(doc.IsModified(), c.saved ? FALSE : TRUE);
+    if (!c.saved) continue;
+    // Its own save is what is on disk now: the next save asks nothing.
+    m_sink.texts.clear();
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
+    EXPECT_TRUE(m_sink.texts.empty());
+  }
+}
+
+// The temporary files that killed saves of a document left beside it go
+// when the document is opened or saved; those of other files stay.
+TEST_F(DocumentTest, OpeningOrSavingADocumentRemovesWhatKilledSavesOfItLeft) {
+  const std::string path = Path("bjelke.vnf");
+  {
+    CTextDocument writer;
+    writer.m_bAutoDelete = FALSE;
+    writer.m_text = "bjelke";
+    ASSERT_TRUE(writer.OnSaveDocument(path.c_str()));
+  }
+  WriteBytes(Path(".bjelke.vnf.Qw12Er"), "halv");
+  WriteBytes(Path(".annen.vnf.Qw12Er"), "en annens");
+  CTextDocument doc;
+  doc.m_bAutoDelete = FALSE;
+  ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(Path(".bjelke.vnf.Qw12Er")));
+  EXPECT_TRUE(std::filesystem::exists(Path(".annen.vnf.Qw12Er")));
+  WriteBytes(Path(".bjelke.vnf.Zx98Yt"), "halv");
+  ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(Path(".bjelke.vnf.Zx98Yt")));
+  EXPECT_EQ(TextOf(path), "bjelke");
+  EXPECT_TRUE(m_sink.texts.empty());
+}
+
 TEST(DocumentTemplate, MatchesFilePatterns) {
   struct Case {
     const char* name;
@@ -418,4 +528,73 @@ TEST_F(MdiTest, CommandsGoFromTheViewThroughTheDocumentAndFramesToTheApplication
   check.m_bAutoDelete = FALSE;
   ASSERT_TRUE(check.OnOpenDocument(Path("saved.vnf").c_str()));
   EXPECT_EQ(check.m_text, "lagret");
+}
+
+// Two documents of one file, as two instances of a program have them: the
+// second opens read-only and says who holds the file; the first saves its
+// change; the second's save asks for a name, refuses the first's file while
+// the first holds it, and saves under another name, whose lock it then
+// holds. Closing a document removes its lock.
+TEST_F(MdiTest, ASecondDocumentOfAnOpenFileIsReadOnlyAndSavesOnlyUnderAnotherName) {
+  const std::string path = Path("bjelke.vnf"), copy = Path("kopi.vnf");
+  const std::string lock = Path(".~lock.bjelke.vnf#"), copyLock = Path(".~lock.kopi.vnf#");
+  {
+    CTextDocument writer;
+    writer.m_bAutoDelete = FALSE;
+    writer.m_text = "to spenn";
+    ASSERT_TRUE(writer.OnSaveDocument(path.c_str()));
+  }
+  CLockedTextDocument first, second;
+  first.m_bAutoDelete = second.m_bAutoDelete = FALSE;
+  ASSERT_TRUE(first.OnOpenDocument(path.c_str()));
+  first.SetPathName(path, FALSE);
+  EXPECT_FALSE(first.IsReadOnly());
+  ASSERT_TRUE(std::filesystem::exists(lock));
+  EXPECT_TRUE(m_sink.texts.empty());
+  DocumentLockOwner holder;
+  ASSERT_TRUE(CDocumentLock::ReadOwner(lock, holder));
+  const std::string who = FormatString(27116, {holder.user, holder.host, holder.time});
+
+  ASSERT_TRUE(second.OnOpenDocument(path.c_str()));
+  second.SetPathName(path, FALSE);
+  EXPECT_TRUE(second.IsReadOnly());
+  EXPECT_EQ(second.m_text, "to spenn");
+  ASSERT_EQ(m_sink.texts.size(), 1u);
+  EXPECT_EQ(m_sink.texts[0], FormatString(27113, {path, who}));
+
+  first.m_text = "spenn 1 endret";
+  first.SetModifiedFlag(TRUE);
+  ASSERT_TRUE(first.DoFileSave());
+
+  std::vector<std::string> offered;
+  std::deque<std::string> chosen = {path, copy};
+  CFileDialog::SetResponder([&](CFileDialog& dialog) {
+    offered.push_back(dialog.GetPathName());
+    dialog.SetPathName(chosen.front());
+    chosen.pop_front();
+    return IDOK;
+  });
+  second.m_text = "spenn 2 endret";
+  second.SetModifiedFlag(TRUE);
+  m_sink.texts.clear();
+  m_sink.answers = {IDYES};  // the file dialog's "replace it?"
+  EXPECT_FALSE(second.DoFileSave()) << "the first's file is not saved over";
+  EXPECT_EQ(offered.size(), 1u) << "the save asks for a name";
+  ASSERT_EQ(m_sink.texts.size(), 2u);
+  EXPECT_EQ(m_sink.texts[1], FormatString(27114, {path, who}));
+  EXPECT_TRUE(second.IsModified());
+  EXPECT_TRUE(second.IsReadOnly());
+  EXPECT_TRUE(second.DoFileSave());
+  CFileDialog::SetResponder(nullptr);
+  EXPECT_EQ(offered.size(), 2u);
+  EXPECT_FALSE(second.IsReadOnly());
+  EXPECT_EQ(second.GetPathName(), copy);
+  EXPECT_TRUE(std::filesystem::exists(copyLock));
+  EXPECT_EQ(TextOf(path), "spenn 1 endret") << "the first's change is kept";
+  EXPECT_EQ(TextOf(copy), "spenn 2 endret");
+
+  first.OnCloseDocument();
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  second.OnCloseDocument();
+  EXPECT_FALSE(std::filesystem::exists(copyLock));
 }

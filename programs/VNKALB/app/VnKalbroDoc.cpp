@@ -30,7 +30,11 @@ constexpr int kUtilisationLink = 5;
 
 }  // namespace
 
-CVnKalbroDoc::CVnKalbroDoc() : Base(new CKalbroVnRec) {}
+CVnKalbroDoc::CVnKalbroDoc() : Base(new CKalbroVnRec) {
+  // A beam document open in two instances would lose the changes of one:
+  // its file is locked while it is open.
+  m_bLockFile = TRUE;
+}
 
 CVnKalbroDoc::~CVnKalbroDoc() = default;
 

@@ -1,10 +1,14 @@
 #include "programs/VNKALB/records/KalbroVnRec.h"
 
 #include "beam/statics/BeamViewClasses.h"
+#include "beam/statics/LodvBerRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
+#include "beam/statics/model/GenMatVnRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomKBRec.h"
+#include "beam/statics/report/LodvUtsRec.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -230,6 +234,19 @@ std::unique_ptr<CAppAdministrator> CKalbroVnRec::CreateAdministrator(int dataId)
 }
 
 BOOL CKalbroVnRec::IsDesignModel() { return GetBeamKind() != kGeneralBeam; }
+
+BOOL CKalbroVnRec::CheckLoadedTree() {
+  const int kind = GetBeamKind();
+  if (kind != kGeneralBeam && kind != kTimberBeam) return FALSE;
+  const bool timber = kind == kTimberBeam;
+  return HoldsRecordsOf(GetChildList(kCalculation),
+                        timber ? RUNTIME_CLASS(CKalbrBerRec) : RUNTIME_CLASS(CLodvBerRec)) &&
+         HoldsRecordsOf(GetChildList(kPrintout),
+                        timber ? RUNTIME_CLASS(CKalbrUtsRec) : RUNTIME_CLASS(CLodvUtsRec)) &&
+         HoldsRecordsOf(GetChildList(kMaterial),
+                        timber ? RUNTIME_CLASS(CTreMaterVnRec) : RUNTIME_CLASS(CGenMatVnRec)) &&
+         HoldsRecordsOf(GetChildList(kNodes), RUNTIME_CLASS(CKnuteOpplKBElem));
+}
 
 std::vector<UINT> CKalbroVnRec::CollectTableMismatches() {
   std::vector<UINT> ids;

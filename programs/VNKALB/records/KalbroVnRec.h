@@ -51,6 +51,10 @@ class CKalbroVnRec : public CLodviVnRec {
   std::unique_ptr<CVnRecordList> CreateList(int dataId) override;
   std::unique_ptr<CAppAdministrator> CreateAdministrator(int dataId) override;
   BOOL IsDesignModel() override;
+  // A tree this program writes: a statics (0) or timber design (4) beam,
+  // with its calculation record, printout contents and material of that
+  // kind and its first support.
+  BOOL CheckLoadedTree() override;
   // The beam's check, then (modes 0 and 11) whether every section's table
   // suits the material; mode 0 shows each mismatch, in list order.
   BOOL CheckInput(int mode, int index) override;

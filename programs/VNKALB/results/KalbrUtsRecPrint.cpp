@@ -25,6 +25,15 @@ constexpr UINT kWritingDesign = 2251;
 constexpr UINT kIdsCombinationDesign = 3211;
 constexpr UINT kIdsDiagrams = 3212;
 constexpr DWORD kDesignDone = 8;
+constexpr UINT kResultsNotComputed = 27475;  // "Resultatene er ikke beregnet."
+constexpr int kRemarkFont = 7;
+
+// Where a design table would stand while the design results are not valid.
+void WriteNotComputed(CZebPrintFile* file) {
+  file->SelectFont(kRemarkFont);
+  file->WriteTextId(kResultsNotComputed);
+  file->WriteBlankLines(1);
+}
 // Figure areas: left edge, deferred frame, text continues below, size kept.
 constexpr int kFigureFlags = 0x74;
 
@@ -67,6 +76,9 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
   if (GetInt(kColMaxUtilisations) && design) {
     Status(kWritingDesign);
     nodes->PrintUtilisations(file, m_bFirstTable[kUtilisations], nullptr);
+  } else if (GetInt(kColMaxUtilisations) && document->GetCalcFlags() != 0) {
+    // (Without any results the statics report has said so already.)
+    WriteNotComputed(file);
   }
   CVnRecordList* combinations = root->GetCombinations();
   const int count = combinations ? combinations->GetRecordCount() : 0;
@@ -88,7 +100,10 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
       file->WriteBlankLines(1);
       PrintUtilisationDiagrams(file, mode, i);
     }
-    if (!design) continue;
+    if (!design) {
+      WriteNotComputed(file);
+      continue;
+    }
     if (selection->GetInt(CKombValgKalbRec::kColUtilisations)) {
       Status(kWritingDesign);
       nodes->PrintUtilisations(file, m_bFirstTable[kUtilisations], combination);

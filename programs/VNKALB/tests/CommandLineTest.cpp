@@ -1,7 +1,8 @@
-// VNKALB started from a terminal, as its real executable: the whole command
-// line is one document path. --help shows the usage line; an option it does
-// not take is refused with the usage line and exit code 2 (never opened as a
-// file, even when such a file exists); "--" lets a path begin with "-"; no
+// VNKALB started from a terminal, as its real executable: the command line is
+// one document path (blanks included). --help shows the usage line; an option
+// it does not take, and a second path, are refused with the usage line and
+// exit code 2 (never opened as a file, even when such a file exists); "--"
+// lets a path begin with "-"; no
 // display stops it with a message and exit code 1. A path that is not a
 // regular file (a named pipe, a folder) gives the file message instead of
 // hanging, the program having waited less than a second before it; a valid
@@ -34,6 +35,21 @@ TEST_F(KalbroCommandLineTest, OptionsAreRefusedWithTheUsageLine) {
            2,
            "",
            "VNKALB: ukjent valg «-bjelke.vnf». " + kUsage + "\n"},
+          {"two paths",
+           {"bjelke.vnf", "mangler.vnf"},
+           2,
+           "",
+           "VNKALB: bare én dokumentfil kan oppgis, men 2 er gitt. " + kUsage + "\n"},
+          {"two paths after --",
+           {"--", "-bjelke.vnf", "bjelke.vnf"},
+           2,
+           "",
+           "VNKALB: bare én dokumentfil kan oppgis, men 2 er gitt. " + kUsage + "\n"},
+          {"three paths",
+           {"bjelke.vnf", "bjelke.vnf", "mangler.vnf"},
+           2,
+           "",
+           "VNKALB: bare én dokumentfil kan oppgis, men 3 er gitt. " + kUsage + "\n"},
           {"no display",
            {"bjelke.vnf"},
            1,
@@ -70,5 +86,15 @@ TEST_F(KalbroCommandLineTest, ADocumentWhoseNameBeginsWithADashFollowsTheEndOfOp
   CheckCommandLine(kCommandLineProgram, Root(),
                    {
                        {"document after --", {"--", "-bjelke.vnf"}, -1, "", kCannotOpen + "-bjelke.vnf"},
+                   });
+}
+
+// A path with blanks is one word of the command line, kept whole.
+TEST_F(KalbroCommandLineTest, APathWithBlanksIsOneDocument) {
+  MakeCommandLineFiles(Root(), ".vnf", 15);
+  WriteDocumentHeader(Root() + "/to ord.vnf", 15);
+  CheckCommandLine(kCommandLineProgram, Root(),
+                   {
+                       {"path with a blank", {"to ord.vnf"}, -1, "", kCannotOpen + "to ord.vnf"},
                    });
 }

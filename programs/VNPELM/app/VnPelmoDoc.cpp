@@ -45,6 +45,9 @@ CTreeItemRef AddItem(CTreeViewEx* view, const CTreeItemRef& parent, UINT textId,
 }  // namespace
 
 CVnPelmoDoc::CVnPelmoDoc() {
+  // A cross-section document open in two instances would lose the changes
+  // of one: its file is locked while it is open.
+  m_bLockFile = TRUE;
   auto* root = new CPelmoAnalVnRec;
   SetRunRecord(root);
   root->AttachToList(nullptr);
@@ -96,6 +99,8 @@ DWORD CVnPelmoDoc::RunCalculation() {
   SetCalcFlags(result | GetCalcFlags());
   return result;
 }
+
+UINT CVnPelmoDoc::GetResultsInvalidTextId() { return CPelmoAnalVnRec::kResultsInvalid; }
 
 BOOL CVnPelmoDoc::CheckUsedProfiles() {
   CPelmoAnalVnRec* root = GetPelmoRoot();

@@ -41,6 +41,9 @@ class CVnPelmoDoc : public CVnTreBasisDoc<CZebDocument> {
   // The undo history cleared, the calculation record's run; its result is
   // added to the calculation flags.
   DWORD RunCalculation() override;
+  // 1652 "Resultatene er ugyldige.", the status after an edit that
+  // invalidated the results.
+  UINT GetResultsInvalidTextId() override;
   void FillDataTree(CObject* treeView) override;
   BOOL CheckUsedProfiles() override;
 

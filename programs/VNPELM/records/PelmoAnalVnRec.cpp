@@ -20,6 +20,7 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
 #include "timber/ui/EmptyView.h"
 
 IMPLEMENT_SERIAL(CPelmoAnalVnRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
@@ -273,6 +274,18 @@ CTreGeomVnRec* CPelmoAnalVnRec::GetGeometry() const {
 
 CPelmStavElem* CPelmoAnalVnRec::GetMember() const {
   return m_pMember ? dynamic_cast<CPelmStavElem*>(m_pMember->GetRecordAt(0)) : nullptr;
+}
+
+BOOL CPelmoAnalVnRec::CheckLoadedTree() {
+  if (m_nModelType != 0) return FALSE;
+  if (!HoldsRecordsOf(m_pCalculation, RUNTIME_CLASS(CPelmoBerRec)) ||
+      !HoldsRecordsOf(m_pPrintout, RUNTIME_CLASS(CPelmoUtsRec)) ||
+      !HoldsRecordsOf(m_pMaterial, RUNTIME_CLASS(CTreMaterVnRec)) ||
+      !HoldsRecordsOf(m_pGeometry, RUNTIME_CLASS(CTreGeomVnRec)) ||
+      !HoldsRecordsOf(m_pMember, RUNTIME_CLASS(CPelmStavElem)))
+    return FALSE;
+  CPelmStavElem* member = GetMember();
+  return HoldsRecordsOf(member->GetChildList(CStavVnElem::kSections), RUNTIME_CLASS(CPelmora));
 }
 
 CPelmora* CPelmoAnalVnRec::GetSectionPoint() const {

@@ -72,6 +72,10 @@ class CPelmoAnalVnRec : public CTekKjoringRec {
   void DeclareSubRecordFields(CVnDataExchange& exchange, CVnRecord* record, int recordType) override;
   // Index 0 of the root record shows the empty view.
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
+  // A tree this program writes: model type 0, one calculation record,
+  // printout contents, material, timber geometry and member, and the
+  // member's section point.
+  BOOL CheckLoadedTree() override;
 
   // --- The cross-section document ---------------------------------------------------------
   // The message ids of the mode's checks, in order, each once; mode 0 shows

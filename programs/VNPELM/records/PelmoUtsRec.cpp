@@ -4,6 +4,7 @@
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/output/ZebPrintFile.h"
 #include "programs/VNPELM/records/PelmGeomRec.h"
 #include "programs/VNPELM/records/PelmMaterList.h"
@@ -62,9 +63,18 @@ std::unique_ptr<CZebPrintFile> CPelmoUtsRec::WritePrintout(const CZebReportSetup
   Status(kWritingResults);
   BOOL headingPending = TRUE;
   if (auto* results = dynamic_cast<CTResPelmoSnittList*>(root->GetResultList())) {
-    if (m_bSwitches[kColSummary]) results->PrintSummary(file.get(), headingPending);
-    if (m_bSwitches[kColDetails]) results->PrintDetails(file.get(), headingPending);
-    if (m_bSwitches[kColStrengths]) results->PrintStrengths(file.get(), headingPending);
+    // Results that are not valid for the input above are not printed: what
+    // would stand in the tables is stale or cleared.
+    CZebDocument* document = GetZebDocument();
+    const BOOL valid = document && (document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+    const BOOL wanted = m_bSwitches[kColSummary] || m_bSwitches[kColDetails] || m_bSwitches[kColStrengths];
+    if (!valid) {
+      if (wanted) results->PrintInvalid(file.get());
+    } else {
+      if (m_bSwitches[kColSummary]) results->PrintSummary(file.get(), headingPending);
+      if (m_bSwitches[kColDetails]) results->PrintDetails(file.get(), headingPending);
+      if (m_bSwitches[kColStrengths]) results->PrintStrengths(file.get(), headingPending);
+    }
   }
   return file;
 }

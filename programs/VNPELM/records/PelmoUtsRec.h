@@ -10,7 +10,7 @@
 #include "framework/data/VnRecord.h"
 
 class CZebPrintFile;
-struct CZebReportSetup;
+class CZebReportSetup;
 
 class CPelmoUtsRec : public CVnRecord {
   DECLARE_SERIAL(CPelmoUtsRec)

@@ -1,5 +1,6 @@
 #include "programs/VNPELM/records/TPelmoKapSnittRec.h"
 
+#include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/checks/LinkedResultRecords.h"
 #include "timber/checks/Pelmora.h"
@@ -9,6 +10,7 @@
 #include "timber/checks/TreStavVnElem.h"
 
 IMPLEMENT_SERIAL(CTPelmoKapSnittRec, CTreKapTverrRec, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_VN_RECORDINFO(CTPelmoKapSnittRec)
 
 namespace {
 
@@ -25,6 +27,12 @@ CVnRecord* InsertAt(CVnRecordList* list, int index, std::unique_ptr<CVnRecord> r
 
 CTPelmoKapSnittRec::CTPelmoKapSnittRec() = default;
 CTPelmoKapSnittRec::~CTPelmoKapSnittRec() = default;
+
+void CTPelmoKapSnittRec::DefineColumns(CVnDataExchange& ex) {
+  CTreKapTverrRec::DefineColumns(ex);
+  // The section forces of a case are what the results are computed from.
+  SetClassChangeFlags(ex, 0);
+}
 
 void CTPelmoKapSnittRec::OnAttached(BOOL loadingOrUndoing) {
   if (!loadingOrUndoing && !HasState(kStateReplacing) && !m_memberCapacity.GetTarget()) InsertLinkedRecords();

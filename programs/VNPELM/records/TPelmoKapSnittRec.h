@@ -5,15 +5,23 @@
 // member's list 791 and the two result records (lists 793 and 792) at its
 // own index, so that the four lists keep the order of the cases; deleting a
 // case takes the three along.
+//
+// Here the forces are the user's input, not results of a statics run as in
+// the beam program: the class has a schema of its own whose class change
+// flags let every edit of a case invalidate the results.
 
 #include "timber/checks/TreKapTverrRec.h"
 
 class CTPelmoKapSnittRec : public CTreKapTverrRec {
   DECLARE_SERIAL(CTPelmoKapSnittRec)
+  DECLARE_VN_RECORDINFO()
 
  public:
   CTPelmoKapSnittRec();
   ~CTPelmoKapSnittRec() override;
+
+  // The base's columns, with class change flags 0.
+  void DefineColumns(CVnDataExchange& exchange) override;
 
   void OnAttached(BOOL loadingOrUndoing) override;
   void OnDelete(BOOL closingOrUndoing) override;

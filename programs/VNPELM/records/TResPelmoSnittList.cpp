@@ -19,6 +19,8 @@ struct Column {
 };
 
 constexpr UINT kResultsTitle = 1300;
+// The font of a remark in the report.
+constexpr int kRemarkFont = 7;
 
 template <typename Info, size_t N>
 void PrintTable(CVnDataSource* list, CZebPrintFile* file, UINT title, int level, const Column (&columns)[N]) {
@@ -78,4 +80,12 @@ void CTResPelmoSnittList::PrintStrengths(CZebPrintFile* file, BOOL& headingPendi
   static const Column columns[] = {{1, 1372, 1374}, {2, 1376, 1378}, {3, 1364, 1366},
                                    {4, 1368, 1370}, {5, 1380, 1382}, {6, 1384, 1386}};
   PrintTable<CTFasPelmoSnittInfo>(this, file, 1302, 1, columns);
+}
+
+void CTResPelmoSnittList::PrintInvalid(CZebPrintFile* file) {
+  if (!file) return;
+  file->WriteHeadingId(kResultsTitle, 0);
+  file->SelectFont(kRemarkFont);
+  file->WriteTextId(kResultsInvalid);
+  file->WriteBlankLines(1);
 }

@@ -26,4 +26,8 @@ class CTResPelmoSnittList : public CVnRecordList {
   void PrintSummary(CZebPrintFile* file, BOOL& headingPending);
   void PrintDetails(CZebPrintFile* file, BOOL& headingPending);
   void PrintStrengths(CZebPrintFile* file, BOOL& headingPending);
+  // In place of the tables while the results are not valid: the heading
+  // "Resultater" and 1652 "Resultatene er ugyldige.", so that no table of
+  // stale or cleared values stands in the report.
+  void PrintInvalid(CZebPrintFile* file);
 };

@@ -1,5 +1,6 @@
 #include "programs/VNPELM/views/PelmoGridView.h"
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
@@ -51,6 +52,10 @@ void CPelmoGridView::BindControls() {
   }
   FormatGrid(grid);
   grid->Reload();
+  // A result table opened over results that are not valid shows its values
+  // as invalid ones (0); the status bar says why, as the results check does.
+  if (m_bReadOnly && !(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid))
+    GetAppContext().PostMessageText(CPelmoAnalVnRec::kResultsInvalid);
 }
 
 void CPelmoGridView::FormatGrid(CSpreadControl*) {}

@@ -4,7 +4,8 @@
 // table open and hidden at the start and shown by "Tverrsnittstabeller", a
 // new table with a 48 x 198 profile saved, saved as ASCII and read back, and
 // reopened from "Siste tverrsnitt" after a restart; a program directory
-// without the standard table. Each run has a fresh settings folder and a
+// without the standard table; the table the build places beside the built
+// program open at its start. Each run has a fresh settings folder and a
 // data folder of the user's own.
 //
 // A program's test file names its application and main frame:
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/ProgramModules.h"
 #include "timber/ui/tests/TableAcceptanceSupport.h"
 
 namespace table_acceptance {
@@ -57,7 +59,26 @@ TYPED_TEST_P(ProfileTablesTest, AProgramDirectoryWithoutTheStandardTableIsSaidAn
   StartWithoutTheStandardTable<typename TypeParam::Program>(this->Root());
 }
 
+// The build places the standard table where the built program looks for
+// it (../share/qvint from the program's folder), and the program starts
+// with that table open, saying nothing.
+TYPED_TEST_P(ProfileTablesTest, TheTableBesideTheBuiltProgramIsOpenAtTheStart) {
+  const std::string program = FindProgramExecutable(TypeParam::kName);
+  ASSERT_FALSE(program.empty());
+  const fs::path beside = fs::path(program).parent_path() / ".." / "share" / "qvint" / "pelmora.tpr";
+  ASSERT_TRUE(fs::is_regular_file(beside)) << beside;
+  typename TypeParam::Program app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  ASSERT_FALSE(app.GetTableDocuments().empty());
+  CVnProLibProfilDoc* standard = app.GetTableDocuments().front();
+  EXPECT_EQ(fs::canonical(standard->GetPathName()), fs::canonical(beside));
+  EXPECT_EQ(standard->GetTableRoot()->GetTableKind(), 0) << "the standard table";
+  app.ExitInstance();
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ProfileTablesTest, ANewTableIsMadeSavedAsAsciiReadBackAndReopenedAfterARestart,
-                            AProgramDirectoryWithoutTheStandardTableIsSaidAndTheProgramGoesOn);
+                            AProgramDirectoryWithoutTheStandardTableIsSaidAndTheProgramGoesOn,
+                            TheTableBesideTheBuiltProgramIsOpenAtTheStart);
 
 }  // namespace table_acceptance

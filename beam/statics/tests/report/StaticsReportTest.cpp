@@ -325,15 +325,21 @@ TEST_F(StaticsReportTest, TheSecondMomentOfAreaPrintsWholeBesideItsNeighbour) {
   }
 }
 
-TEST_F(StaticsReportTest, WithoutResultsTheReportHasOnlyTheInput) {
+// Without results the report holds the input and, after it, says that the
+// results are not computed.
+TEST_F(StaticsReportTest, WithoutResultsTheReportHasOnlyTheInputAndSaysSo) {
   MakeBeam({5000.0, 5000.0});
   CLastKBRec* g = AddCase("Egenlast");
   AddUniform(g, 0, 5.0);
   AddRow(AddCombination(0, "B1"), g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
   const std::vector<std::string> texts = PlayedTexts();
-  EXPECT_GE(Find(texts, "Egenlast"), 0);
+  const int input = Find(texts, "Egenlast");
+  EXPECT_GE(input, 0);
   EXPECT_EQ(Find(texts, "Fortegnsregler"), -1);
   EXPECT_EQ(Find(texts, "Snittkrefter"), -1);
+  const int said = Find(texts, "Resultatene er ikke beregnet.");
+  EXPECT_GT(said, input);
+  EXPECT_EQ(Find(texts, "Resultatene er ikke beregnet.", said + 1), -1) << "said once";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the counters, record ownership and a long random sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -273,9 +274,14 @@ TEST_F(UndoTest, UndoRestoresTheCalculationAndModifiedFlagsOfTheActionsStart) {
                                                                         {VNM_TREEITEMCHANGED, 1, 0},
                                                                         {VNM_ENDCHANGE, 0, 0}}));
   EXPECT_EQ(m_document.m_hints, std::vector<LPARAM>{VNM_UNDONE});
-  // Redo leaves the flags as after the change.
+  // Redo leaves the flags as after the change, and the views are told once
+  // that the results went invalid again.
+  m_document.m_messages.clear();
   m_document.OnEditRedo();
   EXPECT_EQ(m_document.GetCalcFlags(), 0u);
+  EXPECT_EQ(std::count(m_document.m_messages.begin(), m_document.m_messages.end(),
+                       CTestDocument::Message{VNM_CALCFLAGS, 0, 0}),
+            1);
   EXPECT_TRUE(m_document.IsModified());
   EXPECT_EQ(m_items[0]->m_int, 3);
 }

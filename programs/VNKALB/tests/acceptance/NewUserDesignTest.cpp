@@ -49,8 +49,11 @@
 #include "beam/ui/views/BeamResultSpreadControl.h"
 #include "beam/ui/views/FeltKreftKBAlfaView.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/KnuteOpplKBSpreadControl.h"
 #include "beam/ui/views/KombinasjonerKBListView.h"
 #include "beam/ui/views/LastKBAlfaView.h"
+#include "beam/ui/views/NodeListControlFeltKreft.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/TreeItemRef.h"
@@ -69,6 +72,7 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/StatusBar.h"
 #include "platform/gui/TreeCtrl.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
@@ -281,62 +285,12 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     }
     return nullptr;
   }
-  // The calculation from the menu; dialog 506 answered by clicks: the
-  // timber design on, automatic sizing as asked.
-  static void Calculate(NewDesignKalbro& app, bool sizing) {
-    int asked = 0;
-    CDialog::SetModalHook([&](CDialog& d) {
-      ++asked;
-      auto* dialog = dynamic_cast<CKalbrBerDial*>(&d);
-      ASSERT_NE(dialog, nullptr) << d.GetTemplateId();
-      if (!d.IsDlgButtonChecked(3172)) ClickItem(&d, 3172);
-      if ((d.IsDlgButtonChecked(3184) != 0) != sizing) ClickItem(&d, 3184);
-      EXPECT_EQ(d.IsDlgButtonChecked(3184) != 0, sizing);
-      ClickItem(&d, IDOK);
-    });
-    Command(app.Frame(), CZebDocument::kCalculateCommand);
-    CDialog::SetModalHook(nullptr);
-    EXPECT_EQ(asked, 1);
-  }
-  // The section's profile's name.
-  static std::string ProfilName(CVnKalbroDoc* document) {
-    auto* section = dynamic_cast<CTreGeomKBRec*>(document->GetKalbroRoot()->GetGeometries()->GetRecordAt(0));
-    return section && section->GetProfil() ? section->GetProfil()->GetName() : std::string("(none)");
-  }
-  // The design summary chosen in the tree: its table above, the utilisation
-  // graphic below.
-  static CTResKalbSnittView* ShowUtilisations(CVnKalbroDoc* document) {
-    CLodvieTreeControlView* tree = TreeViewOf(document);
-    if (!tree) return nullptr;
-    CTreeItemRef item = FindItem(tree->GetRootItemRef(), "Utnyttelser");
-    if (item.IsNull()) return nullptr;
-    ClickTreeItem(tree, item);
-    return Upper<CTResKalbSnittView>(FrameOf(document));
-  }
-  // The largest value of the summary's four utilisation columns over the
-  // three spans.
-  static double LargestUtilisation(CTResKalbSnittView* view) {
-    double largest = 0.0;
-    for (int span = 1; span <= 3; ++span)
-      for (int col = 1; col <= 4; ++col)
-        largest = std::max(largest, Number(view->GetGrid()->GetCellText(col, span)));
-    return largest;
-  }
-};
-
-// The whole way of a new user, in one program run: made, calculated too
-// small, sized, saved, opened again and printed.
-TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinted) {
-  const std::string path = Root() + "/kalbro.vnf";
-  const std::string resaved = Root() + "/igjen.vnf";
-  std::vector<std::string> sized;  // the summary's cells after sizing
-  NewDesignKalbro app;
-  Start(app);
-  CMainFrame* main = app.Frame();
-  {
-    CVnKalbroDoc* document = NewDesignDocument(app);
-    ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), 4);
+  // Everything the user enters before the first calculation: GL32h in
+  // climate class 2 with gammaM 1,25, the section 115 x 225 of the standard
+  // table, three spans of 6000 mm, three load cases and the generated
+  // combinations; llt is the Llt the span grid shows.
+  static void EnterBeam(NewDesignKalbro& app, CVnKalbroDoc* document, double& llt) {
+    CMainFrame* main = app.Frame();
     CLodvi3WaySplitter* frame = FrameOf(document);
     ASSERT_NE(frame, nullptr);
     CLodvieTreeControlView* tree = TreeViewOf(document);
@@ -399,8 +353,7 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
       EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(3, span + 1), "115x225") << span;
     }
     EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 4), "18000");
-    const double llt =
-        Number(geometry->GetSpanGrid()->GetCellText(CKnuteOpplKalbAlfaView::kLengthLtColumn, 1));
+    llt = Number(geometry->GetSpanGrid()->GetCellText(CKnuteOpplKalbAlfaView::kLengthLtColumn, 1));
     Shot(main, "geometry.png");
 
     // The load cases with their load-duration classes, 2, 6 and 1 kN/m on
@@ -486,6 +439,69 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
       EXPECT_EQ(CKombKalbrRec::GetLoadDurationClass(combination), 3) << names[i];
     }
     EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  }
+
+  // The calculation from the menu; dialog 506 answered by clicks: the
+  // timber design on, automatic sizing as asked.
+  static void Calculate(NewDesignKalbro& app, bool sizing) {
+    int asked = 0;
+    CDialog::SetModalHook([&](CDialog& d) {
+      ++asked;
+      auto* dialog = dynamic_cast<CKalbrBerDial*>(&d);
+      ASSERT_NE(dialog, nullptr) << d.GetTemplateId();
+      if (!d.IsDlgButtonChecked(3172)) ClickItem(&d, 3172);
+      if ((d.IsDlgButtonChecked(3184) != 0) != sizing) ClickItem(&d, 3184);
+      EXPECT_EQ(d.IsDlgButtonChecked(3184) != 0, sizing);
+      ClickItem(&d, IDOK);
+    });
+    Command(app.Frame(), CZebDocument::kCalculateCommand);
+    CDialog::SetModalHook(nullptr);
+    EXPECT_EQ(asked, 1);
+  }
+  // The section's profile's name.
+  static std::string ProfilName(CVnKalbroDoc* document) {
+    auto* section = dynamic_cast<CTreGeomKBRec*>(document->GetKalbroRoot()->GetGeometries()->GetRecordAt(0));
+    return section && section->GetProfil() ? section->GetProfil()->GetName() : std::string("(none)");
+  }
+  // The design summary chosen in the tree: its table above, the utilisation
+  // graphic below.
+  static CTResKalbSnittView* ShowUtilisations(CVnKalbroDoc* document) {
+    CLodvieTreeControlView* tree = TreeViewOf(document);
+    if (!tree) return nullptr;
+    CTreeItemRef item = FindItem(tree->GetRootItemRef(), "Utnyttelser");
+    if (item.IsNull()) return nullptr;
+    ClickTreeItem(tree, item);
+    return Upper<CTResKalbSnittView>(FrameOf(document));
+  }
+  // The largest value of the summary's four utilisation columns over the
+  // three spans.
+  static double LargestUtilisation(CTResKalbSnittView* view) {
+    double largest = 0.0;
+    for (int span = 1; span <= 3; ++span)
+      for (int col = 1; col <= 4; ++col)
+        largest = std::max(largest, Number(view->GetGrid()->GetCellText(col, span)));
+    return largest;
+  }
+};
+
+// The whole way of a new user, in one program run: made, calculated too
+// small, sized, saved, opened again and printed.
+TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinted) {
+  const std::string path = Root() + "/kalbro.vnf";
+  const std::string resaved = Root() + "/igjen.vnf";
+  std::vector<std::string> sized;  // the summary's cells after sizing
+  NewDesignKalbro app;
+  Start(app);
+  CMainFrame* main = app.Frame();
+  {
+    CVnKalbroDoc* document = NewDesignDocument(app);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetKalbroRoot()->GetBeamKind(), 4);
+    CLodvi3WaySplitter* frame = FrameOf(document);
+    ASSERT_NE(frame, nullptr);
+
+    double llt = 0.0;
+    ASSERT_NO_FATAL_FAILURE(EnterBeam(app, document, llt));
 
     // Beregning with the timber design: the section is too small.
     Calculate(app, false);
@@ -748,6 +764,175 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
+  app.ExitInstance();
+}
+
+// After a design the user changes a load, a span length, the section and
+// the material, undoes and redoes, and prints: each change that the results
+// depend on takes them away everywhere at once (the status bar says so, the
+// tree's "Utnyttelser" goes, a summary or utilisation graphic still on the
+// screen shows invalid values and no diagrams, the report says that the
+// results are not computed in place of every result table); the present
+// value typed again changes nothing; undo brings the very numbers back.
+TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid) {
+  NewDesignKalbro app;
+  Start(app);
+  CMainFrame* main = app.Frame();
+  CVnKalbroDoc* document = NewDesignDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvi3WaySplitter* frame = FrameOf(document);
+  ASSERT_NE(frame, nullptr);
+  double llt = 0.0;
+  ASSERT_NO_FATAL_FAILURE(EnterBeam(app, document, llt));
+  const std::string notComputed = LoadString(27475);
+  const std::string inputChanged = LoadString(27476);
+  auto status = [main] {
+    auto* bar = dynamic_cast<CStatusBar*>(main->GetMessageBar());
+    return bar ? bar->GetPaneText(0) : std::string();
+  };
+  auto calculate = [&] {
+    Calculate(app, false);
+    app.messages.clear();
+    ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  };
+  auto summaryCells = [](CTResKalbSnittView* summary) {
+    std::vector<std::string> cells;
+    for (int span = 1; span <= 3; ++span)
+      for (int col = 1; col <= 4; ++col) cells.push_back(summary->GetGrid()->GetCellText(col, span));
+    return cells;
+  };
+  auto expectInvalid = [&](const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(document->GetCalcFlags(), 0u);
+    EXPECT_EQ(status(), inputChanged);
+    CLodvieTreeControlView* tree = TreeViewOf(document);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Utnyttelser").IsNull()) << "no design results in the tree";
+  };
+  auto printed = [&](const std::string& name) {
+    const std::string pdf = Root() + "/" + name + ".pdf";
+    CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
+      dialog.SetPdfOutput(pdf);
+      return IDOK;
+    });
+    Command(main, ID_FILE_PRINT);
+    CPrintDialog::SetResponder(nullptr);
+    EXPECT_TRUE(std::ifstream(pdf).good());
+    return CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+  };
+  auto expectNoResultTables = [&](const std::string& text) {
+    EXPECT_NE(text.find(notComputed), std::string::npos) << text;
+    for (const char* table :
+         {"Utntm", "Utncm", "Utnv", "Grafisk presentasjon av snittkrefter", "Oppleggskrefter"})
+      EXPECT_EQ(text.find(table), std::string::npos) << table << "\n" << text;
+  };
+
+  ASSERT_NO_FATAL_FAILURE(calculate());
+  CTResKalbSnittView* summary = ShowUtilisations(document);
+  ASSERT_NE(summary, nullptr);
+  const std::vector<std::string> computed = summaryCells(summary);
+  EXPECT_NEAR(Number(computed[2]), BendingByHand(115.0, 225.0, llt), 0.01) << "Utncm of span 1";
+
+  // A load: the snow on span 1, 6 -> 7 kN/m in the load case's grid.
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  ASSERT_NE(tree, nullptr);
+  ClickTreeItem(tree, FindItem(tree->GetRootItemRef(), "Snø"));
+  auto* loads = Upper<CLastKalbAlfaView>(frame);
+  ASSERT_NE(loads, nullptr);
+  TypeInto(loads->GetLoadGrid(), 4, 1, "7", VK_TAB);
+  expectInvalid("a load");
+  Shot(main, "stale-load.png");
+  std::string text = printed("etter-last");
+  expectNoResultTables(text);
+
+  // Undone: the design results of before, with their numbers; redone while
+  // the summary and the utilisation graphic are on the screen: they show the
+  // results as invalid ones.
+  Command(main, ID_EDIT_UNDO);
+  EXPECT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  summary = ShowUtilisations(document);
+  ASSERT_NE(summary, nullptr) << "the design results are back in the tree";
+  EXPECT_EQ(summaryCells(summary), computed);
+  auto* graphic = dynamic_cast<CKalbrResultGrafView*>(frame->GetBottomView());
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(graphic->GetFigureCount(), 4);
+  Command(main, ID_EDIT_REDO);
+  expectInvalid("redone");
+  if (auto* still = Upper<CTResKalbSnittView>(frame)) {
+    for (const std::string& cell : summaryCells(still)) EXPECT_EQ(cell, "0,00");
+  }
+  if (auto* diagrams = dynamic_cast<CKalbrResultGrafView*>(frame->GetBottomView())) {
+    EXPECT_EQ(diagrams->GetFigureCount(), 0) << "no diagrams over invalid results";
+  }
+  Shot(main, "stale-redone.png");
+
+  // A span length: 6000 typed again changes nothing; 6500 takes the results
+  // away.
+  ASSERT_NO_FATAL_FAILURE(calculate());
+  Command(frame, CLodvi3WaySplitter::kShowMainGeometry);
+  auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+  ASSERT_NE(geometry, nullptr);
+  // A cell reached with the keyboard takes the typed text in place of its
+  // own.
+  auto retype = [](CSpreadControl* grid, int col, int row, const std::string& text) {
+    grid->SetFocus();
+    grid->GoToCell(col, row);
+    ProcessPendingEvents();
+    SimulateText(text);
+    Key(VK_TAB);
+  };
+  retype(geometry->GetSpanGrid(), 1, 2, "6000");
+  EXPECT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone)
+      << "the same length";
+  retype(geometry->GetSpanGrid(), 1, 2, "6500");
+  EXPECT_FLOAT_EQ(document->GetKalbroRoot()->GetBars()->GetRecordAt(1)->GetFloat(CStavVnElem::kColLength),
+                  6500.0f)
+      << (app.messages.empty() ? "" : app.messages.front());
+  expectInvalid("a span length");
+
+  // The section: 140 x 225 of the standard table, double-clicked in the
+  // section's form.
+  ASSERT_NO_FATAL_FAILURE(calculate());
+  tree = TreeViewOf(document);
+  ClickTreeItem(tree, FindItem(tree->GetRootItemRef(), "115x225"));
+  auto* section = Upper<CTreGeometriKBView>(frame);
+  ASSERT_NE(section, nullptr);
+  CProLibProfil* other = StandardProfil(app, "140x225");
+  ASSERT_NE(other, nullptr);
+  {
+    CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
+    HTREEITEM item = section->GetChoice().FindProfilItem(other);
+    ASSERT_NE(item, nullptr);
+    profiles->EnsureVisible(item);
+    ProcessPendingEvents();
+    CRect rect;
+    ASSERT_TRUE(profiles->GetItemRect(item, &rect, TRUE));
+    SimulateDoubleClick(profiles, rect.CenterPoint());
+    ProcessPendingEvents();
+  }
+  EXPECT_EQ(ProfilName(document), "140x225");
+  expectInvalid("the section");
+
+  // The material: GL32h -> GL36h.
+  ASSERT_NO_FATAL_FAILURE(calculate());
+  Command(frame, CLodvi3WaySplitter::kShowMaterial);
+  auto* material = Upper<CKalbrMaterView>(frame);
+  ASSERT_NE(material, nullptr);
+  // Stepped to with the arrow keys: the status bar says it before the
+  // focus moves on to the next field (whose prompt then shows).
+  auto* classes = dynamic_cast<CComboBox*>(material->GetDlgItem(CKalbrMaterView::kClass));
+  ASSERT_NE(classes, nullptr);
+  classes->SetFocus();
+  ProcessPendingEvents();
+  const int wanted = classes->FindStringExact(-1, "GL36h");
+  ASSERT_GT(wanted, classes->GetCurSel());
+  while (classes->GetCurSel() < wanted) Key(VK_DOWN);
+  expectInvalid("the material");
+  Key(VK_TAB);
+  EXPECT_EQ(document->GetCalcFlags(), 0u);
+  Shot(main, "stale-material.png");
+  expectNoResultTables(printed("etter-materiale"));
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   app.ExitInstance();
 }
 

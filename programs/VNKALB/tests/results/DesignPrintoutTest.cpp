@@ -143,7 +143,9 @@ TEST_F(DesignPrintoutTest, TheChoicesDecideTheDesignPart) {
         {"Grafisk presentasjon av utnyttelser", 1},
         {"Utnyttelse for", 0},
         {"Detaljer", 0},
-        {"Dimensjonerende fastheter", 0}}},
+        {"Dimensjonerende fastheter", 0},
+        // In place of the maxima and under each combination's heading.
+        {"Resultatene er ikke beregnet.", 3}}},
       {"no lateral check",
        FALSE,
        TRUE,

@@ -4,6 +4,7 @@
 #include "framework/data/VnRecordList.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/View.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "timber/library/ProLibProfil.h"

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/output/tests/PdfWordBoxes.h"
@@ -21,13 +24,16 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PrintDialog.h"
+#include "platform/gui/StatusBar.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
+#include "programs/VNPELM/tests/records/HandCalculation.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/PelmoMatView.h"
 #include "programs/VNPELM/views/TreGeometriView.h"
+#include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
@@ -110,12 +116,7 @@ class NewUserTest : public PelmoAppTest {
     SimulateKey(VK_RETURN);
     ProcessPendingEvents();
     Grab(frame, "user-load-cases");
-    // Beregning, OK in dialog 131.
-    CScopedHook hook(&CDialog::SetModalHook, [](CDialog& dialog) {
-      EXPECT_EQ(dialog.GetTemplateId(), 131u);
-      dialog.SendMessage(WM_COMMAND, IDOK, 0);
-    });
-    Command(document, 26080);
+    Calculate(document);
     return document;
   }
   // The summary's Utncm and Utnv of the first case as shown.
@@ -126,6 +127,54 @@ class NewUserTest : public PelmoAppTest {
     EXPECT_EQ(grid->GetCellText(3, 1), "1,13");
     EXPECT_EQ(grid->GetCellText(4, 1), "0,46");
     Grab(FrameOf(document), picture);
+  }
+  // Beregning, OK in dialog 131.
+  void Calculate(CVnPelmoDoc* document) {
+    CScopedHook hook(&CDialog::SetModalHook, [](CDialog& dialog) {
+      EXPECT_EQ(dialog.GetTemplateId(), 131u);
+      dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(document, 26080);
+  }
+  // What the status bar says.
+  std::string Status() {
+    auto* bar = dynamic_cast<CStatusBar*>(m_app->Frame()->GetMessageBar());
+    return bar ? bar->GetPaneText(0) : std::string();
+  }
+  // The normal image of the tree item "Resultater": 27 while the results
+  // are valid, 28 while they are not.
+  int ResultsImage(CVnPelmoDoc* document) {
+    CVnPelmoTreeCView* tree = TreeOf(document);
+    if (!tree) return -1;
+    HTREEITEM item = Find(tree, tree->GetRootItem(), "Resultater");
+    int image = -1, selected = -1;
+    if (!item || !tree->GetItemImage(item, image, selected)) return -1;
+    return image;
+  }
+  // The summary's Utncm and Utnv of the first case as the grid shows them.
+  std::pair<std::string, std::string> Summary(CVnPelmoDoc* document) {
+    Command(document, CPelmo3WaySplitter::kShowUtilisations);
+    CSpreadControl* grid = TopGrid(document);
+    if (!grid) return {};
+    return {grid->GetCellText(3, 1), grid->GetCellText(4, 1)};
+  }
+  // Skriv ut to PDF: the text pdftotext reads from it.
+  std::string PrintedText(CVnPelmoDoc* document, const std::string& name) {
+    const std::string pdf = Root() + "/" + name + ".pdf";
+    CScopedHook printTo(&CPrintDialog::SetResponder, [&pdf](CPrintDialog& dialog) {
+      dialog.SetPdfOutput(pdf);
+      return IDOK;
+    });
+    document->OnFilePrint();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    return CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+  }
+  static std::string Hundredths(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
   }
   static std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -263,4 +312,105 @@ TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {
   ProcessPendingEvents();
   EXPECT_TRUE(main->GetDocuments().empty());
   ASSERT_FALSE(m_app->messages.empty());
+}
+
+// After a calculation the user changes a force, a length, the material and
+// the section, and prints: each change that the results depend on takes the
+// results away everywhere at once (the status bar says 1652, the tree's
+// "Resultater" loses its valid picture, the summary shows the invalid value,
+// the report prints the input and 1652 in place of the tables); the present
+// value typed again changes nothing; computed again, the numbers are the hand
+// calculation's. The buckling lengths in the form follow a new L at once.
+TEST_F(NewUserTest, EditsAfterTheCalculationNeverLeaveStaleResultsShownAsValid) {
+  CVnPelmoDoc* document = EnterAndCalculate();
+  ASSERT_NE(document, nullptr);
+  ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+  CPelmo3WaySplitter* frame = FrameOf(document);
+  const int validImage = ResultsImage(document);
+  EXPECT_EQ(validImage, 27);
+  EXPECT_EQ(Summary(document), (std::pair<std::string, std::string>{"1,13", "0,46"}));
+  const std::string invalidText = "Resultatene er ugyldige.";
+  auto expectInvalid = [&](const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+    EXPECT_EQ(Status(), invalidText);
+    EXPECT_EQ(ResultsImage(document), 28);
+    // The summary shows invalid values as 0, and the status bar says why.
+    EXPECT_EQ(Summary(document), (std::pair<std::string, std::string>{"0,00", "0,00"}));
+    EXPECT_EQ(Status(), invalidText) << "with the summary open";
+  };
+
+  // A force: My 3 -> 6 in the load-case grid.
+  Command(document, CPelmo3WaySplitter::kShowLoadCases);
+  CSpreadControl* grid = TopGrid(document);
+  ASSERT_NE(grid, nullptr);
+  grid->SetFocus();
+  grid->GoToCell(2, 1);
+  ProcessPendingEvents();
+  SimulateText("6");
+  SimulateKey(VK_RETURN);
+  ProcessPendingEvents();
+  expectInvalid("My");
+  Grab(frame, "stale-force");
+  std::string text = PrintedText(document, "etter-kraft");
+  EXPECT_NE(text.find(invalidText), std::string::npos) << text;
+  EXPECT_NE(text.find("6,0"), std::string::npos) << "the new My\n" << text;
+  for (const char* stale : {"1,13", "0,46", "Utncm", "Utnv"})
+    EXPECT_EQ(text.find(stale), std::string::npos) << stale << "\n" << text;
+
+  // Computed again: the hand calculation of the new case.
+  Calculate(document);
+  const pelmo_hand::Hand six = pelmo_hand::ByHand(48, 198, 0.9, -20, 6, 5, 3000, 1000, 3000);
+  EXPECT_EQ(Summary(document), std::make_pair(Hundredths(six.utncm), Hundredths(six.utnv)));
+  EXPECT_EQ(ResultsImage(document), validImage);
+
+  // A length: L typed again changes nothing; a new L takes the results away,
+  // and Lky, Lkz and Llt follow it at once in the form.
+  Command(document, CPelmo3WaySplitter::kShowGeometry);
+  auto* geometry = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
+  ASSERT_NE(geometry, nullptr);
+  Type(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
+  EXPECT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "the same L";
+  EXPECT_EQ(ResultsImage(document), validImage);
+  Type(geometry->GetDlgItem(CTreGeometriView::kLength), "4000");
+  EXPECT_EQ(geometry->GetDlgItem(CTreGeometriView::kLengthY)->GetWindowText(), "4000");
+  EXPECT_EQ(geometry->GetDlgItem(CTreGeometriView::kLengthZ)->GetWindowText(), "1333");
+  EXPECT_EQ(geometry->GetDlgItem(CTreGeometriView::kLengthLt)->GetWindowText(), "4000");
+  Grab(frame, "stale-length");
+  expectInvalid("L");
+
+  // The material: C24 -> C30.
+  Calculate(document);
+  ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+  Command(document, CPelmo3WaySplitter::kShowMaterial);
+  auto* material = dynamic_cast<CPelmoMatView*>(frame->GetTopView());
+  ASSERT_NE(material, nullptr);
+  Choose(material->GetDlgItem(CPelmoMatView::kClass), 4);
+  expectInvalid("the strength class");
+
+  // The section: 48x223 double-clicked in the geometry view's tree.
+  Calculate(document);
+  ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+  Command(document, CPelmo3WaySplitter::kShowGeometry);
+  geometry = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
+  ASSERT_NE(geometry, nullptr);
+  CTreGeomValgTreeCtrl* tree = geometry->GetTree();
+  HTREEITEM item = Find(tree, tree->GetRootItem(), "48x223");
+  ASSERT_NE(item, nullptr);
+  tree->EnsureVisible(item);
+  ProcessPendingEvents();
+  CRect rect;
+  tree->GetItemRect(item, &rect, TRUE);
+  SimulateDoubleClick(tree, rect.CenterPoint());
+  ProcessPendingEvents();
+  ASSERT_EQ(geometry->GetDlgItem(CTreGeometriView::kName)->GetWindowText(), "48x223");
+  expectInvalid("the section");
+  Grab(frame, "stale-section");
+
+  // Printed now: the input as it stands, and no result table at all.
+  text = PrintedText(document, "etter-tverrsnitt");
+  EXPECT_NE(text.find("48x223"), std::string::npos) << text;
+  EXPECT_NE(text.find(invalidText), std::string::npos) << text;
+  for (const char* table : {"Utncm", "Utnv", "UtnNy", "fmdy"})
+    EXPECT_EQ(text.find(table), std::string::npos) << table << "\n" << text;
 }

@@ -12,6 +12,7 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/WinMessages.h"
@@ -20,6 +21,7 @@
 #include "programs/VNPELM/records/PelmoUtsRec.h"
 #include "programs/VNPELM/tests/PelmoTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
+#include "timber/checks/TreKapTverrRec.h"
 
 namespace {
 
@@ -114,7 +116,8 @@ TEST_F(PrintoutTest, DetailsWithoutTheSummaryComeAfterTheHeadingResultater) {
 // names its column by the column's header before the description.
 TEST_F(PrintoutTest, TableExplanationsNameTheirColumns) {
   SetSwitches({FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, FALSE});
-  const std::vector<std::string> texts = PlayedTexts(kPlayerTestFlags | CZebReportSetup::flagTableExplanations);
+  const std::vector<std::string> texts =
+      PlayedTexts(kPlayerTestFlags | CZebReportSetup::flagTableExplanations);
   const struct {
     const char *header, *description;
   } cases[] = {{"N (kN)", "Normalkraft (pos. = strekk)"},
@@ -140,4 +143,30 @@ TEST_F(PrintoutTest, LltIsPrintedOnlyWithTheLateralTorsionalCheck) {
   // The section is drawn with its dimensions.
   EXPECT_GE(Find(texts, "h = 198"), 0);
   EXPECT_GE(Find(texts, "b = 48"), 0);
+}
+
+// A force edited after the calculation: the report prints the input as it
+// now stands and, in place of the result tables, "Resultatene er ugyldige.";
+// undone, the tables with their numbers come back.
+TEST_F(PrintoutTest, AfterAnEditTheReportSaysTheResultsAreInvalidInsteadOfPrintingThem) {
+  SetSwitches({FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, TRUE});
+  CVnRecord* forces = Root()->GetLoadCaseList()->GetRecordAt(0);
+  ASSERT_TRUE(m_doc->GetUndoList()->BeginAction(27446));
+  forces->EditFloat(6.0f, VNCF_USER_TYPED, nullptr, CTreKapTverrRec::kColMy);
+  m_doc->GetUndoList()->EndAction();
+  std::vector<std::string> texts = PlayedTexts();
+  const int cases = Find(texts, "Lastvirkninger");
+  EXPECT_GE(FindNumber(texts, "6,0", cases), 0) << "the new My";
+  const int results = Find(texts, "Resultater", cases);
+  EXPECT_GT(results, cases);
+  EXPECT_GT(Find(texts, "Resultatene er ugyldige.", results), results);
+  for (const char* table : {"Utntm", "Utncm", "UtnNy", "Detaljer", "fmdy", "Dimensjonerende fastheter"})
+    EXPECT_EQ(Find(texts, table), -1) << table;
+  EXPECT_EQ(FindNumber(texts, "1,13"), -1) << "no stale utilisation";
+
+  m_doc->OnEditUndo();
+  texts = PlayedTexts();
+  EXPECT_EQ(Find(texts, "Resultatene er ugyldige."), -1);
+  EXPECT_GE(Find(texts, "Utncm"), 0);
+  EXPECT_GE(FindNumber(texts, "1,13"), 0) << "Utncm of the case, valid again";
 }

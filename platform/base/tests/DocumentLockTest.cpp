@@ -1,0 +1,216 @@
+// The lock file of an open document: made exclusively beside the document
+// with owner-only rights and the holder's user, host, pid and time; another
+// holder's lock is reported with its owner, a lock of a process that is gone
+// is taken over, and a release removes only the lock its holder made.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/base/DocumentLock.h"
+#include "platform/base/tests/TempConfigHome.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentLockTest : public TempConfigHome {
+ protected:
+  std::string Document() const { return Root() + "/bjelke.vnf"; }
+  std::string Lock() const { return Root() + "/.~lock.bjelke.vnf#"; }
+  static std::string LockLine(const std::string& host, long pid, const std::string& user = "kari") {
+    return user + "," + host + "," + std::to_string(pid) + ",2024-05-02 08:15;\n";
+  }
+};
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+}  // namespace
+
+TEST_F(DocumentLockTest, TheLockLiesBesideTheDocumentWithItsHolderAndOwnerOnlyRights) {
+  WriteBytes(Document(), "x");
+  CDocumentLock lock;
+  ASSERT_EQ(lock.Acquire(Document()), CDocumentLock::acquired);
+  EXPECT_TRUE(lock.IsHeld());
+  EXPECT_EQ(lock.GetLockPath(), Lock());
+  struct stat st {};
+  ASSERT_EQ(::stat(Lock().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  DocumentLockOwner owner;
+  ASSERT_TRUE(CDocumentLock::ReadOwner(Lock(), owner));
+  EXPECT_EQ(owner.host, CDocumentLock::HostName());
+  EXPECT_EQ(owner.pid, static_cast<long>(::getpid()));
+  EXPECT_FALSE(owner.user.empty());
+  EXPECT_EQ(owner.time.size(), 16u) << owner.time;  // "YYYY-MM-DD HH:MM"
+
+  lock.Release();
+  EXPECT_FALSE(lock.IsHeld());
+  EXPECT_FALSE(fs::exists(Lock()));
+}
+
+// Whose lock is found decides: a live holder keeps it (its owner is told),
+// a holder that is gone loses it to the new one.
+TEST_F(DocumentLockTest, ALiveHoldersLockIsKeptAndAGoneHoldersIsTakenOver) {
+  struct Case {
+    const char* what;
+    std::string line;
+    CDocumentLock::Result result;
+  };
+  const std::string host = CDocumentLock::HostName();
+  const Case cases[] = {
+      {"another running process of this host", LockLine(host, ::getppid()), CDocumentLock::lockedByOther},
+      {"another host (cannot be asked)", LockLine(host + "-annen", EndedProcess()),
+       CDocumentLock::lockedByOther},
+      {"a process of this host that has ended", LockLine(host, EndedProcess()), CDocumentLock::acquired},
+      {"this process's number, no lock of it", LockLine(host, ::getpid()), CDocumentLock::acquired},
+      {"no process number", LockLine(host, 0), CDocumentLock::acquired},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(Lock(), c.line);
+    CDocumentLock lock;
+    DocumentLockOwner owner;
+    EXPECT_EQ(lock.Acquire(Document(), &owner), c.result);
+    DocumentLockOwner now;
+    ASSERT_TRUE(CDocumentLock::ReadOwner(Lock(), now));
+    if (c.result == CDocumentLock::lockedByOther) {
+      EXPECT_FALSE(lock.IsHeld());
+      EXPECT_EQ(owner.user, "kari");
+      EXPECT_EQ(owner.time, "2024-05-02 08:15");
+      EXPECT_EQ(ReadBytes(Lock()), c.line) << "the holder's lock stays as it was";
+    } else {
+      EXPECT_TRUE(lock.IsHeld());
+      EXPECT_EQ(now.pid, static_cast<long>(::getpid()));
+      lock.Release();
+    }
+    fs::remove(Lock());
+  }
+}
+
+// Two holders in one process (two documents of one file): the second finds
+// the first's lock held; the first's release frees it.
+TEST_F(DocumentLockTest, ASecondLockOfThisProcessIsRefusedUntilTheFirstIsReleased) {
+  CDocumentLock first, second;
+  ASSERT_EQ(first.Acquire(Document()), CDocumentLock::acquired);
+  DocumentLockOwner owner;
+  EXPECT_EQ(second.Acquire(Document(), &owner), CDocumentLock::lockedByOther);
+  EXPECT_EQ(owner.pid, static_cast<long>(::getpid()));
+  first.Release();
+  EXPECT_EQ(second.Acquire(Document()), CDocumentLock::acquired);
+}
+
+// A lock file without its line is being written by its holder: held while
+// it is young, stale when it was left so.
+TEST_F(DocumentLockTest, ALockWithoutItsLineIsHeldWhileYoungAndTakenOverWhenOld) {
+  WriteBytes(Lock(), "");
+  CDocumentLock lock;
+  DocumentLockOwner owner;
+  EXPECT_EQ(lock.Acquire(Document(), &owner), CDocumentLock::lockedByOther);
+  EXPECT_TRUE(owner.user.empty());
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  fs::last_write_time(Lock(), old);
+  // Another user's lock cannot be judged (that user's rights may keep its
+  // line from being read): held, however old.
+  if (::geteuid() == 0 && ::chown(Lock().c_str(), 4242, 4242) == 0) {
+    EXPECT_EQ(lock.Acquire(Document()), CDocumentLock::lockedByOther);
+    ASSERT_EQ(::chown(Lock().c_str(), 0, 0), 0);
+  }
+  EXPECT_EQ(lock.Acquire(Document()), CDocumentLock::acquired);
+  DocumentLockOwner now;
+  ASSERT_TRUE(CDocumentLock::ReadOwner(Lock(), now));
+  EXPECT_EQ(now.pid, static_cast<long>(::getpid()));
+}
+
+// A release leaves a lock that is no longer its own (another instance took
+// it over after judging it stale) to its new holder.
+TEST_F(DocumentLockTest, AReleaseRemovesOnlyTheLockItMade) {
+  CDocumentLock lock;
+  ASSERT_EQ(lock.Acquire(Document()), CDocumentLock::acquired);
+  fs::remove(Lock());
+  const std::string other = LockLine(CDocumentLock::HostName(), ::getppid());
+  WriteBytes(Lock(), other);
+  lock.Release();
+  EXPECT_EQ(ReadBytes(Lock()), other);
+}
+
+// Moving the lock to another file (a save under another name) releases the
+// first only when the second was taken.
+TEST_F(DocumentLockTest, TheLockMovesToAnotherFileOnlyWhenThatOneIsFree) {
+  const std::string second = Root() + "/kopi.vnf";
+  const std::string secondLock = Root() + "/.~lock.kopi.vnf#";
+  CDocumentLock lock;
+  ASSERT_EQ(lock.Acquire(Document()), CDocumentLock::acquired);
+  const std::string held = LockLine(CDocumentLock::HostName(), ::getppid());
+  WriteBytes(secondLock, held);
+  EXPECT_EQ(lock.Acquire(second), CDocumentLock::lockedByOther);
+  EXPECT_EQ(lock.GetLockPath(), Lock());
+  EXPECT_TRUE(fs::exists(Lock()));
+  fs::remove(secondLock);
+  EXPECT_EQ(lock.Acquire(second), CDocumentLock::acquired);
+  EXPECT_EQ(lock.GetLockPath(), secondLock);
+  EXPECT_FALSE(fs::exists(Lock()));
+}
+
+// A document reached through a symbolic link is locked beside its file, so
+// that both names find one lock; a folder that is not there takes no lock.
+TEST_F(DocumentLockTest, ALinkedDocumentIsLockedBesideItsFileAndAMissingFolderTakesNone) {
+  const std::string real = fs::canonical(Root()).string();
+  fs::create_directories(Root() + "/prosjekt");
+  WriteBytes(Root() + "/prosjekt/bjelke.vnf", "x");
+  fs::create_symlink(Root() + "/prosjekt/bjelke.vnf", Document());
+  EXPECT_EQ(CDocumentLock::LockPathOf(Document()), real + "/prosjekt/.~lock.bjelke.vnf#");
+  CDocumentLock viaLink, direct;
+  ASSERT_EQ(viaLink.Acquire(Document()), CDocumentLock::acquired);
+  EXPECT_EQ(direct.Acquire(Root() + "/prosjekt/bjelke.vnf"), CDocumentLock::lockedByOther);
+  // A file not made yet, in a linked folder: its lock is where it will be
+  // when the file is there.
+  fs::create_directory_symlink(Root() + "/prosjekt", Root() + "/snarvei");
+  EXPECT_EQ(CDocumentLock::LockPathOf(Root() + "/snarvei/ny.vnf"), real + "/prosjekt/.~lock.ny.vnf#");
+
+  CDocumentLock nowhere;
+  EXPECT_EQ(nowhere.Acquire(Root() + "/mangler/bjelke.vnf"), CDocumentLock::notPossible);
+  EXPECT_FALSE(nowhere.IsHeld());
+}
+
+TEST(DocumentLockFile, OnlyLinesOfTheLockFormAreRead) {
+  struct Case {
+    const char* bytes;
+    bool read;
+  };
+  const Case cases[] = {
+      {"ola,maskin,123,2024-05-02 08:15;\n", true},
+      {"ola,maskin,123,2024-05-02 08:15;", true},
+      {"ola,maskin,123,2024-05-02 08:15\n", false},  // no end
+      {"ola,maskin,12x,2024-05-02 08:15;", false},
+      {"ola,maskin,,2024-05-02 08:15;", false},
+      {"ola,maskin,123;", false},
+      {"ola,maskin,123,tid,mer;", false},
+      {"ola,maskin,12345678901,tid;", false},
+  };
+  const std::string path = ::testing::TempDir() + "qvint-lock-form";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    { std::ofstream(path, std::ios::binary) << c.bytes; }
+    DocumentLockOwner owner;
+    EXPECT_EQ(CDocumentLock::ReadOwner(path, owner), c.read);
+    if (c.read) {
+      EXPECT_EQ(owner.user, "ola");
+      EXPECT_EQ(owner.host, "maskin");
+      EXPECT_EQ(owner.pid, 123);
+    }
+  }
+  std::filesystem::remove(path);
+}

@@ -1,0 +1,28 @@
+// Feeds arbitrary bytes to the reader of a timber cross-section document,
+// whose run record makes the program's records by their class tags (the
+// calculation and printout records, the timber material and geometry, the
+// member with its section point, load cases, capacity and result records),
+// through the framework's document harness (DocumentFuzzHarness.h).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "framework/data/ZebDocument.h"
+#include "framework/data/fuzz/DocumentFuzzHarness.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+
+namespace {
+
+std::unique_ptr<CZebDocument> NewDocument() {
+  auto document = std::make_unique<CZebDocument>();
+  auto* root = new CPelmoAnalVnRec;
+  document->SetRunRecord(root);
+  root->AttachToList(nullptr);
+  return document;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return document_fuzz::FuzzDocument(data, size, 14, NewDocument);
+}

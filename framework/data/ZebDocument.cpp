@@ -52,13 +52,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kFailedToOpen = 61697;  // "Kan ikke åpne dokumentet."
-constexpr UINT kAskToSave = 61699;     // "Vil du lagre endringene i %1?"
-constexpr UINT kCalculating = 27456;   // "Beregning pågår..."
-constexpr UINT kCalculated = 27457;    // "Beregning ferdig!"
-constexpr UINT kUndoText = 27490;      // "Angre"
-constexpr UINT kRedoText = 27491;      // "Gjenopprett"
-constexpr UINT kCannotText = 27492;    // "Kan ikke"
+constexpr UINT kFailedToOpen = 61697;   // "Kan ikke åpne dokumentet."
+constexpr UINT kAskToSave = 61699;      // "Vil du lagre endringene i %1?"
+constexpr UINT kCalculating = 27456;    // "Beregning pågår..."
+constexpr UINT kCalculated = 27457;     // "Beregning ferdig!"
+constexpr UINT kNotCalculated = 27461;  // "Beregningen mislyktes."
+constexpr UINT kUndoText = 27490;       // "Angre"
+constexpr UINT kRedoText = 27491;       // "Gjenopprett"
+constexpr UINT kCannotText = 27492;     // "Kan ikke"
 // "Inndata er endret: resultatene er ikke beregnet."
 constexpr UINT kResultsInvalid = 27476;
 
@@ -149,6 +150,8 @@ UINT CZebDocument::GetResultsInvalidTextId() { return kResultsInvalid; }
 
 void CZebDocument::FillDataTree(CObject*) {}
 BOOL CZebDocument::CheckInput() { return TRUE; }
+
+std::string CZebDocument::GetMissingInputText() { return {}; }
 int CZebDocument::GetMessageId(DWORD, int) { return 0; }
 
 // --- File ------------------------------------------------------------------------------
@@ -370,7 +373,12 @@ BOOL CZebDocument::GetRedoMenuText(std::string& text) const {
 
 // --- Calculation -------------------------------------------------------------------------
 
-void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) { pCmdUI->Enable(CheckInput()); }
+void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) {
+  const BOOL possible = CheckInput();
+  pCmdUI->Enable(possible);
+  // A greyed command says what it waits for.
+  pCmdUI->SetToolTip(possible ? std::string() : GetMissingInputText());
+}
 
 void CZebDocument::OnCalculateCommand() {
   // Released also when the command ends by an exception: undo is never left
@@ -428,7 +436,8 @@ void CZebDocument::OnCalculate() {
   flagsHold.reset();
 
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
-  app.SetMessageText(kCalculated, 0, TRUE);
+  // A run that gave no result is not reported as done.
+  app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, TRUE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
   wait.reset();
   OnCalculated(result);

@@ -98,6 +98,10 @@ class CZebDocument : public CVnDocument {
   virtual void FillDataTree(CObject* treeView);
   // Whether the input allows a calculation (enables the command). TRUE.
   virtual BOOL CheckInput();
+  // What the input lacks for a calculation, as the user reads it beside the
+  // greyed command (its tool tip); empty when nothing is known to lack.
+  // Empty.
+  virtual std::string GetMissingInputText();
   // The string id of the once-only message of a flag bit and an index; 0 or
   // less for none.
   virtual int GetMessageId(DWORD flag, int index);

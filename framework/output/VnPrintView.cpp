@@ -27,12 +27,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsBuilding = 27387;       // "Lager utskrift..."
-constexpr UINT kIdsSending = 27388;        // "Sender utskrift til skriver..."
-constexpr UINT kIdsCannotStart = 61704;    // the printer (or file) cannot begin the printout
+constexpr UINT kIdsBuilding = 27387;     // "Lager utskrift..."
+constexpr UINT kIdsSending = 27388;      // "Sender utskrift til skriver..."
+constexpr UINT kIdsCannotStart = 61704;  // the printer (or file) cannot begin the printout
 
-// The page the preview shows when there is no printer to measure: A4 at 600
-// pixels per inch, 5 mm it cannot print at every edge.
+// The page the preview shows when no device can be measured at all: A4 at
+// 600 pixels per inch, 5 mm it cannot print at every edge.
 CDeviceCaps DefaultPageCaps() { return CDeviceCaps::Printer(2100, 2970, 600, 50, 50, 50, 50); }
 
 }  // namespace
@@ -70,7 +70,8 @@ BOOL CVnPrintView::IsOpenDocument(CDocument* pDocument) {
 }
 
 void CVnPrintView::ClosePreview() {
-  if (m_pPreview && m_pPreview->IsOpen()) m_pPreview->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, 0), 0);
+  if (m_pPreview && m_pPreview->IsOpen())
+    m_pPreview->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, 0), 0);
 }
 
 // --- Commands ----------------------------------------------------------------------------
@@ -108,8 +109,14 @@ void CVnPrintView::OnFilePrintPreview() {
     m_job.Release();
     return;
   }
+  // The chosen printer's page; without one, the page of the file printer
+  // that printing then offers.
   CDeviceCaps caps = DefaultPageCaps();
-  if (std::unique_ptr<CPrinterDC> printer = info->m_pPD->CreatePrinterDC()) caps = printer->GetCaps();
+  if (std::unique_ptr<CPrinterDC> printer = info->m_pPD->CreatePrinterDC()) {
+    caps = printer->GetCaps();
+  } else if (std::unique_ptr<CPrinterDC> file = CPrintDialog::CreateFilePrinterDC()) {
+    caps = file->GetCaps();
+  }
   CRect rect(0, 0, 800, 1000);
   CWnd* main = AfxGetMainWnd();
   if (main && main->m_hWnd) main->GetWindowRect(&rect);

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -183,7 +184,13 @@ class CVnPrinter : public CObject {
   int FlushLine(CVnTextColInfo* col, bool print);
   int FlushAllColumns();
   int PrintHead(CVnTextColInfo* col, int n);
-  int PrintLine(CVnTextColInfo* col, int n, int x);
+  // Prints the line's first n characters from x. What would lie right of
+  // the right margin (or of cutAt, when it is nearer) is cut there, whole
+  // characters at a time, as is what would lie left of the left margin.
+  int PrintLine(CVnTextColInfo* col, int n, int x, int cutAt = std::numeric_limits<int>::max());
+  // The margins (inside the page frame) between which text is printed.
+  int GetTextLeft() const;
+  int GetTextRight() const;
   bool LineFits(const CVnTextColInfo* col) const;
   int NewLine(bool flush);
   int WrapLine(CVnTextColInfo* col);

@@ -216,10 +216,10 @@ int CVnPrinter::PrintCell(const std::string& text, int tabId, int alignment) {
   CVnTabData tab = *found;
   // A line that does not fit at the tab: the cell is laid out again on the
   // next page.
-  auto printAt = [this](int x) {
+  auto printAt = [this](int x, int end = std::numeric_limits<int>::max()) {
     CVnTextColInfo* col = m_pCol;
     if (!col) return 1;
-    if (PrintLine(col, col->GetLength(), x)) return 1;
+    if (PrintLine(col, col->GetLength(), x, end)) return 1;
     if (m_bRedo) col->ClearLine();
     return 0;
   };
@@ -231,7 +231,14 @@ int CVnPrinter::PrintCell(const std::string& text, int tabId, int alignment) {
     long long x = alignment == 0   ? tab.position
                   : alignment == 1 ? tab.position - width
                                    : tab.position - width / 2;
-    if (!printAt(Clamp(x))) return 0;
+    // A cell too long for the room left of its tab starts at the left
+    // margin and is cut where it would have ended.
+    long long end = std::numeric_limits<int>::max();
+    if (x < GetTextLeft()) {
+      end = x + width;
+      x = GetTextLeft();
+    }
+    if (!printAt(Clamp(x), Clamp(end))) return 0;
     if (m_pCol) FlushLine(m_pCol, false);
     return 1;
   }

@@ -166,7 +166,14 @@ bool CVnPrinter::LineFits(const CVnTextColInfo* col) const {
          static_cast<long long>(GetPassTop()) + col->m_nY + col->m_nLineHeight;
 }
 
-int CVnPrinter::PrintLine(CVnTextColInfo* col, int n, int x) {
+int CVnPrinter::GetTextLeft() const { return m_nLeftMargin; }
+
+int CVnPrinter::GetTextRight() const {
+  return static_cast<int>(
+      std::clamp(static_cast<long long>(m_nHorzRes) - m_nRightMargin, -kMaxLineY * 1LL, kMaxLineY * 1LL));
+}
+
+int CVnPrinter::PrintLine(CVnTextColInfo* col, int n, int x, int cutAt) {
   // A line that does not fit goes to the next page, unless nothing of the
   // body was on the page before what prints it: then it is printed where
   // it stands, even when it is taller than the page, so that every page
@@ -196,26 +203,41 @@ int CVnPrinter::PrintLine(CVnTextColInfo* col, int n, int x) {
   dc.MoveTo(x, baseline);
   CFont* before = nullptr;
   bool selected = false;
-  int cx = x;
+  // A text longer than its place is cut at the margins, inside the page
+  // frame: characters that would reach over them are not printed.
+  const long long left = GetTextLeft();
+  const long long right = std::min<long long>(cutAt, GetTextRight());
+  long long cx = x;
+  long long position = x;
   for (int i = 0; i < n;) {
     CVnFontData* font = col->m_line[static_cast<size_t>(i)].font;
     int j = i;
     std::string run;
-    int width = 0;
-    while (j < n && col->m_line[static_cast<size_t>(j)].font == font) {
-      run += static_cast<char>(col->m_line[static_cast<size_t>(j)].c);
-      width += col->m_line[static_cast<size_t>(j)].width;
-      ++j;
+    long long runX = cx;
+    long long runWidth = 0;
+    for (; j < n && col->m_line[static_cast<size_t>(j)].font == font; ++j) {
+      const CVnTextColInfo::LineChar& c = col->m_line[static_cast<size_t>(j)];
+      if (cx < left) {
+        runX = cx + c.width;
+      } else if (cx + c.width <= right) {
+        run += static_cast<char>(c.c);
+        runWidth += c.width;
+      }
+      cx += c.width;
     }
+    i = j;
+    if (run.empty()) continue;
     CFont* old = dc.SelectObject(&font->GetFont());
     if (!selected) {
       before = old;
       selected = true;
     }
     dc.SetTextColor(font->GetColor());
-    dc.TextOut(cx, baseline, Cp1252ToUtf8(run));
-    cx += width;
-    i = j;
+    // The text goes on from the current position: after characters that
+    // were cut the run starts where its first printed character stands.
+    if (runX != position) dc.MoveTo(static_cast<int>(runX), baseline);
+    dc.TextOut(static_cast<int>(runX), baseline, Cp1252ToUtf8(run));
+    position = runX + runWidth;
   }
   if (before) dc.SelectObject(before);
   dc.SetTextColor(color);

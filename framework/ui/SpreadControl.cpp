@@ -20,6 +20,7 @@
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/forms/VnFormView.h"
+#include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/SysColors.h"
 #include "platform/gui/Clipboard.h"
@@ -71,6 +72,14 @@ constexpr UINT kDeleteAction = 27441;  // "Slett"
 constexpr UINT kCutText = 27458;       // "Klipp ut"
 constexpr UINT kCopyText = 27454;      // "Kopier"
 constexpr UINT kPasteText = 27455;     // "Lim inn"
+// A refused paste.
+constexpr UINT kPasteRefused = 27462;  // "Ingenting ble limt inn: rad %1, kolonne %2 tar ikke imot «%3»."
+constexpr UINT kPasteTooManyColumns = 27463;  // "Tabellen har ikke så mange kolonner."
+constexpr UINT kPasteTooManyRows = 27464;     // "Tabellen kan ikke få så mange rader."
+constexpr UINT kPasteCellLocked = 27465;      // "Feltet kan ikke endres."
+constexpr UINT kPasteNotInList = 27466;       // "Verdien er ikke et av valgene i listen."
+constexpr UINT kPasteNoSuchNumber = 27467;    // "Nummer %1 finnes ikke i listen."
+constexpr UINT kPasteNotTaken = 27468;        // "Verdien ble ikke tatt imot."
 constexpr LPARAM kStoreKind = 8;
 constexpr LPARAM kRowKind = 12;
 constexpr LPARAM kPasteKind = 0;
@@ -122,6 +131,41 @@ std::vector<Piece> CutIntoPieces(const std::string& text) {
   }
   return pieces;
 }
+
+// Holds back the plain messages (OK only) that records show while a paste
+// is written, so that a refused paste tells its one message with them; a
+// question goes to the user at once.
+class CPasteMessages : public CMessageSink {
+ public:
+  CPasteMessages() : m_pPrevious(GetMessageSink()) { SetMessageSink(this); }
+  ~CPasteMessages() override { Restore(); }
+  CPasteMessages(const CPasteMessages&) = delete;
+  CPasteMessages& operator=(const CPasteMessages&) = delete;
+  int ShowMessageBox(const std::string& text, UINT type, UINT helpId) override {
+    if ((type & MB_TYPEMASK) == MB_OK) {
+      m_texts.push_back(text);
+      return IDOK;
+    }
+    SetMessageSink(m_pPrevious);
+    const int answer = MessageBox(text, type, helpId);
+    SetMessageSink(this);
+    return answer;
+  }
+  // The messages held back; the sink before is given back.
+  std::vector<std::string> Release() {
+    Restore();
+    return std::move(m_texts);
+  }
+
+ private:
+  void Restore() {
+    if (m_bInstalled) SetMessageSink(m_pPrevious);
+    m_bInstalled = false;
+  }
+  CMessageSink* m_pPrevious;
+  bool m_bInstalled = true;
+  std::vector<std::string> m_texts;
+};
 
 }  // namespace
 
@@ -1209,95 +1253,212 @@ void CSpreadControl::OnInsertRow() {
   EndChange(kRowKind);
 }
 
-BOOL CSpreadControl::PastePiece(const std::string& text, int col, int row) {
+BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, int lastRow, PasteCell& cell,
+                                     std::string& reason) {
+  cell.col = col;
+  cell.row = row;
+  cell.text = text;
+  cell.listItem = -1;
+  cell.skip = false;
+  if (col > static_cast<int>(GetMaxCols())) {
+    reason = LoadString(kPasteTooManyColumns);
+    return FALSE;
+  }
+  if (row > lastRow) {
+    reason = LoadString(kPasteTooManyRows);
+    return FALSE;
+  }
   CSpreadControlColData* data = GetColumnData(col);
-  if (!data) return FALSE;
-  if (m_pSpreadInfo && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, row - 1)) return FALSE;
+  const BOOL newRow = IsBound() && row > GetSource()->GetRecordCount();
+  BOOL editable = data != nullptr;
+  if (editable && IsBound()) editable = newRow ? data->m_nInfoColumn >= 0 : CanEditCell(col, row);
+  // The cell's kind; a row still to be made has the input row's.
+  CurrentCell saved = SaveCurrent();
   SetCol(col);
-  SetRow(row);
-  long type = GetCellType();
-  if (!TakesText(type) && type != SSC_COMBOBOX) return FALSE;
-  std::string before = GetText();
-  if (type == SSC_COMBOBOX && !GetListEditable()) {
-    short count = GetListCount();
-    short found = -1;
-    for (short i = 0; i < count && found < 0; ++i) {
+  SetRow(std::min<long>(row, std::max<long>(GetMaxRows(), 1)));
+  const long type = GetCellType();
+  const BOOL fixedList = type == SSC_COMBOBOX && !GetListEditable();
+  if (fixedList) {
+    const short count = GetListCount();
+    for (short i = 0; i < count && cell.listItem < 0; ++i) {
       SetListIndex(i);
-      std::string item = GetListString();
+      const std::string item = GetListString();
       if (item.size() == text.size() &&
           std::equal(item.begin(), item.end(), text.begin(), [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
           }))
-        found = i;
-    }
-    if (found < 0) return FALSE;
-    SetListCurSel(found);
-  } else {
-    SetText(text);
-    if (!ValidateActiveCell(FALSE)) {
-      SetCol(col);
-      SetRow(row);
-      SetText(before);
-      return FALSE;
+        cell.listItem = i;
     }
   }
-  if (IsBound()) {
-    CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, row - 1);
-    CVnSpreadDestination sender(this, col - 1, row - 1);
-    if (!StoreCellValue(cell, col, row, kStoreFlags, &sender)) {
-      SetCol(col);
-      SetRow(row);
-      SetText(before);
+  RestoreCurrent(saved);
+  if (!editable) {
+    reason = LoadString(kPasteCellLocked);
+    return FALSE;
+  }
+  if (!(TakesText(type) || type == SSC_COMBOBOX) ||
+      (IsBound() && !newRow && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, row - 1))) {
+    cell.skip = true;
+    return TRUE;
+  }
+  if (fixedList) {
+    if (cell.listItem >= 0) return TRUE;
+    reason = LoadString(kPasteNotInList);
+    return FALSE;
+  }
+  if (!IsBound()) return TRUE;
+  // A value of a list column is one of the column's own texts.
+  if (data->m_wFlags & CSpreadControlColData::kListColumn) {
+    int value = 0;
+    if (!(data->m_wFlags & CSpreadControlColData::kOwnValues) || data->FindValue(text, value)) return TRUE;
+    reason = LoadString(kPasteNotInList);
+    return FALSE;
+  }
+  // A number as a typed one is checked: it reads, and lies within the
+  // column's limits.
+  if (!data->GetEditData().CheckText(text, reason)) return FALSE;
+  // A position names a record of its list.
+  if (data->GetValueType() == CSpreadControlColData::kInt &&
+      m_pSpreadInfo->IsPositionColumn(data->m_nInfoColumn)) {
+    int value = 0;
+    CVnRecordList* list = m_pSpreadInfo->GetColumnList(data->m_nInfoColumn);
+    CVnCountrySettings::Instance().ParseInt(text, value);
+    if (!list || value < 1 || value > list->GetRecordCount()) {
+      reason = FormatString(kPasteNoSuchNumber, {text});
       return FALSE;
     }
   }
   return TRUE;
 }
 
+BOOL CSpreadControl::WritePastePiece(const PasteCell& piece) {
+  if (piece.skip) return TRUE;
+  // A cell that the pieces before locked (a load type chosen in the row)
+  // is passed over as well.
+  CSpreadControlColData* data = GetColumnData(piece.col);
+  if (IsBound() && data && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, piece.row - 1)) return TRUE;
+  SetCol(piece.col);
+  SetRow(piece.row);
+  SetAction(SSA_ACTIVECELL);
+  if (piece.listItem >= 0) {
+    SetListCurSel(piece.listItem);
+  } else {
+    SetText(piece.text);
+  }
+  if (!IsBound()) return TRUE;
+  if (!data) return FALSE;
+  CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, piece.row - 1);
+  CVnSpreadDestination sender(this, piece.col - 1, piece.row - 1);
+  return StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender);
+}
+
+void CSpreadControl::ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason) {
+  // The column by its heading, or by its number when it has none.
+  std::string heading = col <= static_cast<int>(GetMaxCols()) ? GetCellText(col, 0) : std::string();
+  heading = heading.empty() ? std::to_string(col) : "«" + heading + "»";
+  std::string message = FormatString(kPasteRefused, {std::to_string(row), heading, text});
+  if (!reason.empty()) message += "\n" + reason;
+  MessageBox(message, MB_OK | MB_ICONERROR);
+}
+
 void CSpreadControl::OnEditPaste() {
   if (IsReadOnly() || !IsClipboardFormatAvailable(CF_TEXT)) return;
-  std::string text = GetClipboardText();
+  const std::string text = GetClipboardText();
   if (text.empty()) return;
+  const int startCol = std::max(1, static_cast<int>(GetActiveCol()));
+  const int startRow = std::max(1, static_cast<int>(GetActiveRow()));
+  // The rows the paste may reach: those of the records, and as many new
+  // ones as the list may still take.
+  int lastRow = static_cast<int>(GetMaxRows());
+  if (IsBound()) {
+    CVnDataSource* source = GetSource();
+    const long long count = source->GetRecordCount();
+    long long room = 0;
+    if (CanInsertAt(-1)) {
+      const int max = source->GetMaxRecordCount();
+      room = max >= 0 ? std::max<long long>(0, max - count) : INT_MAX;
+    }
+    lastRow = static_cast<int>(std::min<long long>(INT_MAX, count + room));
+  }
+
+  // The whole text is checked first; the first cell that refuses its piece
+  // ends the paste with nothing changed.
+  std::vector<PasteCell> cells;
+  for (const Piece& piece : CutIntoPieces(text)) {
+    const long long col = static_cast<long long>(startCol) + piece.dcol;
+    const long long row = static_cast<long long>(startRow) + piece.drow;
+    PasteCell cell;
+    std::string reason;
+    if (!CheckPastePiece(piece.text, static_cast<int>(std::min<long long>(col, INT_MAX)),
+                         static_cast<int>(std::min<long long>(row, INT_MAX)), lastRow, cell, reason)) {
+      ShowPasteRefusal(cell.col, cell.row, piece.text, reason);
+      return;
+    }
+    cells.push_back(std::move(cell));
+  }
+  if (cells.empty()) return;
+
   BeginChange(kPasteKind);
   CVnUndoList* undo = GetUndoList();
-  if (undo) undo->BeginAction(kWriteAction);
-  int startCol = static_cast<int>(GetActiveCol()), startRow = static_cast<int>(GetActiveRow());
-  int lastCol = static_cast<int>(GetMaxCols());
+  // A step of the paste's own can be taken back whole; inside another step
+  // (a dialog's) the paste joins that one.
+  const BOOL ownStep = undo && undo->BeginAction(kWriteAction) && !undo->IsSuspended();
+  CVnDocument* document = GetDocument();
+  const BOOL modified = document && document->IsModified();
   CurrentCell saved = SaveCurrent();
   m_bNoSelectionForward = TRUE;
-  for (const Piece& piece : CutIntoPieces(text)) {
-    int col = startCol + piece.dcol, row = startRow + piece.drow;
-    if (col > lastCol) continue;
-    if (row > GetMaxRows() && !(IsBound() && CanInsertAt(-1))) break;
-    if (row <= GetMaxRows()) {
-      SetCol(col);
-      SetRow(row);
-      SetAction(SSA_ACTIVECELL);
+  CPasteMessages messages;
+  int inserted = 0;
+  const PasteCell* refused = nullptr;
+  for (const PasteCell& cell : cells) {
+    if (IsBound()) {
+      // The rows the text reaches beyond the list are made as it gets there.
+      BOOL made = TRUE;
+      while (made && cell.row > GetSource()->GetRecordCount()) {
+        made = InsertRow(cell.col, -1);
+        if (made) ++inserted;
+      }
+      if (!made) {
+        refused = &cell;
+        break;
+      }
     }
-    BOOL inserted = FALSE;
-    if (IsBound() && !CanEditCell(col, row)) {
-      // A row is added for the piece; when that fails the paste stops here.
-      if (!InsertRow(col, -1)) break;
-      inserted = TRUE;
-      SetCol(col);
-      SetRow(row);
-      SetAction(SSA_ACTIVECELL);
+    if (!WritePastePiece(cell)) {
+      refused = &cell;
+      break;
     }
-    // A row added for a piece that does not land goes again: a refused
-    // piece leaves the grid as it was.
-    if (!PastePiece(piece.text, col, row) && inserted) {
+  }
+  if (refused) {
+    // A record refused a value: what the paste changed goes again.
+    if (ownStep) {
+      undo->AbortAction();
+      if (document) document->SetModifiedFlag(modified);
+    } else if (IsBound()) {
       CVnDataSource* source = GetSource();
-      if (source && row - 1 < source->GetRecordCount()) source->DeleteRecordAt(row - 1, kRowFlags, this);
-      UpdateRowCount();
+      for (; inserted > 0 && source->GetRecordCount() > 0; --inserted)
+        source->DeleteRecordAt(source->GetRecordCount() - 1, kRowFlags, this);
     }
+    Reload();
+  } else if (undo) {
+    undo->EndAction();
   }
   m_bNoSelectionForward = FALSE;
   RestoreCurrent(saved);
-  // Whatever happened, the action is closed and the views are told.
-  if (undo) undo->EndAction();
-  m_bPendingInput = TRUE;
-  SendStoreHints(TRUE);
+  if (!refused) {
+    m_bPendingInput = TRUE;
+    SendStoreHints(TRUE);
+  }
   EndChange(kPasteKind);
+  // What the records said while the paste was written is told now: with the
+  // refused cell, as the one message of the paste.
+  std::vector<std::string> said = messages.Release();
+  if (refused) {
+    std::string reason;
+    for (const std::string& text : said) reason += (reason.empty() ? "" : "\n") + text;
+    ShowPasteRefusal(refused->col, refused->row, refused->text,
+                     reason.empty() ? LoadString(kPasteNotTaken) : reason);
+  } else {
+    for (const std::string& text : said) MessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  }
 }
 
 void CSpreadControl::EditLimits() {

@@ -153,10 +153,29 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   void SetSingleGridView() override;
 
  protected:
-  // One piece of pasted text into a cell, as if typed: FALSE when the cell
-  // does not take it (locked, not a text or list cell, not in the list,
-  // refused by validation or by the record).
-  BOOL PastePiece(const std::string& text, int col, int row);
+  // A paste is read and checked whole before anything is written: each
+  // piece of text against its cell as a typed text is checked. When a cell
+  // refuses its piece nothing changes and one message names the first
+  // refused cell; otherwise every piece is written in one undo step, which
+  // is taken back whole when a record refuses a value after all.
+  struct PasteCell {
+    int col = 0;
+    int row = 0;
+    std::string text;
+    short listItem = -1;  // the item a fixed choice list takes; -1 for a text
+    bool skip = false;    // a cell that takes no text (locked, static): passed over
+  };
+  // Checks a piece for its cell (control column and row, 1-based; rows
+  // above lastRow cannot be made); FALSE with the reason when the cell
+  // refuses it. A cell the layout locks or that shows a value it does not
+  // take from the user is passed over, as its piece says nothing to it.
+  BOOL CheckPastePiece(const std::string& text, int col, int row, int lastRow, PasteCell& cell,
+                       std::string& reason);
+  // Writes a checked piece into its cell and its record; FALSE when the
+  // record refuses it.
+  BOOL WritePastePiece(const PasteCell& cell);
+  // The one message of a refused paste: the cell, its piece and why.
+  void ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason);
   // Event handlers.
   // Enter or Tab with no cell to move to: a one-column grid that may grow
   // goes on to a new row; otherwise typed input is stored in place.

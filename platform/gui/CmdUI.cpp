@@ -10,6 +10,8 @@ void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
 
 void CCmdUI::SetText(const std::string&) {}
 
+void CCmdUI::SetToolTip(const std::string&) {}
+
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
   if (!pTarget) return FALSE;
   m_bEnableChanged = FALSE;

@@ -29,6 +29,8 @@ class CCmdUI {
   virtual void SetCheck(int nCheck = 1);  // 0 clear, 1 checked, 2 indeterminate
   virtual void SetRadio(BOOL bOn = TRUE);
   virtual void SetText(const std::string& text);
+  // The item's tool tip (a tool button's); empty gives it back its own.
+  virtual void SetToolTip(const std::string& tip);
 
   // Lets the update go on to the next command target.
   void ContinueRouting() { m_bContinueRouting = TRUE; }

@@ -5,6 +5,7 @@
 #include "platform/base/SysColors.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/PaintDC.h"
+#include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -41,7 +42,14 @@ LRESULT CControlBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CControlBar::RepaintNow() {
-  if (QWidget* w = GetBarWidget()) w->repaint();
+  QWidget* w = GetBarWidget();
+  if (!w) return;
+  // Inside a paint the bar is painted next instead.
+  if (qv::IsPainting()) {
+    w->update();
+  } else {
+    w->repaint();
+  }
 }
 
 LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {

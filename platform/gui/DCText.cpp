@@ -96,10 +96,29 @@ int DrawRun(qv::DCImpl& impl, QPoint ref, UINT align, const QString& text, const
     }
     run.setGlyphIndexes(ids);
     run.setPositions(positions);
-    run.setUnderline(font->Underline());
-    run.setStrikeOut(font->StrikeOut());
     p->setPen(ToQColor(impl.state.textColor));
     p->drawGlyphRun(QPointF(0, 0), run);
+  }
+  // Underline and strike-out are drawn here along the run, in the run's own
+  // coordinates, so that they lie where the text lies on every device (a
+  // scaled preview page and a PDF file alike).
+  if (width > 0 && (font->Underline() || font->StrikeOut())) {
+    const QTransform& t = p->transform();
+    const double across = std::hypot(t.m21(), t.m22());  // target pixels per unit across the run
+    auto decorate = [&](double middle, double thickness) {
+      if (across > 0 && thickness * across < 1.5) {
+        // Thinner than a target pixel: one pixel wide.
+        QPen hairline(ToQColor(impl.state.textColor));
+        hairline.setWidth(0);
+        hairline.setCapStyle(Qt::FlatCap);
+        p->setPen(hairline);
+        p->drawLine(QPointF(x0, middle), QPointF(x0 + width, middle));
+      } else {
+        p->fillRect(QRectF(x0, middle - thickness / 2, width, thickness), ToQColor(impl.state.textColor));
+      }
+    };
+    if (font->Underline()) decorate(baseline + font->UnderlinePosition(), font->UnderlineThickness());
+    if (font->StrikeOut()) decorate(baseline - font->StrikeOutPosition(), font->StrikeOutThickness());
   }
   QRectF bounds = p->transform().mapRect(cell);
   p->restore();

@@ -131,6 +131,33 @@ RealFont::RealFont(const LOGFONT& lf, int deviceHeight, int deviceWidth, int log
     m_tm.tmAveCharWidth = m_tm.tmMaxCharWidth = deviceWidth;
   }
   m_tm.tmHeight = m_tm.tmAscent + m_tm.tmDescent;
+  // The decoration lines where the font's tables put them, as the printer's
+  // font draws them: the underline's top at the post table's position below
+  // the baseline, the strike-out's top at the OS/2 table's position above it.
+  // Without the tables, Arial's measures.
+  double underlineTop = m_em * 0.106, strikeOutTop = m_em * 0.259;
+  double underlineSize = m_em * 0.073, strikeOutSize = m_em * 0.05;
+  if (!m_fixed && m_raw.isValid() && m_raw.unitsPerEm() > 0) {
+    const double scale = m_em / m_raw.unitsPerEm();
+    auto value = [](const QByteArray& table, int offset) {
+      return static_cast<qint16>((static_cast<unsigned char>(table[offset]) << 8) |
+                                 static_cast<unsigned char>(table[offset + 1]));
+    };
+    const QByteArray post = m_raw.fontTable("post");
+    if (post.size() >= 12 && value(post, 10) > 0) {
+      underlineTop = -value(post, 8) * scale;
+      underlineSize = value(post, 10) * scale;
+    }
+    const QByteArray os2 = m_raw.fontTable("OS/2");
+    if (os2.size() >= 30 && value(os2, 26) > 0) {
+      strikeOutSize = value(os2, 26) * scale;
+      strikeOutTop = value(os2, 28) * scale;
+    }
+  }
+  m_underlinePosition = underlineTop + underlineSize / 2;
+  m_strikeOutPosition = strikeOutTop - strikeOutSize / 2;
+  m_lineThickness = underlineSize;
+  m_strikeOutThickness = strikeOutSize;
   m_tm.tmInternalLeading = m_tm.tmHeight - m_em;
   m_tm.tmWeight = weight;
   m_tm.tmItalic = lf.lfItalic;

@@ -150,7 +150,23 @@ std::unique_ptr<QPrinter> SessionPrinterOrNull() {
   return printer;
 }
 
+// The printer the print dialog starts from when none is chosen: the file
+// printer at high resolution, in the session's orientation.
+std::unique_ptr<QPrinter> FilePrinter() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageOrientation(Session().orientation);
+  return printer;
+}
+
 }  // namespace
+
+std::unique_ptr<CPrinterDC> CPrintDialog::CreateFilePrinterDC() {
+  std::unique_ptr<QPrinter> printer = FilePrinter();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  auto dc = std::make_unique<CPrinterDC>();
+  if (!dc->CreateForPrinter(std::move(printer))) return nullptr;
+  return dc;
+}
 
 void CPrintDialog::SetResponder(Responder responder) { TestResponder() = std::move(responder); }
 
@@ -172,10 +188,7 @@ QPrinter* CPrintDialog::GetPrinter() const { return m_pImpl->printer.get(); }
 
 int CPrintDialog::DoModal() {
   if (!m_pImpl->printer) m_pImpl->printer = SessionPrinterOrNull();
-  if (!m_pImpl->printer) {
-    m_pImpl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_pImpl->printer->setPageOrientation(Session().orientation);
-  }
+  if (!m_pImpl->printer) m_pImpl->printer = FilePrinter();
   if (TestResponder()) {
     int answer = TestResponder()(*this);
     if (answer == IDOK) m_pImpl->chosen = true;

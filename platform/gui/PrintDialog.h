@@ -55,6 +55,11 @@ class CPrintDialog {
   // The device context of the chosen printer (null before a choice).
   std::unique_ptr<CPrinterDC> CreatePrinterDC();
   QPrinter* GetPrinter() const;
+  // The device context of the file printer (PDF) that the print dialog
+  // offers when no printer is chosen, with the session's orientation: the
+  // page a preview shows when there is no printer, so that the preview and
+  // the printed file lay the report out alike.
+  static std::unique_ptr<CPrinterDC> CreateFilePrinterDC();
 
   // Tests: answers instead of the user (may choose PDF output and a page
   // range; returns IDOK or IDCANCEL). Null restores the dialog.

@@ -111,7 +111,14 @@ BOOL CStatusBar::SetPaneText(int nIndex, const std::string& text, BOOL bUpdate) 
   m_panes[static_cast<size_t>(nIndex)].text = text;
   QLabel* label = m_pBar->labels[static_cast<size_t>(nIndex)];
   label->setText(QString::fromStdString(text));
-  if (bUpdate) label->repaint();
+  if (bUpdate) {
+    // Inside a paint the pane is painted next instead.
+    if (qv::IsPainting()) {
+      label->update();
+    } else {
+      label->repaint();
+    }
+  }
   return TRUE;
 }
 

@@ -2,10 +2,14 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
+#include "platform/gui/PreviewWnd.h"
 #include "platform/gui/Wnd.h"
 
 struct CWindowImage::Impl {
@@ -21,6 +25,26 @@ BOOL CWindowImage::Grab(CWnd* pWnd) {
   QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
   if (!w) return FALSE;
   m_pImpl->image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return !m_pImpl->image.isNull();
+}
+
+BOOL CWindowImage::GrabShown(CWnd* pWnd) {
+  QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
+  if (!w || !w->isVisible()) return FALSE;
+  QWidget* top = w->window();
+  QScreen* screen = top->screen();
+  if (!screen || !top->windowHandle()) return FALSE;
+  const QPoint at = w->mapTo(top, QPoint(0, 0));
+  m_pImpl->image = screen->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+  return !m_pImpl->image.isNull();
+}
+
+BOOL CWindowImage::GrabPreviewPage(const CPreviewWnd* pPreview, int nIndex) {
+  const QImage* page = pPreview ? pPreview->GetPageImage(nIndex) : nullptr;
+  if (!page) return FALSE;
+  m_pImpl->image = page->convertToFormat(QImage::Format_RGB32);
   return !m_pImpl->image.isNull();
 }
 
@@ -69,4 +93,49 @@ int CWindowImage::CountDifferences(const CWindowImage& other, int tolerance) con
     }
   }
   return differences;
+}
+
+namespace {
+
+bool IsInk(QRgb p, int darkness) { return qRed(p) < darkness && qGreen(p) < darkness && qBlue(p) < darkness; }
+
+}  // namespace
+
+int CWindowImage::CountUnmatchedInk(const CWindowImage& other, int darkness, int trace, int radius) const {
+  const QImage& a = m_pImpl->image;
+  const QImage& b = other.m_pImpl->image;
+  int unmatched = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      if (!IsInk(line[x], darkness)) continue;
+      bool found = false;
+      if (a.size() == b.size()) {
+        for (int v = std::max(0, y - radius); v <= std::min(b.height() - 1, y + radius) && !found; ++v) {
+          const QRgb* other = reinterpret_cast<const QRgb*>(b.constScanLine(v));
+          for (int u = std::max(0, x - radius); u <= std::min(b.width() - 1, x + radius) && !found; ++u)
+            found = IsInk(other[u], trace);
+        }
+      }
+      if (!found) ++unmatched;
+    }
+  }
+  return unmatched;
+}
+
+BOOL CWindowImage::SaveInkDifference(const CWindowImage& other, int darkness, const std::string& path) const {
+  const QImage& a = m_pImpl->image;
+  const QImage& b = other.m_pImpl->image;
+  QImage out(a.size().expandedTo(b.size()), QImage::Format_RGB32);
+  out.fill(Qt::white);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      const bool inA = a.valid(x, y) && IsInk(a.pixel(x, y), darkness);
+      const bool inB = b.valid(x, y) && IsInk(b.pixel(x, y), darkness);
+      if (inA && inB) out.setPixel(x, y, qRgb(0, 0, 0));
+      if (inA && !inB) out.setPixel(x, y, qRgb(255, 0, 0));
+      if (!inA && inB) out.setPixel(x, y, qRgb(0, 0, 255));
+    }
+  }
+  return out.save(QString::fromStdString(path), "PNG");
 }

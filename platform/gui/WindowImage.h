@@ -8,6 +8,7 @@
 
 #include "platform/base/GdiTypes.h"
 
+class CPreviewWnd;
 class CWnd;
 
 class CWindowImage {
@@ -19,6 +20,13 @@ class CWindowImage {
 
   // Takes the picture of the window; FALSE when it has no widget.
   BOOL Grab(CWnd* pWnd);
+  // Takes the picture of the window as the screen shows it now, without
+  // painting it anew: what its last paint put on the screen (a window that
+  // never finished a paint shows what lay there before).
+  BOOL GrabShown(CWnd* pWnd);
+  // Takes the picture of the n-th page the print preview shows (0 or 1),
+  // as it is laid out on the paper at the preview's scale; FALSE when none.
+  BOOL GrabPreviewPage(const CPreviewWnd* pPreview, int nIndex);
   int GetWidth() const;
   int GetHeight() const;
   COLORREF GetPixel(int x, int y) const;
@@ -32,6 +40,16 @@ class CWindowImage {
   // more than the tolerance in any channel; every pixel when the sizes
   // differ.
   int CountDifferences(const CWindowImage& other, int tolerance) const;
+  // The ink of this picture (pixels whose every channel is below the
+  // darkness) that the other picture lacks: no pixel of the other within
+  // the radius has every channel below the trace. Pictures of one page drawn
+  // by two renderers differ in the smoothing of edges only; a line or a word
+  // that one picture has in another place than the other, or not at all, is
+  // counted. Every ink pixel counts when the sizes differ.
+  int CountUnmatchedInk(const CWindowImage& other, int darkness, int trace, int radius) const;
+  // A picture of the two pictures' ink: black where both have it, red where
+  // only this one has it, blue where only the other has it.
+  BOOL SaveInkDifference(const CWindowImage& other, int darkness, const std::string& path) const;
 
  private:
   struct Impl;

@@ -18,9 +18,9 @@
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/DCImpl.h"
+#include "platform/gui/impl/DrawnOverlay.h"
 #include "platform/gui/impl/EventTranslation.h"
 #include "platform/gui/impl/LockKeys.h"
-#include "platform/gui/impl/DrawnOverlay.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -1025,6 +1025,9 @@ void CWnd::UpdateWindow() {
   auto& impl = *m_pImpl;
   QWidget* w = impl.m_widget;
   if (!w || impl.m_invalid.isEmpty() || !w->isVisible()) return;
+  // Inside a paint nothing is repainted: the invalid part is painted by the
+  // paint the toolkit runs next (InvalidateRect asked for it).
+  if (qv::IsPainting()) return;
   w->repaint(impl.m_invalid);
   // A widget whose window is not exposed yet is painted straight into the image.
   if (!impl.m_invalid.isEmpty() && impl.m_paintDepth == 0) impl.RunPaint();

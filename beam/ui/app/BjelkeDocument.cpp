@@ -1,5 +1,7 @@
 #include "beam/ui/app/BjelkeDocument.h"
 
+#include <utility>
+
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/app/BjelkeApp.h"
@@ -129,6 +131,24 @@ DWORD CBjelkeDocument::RunCalculation() {
 void CBjelkeDocument::OnCalculated(DWORD result) { ReportBeamCalculation(result); }
 
 BOOL CBjelkeDocument::CheckInput() { return CheckBeamCalculationInput(this); }
+
+std::string CBjelkeDocument::GetMissingInputText() {
+  CLodviVnRec* root = GetBeamRoot();
+  if (!root) return {};
+  // The texts of the statics check.
+  constexpr UINT kNoGeometries = 1801;    // "Det er ikke gitt inn noen tverrsnittsgeometrier."
+  constexpr UINT kNoSpansOrNodes = 1802;  // "Det er ikke gitt inn noen opplegg eller felt."
+  constexpr UINT kNoLoadCases = 1803;     // "Det er ikke gitt inn noen lasttilfeller."
+  constexpr UINT kNoCombinations = 1804;  // "Det er ikke gitt inn noen kombinasjoner."
+  const std::pair<CVnRecordList*, UINT> needed[] = {{root->GetNodes(), kNoSpansOrNodes},
+                                                    {root->GetBars(), kNoSpansOrNodes},
+                                                    {root->GetGeometries(), kNoGeometries},
+                                                    {root->GetLoadCases(), kNoLoadCases},
+                                                    {root->GetCombinations(), kNoCombinations}};
+  for (const auto& [list, id] : needed)
+    if (!list || list->GetRecordCount() == 0) return LoadString(id);
+  return {};
+}
 
 // --- The data tree ------------------------------------------------------------------------------
 

@@ -64,6 +64,9 @@ class CBjelkeDocument : public CZebDocument {
   void FillDataTree(CObject* treeView) override;
   // FALSE when a list the calculation needs is empty.
   BOOL CheckInput() override;
+  // The statics check's text of the first list the calculation needs that
+  // is empty (supports or spans, cross-sections, load cases, combinations).
+  std::string GetMissingInputText() override;
 
  protected:
   // A document with the run record of a program's own (taken over).

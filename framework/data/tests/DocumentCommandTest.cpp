@@ -340,7 +340,9 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_FALSE(document->GetUndoList()->IsLocked());
   EXPECT_FALSE(document->IsCalculating());
   ASSERT_EQ(document->m_results.size(), 1u);
-  EXPECT_EQ(m_app.m_statusTexts, (std::vector<UINT>{27456, 27457}));
+  // "Beregning pågår...", then "Beregning ferdig!" for a run with results
+  // and "Beregningen mislyktes." for one without.
+  EXPECT_EQ(m_app.m_statusTexts, (std::vector<UINT>{27456, c.end == RunEnd::success ? 27457u : 27461u}));
   EXPECT_EQ(m_app.m_progressWindows,
             c.cancelMode == 0 ? std::vector<BOOL>{} : std::vector<BOOL>{c.cancelMode >= 2});
   EXPECT_EQ(document->m_messages.front(), VNM_BEGINUPDATE);

@@ -186,6 +186,37 @@ TEST(PrintPlayerText, AlignmentWrappingAndTabStops) {
                    "395 214 c", "550 214 12", "570 214 ,50", "570 244 *7", "560 244 3"}));
 }
 
+// A cell longer than its place stays between the margins: one that would
+// run past the right margin is cut there, one that would start left of the
+// left margin (right-aligned at a tab near it) starts at the margin and is
+// cut where it would have ended. Whole characters are cut.
+TEST(PrintPlayerText, CellsLongerThanTheirPlaceAreCutAtTheMargins) {
+  auto stream = Stream([](CRawPrintFile& f) {
+    const int nearRight = f.DefineTab(1200, kRefColumnLeft, 0, 0);
+    const int nearLeft = f.DefineTab(100, kRefColumnLeft, 0, 0);
+    f.WriteTextAtTab("abcdefghijkl", nearRight, 0);
+    f.WriteBlankLines(1);
+    f.WriteTextAtTab("abcdefghijklmnop", nearLeft, 1);
+    f.WriteBlankLines(1);
+    f.WriteTextAtTab("abcd", nearLeft, 1);
+    f.WriteBlankLines(1);
+    // A number whose whole part reaches left of the margin from a decimal
+    // tab 30 px inside it loses the digits that would stand outside.
+    const int number = f.DefineDecimalTab(30, kRefColumnLeft, 0, 0, 0);
+    f.WriteTextAtTab("12345,5", number, 0);
+    f.WriteBlankLines(1);
+  });
+  // The decimal character of the stream's header: a comma.
+  stream->GetFile()->Seek(16, CFile::begin);
+  stream->GetFile()->Write(",", 1);
+  std::vector<Lines> pages = PlayTexts(*stream);
+  ASSERT_EQ(pages.size(), 1u);
+  // The tabs stand at 1300 and 200, the decimal point at 130; the margins
+  // at 100 and 1380; characters are 10 wide.
+  EXPECT_EQ(pages[0],
+            (Lines{"1300 124 abcdefgh", "100 154 abcdefghij", "160 184 abcd", "100 214 345", "130 214 ,5"}));
+}
+
 TEST(PrintPlayerSections, KeepTogetherBlocksMoveWholeToTheNextPage) {
   auto stream = Stream([](CRawPrintFile& f) {
     f.WriteText(NumberedLines(1, 12));

@@ -303,12 +303,16 @@ std::string CVnEditData::FormatDouble(double value) const {
   return text;
 }
 
-void CVnEditData::ShowConvertError(const std::string& text, BOOL integer, int code) const {
+std::string CVnEditData::ConvertErrorText(const std::string& text, BOOL integer, int code) const {
   std::string message =
       Printf(LoadString(kConvertMessageId), text, LoadString(integer ? kIntegerWordId : kRealWordId));
   std::string reason;
   if (LoadString(kParseCodeBaseId + static_cast<UINT>(code), reason)) message += "\n" + reason;
-  MessageBox(message, MB_OK | MB_ICONERROR);
+  return message;
+}
+
+void CVnEditData::ShowConvertError(const std::string& text, BOOL integer, int code) const {
+  MessageBox(ConvertErrorText(text, integer, code), MB_OK | MB_ICONERROR);
 }
 
 BOOL CVnEditData::ParseInt(const std::string& text, int& value) const {
@@ -370,11 +374,17 @@ struct DoubleKind {
 }  // namespace
 
 template <typename Kind>
-int CVnEditData::AskChangeLimitsOf(typename Kind::Value value, const CVnDataCell& cell) {
-  if (!m_pColInfo && !m_pMinMax) return 1;
+std::string CVnEditData::LimitsText() const {
   std::string message = Printf(LoadString(kLimitsMessageId), Kind::Format(*this, Kind::Min(*this)),
                                Kind::Format(*this, Kind::Max(*this)));
   if (Utf8Length(message) > 255) message = Utf8Left(message, 255);
+  return message;
+}
+
+template <typename Kind>
+int CVnEditData::AskChangeLimitsOf(typename Kind::Value value, const CVnDataCell& cell) {
+  if (!m_pColInfo && !m_pMinMax) return 1;
+  std::string message = LimitsText<Kind>();
   BOOL changed = FALSE;
   if (m_pColInfo) {
     message += "\n" + LoadString(kAskChangeLimitsId);
@@ -383,6 +393,39 @@ int CVnEditData::AskChangeLimitsOf(typename Kind::Value value, const CVnDataCell
     MessageBox(message, MB_OK | MB_ICONERROR);
   }
   return changed && Kind::Valid(*this, value) ? 0 : 1;
+}
+
+BOOL CVnEditData::CheckText(const std::string& text, std::string& refusal) const {
+  CVnCountrySettings& country = CVnCountrySettings::Instance();
+  // Parses with the type's parser; a value outside the limits is refused
+  // with them.
+  auto check = [&](auto kind, auto parse, BOOL integer) -> BOOL {
+    using Kind = decltype(kind);
+    typename Kind::Value value{};
+    const int code = (country.*parse)(text, value);
+    if (code != CVnCountrySettings::parseOk) {
+      refusal = ConvertErrorText(text, integer, code);
+      return FALSE;
+    }
+    if (!Kind::Valid(*this, value)) {
+      refusal = LimitsText<Kind>();
+      return FALSE;
+    }
+    return TRUE;
+  };
+  refusal.clear();
+  switch (m_nValueType) {
+    case kInt:
+      return check(IntKind{}, &CVnCountrySettings::ParseInt, TRUE);
+    case kLong:
+      return check(LongKind{}, &CVnCountrySettings::ParseLong, TRUE);
+    case kFloat:
+      return check(FloatKind{}, &CVnCountrySettings::ParseFloat, FALSE);
+    case kDouble:
+      return check(DoubleKind{}, &CVnCountrySettings::ParseDouble, FALSE);
+    default:
+      return TRUE;
+  }
 }
 
 int CVnEditData::AskChangeLimits(int value, const CVnDataCell& cell) {

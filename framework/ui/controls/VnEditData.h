@@ -120,6 +120,12 @@ class CVnEditData {
   int AskChangeLimits(float value, const CVnDataCell& cell);
   int AskChangeLimits(double value, const CVnDataCell& cell);
 
+  // A text checked as a typed text is, without a word to the user: TRUE when
+  // it is a value of the type within the limits (other types pass); else
+  // FALSE with the message a typed text gets (the conversion message, or
+  // the limits).
+  BOOL CheckText(const std::string& text, std::string& refusal) const;
+
   // Runs the change-limits dialog of the cell's column (int, long, float or
   // double, with a record, no other such dialog open); TRUE after OK.
   // Otherwise shows 27154 and answers FALSE.
@@ -144,6 +150,9 @@ class CVnEditData {
   template <typename Kind>
   int AskChangeLimitsOf(typename Kind::Value value, const CVnDataCell& cell);
   void ShowConvertError(const std::string& text, BOOL integer, int code) const;
+  std::string ConvertErrorText(const std::string& text, BOOL integer, int code) const;
+  template <typename Kind>
+  std::string LimitsText() const;
 
   BYTE m_nValueType = kText;
   BYTE m_nCharMask = kAllCharacters;

@@ -119,9 +119,10 @@ TEST_F(GridTest, AnInvalidValueKeepsTheFocusInTheCellAndStoresNothing) {
   EXPECT_EQ(Undo().GetUndoCount(), 0);
 }
 
-TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
-  // Each case: the items, the active cell, the clipboard text, then the
-  // names and values expected, and the messages shown.
+TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStepOrIsRefusedWhole) {
+  // Each case: the items (and the list's largest count), the active cell,
+  // the clipboard text, then the names and values expected and the one
+  // message of a refused paste (none when it lands).
   struct Case {
     const char* name;
     int rows;
@@ -130,17 +131,17 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
     const char* text;
     std::vector<std::string> names;
     std::vector<int> values;
-    size_t messages;
+    const char* message;
   } cases[] = {
-      {"two lines of two values at row 2, a third value dropped",
+      {"two lines of two values at row 2",
        3,
        0,
        1,
        2,
-       "x\t10\ty\r\nz\t20\r\n",
+       "x\t10\r\nz\t20\r\n",
        {"r0", "x", "z"},
        {0, 10, 20},
-       0},
+       nullptr},
       {"lines ending in LF only, the last without an end",
        3,
        0,
@@ -149,26 +150,16 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
        "x\t10\nz\t20",
        {"r0", "x", "z"},
        {0, 10, 20},
-       0},
-      {"a refused value keeps the old text and the paste goes on",
-       3,
+       nullptr},
+      {"past the end rows are added",
+       2,
        0,
        1,
        2,
-       "x\tabc\r\nz\t20\r\n",
-       {"r0", "x", "z"},
-       {0, 1, 20},
-       1},
-      {"past the end rows are added", 2, 0, 1, 2, "x\t10\r\nz\t20\r\n", {"r0", "x", "z"}, {0, 10, 20}, 0},
-      {"the list is full: the paste stops early",
-       2,
-       3,
-       1,
-       2,
-       "x\t10\r\nz\t20\r\nw\t30\r\n",
+       "x\t10\r\nz\t20\r\n",
        {"r0", "x", "z"},
        {0, 10, 20},
-       0},
+       nullptr},
       {"an empty piece between tabs takes no column",
        3,
        0,
@@ -177,8 +168,45 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
        "\t\t7\r\n",
        {"7", "r1", "r2"},
        {0, 1, 2},
-       0},
-      {"a refused value past the end adds no row", 2, 0, 2, 3, "abc\r\n", {"r0", "r1"}, {0, 1}, 1},
+       nullptr},
+      {"a third value beyond the last column",
+       3,
+       0,
+       1,
+       2,
+       "x\t10\ty\r\nz\t20\r\n",
+       {"r0", "r1", "r2"},
+       {0, 1, 2},
+       "Ingenting ble limt inn: rad 2, kolonne 3 tar ikke imot «y».\nTabellen har ikke så mange kolonner."},
+      {"a value that does not read, the lines after it good",
+       3,
+       0,
+       1,
+       2,
+       "x\tabc\r\nz\t20\r\n",
+       {"r0", "r1", "r2"},
+       {0, 1, 2},
+       "Ingenting ble limt inn: rad 2, kolonne «B» tar ikke imot «abc».\n"
+       "Kan ikke konvertere \"abc\" til heltall.\nUlovlig tegn."},
+      {"more lines than the list may take",
+       2,
+       3,
+       1,
+       2,
+       "x\t10\r\nz\t20\r\nw\t30\r\n",
+       {"r0", "r1"},
+       {0, 1},
+       "Ingenting ble limt inn: rad 4, kolonne «A» tar ikke imot «w».\nTabellen kan ikke få så mange rader."},
+      {"a refused value past the end adds no row",
+       2,
+       0,
+       2,
+       3,
+       "abc\r\n",
+       {"r0", "r1"},
+       {0, 1},
+       "Ingenting ble limt inn: rad 3, kolonne «B» tar ikke imot «abc».\n"
+       "Kan ikke konvertere \"abc\" til heltall.\nUlovlig tegn."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,6 +219,7 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
     document.SetCalcFlags(0x0E);
     GridRig r;
     r.Build(owner, document, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
+    const long rows = r.sheet->MaxRows();
     CGridSink messages;
     SetClipboardText(c.text);
     r.sheet->Click(c.col, c.row, 0);
@@ -204,16 +233,28 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStep) {
     }
     EXPECT_EQ(names, c.names);
     EXPECT_EQ(values, c.values);
-    EXPECT_EQ(messages.m_texts.size(), c.messages);
-    // One step, closed whatever happened; every bracket closed; the document
-    // modified and its results gone, as typing would leave it.
-    EXPECT_EQ(document.GetUndoList()->GetUndoCount(), 1);
     EXPECT_EQ(document.GetUndoList()->GetCurrentAction(), nullptr);
     EXPECT_EQ(document.Count(VNM_BEGINCHANGE), document.Count(VNM_ENDCHANGE));
     EXPECT_EQ(r.grid->GetUpdateLevel(), 0);
-    EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(document.GetCalcFlags(), 0u);
-    EXPECT_NE(std::find(document.m_hints.begin(), document.m_hints.end(), 0x8029), document.m_hints.end());
+    const bool hinted =
+        std::find(document.m_hints.begin(), document.m_hints.end(), 0x8029) != document.m_hints.end();
+    if (c.message) {
+      // Refused: one message, and the document as it was.
+      EXPECT_EQ(messages.m_texts, std::vector<std::string>{c.message});
+      EXPECT_EQ(document.GetUndoList()->GetUndoCount(), 0);
+      EXPECT_FALSE(document.IsModified());
+      EXPECT_EQ(document.GetCalcFlags(), 0x0Eu);
+      EXPECT_FALSE(hinted);
+      EXPECT_EQ(r.sheet->MaxRows(), rows);
+    } else {
+      // One step; the document modified and its results gone, as typing
+      // would leave it.
+      EXPECT_TRUE(messages.m_texts.empty());
+      EXPECT_EQ(document.GetUndoList()->GetUndoCount(), 1);
+      EXPECT_TRUE(document.IsModified());
+      EXPECT_EQ(document.GetCalcFlags(), 0u);
+      EXPECT_TRUE(hinted);
+    }
     // The cells show what the records hold.
     for (int i = 0; i < static_cast<int>(values.size()); ++i)
       EXPECT_EQ(r.Text(2, i + 1), std::to_string(values[static_cast<size_t>(i)]));

@@ -19,6 +19,14 @@ class ActionCmdUI : public CCmdUI {
     m_action->setChecked(nCheck != 0);
   }
   void SetText(const std::string& text) override { m_action->setText(QString::fromUtf8(text.c_str())); }
+  void SetToolTip(const std::string& tip) override {
+    // The action's own tip is kept the first time it is changed.
+    static constexpr char kOwnTip[] = "qvOwnToolTip";
+    if (!m_action->property(kOwnTip).isValid()) m_action->setProperty(kOwnTip, m_action->toolTip());
+    const QString wanted =
+        tip.empty() ? m_action->property(kOwnTip).toString() : QString::fromUtf8(tip.c_str());
+    if (m_action->toolTip() != wanted) m_action->setToolTip(wanted);
+  }
 
  private:
   QAction* m_action;

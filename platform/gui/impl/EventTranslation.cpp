@@ -85,12 +85,16 @@ bool WndFilter::eventFilter(QObject* obj, QEvent* e) {
     m_impl->ApplyControlColour(static_cast<QPaintEvent*>(e)->rect());
     // A dialog's paint handler draws on its controls (their overlays keep
     // it); it runs when the dialog has become invalid, not at every repaint.
-    if (m_impl && m_impl->IsSurfacelessDialog() && !m_impl->m_invalid.isEmpty() && m_impl->m_paintDepth == 0)
+    if (m_impl && m_impl->IsSurfacelessDialog() && !m_impl->m_invalid.isEmpty() &&
+        m_impl->m_paintDepth == 0) {
+      PaintEventScope painting;
       m_impl->RunPaint();
+    }
     return false;
   }
   // A dialog shown afresh is invalid as a whole.
-  if (e->type() == QEvent::Show && m_impl->IsSurfacelessDialog()) m_impl->m_invalid = QRegion(m_impl->m_widget->rect());
+  if (e->type() == QEvent::Show && m_impl->IsSurfacelessDialog())
+    m_impl->m_invalid = QRegion(m_impl->m_widget->rect());
   return m_impl->HandleEvent(e);
 }
 
@@ -388,8 +392,19 @@ void WndImpl::SizeChanged() {
   Dispatch(WM_SIZE, type, MAKELPARAM(size.width(), size.height()), nullptr);
 }
 
+namespace {
+
+int g_paintEvents = 0;
+
+}  // namespace
+
+bool IsPainting() { return g_paintEvents > 0; }
+PaintEventScope::PaintEventScope() { ++g_paintEvents; }
+PaintEventScope::~PaintEventScope() { --g_paintEvents; }
+
 void WndImpl::PaintEvent(const QRect& rect) {
   if (!m_surface || !m_widget) return;
+  PaintEventScope painting;
   if (!m_invalid.isEmpty() && m_paintDepth == 0) RunPaint();
   if (!m_widget) return;
   QPainter p(m_widget);

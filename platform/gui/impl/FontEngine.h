@@ -34,6 +34,13 @@ class RealFont {
   const QRawFont& Raw() const { return m_raw; }
   bool Underline() const { return m_underline; }
   bool StrikeOut() const { return m_strikeOut; }
+  // Where the text's decoration lines lie, in device pixels: the underline's
+  // middle below the baseline and the strike-out's middle above it, with
+  // their thicknesses (the font's own measures).
+  double UnderlinePosition() const { return m_underlinePosition; }
+  double UnderlineThickness() const { return m_lineThickness; }
+  double StrikeOutPosition() const { return m_strikeOutPosition; }
+  double StrikeOutThickness() const { return m_strikeOutThickness; }
   // Counter-clockwise text angle in degrees.
   double Escapement() const { return m_escapement; }
   std::string FaceName() const { return m_face; }
@@ -48,6 +55,10 @@ class RealFont {
   double m_stretch = 1.0;
   bool m_underline = false;
   bool m_strikeOut = false;
+  double m_underlinePosition = 0;
+  double m_strikeOutPosition = 0;
+  double m_lineThickness = 1;
+  double m_strikeOutThickness = 1;
   double m_escapement = 0;
   std::string m_face;
   std::unordered_map<char32_t, int> m_advances;

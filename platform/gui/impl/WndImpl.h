@@ -135,4 +135,17 @@ class WndImpl {
   void InnerFocusOut();
 };
 
+// Whether the toolkit is painting a window now (inside its paint event).
+// A window is then never repainted at once: what is asked to show now
+// waits, invalid, for its own paint, which the toolkit runs next.
+bool IsPainting();
+// Marks the time a paint event of a window runs.
+class PaintEventScope {
+ public:
+  PaintEventScope();
+  ~PaintEventScope();
+  PaintEventScope(const PaintEventScope&) = delete;
+  PaintEventScope& operator=(const PaintEventScope&) = delete;
+};
+
 }  // namespace qv

@@ -70,13 +70,15 @@ class LoadRowsClipboardTest : public BeamUiTest {
     char line[160];
     std::snprintf(line, sizeof line, "%d %d %.2f %.2f %.3f %.3f", load->GetInt(CEnkLastVnRec::kColType), span,
                   load->GetFloat(CEnkLastVnRec::kColDistance), load->GetFloat(CEnkLastVnRec::kColExtent),
-                  load->GetFloat(CEnkLastVnRec::kColIntensity1), load->GetFloat(CEnkLastVnRec::kColIntensity2));
+                  load->GetFloat(CEnkLastVnRec::kColIntensity1),
+                  load->GetFloat(CEnkLastVnRec::kColIntensity2));
     return line;
   }
   static std::vector<std::string> Loads(CBjelkeDocument* document) {
     std::vector<std::string> lines;
     CVnRecordList* loads = Case(document)->GetLoads();
-    for (int i = 0; i < loads->GetRecordCount(); ++i) lines.push_back(Describe(document, loads->GetRecordAt(i)));
+    for (int i = 0; i < loads->GetRecordCount(); ++i)
+      lines.push_back(Describe(document, loads->GetRecordAt(i)));
     return lines;
   }
   int Steps() { return m_to->GetUndoList()->GetUndoCount(); }
@@ -122,42 +124,105 @@ TEST_F(LoadRowsClipboardTest, ThreeRowsCopiedIntoAnotherDocumentLandEqualInOneUn
   EXPECT_EQ(Loads(m_to), expected);
 }
 
-// Pasted text is taken a cell at a time as if typed: a bad number is refused
-// with the framework's message and its cell keeps its value (the good cells
-// of the block land), and text that names no span adds no row.
-TEST_F(LoadRowsClipboardTest, BadOrCutOffTextIsRefusedCellByCell) {
+// A paste is checked whole before anything is written: when any cell
+// refuses its piece the grid and the document stay as they were, and one
+// message names the first refused cell (row, column heading, text) and why.
+TEST_F(LoadRowsClipboardTest, APasteThatACellRefusesChangesNothingAndSaysWhereOnce) {
   CSpreadControl* to = Grid(m_to);
   ASSERT_NE(to, nullptr);
   const std::vector<std::string> before = Loads(m_to);
-  const int start = Steps();
+  ASSERT_EQ(before, (std::vector<std::string>{"0 1 0.00 0.00 3.000 0.000", "0 2 0.00 0.00 3.000 0.000"}));
+  const int steps = Steps();
+  const BOOL modified = m_to->IsModified();
   struct Case {
     const char* name;
     int col, row;
     const char* text;
-    std::vector<std::string> loads;
-    bool message;
+    const char* cell;    // the start of the message: the refused cell
+    const char* reason;  // the message's second line
   } cases[] = {
-      {"a letter in the intensity", 4, 1, "12,5x\r\n", before, true},
-      {"the good number of the block lands, the bad one is refused",
-       4,
-       1,
-       "1,5\r\nabc\r\n",
-       {"0 1 0.00 0.00 1.500 0.000", "0 2 0.00 0.00 3.000 0.000"},
-       true},
-      {"a line cut off before its span number", 1, 3, "\r\n", before, true},
-      {"a span that does not exist", 1, 3, "7\tPunktlast\t1000\t5\r\n", before, false},
+      {"a good first line, a bad second one", 4, 1, "-7\r\nabc\r\n",
+       "Ingenting ble limt inn: rad 2, kolonne «q1/P/M» tar ikke imot «abc».",
+       "Kan ikke konvertere \"abc\" til flyttall.\nUlovlig tegn."},
+      {"good lines, then a bad one in a new row", 1, 1,
+       "2\tJevn last\t0\t-7\r\n1\tJevn last\t0\t-8\r\n1\tPunktlast\t500\tx5\r\n",
+       "Ingenting ble limt inn: rad 3, kolonne «q1/P/M» tar ikke imot «x5».",
+       "Kan ikke konvertere \"x5\" til flyttall.\nUlovlig tegn."},
+      {"a number too large for the column", 4, 2, "1e999",
+       "Ingenting ble limt inn: rad 2, kolonne «q1/P/M» tar ikke imot «1e999».",
+       "Kan ikke konvertere \"1e999\" til flyttall.\nFor stor tallverdi."},
+      {"more columns than the grid", 4, 3, "5\t0\t3\t9\r\n",
+       "Ingenting ble limt inn: rad 3, kolonne 7 tar ikke imot «9».", "Tabellen har ikke så mange kolonner."},
+      {"lines into the input row, the second cut off", 1, 3, "1\tPunktlast\t1000\t5\r\n\r\n",
+       "Ingenting ble limt inn: rad 4, kolonne «Felt» tar ikke imot «».",
+       "Kan ikke konvertere \"\" til heltall.\nTom tekst."},
+      {"a span that does not exist", 1, 3, "7\tPunktlast\t1000\t5\r\n",
+       "Ingenting ble limt inn: rad 3, kolonne «Felt» tar ikke imot «7».", "Nummer 7 finnes ikke i listen."},
+      {"a load type that is not in the list", 2, 1, "Snølast",
+       "Ingenting ble limt inn: rad 1, kolonne «Ltype» tar ikke imot «Snølast».",
+       "Verdien er ikke et av valgene i listen."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Each case starts from the document as it was.
-    for (int i = 0; i < 5 && Steps() > start; ++i) Key('Z', kSimControl);
-    ASSERT_EQ(Loads(m_to), before);
     m_app->messages.clear();
     ASSERT_TRUE(SetClipboardText(c.text));
     Click(to, c.col, c.row);
     Key('V', kSimControl);
-    EXPECT_EQ(Loads(m_to), c.loads);
-    EXPECT_EQ(!m_app->messages.empty(), c.message) << (m_app->messages.empty() ? "" : m_app->messages[0]);
-    EXPECT_EQ(to->GetMaxRows(), static_cast<long>(c.loads.size()) + 1) << "rows and the input row";
+    EXPECT_EQ(Loads(m_to), before);
+    EXPECT_EQ(Steps(), steps) << "no undo step";
+    EXPECT_EQ(m_to->IsModified(), modified);
+    ASSERT_EQ(m_app->messages.size(), 1u);
+    EXPECT_EQ(m_app->messages[0], std::string(c.cell) + "\n" + c.reason);
+    EXPECT_EQ(to->GetMaxRows(), 3) << "two loads and the input row";
+    EXPECT_EQ(to->GetCellText(4, 1), "3,0") << "the grid shows what the load holds";
+    EXPECT_EQ(to->GetCellText(5, 1), "0");
+    EXPECT_EQ(to->GetCellText(1, 3), "") << "the input row stays empty";
+  }
+}
+
+// A piece for a cell the row's load type does not use (x2 of a uniform
+// load, locked) is passed over; the rest of the paste lands.
+TEST_F(LoadRowsClipboardTest, APieceForALockedCellIsPassedOver) {
+  CSpreadControl* to = Grid(m_to);
+  ASSERT_NE(to, nullptr);
+  const int steps = Steps();
+  m_app->messages.clear();
+  ASSERT_TRUE(SetClipboardText("-7\t2000\r\n"));
+  Click(to, 4, 1);
+  Key('V', kSimControl);
+  EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+  EXPECT_EQ(Loads(m_to),
+            (std::vector<std::string>{"0 1 0.00 0.00 -7.000 0.000", "0 2 0.00 0.00 3.000 0.000"}));
+  EXPECT_EQ(to->GetCellText(4, 1), "-7,0");
+  EXPECT_EQ(Steps(), steps + 1);
+}
+
+// A number out of range gets the same words typed or pasted.
+TEST_F(LoadRowsClipboardTest, AnOutOfRangeNumberIsToldAlikeTypedAndPasted) {
+  CSpreadControl* to = Grid(m_to);
+  ASSERT_NE(to, nullptr);
+  const std::vector<std::string> before = Loads(m_to);
+  for (const std::string number : {"1e40", "1e999"}) {
+    SCOPED_TRACE(number);
+    m_app->messages.clear();
+    ASSERT_TRUE(SetClipboardText(number));
+    Click(to, 4, 2);
+    Key('V', kSimControl);
+    ASSERT_EQ(m_app->messages.size(), 1u);
+    const std::string pasted = m_app->messages[0];
+    m_app->messages.clear();
+    Click(to, 4, 1);
+    SimulateText(number);
+    Key(VK_RETURN);
+    ASSERT_EQ(m_app->messages.size(), 1u);
+    EXPECT_EQ(pasted, "Ingenting ble limt inn: rad 2, kolonne «q1/P/M» tar ikke imot «" + number + "».\n" +
+                          m_app->messages[0]);
+    EXPECT_EQ(m_app->messages[0],
+              "Kan ikke konvertere \"" + number + "\" til flyttall.\nFor stor tallverdi.");
+    // The refused text is taken back by hand.
+    for (size_t i = 0; i < number.size(); ++i) Key(VK_BACK);
+    SimulateText("3");
+    Key(VK_RETURN);
+    EXPECT_EQ(Loads(m_to), before);
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/KombKBRec.h"
@@ -30,6 +31,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/InputSimulation.h"
@@ -215,6 +217,45 @@ TEST_F(TableEditTest, CombinationTypeAndRowsOfTheStaticsModel) {
   ASSERT_EQ(m_app->messages.size(), 1u) << "an unknown load case is refused with a message";
   EXPECT_EQ(m_app->messages[0], "Lasttilfellet \"Snølast\" finnes ikke.");
   EXPECT_EQ(grid->GetCellText(1, 1), "Nyttelast");
+}
+
+// A paste whose text a record refuses only while it is written (a load case
+// named that does not exist) is taken back whole: the first row's factor,
+// stored before, and the row made for the second line go again; the one
+// message names the cell and says what the record said.
+TEST_F(TableEditTest, APasteThatARecordRefusesIsTakenBackWhole) {
+  CVnRecord* combination = Root()->GetCombinations()->GetRecordAt(0);
+  auto* view = ShowView<CKombKBAlfaView>(combination, 0);
+  ASSERT_NE(view, nullptr);
+  CSpreadControl* grid = view->GetRowGrid();
+  CVnRecordList* rows = static_cast<CKombKBRec*>(combination)->GetRows();
+  ASSERT_EQ(rows->GetRecordCount(), 1);
+  const float factor = rows->GetRecordAt(0)->GetFloat(1);
+  const int steps = Steps();
+  m_doc->SetModifiedFlag(FALSE);
+  m_app->messages.clear();
+  ASSERT_TRUE(SetClipboardText("Nyttelast\tPermanent\t1,35\r\nSnølast\tPermanent\t1,5\r\n"));
+  Click(grid, 1, 1);
+  Key('V', kSimControl);
+  ASSERT_EQ(rows->GetRecordCount(), 1) << "no row is left from the paste";
+  EXPECT_FLOAT_EQ(rows->GetRecordAt(0)->GetFloat(1), factor);
+  EXPECT_EQ(grid->GetCellText(3, 1), "1,00");
+  EXPECT_EQ(grid->GetMaxRows(), 2) << "the row and the input row";
+  EXPECT_EQ(Steps(), steps) << "no undo step";
+  EXPECT_FALSE(m_doc->IsModified());
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{
+                                 "Ingenting ble limt inn: rad 2, kolonne «LTnavn» tar ikke imot «Snølast».\n"
+                                 "Lasttilfellet \"Snølast\" finnes ikke."});
+  // The same text with the load case that exists lands whole, in one step.
+  m_app->messages.clear();
+  ASSERT_TRUE(SetClipboardText("Nyttelast\tPermanent\t1,35\r\nNyttelast\tPermanent\t1,5\r\n"));
+  Click(grid, 1, 1);
+  Key('V', kSimControl);
+  EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+  ASSERT_EQ(rows->GetRecordCount(), 2);
+  EXPECT_FLOAT_EQ(rows->GetRecordAt(0)->GetFloat(1), 1.35f);
+  EXPECT_FLOAT_EQ(rows->GetRecordAt(1)->GetFloat(1), 1.5f);
+  EXPECT_EQ(Steps(), steps + 1);
 }
 
 // A record chosen in another pane (the graphic input's figures send the

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -111,4 +114,35 @@ TEST_F(GeometryViewTest, ATableThatClosesLeavesTheTree) {
   ProcessPendingEvents();
   EXPECT_EQ(Find(tree, tree->GetRootItem(), "48x198"), nullptr);
   EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Tilgjenglige tverrsnittsdimensjoner");
+}
+
+// Every item of the tree, from the root down to a section, shows its icon
+// left of its text (the image list's picture of the item's kind and state).
+TEST_F(GeometryViewTest, TheTreeShowsAnIconBesideEveryItem) {
+  CVnPelmoDoc* document = nullptr;
+  CTreGeometriView* view = OpenGeometry(document);
+  ASSERT_NE(view, nullptr);
+  CTreGeomValgTreeCtrl* tree = view->GetTree();
+  ASSERT_NE(tree, nullptr);
+  HTREEITEM profile = Find(tree, tree->GetRootItem(), "48x198");
+  ASSERT_NE(profile, nullptr);
+  tree->EnsureVisible(profile);
+  ProcessPendingEvents();
+  std::vector<HTREEITEM> path;
+  for (HTREEITEM item = profile; item; item = tree->GetParentItem(item)) path.insert(path.begin(), item);
+  ASSERT_EQ(path.size(), 5u) << "root, table, group, table of sections, section";
+  Grab(FrameOf(document), "geometry-tree-icons");
+  for (HTREEITEM item : path) {
+    SCOPED_TRACE(tree->GetItemText(item));
+    tree->EnsureVisible(item);
+    ProcessPendingEvents();
+    CWindowImage image;
+    ASSERT_TRUE(image.Grab(tree));
+    CRect text;
+    ASSERT_TRUE(tree->GetItemRect(item, &text, TRUE));
+    // The 16 pixels left of the text hold the icon: more than the
+    // background's colour.
+    const CRect icon(text.left - 18, text.top, text.left - 2, text.bottom);
+    EXPECT_GT(image.CountColours(icon), 2) << icon.left << "," << icon.top;
+  }
 }

@@ -990,7 +990,7 @@ std::vector<std::string> ReportPages(const std::string& text) {
 // A heading's number as the report writes it: "3." at the top level, "3.1"
 // and "3.1.2" below.
 bool IsHeadingNumber(const std::string& word) {
-  static const std::regex number(R"(\d+\.(\d+(\.\d+)*)?)");
+  static const std::regex number(R"(\d{1,3}\.(\d{1,3}(\.\d{1,3})*)?)");
   return std::regex_match(word, number);
 }
 
@@ -1124,31 +1124,42 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
 
   // Every heading of the body is in the contents with its number, and the
   // page header names the chapter the page is in: the heading the page
-  // begins under.
-  std::string current;  // the last heading of the pages before
+  // begins under, or the heading the page begins with. (The page header's
+  // first line is the program's; the running heading is the line below.)
+  const std::vector<std::string> laidOut =
+      ReportPages(CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
+  ASSERT_EQ(laidOut.size(), pages.size());
+  std::string current;  // the number of the last heading of the pages before
+  int headers = 0;
   for (size_t i = 1; i < contentsStart; ++i) {
     SCOPED_TRACE("page " + std::to_string(i + 1));
-    std::istringstream lines(pages[i]);
+    std::istringstream lines(laidOut[i]);
     std::string line, header;
     std::vector<std::string> headings;
-    for (int n = 0; std::getline(lines, line); ++n) {
+    bool inHeader = true;
+    while (std::getline(lines, line)) {
       const std::vector<std::string> words = ReportWords(line);
-      if (words.empty() || !IsHeadingNumber(words[0])) continue;
-      if (header.empty() && headings.empty() && n < 3 && !current.empty()) {
-        // The first numbered line is the page header's.
-        header = line;
-        continue;
+      if (words.empty()) continue;
+      if (inHeader) {
+        if (line.find("Programmodul:") != std::string::npos) continue;
+        inHeader = false;
+        if (IsHeadingNumber(words[0])) {
+          header = words[0];
+          continue;
+        }
       }
-      headings.push_back(line);
+      if (!IsHeadingNumber(words[0])) continue;
+      headings.push_back(words[0]);
       EXPECT_NE(std::find(entries.begin(), entries.end(), words[0]), entries.end()) << line;
     }
-    // The header names the heading the page starts under, or the page's
-    // first heading.
-    if (!current.empty() && !header.empty())
+    if (!header.empty()) {
+      ++headers;
       EXPECT_TRUE(header == current || (!headings.empty() && header == headings.front()))
-          << "header \"" << header << "\", chapter \"" << current << "\"";
+          << "header " << header << ", chapter " << current << "\n" << laidOut[i];
+    }
     if (!headings.empty()) current = headings.back();
   }
+  EXPECT_GT(headers, 5);
   // No unnumbered title of a chapter stands under another chapter's header:
   // the material is a chapter of its own.
   const size_t material = text.find("Materialdata");

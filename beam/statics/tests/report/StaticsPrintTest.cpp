@@ -55,6 +55,11 @@ class StaticsPrintTest : public BeamFixture {
       if (blank != std::string::npos && written.substr(blank + 1) == text &&
           written.find_first_not_of("0123456789.") == blank)
         return true;
+      // A numbered heading's record: its number and its text ("1.' 'Text").
+      const size_t quote = written.find("' '");
+      if (quote != std::string::npos && written.substr(quote + 3) == text &&
+          written.find_first_not_of("0123456789.") == quote)
+        return true;
     }
     return false;
   }

@@ -1103,8 +1103,11 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
   std::string contents;
   for (size_t i = contentsStart; i < pages.size(); ++i) contents += pages[i];
   std::vector<std::string> entries;  // the numbers in the contents
-  for (const std::string& word : ReportWords(contents))
-    if (IsHeadingNumber(word)) entries.push_back(word);
+  std::string previous;
+  for (const std::string& word : ReportWords(contents)) {
+    if (previous != "versjon" && IsHeadingNumber(word)) entries.push_back(word);
+    previous = word;
+  }
   EXPECT_GT(entries.size(), 5u) << contents;
 
   // No number with a decimal point (a heading's number is none), and no
@@ -1112,10 +1115,14 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
   static const std::regex pointNumber(R"(-?\d+\.\d+)");
   static const std::regex negativeZero(R"(-0(,0+)?)");
   std::set<std::string> pointed, negativeZeros;
+  previous.clear();
   for (const std::string& word : ReportWords(text)) {
-    if (std::regex_match(word, pointNumber) && std::find(entries.begin(), entries.end(), word) == entries.end())
+    // (The program's version number is no value.)
+    if (previous != "versjon" && std::regex_match(word, pointNumber) &&
+        std::find(entries.begin(), entries.end(), word) == entries.end())
       pointed.insert(word);
     if (std::regex_match(word, negativeZero)) negativeZeros.insert(word);
+    previous = word;
   }
   EXPECT_TRUE(pointed.empty()) << *pointed.begin();
   EXPECT_TRUE(negativeZeros.empty()) << *negativeZeros.begin();

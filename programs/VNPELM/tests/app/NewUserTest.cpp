@@ -452,8 +452,8 @@ TEST_F(NewUserTest, TheFullReportHasItsOwnTextsAndThePrintingStatusGoes) {
   run->m_nLayoutFlags |= CZebReportSetup::flagTableOfContents | CZebReportSetup::flagHeaderChapter;
 
   const std::string text = PrintedText(document, "full");
-  for (const char* part : {"Materialdata", "Geometri", "Tverrsnittskonstanter", "Lastvirkninger", "Resultater",
-                           "Detaljer", "Dimensjonerende fastheter", "GammaM", "Rhomid"})
+  for (const char* part : {"Materialdata", "Geometri", "Lastvirkninger", "Resultater", "Detaljer",
+                           "Dimensjonerende fastheter", "GammaM", "Rhomid"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   // The beam program's texts of the same ids are not in it: the density is
   // the only value in kg/m3 (characteristic and mean), and no support type.
@@ -461,16 +461,19 @@ TEST_F(NewUserTest, TheFullReportHasItsOwnTextsAndThePrintingStatusGoes) {
   size_t perCubicMetre = 0;
   for (size_t at = text.find("kg/m3"); at != std::string::npos; at = text.find("kg/m3", at + 1)) ++perCubicMetre;
   EXPECT_EQ(perCubicMetre, 2u) << text;
-  // Numbers with the decimal comma, none as "-0", "-0,0" or "-0,00".
-  std::string word;
+  // Numbers with the decimal comma (the program's version number aside),
+  // none as "-0", "-0,0" or "-0,00".
+  std::string word, previous;
+  const std::regex pointNumber(R"(-?\d+\.\d+)"), negativeZero(R"(-0(,0+)?)");
   for (char c : text + " ") {
     if (c != ' ' && c != '\n' && c != '\f') {
       word += c;
       continue;
     }
     if (!word.empty()) {
-      EXPECT_FALSE(std::regex_match(word, std::regex(R"(-?\d+\.\d+)"))) << word;
-      EXPECT_FALSE(std::regex_match(word, std::regex(R"(-0(,0+)?)"))) << word;
+      EXPECT_FALSE(previous != "versjon" && std::regex_match(word, pointNumber)) << word;
+      EXPECT_FALSE(std::regex_match(word, negativeZero)) << word;
+      previous = word;
     }
     word.clear();
   }

@@ -8,8 +8,8 @@
 #include "beam/statics/grids/GenMatKBInfo.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/VnGroupInfo.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 

@@ -256,7 +256,8 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
         CVnRecord* loadCase = row->GetPointer(CEnkKombVnRec::kColLoadCase);
         // The factor as the country settings write numbers (decimal comma).
         std::string factor;
-        CVnCountrySettings::Instance().FormatFloat(row->GetFloat(CEnkKombVnRec::kColMaxFactor), factor, "%.2f");
+        CVnCountrySettings::Instance().FormatFloat(row->GetFloat(CEnkKombVnRec::kColMaxFactor), factor,
+                                                   "%.2f");
         file->WriteBlankLines(1);
         file->SelectFont(kExplanationFont);
         file->WriteText(FormatString(

@@ -272,4 +272,3 @@ TEST(PrintPlayerContents, AReportWithoutHeadingsGetsNoContentsPage) {
   PagePlayer again(*report);
   EXPECT_EQ(again.PlayAll(), pages);
 }
-

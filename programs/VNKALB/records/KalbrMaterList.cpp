@@ -11,8 +11,8 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/VnGroupInfo.h"
+#include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -90,7 +90,8 @@ CKalbrMaterList::~CKalbrMaterList() = default;
 
 CVnChangeView* CKalbrMaterList::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTreMaterVnList::GetChangeView(index, TRUE);
-  if (link || existingOnly || index != 0) return link ? link : CTreMaterVnList::GetChangeView(index, existingOnly);
+  if (link || existingOnly || index != 0)
+    return link ? link : CTreMaterVnList::GetChangeView(index, existingOnly);
   link = CTreMaterVnList::GetChangeView(index, FALSE);
   SetBeamLink(link, "CKalbrMaterView", kGraphicInputFrame, 63);
   if (UINT format = GetKalbroClipFormat(kClipKalbroMaterial)) link->AddTemplate(format);

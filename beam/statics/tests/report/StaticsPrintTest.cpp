@@ -22,7 +22,6 @@
 
 namespace {
 
-
 class StaticsPrintTest : public BeamFixture {
  protected:
   std::vector<std::string> Report(const std::function<void(CZebPrintFile&)>& write) {

@@ -57,6 +57,7 @@
 #include "beam/ui/views/LastKBAlfaView.h"
 #include "beam/ui/views/NodeListControlFeltKreft.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
+#include "framework/data/KjoringRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/TreeItemRef.h"
@@ -67,7 +68,6 @@
 #include "framework/output/VnPrintStreamReader.h"
 #include "framework/output/ZebReportSetup.h"
 #include "framework/output/tests/PlayerTestSupport.h"
-#include "framework/data/KjoringRecord.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/Places.h"
@@ -1086,7 +1086,8 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
   ASSERT_TRUE(std::ifstream(pdf).good());
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
-  for (const char* part : {"Materialdata", "Lastkombinasjoner", "Dimensjonerende fastheter", "Innholdsfortegnelse"})
+  for (const char* part :
+       {"Materialdata", "Lastkombinasjoner", "Dimensjonerende fastheter", "Innholdsfortegnelse"})
     ASSERT_NE(text.find(part), std::string::npos) << part;
   const std::vector<std::string> pages = ReportPages(text);
   ASSERT_GT(pages.size(), 3u);
@@ -1162,7 +1163,8 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     if (!header.empty()) {
       ++headers;
       EXPECT_TRUE(header == current || (!headings.empty() && header == headings.front()))
-          << "header " << header << ", chapter " << current << "\n" << laidOut[i];
+          << "header " << header << ", chapter " << current << "\n"
+          << laidOut[i];
     }
     if (!headings.empty()) current = headings.back();
   }

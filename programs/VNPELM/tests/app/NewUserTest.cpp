@@ -19,17 +19,17 @@
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/output/ZebReportSetup.h"
-#include "platform/base/StringTable.h"
-#include "platform/gui/CommandIds.h"
-#include "platform/gui/Dialog.h"
-#include "platform/gui/Menu.h"
 #include "framework/output/tests/PdfWordBoxes.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/controls/VnComboBox.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/StatusBar.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
@@ -459,7 +459,8 @@ TEST_F(NewUserTest, TheFullReportHasItsOwnTextsAndThePrintingStatusGoes) {
   // the only value in kg/m3 (characteristic and mean), and no support type.
   EXPECT_EQ(text.find("Søyle over"), std::string::npos) << text;
   size_t perCubicMetre = 0;
-  for (size_t at = text.find("kg/m3"); at != std::string::npos; at = text.find("kg/m3", at + 1)) ++perCubicMetre;
+  for (size_t at = text.find("kg/m3"); at != std::string::npos; at = text.find("kg/m3", at + 1))
+    ++perCubicMetre;
   EXPECT_EQ(perCubicMetre, 2u) << text;
   // Numbers with the decimal comma (the program's version number aside),
   // none as "-0", "-0,0" or "-0,00".
@@ -494,7 +495,8 @@ TEST_F(NewUserTest, ClosingTheLastDocumentGivesBackTheProgramsTitleAndMenus) {
   auto popups = [main]() {
     std::vector<std::string> names;
     CMenu* bar = main->GetMenu();
-    for (int i = 0; bar && i < bar->GetMenuItemCount(); ++i) names.push_back(bar->GetMenuString(i, MF_BYPOSITION));
+    for (int i = 0; bar && i < bar->GetMenuItemCount(); ++i)
+      names.push_back(bar->GetMenuString(i, MF_BYPOSITION));
     return names;
   };
   const std::vector<std::string> without = popups();

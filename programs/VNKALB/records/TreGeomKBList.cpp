@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamUndoScope.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "framework/data/undo/VnUndoItem.h"
@@ -24,8 +24,8 @@ CTreGeomKBList::CTreGeomKBList() = default;
 CTreGeomKBList::~CTreGeomKBList() = default;
 
 CTGeomVnRec* CTreGeomKBList::NewGeometry() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  const BOOL timber = root && root->GetBeamKind() == CLodviVnRec::kTimberBeam;
+  CBeamModel* model = GetBeamModel(this);
+  const BOOL timber = model && model->GetBeamKind() == CBeamModel::kTimberBeam;
   SetPendingKind(timber ? CTreGeomKBRec::kKind : 0);
   CTGeomVnRec* geometry = nullptr;
   {
@@ -47,8 +47,8 @@ void CTreGeomKBList::OnUndo(CVnUndoItem* item, int kind) {
 }
 
 void CTreGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) {
+  CBeamModel* model = GetBeamModel(this);
+  if (!model || model->GetBeamKind() == CBeamModel::kGeneralBeam) {
     CTverrGeomKBList::ReadStream(ar, all, trial);
     return;
   }

@@ -2,9 +2,11 @@
 
 #include <utility>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnRecordList.h"
 #include "programs/VNKALB/records/TKombKalbSnittRec.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -16,8 +18,9 @@ CTverrForskyKalbRec::~CTverrForskyKalbRec() = default;
 double CTverrForskyKalbRec::ComputeCurvatures(double eModulus, int& error) {
   error = 0;
   auto* section = dynamic_cast<CVnTverrElem*>(GetParentRecord());
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  auto* material = root ? dynamic_cast<CTreMaterVnRec*>(root->GetMaterialRecord()) : nullptr;
+  CBeamModel* model = GetBeamModel(this);
+  CVnRecordList* materials = model ? model->GetModelList(BeamListIds::kMaterial) : nullptr;
+  auto* material = materials ? dynamic_cast<CTreMaterVnRec*>(materials->GetRecordAt(0)) : nullptr;
   auto* forces =
       section ? dynamic_cast<CTKombKalbSnittRec*>(section->FindCombinationRecord(GetReference())) : nullptr;
   if (!material || !forces) return CTverrForskyKBRec::ComputeCurvatures(eModulus, error);

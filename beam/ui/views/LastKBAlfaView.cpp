@@ -106,9 +106,8 @@ void CLastKBAlfaView::FormatGrid() {
 void CLastKBAlfaView::RefreshSpanList() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pGrid || !model) return;
-  const int count = model->GetModelList(BeamListIds::kSpans)
-                        ? model->GetModelList(BeamListIds::kSpans)->GetRecordCount()
-                        : 0;
+  CVnRecordList* spans = model->GetModelList(BeamListIds::kSpans);
+  const int count = spans ? spans->GetRecordCount() : 0;
   if (count != m_nSpanCount) {
     // The spans by their numbers; a typed number is taken as well.
     m_nSpanCount = count;

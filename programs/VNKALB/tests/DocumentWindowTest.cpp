@@ -35,7 +35,6 @@
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
-#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/KombValgKalbRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"

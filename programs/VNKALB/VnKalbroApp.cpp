@@ -1,5 +1,6 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
+#include "beam/statics/BeamModel.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
@@ -11,7 +12,6 @@
 #include "programs/VNKALB/dialogs/HiddenInfoDlg.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
-#include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/results/KalbroResultClassList.h"
 #include "programs/VNKALB/views/KalbroViewClassList.h"
 #include "timber/library/VnProLibProfilDoc.h"
@@ -140,6 +140,6 @@ void CVnKalbroApp::OnModelKalbro() { SelectModel(kTimberModel); }
 void CVnKalbroApp::OnUpdateModelKalbro(CCmdUI* pCmdUI) {
   pCmdUI->Enable(GetModuleNumber() == kModuleNumber);
   auto* document = dynamic_cast<CZebDocument*>(GetActiveDocument());
-  CLodviVnRec* root = document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
-  pCmdUI->SetCheck(root && root->GetBeamKind() == kTimberModel ? 1 : 0);
+  CBeamModel* model = document ? AsBeamModel(document->GetRunRecord()) : nullptr;
+  pCmdUI->SetCheck(model && model->GetBeamKind() == kTimberModel ? 1 : 0);
 }

@@ -1,6 +1,7 @@
 #include "beam/ui/frame/LodvieTreeControlView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -43,9 +44,9 @@ constexpr COLORREF kImageMask = 0x808000;
 CLodvieTreeControlView::CLodvieTreeControlView() = default;
 CLodvieTreeControlView::~CLodvieTreeControlView() = default;
 
-CLodviVnRec* CLodvieTreeControlView::GetBeamRoot() const {
+CBeamModel* CLodvieTreeControlView::GetModel() const {
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
 }
 
 void CLodvieTreeControlView::OnInitialUpdate() {
@@ -120,8 +121,9 @@ BOOL CLodvieTreeControlView::SelectAndRename(CVnRecord* record) {
 }
 
 void CLodvieTreeControlView::OnNewGeometry() {
-  CLodviVnRec* root = GetBeamRoot();
-  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  CBeamModel* model = GetModel();
+  auto* list =
+      model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!list || !document) return;
   CVnUndoList* undo = document->GetUndoList();
@@ -132,12 +134,12 @@ void CLodvieTreeControlView::OnNewGeometry() {
 }
 
 void CLodvieTreeControlView::OnNewRecord(UINT nID) {
-  CLodviVnRec* root = GetBeamRoot();
+  CBeamModel* model = GetModel();
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  if (!root || !document) return;
-  CVnRecordList* list = nID == kNewColumn     ? root->GetColumns()
-                        : nID == kNewLoadCase ? root->GetLoadCases()
-                                              : root->GetCombinations();
+  if (!model || !document) return;
+  CVnRecordList* list = nID == kNewColumn     ? model->GetModelList(BeamListIds::kColumns)
+                        : nID == kNewLoadCase ? model->GetModelList(BeamListIds::kLoadCases)
+                                              : model->GetModelList(BeamListIds::kCombinations);
   if (!list) return;
   CVnUndoList* undo = document->GetUndoList();
   const BOOL recording = undo && undo->BeginAction(kIdsInsert);
@@ -171,8 +173,6 @@ void CLodvieTreeControlView::OnDeleteDataGroup() {
   if (recording) undo->EndAction();
 }
 
-void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) {
-  pCmdUI->Enable(GetBeamRoot() != nullptr);
-}
+void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(GetModel() != nullptr); }
 
 void CLodvieTreeControlView::OnUpdateDeleteDataGroup(CCmdUI* pCmdUI) { pCmdUI->Enable(CanDeleteSelected()); }

@@ -1,6 +1,7 @@
 #include "beam/ui/views/BasGeomView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/views/BeamViewSupport.h"
@@ -15,13 +16,14 @@ CBasGeomView::~CBasGeomView() = default;
 CVnRecord* CBasGeomView::AsShownRecord(CVnDataSource* source) { return dynamic_cast<CTGeomVnRec*>(source); }
 
 CVnRecordList* CBasGeomView::GetRecordList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root ? root->GetGeometries() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model ? model->GetModelList(BeamListIds::kGeometries) : nullptr;
 }
 
 void CBasGeomView::OnNavNew() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  auto* list =
+      model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!list || !document) return;
   CVnUndoList* undo = document->GetUndoList();

@@ -1,8 +1,8 @@
 #include "programs/VNKALB/views/KalbrMaterView.h"
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecord.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/VnComboBox.h"
 #include "timber/material/TreMaterVnRec.h"
@@ -57,7 +57,7 @@ CKalbrMaterView::CKalbrMaterView()
 CKalbrMaterView::~CKalbrMaterView() = default;
 
 void CKalbrMaterView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.Init(root);
   Fill(this, kType, kIdsTypes, 3);

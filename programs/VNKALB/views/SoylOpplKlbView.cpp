@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
@@ -59,8 +60,8 @@ CVnRecord* CSoylOpplKlbView::AsShownRecord(CVnDataSource* source) {
 }
 
 CVnRecordList* CSoylOpplKlbView::GetRecordList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root ? root->GetColumns() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model ? model->GetModelList(BeamListIds::kColumns) : nullptr;
 }
 
 void CSoylOpplKlbView::BindRecord(CVnRecord* record) {
@@ -68,9 +69,9 @@ void CSoylOpplKlbView::BindRecord(CVnRecord* record) {
   if (!m_bBound) {
     m_bBound = TRUE;
     if (auto* type = dynamic_cast<CListComboBox*>(m_formData.FindControl(kType))) {
-      CLodviVnRec* root = BeamViews::RootOf(this);
+      CBeamModel* model = BeamViews::ModelOf(this);
       type->ClearItems();
-      if (root && root->IsDesignModel()) type->AddItemFromResource(CSoylOpplKlbElem::kTimberProfil, 3209);
+      if (model && model->IsDesignModel()) type->AddItemFromResource(CSoylOpplKlbElem::kTimberProfil, 3209);
       type->AddItemFromResource(kGeneral, 3204);
       type->SetOptionBit8(TRUE);
       type->FillList();
@@ -117,12 +118,12 @@ void CSoylOpplKlbView::ShowColumnProfil() {
 BOOL CSoylOpplKlbView::UseProfil(CProLibProfil* profile) {
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   CSoylOpplKlbElem* column = GetColumn();
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!document || !column || !profile || !root) return FALSE;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!document || !column || !profile || !model) return FALSE;
   document->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
   CVnUndoList* undo = document->GetUndoList();
   const BOOL action = undo && undo->BeginAction(kIdsWriteData);
-  CProLibProfil* used = AddUsedProfil(root, profile);
+  CProLibProfil* used = AddUsedProfil(model->GetModelRecord(), profile);
   const BOOL set = used && column->EditPointer(used, VNCF_USER_EDIT, this, CSoylOpplKlbElem::kColProfil);
   if (action) undo->EndAction();
   document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"

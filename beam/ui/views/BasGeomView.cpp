@@ -5,7 +5,7 @@
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 
 IMPLEMENT_DYNAMIC(CBasGeomView, CBeamItemView)
 
@@ -24,9 +24,10 @@ void CBasGeomView::OnNavNew() {
   CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!list || !document) return;
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kInsertActionId);
-  CTGeomVnRec* geometry = list->NewGeometry();
-  if (recording) undo->EndAction();
+  CTGeomVnRec* geometry = nullptr;
+  {
+    CUserAction action(document, kInsertActionId);
+    geometry = list->NewGeometry();
+  }
   if (geometry) BeamViews::ShowInTree(this, geometry, 0);
 }

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoItem.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -29,7 +30,7 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   SetPendingKind(timber ? CTreGeomKBRec::kKind : 0);
   CTGeomVnRec* geometry = nullptr;
   {
-    CBeamUndoScope action(this, kInsertAction);
+    CUserAction action(GetZebDocument(), kInsertAction);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }

@@ -10,6 +10,7 @@
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -65,17 +66,6 @@ constexpr UINT kInsertAction = 27440;  // "Sett inn"
 constexpr UINT kDeleteAction = 27441;  // "Slett"
 // A table of the program system refuses new profiles with this text.
 constexpr const char* kSystemTableText = "Systemversjonen gjør ikke dette direkte";
-
-// Runs the edits as one undo action of the document (when none is open
-// already, else in the open one).
-template <typename F>
-void InAction(CZebDocument& document, UINT name, F edits) {
-  CVnUndoList* undo = document.GetUndoList();
-  const BOOL own =
-      undo && undo->GetState() == CVnUndoList::kIdle && !undo->IsSuspended() && undo->BeginAction(name);
-  edits();
-  if (own) undo->EndAction();
-}
 
 }  // namespace
 
@@ -286,11 +276,12 @@ CProLibProfil* CVnProLibProfilDoc::NewProfil() {
 CProLibProfil* CVnProLibProfilDoc::InsertNewProfil(CProLibProfilTabell* list) {
   if (!list) return nullptr;
   CProLibProfil* profile = nullptr;
-  InAction(*this, kInsertAction, [&] {
+  {
+    CUserAction action(this, kInsertAction);
     CVnRecord* record = list->GetAt(list->AddTail(nullptr, 0, nullptr));
     if (record && record->IsKindOf(RUNTIME_CLASS(CProLibProfil)))
       profile = static_cast<CProLibProfil*>(record);
-  });
+  }
   if (!profile) return nullptr;
   if (EditProfil(profile)) return profile;
   DeleteProfil(list, profile);
@@ -303,7 +294,8 @@ BOOL CVnProLibProfilDoc::DeleteProfil(CProLibProfilTabell* list, CProLibProfil* 
   if (!list || !profile || profile->GetOwnerList() != list) return FALSE;
   const int index = list->IndexOf(profile);
   if (index < 0) return FALSE;
-  InAction(*this, kDeleteAction, [&] { list->RemoveRecordAt(index, 0, nullptr); });
+  CUserAction action(this, kDeleteAction);
+  list->RemoveRecordAt(index, 0, nullptr);
   return TRUE;
 }
 
@@ -312,9 +304,8 @@ CProLibProfilTabell* CVnProLibProfilDoc::NewTableList(BOOL numbered) {
   if (!root || !root->IsModifiable()) return nullptr;
   int tableIndex = CTreProfilKjoringRec::kUserSawnTable;
   if (!AskTableKind(tableIndex)) return nullptr;
-  CProLibProfilTabell* list = nullptr;
-  InAction(*this, kInsertAction, [&] { list = root->CreateTable(0, tableIndex, numbered); });
-  return list;
+  CUserAction action(this, kInsertAction);
+  return root->CreateTable(0, tableIndex, numbered);
 }
 
 BOOL CVnProLibProfilDoc::AskTableKind(int& tableIndex) {

@@ -10,7 +10,7 @@
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
@@ -172,10 +172,7 @@ BOOL CTreProfilTransfer::Paste(CProLibProfilKjoringRec* root, TimberClipFormat f
     return FALSE;
   }
 
-  CZebDocument* document = root->GetZebDocument();
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  const BOOL own = undo && undo->GetState() == CVnUndoList::kIdle && !undo->IsSuspended() &&
-                   undo->BeginAction(kPasteAction);
+  CUserAction action(root->GetZebDocument(), kPasteAction);
   BOOL pasted = FALSE;
   try {
     if (CProLibProfilTabell* table = root->FindTableListByPath(stream.path)) {
@@ -187,10 +184,9 @@ BOOL CTreProfilTransfer::Paste(CProLibProfilKjoringRec* root, TimberClipFormat f
       pasted = TRUE;
     }
   } catch (const std::exception&) {
-    if (own) undo->AbortAction();
+    action.Abort();
     ShowPasteFailure();
     return FALSE;
   }
-  if (own) undo->EndAction();
   return pasted;
 }

@@ -10,7 +10,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/Menu.h"
@@ -126,10 +126,11 @@ void CLodvieTreeControlView::OnNewGeometry() {
       model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!list || !document) return;
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kIdsInsert);
-  CTGeomVnRec* geometry = list->NewGeometry();
-  if (recording) undo->EndAction();
+  CTGeomVnRec* geometry = nullptr;
+  {
+    CUserAction action(document, kIdsInsert);
+    geometry = list->NewGeometry();
+  }
   if (geometry) SelectAndRename(geometry);
 }
 
@@ -141,10 +142,11 @@ void CLodvieTreeControlView::OnNewRecord(UINT nID) {
                         : nID == kNewLoadCase ? model->GetModelList(BeamListIds::kLoadCases)
                                               : model->GetModelList(BeamListIds::kCombinations);
   if (!list) return;
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kIdsInsert);
-  POSITION position = list->AddTail(nullptr, 0, nullptr);
-  if (recording) undo->EndAction();
+  POSITION position = nullptr;
+  {
+    CUserAction action(document, kIdsInsert);
+    position = list->AddTail(nullptr, 0, nullptr);
+  }
   if (position) SelectAndRename(list->GetAt(position));
 }
 
@@ -162,15 +164,12 @@ void CLodvieTreeControlView::OnDeleteDataGroup() {
   CVnChangeView* parent = link->GetParent();
   auto* record = dynamic_cast<CVnRecord*>(link->GetSource());
   CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  const BOOL recording = undo && undo->BeginAction(kIdsCut);
+  CUserAction action(GetDocument(), kIdsCut);
   if (parent && parent->CanRemoveChild(link)) {
     parent->RemoveChild(link);
   } else if (!parent && list && list->CanEditRecord(record)) {
     list->RemoveChild(record);
   }
-  if (recording) undo->EndAction();
 }
 
 void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(GetModel() != nullptr); }

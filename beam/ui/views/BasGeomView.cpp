@@ -6,7 +6,7 @@
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 
 IMPLEMENT_DYNAMIC(CBasGeomView, CBeamItemView)
 
@@ -26,9 +26,10 @@ void CBasGeomView::OnNavNew() {
       model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!list || !document) return;
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kInsertActionId);
-  CTGeomVnRec* geometry = list->NewGeometry();
-  if (recording) undo->EndAction();
+  CTGeomVnRec* geometry = nullptr;
+  {
+    CUserAction action(document, kInsertActionId);
+    geometry = list->NewGeometry();
+  }
   if (geometry) BeamViews::ShowInTree(this, geometry, 0);
 }

@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "beam/statics/BeamModel.h"
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoItem.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -43,7 +44,7 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   SetPendingKind(NewSectionKind(this));
   CTGeomVnRec* geometry = nullptr;
   {
-    CBeamUndoScope action(this, kInsertAction);
+    CUserAction action(GetZebDocument(), kInsertAction);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }

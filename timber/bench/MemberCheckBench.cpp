@@ -17,7 +17,7 @@
 #include "timber/checks/Pelmora.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreStavVnElem.h"
-#include "timber/library/ProLibGeomVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"

@@ -31,7 +31,7 @@
 #include "timber/TimberRecordTypes.h"
 #include "timber/checks/Pelmora.h"
 #include "timber/checks/TreStavVnElem.h"
-#include "timber/library/ProLibGeomVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/material/TreMaterVnRec.h"

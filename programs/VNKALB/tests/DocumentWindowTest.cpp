@@ -34,6 +34,7 @@
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/KombValgKalbRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -41,7 +42,7 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace document_window {

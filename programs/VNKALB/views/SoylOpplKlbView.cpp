@@ -7,7 +7,6 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/ListComboBox.h"
 #include "platform/base/StringTable.h"
@@ -15,7 +14,6 @@
 #include "platform/gui/ComboBox.h"
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibUsedProfiles.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
 #include "timber/ui/Tre_Rekt_GeometriDialog.h"
 
@@ -31,7 +29,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 constexpr int kGeneral = 3;
 
 }  // namespace
@@ -115,17 +112,9 @@ void CSoylOpplKlbView::ShowColumnProfil() {
 }
 
 BOOL CSoylOpplKlbView::UseProfil(CProLibProfil* profile) {
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   CSoylOpplKlbElem* column = GetColumn();
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!document || !column || !profile || !root) return FALSE;
-  document->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL action = undo && undo->BeginAction(kIdsWriteData);
-  CProLibProfil* used = AddUsedProfil(root, profile);
-  const BOOL set = used && column->EditPointer(used, VNCF_USER_EDIT, this, CSoylOpplKlbElem::kColProfil);
-  if (action) undo->EndAction();
-  document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+  if (!GetDocument() || !column || !profile || !BeamViews::RootOf(this)) return FALSE;
+  const BOOL set = column->ChooseProfil(profile, this);
   m_formData.SendToControls(VNM_REFRESH, 0, 0);
   return set;
 }

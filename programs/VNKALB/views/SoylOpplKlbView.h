@@ -6,7 +6,7 @@
 // the tree (double click or 26046), in one undo step.
 
 #include "beam/ui/views/BeamItemView.h"
-#include "programs/VNKALB/views/ProfilChoice.h"
+#include "timber/ui/ProfilChoice.h"
 #include "programs/VNKALB/views/SoylOpplKlbInfo.h"
 
 class CProLibProfil;

@@ -9,7 +9,7 @@
 // that becomes current joins it.
 
 #include "beam/ui/views/BasGeomView.h"
-#include "programs/VNKALB/views/ProfilChoice.h"
+#include "timber/ui/ProfilChoice.h"
 #include "programs/VNKALB/views/TreGeomKBInfo.h"
 
 class CProLibProfil;

@@ -16,7 +16,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/app/MainFrame.h"
 #include "programs/VNPELM/app/VnPelmoApp.h"
-#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
+#include "framework/ui/HiddenInfoDlg.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "timber/ui/tests/TimberProgramTestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "platform/gui/CmdUI.h"
-#include "timber/library/ProLibGeomVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/ui/tests/TableWindowTestSupport.h"

@@ -27,7 +27,7 @@
 #include "platform/gui/tests/TestPlatform.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProfilMDTemplate.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/EmptyView.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"

@@ -26,7 +26,7 @@
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/profiles/TreGeomVnRec.h"
 
 namespace {

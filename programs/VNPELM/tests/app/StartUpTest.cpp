@@ -19,8 +19,8 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/ProLibTableManager.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/profiles/TreGeomVnRec.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "framework/data/VnRecordList.h"
 #include "platform/base/Exceptions.h"
-#include "timber/fuzz/TableFuzzSupport.h"
+#include "timber/ui/fuzz/TableFuzzSupport.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 
 namespace {

@@ -80,8 +80,8 @@ void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
       CItem kindItem;
       kindItem.source = table;
       kindItem.image = kRootImage;
-      tableTop = AddItem(LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)), top,
-                         kindItem);
+      tableTop = AddItem(LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)),
+                         top, kindItem);
     }
     CVnRecordList* groups = table->GetGroups();
     for (int g = 0; g < groups->GetRecordCount(); ++g) {

@@ -23,10 +23,10 @@
 #include "timber/library/ProLibAsciiLine.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
+#include "timber/profiles/TreProfilKjoringRec.h"
 #include "timber/ui/ProLibTableHost.h"
 #include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/VnProfilMDTemplate.h"
-#include "timber/profiles/TreProfilKjoringRec.h"
 
 IMPLEMENT_DYNCREATE(CVnProLibProfilDoc, CZebDocument)
 

@@ -6,11 +6,11 @@
 #include "framework/data/VnRecord.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
-#include "timber/ui/ProLibTableManager.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/profiles/TreProfilInfo_REKT.h"
 #include "timber/profiles/TreProfilRowReader.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProLibTableManager.h"
 
 namespace {
 

@@ -107,7 +107,8 @@ void CSoylOpplKlbView::EnableByType() {
 
 void CSoylOpplKlbView::ShowColumnProfil() {
   CSoylOpplKlbElem* column = GetColumn();
-  auto* profile = column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
+  auto* profile =
+      column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
   if (profile) m_choice.SelectProfil(profile);
 }
 
@@ -155,7 +156,8 @@ void CSoylOpplKlbView::OnUseProfil() {
 
 void CSoylOpplKlbView::OnNavEdit() {
   CSoylOpplKlbElem* column = GetColumn();
-  auto* profile = column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
+  auto* profile =
+      column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
   if (!profile) profile = m_choice.GetCurrentProfil();
   if (!profile) return;
   CTre_Rekt_GeometriDialog dialog(dynamic_cast<CVnDocument*>(GetDocument()), profile, this);

@@ -18,9 +18,9 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/ui/ProLibTableManager.h"
-#include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
 #include "timber/ui/Tre_Rekt_GeometriDialog.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNCREATE(CTreGeometriKBView, CBasGeomView)
 

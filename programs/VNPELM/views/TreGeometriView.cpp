@@ -17,8 +17,8 @@
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/ui/ProLibTableManager.h"
-#include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNCREATE(CTreGeometriView, CZebAlfaFormView)
 
@@ -185,7 +185,9 @@ void CTreGeometriView::OnUseProfil() {
   if (CProLibProfil* profile = m_choice.GetCurrentProfil()) ChooseProfil(profile);
 }
 
-void CTreGeometriView::OnUpdateUseProfil(CCmdUI* pCmdUI) { pCmdUI->Enable(m_choice.GetCurrentProfil() != nullptr); }
+void CTreGeometriView::OnUpdateUseProfil(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_choice.GetCurrentProfil() != nullptr);
+}
 
 void CTreGeometriView::OnEditProfil() {
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());

@@ -54,7 +54,8 @@ IMPLEMENT_VN_RECORDINFO(CRowKinds)
 
 // Little-endian bytes, as the stream holds them.
 void Int32(std::vector<BYTE>& bytes, std::int32_t value) {
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<BYTE>(static_cast<std::uint32_t>(value) >> (8 * i)));
+  for (int i = 0; i < 4; ++i)
+    bytes.push_back(static_cast<BYTE>(static_cast<std::uint32_t>(value) >> (8 * i)));
 }
 void Float(std::vector<BYTE>& bytes, float value) {
   std::uint32_t raw = 0;
@@ -102,7 +103,11 @@ const RowCase kKinds[] = {
     {"long", Kind::kLong, [](auto& b) { Int32(b, 987654); }, 4},
     {"float", Kind::kFloat, [](auto& b) { Float(b, 0.198f); }, 4},
     {"double", Kind::kDouble, [](auto& b) { Double(b, -2.5e-3); }, 8},
-    {"text", Kind::kString, [](auto& b) { b.insert(b.end(), {3, 'K', 'L', 'H'}); }, 4},
+    {"text", Kind::kString,
+     [](auto& b) {
+       b.insert(b.end(), {3, 'K', 'L', 'H'});
+     },
+     4},
     {"time", Kind::kTime, [](auto& b) { Int32(b, 1704067200); }, 4},
     {"pointer", Kind::kPointer, [](auto& b) { Int32(b, -1); }, 4},
 };

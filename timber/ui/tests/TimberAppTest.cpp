@@ -27,9 +27,9 @@
 #include "platform/gui/tests/TestPlatform.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/ui/TreBasisDoc.h"
+#include "timber/ui/TreWinApp.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/ui/VnProfilMDTemplate.h"
-#include "timber/ui/TreWinApp.h"
 
 namespace {
 

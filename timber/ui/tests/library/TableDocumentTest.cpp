@@ -22,11 +22,11 @@
 #include "platform/gui/CommandIds.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/tests/TimberTestSupport.h"
 #include "timber/ui/ProLibTableHost.h"
 #include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/VnProLibProfilDoc.h"
-#include "timber/profiles/_Rekt_Tre_Profil.h"
-#include "timber/tests/TimberTestSupport.h"
 
 namespace {
 

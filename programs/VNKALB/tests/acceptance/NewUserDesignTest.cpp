@@ -8,7 +8,8 @@
 // closed and opened again with its results; printed to PDF with the first
 // ultimate combination's design pages. Bad input: a cut-off file opens
 // nothing, sawn material with a glulam section stops the calculation.
-// The main window is grabbed to /tmp/h35acc.
+// The main window is grabbed at each step into the test's own temporary
+// folder (removed with it), or into the folder QV_VIEW_SHOTS names.
 //
 // By hand (NS 3490 factors as the generator gives them: permanent 1,35
 // without and 1,188 beside a dominant load, variable 1,5 with psi0 0,7 for
@@ -26,11 +27,11 @@
 // so fmd = 32 * kh / 1,25, fc0d = 29 / 1,25 = 23,2 and fvd = 3,8 / 1,25.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -106,7 +107,6 @@ using namespace kalbro_user;
 
 constexpr char kNewDesignProgram[] = "VNKALB";
 using NewDesignKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
-constexpr char kShots[] = "/tmp/h35acc/";
 
 // The standard table's glulam sections.
 constexpr char kGlulamTable[] = "//STD/NOR/TIM/R/GLUE";
@@ -147,7 +147,9 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
  protected:
   void SetUp() override {
     ProgramTest<kNewDesignProgram>::SetUp();
-    ::mkdir(kShots, 0755);
+    const char* kept = std::getenv("QV_VIEW_SHOTS");
+    s_shots = kept ? std::string(kept) : Root() + "/pictures";
+    std::filesystem::create_directories(s_shots);
     // Norwegian number settings in the fresh settings folder, whatever the
     // machine's locale: a decimal comma.
     ASSERT_TRUE(EnsureSettingsDirectory());
@@ -200,8 +202,10 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   static void Shot(CWnd* window, const std::string& name) {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs(kShots + name));
+    EXPECT_TRUE(image.SaveAs(s_shots + "/" + name));
   }
+  // The folder of the pictures.
+  static inline std::string s_shots;
   static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
     for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
       if (item.GetText() == text) return item;

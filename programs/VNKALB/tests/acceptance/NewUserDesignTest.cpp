@@ -1095,7 +1095,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     ASSERT_NE(text.find(part), std::string::npos) << part;
   const std::vector<std::string> pages = ReportPages(text);
   ASSERT_GT(pages.size(), 3u);
-  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + kShots + "enorm");
+  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + s_shots + "/enorm");
 
   // The contents: the last pages, from the one titled "Innholdsfortegnelse".
   size_t contentsStart = pages.size();

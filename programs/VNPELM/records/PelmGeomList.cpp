@@ -14,10 +14,10 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoClipboard.h"
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
-#include "timber/library/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfilInfo.h"
-#include "timber/library/ProLibTableManager.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProLibTableManager.h"
 
 IMPLEMENT_SERIAL(CPelmGeomList, CVnRecordList, 0)
 

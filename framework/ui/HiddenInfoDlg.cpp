@@ -1,4 +1,4 @@
-#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
+#include "framework/ui/HiddenInfoDlg.h"
 
 IMPLEMENT_DYNAMIC(CHiddenInfoDlg, CVnDialog)
 

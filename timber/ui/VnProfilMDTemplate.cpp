@@ -1,11 +1,11 @@
-#include "timber/library/VnProfilMDTemplate.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/WinApp.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/ProLibTableManager.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNAMIC(CVnProfilMDTemplate, CVnMultiDocTemplate)
 

@@ -22,11 +22,11 @@
 #include "platform/gui/CommandIds.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/ProLibTableHost.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/tests/TimberTestSupport.h"
+#include "timber/ui/ProLibTableHost.h"
+#include "timber/ui/ProLibTableManager.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 
@@ -86,15 +86,15 @@ struct CommandState {
   int checked = 0;
 };
 
-class CStateRecorder : public CCmdUI {
+class CTableStateRecorder : public CCmdUI {
  public:
   void Enable(BOOL on) override { m_state.enabled = on; }
   void SetCheck(int check) override { m_state.checked = check; }
   CommandState m_state;
 };
 
-CommandState StateOf(CCmdTarget& target, UINT id) {
-  CStateRecorder ui;
+CommandState TableStateOf(CCmdTarget& target, UINT id) {
+  CTableStateRecorder ui;
   ui.m_nID = id;
   ui.m_state.handled = ui.DoUpdate(&target, FALSE);
   return ui.m_state;
@@ -154,16 +154,16 @@ TEST_F(TableDocumentTest, CommandsFollowTheTablesKindAndEditingPermission) {
     if (columns[c].editing) table.GetTableRoot()->SetEditingAllowed(TRUE);
     table.SetModifiedFlag(TRUE);
     for (const auto& [id, states] : expected) {
-      const CommandState state = StateOf(table, id);
+      const CommandState state = TableStateOf(table, id);
       EXPECT_TRUE(state.handled) << id;
       EXPECT_EQ(state.enabled, states[c]) << "command " << id << " in kind " << columns[c].kind
                                           << (columns[c].editing ? " with editing" : "");
     }
-    EXPECT_EQ(StateOf(table, 26210).checked, columns[c].editing ? 1 : 0);
+    EXPECT_EQ(TableStateOf(table, 26210).checked, columns[c].editing ? 1 : 0);
   }
   // Saving needs a change.
   m_table.SetModifiedFlag(FALSE);
-  EXPECT_FALSE(StateOf(m_table, 26204).enabled);
+  EXPECT_FALSE(TableStateOf(m_table, 26204).enabled);
   EXPECT_TRUE(m_sink.m_texts.empty());
 }
 

@@ -11,8 +11,8 @@
 
 #include "framework/data/VnRecordList.h"
 #include "platform/base/Exceptions.h"
-#include "timber/fuzz/TableFuzzSupport.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/ui/fuzz/TableFuzzSupport.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 
 #include "framework/data/VnAppContext.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/ProLibStandardTable.h"
-#include "timber/library/VnProLibProfilDoc.h"
-#include "timber/library/VnProfilMDTemplate.h"
 #include "timber/profiles/TreProfilKjoringRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/tests/TimberTestSupport.h"
+#include "timber/ui/ProLibStandardTable.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 class CTableFuzzSink : public CMessageSink {
  public:

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "platform/gui/CmdUI.h"
-#include "timber/library/ProLibDesignDocument.h"
-#include "timber/library/ProLibMessageMap.h"
-#include "timber/library/ProLibTableManager.h"
+#include "timber/ui/ProLibDesignDocument.h"
+#include "timber/ui/ProLibMessageMap.h"
+#include "timber/ui/ProLibTableManager.h"
 
 template <class Base>
 class CVnProLibBasisDoc : public Base, public CProLibDesignDocument {

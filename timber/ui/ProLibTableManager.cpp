@@ -1,4 +1,4 @@
-#include "timber/library/ProLibTableManager.h"
+#include "timber/ui/ProLibTableManager.h"
 
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -6,8 +6,8 @@
 #include "platform/gui/RecentFileList.h"
 #include "timber/library/ProLibFolders.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibTableHost.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/ProLibTableHost.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

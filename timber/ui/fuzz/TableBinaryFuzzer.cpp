@@ -13,7 +13,7 @@
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/SerializeModeScope.h"
 #include "platform/base/Exceptions.h"
-#include "timber/fuzz/TableFuzzSupport.h"
+#include "timber/ui/fuzz/TableFuzzSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "timber/library/ProLibStandardTable.h"
+#include "timber/ui/ProLibStandardTable.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

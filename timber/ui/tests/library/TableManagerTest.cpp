@@ -27,10 +27,10 @@
 #include "timber/library/ProLibPath.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibTableHost.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/tests/TimberTestSupport.h"
+#include "timber/ui/ProLibTableHost.h"
+#include "timber/ui/ProLibTableManager.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

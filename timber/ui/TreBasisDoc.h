@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "timber/checks/TreStavVnElem.h"
-#include "timber/library/ProLibBasisDoc.h"
+#include "timber/ui/ProLibBasisDoc.h"
 
 template <class Base>
 class CVnTreBasisDoc : public CVnProLibBasisDoc<Base> {

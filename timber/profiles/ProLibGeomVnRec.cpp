@@ -1,12 +1,21 @@
-#include "timber/library/ProLibGeomVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/UserAction.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibUsedProfiles.h"
+
+namespace {
+
+constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
+
+}  // namespace
 
 IMPLEMENT_SERIAL(CProLibGeomVnRec, CTGeomVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CProLibGeomVnRec)
@@ -58,6 +67,25 @@ BOOL CProLibGeomVnRec::SelectProfil(CProLibProfil* tableProfil) {
   m_nChosenTable = table ? table->GetSessionId() : 0;
   EditPointer(used, VNCF_REACT, nullptr, kColProfil);
   return TRUE;
+}
+
+CProLibGeomVnRec* CProLibGeomVnRec::ChooseProfil(CProLibProfil* tableProfil, CObject* sender, BOOL& chosen) {
+  chosen = FALSE;
+  CZebDocument* document = GetZebDocument();
+  CVnRecordList* list = GetOwnerList();
+  const int index = list ? list->IndexOf(this) : -1;
+  if (!tableProfil || !document || index < 0) return nullptr;
+  CUserAction action(document, kIdsWriteData, {0, nullptr});
+  CProLibGeomVnRec* geometry = this;
+  const int kind = tableProfil->GetSectionKind();
+  if (GetInt(kColKind) != kind) {
+    // From here on this record may be out of the list: only the list is
+    // asked.
+    EditIntOrBool(kind, VNCF_USER_EDIT, sender, kColKind);
+    geometry = dynamic_cast<CProLibGeomVnRec*>(list->GetRecordAt(index));
+  }
+  chosen = geometry && geometry->SelectProfil(tableProfil);
+  return geometry;
 }
 
 BOOL CProLibGeomVnRec::HasProfil() { return GetProfil() != nullptr; }

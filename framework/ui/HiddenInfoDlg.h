@@ -1,6 +1,7 @@
 #pragma once
 // The development team (dialog 500 "Utviklingsteam"), reached from the
-// about box: the centred lines naming the team and its roles, and OK.
+// about box: the centred lines naming the team and its roles, and OK. Each
+// program's resources hold its own dialog 500.
 
 #include "framework/ui/forms/VnDialog.h"
 

@@ -22,10 +22,10 @@
 #include "platform/base/StringTable.h"
 #include "timber/library/ProLibAsciiLine.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/profiles/TreProfilKjoringRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/tests/TimberTestSupport.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

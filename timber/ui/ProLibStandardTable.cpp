@@ -1,4 +1,4 @@
-#include "timber/library/ProLibStandardTable.h"
+#include "timber/ui/ProLibStandardTable.h"
 
 #include <fstream>
 
@@ -11,7 +11,7 @@
 #include "platform/base/MessageSink.h"
 #include "timber/library/ProLibPath.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,10 +24,10 @@
 #include "timber/library/ProLibAsciiLine.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/ProLibTableHost.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProfilMDTemplate.h"
 #include "timber/profiles/TreProfilKjoringRec.h"
+#include "timber/ui/ProLibTableHost.h"
+#include "timber/ui/ProLibTableManager.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 
 IMPLEMENT_DYNCREATE(CVnProLibProfilDoc, CZebDocument)
 

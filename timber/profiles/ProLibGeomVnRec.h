@@ -61,6 +61,17 @@ class CProLibGeomVnRec : public CTGeomVnRec {
   // the profile's table as the one the section was chosen from. FALSE when
   // no copy could be made.
   BOOL SelectProfil(CProLibProfil* tableProfil);
+  // The user's choice of the section from a table, as one undo action
+  // "Skrive data" inside the views' begin/end-change bracket: a profile of
+  // another section kind (CProLibProfil::GetSectionKind) first turns the
+  // geometry into one of that kind (a user edit of the kind column with the
+  // sender; the run record puts a record of that kind in the geometry's
+  // place), then the geometry in that place selects the profile
+  // (SelectProfil). The geometry that holds the choice afterwards (this one
+  // or its replacement: this record must not be used after the call), with
+  // chosen FALSE when the profile could not be taken; none without a
+  // profile, a document or a list holding this geometry.
+  CProLibGeomVnRec* ChooseProfil(CProLibProfil* tableProfil, CObject* sender, BOOL& chosen);
   BOOL HasProfil();
   CProLibProfil* GetProfil();
   // The open tables' profile equal to the chosen one: in the table it was

@@ -14,7 +14,8 @@
 //
 // The records of the model reach the lists by the beam's list ids
 // (BeamListIds.h) and the rest of what they ask of the run record through
-// its interface CBeamRoot, without this header.
+// its interface CBeamRoot, without this header; the windows reach the model
+// through its face CBeamModel (BeamModel.h).
 //
 // The timber beam program derives its own root record from this one.
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamRoot.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "framework/data/VnRecordList.h"
@@ -39,6 +41,7 @@ class CLasterKBList;
 class COleDataObject;
 class CSectionReferenceOrder;
 class CSoylOpplVnElem;
+class CStaticsArrays;
 class CSoyleGeomKBList;
 class CStavKBList;
 class CStavVnElem;
@@ -49,7 +52,7 @@ class CVnDrawing;
 class CVnMatrise;
 class CZebPrintFile;
 
-class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
+class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   DECLARE_SERIAL(CLodviVnRec)
   DECLARE_VN_RECORDINFO()
 
@@ -79,9 +82,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // The update hint of a changed span geometry.
   static constexpr LPARAM kGeometryChangedHint = 32871;
 
-  // Beam kinds (column 14).
-  static constexpr int kGeneralBeam = 0;
-  static constexpr int kTimberBeam = 4;
+  // The beam kinds (column 14) are those of CBeamModel.
 
   CLodviVnRec();
   ~CLodviVnRec() override;
@@ -131,22 +132,27 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // and gives each one new record; adds one support node to an empty node
   // list.
   virtual void InitNewModel(int beamKind);
-  virtual BOOL IsDesignModel();
-  virtual BOOL HasCrackingChecks();
+  BOOL IsDesignModel() override;
+  BOOL HasCrackingChecks() override;
   // --- The statics solution (node rotations as the unknowns) ------------------------
+  // Within a solution (SolveStatics), whose numbers are computed on plain
+  // arrays and written into the result records at its end:
   // One load case: its fixed-end terms, the load vector over the active
   // nodes, the rotations from the inverse stiffness, the spans' final end
-  // forces, then the section and support results. TRUE.
+  // forces, then the section and support results. TRUE; FALSE outside a
+  // solution or for a record that is no load case of the beam.
   virtual BOOL SolveLoadCase(CVnRecord* loadCase, int activeSpans, int n, const CVnMatrise& inverse);
-  // Span-wise loading of one variable load case for the combination of the
-  // row: the case is cut into one working load case per span, each solved
-  // and entered into a working combination, which the case then points to.
-  // TRUE when every working case was solved.
+  // Span-wise loading of one variable load case for the combination being
+  // formed, with the factors of the row: the case is cut into one working
+  // load case per span, each solved and entered into a working
+  // combination, which the combination then takes in place of the case.
+  // Once per combination and load case. TRUE; FALSE outside a solution.
   virtual BOOL AddCombinationTerm(CVnRecord* loadCase, int activeSpans, int n, CVnRecord* row,
                                   const CVnMatrise& inverse);
   // The serviceability deflections of every span (curvature integration,
   // rotation of the cantilever ends) and the span displacement summaries.
-  // TRUE when every span succeeded.
+  // TRUE when every span succeeded and every displacement is a finite
+  // number.
   virtual BOOL SolveDeflections();
   // The input check (mode, index): TRUE when no message was collected; mode
   // 0 shows every collected message.
@@ -164,7 +170,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   virtual BOOL GetGeometryClipData(COleDataObject* data, std::vector<BYTE>& bytes, BOOL& all);
   virtual BOOL GetColumnClipData(COleDataObject* data, std::vector<BYTE>& bytes, BOOL& all);
   // The cross-section kinds offered in a grid column: (kind, text id).
-  virtual void AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int column);
+  void AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int column) override;
   // Forwards: asked before a geometry, a span or a column is deleted, and the
   // combination chapter of the report.
   virtual BOOL ReleaseGeometry(CTGeomVnRec* geometry);
@@ -172,22 +178,26 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   virtual void PrintCombinations(CZebPrintFile* file);
   virtual BOOL ReleaseColumn(CSoylOpplVnElem* column);
   // The cross-section kind the beam figure shows for a span.
-  virtual int GetBarSectionKind(int barIndex);
+  int GetBarSectionKind(int barIndex) override;
 
   // --- Model queries -------------------------------------------------------------
-  int GetBeamKind() { return m_nBeamKind; }
+  int GetBeamKind() override { return m_nBeamKind; }
   int GetReliabilityClass() { return m_nReliabilityClass; }
   CGenMatVnRec* GetMaterialRecord();
   CTGeomVnRec* GetStandardGeometry() override;
   void ClearOtherStandardGeometries(CTGeomVnRec* geometry) override;
   void ApplyStandardGeometryToSpan(int spanIndex) override;
-  void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size, float width);
-  BOOL HasUlsCombination();
-  BOOL HasSlsCombination();
+  void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size,
+                        float width) override;
+  BOOL HasUlsCombination() override;
+  BOOL HasSlsCombination() override;
+  CVnRecord* GetModelRecord() override { return this; }
+  CVnRecordList* GetModelList(int dataId) override { return GetChildList(dataId); }
+  DWORD GetCalcState() override;
 
   // Solves every load case and combination and forms the extremes and span
-  // summaries; FALSE when anything failed (a singular stiffness included).
-  // Working load cases and combinations leave no undo items.
+  // summaries; FALSE when anything failed (a singular stiffness included)
+  // or a result is not a finite number. It leaves no undo items.
   BOOL SolveStatics();
   // Tells the next SolveStatics that SolveDeflections follows it: the order
   // of references that the deflections put right themselves is then left to
@@ -260,29 +270,19 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // skip their solving calls once it is FALSE and return the new result.
   void EmptyWorkingCombinations();
   void GenerateSectionPoints();
-  void ResetNodeLoadCaseResults();
-  void ResetCombinationRecords();
   int CountActiveNodes();
   BOOL AssembleSpanStiffness(CVnMatrise& stiffness, int& activeSpans);
   void AddSupportStiffness(CVnMatrise& stiffness, int n);
   BOOL InvertStiffness(const CVnMatrise& stiffness, int n, CVnMatrise& inverse);
   BOOL SolveLoadCases(BOOL result, int activeSpans, int n, const CVnMatrise& inverse);
   BOOL FormCombinations(BOOL result, int activeSpans, int n, const CVnMatrise& inverse);
-  BOOL AddSpanWiseTerms(CKombVnRec* combination, BOOL result, int activeSpans, int n,
-                        const CVnMatrise& inverse);
-  void ReleaseWorkingCombinations();
-  // The combination's results from its rows (CKombVnRec::CombineRows), every
-  // section point and node taking all rows at once; a combination of
-  // another kind, or one whose records are not all there, row by row.
-  BOOL CombineRowsAtOnce(CKombVnRec* combination);
-  void ResetExtremes();
-  BOOL UpdateExtremes();
-  BOOL UpdateExtremes(int index, CKombVnRec* combination);
-  BOOL UpdateSpanSummaries();
   // Relays over the spans, then the nodes.
   template <typename SpanOp, typename NodeOp>
   BOOL RelayPass(SpanOp spanOp, NodeOp nodeOp);
 
+  // The arrays of the solution under way, and the combination it forms.
+  CStaticsArrays* m_pArrays = nullptr;
+  int m_nFormedCombination = -1;
   // The order of the section points' references (kept points).
   std::unique_ptr<CSectionReferenceOrder> m_pReferenceOrder;
   BOOL m_bDeflectionsFollow = FALSE;

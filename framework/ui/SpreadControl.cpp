@@ -16,6 +16,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/data/settings/VnCountrySettings.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/VnWinApp.h"
@@ -396,14 +397,6 @@ BOOL CSpreadControl::CanEditCell(int col, int row) {
 LRESULT CSpreadControl::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* owner = GetOwner();
   return owner ? owner->SendMessage(message, wParam, lParam) : 0;
-}
-
-void CSpreadControl::BeginChange(LPARAM kind) {
-  if (CVnDocument* document = GetDocument()) document->SendMessageToViews(VNM_BEGINCHANGE, 0, kind);
-}
-
-void CSpreadControl::EndChange(LPARAM kind) {
-  if (CVnDocument* document = GetDocument()) document->SendMessageToViews(VNM_ENDCHANGE, 0, kind);
 }
 
 void CSpreadControl::SendStoreHints(BOOL paste) {
@@ -863,9 +856,7 @@ BOOL CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow) {
       // Nothing was changed: nothing to store, no undo step.
       m_bPendingInput = FALSE;
     } else if (!deferred) {
-      CVnUndoList* undo = GetUndoList();
-      if (undo) undo->BeginAction(kWriteAction);
-      BeginChange(kStoreKind);
+      CUserAction action(GetDocument(), kWriteAction, {kStoreKind, nullptr});
       BOOL inserted = TRUE;
       if (!CanEditCell(col, row) && IsBound()) {
         std::string typed = GetCellText(col, row);
@@ -883,8 +874,6 @@ BOOL CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow) {
         SendStoreHints(FALSE);
       }
       m_bPendingInput = FALSE;
-      EndChange(kStoreKind);
-      if (undo) undo->EndAction();
     }
   }
   BOOL rowChanges = newRow != -1 && newRow != row;
@@ -1211,9 +1200,7 @@ std::vector<std::pair<int, int>> CSpreadControl::WholeRowBlocks(BOOL* anyBlock) 
 void CSpreadControl::OnDeleteRows() {
   if (!IsBound() || !CanDeleteAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  BeginChange(kRowKind);
-  CVnUndoList* undo = GetUndoList();
-  if (undo) undo->BeginAction(kDeleteAction);
+  CUserAction action(GetDocument(), kDeleteAction, {kRowKind, nullptr});
   BOOL anyBlock = FALSE;
   std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
   if (anyBlock) {
@@ -1230,16 +1217,12 @@ void CSpreadControl::OnDeleteRows() {
     if (row >= 0 && row < source->GetRecordCount() && source->CanEditIndex(row))
       source->DeleteRecordAt(row, kRowFlags, this);
   }
-  if (undo) undo->EndAction();
-  EndChange(kRowKind);
 }
 
 void CSpreadControl::OnInsertRow() {
   if (!IsBound() || !CanInsertAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  BeginChange(kRowKind);
-  CVnUndoList* undo = GetUndoList();
-  if (undo) undo->BeginAction(kInsertAction);
+  CUserAction action(GetDocument(), kInsertAction, {kRowKind, nullptr});
   int row = GetActiveRowIndex();
   m_bInserting = TRUE;
   if (row < source->GetRecordCount()) {
@@ -1249,8 +1232,6 @@ void CSpreadControl::OnInsertRow() {
   }
   m_bInserting = FALSE;
   UpdateRowCount();
-  if (undo) undo->EndAction();
-  EndChange(kRowKind);
 }
 
 BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, int lastRow, PasteCell& cell,
@@ -1397,11 +1378,10 @@ void CSpreadControl::OnEditPaste() {
   }
   if (cells.empty()) return;
 
-  BeginChange(kPasteKind);
-  CVnUndoList* undo = GetUndoList();
   // A step of the paste's own can be taken back whole; inside another step
   // (a dialog's) the paste joins that one.
-  const BOOL ownStep = undo && undo->BeginAction(kWriteAction) && !undo->IsSuspended();
+  CUserAction action(GetDocument(), kWriteAction, {kPasteKind, nullptr});
+  const BOOL ownStep = action.OwnsAction();
   CVnDocument* document = GetDocument();
   const BOOL modified = document && document->IsModified();
   CurrentCell saved = SaveCurrent();
@@ -1430,7 +1410,7 @@ void CSpreadControl::OnEditPaste() {
   if (refused) {
     // A record refused a value: what the paste changed goes again.
     if (ownStep) {
-      undo->AbortAction();
+      action.RollBack();
       if (document) document->SetModifiedFlag(modified);
     } else if (IsBound()) {
       CVnDataSource* source = GetSource();
@@ -1438,8 +1418,6 @@ void CSpreadControl::OnEditPaste() {
         source->DeleteRecordAt(source->GetRecordCount() - 1, kRowFlags, this);
     }
     Reload();
-  } else if (undo) {
-    undo->EndAction();
   }
   m_bNoSelectionForward = FALSE;
   RestoreCurrent(saved);
@@ -1447,7 +1425,7 @@ void CSpreadControl::OnEditPaste() {
     m_bPendingInput = TRUE;
     SendStoreHints(TRUE);
   }
-  EndChange(kPasteKind);
+  action.Commit();
   // What the records said while the paste was written is told now: with the
   // refused cell, as the one message of the paste.
   std::vector<std::string> said = messages.Release();
@@ -1551,10 +1529,10 @@ LRESULT CSpreadControl::OnRecordUpdated(WPARAM, LPARAM lParam) {
 LRESULT CSpreadControl::OnCommit(WPARAM, LPARAM) {
   if (!m_bPendingInput) return 0;
   if (!ValidateActiveCell(TRUE)) return 1;
-  CVnUndoList* undo = GetUndoList();
-  if (undo) undo->BeginAction(kWriteAction);
-  WriteCell(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
-  if (undo) undo->EndAction();
+  {
+    CUserAction action(GetDocument(), kWriteAction);
+    WriteCell(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
+  }
   m_bPendingInput = FALSE;
   return 0;
 }

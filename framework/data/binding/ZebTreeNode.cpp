@@ -6,6 +6,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnTreeDestination.h"
 #include "framework/data/binding/VnTreeNodeSource.h"
+#include "framework/data/binding/ZebListItemNode.h"
 #include "platform/gui/Wnd.h"
 
 IMPLEMENT_DYNCREATE(CZebTreeNode, CObject)
@@ -111,6 +112,14 @@ BOOL CZebTreeNode::OnRecordsRemoved(CVnRecordRange&) { return FALSE; }
 BOOL CZebTreeNode::OnBeforeRemoval() { return FALSE; }
 
 BOOL CZebTreeNode::CanRenameTo(const std::string&) { return FALSE; }
+
+void CZebTreeNode::Rename(const std::string& text) {
+  SetItemText(text);
+  CVnSpreadInfo* info = dynamic_cast<CZebListItemNode*>(this) ? nullptr : GetSpreadInfo();
+  if (!info) return;
+  CVnTreeDestination sender(this, 0, 0);
+  info->SetCellString(text, 0x13800, &sender, 0, 0);
+}
 
 CVnSpreadInfo* CZebTreeNode::CreateSpreadInfo(CVnDataSource* owner, CVnDataSource* source) {
   m_pControlSource.reset();  // it may refer to the description being replaced

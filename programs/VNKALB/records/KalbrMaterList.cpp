@@ -5,12 +5,14 @@
 #include <exception>
 #include <memory>
 
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
+#include "framework/output/VnGroupInfo.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
@@ -89,7 +91,8 @@ CKalbrMaterList::~CKalbrMaterList() = default;
 
 CVnChangeView* CKalbrMaterList::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTreMaterVnList::GetChangeView(index, TRUE);
-  if (link || existingOnly || index != 0) return link ? link : CTreMaterVnList::GetChangeView(index, existingOnly);
+  if (link || existingOnly || index != 0)
+    return link ? link : CTreMaterVnList::GetChangeView(index, existingOnly);
   link = CTreMaterVnList::GetChangeView(index, FALSE);
   SetBeamLink(link, "CKalbrMaterView", kGraphicInputFrame, 63);
   if (UINT format = GetKalbroClipFormat(kClipKalbroMaterial)) link->AddTemplate(format);
@@ -107,7 +110,9 @@ void CKalbrMaterList::Print(CZebPrintFile* file) {
   CKalbrMaterInfo info;
   info.Init(GetOwnerRecord());
   CVnSpreadPrintBinding binding(&info);
-  const int group = file->AddGroup(&binding, 1000, 0, 0, 0, 0, 0, 0);
+  // The material is a chapter of the report: its title is numbered, in the
+  // contents and the running heading of its pages.
+  const int group = file->AddGroup(&binding, 1000, 0, 0, 0, 0, 0, CVnGroupInfo::kNumberedTitle);
   const BOOL sawn = material->IsSawnTimber();
   file->SetGroupColumn(group, 0, 3004, 3006, 3007, 3008, 0);
   if (sawn)
@@ -161,7 +166,7 @@ BOOL CKalbrMaterList::PasteMaterial(const std::vector<BYTE>& bytes) {
     ShowPasteFailure();
     return FALSE;
   }
-  CBeamUndoScope action(this, kPasteAction);
+  CUserAction action(GetZebDocument(), kPasteAction);
   try {
     if (GetRecordCount() == 0 && !AddTail(nullptr, 0, nullptr)) Refuse();
     auto* material = dynamic_cast<CTreMaterVnRec*>(GetRecordAt(0));

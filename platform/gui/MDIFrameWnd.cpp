@@ -80,22 +80,22 @@ std::vector<CMDIChildWnd*> ShownChildren(const CMDIFrameWnd& frame) {
   return shown;
 }
 
-// Ctrl+F6 and Ctrl+Tab (with Shift backwards) that no control used go to
-// the next document window. They are taken before the document area's own
-// handling, which only goes back and forth between the last two.
+// Ctrl+F6 and Ctrl+Tab (with Shift backwards) go to the next document
+// window, as the desktop's MDI programs do: taken before the focused
+// control of a document window sees them, and before the document area's
+// own handling, which only goes back and forth between the last two.
 class NextWindowKeys : public QObject {
  public:
   NextWindowKeys(QObject* parent, HWND frame, QMdiArea* area) : QObject(parent), m_frame(frame), m_area(area) {}
 
   bool eventFilter(QObject* object, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-    auto* sub = qobject_cast<QMdiSubWindow*>(object);
-    if (!sub || !m_area || sub->mdiArea() != m_area) return false;
+    const QEvent::Type type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     const bool ctrl = (ke->modifiers() & Qt::ControlModifier) != 0;
     const bool next = ke->key() == Qt::Key_F6 || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
-    if (!ctrl || !next || (ke->modifiers() & Qt::AltModifier)) return false;
-    if (e->type() == QEvent::KeyPress) {
+    if (!ctrl || !next || (ke->modifiers() & Qt::AltModifier) || !InArea(object)) return false;
+    if (type == QEvent::KeyPress) {
       const bool back = ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
       if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(m_frame))) frame->MDINext(back);
     }
@@ -104,6 +104,17 @@ class NextWindowKeys : public QObject {
   }
 
  private:
+  // The object is a widget of one of the area's document windows (or the
+  // area itself): keys of dialogs and menus are theirs.
+  bool InArea(QObject* object) const {
+    if (!m_area || !object->isWidgetType()) return false;
+    for (auto* w = static_cast<QWidget*>(object); w; w = w->parentWidget()) {
+      if (w == m_area) return true;
+      if (w->isWindow()) return false;
+    }
+    return false;
+  }
+
   HWND m_frame;
   QPointer<QMdiArea> m_area;
 };
@@ -161,10 +172,13 @@ BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
   m_pMdi->area = area;
   HWND self = m_hWnd;
   mw->installEventFilter(new ActivationFocus(mw, self));
-  // The keys reach a document window after its controls had them; the
-  // filter sees them before the area does.
-  qApp->installEventFilter(new NextWindowKeys(area, self, area));
-  QObject::connect(area, &QMdiArea::subWindowActivated, area, [self](QMdiSubWindow* sub) {
+  // An application filter sees the keys before the focused control; the
+  // newest filter goes first, so it is put in front again whenever a
+  // document window becomes active (the area installs its own when shown).
+  auto* nextKeys = new NextWindowKeys(area, self, area);
+  qApp->installEventFilter(nextKeys);
+  QObject::connect(area, &QMdiArea::subWindowActivated, area, [self, nextKeys](QMdiSubWindow* sub) {
+    qApp->installEventFilter(nextKeys);
     if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(self)))
       frame->OnChildActivated(ChildOf(sub));
   });
@@ -313,8 +327,12 @@ void CMDIFrameWnd::MDICascade() {
   int step = m_pMdi->area->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
   int cx = std::max(area.width() * 2 / 3, 100);
   int cy = std::max(area.height() * 2 / 3, 80);
+  // The active window comes last, in front of the others.
+  std::vector<CMDIChildWnd*> children = GetChildFrames();
+  CMDIChildWnd* active = MDIGetActive();
+  std::stable_partition(children.begin(), children.end(), [active](CMDIChildWnd* child) { return child != active; });
   int i = 0;
-  for (CMDIChildWnd* child : GetChildFrames()) {
+  for (CMDIChildWnd* child : children) {
     QMdiSubWindow* sub = child->GetSubWindow();
     if (!sub || sub->isHidden() || sub->isMinimized()) continue;
     int x = (i * step) % std::max(area.width() - cx, step);

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolButton>
@@ -46,18 +49,37 @@ void HelpForWindowAt(QWidget* widget, const QPoint& global) {
   ShowHelp(0, HELP_CONTENTS);
 }
 
-// The command of the menu item or tool-bar button at the point; 0 for none.
-UINT CommandAt(QWidget* widget, const QPoint& global) {
-  QAction* action = nullptr;
-  if (auto* menu = qobject_cast<QMenu*>(widget)) {
-    action = menu->actionAt(menu->mapFromGlobal(global));
-  } else if (auto* button = qobject_cast<QToolButton*>(widget)) {
-    action = button->defaultAction();
-  }
+// The action of the menu item, menu-bar title or tool-bar button at the
+// point; null for none.
+QAction* ActionAt(QWidget* widget, const QPoint& global) {
+  if (auto* menu = qobject_cast<QMenu*>(widget)) return menu->actionAt(menu->mapFromGlobal(global));
+  if (auto* bar = qobject_cast<QMenuBar*>(widget)) return bar->actionAt(bar->mapFromGlobal(global));
+  if (auto* button = qobject_cast<QToolButton*>(widget)) return button->defaultAction();
+  return nullptr;
+}
+
+// The command of an action; 0 for none (a separator, a submenu).
+UINT CommandOf(const QAction* action) {
   if (!action || action->menu() || action->isSeparator()) return 0;
   bool ok = false;
   const UINT id = action->data().toUInt(&ok);
   return ok ? id : 0;
+}
+
+// The one enabled item of the menu whose underlined letter the key types;
+// null for none or several (the menu then moves among them).
+QAction* MnemonicItem(QMenu* menu, const QKeyEvent* key) {
+  if (key->text().size() != 1 || (key->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier))) return nullptr;
+  const QChar typed = key->text().at(0).toUpper();
+  QAction* found = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    if (mnemonic.isEmpty() || (mnemonic[0].key() & 0xffff) != typed.unicode()) continue;
+    if (found) return nullptr;
+    found = action;
+  }
+  return found;
 }
 
 class ContextHelpMode : public QObject {
@@ -72,34 +94,66 @@ class ContextHelpMode : public QObject {
     switch (e->type()) {
       case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Escape) End();
+        QWidget* popup = QApplication::activePopupWidget();
+        if (ke->key() == Qt::Key_Escape) {
+          // An open menu closes first; then the mode ends.
+          if (popup) return false;
+          End();
+          return true;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+          // Enter on a menu item, or the item's underlined letter, shows
+          // its help; the other keys move in the menu.
+          QAction* item = nullptr;
+          if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            item = menu->activeAction();
+            if (!item) return true;
+          } else {
+            item = MnemonicItem(menu, ke);
+          }
+          if (!item || item->menu()) return false;
+          ShowCommandHelp(CommandOf(item), menu, QCursor::pos());
+          return true;
+        }
         // Other keys wait for the click (the help key itself as well).
         return true;
       }
       case QEvent::ShortcutOverride:
+        if (QApplication::activePopupWidget()) return false;
         e->accept();
         return true;
       case QEvent::KeyRelease:
-        return true;
+        return !QApplication::activePopupWidget();
       case QEvent::ApplicationDeactivate:
         End();
         return false;
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: {
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease: {
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget) return false;
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint global = me->globalPosition().toPoint();
-        End();
-        if (me->button() != Qt::LeftButton) return true;
-        // A menu that was open closes before the help shows.
-        const UINT command = CommandAt(widget, global);
-        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        if (command != 0) {
-          ShowHelp(kHelpCommandBase + command, HELP_CONTEXT);
-        } else {
-          HelpForWindowAt(widget, global);
+        // A click outside an open menu closes it, as always.
+        if (widget == QApplication::activePopupWidget() && !widget->rect().contains(widget->mapFromGlobal(global)))
+          return false;
+        QAction* action = ActionAt(widget, global);
+        // The menus open and their submenus unfold: their items are
+        // asked for help too.
+        if (action && action->menu() && (qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget)))
+          return false;
+        if (e->type() == QEvent::MouseButtonRelease) {
+          // A menu item chosen by releasing the button over it shows its
+          // help instead of acting; other releases are let through.
+          if (!qobject_cast<QMenu*>(widget) || CommandOf(action) == 0) return false;
+          ShowCommandHelp(CommandOf(action), widget, global);
+          return true;
         }
+        if (me->button() != Qt::LeftButton) {
+          End();
+          return true;
+        }
+        ShowCommandHelp(CommandOf(action), widget, global);
         return true;
       }
       default:
@@ -109,6 +163,20 @@ class ContextHelpMode : public QObject {
 
  private:
   void End();
+  // Ends the mode, closes the open menus and shows the command's help, or
+  // without a command the help of the window at the point.
+  void ShowCommandHelp(UINT command, QWidget* widget, const QPoint& global) {
+    End();
+    QPointer<QWidget> target(widget);
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (command != 0) {
+      ShowHelp(kHelpCommandBase + command, HELP_CONTEXT);
+    } else if (target) {
+      HelpForWindowAt(target, global);
+    } else {
+      ShowHelp(0, HELP_CONTENTS);
+    }
+  }
 };
 
 QPointer<ContextHelpMode>& Mode() {

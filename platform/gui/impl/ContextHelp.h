@@ -4,7 +4,9 @@
 // lands on instead of acting: a menu item or a tool-bar button the help of
 // its command, a window the help its window (or the first window above it)
 // gives for the point (WM_HELPHITTEST) or for itself (WM_COMMANDHELP, as
-// F1 asks), else the contents. Escape, a click with another button or the
+// F1 asks), else the contents. Menus open as usual in the mode, and their
+// items (clicked, or Enter) show their commands' help instead of acting.
+// Escape (once a menu is closed), a click with another button or the
 // program losing the front ends it without help.
 
 #include <cstdint>

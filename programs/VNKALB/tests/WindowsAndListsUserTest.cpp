@@ -22,14 +22,17 @@
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
 #include "beam/ui/views/KnuteOpplKBSpreadControl.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/ProgramModules.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
@@ -74,21 +77,36 @@ class WindowsAndListsUserTest : public ProgramTest<kWindowsProgram> {
     return state;
   }
 
+  // A key as the window system delivers it: to an open menu first.
+  static void MenuKey(UINT vk, UINT modifiers = 0) {
+    PressKey(vk, modifiers);
+    ProcessPendingEvents();
+  }
+
+  // Opens the main window's menu by its Alt key.
+  static void OpenMenu(UINT altKey) {
+    MenuKey(altKey, KEY_ALT);
+    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+  }
+
   // The items of the main window's menu opened by its Alt key, closed again.
   static std::vector<std::string> MenuItems(UINT altKey, std::string* checked = nullptr) {
-    Key(altKey, kSimAlt);
-    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+    OpenMenu(altKey);
     std::vector<std::string> items = GetOpenPopupItems();
     if (checked) *checked = GetOpenPopupCheckedItem();
-    Key(VK_ESCAPE);
-    Key(VK_ESCAPE);
+    MenuKey(VK_ESCAPE);
+    MenuKey(VK_ESCAPE);
+    EXPECT_TRUE(GetOpenPopupItems().empty()) << "the menu closed";
     return items;
   }
 
+  // Pictures for looking at, when QV_VIEW_SHOTS names a folder: the
+  // window (with its open menu), or the active window when none is given.
   static void Shot(CWnd* window, const char* name) {
     if (const char* dir = std::getenv("QV_VIEW_SHOTS")) {
       CWindowImage image;
-      if (image.Grab(window)) image.SaveAs(std::string(dir) + "/" + name + ".png");
+      if (window ? image.Grab(window) : image.GrabActiveWindow())
+        image.SaveAs(std::string(dir) + "/" + name + ".png");
     }
   }
 };
@@ -189,6 +207,31 @@ TEST_F(WindowsAndListsUserTest, TheWindowMenuListsTheWindowsAndItsCommandsAndKey
   EXPECT_EQ(first.frame->GetWindowText().rfind(title + ":1", 0), 0u) << first.frame->GetWindowText();
   EXPECT_EQ(second->GetWindowText().rfind(title + ":2", 0), 0u) << second->GetWindowText();
 
+  // A span typed in the second window shows at once in the first.
+  auto geometryOf = [](CMDIChildWnd* child) {
+    auto* frame = dynamic_cast<CLodvi3WaySplitter*>(child);
+    if (!frame) return static_cast<CKnuteOpplKBAlfaView*>(nullptr);
+    frame->SendMessage(WM_COMMAND, CLodvi3WaySplitter::kShowMainGeometry, 0);
+    ProcessPendingEvents();
+    return dynamic_cast<CKnuteOpplKBAlfaView*>(frame->GetTopView());
+  };
+  CKnuteOpplKBAlfaView* firstGeometry = geometryOf(first.frame);
+  main->MDIActivate(second);
+  ProcessPendingEvents();
+  CKnuteOpplKBAlfaView* secondGeometry = geometryOf(second);
+  ASSERT_NE(firstGeometry, nullptr);
+  ASSERT_NE(secondGeometry, nullptr);
+  ASSERT_NE(firstGeometry, secondGeometry) << "each window has its own views";
+  TypeInto(secondGeometry->GetSpanGrid(), 1, 1, "4500", VK_TAB);
+  ASSERT_EQ(first.document->GetBeamRoot()->GetBars()->GetRecordCount(), 1);
+  EXPECT_EQ(firstGeometry->GetSpanGrid()->GetCellText(1, 1), secondGeometry->GetSpanGrid()->GetCellText(1, 1));
+  EXPECT_NE(firstGeometry->GetSpanGrid()->GetCellText(1, 1).find("4500"), std::string::npos)
+      << firstGeometry->GetSpanGrid()->GetCellText(1, 1);
+  // The span's end support appears in both windows' support grids.
+  EXPECT_FALSE(firstGeometry->GetSupportGrid()->GetCellText(2, 2).empty());
+  EXPECT_EQ(firstGeometry->GetSupportGrid()->GetCellText(2, 2), secondGeometry->GetSupportGrid()->GetCellText(2, 2));
+  EXPECT_TRUE(document->IsModified());
+
   // A second document: three windows.
   const BeamWindow other = NewStatics(main);
   ASSERT_NE(other.frame, nullptr);
@@ -202,11 +245,17 @@ TEST_F(WindowsAndListsUserTest, TheWindowMenuListsTheWindowsAndItsCommandsAndKey
   EXPECT_EQ(listed, (std::vector<std::string>{"1 " + first.frame->GetWindowText(), "2 " + second->GetWindowText(),
                                                "3 " + other.frame->GetWindowText()}));
   EXPECT_EQ(checked, listed[2]) << "the active window is checked";
+  main->MoveWindow(0, 0, 900, 600);
+  ProcessPendingEvents();
+  OpenMenu('V');
+  Shot(main, "window-menu");
+  MenuKey(VK_ESCAPE);
+  MenuKey(VK_ESCAPE);
 
   // A window from the list, by its number.
-  Key('V', kSimAlt);
-  ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-  Key('1');
+  OpenMenu('V');
+  MenuKey('1');
+  EXPECT_TRUE(GetOpenPopupItems().empty());
   EXPECT_EQ(main->MDIGetActive(), static_cast<CMDIChildWnd*>(first.frame));
 
   // Ctrl+F6 and Ctrl+Tab go forward through all three; with Shift back.
@@ -221,23 +270,44 @@ TEST_F(WindowsAndListsUserTest, TheWindowMenuListsTheWindowsAndItsCommandsAndKey
   Key(VK_F6, kSimControl | kSimShift);
   EXPECT_EQ(main->MDIGetActive(), second);
 
-  // Overlappet: the windows no longer maximised, one below the other.
+  // Overlappet: the windows no longer maximised, one below the other, the
+  // active one last, in front.
   Command(main, ID_WINDOW_CASCADE);
   BOOL maximized = TRUE;
-  main->MDIGetActive(&maximized);
+  EXPECT_EQ(main->MDIGetActive(&maximized), second);
   EXPECT_FALSE(maximized);
-  CRect a, b;
+  CRect a, b, c;
   first.frame->GetWindowRect(&a);
+  other.frame->GetWindowRect(&c);
   second->GetWindowRect(&b);
-  EXPECT_GT(b.top, a.top);
+  EXPECT_GT(c.top, a.top);
+  EXPECT_GT(b.top, c.top);
   Shot(main, "window-cascade");
 
-  // Closing the second window keeps the document with its first.
+  // Closing the second window keeps the changed document with its first,
+  // without a question.
   second->SendMessage(WM_CLOSE, 0, 0);
   ProcessPendingEvents();
+  EXPECT_TRUE(app.messages.empty());
   EXPECT_EQ(first.frame->GetActiveDocument(), document);
+  EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(first.frame->GetWindowText().find(":1"), std::string::npos) << first.frame->GetWindowText();
   EXPECT_EQ(MenuItems('V').size(), 4u + 2u);
+
+  // Closing the last window asks to save: Ja, then Avbryt in the file
+  // dialog keeps the window and the document.
+  bool fileDialog = false;
+  CFileDialog::SetResponder([&fileDialog](CFileDialog&) {
+    fileDialog = true;
+    return IDCANCEL;
+  });
+  first.frame->SendMessage(WM_CLOSE, 0, 0);
+  ProcessPendingEvents();
+  ASSERT_EQ(app.messages.size(), 1u);
+  EXPECT_NE(app.messages[0].find(title), std::string::npos) << app.messages[0];
+  EXPECT_TRUE(fileDialog);
+  EXPECT_EQ(first.frame->GetActiveDocument(), document);
+  EXPECT_EQ(MenuItems('V').size(), 4u + 2u) << "both documents' windows stay";
 }
 
 // "Send som E-mail...": grey without a file or without the desktop's mail
@@ -285,15 +355,63 @@ TEST_F(WindowsAndListsUserTest, SendAsMailHandsTheSavedDocumentToTheDesktopsMail
   EXPECT_EQ(args, (std::vector<std::string>{"--attach", window.document->GetPathName()}));
 }
 
-// "Hvordan bruke hjelp" shows the help viewer's page on using the help;
-// the context help (the tool-bar button, or Shift+F1) makes the next click
-// show the help of what it lands on, and Escape ends the mode without help.
+// "Hvordan bruke hjelp" shows the help viewer's page on using the help.
+// The context help (the tool-bar button, or Shift+F1) makes the next click
+// show the help of what it lands on instead of acting on it: a form its
+// form's topic, a tool-bar button its command's topic; in an open menu the
+// item's underlined letter or Enter shows the item's topic. Escape closes
+// an open menu first and then ends the mode without help.
 TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   WindowsKalbro app;
+  // The program's own help file, copied with topics for the things the
+  // user asks about added.
+  const std::string helpFile = Root() + "/VNKALB.HLP";
+  app.m_pszHelpFilePath = helpFile;
+  const std::string module = GetModuleFilePath();
+  const std::string builtHelp = module.substr(0, module.find_last_of('/')) + "/VNKALB.HLP";
+  std::ifstream built(builtHelp);
+  ASSERT_TRUE(built.good()) << builtHelp;
+  std::stringstream helpText;
+  helpText << built.rdbuf();
   ASSERT_TRUE(app.InitInstance());
   CMainFrame* main = app.Frame();
   const BeamWindow window = NewStatics(main);
   ASSERT_NE(window.frame, nullptr);
+  Command(window.frame, CLodvi3WaySplitter::kShowMainGeometry);
+  auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(window.frame->GetTopView());
+  ASSERT_NE(geometry, nullptr);
+  ASSERT_GT(geometry->GetHelpId(), 0);
+  constexpr DWORD kCommandHelp = 0x10000;
+  {
+    std::ofstream out(helpFile);
+    out << helpText.str() << "\nTOPIC " << geometry->GetHelpId() << " Geometri\nOm geometrien.\n"
+        << "\nTOPIC " << kCommandHelp + ID_FILE_NEW << " Ny\nEt nytt dokument.\n"
+        << "\nTOPIC " << kCommandHelp + ID_FILE_SAVE << " Lagre\nLagrer dokumentet.\n";
+  }
+  bool fileDialog = false;
+  CFileDialog::SetResponder([&fileDialog](CFileDialog&) {
+    fileDialog = true;
+    return IDCANCEL;
+  });
+  const size_t windows = main->GetChildFrames().size();
+  auto* bar = dynamic_cast<CToolBar*>(main->GetControlBar(59392));
+  ASSERT_NE(bar, nullptr);
+  // Wide enough for all the tool bar's buttons.
+  main->MoveWindow(0, 0, 1000, 700);
+  ProcessPendingEvents();
+  // A click on a tool-bar button, once the idle time gave it its state.
+  auto clickButton = [&app, bar](UINT id) {
+    app.OnIdle(0);
+    const int index = bar->CommandToIndex(id);
+    ASSERT_GE(index, 0) << id;
+    ASSERT_TRUE(bar->IsButtonEnabled(index)) << id;
+    CRect rect;
+    bar->GetItemRect(index, &rect);
+    ASSERT_FALSE(rect.IsRectEmpty()) << id;
+    SimulateClick(bar, rect.CenterPoint());
+    ProcessPendingEvents();
+  };
+  auto inMode = [main] { return StateOf(main, ID_CONTEXT_HELP).check == 1; };
 
   EXPECT_EQ(StateOf(main, ID_HELP_USING).enabled, 1);
   Command(main, ID_HELP_USING);
@@ -302,29 +420,86 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   EXPECT_EQ(help.context, 26105u);
   EXPECT_EQ(help.topicTitle, "Hvordan bruke hjelp");
   EXPECT_NE(help.text.find("Shift+F1"), std::string::npos);
+  Shot(nullptr, "help-on-help");
   CloseHelpViewer();
   ActivateWindow(main);
 
   // Shift+F1, then Escape: no help.
   EXPECT_EQ(StateOf(main, ID_CONTEXT_HELP).enabled, 1);
-  Key(VK_F1, kSimShift);
-  EXPECT_EQ(StateOf(main, ID_CONTEXT_HELP).check, 1) << "the mode is on";
-  Key(VK_ESCAPE);
-  EXPECT_EQ(StateOf(main, ID_CONTEXT_HELP).check, 0);
+  MenuKey(VK_F1, KEY_SHIFT);
+  EXPECT_TRUE(inMode()) << "the mode is on";
+  MenuKey(VK_ESCAPE);
+  EXPECT_FALSE(inMode());
   EXPECT_FALSE(GetHelpViewerState().visible);
 
-  // The tool-bar button, then a click on the data tree: the tree's help,
-  // and the click does not act on the tree.
-  Command(main, ID_CONTEXT_HELP);
-  const HTREEITEM selected = window.tree->GetTreeCtrl().GetSelectedItem();
-  CRect tree;
-  window.tree->GetClientRect(&tree);
-  SimulateClick(window.tree, CPoint(tree.Width() / 2, tree.Height() - 5));
+  // The tool-bar button, then a click on the second support's cell of the
+  // geometry form: the form's help, and the click does not move the grid's
+  // active cell there.
+  TypeInto(geometry->GetSpanGrid(), 1, 1, "6000", VK_TAB);
+  CSpreadControl* supports = geometry->GetSupportGrid();
+  ClickCell(supports, 1, 1);
+  const int activeRow = supports->GetActiveRow();
+  clickButton(ID_CONTEXT_HELP);
+  EXPECT_TRUE(inMode()) << "the tool-bar button starts the mode";
+  CRect cell;
+  ASSERT_TRUE(GetSpreadCellRect(supports, 1, 2, &cell));
+  SimulateClick(supports, cell.CenterPoint());
   ProcessPendingEvents();
   help = GetHelpViewerState();
   EXPECT_TRUE(help.visible) << "the click showed help";
-  EXPECT_EQ(window.tree->GetTreeCtrl().GetSelectedItem(), selected);
-  EXPECT_EQ(StateOf(main, ID_CONTEXT_HELP).check, 0) << "one click, then the mode ends";
+  EXPECT_EQ(help.context, static_cast<DWORD>(geometry->GetHelpId()));
+  EXPECT_EQ(help.topicTitle, "Geometri");
+  EXPECT_EQ(supports->GetActiveRow(), activeRow) << "the click did not act";
+  EXPECT_FALSE(inMode()) << "one click, then the mode ends";
+  CloseHelpViewer();
+  ActivateWindow(main);
+
+  // Shift+F1, then a click on the tool bar's "Ny": its help, no new window.
+  MenuKey(VK_F1, KEY_SHIFT);
+  clickButton(ID_FILE_NEW);
+  help = GetHelpViewerState();
+  EXPECT_EQ(help.context, kCommandHelp + ID_FILE_NEW);
+  EXPECT_EQ(help.topicTitle, "Ny");
+  EXPECT_EQ(main->GetChildFrames().size(), windows);
+  CloseHelpViewer();
+  ActivateWindow(main);
+
+  // The Fil menu open, Shift+F1, the underlined letter of "Lagre": its
+  // help, and nothing is saved.
+  OpenMenu('F');
+  MenuKey(VK_F1, KEY_SHIFT);
+  EXPECT_TRUE(inMode());
+  EXPECT_FALSE(GetOpenPopupItems().empty()) << "the menu stays open";
+  MenuKey('G');
+  help = GetHelpViewerState();
+  EXPECT_EQ(help.context, kCommandHelp + ID_FILE_SAVE);
+  EXPECT_EQ(help.topicTitle, "Lagre");
+  EXPECT_TRUE(GetOpenPopupItems().empty());
+  EXPECT_FALSE(fileDialog) << "the document was not saved";
+  EXPECT_FALSE(inMode());
+  CloseHelpViewer();
+  ActivateWindow(main);
+
+  // Enter on the menu's first item ("Ny"): its help.
+  OpenMenu('F');
+  MenuKey(VK_F1, KEY_SHIFT);
+  MenuKey(VK_RETURN);
+  help = GetHelpViewerState();
+  EXPECT_EQ(help.context, kCommandHelp + ID_FILE_NEW);
+  EXPECT_EQ(main->GetChildFrames().size(), windows);
+  CloseHelpViewer();
+  ActivateWindow(main);
+
+  // Escape closes the open menu and keeps the mode; the next ends it.
+  OpenMenu('F');
+  MenuKey(VK_F1, KEY_SHIFT);
+  MenuKey(VK_ESCAPE);
+  EXPECT_TRUE(GetOpenPopupItems().empty());
+  EXPECT_TRUE(inMode());
+  MenuKey(VK_ESCAPE);
+  EXPECT_FALSE(inMode());
+  EXPECT_FALSE(GetHelpViewerState().visible);
+  EXPECT_FALSE(fileDialog);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
@@ -435,7 +436,7 @@ void CTreeViewEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   CVnSpreadInfo* info2 = dynamic_cast<CZebListItemNode*>(node) ? nullptr : node->GetSpreadInfo();
   if (info2) {
     CVnTreeDestination sender(node, 0, 0);
-    info2->SetCellString(text, 0x13800, &sender, 0, 0);
+    info2->SetCellString(text, VNCF_EDIT_BOX_EDIT, &sender, 0, 0);
   }
   if (recording) undo->EndAction();
 }

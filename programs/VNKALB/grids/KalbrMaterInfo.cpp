@@ -1,4 +1,4 @@
-#include "programs/VNKALB/views/KalbrMaterInfo.h"
+#include "programs/VNKALB/grids/KalbrMaterInfo.h"
 
 #include "beam/statics/LodviVnRec.h"
 #include "framework/data/VnRecordList.h"

@@ -16,9 +16,9 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
+#include "programs/VNKALB/grids/KalbrMaterInfo.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
-#include "programs/VNKALB/views/KalbrMaterInfo.h"
 #include "timber/material/TreMaterKonstrRec.h"
 #include "timber/material/TreMaterLimtreRec.h"
 #include "timber/material/TreMaterNordicRec.h"
@@ -89,7 +89,8 @@ CKalbrMaterList::~CKalbrMaterList() = default;
 
 CVnChangeView* CKalbrMaterList::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTreMaterVnList::GetChangeView(index, TRUE);
-  if (link || existingOnly || index != 0) return link ? link : CTreMaterVnList::GetChangeView(index, existingOnly);
+  if (link || existingOnly || index != 0)
+    return link ? link : CTreMaterVnList::GetChangeView(index, existingOnly);
   link = CTreMaterVnList::GetChangeView(index, FALSE);
   SetBeamLink(link, "CKalbrMaterView", kGraphicInputFrame, 63);
   if (UINT format = GetKalbroClipFormat(kClipKalbroMaterial)) link->AddTemplate(format);

@@ -7,7 +7,7 @@
 // (0x8024): the class list, its label and the sawn-only fields.
 
 #include "framework/ui/forms/ZebAlfaFormView.h"
-#include "programs/VNKALB/views/KalbrMaterInfo.h"
+#include "programs/VNKALB/grids/KalbrMaterInfo.h"
 #include "timber/ui/TreMaterKindBinding.h"
 
 class CKalbrMaterView : public CZebAlfaFormView {

@@ -6,8 +6,8 @@
 // the tree (double click or 26046), in one undo step.
 
 #include "beam/ui/views/BeamItemView.h"
+#include "programs/VNKALB/grids/SoylOpplKlbInfo.h"
 #include "programs/VNKALB/views/ProfilChoice.h"
-#include "programs/VNKALB/views/SoylOpplKlbInfo.h"
 
 class CProLibProfil;
 class CSoylOpplKlbElem;

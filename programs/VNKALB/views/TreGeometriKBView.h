@@ -9,8 +9,8 @@
 // that becomes current joins it.
 
 #include "beam/ui/views/BasGeomView.h"
+#include "programs/VNKALB/grids/TreGeomKBInfo.h"
 #include "programs/VNKALB/views/ProfilChoice.h"
-#include "programs/VNKALB/views/TreGeomKBInfo.h"
 
 class CProLibProfil;
 class CTreGeomKBRec;

@@ -31,28 +31,14 @@ constexpr UINT kIdsDeflections = 2213;
 constexpr UINT kIdsForceCurves = 2214;
 constexpr UINT kIdsDeflectionCurves = 2215;
 
-// A text with its "%i" or "%s" replaced.
-std::string WithValue(UINT id, const std::string& value) {
-  std::string text = LoadString(id);
-  for (const char* mark : {"%i", "%s"}) {
-    const size_t at = text.find(mark);
-    if (at != std::string::npos) {
-      text.replace(at, 2, value);
-      break;
-    }
-  }
-  return text;
-}
+// A text with its "%i" or "%s" filled.
+std::string WithValue(UINT id, const std::string& value) { return FormatPlacesString(id, {value}); }
 
 }  // namespace
 
 CLodvUtsDial::CLodvUtsDial(CWnd* pParentWnd) : CBjelkeDialog(kDialogId, FALSE, pParentWnd) {}
 
-CLodvUtsDial::~CLodvUtsDial() {
-  for (int g = 0; g < 3; ++g) {
-    if (m_groupMade[g]) delete m_groups[g];
-  }
-}
+CLodvUtsDial::~CLodvUtsDial() = default;
 
 LRESULT CLodvUtsDial::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != kTree) return OnCreateControl(wParam, lParam);
@@ -71,7 +57,7 @@ BOOL CLodvUtsDial::OnInitDialog() {
 
 CTreeItemRef CLodvUtsDial::AddItem(const CTreeItemRef& parent, const std::string& text, int image, int group,
                                    CVnSpreadInfo* info, int column, int row) {
-  CVnChangeView* link = group >= 0 ? m_groups[group] : nullptr;
+  CVnChangeView* link = group >= 0 ? m_groups[group].get() : nullptr;
   CTreeItemRef item = CTreeItemRef::InsertItem(m_pTree, text, image, image + 2, link,
                                                parent.IsNull() ? nullptr : parent.GetHandle(), TVI_LAST);
   item.SetCheck(FALSE);
@@ -90,11 +76,8 @@ void CLodvUtsDial::InitDialogData() {
   m_combinations.Init(root);
   CVnRecord* printout = root->GetPrintoutRecord();
   for (int g = 0; g < 3 && printout; ++g) {
-    m_groups[g] = printout->GetChangeView(g, TRUE);
-    if (!m_groups[g]) {
-      m_groups[g] = printout->GetChangeView(g, FALSE);
-      m_groupMade[g] = m_groups[g] != nullptr;
-    }
+    m_groups[g] = std::make_unique<CVnChangeView>();
+    printout->SetChangeView(m_groups[g].get(), g);
   }
   const int spans = root->GetBars()->GetRecordCount();
   CVnSpreadInfo* p = &m_contents;
@@ -156,7 +139,7 @@ void CLodvUtsDial::InitDialogData() {
 }
 
 void CLodvUtsDial::SetGroup(int group, BOOL check) {
-  CVnChangeView* link = group >= 0 && group < 3 ? m_groups[group] : nullptr;
+  CVnChangeView* link = group >= 0 && group < 3 ? m_groups[group].get() : nullptr;
   if (!link) return;
   for (POSITION position = link->GetFirstNodePosition(); position;) {
     CZebTreeNode* node = link->GetNextNode(position);

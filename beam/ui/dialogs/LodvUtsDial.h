@@ -7,6 +7,7 @@
 // every check as one undo step "Egenskaper..."; Avbryt leaves the records
 // as they were.
 
+#include <memory>
 #include <string>
 
 #include "beam/statics/grids/LodvKombUtsInfo.h"
@@ -62,6 +63,7 @@ class CLodvUtsDial : public CBjelkeDialog {
   CLodvUtsInfo m_contents;
   CLodvKombUtsInfo m_combinations;
   CTreeCtrlEx* m_pTree = nullptr;
-  CVnChangeView* m_groups[3] = {};
-  BOOL m_groupMade[3] = {};
+  // The three print groups: view links of the print-contents record that
+  // the dialog makes, registers with the record and deletes with itself.
+  std::unique_ptr<CVnChangeView> m_groups[3];
 };

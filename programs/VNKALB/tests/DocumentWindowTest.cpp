@@ -28,6 +28,7 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/DimTreKombItemNode.h"
 #include "programs/VNKALB/app/Kalbro3WaySplitter.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/app/VnKalbroTreeCView.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"

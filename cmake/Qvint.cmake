@@ -5,6 +5,14 @@ if(QV_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_CCACHE}")
 endif()
 
+# Where the LLVM linker is at hand it links the programs, in a fraction of the
+# time the default linker takes for the large sanitized test programs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QV_HAVE_LLD)
+if(QV_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND QV_WARNINGS -Wno-stringop-overflow)
@@ -107,11 +115,36 @@ function(qv_add_tests library)
   # The folder of the tests' data files (reference pictures, sample files):
   # QV_TEST_DATA_DIR "/path/to/<folder>/tests/data".
   target_compile_definitions(${target} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  # Listing a large sanitized test program can take seconds on a busy machine.
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  qv_add_test_suites(${target})
+endfunction()
+
+# qv_add_test_suites(<target>)
+# One CTest entry per test suite of a GoogleTest program: the suite's tests run
+# in one process (--gtest_filter=<Suite>.*), which spares a start of the program
+# per test. The suites are listed when CTest starts, after the program is built
+# or changed (cmake/QvTestSuites.cmake).
+function(qv_add_test_suites target)
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  set(lister "${PROJECT_SOURCE_DIR}/cmake/QvTestSuites.cmake")
+  file(GENERATE OUTPUT "${include}" CONTENT
+"if(EXISTS \"$<TARGET_FILE:${target}>\")
+  if(NOT EXISTS \"${suites}\" OR
+     NOT \"${suites}\" IS_NEWER_THAN \"$<TARGET_FILE:${target}>\" OR
+     NOT \"${suites}\" IS_NEWER_THAN \"${lister}\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" -DEXECUTABLE=$<TARGET_FILE:${target}> \"-DOUTPUT=${suites}\"
+                            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen -P \"${lister}\"
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR \"The tests of ${target} could not be listed.\")
+    endif()
+  endif()
+  include(\"${suites}\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
 
 # qv_add_benchmarks(<library> [LIBS <targets>...])

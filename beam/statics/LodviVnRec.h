@@ -39,6 +39,7 @@ class CLasterKBList;
 class COleDataObject;
 class CSectionReferenceOrder;
 class CSoylOpplVnElem;
+class CStaticsArrays;
 class CSoyleGeomKBList;
 class CStavKBList;
 class CStavVnElem;
@@ -134,19 +135,24 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   virtual BOOL IsDesignModel();
   virtual BOOL HasCrackingChecks();
   // --- The statics solution (node rotations as the unknowns) ------------------------
+  // Within a solution (SolveStatics), whose numbers are computed on plain
+  // arrays and written into the result records at its end:
   // One load case: its fixed-end terms, the load vector over the active
   // nodes, the rotations from the inverse stiffness, the spans' final end
-  // forces, then the section and support results. TRUE.
+  // forces, then the section and support results. TRUE; FALSE outside a
+  // solution or for a record that is no load case of the beam.
   virtual BOOL SolveLoadCase(CVnRecord* loadCase, int activeSpans, int n, const CVnMatrise& inverse);
-  // Span-wise loading of one variable load case for the combination of the
-  // row: the case is cut into one working load case per span, each solved
-  // and entered into a working combination, which the case then points to.
-  // TRUE when every working case was solved.
+  // Span-wise loading of one variable load case for the combination being
+  // formed, with the factors of the row: the case is cut into one working
+  // load case per span, each solved and entered into a working
+  // combination, which the combination then takes in place of the case.
+  // Once per combination and load case. TRUE; FALSE outside a solution.
   virtual BOOL AddCombinationTerm(CVnRecord* loadCase, int activeSpans, int n, CVnRecord* row,
                                   const CVnMatrise& inverse);
   // The serviceability deflections of every span (curvature integration,
   // rotation of the cantilever ends) and the span displacement summaries.
-  // TRUE when every span succeeded.
+  // TRUE when every span succeeded and every displacement is a finite
+  // number.
   virtual BOOL SolveDeflections();
   // The input check (mode, index): TRUE when no message was collected; mode
   // 0 shows every collected message.
@@ -186,8 +192,8 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   BOOL HasSlsCombination();
 
   // Solves every load case and combination and forms the extremes and span
-  // summaries; FALSE when anything failed (a singular stiffness included).
-  // Working load cases and combinations leave no undo items.
+  // summaries; FALSE when anything failed (a singular stiffness included)
+  // or a result is not a finite number. It leaves no undo items.
   BOOL SolveStatics();
   // Tells the next SolveStatics that SolveDeflections follows it: the order
   // of references that the deflections put right themselves is then left to
@@ -260,29 +266,19 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // skip their solving calls once it is FALSE and return the new result.
   void EmptyWorkingCombinations();
   void GenerateSectionPoints();
-  void ResetNodeLoadCaseResults();
-  void ResetCombinationRecords();
   int CountActiveNodes();
   BOOL AssembleSpanStiffness(CVnMatrise& stiffness, int& activeSpans);
   void AddSupportStiffness(CVnMatrise& stiffness, int n);
   BOOL InvertStiffness(const CVnMatrise& stiffness, int n, CVnMatrise& inverse);
   BOOL SolveLoadCases(BOOL result, int activeSpans, int n, const CVnMatrise& inverse);
   BOOL FormCombinations(BOOL result, int activeSpans, int n, const CVnMatrise& inverse);
-  BOOL AddSpanWiseTerms(CKombVnRec* combination, BOOL result, int activeSpans, int n,
-                        const CVnMatrise& inverse);
-  void ReleaseWorkingCombinations();
-  // The combination's results from its rows (CKombVnRec::CombineRows), every
-  // section point and node taking all rows at once; a combination of
-  // another kind, or one whose records are not all there, row by row.
-  BOOL CombineRowsAtOnce(CKombVnRec* combination);
-  void ResetExtremes();
-  BOOL UpdateExtremes();
-  BOOL UpdateExtremes(int index, CKombVnRec* combination);
-  BOOL UpdateSpanSummaries();
   // Relays over the spans, then the nodes.
   template <typename SpanOp, typename NodeOp>
   BOOL RelayPass(SpanOp spanOp, NodeOp nodeOp);
 
+  // The arrays of the solution under way, and the combination it forms.
+  CStaticsArrays* m_pArrays = nullptr;
+  int m_nFormedCombination = -1;
   // The order of the section points' references (kept points).
   std::unique_ptr<CSectionReferenceOrder> m_pReferenceOrder;
   BOOL m_bDeflectionsFollow = FALSE;

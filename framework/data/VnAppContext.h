@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/data/VnCalcProgress.h"
+#include "platform/base/GdiTypes.h"
 #include "platform/base/Types.h"
 
 class CDocTemplate;
@@ -86,6 +87,11 @@ class CVnAppContext {
   virtual void PostMessageText(UINT nID);
   // The progress window of a calculation, or none (headless).
   virtual std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable);
+  // The colours of the report: behind a value over its limit (the marked
+  // fields of the tables) and of the drawing background, which follows such
+  // a value again. The program's colour settings give them.
+  virtual COLORREF GetMarkedFieldColor() { return 0xFF7FFF; }
+  virtual COLORREF GetDrawBackgroundColor() { return 0xFFFFFF; }
   // The main window's title after the active document's title changed.
   virtual void UpdateMainTitle(int unused = 0);
   // The system-modal out-of-memory box; Cancel (offered when asked) ends the

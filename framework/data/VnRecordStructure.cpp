@@ -2,6 +2,7 @@
 // attaching and detaching, copying and comparing.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 #include "framework/data/SerializeModeScope.h"
@@ -127,11 +128,13 @@ void CVnRecord::AddBackReference(CVnRecord* referrer, int column) {
 
 void CVnRecord::RemoveBackReference(CVnRecord* referrer, int column) {
   if (!m_backReferences) return;
+  // A referrer is mostly removed soon after it was made: its reference is
+  // sought from the newest back, and little of the list moves.
   auto& refs = *m_backReferences;
-  auto it = std::find_if(refs.begin(), refs.end(), [&](const auto& ref) {
+  auto it = std::find_if(refs.rbegin(), refs.rend(), [&](const auto& ref) {
     return ref->m_pReferrer == referrer && static_cast<WORD>(ref->m_nColumn) == static_cast<WORD>(column);
   });
-  if (it != refs.end()) refs.erase(it);
+  if (it != refs.rend()) refs.erase(std::next(it).base());
 }
 
 CVnRecordRef* CVnRecord::FindBackReference(CVnRecord* referrer, int column) const {

@@ -93,6 +93,7 @@ void CVnPrintView::RunPrint(BOOL direct) {
   if (!dc || PrintPages(*this, info, *dc, title) < 0) {
     // The loop never began: the job is ended here, and the user told.
     m_job.Release();
+    ShowStatus(AFX_IDS_IDLEMESSAGE);
     MessageBox(kIdsCannotStart, MB_OK | MB_ICONEXCLAMATION);
   }
 }
@@ -125,6 +126,7 @@ void CVnPrintView::OnFilePrintPreview() {
     m_pPreview.reset();
     m_pPreviewInfo.reset();
     m_job.Release();
+    ShowStatus(AFX_IDS_IDLEMESSAGE);
   }
 }
 
@@ -152,10 +154,16 @@ BOOL CVnPrintView::OnPreparePrinting(CPrintInfo* pInfo) {
   std::unique_ptr<CVnPrintFile> stream;
   {
     CWaitCursor wait;
-    if (!host->BuildPrintFile(m_pPrintDocument, stream) || !stream) return FALSE;
+    if (!host->BuildPrintFile(m_pPrintDocument, stream) || !stream) {
+      ShowStatus(AFX_IDS_IDLEMESSAGE);
+      return FALSE;
+    }
   }
   // The player checks the stream's header: a stream that is none fails here.
-  if (!m_job.Attach(std::move(stream))) return FALSE;
+  if (!m_job.Attach(std::move(stream))) {
+    ShowStatus(AFX_IDS_IDLEMESSAGE);
+    return FALSE;
+  }
   ShowStatus(kIdsSending);
   return TRUE;
 }
@@ -177,6 +185,11 @@ void CVnPrintView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) { m_job.OnBeginP
 
 void CVnPrintView::OnPrint(CDC* pDC, CPrintInfo* pInfo) { m_job.OnPrint(pDC, pInfo); }
 
-void CVnPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) { m_job.OnEndPrinting(pDC, pInfo); }
+void CVnPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+  m_job.OnEndPrinting(pDC, pInfo);
+  // The printout has gone to the printer (or the preview has closed): the
+  // status bar no longer says that it is being sent.
+  ShowStatus(AFX_IDS_IDLEMESSAGE);
+}
 
 void CVnPrintView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo) { OnEndPrinting(pDC, pInfo); }

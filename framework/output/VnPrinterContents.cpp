@@ -139,6 +139,9 @@ int CVnPrinter::BuildContents(std::uint64_t position) {
     return 0;
   }
   CloseContentsFile();
+  // A report without headings gets no contents: a page with the title
+  // alone would end it.
+  if (entries.empty()) return 0;
 
   CVnPrintFile& writer = *m_pPrintFile;
   CFile& file = *writer.GetFile();

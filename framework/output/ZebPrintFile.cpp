@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/output/PrintStreamFormat.h"
 #include "platform/base/StringTable.h"
@@ -86,7 +87,13 @@ UINT ExplanationKey(const CVnTableInfo& table, const CVnTableColInfo& column) {
 
 }  // namespace
 
-CZebPrintFile::CZebPrintFile() = default;
+CZebPrintFile::CZebPrintFile() {
+  // Values over their limit are printed on the colour the program marks
+  // them with on screen.
+  CVnAppContext& app = GetAppContext();
+  m_setup.markedFieldColor = app.GetMarkedFieldColor();
+  m_setup.drawBackgroundColor = app.GetDrawBackgroundColor();
+}
 
 CZebPrintFile::~CZebPrintFile() = default;
 

@@ -20,6 +20,13 @@ void CVnMDIChildWnd::ActivateFrame(int nCmdShow) {
   CMDIChildWnd::ActivateFrame(nCmdShow);
 }
 
+void CVnMDIChildWnd::PostNcDestroy() {
+  CMDIFrameWnd* frame = GetMDIFrame();
+  HWND frameHandle = frame ? frame->m_hWnd : nullptr;
+  CMDIChildWnd::PostNcDestroy();  // this object may be gone now
+  if (frameHandle && CWnd::FromHandle(frameHandle) == frame) frame->OnChildActivated(frame->MDIGetActive());
+}
+
 LRESULT CVnMDIChildWnd::OnWindowPosChanging(WPARAM wParam, LPARAM lParam) {
   auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
   auto* main = dynamic_cast<CVnMDIFrameWnd*>(GetMDIFrame());

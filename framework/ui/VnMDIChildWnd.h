@@ -16,5 +16,8 @@ class CVnMDIChildWnd : public CMDIChildWnd {
   void ActivateFrame(int nCmdShow = -1) override;
 
  protected:
+  // The main window follows the document windows that are left: with the
+  // last one gone it has the program's own title and menus again.
+  void PostNcDestroy() override;
   LRESULT OnWindowPosChanging(WPARAM wParam, LPARAM lParam);
 };

@@ -62,7 +62,7 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   virtual void OnActivateChildFrame(CFrameWnd* pFrame, int* pnCmdShow);
   COLORREF GetDrawBackgroundColor() override;
   COLORREF GetDrawGuideLineColor() override;
-  virtual COLORREF GetMarkedFieldColor();
+  COLORREF GetMarkedFieldColor() override;
   virtual COLORREF GetHighlightColor();
   virtual COLORREF GetHelpBackgroundColor();
   virtual COLORREF GetReadOnlyFieldColor();

@@ -5,7 +5,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
-#include "platform/gui/impl/DialogTexts.h"
+#include "platform/gui/impl/QtTexts.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ int CColorDialog::DoModal() {
     if (answer != IDOK) m_cc.rgbResult = initial;
     return answer == IDOK ? IDOK : IDCANCEL;
   }
-  qv::InstallDialogTexts();
+  qv::InstallQtTexts();
   QWidget* parent = m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : nullptr;
   QColorDialog dialog(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)), parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);

@@ -1,10 +1,19 @@
 #include "platform/gui/FileDialog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -37,6 +46,52 @@ QStringList QtFilters(const std::string& filter) {
     filters << QString("%1 (%2)").arg(name, patterns);
   }
   return filters;
+}
+
+// The detail view's sizes and dates in the programs' language (the
+// toolkit's file list writes them in the desktop's).
+class FileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  static constexpr int kSizeColumn = 1;
+  static constexpr int kTypeColumn = 2;
+  static constexpr int kDateColumn = 3;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == kSizeColumn) {
+      if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+      return QLocale().formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+    }
+    return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+  }
+};
+
+// The columns of the detail view are at least as wide as their titles, and
+// the date column as wide as a date, so that no title or date is cut
+// ("Endret dato"); the dialog is wide enough to show them all.
+void FitDetailColumns(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  QHeaderView* header = tree ? tree->header() : nullptr;
+  if (!header) return;
+  const QFontMetrics metrics(tree->font());
+  const QString sampleDate =
+      QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+  for (int section = 0; section < header->count(); ++section) {
+    int wanted = header->sectionSizeHint(section);
+    if (section == FileColumns::kDateColumn)
+      wanted = std::max(wanted, metrics.horizontalAdvance(sampleDate) + 2 * metrics.averageCharWidth());
+    // Names of file types ("vanlig tekstdokument").
+    if (section == FileColumns::kTypeColumn) wanted = std::max(wanted, 26 * metrics.averageCharWidth());
+    if (header->sectionSize(section) < wanted) header->resizeSection(section, wanted);
+  }
+  // The places beside the list, the list's frame and scroll bar.
+  int wanted = header->length() + 30 * metrics.averageCharWidth();
+  if (QScreen* screen = dialog.screen()) wanted = std::min(wanted, screen->availableGeometry().width());
+  if (dialog.width() < wanted) dialog.resize(wanted, dialog.height());
 }
 
 }  // namespace
@@ -73,6 +128,7 @@ int CFileDialog::RunDialog() {
   QWidget* parent = m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : nullptr;
   QFileDialog dialog(parent, QString::fromStdString(m_strTitle));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new FileColumns(&dialog));
   dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   // The question before replacing a file is the platform's own.
@@ -91,6 +147,7 @@ int CFileDialog::RunDialog() {
   } else if (!m_strFileName.empty()) {
     dialog.selectFile(QString::fromStdString(m_strFileName));
   }
+  FitDetailColumns(dialog);
   qv::PrepareModalLoop();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   m_strPathName = dialog.selectedFiles().front().toStdString();

@@ -35,6 +35,10 @@ struct SessionPrinter {
   QString name;
   QPageSize pageSize{QPageSize::A4};
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  // The file the print dialog last printed to, and whether the last print
+  // went to it: the next print dialog offers it again.
+  QString outputFile;
+  bool printedToFile = false;
 };
 
 SessionPrinter& Session() {
@@ -199,6 +203,14 @@ int CPrintDialog::DoModal() {
     return RunPrintSetup(m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
   }
   QPrinter* printer = m_pImpl->printer.get();
+  // The file printed to last comes back: chosen again when the last print
+  // went to it, else ready in the file field for printing to a file.
+  SessionPrinter& session = Session();
+  if (!session.outputFile.isEmpty() && printer->outputFileName().isEmpty()) {
+    const QPrinter::OutputFormat format = printer->outputFormat();
+    printer->setOutputFileName(session.outputFile);
+    if (!session.printedToFile && format == QPrinter::NativeFormat) printer->setOutputFormat(format);
+  }
   QPrintDialog dialog(printer, m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
   QAbstractPrintDialog::PrintDialogOptions options =
       QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
@@ -218,6 +230,14 @@ int CPrintDialog::DoModal() {
     m_pd.nToPage = static_cast<UINT>(dialog.toPage());
   }
   m_pd.nCopies = static_cast<UINT>(std::max(1, printer->copyCount()));
+  session.printedToFile =
+      printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+  if (session.printedToFile) {
+    session.outputFile = printer->outputFileName();
+  } else if (printer->outputFormat() == QPrinter::NativeFormat) {
+    // A printer was chosen: the file offered in the field is not printed to.
+    printer->setOutputFileName(QString());
+  }
   m_pImpl->chosen = true;
   return IDOK;
 }

@@ -144,7 +144,9 @@ void TreeWidget::RefreshIcon(TreeItem* item) {
   if (checkBoxes) {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     if (item->m_nStateImage > 0)
-      item->setCheckState(0, item->m_nStateImage == 2 ? Qt::Checked : Qt::Unchecked);
+      item->setCheckState(0, item->m_nStateImage == 2   ? Qt::Checked
+                             : item->m_nStateImage == 3 ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
     else
       item->setData(0, Qt::CheckStateRole, QVariant());
   } else if (item->data(0, Qt::CheckStateRole).isValid()) {

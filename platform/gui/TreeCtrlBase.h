@@ -205,7 +205,8 @@ class CTreeCtrlBase {
   BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
   UINT GetItemState(HTREEITEM hItem, UINT nStateMask) const;
   BOOL SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask);
-  // The check box (state image 2 checked, 1 unchecked).
+  // The check box (state image 2 checked, 1 unchecked, 3 partly: some of the
+  // items below are checked; a click checks it).
   BOOL GetCheck(HTREEITEM hItem) const;
   BOOL SetCheck(HTREEITEM hItem, BOOL fCheck = TRUE);
   BOOL ItemHasChildren(HTREEITEM hItem) const;

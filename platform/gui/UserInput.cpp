@@ -1,13 +1,23 @@
 #include "platform/gui/UserInput.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
 #include "platform/gui/WinMessages.h"
 #include "platform/gui/Wnd.h"
@@ -166,3 +176,138 @@ void ProcessEvents(int ms) {
 }
 
 CWnd* GetFocusWindow() { return CWnd::GetFocus(); }
+
+namespace {
+
+QWidget* ActiveTopWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+  return QApplication::activeWindow();
+}
+
+QString WithoutMnemonic(QString text) {
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+  return text;
+}
+
+}  // namespace
+
+namespace {
+
+// The steps waiting for their window; a step that waits longer than this
+// for a window that never comes is dropped.
+constexpr int kModalWaitMs = 15000;
+
+std::vector<QPointer<QTimer>>& WaitingSteps() {
+  static std::vector<QPointer<QTimer>> waiting;
+  return waiting;
+}
+
+}  // namespace
+
+void OnNextModalWindow(std::function<void()> steps) {
+  QPointer<QWidget> before = QApplication::activeModalWidget();
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  WaitingSteps().emplace_back(timer);
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
+  QObject::connect(timer, &QTimer::timeout, timer,
+                   [timer, steps, before, waited, hadBefore = !before.isNull()] {
+                     QWidget* modal = QApplication::activeModalWidget();
+                     // Steps for a window that a closed window was to show, or that never
+                     // came, go.
+                     if ((hadBefore && !before) || waited->elapsed() > kModalWaitMs) {
+                       timer->stop();
+                       timer->deleteLater();
+                       return;
+                     }
+                     if (!modal || modal == before || !modal->isVisible()) return;
+                     if (!modal->isActiveWindow()) {
+                       // The keys go to the focus of the active window.
+                       modal->activateWindow();
+                       QApplication::setActiveWindow(modal);
+                       return;
+                     }
+                     timer->stop();
+                     timer->deleteLater();
+                     QPointer<QWidget> shown = modal;
+                     steps();
+                     // Steps that stopped half-way (a failed check) leave no window waiting
+                     // for a user who is not there.
+                     if (shown && shown->isVisible() && QApplication::activeModalWidget() == shown)
+                       shown->close();
+                     // The window that showed it is active again, as the window manager
+                     // makes it (the offscreen platform leaves the activation with the
+                     // closed window).
+                     if (before && before->isVisible() && (!shown || !shown->isVisible())) {
+                       before->activateWindow();
+                       QApplication::setActiveWindow(before);
+                     }
+                   });
+  timer->start();
+}
+
+void CancelModalWindowSteps() {
+  for (QPointer<QTimer>& timer : WaitingSteps()) {
+    if (timer) {
+      timer->stop();
+      timer->deleteLater();
+    }
+  }
+  WaitingSteps().clear();
+}
+
+std::vector<std::string> GetActiveWindowTexts() {
+  std::vector<QString> texts;
+  QWidget* window = ActiveTopWindow();
+  if (!window) return {};
+  texts.push_back(window->windowTitle());
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->toolTip().isEmpty()) texts.push_back(w->toolTip());
+    if (!w->statusTip().isEmpty()) texts.push_back(w->statusTip());
+    if (!w->whatsThis().isEmpty()) texts.push_back(w->whatsThis());
+    if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.push_back(button->text());
+    if (auto* group = qobject_cast<QGroupBox*>(w)) texts.push_back(group->title());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) texts.push_back(edit->placeholderText());
+    if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) texts.push_back(tabs->tabText(i));
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i));
+    }
+    if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model()) {
+      for (int i = 0; i < header->count(); ++i)
+        texts.push_back(header->model()->headerData(i, header->orientation()).toString());
+    }
+  }
+  for (QAction* action : window->findChildren<QAction*>()) {
+    texts.push_back(action->text());
+    texts.push_back(action->toolTip());
+  }
+  std::vector<std::string> result;
+  for (const QString& text : texts) {
+    if (!text.trimmed().isEmpty()) result.push_back(WithoutMnemonic(text).toStdString());
+  }
+  return result;
+}
+
+BOOL ClickActiveWindowButton(std::string_view text) {
+  QWidget* window = ActiveTopWindow();
+  if (!window) return FALSE;
+  const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || !button->isEnabled() || WithoutMnemonic(button->text()) != wanted) continue;
+    const QPoint at = button->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    return TRUE;
+  }
+  return FALSE;
+}

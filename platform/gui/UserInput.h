@@ -6,7 +6,9 @@
 // condition holds.
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
@@ -41,3 +43,20 @@ BOOL ProcessEventsUntil(const std::function<bool()>& condition, int ms = 2000);
 void ProcessEvents(int ms = 0);
 // The window that has the keyboard focus (null when none).
 CWnd* GetFocusWindow();
+// Runs the steps once, as soon as the next modal window (a dialog, a
+// message box, also one the toolkit makes itself, as the file and print
+// dialogs) is shown and active, while the code that showed it waits for
+// it. The steps close it with the user's keys and clicks; one they leave
+// open is closed after them. Steps that a window showing the next one was
+// to run go with that window; steps never run are dropped after a while.
+void OnNextModalWindow(std::function<void()> steps);
+// Drops the steps still waiting for their window (the end of a test).
+void CancelModalWindowSteps();
+// The texts the active window shows a user (the active modal window, else
+// the active window): its title, the texts of its labels, buttons, group
+// boxes, tabs, combo-box items and column titles, the tool tips and status
+// texts of its controls and the items of its menus.
+std::vector<std::string> GetActiveWindowTexts();
+// Clicks the button of the active window whose text is the text (without
+// its "&"); FALSE when there is none that is shown and enabled.
+BOOL ClickActiveWindowButton(std::string_view text);

@@ -29,7 +29,7 @@
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/CaretRest.h"
 #include "platform/gui/impl/LockKeys.h"
-#include "platform/gui/impl/PlatformTexts.h"
+#include "platform/gui/impl/QtTexts.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -228,7 +228,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
   }
   qv::WatchLockKeys();
   qv::WatchCaret();
-  qv::InstallPlatformTexts();
+  qv::InstallQtTexts();
   RegisterSpreadSheetControl();
   RegisterTreeControl();
   return TRUE;

@@ -1,5 +1,6 @@
 #include "platform/gui/WindowImage.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -23,6 +24,14 @@ CWindowImage& CWindowImage::operator=(CWindowImage&&) noexcept = default;
 
 BOOL CWindowImage::Grab(CWnd* pWnd) {
   QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
+  if (!w) return FALSE;
+  m_pImpl->image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return !m_pImpl->image.isNull();
+}
+
+BOOL CWindowImage::GrabActiveWindow() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (!w || !w->isVisible()) w = QApplication::activeWindow();
   if (!w) return FALSE;
   m_pImpl->image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
   return !m_pImpl->image.isNull();

@@ -20,6 +20,9 @@ class CWindowImage {
 
   // Takes the picture of the window; FALSE when it has no widget.
   BOOL Grab(CWnd* pWnd);
+  // Takes the picture of the active window (the active modal window first,
+  // also one the toolkit makes itself); FALSE when there is none.
+  BOOL GrabActiveWindow();
   // Takes the picture of the window as the screen shows it now, without
   // painting it anew: what its last paint put on the screen (a window that
   // never finished a paint shows what lay there before).

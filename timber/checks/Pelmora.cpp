@@ -89,10 +89,9 @@ void CPelmora::CopyFrom(CVnRecord* other) {
   CVnTverrElem::CopyFrom(other);
 }
 
-BOOL CPelmora::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                                   const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults) {
-  if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) return FALSE;
-  return CVnTverrElem::ResetForNewSolution(loadCases, combinations, defaults);
+void CPelmora::EmptyCapacityLists() {
+  CVnTverrElem::EmptyCapacityLists();
+  if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) m_pSectionResults->RemoveAll(0, nullptr);
 }
 
 BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) {

@@ -44,10 +44,9 @@ class CPelmora : public CVnTverrElem {
   int GetChildListId(CVnRecordList* list) override;
   CVnRecordList** GetListMember(int dataId) override;
   void CopyFrom(CVnRecord* other) override;
-  // Only a point whose section results (list 792) are empty, as a new
-  // point's are; then the section point's own reset.
-  BOOL ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                           const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults) override;
+  // The capacity lists and the section results (list 792), as a new
+  // point's are.
+  void EmptyCapacityLists() override;
   // With no combination: the stresses of every ultimate combination's forces
   // (serviceability ones are skipped); FALSE when one could not be computed
   // (no timber profile). With a combination or force record, only that one.

@@ -3,6 +3,7 @@
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/VnMatrise.h"
+#include "beam/statics/loads/LoadPart.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/results/TLastSnittRec.h"
@@ -90,5 +91,18 @@ int CEnkLastVnRec::SplitAtSpanEnd(double, POSITION& firstPart, BOOL) {
 
 UINT CEnkLastVnRec::Check() { return 0; }
 
-BOOL CEnkLastVnRec::GetEndTerms(int, double, CVnMatrise&) { return FALSE; }
-BOOL CEnkLastVnRec::GetSectionTerms(int, double, double, CVnMatrise&) { return FALSE; }
+BOOL CEnkLastVnRec::GetEndTerms(int codes, double length, CVnMatrise& terms) {
+  return GetEndTermsOf(GetValues(), codes, length, terms);
+}
+
+BOOL CEnkLastVnRec::GetSectionTerms(int codes, double length, double x, CVnMatrise& terms) {
+  return GetSectionTermsOf(GetValues(), codes, length, x, terms);
+}
+
+BOOL CEnkLastVnRec::GetEndTermsOf(const Values&, int, double, CVnMatrise&) { return FALSE; }
+BOOL CEnkLastVnRec::GetSectionTermsOf(const Values&, int, double, double, CVnMatrise&) { return FALSE; }
+
+void CEnkLastVnRec::SplitValues(const Values& values, int span, BOOL, const std::vector<double>&,
+                                std::vector<CLoadPart>& parts) {
+  parts.push_back({this, span, values});
+}

@@ -19,12 +19,14 @@
 // P kN is 1000 P N and a moment of M kNm is 1e6 M N mm.
 
 #include <initializer_list>
+#include <vector>
 
 #include "framework/data/VnRecord.h"
 
 class CStavVnElem;
 class CVnEndKreftRec;
 class CVnMatrise;
+struct CLoadPart;
 
 class CEnkLastVnRec : public CVnRecord {
   DECLARE_SERIAL(CEnkLastVnRec)
@@ -86,10 +88,31 @@ class CEnkLastVnRec : public CVnRecord {
   // 0, or the message of the first check that fails.
   virtual UINT Check();
 
-  // The terms themselves: FALSE, the matrix untouched, when the load adds
-  // none. The end terms are 2 x 3, the section terms 1 x 3.
-  virtual BOOL GetEndTerms(int codes, double length, CVnMatrise& terms);
-  virtual BOOL GetSectionTerms(int codes, double length, double x, CVnMatrise& terms);
+  // The values the terms are computed from: x1, x2 and the two intensities
+  // (the load's own, or those of a part of it on another span).
+  struct Values {
+    float distance = 0.0f;
+    float extent = 0.0f;
+    float intensity1 = 0.0f;
+    float intensity2 = 0.0f;
+  };
+  Values GetValues() const { return {m_fDistance, m_fExtent, m_fIntensity1, m_fIntensity2}; }
+
+  // The terms of the load's own values: FALSE, the matrix untouched, when
+  // the load adds none. The end terms are 2 x 3, the section terms 1 x 3.
+  BOOL GetEndTerms(int codes, double length, CVnMatrise& terms);
+  BOOL GetSectionTerms(int codes, double length, double x, CVnMatrise& terms);
+  // The same terms of the load's kind for the values given.
+  virtual BOOL GetEndTermsOf(const Values& values, int codes, double length, CVnMatrise& terms);
+  virtual BOOL GetSectionTermsOf(const Values& values, int codes, double length, double x, CVnMatrise& terms);
+  // The parts in which the statics take the values of this load on the span
+  // of the index (the spans' lengths given in order): the values as they
+  // are here; a load that runs past the end of its span is cut into parts
+  // on the spans it reaches (SplitAtSpanEnd). With isPart the values are a
+  // part already, which moves on to the next span when it starts past the
+  // end of its own.
+  virtual void SplitValues(const Values& values, int span, BOOL isPart, const std::vector<double>& lengths,
+                           std::vector<CLoadPart>& parts);
 
   CStavVnElem* GetSpan();
   int GetClassType() const { return m_nClassType; }

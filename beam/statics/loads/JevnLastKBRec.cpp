@@ -16,8 +16,8 @@ void CJevnLastKBRec::CopyFrom(CVnRecord* other) {
 
 UINT CJevnLastKBRec::Check() { return CheckSpan(); }
 
-BOOL CJevnLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
-  const double q = m_fIntensity1;  // kN/m = N/mm
+BOOL CJevnLastKBRec::GetEndTermsOf(const Values& values, int codes, double L, CVnMatrise& terms) {
+  const double q = values.intensity1;  // kN/m = N/mm
   terms.SetSize(2, 3);
   switch (GetSupportCase(codes)) {
     case kRestrained:
@@ -38,8 +38,8 @@ BOOL CJevnLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
   return TRUE;
 }
 
-BOOL CJevnLastKBRec::GetSectionTerms(int, double, double x, CVnMatrise& terms) {
-  const double q = m_fIntensity1;
+BOOL CJevnLastKBRec::GetSectionTermsOf(const Values& values, int, double, double x, CVnMatrise& terms) {
+  const double q = values.intensity1;
   terms.SetSize(1, 3);
   terms(0, 0) = q * x * x / 2.0;
   terms(0, 1) = -q * x;

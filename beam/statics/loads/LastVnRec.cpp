@@ -7,6 +7,7 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/JevnLastKBRec.h"
 #include "beam/statics/loads/KnutLastVnRec.h"
+#include "beam/statics/loads/LoadPart.h"
 #include "beam/statics/loads/MomentLastKBRec.h"
 #include "beam/statics/loads/PunktLastKBRec.h"
 #include "beam/statics/loads/TrapesLastKBRec.h"
@@ -139,6 +140,20 @@ void CLastVnRec::ForEachLoadPart(Op op) {
       if (CStavVnElem* partBar = part ? part->GetSpan() : nullptr) op(part, partBar);
     }
     if (m_pSplitParts->GetRecordCount() > 0) m_pSplitParts->RemoveAll(0, nullptr);
+  }
+}
+
+void CLastVnRec::CollectParts(const std::vector<CStavVnElem*>& spans, const std::vector<double>& lengths,
+                              std::vector<CLoadPart>& parts) {
+  for (POSITION p = m_pLoads ? m_pLoads->GetHeadPosition() : nullptr; p;) {
+    auto* load = dynamic_cast<CEnkLastVnRec*>(m_pLoads->GetNext(p));
+    CStavVnElem* span = load ? load->GetSpan() : nullptr;
+    if (!span) continue;
+    for (size_t i = 0; i < spans.size(); ++i) {
+      if (spans[i] != span) continue;
+      load->SplitValues(load->GetValues(), static_cast<int>(i), FALSE, lengths, parts);
+      break;
+    }
   }
 }
 

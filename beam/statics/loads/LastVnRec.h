@@ -14,12 +14,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/data/VnRecord.h"
 
 class CEnkLastVnRec;
 class CStavVnElem;
 class CTGeomVnRec;
+struct CLoadPart;
 
 class CLastVnRec : public CVnRecord {
   DECLARE_SERIAL(CLastVnRec)
@@ -77,6 +79,13 @@ class CLastVnRec : public CVnRecord {
   // The first message of the loads' checks, then of the node loads'; 0 when
   // all pass.
   virtual UINT CheckLoads();
+
+  // The loads as the statics take them, in their order, on the spans given
+  // (in list order, with their lengths): each load on its span, a load that
+  // runs past the end of its span in its parts on the spans it reaches
+  // (CEnkLastVnRec::SplitValues). A load on no span of these has no part.
+  void CollectParts(const std::vector<CStavVnElem*>& spans, const std::vector<double>& lengths,
+                    std::vector<CLoadPart>& parts);
 
   CVnRecordList* GetLoads() const { return m_pLoads; }
   CVnRecordList* GetSplitParts() const { return m_pSplitParts; }

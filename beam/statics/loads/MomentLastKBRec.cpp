@@ -19,13 +19,13 @@ UINT CMomentLastKBRec::Check() {
   return CheckOnSpan();
 }
 
-BOOL CMomentLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
-  const double M0 = 1.0e6 * m_fIntensity1;  // kNm -> N mm
+BOOL CMomentLastKBRec::GetEndTermsOf(const Values& values, int codes, double L, CVnMatrise& terms) {
+  const double M0 = 1.0e6 * values.intensity1;  // kNm -> N mm
   terms.SetSize(2, 3);
   switch (GetSupportCase(codes)) {
     case kRestrained: {
       if (!(L > 0.0)) return FALSE;
-      const double xi = m_fDistance / L;
+      const double xi = values.distance / L;
       terms(0, 0) = -(1.0 - 3.0 * xi) * (1.0 - xi) * M0;
       terms(0, 1) = 6.0 * xi * (1.0 - xi) * M0 / L;
       terms(1, 0) = xi * (2.0 - 3.0 * xi) * M0;
@@ -42,8 +42,8 @@ BOOL CMomentLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
   return TRUE;
 }
 
-BOOL CMomentLastKBRec::GetSectionTerms(int, double, double x, CVnMatrise& terms) {
+BOOL CMomentLastKBRec::GetSectionTermsOf(const Values& values, int, double, double x, CVnMatrise& terms) {
   terms.SetSize(1, 3);
-  if (m_fDistance < x) terms(0, 0) = 1.0e6 * m_fIntensity1;
+  if (values.distance < x) terms(0, 0) = 1.0e6 * values.intensity1;
   return TRUE;
 }

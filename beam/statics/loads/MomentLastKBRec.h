@@ -15,6 +15,7 @@ class CMomentLastKBRec : public CEnkLastVnRec {
   // Takes the other load's values; x2 and intensity 2 become 0.
   void CopyFrom(CVnRecord* other) override;
   UINT Check() override;
-  BOOL GetEndTerms(int codes, double length, CVnMatrise& terms) override;
-  BOOL GetSectionTerms(int codes, double length, double x, CVnMatrise& terms) override;
+  BOOL GetEndTermsOf(const Values& values, int codes, double length, CVnMatrise& terms) override;
+  BOOL GetSectionTermsOf(const Values& values, int codes, double length, double x,
+                         CVnMatrise& terms) override;
 };

@@ -19,9 +19,9 @@ UINT CPunktLastKBRec::Check() {
   return CheckOnSpan();
 }
 
-BOOL CPunktLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
-  const double P = 1000.0 * m_fIntensity1;  // kN -> N
-  const double a = m_fDistance;
+BOOL CPunktLastKBRec::GetEndTermsOf(const Values& values, int codes, double L, CVnMatrise& terms) {
+  const double P = 1000.0 * values.intensity1;  // kN -> N
+  const double a = values.distance;
   terms.SetSize(2, 3);
   switch (GetSupportCase(codes)) {
     case kRestrained: {
@@ -46,9 +46,9 @@ BOOL CPunktLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
   return TRUE;
 }
 
-BOOL CPunktLastKBRec::GetSectionTerms(int, double, double x, CVnMatrise& terms) {
-  const double P = 1000.0 * m_fIntensity1;
-  const double a = m_fDistance;
+BOOL CPunktLastKBRec::GetSectionTermsOf(const Values& values, int, double, double x, CVnMatrise& terms) {
+  const double P = 1000.0 * values.intensity1;
+  const double a = values.distance;
   terms.SetSize(1, 3);
   if (a < x) {
     terms(0, 0) = (x - a) * P;

@@ -4,6 +4,7 @@
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/loads/LoadPart.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
 
@@ -36,12 +37,12 @@ UINT CTrapesLastKBRec::Check() {
   return 0;
 }
 
-BOOL CTrapesLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
-  const double a = m_fDistance;
-  const double d = m_fExtent;
+BOOL CTrapesLastKBRec::GetEndTermsOf(const Values& values, int codes, double L, CVnMatrise& terms) {
+  const double a = values.distance;
+  const double d = values.extent;
   if (d < kNoExtent) return FALSE;
-  const double q1 = m_fIntensity1;
-  const double delta = m_fIntensity2 - m_fIntensity1;
+  const double q1 = values.intensity1;
+  const double delta = values.intensity2 - values.intensity1;
   const double b = L - a - d;
   // The resultants of the uniform part (q1 over d) and of the triangle (0 to
   // delta over d) and their lever arms from the far end of the span.
@@ -85,12 +86,12 @@ BOOL CTrapesLastKBRec::GetEndTerms(int codes, double L, CVnMatrise& terms) {
   return TRUE;
 }
 
-BOOL CTrapesLastKBRec::GetSectionTerms(int, double, double x, CVnMatrise& terms) {
-  const double a = m_fDistance;
-  const double d = m_fExtent;
+BOOL CTrapesLastKBRec::GetSectionTermsOf(const Values& values, int, double, double x, CVnMatrise& terms) {
+  const double a = values.distance;
+  const double d = values.extent;
   if (d < kNoExtent) return FALSE;
-  const double q1 = m_fIntensity1;
-  const double delta = m_fIntensity2 - m_fIntensity1;
+  const double q1 = values.intensity1;
+  const double delta = values.intensity2 - values.intensity1;
   terms.SetSize(1, 3);
   if (x <= a) return TRUE;
   if (x < a + d) {
@@ -105,59 +106,73 @@ BOOL CTrapesLastKBRec::GetSectionTerms(int, double, double x, CVnMatrise& terms)
   return TRUE;
 }
 
-int CTrapesLastKBRec::SplitAtSpanEnd(double L, POSITION& firstPart, BOOL firstCall) {
-  firstPart = nullptr;
-  const double a = m_fDistance;
-  const double d = m_fExtent;
-  if (d < kNoExtent || a + d <= L) return 1;
+void CTrapesLastKBRec::SplitValues(const Values& values, int span, BOOL isPart,
+                                   const std::vector<double>& lengths, std::vector<CLoadPart>& parts) {
+  const double L =
+      span >= 0 && span < static_cast<int>(lengths.size()) ? lengths[static_cast<size_t>(span)] : 0.0;
+  const double a = values.distance;
+  const double d = values.extent;
+  const int next = span + 1;
+  // A load that runs past the end of the beam is reported by the input
+  // check; it is not cut.
+  if (d < kNoExtent || a + d <= L || span < 0 || next >= static_cast<int>(lengths.size())) {
+    parts.push_back({this, span, values});
+    return;
+  }
+  if (a > L) {
+    // Only a part made earlier moves on; the user's own load stays as given.
+    if (!isPart) {
+      parts.push_back({this, span, values});
+      return;
+    }
+    Values moved = values;
+    moved.distance = static_cast<float>(a - L);
+    SplitValues(moved, next, TRUE, lengths, parts);
+    return;
+  }
+  // The part up to the end of the span, and the rest from the start of the
+  // next with the intensity where the load was cut.
+  const double f = L - a;
+  const double q1 = values.intensity1;
+  const double q2 = values.intensity2;
+  const double cut = (q2 - q1) * f / d + q1;
+  parts.push_back(
+      {this,
+       span,
+       {static_cast<float>(a), static_cast<float>(f), static_cast<float>(q1), static_cast<float>(cut)}});
+  const Values rest{0.0f, static_cast<float>(d - f), static_cast<float>(cut), static_cast<float>(q2)};
+  SplitValues(rest, next, TRUE, lengths, parts);
+}
 
+int CTrapesLastKBRec::SplitAtSpanEnd(double, POSITION& firstPart, BOOL) {
+  firstPart = nullptr;
   CStavVnElem* span = GetSpan();
   CTekKjoringRec* root = GetBeamRunRecord(this);
   auto* loadCase = dynamic_cast<CLastVnRec*>(GetParentRecord());
-  CVnRecordList* parts = loadCase ? loadCase->GetSplitParts() : nullptr;
-  CStavVnElem* next = root && span ? root->GetNextBar(span) : nullptr;
-  // A load that runs past the end of the beam is reported by the input
-  // check; it is not cut.
-  if (!parts || !next) return 1;
-  const BOOL isPart = GetOwnerList() == parts;
-
-  if (a > L) {
-    // Only a part made earlier moves on; the user's own load stays as given.
-    if (!isPart) return 1;
-    SetFloat(static_cast<float>(a - L), kColDistance);
-    SetPointer(next, kColSpan);
-    return SplitAtSpanEnd(next->GetLength(), firstPart, firstCall);
+  CVnRecordList* list = loadCase ? loadCase->GetSplitParts() : nullptr;
+  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
+  if (!span || !root || !list || !bars || GetOwnerList() == list) return 1;
+  // The parts on the spans, as records of list 151 of the load case.
+  std::vector<double> lengths;
+  int index = -1;
+  for (POSITION p = bars->GetHeadPosition(); p;) {
+    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
+    if (bar == span) index = static_cast<int>(lengths.size());
+    lengths.push_back(bar ? bar->GetLength() : 0.0);
   }
-
-  const double f = L - a;
-  const double q1 = m_fIntensity1;
-  const double q2 = m_fIntensity2;
-  const double cut = (q2 - q1) * f / d + q1;
-  auto append = [&]() -> CEnkLastVnRec* {
-    POSITION position = parts->AddTail(parts->CreateRecord(m_nType, kColType), 0, nullptr);
+  std::vector<CLoadPart> parts;
+  SplitValues(GetValues(), index, FALSE, lengths, parts);
+  if (parts.size() < 2) return 1;
+  for (const CLoadPart& part : parts) {
+    POSITION position = list->AddTail(list->CreateRecord(m_nType, kColType), 0, nullptr);
     if (!firstPart) firstPart = position;
-    return dynamic_cast<CEnkLastVnRec*>(parts->GetAt(position));
-  };
-
-  CEnkLastVnRec* part = this;
-  if (firstCall) {
-    part = append();
-    if (!part) return 1;
+    CVnRecord* record = list->GetAt(position);
+    if (!record) continue;
+    record->SetPointer(bars->GetRecordAt(part.span), kColSpan);
+    record->SetFloat(part.values.distance, kColDistance);
+    record->SetFloat(part.values.extent, kColExtent);
+    record->SetFloat(part.values.intensity1, kColIntensity1);
+    record->SetFloat(part.values.intensity2, kColIntensity2);
   }
-  CEnkLastVnRec* rest = append();
-  if (!rest) return 1;
-
-  part->SetPointer(span, kColSpan);
-  part->SetFloat(static_cast<float>(a), kColDistance);
-  part->SetFloat(static_cast<float>(f), kColExtent);
-  part->SetFloat(static_cast<float>(q1), kColIntensity1);
-  part->SetFloat(static_cast<float>(cut), kColIntensity2);
-
-  rest->SetPointer(next, kColSpan);
-  rest->SetFloat(0.0f, kColDistance);
-  rest->SetFloat(static_cast<float>(d - f), kColExtent);
-  rest->SetFloat(static_cast<float>(cut), kColIntensity1);
-  rest->SetFloat(static_cast<float>(q2), kColIntensity2);
-  POSITION ignored = nullptr;
-  return rest->SplitAtSpanEnd(next->GetLength(), ignored, FALSE);
+  return 1;
 }

@@ -19,7 +19,14 @@ class CTrapesLastKBRec : public CEnkLastVnRec {
   // Takes the other load's values.
   void CopyFrom(CVnRecord* other) override;
   UINT Check() override;
-  BOOL GetEndTerms(int codes, double length, CVnMatrise& terms) override;
-  BOOL GetSectionTerms(int codes, double length, double x, CVnMatrise& terms) override;
+  BOOL GetEndTermsOf(const Values& values, int codes, double length, CVnMatrise& terms) override;
+  BOOL GetSectionTermsOf(const Values& values, int codes, double length, double x,
+                         CVnMatrise& terms) override;
+  // The load's parts on the spans it reaches, when it runs past the end of
+  // its span.
+  void SplitValues(const Values& values, int span, BOOL isPart, const std::vector<double>& lengths,
+                   std::vector<CLoadPart>& parts) override;
+  // The parts as records of the load case's list 151; none when the load
+  // lies on its span.
   int SplitAtSpanEnd(double length, POSITION& firstPart, BOOL firstCall) override;
 };

@@ -8,6 +8,7 @@
 #include "beam/statics/grids/GenMatKBInfo.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/output/VnGroupInfo.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
@@ -88,7 +89,9 @@ void CGenMatKBRec::Print(CZebPrintFile* file) {
   CGenMatKBInfo info;
   info.Init(GetRunRecord());
   CVnSpreadPrintBinding binding(&info);
-  const int group = file->AddGroup(&binding, kMaterialTitle, 0, 0, 0, 0, 0, 0);
+  // The material is a chapter of the report: its title is numbered, in the
+  // contents and the running heading of its pages.
+  const int group = file->AddGroup(&binding, kMaterialTitle, 0, 0, 0, 0, 0, CVnGroupInfo::kNumberedTitle);
   file->SetGroupColumn(group, 0, 1008, 1010, 1011, 0, 0);  // modulus of elasticity
   file->SetGroupColumn(group, 1, 1004, 1006, 1007, 0, 0);  // density
   file->PrintGroups();

@@ -45,6 +45,8 @@ BOOL CKSnittDelKBRec::IsShown(int mode, int index, int count) {
   }
 }
 
+BOOL CKSnittDelKBRec::IsShownAt(int index, int count, BOOL) { return IsShown(m_nMode, index, count); }
+
 void CKSnittDelKBRec::Apply(CStavVnElem* span) {
   CVnRecordList* sections = span ? span->GetSectionList() : nullptr;
   if (!sections) return;

@@ -20,6 +20,7 @@ class CKSnittDelKBRec : public CKSnittDelRec {
   DWORD GetKeptCalcFlags(int column) override;
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   void Apply(CStavVnElem* span) override;
+  BOOL IsShownAt(int index, int count, BOOL shown) override;
 
   // Whether section point i of n is shown in a mode.
   static BOOL IsShown(int mode, int index, int count);

@@ -7,3 +7,4 @@ CKSnittDelRec::CKSnittDelRec() = default;
 CKSnittDelRec::~CKSnittDelRec() = default;
 
 void CKSnittDelRec::Apply(CStavVnElem*) {}
+BOOL CKSnittDelRec::IsShownAt(int, int, BOOL shown) { return shown; }

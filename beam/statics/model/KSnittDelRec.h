@@ -16,4 +16,7 @@ class CKSnittDelRec : public CVnRecord {
   // Shows or hides the span's section points by the record's mode; nothing
   // here.
   virtual void Apply(CStavVnElem* span);
+  // Whether the point at the index of the count is shown; the flag it has
+  // here.
+  virtual BOOL IsShownAt(int index, int count, BOOL shown);
 };

@@ -1,7 +1,6 @@
 #include "beam/statics/model/KnuteOpplElem.h"
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/results/OpplExtKreftRec.h"
@@ -147,32 +146,6 @@ BOOL CKnuteOpplElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase
   auto* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(combination));
   auto* load = RecordOfKind<COpplLKreftRec>(FindLoadCaseReaction(loadCase));
   return mine && load ? mine->CombineLoadCase(load, row) : FALSE;
-}
-
-BOOL CKnuteOpplElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                                  std::vector<CVnRecord*>& records) {
-  if (!CKnuteVnElem::ResolveTerms(combination, terms, records)) return FALSE;
-  CVnRecord* mine = RecordOfKind<COpplKKreftRec>(FindCombinationReaction(combination));
-  if (!mine) return FALSE;
-  records.push_back(mine);
-  for (const CCombinationTerm& term : terms) {
-    CVnRecord* source = term.working
-                            ? static_cast<CVnRecord*>(RecordOfKind<COpplKKreftRec>(FindRecordNearPlace(
-                                  m_pCombinationReactions, term.source, m_nOtherReactionPlace)))
-                            : RecordOfKind<COpplLKreftRec>(FindLoadCaseReaction(term.source));
-    if (!source) return FALSE;
-    records.push_back(source);
-  }
-  return TRUE;
-}
-
-BOOL CKnuteOpplElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
-  BOOL done = CKnuteVnElem::CombineResolved(terms, cursor);
-  auto* mine = static_cast<COpplKKreftRec*>(*cursor);
-  mine->Reset();
-  done = mine->CombineTerms(terms.data(), cursor + 1, static_cast<int>(terms.size())) && done;
-  cursor += terms.size() + 1;
-  return done;
 }
 
 BOOL CKnuteOpplElem::UpdateExtremes(int index, CVnRecord* combination) {

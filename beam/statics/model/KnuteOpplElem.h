@@ -39,10 +39,6 @@ class CKnuteOpplElem : public CKnuteVnElem {
   BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                  int mode) override;
   BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode) override;
-  // The node's records, then the support-force records.
-  BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                    std::vector<CVnRecord*>& records) override;
-  BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) override;
   BOOL UpdateExtremes(int index, CVnRecord* combination) override;
 
   // The load case's support-force record is reset.

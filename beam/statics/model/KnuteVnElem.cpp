@@ -1,7 +1,6 @@
 #include "beam/statics/model/KnuteVnElem.h"
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -176,30 +175,6 @@ BOOL CKnuteVnElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, 
   auto* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(combination));
   auto* load = RecordOfKind<CKnutLForskyRec>(GetLoadCaseResult(loadCase));
   return mine && load ? mine->CombineLoadCase(load, row) : FALSE;
-}
-
-BOOL CKnuteVnElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                                std::vector<CVnRecord*>& records) {
-  CVnRecord* mine = RecordOfKind<CKnutKForskyRec>(GetCombinationResult(combination));
-  if (!mine) return FALSE;
-  records.push_back(mine);
-  for (const CCombinationTerm& term : terms) {
-    CVnRecord* source =
-        term.working
-            ? static_cast<CVnRecord*>(RecordOfKind<CKnutKForskyRec>(GetOtherCombinationResult(term.source)))
-            : RecordOfKind<CKnutLForskyRec>(GetLoadCaseResult(term.source));
-    if (!source) return FALSE;
-    records.push_back(source);
-  }
-  return TRUE;
-}
-
-BOOL CKnuteVnElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
-  auto* mine = static_cast<CKnutKForskyRec*>(*cursor);
-  mine->Reset();
-  const BOOL done = mine->CombineTerms(terms.data(), cursor + 1, static_cast<int>(terms.size()));
-  cursor += terms.size() + 1;
-  return done;
 }
 
 BOOL CKnuteVnElem::UpdateExtremes(int index, CVnRecord* combination) {

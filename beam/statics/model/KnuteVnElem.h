@@ -10,8 +10,6 @@
 
 #include "beam/statics/model/AdministeredVnElem.h"
 
-struct CCombinationTerm;
-
 class CKnuteVnElem : public CAdministeredVnElem {
   DECLARE_SERIAL(CKnuteVnElem)
   DECLARE_VN_RECORDINFO()
@@ -57,14 +55,6 @@ class CKnuteVnElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
-  // All rows of a combination at once, in two steps: ResolveTerms appends
-  // the records CombineLoadCase and CombineWorkingCombination would find,
-  // FALSE when one is missing; CombineResolved then resets the records of
-  // the combination (its ResetResults) and takes the rows from them (the
-  // cursor moves past them), one after the other.
-  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                            std::vector<CVnRecord*>& records);
-  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);
   // 0, or the id of a message about the node's data.
   virtual UINT CheckData();

@@ -33,12 +33,9 @@ void CSectionReferenceOrder::MoveToEnd(CVnRecord* target, const std::vector<Refe
   }
 }
 
-void CSectionReferenceOrder::Arrange(const std::vector<CVnTverrElem*>& sections, bool deflectionsFollow) {
+void CSectionReferenceOrder::Arrange(const std::vector<Reference>& references, bool deflectionsFollow) {
   m_pending.clear();
   // The points' references grouped by target, each group in order.
-  std::vector<Reference> references;
-  references.reserve(sections.size() * 64);
-  for (CVnTverrElem* section : sections) section->CollectReferences(references);
   std::unordered_map<CVnRecord*, size_t> groupOf;
   std::vector<std::pair<CVnRecord*, std::vector<Reference>>> groups;
   CVnRecord* lastTarget = nullptr;

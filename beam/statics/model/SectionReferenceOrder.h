@@ -28,12 +28,13 @@ class CSectionReferenceOrder {
   CSectionReferenceOrder(const CSectionReferenceOrder&) = delete;
   CSectionReferenceOrder& operator=(const CSectionReferenceOrder&) = delete;
 
-  // The section points of every span just generated or kept, span by span,
-  // each span's in the order of their making. Targets whose references
-  // from them are not in that order at the end are put right, or, when only
-  // span displacement summaries stand in the way and the deflections
-  // follow, kept pending.
-  void Arrange(const std::vector<CVnTverrElem*>& sections, bool deflectionsFollow);
+  // The references of the section points of every span just generated or
+  // kept (CVnTverrElem::CollectReferences), span by span, each span's points
+  // in the order of their making. Targets whose references from them are
+  // not in that order at the end are put right, or, when only span
+  // displacement summaries stand in the way and the deflections follow,
+  // kept pending.
+  void Arrange(const std::vector<std::pair<CVnRecord*, int>>& references, bool deflectionsFollow);
   // Puts right what is pending: summaries that were not replaced since
   // Arrange stand before the points' references, as they would have.
   void Settle();

@@ -1,6 +1,7 @@
 #include "beam/statics/model/StavVnElem.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "beam/statics/BeamListIds.h"
@@ -8,10 +9,10 @@
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/ColumnLimits.h"
-#include "beam/statics/model/DefaultValues.h"
 #include "beam/statics/model/KSnittDelRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/RecordOfKind.h"
+#include "beam/statics/model/SectionReset.h"
 #include "beam/statics/model/StatikkStav.h"
 #include "beam/statics/model/StavAvsPrismRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -212,7 +213,11 @@ BOOL CStavVnElem::UpdateLengthFromNodes() {
                    kColLength);
 }
 
-BOOL CStavVnElem::GenerateSections(double spacing) {
+BOOL CStavVnElem::GenerateSections(double spacing) { return Generate(spacing, false); }
+
+BOOL CStavVnElem::GenerateSectionsForSolution() { return Generate(0.0, true); }
+
+BOOL CStavVnElem::Generate(double spacing, bool forSolution) {
   if (!(spacing > 0)) {
     CTGeomVnRec* geometry = GetSegmentGeometry(0.0, TRUE);
     spacing = geometry ? 0.7 * geometry->GetHeight() : 0.0;
@@ -221,8 +226,10 @@ BOOL CStavVnElem::GenerateSections(double spacing) {
   // Points that stand where new ones would and can be put back as new ones
   // are are kept: making and deleting every point's records is most of what
   // a solution would otherwise spend.
-  m_bReused = ReuseSections(spacing);
+  m_keptReferences.clear();
+  m_bReused = ReuseSections(spacing, forSolution);
   if (!m_bReused) {
+    m_keptReferences.clear();
     if (m_pSections->GetRecordCount()) m_pSections->RemoveAll(0, nullptr);
     std::vector<CVnRecord*> made;
     m_pPlannedOrder = &made;
@@ -230,6 +237,10 @@ BOOL CStavVnElem::GenerateSections(double spacing) {
     m_pPlannedOrder = nullptr;
     m_generated.clear();
     for (CVnRecord* record : made) m_generated.push_back(static_cast<CVnTverrElem*>(record));
+    if (!m_generated.empty()) {
+      m_pNewSectionClass = m_generated.front()->GetRuntimeClass();
+      m_nNewSectionKind = m_generated.front()->GetDefaultKind();
+    }
   }
   if (CStatikkStav* statics = GetStatikkObject()) statics->OnSectionsGenerated(this);
   return TRUE;
@@ -252,7 +263,17 @@ void CStavVnElem::PlaceSections(double spacing) {
     AddSection(x, GetSegmentGeometry(x, FALSE));
     x += step;
   }
-  if (auto* division = dynamic_cast<CKSnittDelRec*>(GetSectionDivision())) division->Apply(this);
+  if (auto* division = dynamic_cast<CKSnittDelRec*>(GetSectionDivision())) {
+    if (m_pPlan) {
+      const int count = static_cast<int>(m_pPlan->size());
+      for (int i = 0; i < count; ++i) {
+        PlannedSection& point = (*m_pPlan)[static_cast<size_t>(i)];
+        point.shown = division->IsShownAt(i, count, point.shown);
+      }
+    } else {
+      division->Apply(this);
+    }
+  }
   if (CVnRecordList* loadCases = GetBeamList(this, BeamListIds::kLoadCases)) {
     for (POSITION p = loadCases->GetHeadPosition(); p;) {
       if (auto* loadCase = dynamic_cast<CLastVnRec*>(loadCases->GetNext(p)))
@@ -261,33 +282,39 @@ void CStavVnElem::PlaceSections(double spacing) {
   }
 }
 
-BOOL CStavVnElem::ReuseSections(double spacing) {
+const CRuntimeClass* CStavVnElem::GetNewSectionClass(int& kind) {
+  if (!m_pNewSectionClass) {
+    const std::unique_ptr<CVnRecord> probe = CreateListRecord(m_pSections, -1, -1);
+    m_pNewSectionClass = probe ? probe->GetRuntimeClass() : nullptr;
+    if (auto* point = dynamic_cast<CVnTverrElem*>(probe.get())) m_nNewSectionKind = point->GetDefaultKind();
+  }
+  kind = m_nNewSectionKind;
+  return m_pNewSectionClass;
+}
+
+BOOL CStavVnElem::ReuseSections(double spacing, bool forSolution) {
   // With an undo item recorded the points go and come as records do.
   m_generated.clear();
   if (!m_pSections || m_pSections->GetRecordCount() == 0 || GetRecordingUndoList()) return FALSE;
-  // The points a generation would make, placed in a list outside the
-  // document: they get no records of load cases and combinations.
-  CVnRecordList* kept = m_pSections;
-  CVnRecordList planned;
-  std::vector<CVnRecord*> made;
-  m_pPlanned = &planned;
-  m_pPlannedOrder = &made;
+  // The points a generation would make, as values.
+  std::vector<PlannedSection> plan;
+  m_pPlan = &plan;
   PlaceSections(spacing);
-  m_pPlanned = nullptr;
-  m_pPlannedOrder = nullptr;
-  if (planned.GetRecordCount() != kept->GetRecordCount()) return FALSE;
-  for (POSITION p = kept->GetHeadPosition(), q = planned.GetHeadPosition(); p && q;) {
+  m_pPlan = nullptr;
+  CVnRecordList* kept = m_pSections;
+  if (static_cast<int>(plan.size()) != kept->GetRecordCount()) return FALSE;
+  int kind = 0;
+  const CRuntimeClass* newClass = GetNewSectionClass(kind);
+  std::vector<CVnTverrElem*> order(plan.size(), nullptr);
+  size_t i = 0;
+  for (POSITION p = kept->GetHeadPosition(); p; ++i) {
     auto* section = RecordOfKind<CVnTverrElem>(kept->GetNext(p));
-    if (!section || !section->StandsAs(RecordOfKind<CVnTverrElem>(planned.GetNext(q)))) return FALSE;
+    const PlannedSection& planned = plan[i];
+    if (!section || section->GetRuntimeClass() != newClass ||
+        !section->StandsAt(planned.x, planned.shown, kind, planned.geometry))
+      return FALSE;
+    order[static_cast<size_t>(planned.made)] = section;
   }
-  // The kept points in the order in which the generation makes them.
-  std::vector<CVnTverrElem*> order;
-  for (CVnRecord* record : made) {
-    auto* section = static_cast<CVnTverrElem*>(kept->GetRecordAt(planned.IndexOf(record)));
-    if (!section) return FALSE;
-    order.push_back(section);
-  }
-  planned.RemoveAll(0, nullptr);
 
   std::vector<CVnRecord*> loadCases;
   std::vector<CVnRecord*> combinations;
@@ -296,9 +323,10 @@ BOOL CStavVnElem::ReuseSections(double spacing) {
     for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;)
       (id == BeamListIds::kLoadCases ? loadCases : combinations).push_back(list->GetNext(p));
   }
-  CDefaultValues defaults;
+  CSectionReset reset;
+  reset.forSolution = forSolution;
   for (CVnTverrElem* section : order) {
-    if (!section->ResetForNewSolution(loadCases, combinations, defaults)) return FALSE;
+    if (!section || !section->ResetForNewSolution(loadCases, combinations, reset)) return FALSE;
   }
   // What taking out the old points and putting in new ones tells the
   // document: it is modified and its results are no longer valid. (The
@@ -307,11 +335,23 @@ BOOL CStavVnElem::ReuseSections(double spacing) {
     document->SetModifiedFlag(TRUE);
   if (CZebDocument* document = GetZebDocument()) document->KeepCalcFlags(kept->GetKeptCalcFlags(-1));
   m_generated = std::move(order);
+  if (forSolution) m_keptReferences = std::move(reset.references);
   return TRUE;
 }
 
 CVnTverrElem* CStavVnElem::AddSection(double x, CTGeomVnRec* geometry) {
-  CVnRecordList* sections = GetSectionList();
+  if (m_pPlan) {
+    // A planned point, kept in position order.
+    auto before = m_pPlan->begin();
+    while (before != m_pPlan->end() && !(before->x > x)) ++before;
+    PlannedSection point;
+    point.x = static_cast<float>(x);
+    point.geometry = geometry ? geometry : GetSegmentGeometry(x, FALSE);
+    point.made = static_cast<int>(m_pPlan->size());
+    m_pPlan->insert(before, point);
+    return nullptr;
+  }
+  CVnRecordList* sections = m_pSections;
   if (!sections) return nullptr;
   POSITION position = sections->GetHeadPosition();
   POSITION before = nullptr;
@@ -323,7 +363,6 @@ CVnTverrElem* CStavVnElem::AddSection(double x, CTGeomVnRec* geometry) {
       break;
     }
   }
-  // A point of the span's own list, also when the points are only planned.
   std::unique_ptr<CVnRecord> made = CreateListRecord(m_pSections, -1, -1);
   POSITION inserted = before ? sections->InsertBefore(before, std::move(made), 0, nullptr)
                              : sections->AddTail(std::move(made), 0, nullptr);
@@ -338,33 +377,65 @@ CVnTverrElem* CStavVnElem::AddSection(double x, CTGeomVnRec* geometry) {
 }
 
 void CStavVnElem::AddSectionPair(double x, double tolerance, CTGeomVnRec* geometry) {
-  CVnRecordList* sections = GetSectionList();
-  if (!sections) return;
-  CVnRecord* left = nullptr;
-  CVnRecord* right = nullptr;
-  CVnRecord* last = nullptr;
-  for (POSITION p = sections->GetHeadPosition(); p;) {
-    CVnRecord* section = sections->GetNext(p);
-    last = section;
-    if (section->GetFloat(CVnTverrElem::kColPosition) <= x) {
-      left = section;
-    } else {
-      right = section;
-      break;
+  // The points around x, as records or planned values: the last at or
+  // before x and the first after it (else the last).
+  double leftX = -1000.0;
+  double rightX = -1000.0;
+  bool hasLeft = false;
+  bool hasRight = false;
+  std::function<void(float)> moveLeft;
+  std::function<void(float)> moveRight;
+  if (m_pPlan) {
+    long left = -1;
+    long right = -1;
+    for (size_t i = 0; i < m_pPlan->size(); ++i) {
+      if ((*m_pPlan)[i].x <= x) {
+        left = static_cast<long>(i);
+      } else {
+        right = static_cast<long>(i);
+        break;
+      }
     }
+    if (right < 0 && !m_pPlan->empty()) right = static_cast<long>(m_pPlan->size()) - 1;
+    hasLeft = left >= 0;
+    hasRight = right >= 0;
+    if (hasLeft) leftX = (*m_pPlan)[static_cast<size_t>(left)].x;
+    if (hasRight) rightX = (*m_pPlan)[static_cast<size_t>(right)].x;
+    moveLeft = [this, left](float to) { (*m_pPlan)[static_cast<size_t>(left)].x = to; };
+    moveRight = [this, right](float to) { (*m_pPlan)[static_cast<size_t>(right)].x = to; };
+  } else {
+    CVnRecordList* sections = m_pSections;
+    if (!sections) return;
+    CVnRecord* left = nullptr;
+    CVnRecord* right = nullptr;
+    CVnRecord* last = nullptr;
+    for (POSITION p = sections->GetHeadPosition(); p;) {
+      CVnRecord* section = sections->GetNext(p);
+      last = section;
+      if (section->GetFloat(CVnTverrElem::kColPosition) <= x) {
+        left = section;
+      } else {
+        right = section;
+        break;
+      }
+    }
+    if (!right) right = last;
+    hasLeft = left != nullptr;
+    hasRight = right != nullptr;
+    if (left) leftX = left->GetFloat(CVnTverrElem::kColPosition);
+    if (right) rightX = right->GetFloat(CVnTverrElem::kColPosition);
+    moveLeft = [left](float to) { left->SetFloat(to, CVnTverrElem::kColPosition); };
+    moveRight = [right](float to) { right->SetFloat(to, CVnTverrElem::kColPosition); };
   }
-  if (!right) right = last;
-  const double leftX = left ? left->GetFloat(CVnTverrElem::kColPosition) : -1000.0;
-  const double rightX = right ? right->GetFloat(CVnTverrElem::kColPosition) : -1000.0;
   if (leftX >= x - 0.4 && rightX <= x + 0.4) return;
   if (leftX < x - tolerance && rightX > x + tolerance) {
     AddSection(x - 0.3, geometry);
     AddSection(x + 0.3, geometry);
-  } else if (right && rightX <= x + tolerance) {
-    right->SetFloat(static_cast<float>(x + 0.3), CVnTverrElem::kColPosition);
+  } else if (hasRight && rightX <= x + tolerance) {
+    moveRight(static_cast<float>(x + 0.3));
     AddSection(x - 0.3, geometry);
-  } else if (left) {
-    left->SetFloat(static_cast<float>(x - 0.3), CVnTverrElem::kColPosition);
+  } else if (hasLeft) {
+    moveLeft(static_cast<float>(x - 0.3));
     AddSection(x + 0.3, geometry);
   }
 }
@@ -471,15 +542,6 @@ BOOL CStavVnElem::CombineWorkingCombination(CVnRecord* combination, CVnRecord* w
 BOOL CStavVnElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode) {
   return ForEachSection(
       [&](CVnTverrElem* s) { return s->CombineLoadCase(combination, loadCase, row, mode); });
-}
-
-BOOL CStavVnElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                               std::vector<CVnRecord*>& records) {
-  return ForEachSection([&](CVnTverrElem* s) { return s->ResolveTerms(combination, terms, records); });
-}
-
-BOOL CStavVnElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
-  return ForEachSection([&](CVnTverrElem* s) { return s->CombineResolved(terms, cursor); });
 }
 
 BOOL CStavVnElem::UpdateExtremes(int index, CVnRecord* combination) {

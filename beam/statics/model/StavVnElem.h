@@ -11,6 +11,7 @@
 // the run record gives for data id 111.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "beam/statics/model/AdministeredVnElem.h"
@@ -18,7 +19,6 @@
 class CStatikkStav;
 class CTGeomVnRec;
 class CVnEndKreftRec;
-struct CCombinationTerm;
 class CVnMatrise;
 class CVnTverrElem;
 
@@ -101,11 +101,6 @@ class CStavVnElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
-  // All rows of a combination at every section point, in the two steps of
-  // the section points' ResolveTerms and CombineResolved.
-  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                            std::vector<CVnRecord*>& records);
-  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);
   virtual BOOL PrepareCombination(CVnRecord* combination, int reset);
   virtual BOOL FinishCombination(CVnRecord* combination, int argument);
@@ -135,6 +130,15 @@ class CStavVnElem : public CAdministeredVnElem {
   BOOL GetEndPoint(double& x, double& y, double& z);
   // Section points on both sides of a concentrated load at x, 0.6 mm apart.
   void AddSectionPair(double x, double tolerance, CTGeomVnRec* geometry);
+  // A generation that is only planned: the points it would make, in their
+  // order along the span, as values (while the span plans, AddSection and
+  // AddSectionPair work on them).
+  struct PlannedSection {
+    float x = 0.0f;
+    BOOL shown = TRUE;
+    CTGeomVnRec* geometry = nullptr;
+    int made = 0;  // the order of its making
+  };
   void ApplyEndForcesToSections(CVnRecord* loadCase);
   void ResetEndForces(CVnRecord* loadCase);
   void PrepareSectionLoadCase(CVnRecord* loadCase);
@@ -143,17 +147,25 @@ class CStavVnElem : public CAdministeredVnElem {
   // record at the index takes every section point's result.
   BOOL UpdateSpanForces(CVnRecord* combination, int index);
 
+  // The same for a solution, which writes the points' results of the load
+  // cases and combinations and their extremes itself: kept points keep
+  // those values (and give the references of their records in the order of
+  // CVnTverrElem::CollectReferences).
+  BOOL GenerateSectionsForSolution();
+
   // Whether the last generation kept the points, which then stand where new
-  // ones would; the points it made or kept, in the order of their making.
-  // Both are valid until the points change.
+  // ones would; the points it made or kept, in the order of their making,
+  // and for kept points of a solution the references of their records.
+  // Valid until the points change.
   BOOL WereSectionsKept() const { return m_bReused; }
+  const std::vector<std::pair<CVnRecord*, int>>& GetKeptReferences() const { return m_keptReferences; }
   // Counts the times the span displacement summaries (list 145) were made
   // anew; the deflections tell it.
   int GetDisplacementRound() const { return m_nDisplacementRound; }
   void OnDisplacementsRemade() { ++m_nDisplacementRound; }
   const std::vector<CVnTverrElem*>& GetGeneratedSections() const { return m_generated; }
   // The section points (while a generation is planned, its planned points).
-  CVnRecordList* GetSectionList() const { return m_pPlanned ? m_pPlanned : m_pSections; }
+  CVnRecordList* GetSectionList() const { return m_pSections; }
   CVnRecordList* GetSegmentList() const { return m_pSegments; }
   CVnRecordList* GetEndForceList() const { return m_pEndForces; }
   CVnRecordList* GetSpanForceList() const { return m_pSpanForces; }
@@ -194,18 +206,26 @@ class CStavVnElem : public CAdministeredVnElem {
   // Calls the operation on every section point; FALSE at the first failure.
   template <typename Op>
   BOOL ForEachSection(Op op);
+  BOOL Generate(double spacing, bool forSolution);
   // The points of a generation with the spacing (regular points, the
-  // division, pairs at the concentrated loads) into the section list.
+  // division, pairs at the concentrated loads) into the section list, or
+  // into the plan while one is made.
   void PlaceSections(double spacing);
   // TRUE when the points of a generation would stand where the span's
   // points stand, which are then put back as new points: the generation is
-  // planned in a list of its own and compared.
-  BOOL ReuseSections(double spacing);
+  // planned on values and compared.
+  BOOL ReuseSections(double spacing, bool forSolution);
+  // The class and kind of the points the span makes (from one made for
+  // the question, the first time it is asked).
+  const CRuntimeClass* GetNewSectionClass(int& kind);
 
-  // The list of a generation being planned, or none, and the points of a
-  // generation in the order they were made.
-  CVnRecordList* m_pPlanned = nullptr;
+  // The plan being made, or none, and the points of a generation in the
+  // order they were made.
+  std::vector<PlannedSection>* m_pPlan = nullptr;
   std::vector<CVnRecord*>* m_pPlannedOrder = nullptr;
+  const CRuntimeClass* m_pNewSectionClass = nullptr;
+  int m_nNewSectionKind = 0;
+  std::vector<std::pair<CVnRecord*, int>> m_keptReferences;
   // The last generation: whether it kept the points, and the points in the
   // order it made them (for the kept ones, the order it would have).
   BOOL m_bReused = FALSE;

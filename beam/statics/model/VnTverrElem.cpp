@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
-#include "beam/statics/model/DefaultValues.h"
 #include "beam/statics/model/RecordOfKind.h"
+#include "beam/statics/model/RecordReference.h"
+#include "beam/statics/model/SectionReset.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/results/GenForskyRec.h"
@@ -30,12 +30,12 @@ CVnRecord* FindRecordByReference(CVnRecordList* list, const CVnRecord* target, i
   if (!list || !target) return nullptr;
   if (hint >= 0 && hint < list->GetRecordCount()) {
     CVnRecord* record = list->GetRecordAt(hint);
-    if (record && record->GetPointer(0) == target) return record;
+    if (record && ReferenceOf(record) == target) return record;
   }
   POSITION position = list->GetHeadPosition();
   while (position) {
     CVnRecord* record = list->GetNext(position);
-    if (record->GetPointer(0) == target) return record;
+    if (ReferenceOf(record) == target) return record;
   }
   return nullptr;
 }
@@ -46,7 +46,7 @@ CVnRecord* FindRecordNearPlace(CVnRecordList* list, const CVnRecord* target, int
   for (int index : {place, place + 1}) {
     if (index < 0 || index >= count) continue;
     CVnRecord* record = list->GetRecordAt(index);
-    if (record && record->GetPointer(0) == target) {
+    if (record && ReferenceOf(record) == target) {
       place = index;
       return record;
     }
@@ -54,7 +54,7 @@ CVnRecord* FindRecordNearPlace(CVnRecordList* list, const CVnRecord* target, int
   int index = 0;
   for (POSITION position = list->GetHeadPosition(); position; ++index) {
     CVnRecord* record = list->GetNext(position);
-    if (record->GetPointer(0) == target) {
+    if (ReferenceOf(record) == target) {
       place = index;
       return record;
     }
@@ -306,44 +306,6 @@ BOOL CVnTverrElem::CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, 
   return mine && load ? mine->CombineLoadCase(load, row) : 0;
 }
 
-BOOL CVnTverrElem::ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                                std::vector<CVnRecord*>& records) {
-  CVnRecord* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
-  if (!mine) return FALSE;
-  records.push_back(mine);
-  // The rows come mostly in the order of the load cases: the record after
-  // the one found before is tried first.
-  POSITION next = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr;
-  for (const CCombinationTerm& term : terms) {
-    CVnRecord* source = nullptr;
-    if (term.working) {
-      source = RecordOfKind<CTKombSnittRec>(
-          FindRecordNearPlace(m_pCombinations, term.source, m_nOtherCombinationPlace));
-    } else {
-      POSITION here = next;
-      CTLastSnittRec* record = here ? RecordOfKind<CTLastSnittRec>(m_pLoadCases->GetNext(here)) : nullptr;
-      if (record && term.source && record->GetReference() == term.source) {
-        source = record;
-        next = here;
-      } else {
-        source = RecordOfKind<CTLastSnittRec>(FindLoadCaseRecord(term.source));
-        next = source ? m_pLoadCases->GetPosition(m_nLoadCasePlace + 1) : nullptr;
-      }
-    }
-    if (!source) return FALSE;
-    records.push_back(source);
-  }
-  return TRUE;
-}
-
-BOOL CVnTverrElem::CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor) {
-  auto* mine = static_cast<CTKombSnittRec*>(*cursor);
-  mine->Reset();
-  const BOOL done = mine->CombineTerms(terms.data(), cursor + 1, static_cast<int>(terms.size()));
-  cursor += terms.size() + 1;
-  return done;
-}
-
 BOOL CVnTverrElem::UpdateExtremes(int index, CVnRecord* combination) {
   auto* extremes = RecordOfKind<CTExtrBDSnittRec>(GetExtremesRecord(index));
   auto* mine = RecordOfKind<CTKombSnittRec>(FindCombinationRecord(combination));
@@ -370,71 +332,6 @@ BOOL CVnTverrElem::CapacityQuery(int) { return TRUE; }
 
 namespace {
 
-// TRUE when the list holds one record per target, in order, each of the
-// class the point makes for the list.
-BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, const std::vector<CVnRecord*>& targets) {
-  if (!list) return targets.empty();
-  if (list->GetRecordCount() != static_cast<int>(targets.size())) return FALSE;
-  const std::unique_ptr<CVnRecord> probe = point->CreateListRecord(list, -1, -1);
-  const CRuntimeClass* kind = probe ? probe->GetRuntimeClass() : nullptr;
-  size_t i = 0;
-  for (POSITION p = list->GetHeadPosition(); p; ++i) {
-    CVnRecord* record = list->GetNext(p);
-    if (record->GetRuntimeClass() != kind || record->GetPointer(0) != targets[i]) return FALSE;
-  }
-  return TRUE;
-}
-
-// TRUE when the list holds the count of records, each of the class the
-// point makes for the list and referring to nothing.
-BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int count) {
-  if (!list) return count == 0;
-  if (list->GetRecordCount() != count) return FALSE;
-  if (count == 0) return TRUE;
-  const std::unique_ptr<CVnRecord> probe = point->CreateListRecord(list, -1, -1);
-  const CRuntimeClass* kind = probe ? probe->GetRuntimeClass() : nullptr;
-  for (POSITION p = list->GetHeadPosition(); p;) {
-    CVnRecord* record = list->GetNext(p);
-    if (record->GetRuntimeClass() != kind) return FALSE;
-    for (WORD column : record->EnsureRecordInfo()->GetPointerColumns()) {
-      if (record->GetPointer(column)) return FALSE;
-    }
-  }
-  return TRUE;
-}
-
-void ApplyDefaultsToAll(CVnRecordList* list, CDefaultValues& defaults) {
-  for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) defaults.Apply(list->GetNext(p));
-}
-
-}  // namespace
-
-BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                                       const std::vector<CVnRecord*>& combinations,
-                                       CDefaultValues& defaults) {
-  std::vector<CVnRecord*> calculated;
-  std::vector<CVnRecord*> serviceability;
-  for (CVnRecord* combination : combinations) {
-    const int type = combination->GetInt(CKombVnRec::kColType);
-    if (type == -2) continue;
-    calculated.push_back(combination);
-    if (IsServiceability(type)) serviceability.push_back(combination);
-  }
-  const int statics = m_pStatics ? m_pStatics->GetRecordCount() : 0;
-  if (!HoldsRecords(this, m_pCapacity, 0) || !HoldsRecords(this, m_pFurther, 0) ||
-      !HoldsRecordsFor(this, m_pLoadCases, loadCases) ||
-      !HoldsRecordsFor(this, m_pCombinations, calculated) ||
-      !HoldsRecordsFor(this, m_pDisplacements, serviceability) || !HoldsRecords(this, m_pExtremes, 2) ||
-      !HoldsRecords(this, m_pDisplacementExtremes, 1) || !HoldsRecords(this, m_pStatics, statics))
-    return FALSE;
-  for (CVnRecordList* list :
-       {m_pLoadCases, m_pCombinations, m_pDisplacements, m_pExtremes, m_pDisplacementExtremes, m_pStatics})
-    ApplyDefaultsToAll(list, defaults);
-  return TRUE;
-}
-
-namespace {
-
 using References = std::vector<std::pair<CVnRecord*, int>>;
 
 void CollectPointers(CVnRecord* record, References& references) {
@@ -449,7 +346,114 @@ void CollectPointersOfAll(CVnRecordList* list, References& references) {
     CollectPointers(list->GetNext(p), references);
 }
 
+// TRUE when the list holds one record per target, in order, each of the
+// class the point makes for the list.
+BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, int dataId,
+                     const std::vector<CVnRecord*>& targets, CSectionReset& reset) {
+  if (!list) return targets.empty();
+  if (list->GetRecordCount() != static_cast<int>(targets.size())) return FALSE;
+  if (targets.empty()) return TRUE;
+  const CRuntimeClass* kind = reset.RecordClass(point, list, dataId);
+  size_t i = 0;
+  for (POSITION p = list->GetHeadPosition(); p; ++i) {
+    CVnRecord* record = list->GetNext(p);
+    if (record->GetRuntimeClass() != kind || ReferenceOf(record) != targets[i]) return FALSE;
+  }
+  return TRUE;
+}
+
+// TRUE when the list holds the count of records, each of the class the
+// point makes for the list and referring to nothing.
+BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int dataId, int count, CSectionReset& reset) {
+  if (!list) return count == 0;
+  if (list->GetRecordCount() != count) return FALSE;
+  if (count == 0) return TRUE;
+  const CRuntimeClass* kind = reset.RecordClass(point, list, dataId);
+  for (POSITION p = list->GetHeadPosition(); p;) {
+    CVnRecord* record = list->GetNext(p);
+    if (record->GetRuntimeClass() != kind) return FALSE;
+    for (WORD column : record->EnsureRecordInfo()->GetPointerColumns()) {
+      if (record->GetPointer(column)) return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+// Every record of the list at its defaults, and with children the records of
+// their lists too.
+void ApplyDefaultsToAll(CVnRecordList* list, CDefaultValues& defaults, bool children = false) {
+  for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
+    CVnRecord* record = list->GetNext(p);
+    defaults.Apply(record);
+    if (!children || !record->GetChildLists()) continue;
+    for (CVnRecordList* child : *record->GetChildLists()) ApplyDefaultsToAll(child, defaults, true);
+  }
+}
+
+// The references of the list's records, as CollectPointers takes them: a
+// result record's is its column 0.
+void CollectReferencesOf(CVnRecord* record, References& references, CSectionReset& reset) {
+  if (!reset.RefersByColumnZero(record)) {
+    CollectPointers(record, references);
+    return;
+  }
+  if (ReferenceOf(record)) references.emplace_back(record, 0);
+}
+
 }  // namespace
+
+void CVnTverrElem::EmptyCapacityLists() {
+  for (CVnRecordList* list : {m_pCapacity, m_pFurther}) {
+    if (list && list->GetRecordCount()) list->RemoveAll(0, nullptr);
+  }
+}
+
+BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
+                                       const std::vector<CVnRecord*>& combinations, CSectionReset& reset) {
+  std::vector<CVnRecord*> calculated;
+  std::vector<CVnRecord*> serviceability;
+  for (CVnRecord* combination : combinations) {
+    const int type = combination->GetInt(CKombVnRec::kColType);
+    if (type == -2) continue;
+    calculated.push_back(combination);
+    if (IsServiceability(type)) serviceability.push_back(combination);
+  }
+  const int statics = m_pStatics ? m_pStatics->GetRecordCount() : 0;
+  if (!HoldsRecordsFor(this, m_pLoadCases, kLoadCaseResults, loadCases, reset) ||
+      !HoldsRecordsFor(this, m_pCombinations, kCombinationResults, calculated, reset) ||
+      !HoldsRecordsFor(this, m_pDisplacements, kDisplacements, serviceability, reset) ||
+      !HoldsRecords(this, m_pExtremes, kExtremes, 2, reset) ||
+      !HoldsRecords(this, m_pDisplacementExtremes, kDisplacementExtremes, 1, reset) ||
+      !HoldsRecords(this, m_pStatics, kStatics, statics, reset))
+    return FALSE;
+  EmptyCapacityLists();
+  // A solution writes every value of its results itself.
+  if (!reset.forSolution) {
+    for (CVnRecordList* list : {m_pLoadCases, m_pCombinations, m_pExtremes})
+      ApplyDefaultsToAll(list, reset.defaults);
+  }
+  for (CVnRecordList* list : {m_pDisplacements, m_pDisplacementExtremes})
+    ApplyDefaultsToAll(list, reset.defaults);
+  ApplyDefaultsToAll(m_pStatics, reset.defaults, true);
+  if (!reset.forSolution) return TRUE;
+
+  // The references as CollectReferences takes them.
+  References& references = reset.references;
+  CollectPointersOfAll(m_pStatics, references);
+  for (POSITION p = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr; p;)
+    CollectReferencesOf(m_pLoadCases->GetNext(p), references, reset);
+  POSITION displacement = m_pDisplacements ? m_pDisplacements->GetHeadPosition() : nullptr;
+  for (POSITION p = m_pCombinations ? m_pCombinations->GetHeadPosition() : nullptr; p;) {
+    CVnRecord* record = m_pCombinations->GetNext(p);
+    CollectReferencesOf(record, references, reset);
+    if (displacement && ReferenceOf(m_pDisplacements->GetAt(displacement)) == ReferenceOf(record))
+      CollectReferencesOf(m_pDisplacements->GetNext(displacement), references, reset);
+  }
+  CollectPointersOfAll(m_pExtremes, references);
+  CollectPointersOfAll(m_pDisplacementExtremes, references);
+  CollectPointers(this, references);
+  return TRUE;
+}
 
 void CVnTverrElem::CollectReferences(std::vector<std::pair<CVnRecord*, int>>& references) {
   // A new point: the administrator's records, one record per load case,
@@ -478,6 +482,13 @@ BOOL CVnTverrElem::StandsAs(CVnTverrElem* other) {
   if (m_bShown != other->m_bShown || m_nKind != other->m_nKind) return FALSE;
   if (m_geometry.GetTarget() != other->m_geometry.GetTarget()) return FALSE;
   return HasEqualValues(other, -1);
+}
+
+BOOL CVnTverrElem::StandsAt(float x, BOOL shown, int kind, CVnRecord* geometry) {
+  if (std::memcmp(&m_fPosition, &x, sizeof x) != 0) return FALSE;
+  if (m_bShown != shown || m_nKind != kind || m_geometry.GetTarget() != geometry) return FALSE;
+  // A column of another kind would have to stand at its default.
+  return EnsureRecordInfo()->GetColumns().GetCount() == 4;
 }
 
 CVnRecord* CVnTverrElem::GetStatikkObject() { return m_pStatics ? m_pStatics->GetRecordAt(0) : nullptr; }

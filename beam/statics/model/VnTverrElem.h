@@ -16,9 +16,8 @@
 
 #include "beam/statics/model/AdministeredVnElem.h"
 
-class CDefaultValues;
+class CSectionReset;
 class CStavVnElem;
-struct CCombinationTerm;
 class CVnEndKreftRec;
 
 class CVnTverrElem : public CAdministeredVnElem {
@@ -81,16 +80,6 @@ class CVnTverrElem : public CAdministeredVnElem {
   virtual BOOL CombineWorkingCombination(CVnRecord* combination, CVnRecord* working, CVnRecord* row,
                                          int mode);
   virtual BOOL CombineLoadCase(CVnRecord* combination, CVnRecord* loadCase, CVnRecord* row, int mode);
-  // All rows of a combination at once, in two steps: ResolveTerms appends
-  // the point's record of the combination and, per term, its record of the
-  // term's source (what CombineLoadCase and CombineWorkingCombination would
-  // find), FALSE when one is missing; CombineResolved then resets the
-  // record of the combination (the combination's ResetResults) and takes
-  // the rows from those records (the cursor moves past them) as the row by
-  // row operations would, one row after the other.
-  virtual BOOL ResolveTerms(CVnRecord* combination, const std::vector<CCombinationTerm>& terms,
-                            std::vector<CVnRecord*>& records);
-  virtual BOOL CombineResolved(const std::vector<CCombinationTerm>& terms, CVnRecord* const*& cursor);
   // The extremes record at the index (0 ultimate, 1 serviceability) takes
   // the combination's record.
   virtual BOOL UpdateExtremes(int index, CVnRecord* combination);
@@ -105,13 +94,16 @@ class CVnTverrElem : public CAdministeredVnElem {
   // Puts the point back as a new point of the beam would be: one record per
   // load case, per calculated combination and per serviceability combination
   // in the order of the lists given, the extremes, the displacement extremes
-  // and the statics object, each of the class a new one would have and with
-  // every value at its default; the capacity lists empty. FALSE, with
-  // nothing changed, when the point's lists are not of that shape.
-  // The defaults are applied through `defaults`, shared by the points reset
-  // together.
+  // and the statics object (with the records of its lists), each of the
+  // class a new one would have and with every value at its default; the
+  // capacity lists emptied. FALSE, with nothing changed, when the point's
+  // lists are not of that shape. What the points reset together share is in
+  // `reset` (for a solution the results it writes keep their values, and
+  // the references are collected there).
   virtual BOOL ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
-                                   const std::vector<CVnRecord*>& combinations, CDefaultValues& defaults);
+                                   const std::vector<CVnRecord*>& combinations, CSectionReset& reset);
+  // Empties the capacity lists, as a new point's are.
+  virtual void EmptyCapacityLists();
 
   // The references of the point and its records as (record, pointer
   // column), in the order in which a new point makes them: its records in
@@ -122,6 +114,11 @@ class CVnTverrElem : public CAdministeredVnElem {
   // TRUE when the point stands as the other: its class, position (to the
   // bit), shown flag, kind, geometry and every other column.
   BOOL StandsAs(CVnTverrElem* other);
+  // TRUE when the point stands as a new one at x with the flag, kind and
+  // geometry would (position to the bit; it has no other column).
+  BOOL StandsAt(float x, BOOL shown, int kind, CVnRecord* geometry);
+  // The kind a new point of the class takes.
+  int GetDefaultKind() const { return m_nDefaultKind; }
   CVnRecord* GetStatikkObject();
   // x, and the combination's record (index -1) or the extremes record at the
   // index.

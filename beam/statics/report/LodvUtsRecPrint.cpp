@@ -3,7 +3,6 @@
 // the result figures and tables of the extremes and of every chosen
 // combination, and the sign rules.
 
-#include <cstdio>
 #include <string>
 
 #include "beam/statics/LodviVnRec.h"
@@ -26,6 +25,7 @@
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/StringTable.h"
 
@@ -254,9 +254,10 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
       for (POSITION q = rows ? rows->GetHeadPosition() : nullptr; q;) {
         CVnRecord* row = rows->GetNext(q);
         CVnRecord* loadCase = row->GetPointer(CEnkKombVnRec::kColLoadCase);
-        char factor[32];
-        std::snprintf(factor, sizeof factor, "%.2f",
-                      static_cast<double>(row->GetFloat(CEnkKombVnRec::kColMaxFactor)));
+        // The factor as the country settings write numbers (decimal comma).
+        std::string factor;
+        CVnCountrySettings::Instance().FormatFloat(row->GetFloat(CEnkKombVnRec::kColMaxFactor), factor,
+                                                   "%.2f");
         file->WriteBlankLines(1);
         file->SelectFont(kExplanationFont);
         file->WriteText(FormatString(

@@ -4,6 +4,7 @@
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "beam/statics/results/CurvatureRule.h"
 #include "framework/data/VnDataExchange.h"
 
 IMPLEMENT_SERIAL(CGenForskyRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -25,6 +26,10 @@ CVnRecord* CGenForskyRec::ResolvePointer(int column, int storedIndex) {
 double CGenForskyRec::ComputeCurvatures(double, int& error) {
   error = 0;
   return 0.0;
+}
+
+std::unique_ptr<CCurvatureRule> CGenForskyRec::CreateCurvatureRule(double, CVnRecord*) {
+  return std::make_unique<CNoCurvatureRule>();
 }
 
 void CGenForskyRec::Reset() {}

@@ -3,7 +3,11 @@
 // to a combination. The value operations answer 0 here; the continuous-beam
 // records fill them.
 
+#include <memory>
+
 #include "framework/data/VnRecord.h"
+
+class CCurvatureRule;
 
 class CGenForskyRec : public CVnRecord {
   DECLARE_SERIAL(CGenForskyRec)
@@ -22,6 +26,10 @@ class CGenForskyRec : public CVnRecord {
   // The curvatures of the section from its combination result and the
   // modulus E; error receives 0 when all is well.
   virtual double ComputeCurvatures(double eModulus, int& error);
+  // The rule of ComputeCurvatures for the modulus E and the section's
+  // record of the combination (none when it has none), to apply to plain
+  // values; here the rule of a record without curvatures.
+  virtual std::unique_ptr<CCurvatureRule> CreateCurvatureRule(double eModulus, CVnRecord* forces);
   virtual void Reset();
   // Adds a deflection (kinds 1, 2, 3) or an end rotation (-1, -2, -3).
   virtual BOOL AddDisplacement(double value, int kind);

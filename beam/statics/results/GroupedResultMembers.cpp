@@ -1,7 +1,6 @@
 #include "beam/statics/results/GroupedResultMembers.h"
 
 #include <cassert>
-#include <cstring>
 
 #include "beam/statics/combinations/CombinationRowValues.h"
 #include "beam/statics/results/ResultColumns.h"
@@ -20,38 +19,10 @@ CGroupedResultMembers::CGroupedResultMembers(CVnRecord* record, float* members, 
   assert(count <= CResultGroups::kMaxColumns);
 }
 
-void CGroupedResultMembers::Load(double* columns) const {
-  LoadResultMembers(m_bRows ? m_kept : m_pMembers, m_nCount, columns);
-}
+void CGroupedResultMembers::Load(double* columns) const { LoadResultMembers(m_pMembers, m_nCount, columns); }
 
 void CGroupedResultMembers::Store(const double* columns) {
-  if (!m_bRows) {
-    StoreResultMembers(m_pRecord, m_pMembers, m_nCount, columns, m_bRecordUndo);
-    return;
-  }
-  // As StoreResultMembers leaves the members.
-  for (int i = 1; i <= m_nCount; ++i) {
-    const float value = static_cast<float>(columns[i]);
-    if (!(value == m_kept[i] && m_kept[i] == m_kept[i])) m_kept[i] = value;
-  }
-}
-
-void CGroupedResultMembers::BeginRows() {
-  if (m_bRecordUndo) return;
-  std::memcpy(m_kept, m_pMembers, sizeof(float) * static_cast<size_t>(m_nCount + 1));
-  m_bRows = true;
-}
-
-void CGroupedResultMembers::EndRows() {
-  if (!m_bRows) return;
-  m_bRows = false;
-  int firstChanged = 0;
-  for (int i = 1; i <= m_nCount; ++i) {
-    if (std::memcmp(&m_kept[i], &m_pMembers[i], sizeof(float)) == 0) continue;
-    m_pMembers[i] = m_kept[i];
-    if (!firstChanged) firstChanged = i;
-  }
-  if (firstChanged) m_pRecord->OnValueChanged(firstChanged);
+  StoreResultMembers(m_pRecord, m_pMembers, m_nCount, columns, m_bRecordUndo);
 }
 
 void CGroupedResultMembers::Reset() {

@@ -36,11 +36,6 @@ class CGroupedResultMembers {
   void AddWorkingCombination(CVnRecord* other, const CCombinationRowValues& factors);
   void AddLoadCaseByRow(const double* values, const CCombinationRowValues& factors);
 
-  // Between BeginRows and EndRows the operations work on a copy of the
-  // values, left after each as the record would hold them; EndRows stores
-  // the copy once. While undo is recorded they store as they go.
-  void BeginRows();
-  void EndRows();
   // The groups of the combination record whose leaders are more extreme.
   void TakeExtremes(CVnRecord* combination);
 
@@ -53,6 +48,4 @@ class CGroupedResultMembers {
   int m_nCount;
   int m_nWidth;
   bool m_bRecordUndo;
-  bool m_bRows = false;
-  float m_kept[CResultGroups::kMaxColumns + 1] = {};
 };

@@ -1,6 +1,5 @@
 #include "beam/statics/results/KnutKForskyKBRec.h"
 
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/results/GroupedResultMembers.h"
 #include "beam/statics/results/KnutLForskyKBRec.h"
 #include "beam/statics/results/KnutLForskyRec.h"
@@ -49,24 +48,4 @@ BOOL CKnutKForskyKBRec::CombineLoadCase(CKnutLForskyRec* loadCase, CVnRecord* ro
                                       loadCase->GetFloat(CKnutLForskyKBRec::kColValue2)};
   GroupedValues().AddLoadCaseByRow(values, row);
   return TRUE;
-}
-
-BOOL CKnutKForskyKBRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  CGroupedResultMembers values = GroupedValues();
-  values.BeginRows();
-  BOOL done = TRUE;
-  for (int i = 0; i < count && done; ++i) {
-    if (!sources[i]) {
-      done = FALSE;
-    } else if (terms[i].working) {
-      values.AddWorkingCombination(sources[i], terms[i].values);
-    } else {
-      CVnRecord* loadCase = sources[i];
-      const double loads[kGroupWidth] = {loadCase->GetFloat(CKnutLForskyKBRec::kColRotation),
-                                         loadCase->GetFloat(CKnutLForskyKBRec::kColValue2)};
-      values.AddLoadCaseByRow(loads, terms[i].values);
-    }
-  }
-  values.EndRows();
-  return done;
 }

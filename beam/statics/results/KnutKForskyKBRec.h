@@ -25,8 +25,6 @@ class CKnutKForskyKBRec : public CKnutKForskyRec {
   BOOL AddLoadCaseResults(CKnutLForskyRec* loadCase, int mode, double factor) override;
   BOOL CombineWorkingCombination(CKnutKForskyRec* other, CVnRecord* row) override;
   BOOL CombineLoadCase(CKnutLForskyRec* loadCase, CVnRecord* row) override;
-  // The rows on a copy of the values, stored once.
-  BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) override;
 
  protected:
   // The value members as groups.

@@ -1,7 +1,6 @@
 #include "beam/statics/results/KnutKForskyRec.h"
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/results/KnutLForskyRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -25,15 +24,5 @@ void CKnutKForskyRec::Reset() {}
 BOOL CKnutKForskyRec::AddCombinationResults(CKnutKForskyRec*, double) { return TRUE; }
 BOOL CKnutKForskyRec::AddLoadCaseResults(CKnutLForskyRec*, int, double) { return TRUE; }
 BOOL CKnutKForskyRec::CombineWorkingCombination(CKnutKForskyRec*, CVnRecord*) { return TRUE; }
-BOOL CKnutKForskyRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  for (int i = 0; i < count; ++i) {
-    const BOOL done = terms[i].working
-                          ? CombineWorkingCombination(static_cast<CKnutKForskyRec*>(sources[i]), terms[i].row)
-                          : CombineLoadCase(static_cast<CKnutLForskyRec*>(sources[i]), terms[i].row);
-    if (!done) return FALSE;
-  }
-  return TRUE;
-}
-
 BOOL CKnutKForskyRec::CombineLoadCase(CKnutLForskyRec*, CVnRecord*) { return TRUE; }
 double CKnutKForskyRec::GetValue() { return 0.0; }

@@ -6,7 +6,6 @@
 #include "framework/data/VnRecord.h"
 
 class CKnutLForskyRec;
-struct CCombinationTerm;
 
 class CKnutKForskyRec : public CVnRecord {
   DECLARE_SERIAL(CKnutKForskyRec)
@@ -27,11 +26,6 @@ class CKnutKForskyRec : public CVnRecord {
   virtual BOOL AddLoadCaseResults(CKnutLForskyRec* loadCase, int mode, double factor);
   virtual BOOL CombineWorkingCombination(CKnutKForskyRec* other, CVnRecord* row);
   virtual BOOL CombineLoadCase(CKnutLForskyRec* loadCase, CVnRecord* row);
-  // The rows of a combination one after the other: each term's source record
-  // (a CKnutKForskyRec of a working combination, else a CKnutLForskyRec) enters as
-  // CombineWorkingCombination or CombineLoadCase would take it. FALSE at the
-  // first that fails.
-  virtual BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count);
   virtual double GetValue();
 
   CVnRecord* GetReference() { return GetPointer(kColReference); }

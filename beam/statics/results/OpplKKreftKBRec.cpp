@@ -1,6 +1,5 @@
 #include "beam/statics/results/OpplKKreftKBRec.h"
 
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/results/GroupedResultMembers.h"
 #include "beam/statics/results/OpplLKreftKBRec.h"
 #include "beam/statics/results/OpplLKreftRec.h"
@@ -71,23 +70,4 @@ BOOL COpplKKreftKBRec::CombineLoadCase(COpplLKreftRec* loadCase, CVnRecord* row)
   LoadCaseValues(loadCase, 1.0, values);
   GroupedValues().AddLoadCaseByRow(values, row);
   return TRUE;
-}
-
-BOOL COpplKKreftKBRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  CGroupedResultMembers values = GroupedValues();
-  values.BeginRows();
-  BOOL done = TRUE;
-  for (int i = 0; i < count && done; ++i) {
-    if (!sources[i]) {
-      done = FALSE;
-    } else if (terms[i].working) {
-      values.AddWorkingCombination(sources[i], terms[i].values);
-    } else {
-      double loads[kGroupWidth];
-      LoadCaseValues(static_cast<COpplLKreftRec*>(sources[i]), 1.0, loads);
-      values.AddLoadCaseByRow(loads, terms[i].values);
-    }
-  }
-  values.EndRows();
-  return done;
 }

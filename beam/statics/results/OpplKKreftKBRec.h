@@ -31,8 +31,6 @@ class COpplKKreftKBRec : public COpplKKreftRec {
   BOOL AddLoadCaseResults(COpplLKreftRec* loadCase, int mode, double factor) override;
   BOOL CombineWorkingCombination(COpplKKreftRec* other, CVnRecord* row) override;
   BOOL CombineLoadCase(COpplLKreftRec* loadCase, CVnRecord* row) override;
-  // The rows on a copy of the values, stored once.
-  BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) override;
 
  protected:
   // The value members as groups.

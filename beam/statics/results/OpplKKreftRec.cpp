@@ -1,7 +1,6 @@
 #include "beam/statics/results/OpplKKreftRec.h"
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/results/OpplLKreftRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -25,14 +24,4 @@ void COpplKKreftRec::Reset() {}
 BOOL COpplKKreftRec::AddCombinationResults(COpplKKreftRec*, double) { return TRUE; }
 BOOL COpplKKreftRec::AddLoadCaseResults(COpplLKreftRec*, int, double) { return TRUE; }
 BOOL COpplKKreftRec::CombineWorkingCombination(COpplKKreftRec*, CVnRecord*) { return TRUE; }
-BOOL COpplKKreftRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  for (int i = 0; i < count; ++i) {
-    const BOOL done = terms[i].working
-                          ? CombineWorkingCombination(static_cast<COpplKKreftRec*>(sources[i]), terms[i].row)
-                          : CombineLoadCase(static_cast<COpplLKreftRec*>(sources[i]), terms[i].row);
-    if (!done) return FALSE;
-  }
-  return TRUE;
-}
-
 BOOL COpplKKreftRec::CombineLoadCase(COpplLKreftRec*, CVnRecord*) { return TRUE; }

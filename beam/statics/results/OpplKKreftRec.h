@@ -6,7 +6,6 @@
 #include "framework/data/VnRecord.h"
 
 class COpplLKreftRec;
-struct CCombinationTerm;
 
 class COpplKKreftRec : public CVnRecord {
   DECLARE_SERIAL(COpplKKreftRec)
@@ -27,11 +26,6 @@ class COpplKKreftRec : public CVnRecord {
   virtual BOOL AddLoadCaseResults(COpplLKreftRec* loadCase, int mode, double factor);
   virtual BOOL CombineWorkingCombination(COpplKKreftRec* other, CVnRecord* row);
   virtual BOOL CombineLoadCase(COpplLKreftRec* loadCase, CVnRecord* row);
-  // The rows of a combination one after the other: each term's source record
-  // (a COpplKKreftRec of a working combination, else a COpplLKreftRec) enters as
-  // CombineWorkingCombination or CombineLoadCase would take it. FALSE at the
-  // first that fails.
-  virtual BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count);
 
   CVnRecord* GetReference() { return GetPointer(kColReference); }
 

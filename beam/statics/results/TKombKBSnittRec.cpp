@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/combinations/CombinationRowValues.h"
-#include "beam/statics/combinations/CombinationTerm.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/results/ResultColumns.h"
 #include "beam/statics/results/ResultGroups.h"
+#include "beam/statics/results/SectionCombinationRule.h"
 #include "beam/statics/results/TLastKBSnittRec.h"
 #include "beam/statics/results/TLastSnittRec.h"
 #include "framework/data/VnDataExchange.h"
@@ -181,81 +182,152 @@ BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecor
   return TRUE;
 }
 
-BOOL CTKombKBSnittRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  if (GetRecordingUndoList()) return CTKombSnittRec::CombineTerms(terms, sources, count);
-  // The values as the row by row operations would leave them in the record
-  // after each row: rounded to float, a value equal to the one before (a
-  // zero of the other sign included) not taking its place.
-  float kept[kValueCount + 1];
-  std::memcpy(kept, m_values, sizeof kept);
-  // The values of the kept ones, as each row reads them.
-  double c[kValueCount + 1];
-  LoadResultMembers(kept, kValueCount, c);
-  constexpr unsigned kAllColumns = ((1u << (kValueCount + 1)) - 1) & ~1u;
-  unsigned notNumbers = 0;
-  for (int k = 1; k <= kValueCount; ++k) {
-    if (!(kept[k] == kept[k])) notNumbers |= 1u << k;
+namespace {
+
+// Stores the sum as the record stores the column.
+inline void Add(float& kept, double term) { StoreResultValue(kept, kept + term); }
+
+// The rows at every section point on its values, each value rounded to the
+// stored precision after each row that changes it, as the record stores it
+// (a value a row leaves alone rounds to what it holds).
+class CBeamCombinationRule : public CSectionCombinationRule {
+ public:
+  int GetValueCount() const override { return CTKombKBSnittRec::kValueCount; }
+
+  void Reset(float* values) const override {
+    for (int i = 1; i < CTKombKBSnittRec::kColShareA; ++i) values[i] = 0.0f;
+    for (int i = CTKombKBSnittRec::kColShareA; i <= CTKombKBSnittRec::kColFactorB; ++i) values[i] = 1.0f;
   }
-  int shares = -1;  // asked once, at the first row that needs it
-  for (int i = 0; i < count; ++i) {
-    const CCombinationTerm& term = terms[i];
-    if (!sources[i]) return FALSE;
-    unsigned changed = ~0u;  // the columns the row may have changed
-    if (term.working) {
-      double o[kValueCount + 1];
-      if (const CTKombKBSnittRec* other = RecordOfKind<CTKombKBSnittRec>(sources[i]))
-        LoadResultMembers(other->m_values, kValueCount, o);
-      else
-        ReadResultColumns(sources[i], kValueCount, o);
-      AddWorkingRow(c, o, term.values);
-    } else {
-      double values[kGroupWidth];
-      LoadCaseValues(static_cast<CTLastSnittRec*>(sources[i]), 1.0, values);
-      bool follows = false;
-      if (term.values.criterion != 0) {
-        if (shares < 0) shares = FollowsShares(term.values.criterion) ? 1 : 0;
-        follows = shares != 0;
-      }
-      changed = AddLoadCaseRow(c, values, term.values, follows);
+
+  void Combine(float* values, int stride, int first, int count, const CCombinationRowInput* rows,
+               int rowCount) const override {
+    // What each row brings: its factors, and the shares it passes on.
+    std::vector<Row> constants(static_cast<size_t>(rowCount));
+    for (int i = 0; i < rowCount; ++i) {
+      const CCombinationRowValues& factors = rows[i].factors;
+      Row& row = constants[static_cast<size_t>(i)];
+      row.fmax = factors.MaxFactor();
+      row.fmin = factors.MinFactor();
+      // A row whose psi is 0 adds nothing, so its share is 0 (never 0 / 0).
+      row.shareA = static_cast<float>(factors.psi != 0.0 ? std::min(factors.share / factors.psi, 1.0) : 0.0);
+      row.shareB = static_cast<float>(factors.share);
     }
-    // A column the row did not change rounds to what it holds; one that
-    // holds no number is stored again all the same.
-    for (unsigned bits = (changed | notNumbers) & kAllColumns; bits; bits &= bits - 1) {
-      const int k = __builtin_ctz(bits);
-      const float rounded = static_cast<float>(c[k]);
-      if (!(rounded == kept[k] && kept[k] == kept[k])) {
-        kept[k] = rounded;
-        notNumbers = rounded == rounded ? notNumbers & ~(1u << k) : notNumbers | 1u << k;
+    for (int p = first; p < first + count; ++p) {
+      float* k = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+      // Whether the factors (columns 16 and 18) may differ from what a load
+      // case's row makes of the shares (after a working combination's row
+      // weighed them); after a reset they are those of the shares.
+      bool factorsOwn = true;
+      for (int i = 0; i < rowCount; ++i) {
+        const CCombinationRowInput& input = rows[i];
+        if (input.working) {
+          AddWorking(k, input.working + static_cast<size_t>(p) * static_cast<size_t>(input.stride),
+                     input.factors);
+          if (input.factors.criterion != 0) factorsOwn = false;
+        } else {
+          AddLoadCase(k, input.loadCase + static_cast<size_t>(p) * 3, constants[static_cast<size_t>(i)],
+                      input.shares, factorsOwn);
+          factorsOwn = true;
+        }
       }
-      c[k] = kept[k];
     }
   }
-  int firstChanged = 0;
-  for (int k = 1; k <= kValueCount; ++k) {
-    if (std::memcmp(&kept[k], &m_values[k], sizeof(float)) == 0) continue;
-    m_values[k] = kept[k];
-    if (!firstChanged) firstChanged = k;
+
+ private:
+  struct Row {
+    double fmax = 0.0;
+    double fmin = 0.0;
+    float shareA = 0.0f;
+    float shareB = 0.0f;
+  };
+  static constexpr int kCount = CTKombKBSnittRec::kValueCount;
+
+  // CTKombKBSnittRec::AddLoadCaseRow on the stored values. The factors of
+  // the shares are made again only when the shares changed or the factors
+  // are not theirs (else they would come out as they are).
+  static void AddLoadCase(float* k, const double* values, const Row& row, bool shares, bool factorsOwn) {
+    using R = CTKombKBSnittRec;
+    const double m = values[0];
+    const double v = values[1];
+    const double r = values[2];
+    const double fmax = row.fmax;
+    const double fmin = row.fmin;
+    if (shares) {
+      const double full = k[R::kColFullMoment];
+      const double fa = m > 0 ? fmax : fmin;
+      const double fb = m > 0 ? fmin : fmax;
+      StoreResultValue(k[R::kColShareA], R::Share(static_cast<float>(k[1] - full), static_cast<float>(m * fa),
+                                                  k[R::kColShareA], row.shareA));
+      StoreResultValue(k[R::kColShareB], R::Share(static_cast<float>(k[4] - full), static_cast<float>(m * fb),
+                                                  k[R::kColShareB], row.shareB));
+    }
+    if (shares || !factorsOwn) {
+      StoreResultValue(k[R::kColFactorA], R::Factor(k[R::kColShareA]));
+      StoreResultValue(k[R::kColFactorB], R::Factor(k[R::kColShareB]));
+    }
+    if (fmin > 0) {
+      Add(k[R::kColFullMoment], m * fmin);
+      Add(k[R::kColFullShear], v * fmin);
+    }
+    // Groups A (1 M, 2 V, 3 reduced V) and B (4 to 6) by the sign of M; C (7
+    // V, 8 M, 9 reduced V) and D (10 to 12) by the sign of V.
+    float* high = m > 0 ? k + 1 : k + 4;
+    float* low = m > 0 ? k + 4 : k + 1;
+    Add(high[0], fmax * m);
+    Add(high[1], fmax * v);
+    Add(high[2], fmax * r);
+    if (fmin != 0.0) {
+      Add(low[0], fmin * m);
+      Add(low[1], fmin * v);
+      Add(low[2], fmin * r);
+    }
+    high = v > 0 ? k + 7 : k + 10;
+    low = v > 0 ? k + 10 : k + 7;
+    Add(high[0], fmax * v);
+    Add(high[1], fmax * m);
+    Add(high[2], fmax * r);
+    if (fmin != 0.0) {
+      Add(low[0], fmin * v);
+      Add(low[1], fmin * m);
+      Add(low[2], fmin * r);
+    }
   }
-  if (firstChanged) OnValueChanged(firstChanged);
-  return TRUE;
+
+  static void AddWorking(float* k, const float* other, const CCombinationRowValues& factors) {
+    double c[kCount + 1];
+    double o[kCount + 1];
+    LoadResultMembers(k, kCount, c);
+    LoadResultMembers(other, kCount, o);
+    CTKombKBSnittRec::AddWorkingRow(c, o, factors);
+    for (int i = 1; i <= kCount; ++i) StoreResultValue(k[i], c[i]);
+  }
+};
+
+}  // namespace
+
+const CSectionCombinationRule& CTKombKBSnittRec::GetCombinationRule() const {
+  static const CBeamCombinationRule rule;
+  return rule;
 }
 
+// The products of two floats are exact in double precision; the sums and
+// the quotient round there, far below the stored float's precision.
 double CTKombKBSnittRec::Share(float p, float q, float s, float t) {
-  const long double sum = static_cast<long double>(p) + q;
+  const double sum = static_cast<double>(p) + q;
   if (sum == 0) return s;
-  const long double value = (static_cast<long double>(p) * s + static_cast<long double>(q) * t) / sum;
+  const double value = (static_cast<double>(p) * s + static_cast<double>(q) * t) / sum;
   if (value < 0) return 0.0;
   if (value > 1) return 1.0;
-  return static_cast<double>(value);
+  return value;
 }
 
 double CTKombKBSnittRec::Weighted(float p, float q, float s, float t) {
-  const long double sum = static_cast<long double>(p) + q;
+  const double sum = static_cast<double>(p) + q;
   if (sum == 0) return s;
-  const long double value = (static_cast<long double>(p) * s + static_cast<long double>(q) * t) / sum;
-  if (std::isnan(value) || value < 0.5L) return 0.5;
+  const double value = (static_cast<double>(p) * s + static_cast<double>(q) * t) / sum;
+  if (std::isnan(value) || value < 0.5) return 0.5;
   if (value > 1) return 1.0;
-  return static_cast<double>(value);
+  return value;
 }
 
 double CTKombKBSnittRec::Factor(float s) {

@@ -40,10 +40,8 @@ class CTKombKBSnittRec : public CTKombSnittRec {
   BOOL AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, double factor) override;
   BOOL CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row) override;
   BOOL CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row) override;
-  // The rows on a copy of the values, rounded to the stored precision after
-  // each row as the row by row operations store them; the record takes the
-  // result once.
-  BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) override;
+  // The arithmetic of the two above on values (CSectionCombinationRule).
+  const CSectionCombinationRule& GetCombinationRule() const override;
 
   // The weighting of the long-term shares (arguments as 32-bit values):
   // (p s + q t) / (p + q), s when p + q is 0; Share limited to 0 .. 1,
@@ -56,10 +54,6 @@ class CTKombKBSnittRec : public CTKombSnittRec {
   // Columns 0 (unused) to 18.
   const float* GetValues() const { return m_values; }
 
- protected:
-  float m_values[kValueCount + 1] = {};
-
- private:
   // The arithmetic of the rows on the values in double precision (column i
   // at index i): a load case's values (M, V, reduced V in kNm and kN) with
   // the row's factors, the long-term shares followed when shares is set; a
@@ -68,6 +62,11 @@ class CTKombKBSnittRec : public CTKombSnittRec {
   static unsigned AddLoadCaseRow(double* columns, const double* values, const CCombinationRowValues& factors,
                                  bool shares);
   static void AddWorkingRow(double* columns, const double* other, const CCombinationRowValues& factors);
+
+ protected:
+  float m_values[kValueCount + 1] = {};
+
+ private:
   // Whether a row of the criterion follows the long-term shares: a variable
   // row of a calculated combination other than an ultimate one.
   bool FollowsShares(int criterion);

@@ -1,7 +1,7 @@
 #include "beam/statics/results/TKombSnittRec.h"
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/combinations/CombinationTerm.h"
+#include "beam/statics/results/SectionCombinationRule.h"
 #include "beam/statics/results/TLastSnittRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -26,14 +26,9 @@ BOOL CTKombSnittRec::AddCombinationResults(CTKombSnittRec*, double) { return TRU
 BOOL CTKombSnittRec::AddLoadCaseResults(CTLastSnittRec*, int, double) { return TRUE; }
 BOOL CTKombSnittRec::CombineWorkingCombination(CTKombSnittRec*, CVnRecord*) { return TRUE; }
 BOOL CTKombSnittRec::CombineLoadCase(CTLastSnittRec*, CVnRecord*) { return TRUE; }
-BOOL CTKombSnittRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  for (int i = 0; i < count; ++i) {
-    const BOOL done = terms[i].working
-                          ? CombineWorkingCombination(static_cast<CTKombSnittRec*>(sources[i]), terms[i].row)
-                          : CombineLoadCase(static_cast<CTLastSnittRec*>(sources[i]), terms[i].row);
-    if (!done) return FALSE;
-  }
-  return TRUE;
+const CSectionCombinationRule& CTKombSnittRec::GetCombinationRule() const {
+  static const CNeutralCombinationRule rule;
+  return rule;
 }
 
 BOOL CTKombSnittRec::PrepareResults(int reset) {

@@ -5,8 +5,8 @@
 
 #include "framework/data/VnRecord.h"
 
+class CSectionCombinationRule;
 class CTLastSnittRec;
-struct CCombinationTerm;
 
 class CTKombSnittRec : public CVnRecord {
   DECLARE_SERIAL(CTKombSnittRec)
@@ -27,11 +27,10 @@ class CTKombSnittRec : public CVnRecord {
   virtual BOOL AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, double factor);
   virtual BOOL CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row);
   virtual BOOL CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row);
-  // The rows of a combination one after the other: each term's source record
-  // of this section point (a CTKombSnittRec of a working combination, else a
-  // CTLastSnittRec) enters as CombineWorkingCombination or CombineLoadCase
-  // would take it. FALSE at the first that fails.
-  virtual BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count);
+  // How the records of the class form a combination on plain values (the
+  // arithmetic of CombineLoadCase and CombineWorkingCombination); here the
+  // rule of records that do no arithmetic.
+  virtual const CSectionCombinationRule& GetCombinationRule() const;
   // With a non-zero argument the record is reset first.
   virtual BOOL PrepareResults(int reset);
   virtual BOOL FinishResults(int argument);

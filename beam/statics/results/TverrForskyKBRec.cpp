@@ -6,6 +6,8 @@
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "beam/statics/results/CurvatureRule.h"
+#include "beam/statics/results/ResultLayout.h"
 #include "beam/statics/results/TKombKBSnittRec.h"
 #include "framework/data/VnDataExchange.h"
 
@@ -52,26 +54,59 @@ void CTverrForskyKBRec::DefineColumns(CVnDataExchange& ex) {
     DeclareFloatColumn(ex, &m_values[i], i, 0, 4, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-double CTverrForskyKBRec::ComputeCurvatures(double eModulus, int& error) {
-  error = 0;
+namespace {
+
+// The curvatures of the continuous beam: the moments over E x I.
+class CStiffnessCurvatureRule : public CCurvatureRule {
+ public:
+  explicit CStiffnessCurvatureRule(double eModulus) : m_dModulus(eModulus) {}
+  bool Compute(const float* forces, double inertia, bool cantilever, float* curvatures) const override {
+    const double stiffness = m_dModulus * inertia;
+    if (!forces || !(stiffness > 0.0)) return false;
+    double a = 1.0e6 * forces[1] / stiffness;
+    double b = 1.0e6 * forces[4] / stiffness;
+    if (cantilever) std::swap(a, b);
+    curvatures[0] = static_cast<float>(a);
+    curvatures[1] = static_cast<float>(b);
+    curvatures[2] = static_cast<float>(1.0e6 * forces[CTKombKBSnittRec::kColFullMoment] / stiffness);
+    return true;
+  }
+
+ private:
+  double m_dModulus;
+};
+
+}  // namespace
+
+std::unique_ptr<CCurvatureRule> CTverrForskyKBRec::CreateCurvatureRule(double eModulus, CVnRecord*) {
+  return std::make_unique<CStiffnessCurvatureRule>(eModulus);
+}
+
+CVnRecord* CTverrForskyKBRec::GetCombinationResult() {
+  auto* section = RecordOfKind<CVnTverrElem>(GetParentRecord());
+  return section ? section->FindCombinationRecord(GetReference()) : nullptr;
+}
+
+double CTverrForskyKBRec::GetSectionInertia() {
   auto* section = RecordOfKind<CVnTverrElem>(GetParentRecord());
   auto* geometry =
       section ? RecordOfKind<CTGeomVnRec>(section->GetPointer(CVnTverrElem::kColGeometry)) : nullptr;
-  CVnRecord* result = section ? section->FindCombinationRecord(GetReference()) : nullptr;
-  const double stiffness = geometry ? eModulus * geometry->GetInertia() : 0.0;
-  if (!result || !(stiffness > 0.0)) {
+  return geometry ? geometry->GetInertia() : 0.0;
+}
+
+double CTverrForskyKBRec::ComputeCurvatures(double eModulus, int& error) {
+  error = 0;
+  CVnRecord* result = GetCombinationResult();
+  float forces[CTKombKBSnittRec::kValueCount + 1] = {};
+  if (const CResultLayout* layout = CResultLayout::Of(result))
+    layout->Read(result, forces, CTKombKBSnittRec::kValueCount);
+  float curvatures[3] = {m_values[3], m_values[8], m_values[5]};
+  if (!CreateCurvatureRule(eModulus, result)
+           ->Compute(result ? forces : nullptr, GetSectionInertia(), IsOnCantilever() != FALSE, curvatures)) {
     error = kNoStiffness;
     return 0.0;
   }
-  const CTKombKBSnittRec* own = RecordOfKind<CTKombKBSnittRec>(result);
-  auto value = [&](int column) { return own ? own->GetValues()[column] : result->GetFloat(column); };
-  double a = 1.0e6 * value(1) / stiffness;
-  double b = 1.0e6 * value(4) / stiffness;
-  if (IsOnCantilever()) std::swap(a, b);
-  const std::pair<int, float> values[] = {
-      {3, static_cast<float>(a)},
-      {8, static_cast<float>(b)},
-      {5, static_cast<float>(1.0e6 * value(CTKombKBSnittRec::kColFullMoment) / stiffness)}};
+  const std::pair<int, float> values[] = {{3, curvatures[0]}, {8, curvatures[1]}, {5, curvatures[2]}};
   SetValues(values);
   return m_values[3];
 }

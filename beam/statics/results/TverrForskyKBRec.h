@@ -28,6 +28,9 @@ class CTverrForskyKBRec : public CTverrForskyExtKBRec {
   // Column 3 = 1e6 M_A / EI, column 8 = 1e6 M_B / EI (exchanged on a span
   // with a free end), column 5 = 1e6 M_full / EI; the result is column 3.
   double ComputeCurvatures(double eModulus, int& error) override;
+  // E x I of the section: the moments of columns 1, 4 and 13 of the
+  // combination record.
+  std::unique_ptr<CCurvatureRule> CreateCurvatureRule(double eModulus, CVnRecord* forces) override;
   // Columns 1, 2, 4, 6, 7 and 9 to 0.
   void Reset() override;
   // Kind 1 to column 1, 2 to 7, 3 to 2, -1 to 4, -2 to 6, -3 to 9; FALSE for
@@ -43,6 +46,10 @@ class CTverrForskyKBRec : public CTverrForskyExtKBRec {
   // TRUE when either end of the section's span has no rotational freedom
   // (a free cantilever end).
   BOOL IsOnCantilever();
+  // The section's record of the combination, and the second moment of area
+  // of its section (0 without one).
+  CVnRecord* GetCombinationResult();
+  double GetSectionInertia();
   // The value of a column 1 to 9.
   float GetColumnValue(int column) const {
     return column == kColLargest ? m_fLargest : column == kColSmallest ? m_fSmallest : m_values[column];

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -180,6 +181,39 @@ TEST_P(BadInputTest, IsRefusedByNameAndValueAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadInputTest, ::testing::ValuesIn(kBadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+// --- The solution without the input check ---------------------------------------------------------
+
+// A direct call of the solution skips the input check: with a value it
+// cannot compute with (a modulus or a second moment of area of 0, a load
+// that is no number) its results are no finite numbers, and it fails.
+class UncheckedSolutionTest : public BadInputTest {};
+
+TEST_P(UncheckedSolutionTest, FailsWhenAResultIsNoFiniteNumber) {
+  SoundBeam();
+  ASSERT_TRUE(Root()->SolveStatics());
+  ASSERT_FALSE(CNonFiniteResult::Find(Root()));
+  GetParam().spoil(*this);
+  EXPECT_FALSE(Root()->SolveStatics());
+  EXPECT_TRUE(CNonFiniteResult::Find(Root()))
+      << "the results that are no numbers are those the solution found";
+}
+
+std::vector<BadInput> InputsOf(std::initializer_list<std::string> names) {
+  std::vector<BadInput> inputs;
+  for (const BadInput& input : kBadInputs) {
+    for (const std::string& name : names) {
+      if (name == input.name) inputs.push_back(input);
+    }
+  }
+  return inputs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UncheckedSolutionTest,
+                         ::testing::ValuesIn(InputsOf({"MaterialWithoutStiffness",
+                                                       "SectionWithoutSecondMoment",
+                                                       "LoadValueThatIsNoNumber"})),
                          [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 // --- Results of a run that succeeded ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "beam/ui/dialogs/LodvUtsDial.h"
 
 #include <memory>
+#include <vector>
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
@@ -19,6 +20,9 @@ ON_BN_CLICKED(CLodvUtsDial::kHuge, OnHuge)
 ON_BN_CLICKED(CLodvUtsDial::kFull, OnFull)
 ON_BN_CLICKED(CLodvUtsDial::kSmall, OnSmall)
 ON_BN_CLICKED(CLodvUtsDial::kNone, OnNone)
+ON_NOTIFY(NM_CLICK, CLodvUtsDial::kTree, OnTreeClick)
+ON_NOTIFY(TVN_KEYDOWN, CLodvUtsDial::kTree, OnTreeKeyDown)
+ON_MESSAGE(CLodvUtsDial::kFollowChecksMessage, OnFollowChecks)
 END_MESSAGE_MAP()
 
 namespace {
@@ -52,6 +56,8 @@ LRESULT CLodvUtsDial::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
 
 BOOL CLodvUtsDial::OnInitDialog() {
   CBjelkeDialog::OnInitDialog();
+  // The bound items show their columns now.
+  FollowChecks();
   return TRUE;
 }
 
@@ -63,6 +69,8 @@ CTreeItemRef CLodvUtsDial::AddItem(const CTreeItemRef& parent, const std::string
   item.SetCheck(FALSE);
   if (info) {
     if (CZebTreeNode* node = item.GetNode()) node->BindSource(info, column, row);
+  } else {
+    m_gathering[item.GetHandle()] = 1;
   }
   return item;
 }
@@ -138,6 +146,74 @@ void CLodvUtsDial::InitDialogData() {
   m_pTree->Expand(results.GetHandle(), TVE_EXPAND);
 }
 
+int CLodvUtsDial::GatherChecks(HTREEITEM item) {
+  bool any = false;
+  bool all = true;
+  bool children = false;
+  for (HTREEITEM child = m_pTree->GetChildItem(item); child; child = m_pTree->GetNextSiblingItem(child)) {
+    children = true;
+    int state = 0;
+    if (m_gathering.count(child)) {
+      state = GatherChecks(child);
+    } else {
+      state = m_pTree->GetCheck(child) ? 2 : 1;
+    }
+    any = any || state != 1;
+    all = all && state == 2;
+  }
+  const int state = !children || !any ? 1 : all ? 2 : 3;
+  m_pTree->SetItemState(item, INDEXTOSTATEIMAGEMASK(state), TVIS_STATEIMAGEMASK);
+  m_gathering[item] = state;
+  return state;
+}
+
+void CLodvUtsDial::FollowChecks() {
+  if (!m_pTree || !m_pTree->m_hWnd) return;
+  // A gathering item whose check differs from what it last showed was
+  // checked or cleared by the user: everything below it follows.
+  for (const auto& [item, shown] : m_gathering) {
+    const int now = static_cast<int>((m_pTree->GetItemState(item, TVIS_STATEIMAGEMASK) & 0xF000) >> 12);
+    if (now == shown) continue;
+    const BOOL check = now == 2;
+    std::vector<HTREEITEM> below;
+    for (HTREEITEM child = m_pTree->GetChildItem(item); child; child = m_pTree->GetNextSiblingItem(child))
+      below.push_back(child);
+    while (!below.empty()) {
+      HTREEITEM at = below.back();
+      below.pop_back();
+      m_pTree->SetCheck(at, check);
+      for (HTREEITEM child = m_pTree->GetChildItem(at); child; child = m_pTree->GetNextSiblingItem(child))
+        below.push_back(child);
+    }
+  }
+  // Then each top gathering item shows the checks below it (a gathering
+  // item below another is reached through its parent).
+  for (HTREEITEM item = m_pTree->GetRootItem(); item; item = m_pTree->GetNextSiblingItem(item)) {
+    if (m_gathering.count(item)) {
+      GatherChecks(item);
+    } else {
+      for (HTREEITEM child = m_pTree->GetChildItem(item); child; child = m_pTree->GetNextSiblingItem(child))
+        if (m_gathering.count(child)) GatherChecks(child);
+    }
+  }
+}
+
+void CLodvUtsDial::OnTreeClick(NMHDR*, LRESULT* result) {
+  FollowChecks();
+  *result = 0;
+}
+
+void CLodvUtsDial::OnTreeKeyDown(NMHDR* header, LRESULT* result) {
+  // The space bar toggles the selected item after this notice: follow it then.
+  if (reinterpret_cast<NMTVKEYDOWN*>(header)->wVKey == VK_SPACE) PostMessage(kFollowChecksMessage, 0, 0);
+  *result = 0;
+}
+
+LRESULT CLodvUtsDial::OnFollowChecks(WPARAM, LPARAM) {
+  FollowChecks();
+  return 0;
+}
+
 void CLodvUtsDial::SetGroup(int group, BOOL check) {
   CVnChangeView* link = group >= 0 && group < 3 ? m_groups[group].get() : nullptr;
   if (!link) return;
@@ -150,22 +226,26 @@ void CLodvUtsDial::SetGroup(int group, BOOL check) {
 
 void CLodvUtsDial::OnHuge() {
   for (int g = 0; g < 3; ++g) SetGroup(g, TRUE);
+  FollowChecks();
 }
 
 void CLodvUtsDial::OnFull() {
   SetGroup(kGroupSmall, TRUE);
   SetGroup(kGroupFull, TRUE);
   SetGroup(kGroupHuge, FALSE);
+  FollowChecks();
 }
 
 void CLodvUtsDial::OnSmall() {
   SetGroup(kGroupSmall, TRUE);
   SetGroup(kGroupFull, FALSE);
   SetGroup(kGroupHuge, FALSE);
+  FollowChecks();
 }
 
 void CLodvUtsDial::OnNone() {
   for (int g = 0; g < 3; ++g) SetGroup(g, FALSE);
+  FollowChecks();
 }
 
 void CLodvUtsDial::OnOK() {

@@ -6,7 +6,15 @@
 // 0, 1 and 2; the four group buttons check or clear whole groups. OK stores
 // every check as one undo step "Egenskaper..."; Avbryt leaves the records
 // as they were.
+//
+// The items that only gather others ("Statikkresultater", the extremes,
+// each "Kombinasjon: ...") are bound to nothing: they show whether all,
+// none or some of the items below them are checked, and checking or
+// clearing one checks or clears everything below it. An item bound to a
+// column of its own keeps its own check ("Utskrift Geometri" and "Figur
+// Geometri" are chosen apart).
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -33,6 +41,8 @@ class CLodvUtsDial : public CBjelkeDialog {
   static constexpr int kGroupSmall = 0;
   static constexpr int kGroupFull = 1;
   static constexpr int kGroupHuge = 2;
+  // Posted to follow a check the space bar made.
+  static constexpr UINT kFollowChecksMessage = 0x7F01;
 
   explicit CLodvUtsDial(CWnd* pParentWnd = nullptr);
   // The group links the dialog made go with it.
@@ -54,6 +64,15 @@ class CLodvUtsDial : public CBjelkeDialog {
   void OnFull();
   void OnSmall();
   void OnNone();
+  void OnTreeClick(NMHDR* header, LRESULT* result);
+  void OnTreeKeyDown(NMHDR* header, LRESULT* result);
+  LRESULT OnFollowChecks(WPARAM wParam, LPARAM lParam);
+  // A gathering item the user checked or cleared passes its check to every
+  // item below it; then every gathering item shows the checks below it.
+  void FollowChecks();
+  // The state image of a gathering item from the items below it: 2 all
+  // checked, 1 none, 3 some.
+  int GatherChecks(HTREEITEM item);
 
   // An item under the parent in a group (-1 none), bound to a column of an
   // info (none: not bound).
@@ -66,4 +85,6 @@ class CLodvUtsDial : public CBjelkeDialog {
   // The three print groups: view links of the print-contents record that
   // the dialog makes, registers with the record and deletes with itself.
   std::unique_ptr<CVnChangeView> m_groups[3];
+  // The gathering items with the state image each last showed.
+  std::map<HTREEITEM, int> m_gathering;
 };

@@ -4,6 +4,7 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/dialogs/KSnittDelKBDial.h"
 #include "beam/ui/frame/LodviEmptyView.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/results/TKombKBSnittGrafFrame.h"
@@ -184,6 +185,12 @@ void CLodvi3WaySplitter::OnUpdateListNavigate(CCmdUI* pCmdUI) {
 }
 
 BOOL CLodvi3WaySplitter::OnFrameCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  // The tree's new-record and data-group commands act wherever the user
+  // stands in the window, not only while the tree has the focus.
+  if (nID >= CLodvieTreeControlView::kNewGeometry && nID <= CLodvieTreeControlView::kDeleteDataGroup) {
+    auto* tree = dynamic_cast<CLodvieTreeControlView*>(GetTreeView());
+    if (tree && GetActiveView() != tree) return tree->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
   if (IsGraphicCommand(nID) && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI)) {
     CFrameWnd* graphic = GetBottomFrame();
     const CRuntimeClass* input = FindBeamClass(kGraphicInputFrame);

@@ -118,9 +118,20 @@ std::string PrintInteger(const std::string& format, Length length, std::int32_t 
   }
 }
 
-std::string PrintReal(const std::string& format, Length length, double value) {
+std::string PrintRealAsIs(const std::string& format, Length length, double value) {
   if (length == Length::L) return PrintValue(format, static_cast<long double>(value));
   return PrintValue(format, value);
+}
+
+// A negative value that rounds to zero at the shown precision reads as zero,
+// without a sign: "-0,0" would claim a direction that the shown value does
+// not have. Its text is then exactly that of negative zero, so it is printed
+// as positive zero instead (width, flags and text of the format kept).
+std::string PrintReal(const std::string& format, Length length, double value) {
+  std::string text = PrintRealAsIs(format, length, value);
+  if (std::signbit(value) && !std::isnan(value) && text == PrintRealAsIs(format, length, -0.0))
+    text = PrintRealAsIs(format, length, 0.0);
+  return text;
 }
 
 std::string TwoDigits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "PlayerTestSupport.h"
+#include "framework/output/PrintStreamFormat.h"
 
 namespace {
 
@@ -243,3 +244,31 @@ TEST(PrintPlayerStream, OnlyPrintStreamsArePlayed) {
 }
 
 }  // namespace
+
+// A report that asks for the contents but has no heading to list ends with
+// its last page of text: no contents page with the title alone. The stream
+// stays a report without contents, for a later player as well.
+TEST(PrintPlayerContents, AReportWithoutHeadingsGetsNoContentsPage) {
+  CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+  auto report = std::make_unique<CZebPrintFile>();
+  report->SetReportSetup(PlayerTestSetup(kPlayerTestFlags));
+  report->Open(nullptr, CVnPrintFile::targetMemory);
+  report->SelectFont(9);
+  report->WriteText("Materialdata uten nummer");
+  report->WriteBlankLines(1);
+  report->BeginRecord(printstream::opNewPage);
+  report->WriteText("Side med tekst");
+  report->Close();
+  PagePlayer player(*report);
+  ASSERT_TRUE(player.attached);
+  const std::vector<Page> pages = player.PlayAll();
+  // The first page, the page of the first text, and the page after the
+  // break.
+  ASSERT_EQ(pages.size(), 3u);
+  for (const Page& page : pages)
+    for (const std::string& text : PageTexts(page)) EXPECT_NE(text, "Innholdsfortegnelse");
+  const std::vector<std::string> last = PageTexts(pages.back());
+  EXPECT_NE(std::find(last.begin(), last.end(), "Side med tekst"), last.end());
+  PagePlayer again(*report);
+  EXPECT_EQ(again.PlayAll(), pages);
+}

@@ -113,6 +113,12 @@ class PrintViewTest : public ShellTest {
       if (id == kIdsBuildingPrintout || id == kIdsSendingPrintout) shown.push_back(id);
     return shown;
   }
+  // The status bar's last text is the idle text: nothing says any more
+  // that a printout is being made or sent.
+  void ExpectStatusIdleAgain() {
+    ASSERT_FALSE(m_frame->statusIds.empty());
+    EXPECT_EQ(m_frame->statusIds.back(), AFX_IDS_IDLEMESSAGE);
+  }
   // Neither stream nor player is left after a printout.
   void ExpectNothingLeft() {
     ASSERT_NE(m_frame->GetPrintView(), nullptr);
@@ -157,6 +163,7 @@ TEST_F(PrintViewTest, PrintAndDirectPrintWriteTheDocumentsPagesToAPdfFile) {
     EXPECT_EQ(m_frame->printOptionsAsked > 0, true);
     EXPECT_EQ(m_frame->printFilesBuiltFor, std::vector<CDocument*>({doc}));
     EXPECT_EQ(PrintStatus(), std::vector<UINT>({kIdsBuildingPrintout, kIdsSendingPrintout}));
+    ExpectStatusIdleAgain();
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
     ASSERT_TRUE(FileThere(pdf));
     EXPECT_EQ(PdfPageCount(pdf), c.pages);
@@ -216,6 +223,7 @@ TEST_F(PrintViewTest, PreviewShowsThePagesKnowsTheLastAndHandsOverToPrinting) {
   EXPECT_EQ(m_dialogs, 1);
   EXPECT_EQ(m_frame->printFilesBuiltFor, std::vector<CDocument*>({doc, doc}));
   EXPECT_EQ(PrintStatus(), std::vector<UINT>({kIdsBuildingPrintout, kIdsSendingPrintout}));
+  ExpectStatusIdleAgain();
   EXPECT_EQ(PdfPageCount(pdf), 3);
   ExpectNothingLeft();
 
@@ -233,8 +241,10 @@ TEST_F(PrintViewTest, PreviewShowsThePagesKnowsTheLastAndHandsOverToPrinting) {
   std::remove(pdf.c_str());
   doc->OnFilePrintPreview();
   ASSERT_TRUE(view->GetPreview()->IsOpen());
+  m_frame->statusIds.clear();
   view->GetPreview()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, 0), 0);
   EXPECT_FALSE(view->GetPreview()->IsOpen());
+  ExpectStatusIdleAgain();
   EXPECT_FALSE(FileThere(pdf));
   ExpectNothingLeft();
   EXPECT_TRUE(m_app->messages.empty());
@@ -283,6 +293,8 @@ TEST_F(PrintViewTest, NothingIsPrintedWhenTheUserCancelsOrThereIsNoPrintStream) 
     EXPECT_FALSE(FileThere(pdf));
     if (c.builds == 0) {
       EXPECT_TRUE(PrintStatus().empty());
+    } else {
+      ExpectStatusIdleAgain();
     }
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
     ExpectNothingLeft();

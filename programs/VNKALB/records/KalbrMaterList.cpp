@@ -11,6 +11,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/output/VnGroupInfo.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
@@ -108,7 +109,9 @@ void CKalbrMaterList::Print(CZebPrintFile* file) {
   CKalbrMaterInfo info;
   info.Init(GetOwnerRecord());
   CVnSpreadPrintBinding binding(&info);
-  const int group = file->AddGroup(&binding, 1000, 0, 0, 0, 0, 0, 0);
+  // The material is a chapter of the report: its title is numbered, in the
+  // contents and the running heading of its pages.
+  const int group = file->AddGroup(&binding, 1000, 0, 0, 0, 0, 0, CVnGroupInfo::kNumberedTitle);
   const BOOL sawn = material->IsSawnTimber();
   file->SetGroupColumn(group, 0, 3004, 3006, 3007, 3008, 0);
   if (sawn)

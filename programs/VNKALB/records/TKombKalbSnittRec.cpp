@@ -4,6 +4,7 @@
 
 #include "beam/statics/combinations/CombinationRowValues.h"
 #include "beam/statics/results/ResultColumns.h"
+#include "beam/statics/results/SectionCombinationRule.h"
 #include "beam/statics/results/TLastSnittRec.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 
@@ -95,6 +96,95 @@ BOOL CTKombKalbSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRec
   return TRUE;
 }
 
-BOOL CTKombKalbSnittRec::CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) {
-  return CTKombSnittRec::CombineTerms(terms, sources, count);
+namespace {
+
+// The rows at a section point on its values, each value stored after each
+// row as the record stores it.
+class CTimberCombinationRule : public CSectionCombinationRule {
+ public:
+  int GetValueCount() const override { return CTKombKalbSnittRec::kValueCount; }
+
+  void Reset(float* values) const override {
+    for (int i = 1; i <= CTKombKalbSnittRec::kValueCount; ++i) values[i] = 0.0f;
+  }
+
+  void Combine(float* values, int stride, int first, int count, const CCombinationRowInput* rows,
+               int rowCount) const override {
+    constexpr int kCount = CTKombKalbSnittRec::kValueCount;
+    for (int p = first; p < first + count; ++p) {
+      float* kept = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+      for (int i = 0; i < rowCount; ++i) {
+        const CCombinationRowInput& row = rows[i];
+        if (row.working) {
+          double c[kCount + 1];
+          double r[kCount + 1];
+          LoadResultMembers(kept, kCount, c);
+          LoadResultMembers(row.working + static_cast<size_t>(p) * static_cast<size_t>(row.stride), kCount,
+                            r);
+          CTKombKalbSnittRec::AddCombinationTerm(c, r, row.factors.MaxFactor(), row.factors.MinFactor(),
+                                                 row.factors.criterion);
+          for (int k = 1; k <= kCount; ++k) StoreResultValue(kept[k], c[k]);
+        } else {
+          // The load case's moment and shear in kNm and kN.
+          const double* values = row.loadCase + static_cast<size_t>(p) * 3;
+          AddLoadCase(kept, values[0], values[1], row.factors.MaxFactor(), row.factors.MinFactor(),
+                      row.durationClass);
+        }
+      }
+    }
+  }
+
+ private:
+  // CTKombKalbSnittRec::AddLoadCaseTerm on the stored values: each column
+  // the row changes, changed once and stored.
+  static void AddLoadCase(float* k, double m, double v, double b, double a, int durationClass) {
+    auto add = [](float& kept, double term) { StoreResultValue(kept, kept + term); };
+    const double d = b - a;
+    if (a > 0.0) {
+      add(k[13], m * a);
+      add(k[14], v * a);
+    }
+    static const int kLargest[5] = {0, 3, 9, 15, 16};
+    static const int kSmallest[5] = {0, 6, 12, 17, 18};
+    const bool hasClass = durationClass >= 1 && durationClass <= 4;
+    if (m > 0.0) {
+      add(k[1], m * b);
+      add(k[2], v * b);
+      if (hasClass) add(k[kLargest[durationClass]], d * m);
+      if (a != 0.0) {
+        add(k[4], m * a);
+        add(k[5], v * a);
+      }
+    } else {
+      add(k[4], m * b);
+      add(k[5], v * b);
+      if (hasClass) add(k[kSmallest[durationClass]], d * m);
+      if (a != 0.0) {
+        add(k[1], m * a);
+        add(k[2], v * a);
+      }
+    }
+    if (v > 0.0) {
+      add(k[8], m * b);
+      add(k[7], v * b);
+      if (a != 0.0) {
+        add(k[11], m * a);
+        add(k[10], v * a);
+      }
+    } else {
+      add(k[11], m * b);
+      add(k[10], v * b);
+      if (a != 0.0) {
+        add(k[8], m * a);
+        add(k[7], v * a);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+const CSectionCombinationRule& CTKombKalbSnittRec::GetCombinationRule() const {
+  static const CTimberCombinationRule rule;
+  return rule;
 }

@@ -27,8 +27,8 @@ class CTKombKalbSnittRec : public CTKombKBSnittRec {
   // Another combination's record with the row's factors (1.0 for a row of
   // criterion 2), each group by the sign of its leading column.
   BOOL CombineWorkingCombination(CTKombSnittRec* other, CVnRecord* row) override;
-  // Row by row.
-  BOOL CombineTerms(const CCombinationTerm* terms, CVnRecord* const* sources, int count) override;
+  // The arithmetic of the two above on values (CSectionCombinationRule).
+  const CSectionCombinationRule& GetCombinationRule() const override;
 
   // The arithmetic on columns 0-18 (index = column).
   static void AddLoadCaseTerm(double* c, double m, double v, double maxFactor, double minFactor,

@@ -23,10 +23,24 @@ constexpr UINT kInsertAction = 27440;  // "Sett inn"
 CTreGeomKBList::CTreGeomKBList() = default;
 CTreGeomKBList::~CTreGeomKBList() = default;
 
+namespace {
+
+// The kind of a new section of the list's document.
+int NewSectionKind(CTverrGeomKBList* list) {
+  CLodviVnRec* root = GetLodviRunRecord(list);
+  return root && root->GetBeamKind() == CLodviVnRec::kTimberBeam ? CTreGeomKBRec::kKind : 0;
+}
+
+}  // namespace
+
+std::unique_ptr<CVnRecord> CTreGeomKBList::CreateRecord(int type, int column) {
+  if (type == -1 && column == -1 && GetPendingKind() == -1)
+    return CVnRecordList::CreateRecord(NewSectionKind(this), 1);
+  return CTverrGeomKBList::CreateRecord(type, column);
+}
+
 CTGeomVnRec* CTreGeomKBList::NewGeometry() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  const BOOL timber = root && root->GetBeamKind() == CLodviVnRec::kTimberBeam;
-  SetPendingKind(timber ? CTreGeomKBRec::kKind : 0);
+  SetPendingKind(NewSectionKind(this));
   CTGeomVnRec* geometry = nullptr;
   {
     CBeamUndoScope action(this, kInsertAction);

@@ -15,8 +15,8 @@ class CTverrForskyKalbRec : public CTverrForskyKBRec {
   ~CTverrForskyKalbRec() override;
 
   // Column 3 the largest-moment curvature, 8 the smallest-moment one
-  // (exchanged on a cantilever span), 5 the always-acting one (1/mm); the
-  // result is column 3. Without a timber material or the timber section
-  // forces, the continuous beam's curvatures with the given modulus.
-  double ComputeCurvatures(double eModulus, int& error) override;
+  // (exchanged on a cantilever span), 5 the always-acting one (1/mm).
+  // Without a timber material or the timber section forces, the continuous
+  // beam's curvatures with the given modulus.
+  std::unique_ptr<CCurvatureRule> CreateCurvatureRule(double eModulus, CVnRecord* forces) override;
 };

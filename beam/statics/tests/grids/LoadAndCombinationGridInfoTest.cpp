@@ -11,6 +11,7 @@
 #include "beam/statics/grids/EnkLastKBInfo.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 

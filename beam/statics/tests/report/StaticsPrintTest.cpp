@@ -22,7 +22,6 @@
 
 namespace {
 
-
 class StaticsPrintTest : public BeamFixture {
  protected:
   std::vector<std::string> Report(const std::function<void(CZebPrintFile&)>& write) {
@@ -54,6 +53,11 @@ class StaticsPrintTest : public BeamFixture {
       const size_t blank = written.find(' ');
       if (blank != std::string::npos && written.substr(blank + 1) == text &&
           written.find_first_not_of("0123456789.") == blank)
+        return true;
+      // A numbered heading's record: its number and its text ("1.' 'Text").
+      const size_t quote = written.find("' '");
+      if (quote != std::string::npos && written.substr(quote + 3) == text &&
+          written.find_first_not_of("0123456789.") == quote)
         return true;
     }
     return false;

@@ -240,6 +240,23 @@ const FormatCase kFormatCases[] = {
     {Kind::Double, -HUGE_VAL, "", true, 2, ",", " ", "-inf"},
     {Kind::Float, 1.5, "", false, 2, ",", " ", "1,50"},
     {Kind::Float, 1234.5, "", true, 1, ",", " ", "1 234,5"},
+    // A value that rounds to zero at the shown precision has no sign; one
+    // that does not keeps it.
+    {Kind::Double, -0.04, "%.1f", false, 0, ",", " ", "0,0"},
+    {Kind::Double, -0.06, "%.1f", false, 0, ",", " ", "-0,1"},
+    {Kind::Double, -0.0, "", false, 2, ",", " ", "0,00"},
+    {Kind::Double, -0.004, "", false, 2, ",", " ", "0,00"},
+    {Kind::Double, -0.4, "%.0f", false, 0, ",", " ", "0"},
+    {Kind::Double, -0.004, "%6.2f", false, 0, ",", " ", "  0,00"},
+    {Kind::Double, -0.004, "%-6.2f|", false, 0, ",", " ", "0,00  |"},
+    {Kind::Double, -0.004, "%+.2f", false, 0, ",", " ", "+0,00"},
+    {Kind::Double, -0.004, "M = %.1f kNm", false, 0, ",", " ", "M = 0,0 kNm"},
+    {Kind::Double, -1e-10, "%.2e", false, 0, ",", " ", "-1,00e-10"},
+    {Kind::Double, -0.0, "%.2e", false, 0, ",", " ", "0,00e+00"},
+    {Kind::Double, -1e-10, "%g", false, 0, ",", " ", "-1e-10"},
+    {Kind::Double, -400.0, "", true, -3, ",", " ", "-400"},
+    {Kind::Float, -0.04f, "", false, 1, ",", " ", "0,0"},
+    {Kind::Float, -0.0001f, "%.3f", false, 0, ",", " ", "0,000"},
 };
 
 TEST_F(CountrySettingsTest, FormatsNumbers) {

@@ -8,7 +8,8 @@
 // closed and opened again with its results; printed to PDF with the first
 // ultimate combination's design pages. Bad input: a cut-off file opens
 // nothing, sawn material with a glulam section stops the calculation.
-// The main window is grabbed to /tmp/h35acc.
+// The main window is grabbed at each step into the test's own temporary
+// folder (removed with it), or into the folder QV_VIEW_SHOTS names.
 //
 // By hand (NS 3490 factors as the generator gives them: permanent 1,35
 // without and 1,188 beside a dominant load, variable 1,5 with psi0 0,7 for
@@ -26,14 +27,17 @@
 // so fmd = 32 * kh / 1,25, fc0d = 29 / 1,25 = 23,2 and fvd = 3,8 / 1,25.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,10 +58,16 @@
 #include "beam/ui/views/LastKBAlfaView.h"
 #include "beam/ui/views/NodeListControlFeltKreft.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
+#include "framework/data/KjoringRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/TreeItemRef.h"
 #include "framework/data/tests/DocumentFileBytes.h"
+#include "framework/output/PrintStreamFormat.h"
+#include "framework/output/VnPrintFile.h"
+#include "framework/output/VnPrintRecord.h"
+#include "framework/output/VnPrintStreamReader.h"
+#include "framework/output/ZebReportSetup.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -106,7 +116,6 @@ using namespace kalbro_user;
 
 constexpr char kNewDesignProgram[] = "VNKALB";
 using NewDesignKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
-constexpr char kShots[] = "/tmp/h35acc/";
 
 // The standard table's glulam sections.
 constexpr char kGlulamTable[] = "//STD/NOR/TIM/R/GLUE";
@@ -147,7 +156,9 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
  protected:
   void SetUp() override {
     ProgramTest<kNewDesignProgram>::SetUp();
-    ::mkdir(kShots, 0755);
+    const char* kept = std::getenv("QV_VIEW_SHOTS");
+    s_shots = kept ? std::string(kept) : Root() + "/pictures";
+    std::filesystem::create_directories(s_shots);
     // Norwegian number settings in the fresh settings folder, whatever the
     // machine's locale: a decimal comma.
     ASSERT_TRUE(EnsureSettingsDirectory());
@@ -200,8 +211,10 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   static void Shot(CWnd* window, const std::string& name) {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs(kShots + name));
+    EXPECT_TRUE(image.SaveAs(s_shots + "/" + name));
   }
+  // The folder of the pictures.
+  static inline std::string s_shots;
   static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
     for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
       if (item.GetText() == text) return item;
@@ -933,6 +946,242 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   Shot(main, "stale-material.png");
   expectNoResultTables(printed("etter-materiale"));
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  app.ExitInstance();
+}
+
+// The program whose message boxes are watched: what the screen shows when
+// one comes up.
+class CWatchedKalbro : public NewDesignKalbro {
+ public:
+  std::function<void(const std::string&)> onMessage;
+  int DoMessageBox(const std::string& prompt, UINT type, UINT help) override {
+    if (onMessage) onMessage(prompt);
+    return NewDesignKalbro::DoMessageBox(prompt, type, help);
+  }
+};
+
+// The words of a report's text (pdftotext), without the punctuation that
+// ends or encloses them.
+std::vector<std::string> ReportWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + " ") {
+    if (c != ' ' && c != '\n' && c != '\f' && c != '\t') {
+      word += c;
+      continue;
+    }
+    while (!word.empty() && std::string("():;").find(word.back()) != std::string::npos) word.pop_back();
+    while (!word.empty() && std::string("(").find(word.front()) != std::string::npos) word.erase(0, 1);
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  }
+  return words;
+}
+
+// The pages of a report's text.
+std::vector<std::string> ReportPages(const std::string& text) {
+  std::vector<std::string> pages;
+  size_t start = 0;
+  for (size_t end = text.find('\f'); end != std::string::npos; end = text.find('\f', start)) {
+    pages.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (start < text.size() && text.find_first_not_of(" \n", start) != std::string::npos)
+    pages.push_back(text.substr(start));
+  return pages;
+}
+
+// A heading's number as the report writes it: "3." at the top level, "3.1"
+// and "3.1.2" below.
+bool IsHeadingNumber(const std::string& word) {
+  static const std::regex number(R"(\d{1,3}\.(\d{1,3}(\.\d{1,3})*)?)");
+  return std::regex_match(word, number);
+}
+
+// The whole report of a designed beam ("&Enorm Utskrift", with the table of
+// contents and the running chapter heading in the page header) as the user
+// reads it: numbers with the decimal comma of the country settings, none
+// printed as a negative zero, every numbered heading in the contents, no
+// contents page without entries, the running heading always the chapter
+// the page is in; values over their limit on the colour chosen for marked
+// fields. The calculation dialog is gone before the over-limit message.
+TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) {
+  CWatchedKalbro app;
+  Start(app);
+  CMainFrame* main = app.Frame();
+  CVnKalbroDoc* document = NewDesignDocument(app);
+  ASSERT_NE(document, nullptr);
+  double llt = 0.0;
+  ASSERT_NO_FATAL_FAILURE(EnterBeam(app, document, llt));
+
+  // Beregning: the section is too small. When the message says so, the
+  // dialog is no longer on the screen.
+  HWND calculationDialog = nullptr;
+  int boxes = 0;
+  app.onMessage = [&](const std::string& prompt) {
+    ++boxes;
+    CWnd* dialog = calculationDialog ? CWnd::FromHandle(calculationDialog) : nullptr;
+    EXPECT_TRUE(dialog == nullptr || !dialog->IsWindowVisible()) << "\"Beregning\" behind: " << prompt;
+    Shot(main, "over-limit-message.png");
+  };
+  CDialog::SetModalHook([&](CDialog& d) {
+    calculationDialog = d.m_hWnd;
+    d.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    if (!d.IsDlgButtonChecked(3172)) ClickItem(&d, 3172);
+    if (d.IsDlgButtonChecked(3184)) ClickItem(&d, 3184);
+    ClickItem(&d, IDOK);
+  });
+  Command(main, CZebDocument::kCalculateCommand);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(boxes, 1);
+  ASSERT_EQ(app.messages, std::vector<std::string>{LoadString(22413)});
+  app.messages.clear();
+  app.onMessage = nullptr;
+  ASSERT_NE(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+
+  // "&Innhold utskrift...": "&Enorm Utskrift".
+  CDialog::SetModalHook([&](CDialog& d) {
+    ASSERT_NE(dynamic_cast<CKalbrUtsDial*>(&d), nullptr) << d.GetTemplateId();
+    d.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    ClickItem(&d, 1145);
+    ClickItem(&d, IDOK);
+  });
+  Command(main, CBjelkeDocument::kPrintContentsCommand);
+  CDialog::SetModalHook(nullptr);
+  // The page set-up asks for the contents, a new page for every chapter and
+  // the chapter heading in the page header.
+  CKjoringRecord* run = document->GetKjoringRecord();
+  ASSERT_NE(run, nullptr);
+  run->m_nLayoutFlags |= CZebReportSetup::flagTableOfContents | CZebReportSetup::flagNewPageAtChapter |
+                         CZebReportSetup::flagHeaderChapter;
+
+  // The marked-field colour (colour 19) changed: the values over their
+  // limit are printed on it.
+  const COLORREF marked = RGB(10, 200, 30);
+  ASSERT_GT(app.m_colors.size(), 19u);
+  app.m_colors[19] = marked;
+  {
+    std::unique_ptr<CVnPrintFile> stream;
+    ASSERT_TRUE(main->BuildPrintFile(document, stream));
+    ASSERT_NE(stream, nullptr);
+    ASSERT_NE(stream->GetFile(), nullptr);
+    int onMarked = 0, other = 0;
+    for (const CVnPrintRecord& record : CVnPrintStreamReader::ReadAll(*stream->GetFile())) {
+      if (record.m_nOpcode != printstream::opPushBkColor) continue;
+      if (record.Color(0) == marked)
+        ++onMarked;
+      else if (record.Color(0) != app.GetDrawBackgroundColor())
+        ++other;
+    }
+    EXPECT_GT(onMarked, 0) << "the utilisations over 1";
+    EXPECT_EQ(other, 0);
+  }
+
+  // Printed to a PDF file.
+  const std::string pdf = Root() + "/enorm.pdf";
+  CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
+    dialog.SetPdfOutput(pdf);
+    return IDOK;
+  });
+  Command(main, ID_FILE_PRINT);
+  CPrintDialog::SetResponder(nullptr);
+  ASSERT_TRUE(std::ifstream(pdf).good());
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+  for (const char* part :
+       {"Materialdata", "Lastkombinasjoner", "Dimensjonerende fastheter", "Innholdsfortegnelse"})
+    ASSERT_NE(text.find(part), std::string::npos) << part;
+  const std::vector<std::string> pages = ReportPages(text);
+  ASSERT_GT(pages.size(), 3u);
+  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + kShots + "enorm");
+
+  // The contents: the last pages, from the one titled "Innholdsfortegnelse".
+  size_t contentsStart = pages.size();
+  for (size_t i = 0; i < pages.size(); ++i)
+    if (pages[i].find("Innholdsfortegnelse") != std::string::npos) {
+      contentsStart = i;
+      break;
+    }
+  ASSERT_LT(contentsStart, pages.size());
+  std::string contents;
+  for (size_t i = contentsStart; i < pages.size(); ++i) contents += pages[i];
+  std::vector<std::string> entries;  // the numbers in the contents
+  std::string previous;
+  for (const std::string& word : ReportWords(contents)) {
+    if (previous != "versjon" && IsHeadingNumber(word)) entries.push_back(word);
+    previous = word;
+  }
+  EXPECT_GT(entries.size(), 5u) << contents;
+
+  // No number with a decimal point (a heading's number is none), and no
+  // negative zero.
+  static const std::regex pointNumber(R"(-?\d+\.\d+)");
+  static const std::regex negativeZero(R"(-0(,0+)?)");
+  std::set<std::string> pointed, negativeZeros;
+  previous.clear();
+  for (const std::string& word : ReportWords(text)) {
+    // (The program's version number is no value.)
+    if (previous != "versjon" && std::regex_match(word, pointNumber) &&
+        std::find(entries.begin(), entries.end(), word) == entries.end())
+      pointed.insert(word);
+    if (std::regex_match(word, negativeZero)) negativeZeros.insert(word);
+    previous = word;
+  }
+  EXPECT_TRUE(pointed.empty()) << *pointed.begin();
+  EXPECT_TRUE(negativeZeros.empty()) << *negativeZeros.begin();
+  EXPECT_EQ(text.find("lastfaktor 1.35"), std::string::npos);
+  EXPECT_NE(text.find("lastfaktor 1,35"), std::string::npos);
+
+  // Every heading of the body is in the contents with its number, and the
+  // page header names the chapter the page is in: the heading the page
+  // begins under, or the heading the page begins with. (The page header's
+  // first line is the program's; the running heading is the line below.)
+  const std::vector<std::string> laidOut =
+      ReportPages(CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
+  ASSERT_EQ(laidOut.size(), pages.size());
+  std::string current;  // the number of the last heading of the pages before
+  int headers = 0;
+  for (size_t i = 1; i < contentsStart; ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    std::istringstream lines(laidOut[i]);
+    std::string line, header;
+    std::vector<std::string> headings;
+    bool inHeader = true;
+    while (std::getline(lines, line)) {
+      const std::vector<std::string> words = ReportWords(line);
+      if (words.empty()) continue;
+      if (inHeader) {
+        if (line.find("Programmodul:") != std::string::npos) continue;
+        inHeader = false;
+        if (IsHeadingNumber(words[0])) {
+          header = words[0];
+          continue;
+        }
+      }
+      if (!IsHeadingNumber(words[0])) continue;
+      headings.push_back(words[0]);
+      EXPECT_NE(std::find(entries.begin(), entries.end(), words[0]), entries.end()) << line;
+    }
+    if (!header.empty()) {
+      ++headers;
+      EXPECT_TRUE(header == current || (!headings.empty() && header == headings.front()))
+          << "header " << header << ", chapter " << current << "\n"
+          << laidOut[i];
+    }
+    if (!headings.empty()) current = headings.back();
+  }
+  EXPECT_GT(headers, 5);
+  // No unnumbered title of a chapter stands under another chapter's header:
+  // the material is a chapter of its own.
+  const size_t material = text.find("Materialdata");
+  ASSERT_NE(material, std::string::npos);
+  const size_t lineStart = text.rfind('\n', material);
+  const std::vector<std::string> before = ReportWords(text.substr(lineStart + 1, material - lineStart - 1));
+  ASSERT_FALSE(before.empty()) << "\"Materialdata\" with its number";
+  EXPECT_TRUE(IsHeadingNumber(before.back())) << before.back();
+  EXPECT_NE(contents.find("Materialdata"), std::string::npos);
   app.ExitInstance();
 }
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/report/LodvUtsRec.h"
 #include "beam/ui/dialogs/LodvUtsDial.h"
 #include "framework/data/binding/TreeItemRef.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/WinMessages.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
@@ -99,6 +101,93 @@ TEST_F(PrintContentsItemsTest, TheUltimateCombinationsGetTheirItemsBoundToTheCho
   });
   EXPECT_FALSE(Contents()->GetInt(CKalbrUtsRec::kColMaxUtilisations));
   EXPECT_FALSE(Contents()->GetCombinationSelection(2)->GetInt(CKombValgKalbRec::kColStrengths));
+}
+
+// The items that only gather others follow what is below them, and a
+// click on one of their boxes passes the check down; an item bound to its
+// own column keeps its own check.
+TEST_F(PrintContentsItemsTest, GatheringItemsFollowTheItemsBelowThem) {
+  Calculate();
+  auto find = [](CLodvUtsDial& d, const std::string& text) {
+    std::function<CTreeItemRef(const CTreeItemRef&)> walk = [&](const CTreeItemRef& at) -> CTreeItemRef {
+      for (CTreeItemRef item = at; !item.IsNull(); item = item.GetNextSibling()) {
+        if (item.GetText() == text) return item;
+        if (CTreeItemRef found = walk(item.GetChild()); !found.IsNull()) return found;
+      }
+      return CTreeItemRef();
+    };
+    return walk(CTreeItemRef(nullptr, d.GetTree()).GetRoot());
+  };
+  auto state = [](CLodvUtsDial& d, const CTreeItemRef& item) {
+    return (d.GetTree()->GetItemState(item.GetHandle(), TVIS_STATEIMAGEMASK) & 0xF000) >> 12;
+  };
+  auto press = [](CLodvUtsDial& d, int button) {
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(d.GetDlgItem(button)->m_hWnd));
+  };
+  // A click on the item's check box, found by the tree's own hit test.
+  auto clickBox = [](CLodvUtsDial& d, const CTreeItemRef& item) {
+    CTreeCtrlEx* tree = d.GetTree();
+    tree->EnsureVisible(item.GetHandle());
+    ProcessPendingEvents();
+    RECT r{};
+    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &r, TRUE)) << item.GetText();
+    const int y = (r.top + r.bottom) / 2;
+    for (int x = r.left; x >= 0; --x) {
+      UINT hit = 0;
+      if (tree->HitTest(CPoint(x, y), &hit) == item.GetHandle() && (hit & TVHT_ONITEMSTATEICON)) {
+        SimulateClick(tree, CPoint(x, y));
+        ProcessPendingEvents();
+        return;
+      }
+    }
+    FAIL() << "no check box for " << item.GetText();
+  };
+  const std::string single = "Kombinasjon: Navn på lastkombinasjon";
+  Run([&](CLodvUtsDial& d) {
+    d.ShowWindow(SW_SHOW);
+    press(d, CLodvUtsDial::kHuge);
+    for (const char* text :
+         {"Kontinuerlig bjelke", "Statikkresultater", "Ekstremverdier Alle bruddgrense-kombinasjoner",
+          "Resultater fra enkelte kombinasjoner", single.c_str()})
+      EXPECT_EQ(state(d, find(d, text)), 2u) << text << " after Enorm Utskrift";
+
+    press(d, CLodvUtsDial::kFull);
+    EXPECT_EQ(state(d, find(d, "Ekstremverdier Alle bruddgrense-kombinasjoner")), 2u) << "all checked below";
+    EXPECT_EQ(state(d, find(d, single)), 1u) << "nothing of the huge group checked below";
+    EXPECT_EQ(state(d, find(d, "Statikkresultater")), 3u) << "some checked below";
+    Grab(&d, "dialog-221-full.png");
+
+    // Checking the combination's box checks everything below it.
+    clickBox(d, find(d, single));
+    CTreeItemRef combination = find(d, single);
+    for (CTreeItemRef child = combination.GetChild(); !child.IsNull(); child = child.GetNextSibling())
+      EXPECT_TRUE(child.GetCheck()) << child.GetText();
+    EXPECT_TRUE(find(d, "Snittkrefter felt 2").GetCheck());
+    EXPECT_EQ(state(d, find(d, "Statikkresultater")), 2u);
+
+    // Clearing "Statikkresultater" clears every result item; the input
+    // items keep theirs.
+    clickBox(d, find(d, "Statikkresultater"));
+    EXPECT_FALSE(find(d, "Oppleggsreaksjoner").GetCheck());
+    EXPECT_FALSE(find(d, "Sammendrag snittkrefter").GetCheck());
+    EXPECT_TRUE(find(d, "Materialdata").GetCheck());
+    EXPECT_EQ(state(d, find(d, "Kontinuerlig bjelke")), 3u);
+
+    // An item with a column of its own does not pass its check down.
+    press(d, CLodvUtsDial::kSmall);
+    EXPECT_FALSE(find(d, "Utskrift Geometri").GetCheck());
+    EXPECT_TRUE(find(d, "Figur Geometri").GetCheck());
+    clickBox(d, find(d, "Utskrift Geometri"));
+    EXPECT_TRUE(find(d, "Utskrift Geometri").GetCheck());
+    EXPECT_TRUE(find(d, "Figur Geometri").GetCheck());
+    return IDOK;
+  });
+  // OK stores what the boxes show: the small group and the clicked
+  // geometry table.
+  EXPECT_TRUE(Contents()->GetInt(CLodvUtsRec::kColGeometryTable));
+  EXPECT_TRUE(Contents()->GetInt(CLodvUtsRec::kColUlsSupportForces));
+  EXPECT_FALSE(Contents()->GetInt(CLodvUtsRec::kColCombinationFigures));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/ui/3WaySplitterFrame.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"

@@ -29,6 +29,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/ComboBox.h"
@@ -561,5 +562,56 @@ TEST_F(InputViewsTest, BadInputIsRefusedWithAMessageAndTheCellKeepsItsValue) {
     EXPECT_EQ(m_model.Span(0)->GetFloat(13), 3000.0f);
     EXPECT_EQ(capacity->GetFloat(4), 1.0f);
     Key(VK_ESCAPE);
+  }
+}
+
+// The tree's "new" commands of the Rediger menu act while a table has the
+// focus, as from the tree; every way of making a section in a design
+// document makes a timber section.
+TEST_F(InputViewsTest, TheNewCommandsActFromEveryPaneAndMakeTimberSections) {
+  CLodvi3WaySplitter* frame = FrameOf(m_doc);
+  ASSERT_NE(frame, nullptr);
+  CWnd* main = m_app->Frame();
+  frame->OnCmdMsg(CLodvi3WaySplitter::kShowMainGeometry, CN_COMMAND, nullptr, nullptr);
+  ProcessPendingEvents();
+  CView* table = frame->GetTopView();
+  ASSERT_NE(table, nullptr);
+  table->SetFocus();
+  frame->SetActiveView(table);
+  ProcessPendingEvents();
+  ASSERT_NE(frame->GetActiveView(), static_cast<CView*>(TreeViewOf(m_doc)));
+  for (UINT id : {CLodvieTreeControlView::kNewGeometry, CLodvieTreeControlView::kNewColumn,
+                  CLodvieTreeControlView::kNewLoadCase, CLodvieTreeControlView::kNewCombination}) {
+    CommandState state;
+    state.m_nID = id;
+    state.DoUpdate(main, FALSE);
+    EXPECT_EQ(state.enabled, 1) << id;
+  }
+
+  // A new load case from the menu: its form opens and its name is open for typing.
+  const int cases = Root()->GetLoadCases()->GetRecordCount();
+  main->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewLoadCase, 0);
+  ProcessPendingEvents();
+  ASSERT_EQ(Root()->GetLoadCases()->GetRecordCount(), cases + 1);
+  EXPECT_NE(dynamic_cast<CLastKalbAlfaView*>(frame->GetTopView()), nullptr);
+  EXPECT_NE(TreeViewOf(m_doc)->GetEditControl(), nullptr);
+  Key(VK_ESCAPE);
+
+  // A new section from the menu and from the section list's "new" button.
+  CVnRecordList* sections = Root()->GetGeometries();
+  main->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewGeometry, 0);
+  ProcessPendingEvents();
+  ASSERT_EQ(sections->GetRecordCount(), 1);
+  Key(VK_ESCAPE);
+  frame->OnCmdMsg(CLodvi3WaySplitter::kShowGeometries, CN_COMMAND, nullptr, nullptr);
+  ProcessPendingEvents();
+  CView* list = frame->GetTopView();
+  ASSERT_NE(list, nullptr);
+  list->SendMessage(WM_COMMAND, CListOrItemView::kNavNew, 0);
+  ProcessPendingEvents();
+  ASSERT_EQ(sections->GetRecordCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(dynamic_cast<CTreGeomKBRec*>(sections->GetRecordAt(i)), nullptr) << i;
+    EXPECT_EQ(sections->GetRecordAt(i)->GetInt(CTGeomVnRec::kColKind), CTreGeomKBRec::kKind) << i;
   }
 }

@@ -12,17 +12,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "framework/data/KjoringRecord.h"
+#include "framework/output/ZebReportSetup.h"
 #include "framework/output/tests/PdfWordBoxes.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/controls/VnComboBox.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/StatusBar.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
@@ -413,4 +420,103 @@ TEST_F(NewUserTest, EditsAfterTheCalculationNeverLeaveStaleResultsShownAsValid) 
   EXPECT_NE(text.find(invalidText), std::string::npos) << text;
   for (const char* table : {"Utncm", "Utnv", "UtnNy", "fmdy"})
     EXPECT_EQ(text.find(table), std::string::npos) << table << "\n" << text;
+}
+
+// The whole report ("&Full utskrift", with the table of contents and the
+// chapter heading in the page header asked for): the material table with
+// this program's own texts (no unit beside timber type, climate class,
+// GammaM and kls), numbers with the decimal comma and none as a negative
+// zero, no contents page without entries. Printing ends with the status bar
+// free of "Sender utskrift til skriver...".
+TEST_F(NewUserTest, TheFullReportHasItsOwnTextsAndThePrintingStatusGoes) {
+  CVnPelmoDoc* document = EnterAndCalculate();
+  ASSERT_NE(document, nullptr);
+  ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+  {
+    int asked = 0;
+    CScopedHook contents(&CDialog::SetModalHook, [&asked](CDialog& dialog) {
+      ++asked;
+      EXPECT_EQ(dialog.GetTemplateId(), 130u);
+      dialog.ShowWindow(SW_SHOW);
+      ProcessPendingEvents();
+      SimulateClick(dialog.GetDlgItem(1142), CPoint(3, 4));
+      ProcessPendingEvents();
+      SimulateClick(dialog.GetDlgItem(IDOK), CPoint(3, 4));
+      ProcessPendingEvents();
+    });
+    Command(document, 26001);
+    EXPECT_EQ(asked, 1);
+  }
+  CKjoringRecord* run = document->GetKjoringRecord();
+  ASSERT_NE(run, nullptr);
+  run->m_nLayoutFlags |= CZebReportSetup::flagTableOfContents | CZebReportSetup::flagHeaderChapter;
+
+  const std::string text = PrintedText(document, "full");
+  for (const char* part : {"Materialdata", "Geometri", "Lastvirkninger", "Resultater", "Detaljer",
+                           "Dimensjonerende fastheter", "GammaM", "Rhomid"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  // The beam program's texts of the same ids are not in it: the density is
+  // the only value in kg/m3 (characteristic and mean), and no support type.
+  EXPECT_EQ(text.find("Søyle over"), std::string::npos) << text;
+  size_t perCubicMetre = 0;
+  for (size_t at = text.find("kg/m3"); at != std::string::npos; at = text.find("kg/m3", at + 1))
+    ++perCubicMetre;
+  EXPECT_EQ(perCubicMetre, 2u) << text;
+  // Numbers with the decimal comma (the program's version number aside),
+  // none as "-0", "-0,0" or "-0,00".
+  std::string word, previous;
+  const std::regex pointNumber(R"(-?\d+\.\d+)"), negativeZero(R"(-0(,0+)?)");
+  for (char c : text + " ") {
+    if (c != ' ' && c != '\n' && c != '\f') {
+      word += c;
+      continue;
+    }
+    if (!word.empty()) {
+      EXPECT_FALSE(previous != "versjon" && std::regex_match(word, pointNumber)) << word;
+      EXPECT_FALSE(std::regex_match(word, negativeZero)) << word;
+      previous = word;
+    }
+    word.clear();
+  }
+  // No heading is numbered in this report: no contents page either.
+  EXPECT_EQ(text.find("Innholdsfortegnelse"), std::string::npos) << text;
+  // Printing is over: the status bar says so no longer.
+  EXPECT_NE(Status(), LoadString(27388));
+  EXPECT_EQ(Status(), LoadString(AFX_IDS_IDLEMESSAGE));
+}
+
+// Fil -> Lukk on the last document: the main window's title is the
+// program's own again and its menu bar the one without a document.
+TEST_F(NewUserTest, ClosingTheLastDocumentGivesBackTheProgramsTitleAndMenus) {
+  CMainFrame* main = m_app->Frame();
+  ASSERT_NE(main, nullptr);
+  const std::string title = LoadString(AFX_IDS_APP_TITLE);
+  EXPECT_EQ(main->GetWindowText(), title);
+  auto popups = [main]() {
+    std::vector<std::string> names;
+    CMenu* bar = main->GetMenu();
+    for (int i = 0; bar && i < bar->GetMenuItemCount(); ++i)
+      names.push_back(bar->GetMenuString(i, MF_BYPOSITION));
+    return names;
+  };
+  const std::vector<std::string> without = popups();
+  main->SetFocus();
+  SimulateKey('N', kSimControl);
+  ProcessPendingEvents();
+  ASSERT_EQ(m_app->GetMainDocTemplate()->GetDocuments().size(), 1u);
+  CVnPelmoDoc* document = dynamic_cast<CVnPelmoDoc*>(m_app->GetMainDocTemplate()->GetDocuments().front());
+  ASSERT_NE(document, nullptr);
+  EXPECT_NE(popups(), without) << "the document's menus";
+  Grab(main, "before-close");
+
+  main->SendMessage(WM_COMMAND, ID_FILE_CLOSE, 0);
+  ProcessPendingEvents();
+  EXPECT_TRUE(m_app->GetMainDocTemplate()->GetDocuments().empty());
+  EXPECT_EQ(main->MDIGetActive(), nullptr);
+  EXPECT_EQ(main->GetWindowText(), title);
+  EXPECT_EQ(popups(), without);
+  const std::set<UINT> enabled = EnabledCommands(main);
+  EXPECT_TRUE(enabled.count(ID_FILE_OPEN));
+  EXPECT_FALSE(enabled.count(ID_FILE_CLOSE));
+  Grab(main, "after-close");
 }

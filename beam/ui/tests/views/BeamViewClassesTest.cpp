@@ -1,7 +1,7 @@
-// The views and frames that the statics records name for their links belong
-// to the beam user interface, which registers them: in a program that does,
-// every name resolves to a registered view or frame class; a misspelt or
-// lost name would leave its links without a view or a frame.
+// The views and frames that the statics records name for their links are
+// classes of the beam user interface, registered by it: every name resolves
+// to a registered view or frame class; a misspelt or lost name would leave
+// its links without a view or a frame.
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,6 @@ TEST(BeamViewClassesTest, EveryNamedViewAndFrameIsARegisteredClassOfItsKind) {
   };
   const Kind kinds[] = {{"CView", {std::begin(kBeamLinkViews), std::end(kBeamLinkViews)}},
                         {"CFrameWnd", {std::begin(kBeamLinkFrames), std::end(kBeamLinkFrames)}}};
-  int registered = 0;
-  for (const Kind& kind : kinds) {
-    for (const char* name : kind.names) {
-      if (CRuntimeClass::FromName(name)) ++registered;
-    }
-  }
-  if (registered == 0) GTEST_SKIP() << "no class of the beam user interface is registered in this program";
-
   for (const Kind& kind : kinds) {
     for (const char* name : kind.names) {
       const CRuntimeClass* cls = CRuntimeClass::FromName(name);

@@ -1,0 +1,27 @@
+#include "beam/statics/model/SectionReset.h"
+
+#include <memory>
+
+#include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnRecordInfo.h"
+
+const CRuntimeClass* CSectionReset::RecordClass(CVnTverrElem* point, CVnRecordList* list, int dataId) {
+  const CRuntimeClass* pointClass = point->GetRuntimeClass();
+  for (const Probe& probe : m_probes) {
+    if (probe.point == pointClass && probe.dataId == dataId) return probe.record;
+  }
+  const std::unique_ptr<CVnRecord> probe = point->CreateListRecord(list, -1, -1);
+  m_probes.push_back({pointClass, dataId, probe ? probe->GetRuntimeClass() : nullptr});
+  return m_probes.back().record;
+}
+
+bool CSectionReset::RefersByColumnZero(CVnRecord* record) {
+  const CRuntimeClass* recordClass = record->GetRuntimeClass();
+  for (const auto& [known, zero] : m_columnZero) {
+    if (known == recordClass) return zero;
+  }
+  const std::vector<WORD>& pointers = record->EnsureRecordInfo()->GetPointerColumns();
+  const bool zero = pointers.size() == 1 && pointers.front() == 0 && !record->IsWeakPointerColumn(0);
+  m_columnZero.emplace_back(recordClass, zero);
+  return zero;
+}

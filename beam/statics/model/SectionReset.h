@@ -1,0 +1,42 @@
+#pragma once
+// What the section points that a generation keeps share while each is put
+// back as a new point of the beam would be (CVnTverrElem::ResetForNewSolution):
+// the default values of their records' classes, the class of the records
+// a point makes for each of its lists (found once per class of point and
+// list), and, for a solution, the references of the points' records in the
+// order new points would make them.
+
+#include <utility>
+#include <vector>
+
+#include "beam/statics/model/DefaultValues.h"
+
+struct CRuntimeClass;
+class CVnRecord;
+class CVnRecordList;
+class CVnTverrElem;
+
+class CSectionReset {
+ public:
+  // A solution writes the results of the load cases and combinations and
+  // their extremes itself: those records keep their values, and the
+  // references are collected.
+  bool forSolution = false;
+  CDefaultValues defaults;
+  std::vector<std::pair<CVnRecord*, int>> references;
+
+  // The class of the records the point makes for its list of the data id.
+  const CRuntimeClass* RecordClass(CVnTverrElem* point, CVnRecordList* list, int dataId);
+  // Whether a record's only reference is its column 0 (a result record's
+  // load case or combination).
+  bool RefersByColumnZero(CVnRecord* record);
+
+ private:
+  struct Probe {
+    const CRuntimeClass* point;
+    int dataId;
+    const CRuntimeClass* record;
+  };
+  std::vector<Probe> m_probes;
+  std::vector<std::pair<const CRuntimeClass*, bool>> m_columnZero;
+};

@@ -59,16 +59,18 @@ CLodviVnRec* GetLodviRunRecord(CVnDataSource* source) {
   return source ? AsLodviVnRec(source->GetRunRecord()) : nullptr;
 }
 
-// The run record's side of BeamListIds.h and BeamRoot.h. The element records
-// (bars, section points) make their lists and administrators through any
-// technical run record, the cross-section program's as well; only this class
-// knows which run records are a beam's.
+// The run record's side of BeamListIds.h, BeamRoot.h and BeamModel.h. The
+// element records (bars, section points) make their lists and administrators
+// through any technical run record, the cross-section program's as well; only
+// this class knows which run records are a beam's.
 CTekKjoringRec* AsBeamRunRecord(CObject* object) { return dynamic_cast<CTekKjoringRec*>(object); }
 CTekKjoringRec* GetBeamRunRecord(CVnDataSource* source) {
   return source ? AsBeamRunRecord(source->GetRunRecord()) : nullptr;
 }
 CBeamRoot* AsBeamRoot(CObject* object) { return AsLodviVnRec(object); }
 CBeamRoot* GetBeamRoot(CVnDataSource* source) { return GetLodviRunRecord(source); }
+CBeamModel* AsBeamModel(CObject* object) { return AsLodviVnRec(object); }
+CBeamModel* GetBeamModel(CVnDataSource* source) { return GetLodviRunRecord(source); }
 
 CLodviVnRec::CLodviVnRec() : m_pReferenceOrder(std::make_unique<CSectionReferenceOrder>()) {}
 CLodviVnRec::~CLodviVnRec() = default;
@@ -622,6 +624,11 @@ BOOL HasCombinationOfType(CVnRecordList* combinations, std::initializer_list<int
 
 BOOL CLodviVnRec::HasUlsCombination() { return HasCombinationOfType(m_pCombinations, {0}); }
 BOOL CLodviVnRec::HasSlsCombination() { return HasCombinationOfType(m_pCombinations, {1, 8}); }
+
+DWORD CLodviVnRec::GetCalcState() {
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  return document ? document->GetCalcFlags() : 0;
+}
 
 CTverrGeomKBList* CLodviVnRec::GetGeometryList() const {
   return dynamic_cast<CTverrGeomKBList*>(m_pGeometries);

@@ -14,7 +14,8 @@
 //
 // The records of the model reach the lists by the beam's list ids
 // (BeamListIds.h) and the rest of what they ask of the run record through
-// its interface CBeamRoot, without this header.
+// its interface CBeamRoot, without this header; the windows reach the model
+// through its face CBeamModel (BeamModel.h).
 //
 // The timber beam program derives its own root record from this one.
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamRoot.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "framework/data/VnRecordList.h"
@@ -50,7 +52,7 @@ class CVnDrawing;
 class CVnMatrise;
 class CZebPrintFile;
 
-class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
+class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   DECLARE_SERIAL(CLodviVnRec)
   DECLARE_VN_RECORDINFO()
 
@@ -80,9 +82,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // The update hint of a changed span geometry.
   static constexpr LPARAM kGeometryChangedHint = 32871;
 
-  // Beam kinds (column 14).
-  static constexpr int kGeneralBeam = 0;
-  static constexpr int kTimberBeam = 4;
+  // The beam kinds (column 14) are those of CBeamModel.
 
   CLodviVnRec();
   ~CLodviVnRec() override;
@@ -132,8 +132,8 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   // and gives each one new record; adds one support node to an empty node
   // list.
   virtual void InitNewModel(int beamKind);
-  virtual BOOL IsDesignModel();
-  virtual BOOL HasCrackingChecks();
+  BOOL IsDesignModel() override;
+  BOOL HasCrackingChecks() override;
   // --- The statics solution (node rotations as the unknowns) ------------------------
   // Within a solution (SolveStatics), whose numbers are computed on plain
   // arrays and written into the result records at its end:
@@ -170,7 +170,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   virtual BOOL GetGeometryClipData(COleDataObject* data, std::vector<BYTE>& bytes, BOOL& all);
   virtual BOOL GetColumnClipData(COleDataObject* data, std::vector<BYTE>& bytes, BOOL& all);
   // The cross-section kinds offered in a grid column: (kind, text id).
-  virtual void AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int column);
+  void AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int column) override;
   // Forwards: asked before a geometry, a span or a column is deleted, and the
   // combination chapter of the report.
   virtual BOOL ReleaseGeometry(CTGeomVnRec* geometry);
@@ -178,18 +178,22 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot {
   virtual void PrintCombinations(CZebPrintFile* file);
   virtual BOOL ReleaseColumn(CSoylOpplVnElem* column);
   // The cross-section kind the beam figure shows for a span.
-  virtual int GetBarSectionKind(int barIndex);
+  int GetBarSectionKind(int barIndex) override;
 
   // --- Model queries -------------------------------------------------------------
-  int GetBeamKind() { return m_nBeamKind; }
+  int GetBeamKind() override { return m_nBeamKind; }
   int GetReliabilityClass() { return m_nReliabilityClass; }
   CGenMatVnRec* GetMaterialRecord();
   CTGeomVnRec* GetStandardGeometry() override;
   void ClearOtherStandardGeometries(CTGeomVnRec* geometry) override;
   void ApplyStandardGeometryToSpan(int spanIndex) override;
-  void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size, float width);
-  BOOL HasUlsCombination();
-  BOOL HasSlsCombination();
+  void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size,
+                        float width) override;
+  BOOL HasUlsCombination() override;
+  BOOL HasSlsCombination() override;
+  CVnRecord* GetModelRecord() override { return this; }
+  CVnRecordList* GetModelList(int dataId) override { return GetChildList(dataId); }
+  DWORD GetCalcState() override;
 
   // Solves every load case and combination and forms the extremes and span
   // summaries; FALSE when anything failed (a singular stiffness included)

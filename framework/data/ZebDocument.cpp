@@ -15,7 +15,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "framework/data/undo/VnUndoHold.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/AtomicFile.h"
@@ -383,7 +383,7 @@ void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) {
 void CZebDocument::OnCalculateCommand() {
   // Released also when the command ends by an exception: undo is never left
   // suspended or locked.
-  CVnUndoHold hold(m_pUndoList.get());
+  CUserAction hold(this, CUserAction::kUnrecorded);
   OnCalculate();
 }
 

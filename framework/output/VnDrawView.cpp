@@ -6,6 +6,7 @@
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/DeviceUnits.h"
 #include "framework/output/FigureDCDrawing.h"
 #include "framework/output/VnDrawFrameHost.h"

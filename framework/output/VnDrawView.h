@@ -42,6 +42,7 @@
 
 class CCmdUI;
 class CMenu;
+class CUserAction;
 class CVnDrawFrameHost;
 class CVnDrawObject;
 class CVnDrawTool;
@@ -343,8 +344,8 @@ class CVnDrawView : public CScrollView {
   std::string m_strCoordFormat = "%.0f";
   int m_nHelpId = 0;
   BOOL m_bDragRecording = FALSE;
-  // The undo action of the drag was opened by this view.
-  BOOL m_bActionOpen = FALSE;
+  // The user action of the drag, from the press to the release.
+  std::unique_ptr<CUserAction> m_pDragAction;
   // The context menu while it is shown (its items keep the states the view
   // gave them).
   CMenu* m_pContextMenu = nullptr;

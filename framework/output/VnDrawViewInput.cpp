@@ -5,7 +5,7 @@
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnDrawFrameHost.h"
 #include "framework/output/VnDrawTool.h"
 #include "framework/output/VnDrawView.h"
@@ -82,9 +82,10 @@ void CVnDrawView::HandlePress(UINT nFlags, CPoint point) {
   m_bDragRecording = TRUE;
   UpdateCurrentFigure(point);
   if (m_hWnd) SetCapture();
-  CVnUndoList* undo = GetUndoList();
-  m_bActionOpen = undo && undo->BeginAction(kIdsDragAction);
-  if (CZebDocument* document = GetZebDocument()) document->SendMessageToViews(VNM_BEGINCHANGE, 0, 8, this);
+  // A drag whose release never came is rolled back before the next begins.
+  if (std::unique_ptr<CUserAction> stale = std::move(m_pDragAction)) stale->Abort();
+  m_pDragAction =
+      std::make_unique<CUserAction>(GetZebDocument(), kIdsDragAction, CUserAction::Bracket{8, this});
   for (size_t i = 0; i < m_figures.size(); ++i) {
     CVnFigure* figure = m_figures[i].get();
     if (figure != m_pCurrentFigure && figure->GetSelectionCount() > 0) figure->ClearSelection(FALSE);
@@ -96,17 +97,13 @@ void CVnDrawView::HandlePress(UINT nFlags, CPoint point) {
 void CVnDrawView::EndDragRecording(BOOL bCommit) {
   if (!m_bDragRecording) return;
   m_bDragRecording = FALSE;
-  const BOOL opened = m_bActionOpen;
-  m_bActionOpen = FALSE;
-  if (CZebDocument* document = GetZebDocument()) document->SendMessageToViews(VNM_ENDCHANGE, 0, 8, this);
   // Only the action this view opened ends here.
-  if (CVnUndoList* undo = GetUndoList(); undo && opened) {
-    if (bCommit) {
-      undo->EndAction();
-    } else {
-      undo->AbortAction();
-    }
-  }
+  std::unique_ptr<CUserAction> action = std::move(m_pDragAction);
+  if (!action) return;
+  if (bCommit)
+    action->Commit();
+  else
+    action->Abort();
 }
 
 void CVnDrawView::CancelDrag() {

@@ -7,6 +7,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnFigDestination.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/DeviceUnits.h"
 #include "framework/output/VnDrawObject.h"
@@ -152,21 +153,18 @@ void CVnFigure::InsertObject() {}
 void CVnFigure::DeleteSelection() {
   if (m_selection.empty()) return;
   if (m_pView) m_pView->BeginUpdate();
-  CZebDocument* document = GetDocument();
-  CVnUndoList* undo = GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kIdsDeleteAction);
-  if (document) document->SendMessageToViews(VNM_BEGINCHANGE, 0, 8, m_pView);
-  while (!m_selection.empty()) {
-    CVnDrawObject* object = m_selection.front();
-    CVnFigure* owner = object->GetFigure();
-    Deselect(object);
-    // Deselect always takes the object out; a stray one still in front
-    // would hold the loop for ever.
-    if (!m_selection.empty() && m_selection.front() == object) m_selection.erase(m_selection.begin());
-    (owner ? owner : this)->DeleteObject(object);
+  {
+    CUserAction action(GetDocument(), kIdsDeleteAction, {8, m_pView});
+    while (!m_selection.empty()) {
+      CVnDrawObject* object = m_selection.front();
+      CVnFigure* owner = object->GetFigure();
+      Deselect(object);
+      // Deselect always takes the object out; a stray one still in front
+      // would hold the loop for ever.
+      if (!m_selection.empty() && m_selection.front() == object) m_selection.erase(m_selection.begin());
+      (owner ? owner : this)->DeleteObject(object);
+    }
   }
-  if (document) document->SendMessageToViews(VNM_ENDCHANGE, 0, 8, m_pView);
-  if (recording) undo->EndAction();
   if (m_pView) m_pView->EndUpdate();
 }
 

@@ -224,9 +224,6 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   CVnDataSource* GetSource() const;
   CVnDocument* GetDocument() const;
   CVnUndoList* GetUndoList() const;
-  // 0x802C / 0x802B to the document's views.
-  void BeginChange(LPARAM kind);
-  void EndChange(LPARAM kind);
   // The hints after a store or paste.
   void SendStoreHints(BOOL paste);
   void SetupColumns();

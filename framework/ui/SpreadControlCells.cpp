@@ -15,6 +15,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/data/settings/VnCountrySettings.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
@@ -238,9 +239,7 @@ BOOL CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow) {
       // Nothing was changed: nothing to store, no undo step.
       m_bPendingInput = FALSE;
     } else if (!deferred) {
-      CVnUndoList* undo = GetUndoList();
-      if (undo) undo->BeginAction(kWriteAction);
-      BeginChange(kStoreKind);
+      CUserAction action(GetDocument(), kWriteAction, {kStoreKind, nullptr});
       BOOL inserted = TRUE;
       if (!CanEditCell(col, row) && IsBound()) {
         std::string typed = GetCellText(col, row);
@@ -258,8 +257,6 @@ BOOL CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow) {
         SendStoreHints(FALSE);
       }
       m_bPendingInput = FALSE;
-      EndChange(kStoreKind);
-      if (undo) undo->EndAction();
     }
   }
   BOOL rowChanges = newRow != -1 && newRow != row;

@@ -15,6 +15,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/data/settings/VnCountrySettings.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
@@ -289,11 +290,10 @@ void CSpreadControl::OnEditPaste() {
   }
   if (cells.empty()) return;
 
-  BeginChange(kPasteKind);
-  CVnUndoList* undo = GetUndoList();
   // A step of the paste's own can be taken back whole; inside another step
   // (a dialog's) the paste joins that one.
-  const BOOL ownStep = undo && undo->BeginAction(kWriteAction) && !undo->IsSuspended();
+  CUserAction action(GetDocument(), kWriteAction, {kPasteKind, nullptr});
+  const BOOL ownStep = action.OwnsAction();
   CVnDocument* document = GetDocument();
   const BOOL modified = document && document->IsModified();
   CurrentCell saved = SaveCurrent();
@@ -322,7 +322,7 @@ void CSpreadControl::OnEditPaste() {
   if (refused) {
     // A record refused a value: what the paste changed goes again.
     if (ownStep) {
-      undo->AbortAction();
+      action.RollBack();
       if (document) document->SetModifiedFlag(modified);
     } else if (IsBound()) {
       CVnDataSource* source = GetSource();
@@ -330,8 +330,6 @@ void CSpreadControl::OnEditPaste() {
         source->DeleteRecordAt(source->GetRecordCount() - 1, kRowFlags, this);
     }
     Reload();
-  } else if (undo) {
-    undo->EndAction();
   }
   m_bNoSelectionForward = FALSE;
   RestoreCurrent(saved);
@@ -339,7 +337,7 @@ void CSpreadControl::OnEditPaste() {
     m_bPendingInput = TRUE;
     SendStoreHints(TRUE);
   }
-  EndChange(kPasteKind);
+  action.Commit();
   // What the records said while the paste was written is told now: with the
   // refused cell, as the one message of the paste.
   std::vector<std::string> said = messages.Release();

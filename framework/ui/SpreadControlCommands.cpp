@@ -15,6 +15,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/data/settings/VnCountrySettings.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
@@ -108,9 +109,7 @@ std::vector<std::pair<int, int>> CSpreadControl::WholeRowBlocks(BOOL* anyBlock) 
 void CSpreadControl::OnDeleteRows() {
   if (!IsBound() || !CanDeleteAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  BeginChange(kRowKind);
-  CVnUndoList* undo = GetUndoList();
-  if (undo) undo->BeginAction(kDeleteAction);
+  CUserAction action(GetDocument(), kDeleteAction, {kRowKind, nullptr});
   BOOL anyBlock = FALSE;
   std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
   if (anyBlock) {
@@ -127,16 +126,12 @@ void CSpreadControl::OnDeleteRows() {
     if (row >= 0 && row < source->GetRecordCount() && source->CanEditIndex(row))
       source->DeleteRecordAt(row, kRowFlags, this);
   }
-  if (undo) undo->EndAction();
-  EndChange(kRowKind);
 }
 
 void CSpreadControl::OnInsertRow() {
   if (!IsBound() || !CanInsertAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  BeginChange(kRowKind);
-  CVnUndoList* undo = GetUndoList();
-  if (undo) undo->BeginAction(kInsertAction);
+  CUserAction action(GetDocument(), kInsertAction, {kRowKind, nullptr});
   int row = GetActiveRowIndex();
   m_bInserting = TRUE;
   if (row < source->GetRecordCount()) {
@@ -146,8 +141,6 @@ void CSpreadControl::OnInsertRow() {
   }
   m_bInserting = FALSE;
   UpdateRowCount();
-  if (undo) undo->EndAction();
-  EndChange(kRowKind);
 }
 
 void CSpreadControl::EditLimits() {

@@ -15,6 +15,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/data/settings/VnCountrySettings.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
@@ -104,10 +105,10 @@ LRESULT CSpreadControl::OnRecordUpdated(WPARAM, LPARAM lParam) {
 LRESULT CSpreadControl::OnCommit(WPARAM, LPARAM) {
   if (!m_bPendingInput) return 0;
   if (!ValidateActiveCell(TRUE)) return 1;
-  CVnUndoList* undo = GetUndoList();
-  if (undo) undo->BeginAction(kWriteAction);
-  WriteCell(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
-  if (undo) undo->EndAction();
+  {
+    CUserAction action(GetDocument(), kWriteAction);
+    WriteCell(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
+  }
   m_bPendingInput = FALSE;
   return 0;
 }

@@ -122,14 +122,6 @@ LRESULT CSpreadControl::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam) 
   return owner ? owner->SendMessage(message, wParam, lParam) : 0;
 }
 
-void CSpreadControl::BeginChange(LPARAM kind) {
-  if (CVnDocument* document = GetDocument()) document->SendMessageToViews(VNM_BEGINCHANGE, 0, kind);
-}
-
-void CSpreadControl::EndChange(LPARAM kind) {
-  if (CVnDocument* document = GetDocument()) document->SendMessageToViews(VNM_ENDCHANGE, 0, kind);
-}
-
 void CSpreadControl::SendStoreHints(BOOL paste) {
   CVnDocument* document = GetDocument();
   if (!document) return;

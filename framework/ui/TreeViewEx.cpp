@@ -3,16 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/binding/VnTreeDestination.h"
-#include "framework/data/binding/ZebListItemNode.h"
 #include "framework/data/binding/ZebTreeNode.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnDrawView.h"
 #include "framework/output/VnOutputView.h"
 #include "framework/ui/3WaySplitterFrame.h"
@@ -66,11 +63,6 @@ constexpr LPARAM kKeyRepeatData = 0x1000001;
 bool ForTrees(LPARAM mask) { return mask == 0 || (mask & kTreeViewsMask) != 0; }
 
 bool IsModifierKey(UINT key) { return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU; }
-
-CVnUndoList* UndoListOf(CDocument* document) {
-  auto* zeb = dynamic_cast<CZebDocument*>(document);
-  return zeb ? zeb->GetUndoList() : nullptr;
-}
 
 LRESULT SendToViews(CDocument* document, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* vn = dynamic_cast<CVnDocument*>(document);
@@ -428,17 +420,8 @@ void CTreeViewEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   CVnChangeView* link = item.GetObject();
   if (!node || !link || !link->GetSource() || !link->GetSource()->IsRecord() || !node->CanRenameTo(text))
     return;
-  CVnUndoList* undo = UndoListOf(GetDocument());
-  const BOOL recording = undo && undo->BeginAction(kIdsWriteData);
-  node->SetItemText(text);
-  // A list item's node stores the name itself; any other node's cell is
-  // stored here (once: a refused name is told once).
-  CVnSpreadInfo* info2 = dynamic_cast<CZebListItemNode*>(node) ? nullptr : node->GetSpreadInfo();
-  if (info2) {
-    CVnTreeDestination sender(node, 0, 0);
-    info2->SetCellString(text, VNCF_EDIT_BOX_EDIT, &sender, 0, 0);
-  }
-  if (recording) undo->EndAction();
+  CUserAction action(GetDocument(), kIdsWriteData);
+  node->Rename(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -468,10 +451,10 @@ void CTreeViewEx::OnEditCut() {
   CVnChangeView* parent = link->GetParent();
   if (!parent) return;
   CDocument* document = GetDocument();
-  CVnUndoList* undo = UndoListOf(document);
-  const BOOL recording = undo && undo->BeginAction(kIdsCut);
-  if (parent->CanRemoveChild(link)) parent->RemoveChild(link);
-  if (recording) undo->EndAction();
+  {
+    CUserAction action(document, kIdsCut);
+    if (parent->CanRemoveChild(link)) parent->RemoveChild(link);
+  }
   if (document) document->UpdateAllViews(nullptr, kHintTreeChanged, this);
 }
 
@@ -489,21 +472,17 @@ void CTreeViewEx::OnEditPaste() {
 
 void CTreeViewEx::PasteInto(CTreeItemRef target, COleDataObject& data) {
   CDocument* document = GetDocument();
-  SendToViews(document, VNM_BEGINCHANGE, 0, 0);
+  CUserAction action(document, kIdsPaste, {0, nullptr});
   if (CVnChangeView* link = target.GetObject()) {
-    CVnUndoList* undo = UndoListOf(document);
-    const BOOL recording = undo && undo->BeginAction(kIdsPaste);
     try {
       link->Paste(&data);
-      if (recording) undo->EndAction();
     } catch (...) {
       // A damaged data group changes nothing.
-      if (recording) undo->AbortAction();
+      action.RollBack();
     }
     SendToViews(document, VNM_TREEITEMCHANGED, 1, reinterpret_cast<LPARAM>(&target));
   }
   if (document) document->UpdateAllViews(nullptr, kHintTreeChanged, this);
-  SendToViews(document, VNM_ENDCHANGE, 0, 0);
 }
 
 void CTreeViewEx::OnUpdateEditCopy(CCmdUI* pCmdUI) {

@@ -1,6 +1,8 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
+#include "beam/statics/BeamModel.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/ui/HiddenInfoDlg.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CmdUI.h"
@@ -8,15 +10,13 @@
 #include "programs/VNKALB/app/Kalbro3WaySplitter.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/app/VnKalbroTreeCView.h"
-#include "programs/VNKALB/dialogs/HiddenInfoDlg.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
-#include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/results/KalbroResultClassList.h"
 #include "programs/VNKALB/views/KalbroViewClassList.h"
-#include "timber/library/VnProLibProfilDoc.h"
-#include "timber/library/VnProfilMDTemplate.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 #include "timber/ui/VnTreProfilDoc.h"
 #include "timber/ui/VnTreProfilTreeCView.h"
 
@@ -140,6 +140,6 @@ void CVnKalbroApp::OnModelKalbro() { SelectModel(kTimberModel); }
 void CVnKalbroApp::OnUpdateModelKalbro(CCmdUI* pCmdUI) {
   pCmdUI->Enable(GetModuleNumber() == kModuleNumber);
   auto* document = dynamic_cast<CZebDocument*>(GetActiveDocument());
-  CLodviVnRec* root = document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
-  pCmdUI->SetCheck(root && root->GetBeamKind() == kTimberModel ? 1 : 0);
+  CBeamModel* model = document ? AsBeamModel(document->GetRunRecord()) : nullptr;
+  pCmdUI->SetCheck(model && model->GetBeamKind() == kTimberModel ? 1 : 0);
 }

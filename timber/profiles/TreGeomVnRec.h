@@ -9,7 +9,7 @@
 // GetHeight is the statics' section-spacing basis, which every timber
 // geometry leaves at 0.0.
 
-#include "timber/library/ProLibGeomVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 
 class CTreMaterVnRec;
 class CTreProfil;

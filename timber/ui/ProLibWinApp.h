@@ -29,14 +29,14 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/RecentFileList.h"
-#include "timber/library/ProLibDesignDocument.h"
 #include "timber/library/ProLibFolders.h"
-#include "timber/library/ProLibMessageMap.h"
-#include "timber/library/ProLibTableHost.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
-#include "timber/library/VnProfilMDTemplate.h"
+#include "timber/ui/ProLibDesignDocument.h"
+#include "timber/ui/ProLibMessageMap.h"
+#include "timber/ui/ProLibTableHost.h"
+#include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/ProLibTableWindows.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 
 template <class Base>
 class CVnProLibWinApp : public Base, public CProLibTableHost {

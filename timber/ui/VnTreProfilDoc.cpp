@@ -12,9 +12,9 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibTableManager.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/CloseProLibProfileDlg.h"
+#include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/TreTabellDlg.h"
 #include "timber/ui/Tre_Rekt_InputDialog.h"
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 class CDialog;
 class CTreeViewEx;

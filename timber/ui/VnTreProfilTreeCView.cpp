@@ -5,7 +5,7 @@
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNCREATE(CVnTreProfilTreeCView, CTreeViewEx)
 

@@ -1,11 +1,12 @@
 #include "beam/statics/clipboard/BeamClipList.h"
 
 #include "beam/statics/BeamRoot.h"
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
+#include "framework/data/undo/UserAction.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -66,7 +67,7 @@ std::int32_t CBeamClipList::BeginReadStream(CArchive& ar, BOOL all, BOOL trial, 
 
 BOOL CBeamClipList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
   if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
-  CBeamUndoScope action(this, kPasteAction);
+  CUserAction action(GetZebDocument(), kPasteAction);
   if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
   action.Abort();
   return FALSE;

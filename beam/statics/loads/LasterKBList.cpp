@@ -4,14 +4,15 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamRoot.h"
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -109,7 +110,7 @@ CEgenLastKBRec* CLasterKBList::FindSelfWeightCase() {
 
 int CLasterKBList::AddSelfWeightCase() {
   if (FindSelfWeightCase()) return 0;
-  CBeamUndoScope action(this, kInsertAction);
+  CUserAction action(GetZebDocument(), kInsertAction);
   POSITION position = AddTail(std::make_unique<CEgenLastKBRec>(), 0, nullptr);
   auto* loadCase = dynamic_cast<CEgenLastKBRec*>(GetAt(position));
   if (!loadCase) return 0;
@@ -124,7 +125,7 @@ int CLasterKBList::AddSelfWeightCase() {
 int CLasterKBList::DeleteSelfWeightCase() {
   CEgenLastKBRec* loadCase = FindSelfWeightCase();
   if (!loadCase) return 0;
-  CBeamUndoScope action(this, kDeleteAction);
+  CUserAction action(GetZebDocument(), kDeleteAction);
   if (CanEditRecord(loadCase)) RemoveChild(loadCase);
   return 1;
 }

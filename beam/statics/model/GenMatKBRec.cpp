@@ -1,13 +1,14 @@
 #include "beam/statics/model/GenMatKBRec.h"
 
 #include "beam/statics/BeamRoot.h"
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/grids/GenMatKBInfo.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnGroupInfo.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
@@ -57,7 +58,7 @@ void CGenMatKBRec::PasteData(COleDataObject* data) {
     info.ReadRecords(ar);
   });
   if (!read) return;
-  CBeamUndoScope action(this, kPasteAction);
+  CUserAction action(GetZebDocument(), kPasteAction);
   if (!ReadBeamClipBytes(bytes, [this](CArchive& ar) {
         CGenMatKBInfo info;
         info.Init(GetRunRecord());

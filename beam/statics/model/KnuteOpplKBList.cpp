@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -17,6 +16,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
@@ -203,7 +203,7 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
         !ReadBeamClipBytes(bytes, [nodes](CArchive& ar) { nodes->ReadMainGeometry(ar); }))
       return FALSE;
   }
-  CBeamUndoScope action(this, kPasteAction);
+  CUserAction action(GetZebDocument(), kPasteAction);
   if (ReadBeamClipBytes(bytes, [this](CArchive& ar) { ReadMainGeometry(ar); })) return TRUE;
   action.Abort();
   return FALSE;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/grids/SoylOpplVnInfo.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
@@ -94,8 +94,8 @@ BOOL CSoylOpplVnElem::ValidateEdit(void* value, DWORD flags, CObject*, int colum
       (column == kColType || (column >= kColWidth && column <= kColInnerDiameter)))
     ComputeInertia();
   if (column == kColType && after) {
-    CLodviVnRec* root = GetLodviRunRecord(this);
-    const int ruled = ApplyTypeRule(root ? root->GetBeamKind() : 0, m_nType);
+    CBeamModel* model = GetBeamModel(this);
+    const int ruled = ApplyTypeRule(model ? model->GetBeamKind() : 0, m_nType);
     if (ruled != m_nType) SetInt(ruled, kColType);
     return TRUE;
   }

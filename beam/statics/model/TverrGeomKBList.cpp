@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -87,7 +88,7 @@ CTGeomVnRec* CTverrGeomKBList::NewGeometry() {
   m_nPendingKind = kind;
   CTGeomVnRec* geometry = nullptr;
   {
-    CBeamUndoScope action(this, kInsertAction);
+    CUserAction action(GetZebDocument(), kInsertAction);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }

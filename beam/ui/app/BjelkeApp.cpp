@@ -1,12 +1,13 @@
 #include "beam/ui/app/BjelkeApp.h"
 
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
+#include "beam/ui/figures/BeamReportPainter.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/StatKombItemNode.h"
-#include "beam/ui/figures/BeamReportPainter.h"
 #include "beam/ui/frame/ZebFeltNode.h"
 #include "framework/data/VnMultiDocTemplate.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VnMDIFrameWnd.h"
@@ -65,7 +66,7 @@ const CRuntimeClass* CBjelkeApp::GetTreeViewClass() { return RUNTIME_CLASS(CTree
 BOOL CBjelkeApp::AskModelOnNew() { return FALSE; }
 
 void CBjelkeApp::GetModelTitle(int model, std::string& title) {
-  if (model == CLodviVnRec::kGeneralBeam) title = LoadString(kStaticsTitleId);
+  if (model == CBeamModel::kGeneralBeam) title = LoadString(kStaticsTitleId);
 }
 
 void CBjelkeApp::NewDocument(BOOL) { CZebWinApp::OnFileNew(); }
@@ -152,11 +153,11 @@ void CBjelkeApp::ShowSectionForceSummary() {
 
 void CBjelkeApp::OnBeamFileNew() { NewDocument(AskModelOnNew()); }
 
-void CBjelkeApp::OnModelStatics() { SelectModel(CLodviVnRec::kGeneralBeam); }
+void CBjelkeApp::OnModelStatics() { SelectModel(CBeamModel::kGeneralBeam); }
 
 void CBjelkeApp::OnUpdateModelStatics(CCmdUI* pCmdUI) {
   pCmdUI->Enable(TRUE);
   auto* document = dynamic_cast<CZebDocument*>(GetActiveDocument());
-  CLodviVnRec* root = document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
-  pCmdUI->SetCheck(root && root->GetBeamKind() == CLodviVnRec::kGeneralBeam ? 1 : 0);
+  CBeamModel* model = document ? AsBeamModel(document->GetRunRecord()) : nullptr;
+  pCmdUI->SetCheck(model && model->GetBeamKind() == CBeamModel::kGeneralBeam ? 1 : 0);
 }

@@ -10,7 +10,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
-#include "framework/data/undo/VnUndoHold.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/Archive.h"
 #include "platform/base/StringTable.h"
@@ -117,7 +117,7 @@ BOOL CBjelkeDocument::OnNewDocument() {
 }
 
 BOOL CBjelkeDocument::ShowCalculationDialog() {
-  CVnUndoHold hold(GetUndoList());
+  CUserAction hold(this, CUserAction::kUnrecorded);
   CLodvBerDial dialog;
   dialog.SetVnDocument(this);
   return dialog.DoModal() == IDOK;

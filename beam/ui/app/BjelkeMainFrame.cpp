@@ -2,8 +2,10 @@
 
 #include <exception>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/report/LodvUtsRec.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/data/VnUtilities.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/output/ZebPrintFile.h"
@@ -21,8 +23,9 @@ CControlBar* CBjelkeMainFrame::GetToolBar(int nBar) { return nBar == 0 ? &m_wndT
 BOOL CBjelkeMainFrame::BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) {
   printFile.reset();
   auto* document = dynamic_cast<CZebDocument*>(pDocument);
-  CLodviVnRec* root = document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
-  auto* contents = root ? dynamic_cast<CLodvUtsRec*>(root->GetPrintoutRecord()) : nullptr;
+  CBeamModel* model = document ? AsBeamModel(document->GetRunRecord()) : nullptr;
+  CVnRecordList* printout = model ? model->GetModelList(BeamListIds::kPrintout) : nullptr;
+  auto* contents = printout ? dynamic_cast<CLodvUtsRec*>(printout->GetRecordAt(0)) : nullptr;
   if (!contents) return FALSE;
   try {
     printFile = contents->WritePrintout(0);

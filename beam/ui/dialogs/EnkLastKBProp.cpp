@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/sketches/HovedLastTegneInfo.h"
@@ -28,8 +29,8 @@ CEnkLastKBProp::CEnkLastKBProp(CVnRecord* pLoad, BOOL bMultiEdit, CWnd* pParentW
 CEnkLastKBProp::~CEnkLastKBProp() = default;
 
 int CEnkLastKBProp::GetSpanCount() const {
-  CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
-  CVnRecordList* spans = root ? root->GetBars() : nullptr;
+  CBeamModel* model = GetBeamModel(m_pRecord);
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   return spans ? spans->GetRecordCount() : 0;
 }
 
@@ -64,8 +65,8 @@ BOOL CEnkLastKBProp::OnInitDialog() {
   CBjelkePropDialog::OnInitDialog();
   // The span's number, 0 for a load without a span.
   auto* load = dynamic_cast<CEnkLastVnRec*>(m_pRecord);
-  CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
-  CVnRecordList* spans = root ? root->GetBars() : nullptr;
+  CBeamModel* model = GetBeamModel(m_pRecord);
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   const int index = load && spans && load->GetSpan() ? spans->IndexOf(load->GetSpan()) : -1;
   if (CWnd* number = GetDlgItem(kSpan)) number->SetWindowText(std::to_string(index + 1));
   if (auto* edit = dynamic_cast<CVnEdit*>(m_formData.FindControl(kSpan))) edit->ClearChangedMark();
@@ -126,8 +127,8 @@ BOOL CEnkLastKBProp::BeforeCommit() {
 BOOL CEnkLastKBProp::CommitFields() { return CommitFieldsInOrder({kType}); }
 
 void CEnkLastKBProp::AfterCommit() {
-  CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
-  CVnRecordList* spans = root ? root->GetBars() : nullptr;
+  CBeamModel* model = GetBeamModel(m_pRecord);
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   CVnRecord* span = spans && m_nSpan >= 0 ? spans->GetRecordAt(m_nSpan) : nullptr;
   if (m_pRecord && span && m_pRecord->GetPointer(CEnkLastVnRec::kColSpan) != span)
     m_pRecord->SetPointer(span, CEnkLastVnRec::kColSpan);

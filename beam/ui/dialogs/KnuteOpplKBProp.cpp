@@ -1,7 +1,7 @@
 #include "beam/ui/dialogs/KnuteOpplKBProp.h"
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/ui/sketches/HovedGeomTegneInfo.h"
@@ -57,8 +57,8 @@ void CKnuteOpplKBProp::InitDialogData() {
 
 void CKnuteOpplKBProp::FillColumns(int nID, CVnRecord* chosen) {
   auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(nID));
-  CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
-  CVnRecordList* columns = root ? root->GetChildList(BeamListIds::kColumns) : nullptr;
+  CBeamModel* model = GetBeamModel(m_pRecord);
+  CVnRecordList* columns = model ? model->GetModelList(BeamListIds::kColumns) : nullptr;
   if (!combo) return;
   combo->ResetContent();
   int selected = -1;
@@ -128,8 +128,8 @@ void CKnuteOpplKBProp::OnTypeChanged() { UpdateControls(); }
 
 CSoylOpplVnElem* CKnuteOpplKBProp::GetChosenColumn(int nID) {
   auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(nID));
-  CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
-  CVnRecordList* columns = root ? root->GetChildList(BeamListIds::kColumns) : nullptr;
+  CBeamModel* model = GetBeamModel(m_pRecord);
+  CVnRecordList* columns = model ? model->GetModelList(BeamListIds::kColumns) : nullptr;
   if (!combo || !columns || combo->GetCurSel() < 0) return nullptr;
   POSITION found =
       columns->FindPositionByText(CSoylOpplVnElem::kColName, combo->GetLBText(combo->GetCurSel()));

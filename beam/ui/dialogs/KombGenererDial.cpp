@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnMessages.h"
@@ -115,8 +116,9 @@ void CKombGenererDial::OnOK() {
   m_bMakeUls = uls && uls->GetCheck() == 1;
   m_bMakeSls = sls && sls->GetCheck() == 1;
   CBjelkeDialog::OnOK();
-  CLodviVnRec* root = AsLodviVnRec(GetRootRecord());
-  CKombinasjonerKBList* combinations = root ? root->GetCombinationList() : nullptr;
+  CBeamModel* model = AsBeamModel(GetRootRecord());
+  auto* combinations =
+      model ? dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations)) : nullptr;
   if (combinations && m_bMakeUls) combinations->GenerateUlsCombinations();
   if (combinations && m_bMakeSls) combinations->GenerateSlsCombinations();
   CloseUndoStep(TRUE);

@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/report/LodvUtsRec.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnMessages.h"
@@ -77,17 +78,18 @@ CTreeItemRef CLodvUtsDial::AddItem(const CTreeItemRef& parent, const std::string
 
 void CLodvUtsDial::InitDialogData() {
   CKjoringRecord* run = GetRootRecord();
-  CLodviVnRec* root = run ? AsLodviVnRec(run) : nullptr;
-  if (!root || !m_pTree || !m_pTree->m_hWnd) return;
+  CBeamModel* model = run ? AsBeamModel(run) : nullptr;
+  if (!model || !m_pTree || !m_pTree->m_hWnd) return;
   OpenUndoStep();
-  m_contents.Init(root);
-  m_combinations.Init(root);
-  CVnRecord* printout = root->GetPrintoutRecord();
+  m_contents.Init(run);
+  m_combinations.Init(run);
+  CVnRecordList* printouts = model->GetModelList(BeamListIds::kPrintout);
+  CVnRecord* printout = printouts ? printouts->GetRecordAt(0) : nullptr;
   for (int g = 0; g < 3 && printout; ++g) {
     m_groups[g] = std::make_unique<CVnChangeView>();
     printout->SetChangeView(m_groups[g].get(), g);
   }
-  const int spans = root->GetBars()->GetRecordCount();
+  const int spans = model->GetModelList(BeamListIds::kSpans)->GetRecordCount();
   CVnSpreadInfo* p = &m_contents;
   const CTreeItemRef none;
   CTreeItemRef top = AddItem(none, LoadString(kIdsRoot), 0, -1, nullptr, 0, 0);
@@ -101,7 +103,7 @@ void CLodvUtsDial::InitDialogData() {
       AddItem(top, LoadString(2205), 33, kGroupSmall, p, CLodvUtsRec::kColCombinations, 0);
   AddItem(combinations, LoadString(2206), 33, kGroupHuge, p, CLodvUtsRec::kColCombinationFigures, 0);
   CTreeItemRef results = AddItem(top, LoadString(1300), 3, -1, nullptr, 0, 0);
-  if (root->HasUlsCombination()) {
+  if (model->HasUlsCombination()) {
     CTreeItemRef uls = AddItem(results, LoadString(2208), 3, -1, nullptr, 0, 0);
     CTreeItemRef forces =
         AddItem(uls, LoadString(kIdsSpanForces), 39, kGroupSmall, p, CLodvUtsRec::kColUlsSpanForces, 0);
@@ -111,7 +113,7 @@ void CLodvUtsDial::InitDialogData() {
     AddItem(uls, LoadString(kIdsSupports), 45, kGroupSmall, p, CLodvUtsRec::kColUlsSupportForces, 0);
     AddItem(uls, LoadString(kIdsForceCurves), 42, kGroupSmall, p, CLodvUtsRec::kColUlsForceCurves, 0);
   }
-  if (root->HasSlsCombination()) {
+  if (model->HasSlsCombination()) {
     CTreeItemRef sls = AddItem(results, LoadString(2216), 3, -1, nullptr, 0, 0);
     AddItem(sls, LoadString(kIdsSpanForces), 39, kGroupFull, p, CLodvUtsRec::kColSlsSpanForces, 0);
     AddItem(sls, LoadString(kIdsSupports), 45, kGroupSmall, p, CLodvUtsRec::kColSlsSupportForces, 0);

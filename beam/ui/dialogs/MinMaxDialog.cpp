@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnRecordList.h"
@@ -47,8 +48,9 @@ CVnRecord* CMinMaxDialog::FindRecord(int listId, int row) const {
 
 CVnRecord* CMinMaxDialog::GetValuesRecord() const {
   if (m_nMode != -1) return FindRecord(CVnTverrElem::kExtremes, m_nMode);
-  CLodviVnRec* root = GetLodviRunRecord(m_pPoint);
-  auto* list = root ? dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations()) : nullptr;
+  CBeamModel* model = GetBeamModel(m_pPoint);
+  auto* list =
+      model ? dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations)) : nullptr;
   return list && m_pCombination
              ? FindRecord(CVnTverrElem::kCombinationResults, list->IndexOfCalculated(m_pCombination))
              : nullptr;
@@ -56,8 +58,9 @@ CVnRecord* CMinMaxDialog::GetValuesRecord() const {
 
 CVnRecord* CMinMaxDialog::GetDisplacementRecord() const {
   if (m_nMode != -1) return FindRecord(CVnTverrElem::kDisplacementExtremes, 0);
-  CLodviVnRec* root = GetLodviRunRecord(m_pPoint);
-  auto* list = root ? dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations()) : nullptr;
+  CBeamModel* model = GetBeamModel(m_pPoint);
+  auto* list =
+      model ? dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations)) : nullptr;
   return list && m_pCombination
              ? FindRecord(CVnTverrElem::kDisplacements, list->IndexOfServiceability(m_pCombination))
              : nullptr;

@@ -1,7 +1,7 @@
 #include "beam/ui/dialogs/StavVnProp.h"
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/StatikkStav.h"
 #include "beam/statics/model/StavKBList.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -43,8 +43,8 @@ void CStavVnProp::InitDialogData() {
   }
   // The cross-sections by name, the span's chosen.
   auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kGeometry));
-  CLodviVnRec* root = GetLodviRunRecord(span);
-  CVnRecordList* geometries = root ? root->GetChildList(BeamListIds::kGeometries) : nullptr;
+  CBeamModel* model = GetBeamModel(span);
+  CVnRecordList* geometries = model ? model->GetModelList(BeamListIds::kGeometries) : nullptr;
   if (!combo || !geometries) return;
   combo->ResetContent();
   for (int i = 0; i < geometries->GetRecordCount(); ++i)
@@ -59,16 +59,16 @@ void CStavVnProp::BlankDifferingFields() {
   // Cross-sections compared by identity.
   BlankComboIfDiffering(kGeometry, [](CVnRecord* r) {
     CTGeomVnRec* geometry = GeometryOf(r);
-    CLodviVnRec* root = GetLodviRunRecord(r);
-    CVnRecordList* list = root ? root->GetChildList(BeamListIds::kGeometries) : nullptr;
+    CBeamModel* model = GetBeamModel(r);
+    CVnRecordList* list = model ? model->GetModelList(BeamListIds::kGeometries) : nullptr;
     return list && geometry ? static_cast<float>(list->IndexOf(geometry)) : -1.0f;
   });
 }
 
 CTGeomVnRec* CStavVnProp::GetChosenGeometry() {
   auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kGeometry));
-  CLodviVnRec* root = GetLodviRunRecord(m_pRecord);
-  CVnRecordList* geometries = root ? root->GetChildList(BeamListIds::kGeometries) : nullptr;
+  CBeamModel* model = GetBeamModel(m_pRecord);
+  CVnRecordList* geometries = model ? model->GetModelList(BeamListIds::kGeometries) : nullptr;
   if (!combo || !geometries || combo->GetCurSel() < 0) return nullptr;
   const std::string name = combo->GetLBText(combo->GetCurSel());
   POSITION found = geometries->FindPositionByText(CTGeomVnRec::kColName, name);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamRoot.h"
 #include "beam/statics/grids/GenGeomListInfo.h"
 #include "beam/statics/grids/KnuteOpplVKBInfo.h"
 #include "beam/statics/grids/StavKBInfo.h"
@@ -67,29 +69,29 @@ CBeamFigure::~CBeamFigure() {
   m_pSectionInfo.reset();
 }
 
-CLodviVnRec* CBeamFigure::GetRoot() const {
+CBeamModel* CBeamFigure::GetModel() const {
   CZebDocument* document = GetDocument();
-  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
 }
 
 // --- Grid descriptions ---------------------------------------------------------------------
 
 void CBeamFigure::CreateInfos() {
-  CLodviVnRec* root = GetRoot();
-  if (!root) return;
+  CBeamModel* model = GetModel();
+  if (!model) return;
   m_pNodeInfo = std::make_unique<CKnuteOpplVKBInfo>();
   m_pSpanInfo = std::make_unique<CStavKBInfo>();
   m_pSectionInfo = std::make_unique<CGenGeomListInfo>();
-  m_pNodeInfo->Init(root);
-  m_pSpanInfo->Init(root);
-  m_pSectionInfo->Init(root);
+  m_pNodeInfo->Init(model->GetModelRecord());
+  m_pSpanInfo->Init(model->GetModelRecord());
+  m_pSectionInfo->Init(model->GetModelRecord());
   ObserveNode(m_pNodeInfo.get());
   ObserveBar(m_pSpanInfo.get());
   ObserveRecord(m_pSectionInfo.get());
   m_fSymbolScale = 1.0f;
   if (m_nScaleFromBeam) {
     double length = 0.0;
-    CVnRecordList* bars = root->GetBars();
+    CVnRecordList* bars = model->GetModelList(BeamListIds::kSpans);
     for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;)
       length += bars->GetNext(p)->GetFloat(CStavVnElem::kColLength);
     m_fSymbolScale = static_cast<float>(0.0001 * length);
@@ -126,15 +128,15 @@ void CBeamFigure::ObserveRecord(CVnSpreadInfo* pInfo) {
 int CBeamFigure::IsEditable() { return m_pView ? (m_pView->GetLinkFlags() & kEditGeometryFlag) != 0 : 1; }
 
 CVnDrawObject* CBeamFigure::FindDrawObject(CObject* pKey) {
-  CLodviVnRec* root = GetRoot();
+  CBeamModel* model = GetModel();
   auto* record = dynamic_cast<CVnRecord*>(pKey);
-  if (!root || !record) return nullptr;
+  if (!model || !record) return nullptr;
   CVnDrawObject* found = nullptr;
   if (dynamic_cast<CKnuteOpplKBElem*>(record)) {
-    CSupportFigObj* support = GetSupport(root->GetNodeList()->IndexOf(record));
+    CSupportFigObj* support = GetSupport(model->GetModelList(BeamListIds::kNodes)->IndexOf(record));
     found = support ? support->GetDrawObject(0) : nullptr;
   } else if (dynamic_cast<CStavVnElem*>(record)) {
-    CBeamFigObj* span = GetSpan(root->GetBarList()->IndexOf(record));
+    CBeamFigObj* span = GetSpan(model->GetModelList(BeamListIds::kSpans)->IndexOf(record));
     found = span ? span->GetBand() : nullptr;
   }
   return found && found->GetRecord() == record ? found : nullptr;
@@ -148,9 +150,9 @@ int CBeamFigure::SectionCodeOf(CVnRecord* bar) {
 }
 
 void CBeamFigure::RebuildObjects() {
-  CLodviVnRec* root = GetRoot();
-  CVnRecordList* nodes = root ? root->GetNodes() : nullptr;
-  CVnRecordList* bars = root ? root->GetBars() : nullptr;
+  CBeamModel* model = GetModel();
+  CVnRecordList* nodes = model ? model->GetModelList(BeamListIds::kNodes) : nullptr;
+  CVnRecordList* bars = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   if (!nodes || !bars) return;
   const int n = nodes->GetRecordCount(), m = bars->GetRecordCount();
   // A model between two steps of a change keeps the old objects.
@@ -232,13 +234,13 @@ void CBeamFigure::Draw(CVnDrawing* pDrawing) {
 }
 
 void CBeamFigure::DeleteObject(CVnDrawObject* pObject) {
-  CLodviVnRec* root = GetRoot();
-  if (!pObject || !root) return;
+  CBeamModel* model = GetModel();
+  if (!pObject || !model) return;
   const BOOL outermost = !m_bDeleting;
   m_bDeleting = TRUE;
   BeginUpdateLevel();
-  CVnRecordList* nodes = root->GetNodes();
-  CVnRecordList* bars = root->GetBars();
+  CVnRecordList* nodes = model->GetModelList(BeamListIds::kNodes);
+  CVnRecordList* bars = model->GetModelList(BeamListIds::kSpans);
   if (auto* support = dynamic_cast<CSupportFigObj*>(pObject->GetFigureObject())) {
     CVnRecord* node = support->GetNode();
     const int index = nodes->IndexOf(node);
@@ -364,8 +366,8 @@ BOOL CBeamFigure::CanAppendSpan(float x, int type) {
 }
 
 BOOL CBeamFigure::AddSupportAt(float x, int type) {
-  CLodviVnRec* root = GetRoot();
-  if (!root || !CanAppendSpan(x, type)) return FALSE;
+  CBeamModel* model = GetModel();
+  if (!model || !CanAppendSpan(x, type)) return FALSE;
   auto refuse = [] {
     MessageBox(kIdsBadSpanLength, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
@@ -381,7 +383,8 @@ BOOL CBeamFigure::AddSupportAt(float x, int type) {
   }
   if (supports == 1) return x < kMinSpanLength ? refuse() : AppendSpan(0.0f, x, type);
   double local = 0.0;
-  const int index = root->GetBarList()->FindSpanAt(x, local);
+  const int index =
+      dynamic_cast<CStavKBList*>(model->GetModelList(BeamListIds::kSpans))->FindSpanAt(x, local);
   if (index >= 0) {
     CBeamFigObj* span = GetSpan(index);
     const float a = static_cast<float>(local);
@@ -394,7 +397,7 @@ BOOL CBeamFigure::AddSupportAt(float x, int type) {
 }
 
 BOOL CBeamFigure::AppendSpan(float, float x, int type) {
-  CVnRecordList* bars = GetRoot()->GetBars();
+  CVnRecordList* bars = GetModel()->GetModelList(BeamListIds::kSpans);
   const int row = bars->GetRecordCount();
   BeginUpdateLevel();
   m_pSpanInfo->InsertRecord(0, row, kListEditFlags, this);
@@ -413,7 +416,7 @@ BOOL CBeamFigure::SplitSpan(int index, float local, int type) {
   CBeamFigObj* span = GetSpan(index);
   const float start = span->GetStart(), oldEnd = span->GetEnd();
   const int code = span->GetSectionCode();
-  CVnRecordList* nodes = GetRoot()->GetNodes();
+  CVnRecordList* nodes = GetModel()->GetModelList(BeamListIds::kNodes);
   const int count = nodes->GetRecordCount();
   // The supports' description inserts before the last support by adding a
   // support behind it: the beam's end support then keeps its own data at
@@ -500,7 +503,9 @@ void CBeamFigure::FlushPendingEdits() {
 }
 
 void CBeamFigure::ApplyStandardGeometry(int spanIndex) {
-  if (CLodviVnRec* root = GetRoot()) root->ApplyStandardGeometryToSpan(spanIndex);
+  CBeamModel* model = GetModel();
+  if (CBeamRoot* root = model ? AsBeamRoot(model->GetModelRecord()) : nullptr)
+    root->ApplyStandardGeometryToSpan(spanIndex);
 }
 
 BOOL CBeamFigure::WriteSpanLength(int index, float length) {
@@ -566,8 +571,8 @@ BOOL CBeamFigure::IsLastObject(const CVnFigureObject* object) const {
 // --- What the figure objects ask -----------------------------------------------------------
 
 int CBeamFigure::GetSectionKind(int spanIndex) {
-  CLodviVnRec* root = GetRoot();
-  return root ? root->GetBarSectionKind(spanIndex) : 0;
+  CBeamModel* model = GetModel();
+  return model ? model->GetBarSectionKind(spanIndex) : 0;
 }
 
 std::string CBeamFigure::GetGeometryName(int spanIndex) {
@@ -578,17 +583,19 @@ std::string CBeamFigure::GetGeometryName(int spanIndex) {
 
 void CBeamFigure::DrawSpanGeometry(int spanIndex, CVnDrawing* pDrawing, float x, float y, float size,
                                    float width) {
-  if (CLodviVnRec* root = GetRoot()) root->DrawSpanGeometry(spanIndex, pDrawing, x, y, size, width);
+  if (CBeamModel* model = GetModel()) model->DrawSpanGeometry(spanIndex, pDrawing, x, y, size, width);
 }
 
 CVnRecord* CBeamFigure::GetNodeRecord(int index) const {
-  CLodviVnRec* root = GetRoot();
-  return root && root->GetNodes() ? root->GetNodes()->GetRecordAt(index) : nullptr;
+  CBeamModel* model = GetModel();
+  CVnRecordList* nodes = model ? model->GetModelList(BeamListIds::kNodes) : nullptr;
+  return nodes ? nodes->GetRecordAt(index) : nullptr;
 }
 
 CVnRecord* CBeamFigure::GetBarRecord(int index) const {
-  CLodviVnRec* root = GetRoot();
-  return root && root->GetBars() ? root->GetBars()->GetRecordAt(index) : nullptr;
+  CBeamModel* model = GetModel();
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
+  return spans ? spans->GetRecordAt(index) : nullptr;
 }
 
 // --- Helpers ---------------------------------------------------------------------------------

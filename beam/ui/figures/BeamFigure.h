@@ -20,7 +20,7 @@
 
 class CBeamFigObj;
 class CLoadFigure;
-class CLodviVnRec;
+class CBeamModel;
 class CStavKBInfo;
 class CSupportFigObj;
 class CVnRecord;
@@ -120,7 +120,7 @@ class CBeamFigure : public CVnFigure {
   CVnRecord* GetNodeRecord(int index) const;
   CVnRecord* GetBarRecord(int index) const;
 
-  CLodviVnRec* GetRoot() const;
+  CBeamModel* GetModel() const;
   CVnSpreadInfo* GetNodeInfo() const { return m_pNodeInfo.get(); }
   CStavKBInfo* GetSpanInfo() const { return m_pSpanInfo.get(); }
   CVnSpreadInfo* GetSectionListInfo() const { return m_pSectionInfo.get(); }

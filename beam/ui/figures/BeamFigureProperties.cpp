@@ -1,7 +1,8 @@
 // The property editing of the beam figure: a support or a span in its
 // dialog, several at once with the values copied to the others.
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/StatikkStav.h"
 #include "beam/statics/model/StavKBList.h"
@@ -94,8 +95,8 @@ void CBeamFigure::EditSpans(CBeamFigObj* span, const std::vector<CBeamFigObj*>& 
   const float length = edited->GetFloat(CStavVnElem::kColLength);
   const float distance = CStavVnProp::AxisDistanceOf(edited);
   CTGeomVnRec* geometry = CStavVnProp::GeometryOf(edited);
-  CLodviVnRec* root = GetRoot();
-  CStavKBList* list = root ? root->GetBarList() : nullptr;
+  CBeamModel* model = GetModel();
+  auto* list = model ? dynamic_cast<CStavKBList*>(model->GetModelList(BeamListIds::kSpans)) : nullptr;
   // Rows rather than records: a new cross-section may replace a record.
   std::vector<int> rows;
   for (CVnRecord* other : bars) rows.push_back(list ? list->IndexOf(other) : -1);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
@@ -48,6 +49,11 @@ float RowHeight(float maximum, float scale) {
 
 float Gap(float maximum) { return maximum > 0.0f ? CLoadFigure::GetLoadRowGap() : 0.0f; }
 
+// The span list of the model, or none.
+CStavKBList* SpansOf(CBeamModel* model) {
+  return model ? dynamic_cast<CStavKBList*>(model->GetModelList(BeamListIds::kSpans)) : nullptr;
+}
+
 }  // namespace
 
 CLoadFigure::CLoadFigure(float viewWidth, float worldWidth, float worldOffsetX) {
@@ -62,9 +68,9 @@ CLoadFigure::~CLoadFigure() {
   DeleteAllObjects();
 }
 
-CLodviVnRec* CLoadFigure::GetRoot() const {
+CBeamModel* CLoadFigure::GetModel() const {
   CZebDocument* document = GetDocument();
-  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
 }
 
 CVnRecordList* CLoadFigure::GetLoads() const {
@@ -112,9 +118,9 @@ void CLoadFigure::SetDataSource(CVnSpreadInfo* pInfo) {
 }
 
 void CLoadFigure::BindLoadInfo() {
-  CLodviVnRec* root = GetRoot();
-  if (!root) return;
-  if (!m_info.GetOwner()) m_info.CVnSpreadInfo::Init(root);
+  CBeamModel* model = GetModel();
+  if (!model) return;
+  if (!m_info.GetOwner()) m_info.CVnSpreadInfo::Init(model->GetModelRecord());
   SetDataSource(&m_info);
 }
 
@@ -307,8 +313,8 @@ void CLoadFigure::GetCaseMaxima(CVnRecord* loadCase, float& overall, float& poin
 void CLoadFigure::GetMaxIntensities(float& overall, float& point, float& moment, float& uniform,
                                     float& trapezoid) {
   overall = point = moment = uniform = trapezoid = 0.0f;
-  CLodviVnRec* root = GetRoot();
-  CVnRecordList* cases = root ? root->GetLoadCases() : nullptr;
+  CBeamModel* model = GetModel();
+  CVnRecordList* cases = model ? model->GetModelList(BeamListIds::kLoadCases) : nullptr;
   for (POSITION p = cases ? cases->GetHeadPosition() : nullptr; p;) {
     float o = 0.0f, pt = 0.0f, m = 0.0f, u = 0.0f, t = 0.0f;
     GetCaseMaxima(cases->GetNext(p), o, pt, m, u, t);
@@ -364,9 +370,9 @@ CVnRecord* CLoadFigure::GetSpanRecord(int row) const {
 }
 
 int CLoadFigure::GetRowSpanIndex(int row) const {
-  CLodviVnRec* root = GetRoot();
+  CBeamModel* model = GetModel();
   CVnRecord* span = GetSpanRecord(row);
-  return root && span && root->GetBarList() ? root->GetBarList()->IndexOf(span) : -1;
+  return model && span && SpansOf(model) ? SpansOf(model)->IndexOf(span) : -1;
 }
 
 float CLoadFigure::GetRowSpanStart(int row) const { return GetSpanStart(GetRowSpanIndex(row)); }
@@ -379,13 +385,13 @@ float CLoadFigure::GetRowSpanLength(int row) const {
 float CLoadFigure::GetRowSpanEnd(int row) const { return GetRowSpanStart(row) + GetRowSpanLength(row); }
 
 int CLoadFigure::GetSpanCount() const {
-  CLodviVnRec* root = GetRoot();
-  return root && root->GetBars() ? root->GetBars()->GetRecordCount() : 0;
+  CStavKBList* spans = SpansOf(GetModel());
+  return spans ? spans->GetRecordCount() : 0;
 }
 
 CVnRecord* CLoadFigure::GetSpan(int index) const {
-  CLodviVnRec* root = GetRoot();
-  return root && root->GetBars() && index >= 0 ? root->GetBars()->GetRecordAt(index) : nullptr;
+  CStavKBList* spans = SpansOf(GetModel());
+  return spans && index >= 0 ? spans->GetRecordAt(index) : nullptr;
 }
 
 float CLoadFigure::GetSpanStart(int index) const {
@@ -481,14 +487,14 @@ BOOL CLoadFigure::AddLoad(int span, int type, float distance, float extent, floa
 }
 
 BOOL CLoadFigure::AddLoadAt(int type, float x, float x2) {
-  CLodviVnRec* root = GetRoot();
-  if (!root || !root->GetBarList()) return FALSE;
+  CBeamModel* model = GetModel();
+  if (!model || !SpansOf(model)) return FALSE;
   x = SnapX(x);
   if (x2 >= 0.0f) x2 = SnapX(x2);
   const float left = x2 < 0.0f ? x : std::min(x, x2);
   const float right = x2 < 0.0f ? x : std::max(x, x2);
   double local = 0.0;
-  const int span = root->GetBarList()->FindSpanAt(left, local);
+  const int span = SpansOf(model)->FindSpanAt(left, local);
   if (span < 0) return FALSE;
 
   // The intensity of the last load of the type, else the new record's
@@ -569,10 +575,10 @@ void CLoadFigure::MoveLoad(CLoadDrawObject* pObject, float dx) {
 }
 
 void CLoadFigure::MoveUniformLoad(CJevnLastDrawObject* pObject, float x) {
-  CLodviVnRec* root = GetRoot();
-  if (!pObject || !root || !root->GetBarList()) return;
+  CBeamModel* model = GetModel();
+  if (!pObject || !model || !SpansOf(model)) return;
   double local = 0.0;
-  const int index = root->GetBarList()->FindSpanAt(x, local);
+  const int index = SpansOf(model)->FindSpanAt(x, local);
   const int row = pObject->GetRow();
   if (index < 0 || GetSpan(index) == GetSpanRecord(row)) return;
   BeginUpdateLevel();
@@ -582,12 +588,12 @@ void CLoadFigure::MoveUniformLoad(CJevnLastDrawObject* pObject, float x) {
 }
 
 void CLoadFigure::MoveLoadStart(CTrapesLastDrawObject* pObject, float x) {
-  CLodviVnRec* root = GetRoot();
-  if (!pObject || !root || !root->GetBarList()) return;
+  CBeamModel* model = GetModel();
+  if (!pObject || !model || !SpansOf(model)) return;
   const float oldEnd = pObject->GetBeamX() + pObject->GetExtent();
   if (x < 0.0f || x >= oldEnd) return;
   double local = 0.0;
-  const int index = root->GetBarList()->FindSpanAt(x, local);
+  const int index = SpansOf(model)->FindSpanAt(x, local);
   if (index < 0) return;
   const int row = pObject->GetRow();
   const float a = std::max(static_cast<float>(local), 0.0f);

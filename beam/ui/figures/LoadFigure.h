@@ -17,7 +17,7 @@
 
 class CLoadDrawObject;
 class CJevnLastDrawObject;
-class CLodviVnRec;
+class CBeamModel;
 class CTrapesLastDrawObject;
 class CVnRecord;
 class CVnRecordList;
@@ -144,7 +144,7 @@ class CLoadFigure : public CVnFigure {
   std::unique_ptr<CLoadDrawObject> MakeDrawObject(int row);
 
  private:
-  CLodviVnRec* GetRoot() const;
+  CBeamModel* GetModel() const;
   CVnRecordList* GetLoads() const;
   BOOL IsBound() const { return m_pLoadCase != nullptr && m_info.GetSource() != nullptr; }
   void BeginUpdateLevel();

@@ -1,7 +1,8 @@
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/ui/dialogs/KSnittDelKBDial.h"
 #include "beam/ui/frame/LodviEmptyView.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
@@ -11,6 +12,7 @@
 #include "beam/ui/results/TKombKBSnittGrafView.h"
 #include "beam/ui/sketches/SketchClassList.h"
 #include "beam/ui/views/BeamViewClassList.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -62,9 +64,9 @@ CLodvi3WaySplitter::CLodvi3WaySplitter() {
 }
 CLodvi3WaySplitter::~CLodvi3WaySplitter() = default;
 
-CLodviVnRec* CLodvi3WaySplitter::GetBeamRoot() const {
+CBeamModel* CLodvi3WaySplitter::GetModel() const {
   auto* document = dynamic_cast<CZebDocument*>(GetTreeDocument());
-  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
 }
 
 const CRuntimeClass* CLodvi3WaySplitter::GetUpperViewClass() {
@@ -75,43 +77,43 @@ const CRuntimeClass* CLodvi3WaySplitter::GetUpperViewClass() {
 const CRuntimeClass* CLodvi3WaySplitter::GetLowerViewClass() { return RUNTIME_CLASS(CLodviEmptyView); }
 
 BOOL CLodvi3WaySplitter::GetShowSource(UINT nID, CVnDataSource*& source, int& index) const {
-  CLodviVnRec* root = GetBeamRoot();
+  CBeamModel* model = GetModel();
   source = nullptr;
   index = 0;
   auto first = [](CVnRecordList* list) -> CVnDataSource* { return list ? list->GetRecordAt(0) : nullptr; };
   switch (nID) {
     case kShowMaterial:
-      source = root ? first(root->GetMaterialList()) : nullptr;
+      source = model ? first(model->GetModelList(BeamListIds::kMaterial)) : nullptr;
       return TRUE;
     case kShowMainGeometry:
-      source = root ? root->GetNodes() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kNodes) : nullptr;
       return TRUE;
     case kShowGeometries:
-      source = root ? root->GetGeometries() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kGeometries) : nullptr;
       return TRUE;
     case kShowColumns:
-      source = root ? root->GetColumns() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kColumns) : nullptr;
       return TRUE;
     case kShowLoadCases:
-      source = root ? root->GetLoadCases() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kLoadCases) : nullptr;
       return TRUE;
     case kShowCombinations:
-      source = root ? root->GetCombinations() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
       return TRUE;
     case kShowSpanForces:
-      source = root ? root->GetBars() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
       index = 1;
       return TRUE;
     case kShowDisplacements:
-      source = root ? root->GetBars() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
       index = 2;
       return TRUE;
     case kShowSupportForces:
-      source = root ? root->GetNodes() : nullptr;
+      source = model ? model->GetModelList(BeamListIds::kNodes) : nullptr;
       index = 1;
       return TRUE;
     case kShowMomentShear:
-      source = root ? first(root->GetBars()) : nullptr;
+      source = model ? first(model->GetModelList(BeamListIds::kSpans)) : nullptr;
       return TRUE;
     default:
       return FALSE;
@@ -138,23 +140,25 @@ void CLodvi3WaySplitter::OnUpdateShow(CCmdUI* pCmdUI) {
     return;
   }
   if (!UpdateSourceCommand(pCmdUI, source, index)) return;
-  CLodviVnRec* root = GetBeamRoot();
-  if (pCmdUI->m_nID == kShowLoadCases && root->GetBars()->GetRecordCount() == 0) pCmdUI->Enable(FALSE);
-  if (pCmdUI->m_nID == kShowCombinations && root->GetLoadCases()->GetRecordCount() == 0)
+  CBeamModel* model = GetModel();
+  if (pCmdUI->m_nID == kShowLoadCases && model->GetModelList(BeamListIds::kSpans)->GetRecordCount() == 0)
+    pCmdUI->Enable(FALSE);
+  if (pCmdUI->m_nID == kShowCombinations &&
+      model->GetModelList(BeamListIds::kLoadCases)->GetRecordCount() == 0)
     pCmdUI->Enable(FALSE);
 }
 
 void CLodvi3WaySplitter::OnSectionDivision() {
   auto* document = dynamic_cast<CVnDocument*>(GetTreeDocument());
-  if (!GetBeamRoot() || !document) return;
+  if (!GetModel() || !document) return;
   CKSnittDelKBDial dialog(this);
   dialog.SetVnDocument(document);
   dialog.DoModal();
 }
 
 void CLodvi3WaySplitter::OnUpdateSectionDivision(CCmdUI* pCmdUI) {
-  CLodviVnRec* root = GetBeamRoot();
-  pCmdUI->Enable(root && root->GetBars()->GetRecordCount() > 0);
+  CBeamModel* model = GetModel();
+  pCmdUI->Enable(model && model->GetModelList(BeamListIds::kSpans)->GetRecordCount() > 0);
   pCmdUI->SetCheck(0);
 }
 

@@ -10,7 +10,7 @@
 
 #include "framework/ui/3WaySplitterFrame.h"
 
-class CLodviVnRec;
+class CBeamModel;
 
 class CLodvi3WaySplitter : public C3WaySplitterFrame {
   DECLARE_DYNCREATE(CLodvi3WaySplitter)
@@ -42,8 +42,8 @@ class CLodvi3WaySplitter : public C3WaySplitterFrame {
   CLodvi3WaySplitter();
   ~CLodvi3WaySplitter() override;
 
-  // The statics run record of the tree's document, or none.
-  CLodviVnRec* GetBeamRoot() const;
+  // The beam model of the tree's document, or none.
+  CBeamModel* GetModel() const;
   // The source and view index a show command shows; FALSE for another
   // command; a null source when the document has none.
   BOOL GetShowSource(UINT nID, CVnDataSource*& source, int& index) const;

@@ -1,6 +1,7 @@
 #include "beam/ui/frame/LodvieTreeControlView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -9,7 +10,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/Menu.h"
@@ -43,9 +44,9 @@ constexpr COLORREF kImageMask = 0x808000;
 CLodvieTreeControlView::CLodvieTreeControlView() = default;
 CLodvieTreeControlView::~CLodvieTreeControlView() = default;
 
-CLodviVnRec* CLodvieTreeControlView::GetBeamRoot() const {
+CBeamModel* CLodvieTreeControlView::GetModel() const {
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
 }
 
 void CLodvieTreeControlView::OnInitialUpdate() {
@@ -120,29 +121,32 @@ BOOL CLodvieTreeControlView::SelectAndRename(CVnRecord* record) {
 }
 
 void CLodvieTreeControlView::OnNewGeometry() {
-  CLodviVnRec* root = GetBeamRoot();
-  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  CBeamModel* model = GetModel();
+  auto* list =
+      model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!list || !document) return;
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kIdsInsert);
-  CTGeomVnRec* geometry = list->NewGeometry();
-  if (recording) undo->EndAction();
+  CTGeomVnRec* geometry = nullptr;
+  {
+    CUserAction action(document, kIdsInsert);
+    geometry = list->NewGeometry();
+  }
   if (geometry) SelectAndRename(geometry);
 }
 
 void CLodvieTreeControlView::OnNewRecord(UINT nID) {
-  CLodviVnRec* root = GetBeamRoot();
+  CBeamModel* model = GetModel();
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  if (!root || !document) return;
-  CVnRecordList* list = nID == kNewColumn     ? root->GetColumns()
-                        : nID == kNewLoadCase ? root->GetLoadCases()
-                                              : root->GetCombinations();
+  if (!model || !document) return;
+  CVnRecordList* list = nID == kNewColumn     ? model->GetModelList(BeamListIds::kColumns)
+                        : nID == kNewLoadCase ? model->GetModelList(BeamListIds::kLoadCases)
+                                              : model->GetModelList(BeamListIds::kCombinations);
   if (!list) return;
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kIdsInsert);
-  POSITION position = list->AddTail(nullptr, 0, nullptr);
-  if (recording) undo->EndAction();
+  POSITION position = nullptr;
+  {
+    CUserAction action(document, kIdsInsert);
+    position = list->AddTail(nullptr, 0, nullptr);
+  }
   if (position) SelectAndRename(list->GetAt(position));
 }
 
@@ -160,19 +164,14 @@ void CLodvieTreeControlView::OnDeleteDataGroup() {
   CVnChangeView* parent = link->GetParent();
   auto* record = dynamic_cast<CVnRecord*>(link->GetSource());
   CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  const BOOL recording = undo && undo->BeginAction(kIdsCut);
+  CUserAction action(GetDocument(), kIdsCut);
   if (parent && parent->CanRemoveChild(link)) {
     parent->RemoveChild(link);
   } else if (!parent && list && list->CanEditRecord(record)) {
     list->RemoveChild(record);
   }
-  if (recording) undo->EndAction();
 }
 
-void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) {
-  pCmdUI->Enable(GetBeamRoot() != nullptr);
-}
+void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(GetModel() != nullptr); }
 
 void CLodvieTreeControlView::OnUpdateDeleteDataGroup(CCmdUI* pCmdUI) { pCmdUI->Enable(CanDeleteSelected()); }

@@ -9,7 +9,7 @@
 #include "framework/ui/TreeViewEx.h"
 #include "platform/gui/ImageList.h"
 
-class CLodviVnRec;
+class CBeamModel;
 class CVnRecord;
 class CVnRecordList;
 
@@ -36,7 +36,7 @@ class CLodvieTreeControlView : public CTreeViewEx {
   BOOL OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem) override;
   BOOL LoadContextMenu(CMenu& menu) override;
 
-  CLodviVnRec* GetBeamRoot() const;
+  CBeamModel* GetModel() const;
   DWORD GetResultFlags() const { return m_dwResultFlags; }
   // Whether the data of the selected item may be deleted as a data group.
   BOOL CanDeleteSelected();

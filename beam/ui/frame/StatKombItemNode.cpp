@@ -1,6 +1,7 @@
 #include "beam/ui/frame/StatKombItemNode.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/base/StringTable.h"
@@ -34,9 +35,9 @@ BOOL CStatKombItemNode::OnChildItemMade(BOOL) {
   };
   CTreeItemRef forces = add(kIdsSectionForces, 40, 41, 3);
   if (auto* spans = dynamic_cast<CZebListNode*>(forces.GetNode())) {
-    CLodviVnRec* root = GetLodviRunRecord(combination);
-    if (root) {
-      spans->CreateSpreadInfo(root, root->GetBars());
+    CBeamModel* model = GetBeamModel(combination);
+    if (model) {
+      spans->CreateSpreadInfo(model->GetModelRecord(), model->GetModelList(BeamListIds::kSpans));
       spans->SetTextColumn(4, 0);
       spans->BuildChildren(41, TRUE, -1, -1);
     }

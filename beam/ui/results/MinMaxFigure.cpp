@@ -4,7 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/ui/results/MinMaxForskyFigure.h"
@@ -305,8 +306,8 @@ void CMinMaxFigure::ShowSectionValues(float x) {
 
 void CMinMaxFigure::DrawReportCurve(CVnDrawing* pDrawing, CVnRecord* pRunRecord, int curve, int listId,
                                     int row, UINT titleId, float length) {
-  CLodviVnRec* root = AsLodviVnRec(pRunRecord);
-  if (!pDrawing || !root) return;
+  CBeamModel* model = AsBeamModel(pRunRecord);
+  if (!pDrawing || !model) return;
   std::unique_ptr<CMinMaxFigure> figure;
   switch (curve) {
     case kReportMoment:
@@ -327,6 +328,6 @@ void CMinMaxFigure::DrawReportCurve(CVnDrawing* pDrawing, CVnRecord* pRunRecord,
     default:
       return;
   }
-  figure->SetupFromModel(root->GetBars());
+  figure->SetupFromModel(model->GetModelList(BeamListIds::kSpans));
   figure->Draw(pDrawing);
 }

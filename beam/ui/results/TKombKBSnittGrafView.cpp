@@ -1,6 +1,7 @@
 #include "beam/ui/results/TKombKBSnittGrafView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/model/VnTverrElem.h"
@@ -25,10 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Calculation state flags of the document.
-constexpr DWORD kStaticsDone = 2;
-constexpr DWORD kDeflectionsDone = 4;
-
 // Titles of the diagrams.
 constexpr UINT kIdsUlsMoment = 1840;
 constexpr UINT kIdsUlsShear = 1841;
@@ -42,15 +39,15 @@ constexpr UINT kIdsDisplacementCurves = 1847;
 CTKombKBSnittGrafView::CTKombKBSnittGrafView() = default;
 CTKombKBSnittGrafView::~CTKombKBSnittGrafView() = default;
 
-CLodviVnRec* CTKombKBSnittGrafView::GetBeamRoot() const {
+CBeamModel* CTKombKBSnittGrafView::GetModel() const {
   CZebDocument* document = GetZebDocument();
-  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
 }
 
 CVnRecord* CTKombKBSnittGrafView::GetCombination() const {
   // A combination that has gone from the list is shown no more.
-  CLodviVnRec* root = GetBeamRoot();
-  CVnRecordList* combinations = root ? root->GetCombinations() : nullptr;
+  CBeamModel* model = GetModel();
+  CVnRecordList* combinations = model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
   if (!m_pCombination || !combinations) return nullptr;
   for (POSITION p = combinations->GetHeadPosition(); p;) {
     if (combinations->GetNext(p) == m_pCombination) return m_pCombination;
@@ -71,29 +68,30 @@ void CTKombKBSnittGrafView::CreateFigures() {
   SetSnap(TRUE);
   SetGridVisible(FALSE);
   SetRulerSteps(CVnSize(1000.0f, 1000.0f));
-  CLodviVnRec* root = GetBeamRoot();
+  CBeamModel* model = GetModel();
   CZebDocument* document = GetZebDocument();
-  auto* combinations = root ? dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations()) : nullptr;
-  if (!root || !document || !combinations) return;
-  const DWORD state = document->GetCalcFlags();
+  auto* combinations =
+      model ? dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations)) : nullptr;
+  if (!model || !document || !combinations) return;
+  const DWORD state = model->GetCalcState();
   const float w = kFigureViewWidth, ww = kFigureWorldWidth, ox = kFigureWorldOffsetX;
   std::vector<std::unique_ptr<CMinMaxFigure>> figures;
   if (CVnRecord* combination = GetCombination()) {
     const int type = combination->GetInt(CKombVnRec::kColType);
     const int calculated = combinations->IndexOfCalculated(combination);
-    if (type != CKombVnRec::kNotCalculated && (state & kStaticsDone)) {
+    if (type != CKombVnRec::kNotCalculated && (state & CBeamModel::kStaticsDone)) {
       figures.push_back(std::make_unique<CMinMaxMomentFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
                                                               calculated, kIdsMomentCurves));
       figures.push_back(std::make_unique<CMinMaxSkjaerFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
                                                               calculated, kIdsShearCurves));
-      if ((state & kDeflectionsDone) && (type == 1 || type == 8))
+      if ((state & CBeamModel::kDeflectionsDone) && (type == 1 || type == 8))
         figures.push_back(std::make_unique<CMinMaxForskyFigure>(
             w, ww, ox, CVnTverrElem::kDisplacements, combinations->IndexOfServiceability(combination),
             kIdsDisplacementCurves));
     }
   } else {
-    if (state & kStaticsDone) {
-      if (root->HasUlsCombination()) {
+    if (state & CBeamModel::kStaticsDone) {
+      if (model->HasUlsCombination()) {
         figures.push_back(
             std::make_unique<CMinMaxMomentFigure>(w, ww, ox, CVnTverrElem::kExtremes, 0, kIdsUlsMoment));
         figures.push_back(
@@ -103,7 +101,7 @@ void CTKombKBSnittGrafView::CreateFigures() {
         figures.push_back(std::make_unique<CMinMaxSkjaerBruksFigure>(w, ww, ox, CVnTverrElem::kExtremes, 1));
       }
     }
-    if ((state & kDeflectionsDone) && root->HasSlsCombination())
+    if ((state & CBeamModel::kDeflectionsDone) && model->HasSlsCombination())
       figures.push_back(std::make_unique<CMinMaxForskyFigure>(w, ww, ox, CVnTverrElem::kDisplacementExtremes,
                                                               0, kIdsSlsDisplacement));
   }
@@ -112,7 +110,7 @@ void CTKombKBSnittGrafView::CreateFigures() {
     added.push_back(figure.get());
     AddFigure(std::move(figure));
   }
-  for (CMinMaxFigure* figure : added) figure->SetupFromModel(root->GetBars());
+  for (CMinMaxFigure* figure : added) figure->SetupFromModel(model->GetModelList(BeamListIds::kSpans));
 }
 
 void CTKombKBSnittGrafView::RemakeFigures() {
@@ -141,10 +139,10 @@ LRESULT CTKombKBSnittGrafView::OnEndDeferredUpdate(WPARAM wParam, LPARAM lParam)
 }
 
 std::unique_ptr<CDialog> CTKombKBSnittGrafView::CreateSectionDialog(CVnTverrElem* pPoint, int spanIndex) {
-  CLodviVnRec* root = GetBeamRoot();
-  if (!root || !pPoint) return nullptr;
+  CBeamModel* model = GetModel();
+  if (!model || !pPoint) return nullptr;
   CVnRecord* combination = GetCombination();
-  const int mode = combination ? -1 : root->HasUlsCombination() ? 0 : 1;
+  const int mode = combination ? -1 : model->HasUlsCombination() ? 0 : 1;
   auto dialog = std::make_unique<CStaMinMaxDialog>(pPoint, spanIndex, mode, combination, this);
   dialog->SetVnDocument(GetZebDocument());
   return dialog;

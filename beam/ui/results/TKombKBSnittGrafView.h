@@ -13,7 +13,7 @@
 #include "beam/ui/results/BjelkeGraphicsView.h"
 
 class CDialog;
-class CLodviVnRec;
+class CBeamModel;
 class CVnRecord;
 class CVnTverrElem;
 
@@ -52,7 +52,7 @@ class CTKombKBSnittGrafView : public CBjelkeGraphicsView {
 
   // The combination shown, or none (the extremes).
   CVnRecord* GetCombination() const;
-  CLodviVnRec* GetBeamRoot() const;
+  CBeamModel* GetModel() const;
 
  protected:
   // The end of a deferred update: the diagrams anew, then the framework's.

@@ -1,11 +1,12 @@
 #include "beam/ui/views/BasGeomView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 
 IMPLEMENT_DYNAMIC(CBasGeomView, CBeamItemView)
 
@@ -15,18 +16,20 @@ CBasGeomView::~CBasGeomView() = default;
 CVnRecord* CBasGeomView::AsShownRecord(CVnDataSource* source) { return dynamic_cast<CTGeomVnRec*>(source); }
 
 CVnRecordList* CBasGeomView::GetRecordList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root ? root->GetGeometries() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model ? model->GetModelList(BeamListIds::kGeometries) : nullptr;
 }
 
 void CBasGeomView::OnNavNew() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CTverrGeomKBList* list = root ? root->GetGeometryList() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  auto* list =
+      model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   if (!list || !document) return;
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL recording = undo && undo->BeginAction(kInsertActionId);
-  CTGeomVnRec* geometry = list->NewGeometry();
-  if (recording) undo->EndAction();
+  CTGeomVnRec* geometry = nullptr;
+  {
+    CUserAction action(document, kInsertActionId);
+    geometry = list->NewGeometry();
+  }
   if (geometry) BeamViews::ShowInTree(this, geometry, 0);
 }

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "framework/data/VnDataSource.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/TreeItemRef.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -19,9 +20,14 @@
 
 namespace BeamViews {
 
-CLodviVnRec* RootOf(CView* view) {
+CBeamModel* ModelOf(CView* view) {
   auto* document = view ? dynamic_cast<CZebDocument*>(view->GetDocument()) : nullptr;
-  return document ? AsLodviVnRec(document->GetRunRecord()) : nullptr;
+  return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
+}
+
+CVnRecord* RootOf(CView* view) {
+  CBeamModel* model = ModelOf(view);
+  return model ? model->GetModelRecord() : nullptr;
 }
 
 CVnChangeView* SelectedLinkOf(CView* view) {
@@ -46,10 +52,10 @@ void SetCaption(CWnd* form, int editId, const std::string& text) {
   if (CWnd* edit = form ? form->GetDlgItem(editId) : nullptr) edit->SetWindowText(text);
 }
 
-int ExtremesOf(CLodviVnRec* root) {
-  if (!root) return -1;
-  if (root->HasUlsCombination()) return 0;
-  if (root->HasSlsCombination()) return 1;
+int ExtremesOf(CBeamModel* model) {
+  if (!model) return -1;
+  if (model->HasUlsCombination()) return 0;
+  if (model->HasSlsCombination()) return 1;
   return -1;
 }
 

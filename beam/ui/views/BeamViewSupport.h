@@ -1,5 +1,5 @@
 #pragma once
-// What the beam's table views share: the run record of the view's document,
+// What the beam's table views share: the beam model of the view's document,
 // the link of the item the data tree has selected, showing a data group
 // through the tree, the layout of a grid from a table of columns, and the
 // rule that results are shown only while the calculation that made them is
@@ -12,11 +12,12 @@
 
 #include "platform/base/Types.h"
 
-class CLodviVnRec;
+class CBeamModel;
 class CSpreadControl;
 class CView;
 class CVnChangeView;
 class CVnDataSource;
+class CVnRecord;
 class CVnSpreadInfo;
 class CWnd;
 
@@ -26,8 +27,11 @@ namespace BeamViews {
 inline constexpr DWORD kStaticsValid = 0x02;
 inline constexpr DWORD kDeflectionsValid = 0x04;
 
-// The beam run record of the view's document, or none.
-CLodviVnRec* RootOf(CView* view);
+// The beam model of the view's document, or none.
+CBeamModel* ModelOf(CView* view);
+// The beam's run record of the view's document as the record that grids and
+// forms bind to, or none.
+CVnRecord* RootOf(CView* view);
 // The link of the tree item selected in the view's document window, or none.
 CVnChangeView* SelectedLinkOf(CView* view);
 // The data source of the selected tree item's link, or none.
@@ -41,7 +45,7 @@ void SetCaption(CWnd* form, int editId, const std::string& text);
 // The extremes index the result views take when no combination is given:
 // the ULS extremes (0) when the model has a ULS combination, else the SLS
 // extremes (1) when it has an SLS combination, else none (-1).
-int ExtremesOf(CLodviVnRec* root);
+int ExtremesOf(CBeamModel* model);
 // The caption of the extremes index (1310, 1314), empty for none.
 std::string ExtremesCaption(int index);
 

@@ -1,6 +1,7 @@
 #include "beam/ui/views/FeltKreftKBAlfaView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/ui/sketches/KrefterTegneInfo.h"
 #include "beam/ui/views/BeamViewSupport.h"
@@ -37,7 +38,7 @@ LRESULT CFeltKreftKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
 CWnd* CFeltKreftKBAlfaView::GetGridControl() { return m_pGrid; }
 
 void CFeltKreftKBAlfaView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.SetCombination(root, nullptr, 0);
   if (m_pGrid) {
@@ -69,16 +70,16 @@ void CFeltKreftKBAlfaView::OnInitialUpdate() {
 
 BOOL CFeltKreftKBAlfaView::AttachSource(CVnChangeView* pLink) {
   CVnDataSource* source = pLink ? pLink->GetSource() : nullptr;
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!source || !root) return FALSE;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!source || !model) return FALSE;
   if (auto* combination = dynamic_cast<CKombVnRec*>(source)) {
     m_pCombination = combination;
-    m_info.SetCombination(root, combination, -1);
+    m_info.SetCombination(model->GetModelRecord(), combination, -1);
     BeamViews::SetCaption(this, kCaption, combination->GetString(CKombVnRec::kColName));
   } else {
     m_pCombination = nullptr;
-    const int index = BeamViews::ExtremesOf(root);
-    m_info.SetCombination(root, nullptr, index < 0 ? 0 : index);
+    const int index = BeamViews::ExtremesOf(model);
+    m_info.SetCombination(model->GetModelRecord(), nullptr, index < 0 ? 0 : index);
     BeamViews::SetCaption(this, kCaption, BeamViews::ExtremesCaption(index));
   }
   BeamViews::BindResultGrid(this, m_pGrid, kGrid, &m_info);
@@ -102,8 +103,9 @@ BOOL CFeltKreftKBAlfaView::CombinationCommandEnabled(UINT id) {
 }
 
 void CFeltKreftKBAlfaView::OnNavOverview() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (m_pCombination && root) BeamViews::ShowInTree(this, root->GetCombinations(), 1);
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (m_pCombination && model)
+    BeamViews::ShowInTree(this, model->GetModelList(BeamListIds::kCombinations), 1);
 }
 
 void CFeltKreftKBAlfaView::OnNavEdit() { OpenSectionResults(GetActiveRow()); }

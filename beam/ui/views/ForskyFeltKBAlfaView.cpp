@@ -1,11 +1,11 @@
 #include "beam/ui/views/ForskyFeltKBAlfaView.h"
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/ui/sketches/ForskyvningerTegneInfo.h"
 #include "beam/ui/views/BeamResultSpreadControl.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/gui/SpreadDispatch.h"
 
@@ -34,7 +34,7 @@ LRESULT CForskyFeltKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
 }
 
 void CForskyFeltKBAlfaView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.SetCombination(root, nullptr, 1);
   BeamViews::SetCaption(this, kCaption, BeamViews::ExtremesCaption(1));
@@ -55,7 +55,7 @@ void CForskyFeltKBAlfaView::BindControls() {
 
 BOOL CForskyFeltKBAlfaView::AttachSource(CVnChangeView* pLink) {
   CVnDataSource* source = pLink ? pLink->GetSource() : nullptr;
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!source || !root) return FALSE;
   if (auto* combination = dynamic_cast<CKombVnRec*>(source)) {
     m_info.SetCombination(root, combination, -1);

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "beam/ui/views/NodeListControlGeom.h"
@@ -26,16 +26,16 @@ std::unique_ptr<CNodeListControlStatic> CGenGeomListView::CreateListGrid() {
 }
 
 void CGenGeomListView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!root) return;
-  m_info.Init(root);
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!model) return;
+  m_info.Init(model->GetModelRecord());
   BindListGrid(&m_info, 2);
   if (!m_pGrid) return;
   BeamViews::SetupColumns(m_pGrid, {{1, 1871, 1871, 0}, {2, 1068, 1070, 1}}, SSC_STATIC);
   m_pGrid->SetColumnWidth(1, 30);
   m_pGrid->SetColumnWidth(2, 12);
   std::vector<std::pair<int, UINT>> kinds;
-  root->AddGeometryTypeChoices(kinds, CTGeomVnRec::kColKind);
+  model->AddGeometryTypeChoices(kinds, CTGeomVnRec::kColKind);
   for (const auto& [value, text] : kinds) m_pGrid->AddColumnListItemFromResource(2, value, text);
   m_pGrid->SetColumnFlag1(2);
   m_pGrid->Reload();

@@ -1,8 +1,8 @@
 #include "beam/ui/views/GenGeomView.h"
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
+#include "framework/data/VnRecord.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/base/StringTable.h"
 

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -76,12 +77,12 @@ void CKnuteOpplKBAlfaView::OnInitialUpdate() {
 }
 
 void CKnuteOpplKBAlfaView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!root) return;
-  m_nodeInfo.Init(root);
-  if (m_pBarInfo) m_pBarInfo->Init(root);
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!model) return;
+  m_nodeInfo.Init(model->GetModelRecord());
+  if (m_pBarInfo) m_pBarInfo->Init(model->GetModelRecord());
   if (m_pSupportGrid) {
-    m_pSupportGrid->SetMaxCols(root->HasCrackingChecks() ? 6 : 4);
+    m_pSupportGrid->SetMaxCols(model->HasCrackingChecks() ? 6 : 4);
     m_pSupportGrid->Init(TRUE);
     m_pSupportGrid->SetAllowInsertDelete(FALSE);
     m_pSupportGrid->SetSelectionFollows(TRUE);
@@ -124,8 +125,8 @@ void CKnuteOpplKBAlfaView::FormatNodeGrid() {
 
 void CKnuteOpplKBAlfaView::FormatGrid() {
   CStavKBSpreadControl* grid = m_pSpanGrid;
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!grid || !root) return;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!grid || !model) return;
   grid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
   grid->SetRowHeight(0, 18.75);
   BeamViews::SetWidths(grid, 4, 6.54, {{0, 3.27}, {3, 8.17}, {4, 8.17}});
@@ -133,7 +134,7 @@ void CKnuteOpplKBAlfaView::FormatGrid() {
   BeamViews::SetupColumns(grid, {{1, 1036, 1038, 0}, {2, 1084, 1086, 3}}, SSC_EDIT);
   BeamViews::SetupColumns(grid, {{3, 1080, 1082, 2}, {4, 1068, 1070, 1}}, SSC_COMBOBOX);
   std::vector<std::pair<int, UINT>> kinds;
-  root->AddGeometryTypeChoices(kinds, CTGeomVnRec::kColKind);
+  model->AddGeometryTypeChoices(kinds, CTGeomVnRec::kColKind);
   for (const auto& [value, text] : kinds) grid->AddColumnListItemFromResource(4, value, text);
   grid->ApplyColumnList(4);
   grid->SetColumnFlag1(4);
@@ -143,18 +144,18 @@ void CKnuteOpplKBAlfaView::FormatGrid() {
 }
 
 void CKnuteOpplKBAlfaView::RefreshNodeGrid() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!m_pSupportGrid || !root) return;
-  const std::vector<std::string> names = NamesOf(root->GetColumns());
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!m_pSupportGrid || !model) return;
+  const std::vector<std::string> names = NamesOf(model->GetModelList(BeamListIds::kColumns));
   m_pSupportGrid->SetNameList(3, names);
   m_pSupportGrid->SetNameList(4, names);
   m_pSupportGrid->Reload();
 }
 
 void CKnuteOpplKBAlfaView::RefreshSpanGrid() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!m_pSpanGrid || !root) return;
-  m_pSpanGrid->SetNameList(3, NamesOf(root->GetGeometries()));
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!m_pSpanGrid || !model) return;
+  m_pSpanGrid->SetNameList(3, NamesOf(model->GetModelList(BeamListIds::kGeometries)));
   m_pSpanGrid->Reload();
 }
 

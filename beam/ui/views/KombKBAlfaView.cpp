@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
@@ -52,8 +53,8 @@ LRESULT CKombKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
 CVnRecord* CKombKBAlfaView::AsShownRecord(CVnDataSource* source) { return dynamic_cast<CKombVnRec*>(source); }
 
 CVnRecordList* CKombKBAlfaView::GetRecordList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root ? root->GetCombinations() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
 }
 
 BOOL CKombKBAlfaView::IsNameUnchanged() { return m_pRecord && m_pCombInfo && m_pCombInfo->IsNameUnchanged(); }
@@ -77,8 +78,8 @@ void CKombKBAlfaView::BindRecord(CVnRecord* record) {
   if (!m_pCombInfo) CreateCombinationInfo();
   m_pCombInfo->BindCombination(record);
   m_rowInfo.SetCombination(dynamic_cast<CVnDocument*>(GetDocument()), record, FALSE);
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  const BOOL cracking = root && root->HasCrackingChecks();
+  CBeamModel* model = BeamViews::ModelOf(this);
+  const BOOL cracking = model && model->HasCrackingChecks();
   if (!m_bBound) {
     m_bBound = TRUE;
     FillCalcTypes(cracking);
@@ -128,8 +129,8 @@ void CKombKBAlfaView::FormatGrid() {
 }
 
 void CKombKBAlfaView::RefreshLoadCaseNames() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* cases = root ? root->GetLoadCases() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  CVnRecordList* cases = model ? model->GetModelList(BeamListIds::kLoadCases) : nullptr;
   std::vector<std::string> names;
   const int count = cases ? cases->GetRecordCount() : 0;
   for (int i = 0; i < count; ++i) names.push_back(cases->GetRecordAt(i)->GetString(CLastVnRec::kColName));

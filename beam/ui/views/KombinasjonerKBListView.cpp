@@ -1,9 +1,9 @@
 #include "beam/ui/views/KombinasjonerKBListView.h"
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/ui/dialogs/KombGenererDial.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnDocument.h"
+#include "framework/data/VnRecord.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/gui/CmdUI.h"
@@ -27,7 +27,7 @@ CKombinasjonerKBListView::CKombinasjonerKBListView(UINT nIDTemplate, int openVie
 CKombinasjonerKBListView::~CKombinasjonerKBListView() = default;
 
 void CKombinasjonerKBListView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.Init(root);
   BindListGrid(&m_info, 1);

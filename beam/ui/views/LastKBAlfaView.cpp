@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/ui/sketches/HovedLastTegneInfo.h"
@@ -45,8 +46,8 @@ LRESULT CLastKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
 CVnRecord* CLastKBAlfaView::AsShownRecord(CVnDataSource* source) { return dynamic_cast<CLastKBRec*>(source); }
 
 CVnRecordList* CLastKBAlfaView::GetRecordList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root ? root->GetLoadCases() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model ? model->GetModelList(BeamListIds::kLoadCases) : nullptr;
 }
 
 BOOL CLastKBAlfaView::IsNameUnchanged() { return m_pRecord && m_caseInfo.IsNameUnchanged(); }
@@ -103,9 +104,10 @@ void CLastKBAlfaView::FormatGrid() {
 }
 
 void CLastKBAlfaView::RefreshSpanList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!m_pGrid || !root) return;
-  const int count = root->GetBars() ? root->GetBars()->GetRecordCount() : 0;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!m_pGrid || !model) return;
+  CVnRecordList* spans = model->GetModelList(BeamListIds::kSpans);
+  const int count = spans ? spans->GetRecordCount() : 0;
   if (count != m_nSpanCount) {
     // The spans by their numbers; a typed number is taken as well.
     m_nSpanCount = count;

@@ -1,9 +1,11 @@
 #include "beam/ui/views/LasterKBListView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/loads/LasterKBList.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnDocument.h"
+#include "framework/data/VnRecord.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/base/StringTable.h"
@@ -30,7 +32,7 @@ void CLasterKBListView::OnInitialUpdate() {
 }
 
 void CLasterKBListView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.Init(root);
   BindListGrid(&m_info, 1);
@@ -41,15 +43,15 @@ void CLasterKBListView::BindControls() {
 }
 
 void CLasterKBListView::UpdateSelfWeightCaption() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CLasterKBList* cases = root ? root->GetLoadCaseList() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  auto* cases = model ? dynamic_cast<CLasterKBList*>(model->GetModelList(BeamListIds::kLoadCases)) : nullptr;
   if (CWnd* button = GetDlgItem(kSelfWeightButton))
     button->SetWindowText(LoadString(cases && cases->HasSelfWeightCase() ? 1873 : 1872));
 }
 
 void CLasterKBListView::OnSelfWeight() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CLasterKBList* cases = root ? root->GetLoadCaseList() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  auto* cases = model ? dynamic_cast<CLasterKBList*>(model->GetModelList(BeamListIds::kLoadCases)) : nullptr;
   if (!cases) return;
   if (cases->HasSelfWeightCase())
     cases->DeleteSelfWeightCase();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
+#include "framework/data/VnRecord.h"
 #include "framework/ui/TegneInfo.h"
 
 IMPLEMENT_DYNAMIC(CMatKBAlfaView, CZebAlfaFormView)

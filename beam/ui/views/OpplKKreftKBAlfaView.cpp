@@ -1,6 +1,6 @@
 #include "beam/ui/views/OpplKKreftKBAlfaView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/ui/sketches/OpplKrefterTegneInfo.h"
 #include "beam/ui/views/BeamResultSpreadControl.h"
@@ -41,7 +41,7 @@ LRESULT COpplKKreftKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
 }
 
 void COpplKKreftKBAlfaView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.SetCombination(root, nullptr, 0);
   if (m_pGrid) {
@@ -77,14 +77,14 @@ void COpplKKreftKBAlfaView::ShowExtremes(int index) {
 }
 
 BOOL COpplKKreftKBAlfaView::AttachSource(CVnChangeView* pLink) {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CBeamModel* model = BeamViews::ModelOf(this);
   CVnDataSource* source = pLink ? pLink->GetSource() : nullptr;
-  if (!source || !root) return FALSE;
+  if (!source || !model) return FALSE;
   const int viewIndex = pLink->GetIndex();
-  const BOOL uls = root->HasUlsCombination(), sls = root->HasSlsCombination();
+  const BOOL uls = model->HasUlsCombination(), sls = model->HasSlsCombination();
   auto* combination = dynamic_cast<CKombVnRec*>(source);
   if (combination && viewIndex == kCombinationPage) {
-    m_info.SetCombination(root, combination, -1);
+    m_info.SetCombination(model->GetModelRecord(), combination, -1);
     BeamViews::SetCaption(this, kCaption, combination->GetString(CKombVnRec::kColName));
   } else if (!combination && viewIndex == 1) {
     ShowExtremes(uls ? 0 : 1);

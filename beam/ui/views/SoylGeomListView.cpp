@@ -1,7 +1,7 @@
 #include "beam/ui/views/SoylGeomListView.h"
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
+#include "framework/data/VnRecord.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/gui/SpreadDispatch.h"
@@ -17,7 +17,7 @@ CSoylGeomListView::CSoylGeomListView() : CBeamListView(kFormId, 0) {
 CSoylGeomListView::~CSoylGeomListView() = default;
 
 void CSoylGeomListView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.Init(root);
   BindListGrid(&m_info, 1);

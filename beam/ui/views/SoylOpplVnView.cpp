@@ -1,6 +1,7 @@
 #include "beam/ui/views/SoylOpplVnView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/ui/sketches/SarnvTegneInfoRSGeom.h"
 #include "beam/ui/sketches/SarnvTegneInfoSSGeom.h"
@@ -45,8 +46,8 @@ CVnRecord* CSoylOpplVnView::AsShownRecord(CVnDataSource* source) {
 }
 
 CVnRecordList* CSoylOpplVnView::GetRecordList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root ? root->GetColumns() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model ? model->GetModelList(BeamListIds::kColumns) : nullptr;
 }
 
 void CSoylOpplVnView::BindRecord(CVnRecord* record) {
@@ -54,8 +55,8 @@ void CSoylOpplVnView::BindRecord(CVnRecord* record) {
   if (!m_bBound) {
     m_bBound = TRUE;
     if (auto* kind = dynamic_cast<CListComboBox*>(m_formData.FindControl(kKind))) {
-      CLodviVnRec* root = BeamViews::RootOf(this);
-      if (root && root->IsDesignModel()) {
+      CBeamModel* model = BeamViews::ModelOf(this);
+      if (model && model->IsDesignModel()) {
         kind->AddItemFromResource(kRectangular, 1701);
         kind->AddItemFromResource(kCircular, 1702);
       }

@@ -1,8 +1,10 @@
 #include "beam/ui/views/TBasKBListAlfaView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnDataSource.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "platform/gui/CmdUI.h"
@@ -60,8 +62,8 @@ BOOL CTBasKBListAlfaView::CombinationCommandEnabled(UINT id) {
 }
 
 CVnRecord* CTBasKBListAlfaView::NeighbourCombination(int step) {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* list = root ? root->GetCombinations() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  CVnRecordList* list = model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
   if (!list || !m_pCombination) return nullptr;
   for (int i = list->IndexOf(m_pCombination) + step; i >= 0 && i < list->GetRecordCount(); i += step) {
     CVnRecord* combination = list->GetRecordAt(i);

@@ -1,6 +1,7 @@
 #include "beam/ui/views/TBasKBSnittAlfaView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/results/FeltKreftKBRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
@@ -16,8 +17,10 @@ CTBasKBSnittAlfaView::~CTBasKBSnittAlfaView() = default;
 void CTBasKBSnittAlfaView::ShowSpan(int spanIndex) { m_nSpan = spanIndex; }
 
 int CTBasKBSnittAlfaView::GetSpanCount() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root && root->GetBars() ? root->GetBars()->GetRecordCount() : 0;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model && model->GetModelList(BeamListIds::kSpans)
+             ? model->GetModelList(BeamListIds::kSpans)->GetRecordCount()
+             : 0;
 }
 
 int CTBasKBSnittAlfaView::GetShownRowCount() { return 0; }
@@ -43,8 +46,8 @@ void CTBasKBSnittAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
 }
 
 void CTBasKBSnittAlfaView::MoveSpan(int step) {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* spans = root ? root->GetBars() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   const int index = m_nSpan + step;
   auto* span = spans && index >= 0 ? dynamic_cast<CStavVnElem*>(spans->GetRecordAt(index)) : nullptr;
   if (!span) return;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/results/FeltKreftKBRec.h"
@@ -43,15 +44,15 @@ int CTKombKBSnittAlfaView::GetShownRowCount() {
 }
 
 void CTKombKBSnittAlfaView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  const int index = BeamViews::ExtremesOf(root);
+  CBeamModel* model = BeamViews::ModelOf(this);
+  const int index = BeamViews::ExtremesOf(model);
   // A model without a calculated combination has no section results.
   if (index < 0) return;
-  CVnRecordList* spans = root->GetBars();
-  m_spanInfo.Init(root);
+  CVnRecordList* spans = model->GetModelList(BeamListIds::kSpans);
+  m_spanInfo.Init(model->GetModelRecord());
   m_spanInfo.SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
   m_spanInfo.SetSource(spans ? spans->GetRecordAt(0) : nullptr);
-  m_info.SetSpan(root, 0, nullptr, index);
+  m_info.SetSpan(model->GetModelRecord(), 0, nullptr, index);
   m_bBound = TRUE;
   if (m_pGrid) {
     m_pGrid->SetMaxCols(8);
@@ -71,13 +72,13 @@ void CTKombKBSnittAlfaView::BindControls() {
 }
 
 void CTKombKBSnittAlfaView::Show(int spanIndex, CVnRecord* combination, int index) {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* spans = root ? root->GetBars() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   if (!spans || !m_bBound) return;
   m_nSpan = spanIndex;
   m_pCombination = combination;
   m_spanInfo.SetSource(spans->GetRecordAt(spanIndex));
-  m_info.SetSpan(root, spanIndex, combination, index);
+  m_info.SetSpan(model->GetModelRecord(), spanIndex, combination, index);
   BeamViews::SetCaption(this, kSpanNumber, std::to_string(spanIndex + 1));
   BeamViews::SetCaption(
       this, kCaption,
@@ -88,16 +89,16 @@ void CTKombKBSnittAlfaView::Show(int spanIndex, CVnRecord* combination, int inde
 
 void CTKombKBSnittAlfaView::ShowSpan(int spanIndex) {
   CTBasKBSnittAlfaView::ShowSpan(spanIndex);
-  Show(spanIndex, m_pCombination, m_pCombination ? -1 : BeamViews::ExtremesOf(BeamViews::RootOf(this)));
+  Show(spanIndex, m_pCombination, m_pCombination ? -1 : BeamViews::ExtremesOf(BeamViews::ModelOf(this)));
 }
 
 BOOL CTKombKBSnittAlfaView::AttachSource(CVnChangeView* pLink) {
   CVnDataSource* source = pLink ? pLink->GetSource() : nullptr;
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* spans = root ? root->GetBars() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   if (!source || !spans || !m_bBound) return FALSE;
   if (auto* span = dynamic_cast<CStavVnElem*>(source)) {
-    Show(spans->IndexOf(span), nullptr, BeamViews::ExtremesOf(root));
+    Show(spans->IndexOf(span), nullptr, BeamViews::ExtremesOf(model));
     return TRUE;
   }
   if (auto* result = dynamic_cast<CFeltKreftKBRec*>(source)) {

@@ -21,6 +21,11 @@ CVnControlSource::CVnControlSource(CVnSpreadInfo* info, int column, int row, CMe
 
 CVnControlSource::~CVnControlSource() { RemoveDestination(); }
 
+CVnDocument* CVnControlSource::GetDocument() const {
+  CVnSpreadInfo* info = GetSpreadInfo();
+  return info ? info->GetDocument() : nullptr;
+}
+
 void CVnControlSource::RemoveDestination() {
   if (m_pDestination && GetSpreadInfo())
     GetSpreadInfo()->RemoveColumnDestination(GetColumn(), m_pDestination);

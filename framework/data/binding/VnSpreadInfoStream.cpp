@@ -24,7 +24,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -252,20 +252,11 @@ void CVnSpreadInfo::StoreRow(const std::vector<StreamValue>& values, int row) {
 
 template <typename Apply>
 void CVnSpreadInfo::ApplyInOneAction(Apply apply) {
-  CZebDocument* document = m_pSource ? m_pSource->GetZebDocument() : nullptr;
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
   // The caller's action takes the changes when one is open; else they get
   // one of their own, rolled back when storing fails half-way (none while
   // undo is suspended).
-  const BOOL own = undo && undo->GetState() == CVnUndoList::kIdle && !undo->IsSuspended() &&
-                   undo->BeginAction(kPasteActionId);
-  try {
-    apply();
-  } catch (...) {
-    if (own) undo->AbortAction();
-    throw;
-  }
-  if (own) undo->EndAction();
+  CUserAction action(m_pSource ? m_pSource->GetZebDocument() : nullptr, kPasteActionId);
+  apply();
 }
 
 void CVnSpreadInfo::ReadRecords(CArchive& ar) {

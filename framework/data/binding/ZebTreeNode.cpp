@@ -1,11 +1,13 @@
 #include "framework/data/binding/ZebTreeNode.h"
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnColumnKind.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnTreeDestination.h"
 #include "framework/data/binding/VnTreeNodeSource.h"
+#include "framework/data/binding/ZebListItemNode.h"
 #include "platform/gui/Wnd.h"
 
 IMPLEMENT_DYNCREATE(CZebTreeNode, CObject)
@@ -111,6 +113,14 @@ BOOL CZebTreeNode::OnRecordsRemoved(CVnRecordRange&) { return FALSE; }
 BOOL CZebTreeNode::OnBeforeRemoval() { return FALSE; }
 
 BOOL CZebTreeNode::CanRenameTo(const std::string&) { return FALSE; }
+
+void CZebTreeNode::Rename(const std::string& text) {
+  SetItemText(text);
+  CVnSpreadInfo* info = dynamic_cast<CZebListItemNode*>(this) ? nullptr : GetSpreadInfo();
+  if (!info) return;
+  CVnTreeDestination sender(this, 0, 0);
+  info->SetCellString(text, VNCF_EDIT_BOX_EDIT, &sender, 0, 0);
+}
 
 CVnSpreadInfo* CZebTreeNode::CreateSpreadInfo(CVnDataSource* owner, CVnDataSource* source) {
   m_pControlSource.reset();  // it may refer to the description being replaced

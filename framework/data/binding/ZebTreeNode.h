@@ -67,6 +67,10 @@ class CZebTreeNode : public CObject {
   virtual BOOL OnBeforeRemoval();
   // Whether the item may be renamed to the text (the base: never).
   virtual BOOL CanRenameTo(const std::string& text);
+  // The user's rename of the item: SetItemText, then (for a node other than
+  // a list item's, which stores the name itself) the text into the node's
+  // bound cell, once (a refused name is told once).
+  void Rename(const std::string& text);
 
   // --- The node's data ---------------------------------------------------------------------
   // A new description owned by the node, initialised for the owner and bound

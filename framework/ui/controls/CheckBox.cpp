@@ -1,11 +1,12 @@
 #include "framework/ui/controls/CheckBox.h"
 
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnWndDestination.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
-#include "framework/ui/controls/VnWriteAction.h"
 
 IMPLEMENT_DYNAMIC(CCheckBox, CVnButton)
 
@@ -47,7 +48,7 @@ void CCheckBox::Write() {
   if (!m_pControlSource) return;
   const int state = GetCheck();
   {
-    CVnWriteAction action(m_pControlSource.get());
+    CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
     if (state == BST_CHECKED || state == BST_UNCHECKED) {
       CVnWndDestination destination(this, m_pControlSource->GetColumn());
       m_pControlSource->SetInt(state, kWriteFlags, &destination);

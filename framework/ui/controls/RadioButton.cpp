@@ -1,11 +1,12 @@
 #include "framework/ui/controls/RadioButton.h"
 
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnWndDestination.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
-#include "framework/ui/controls/VnWriteAction.h"
 
 IMPLEMENT_DYNAMIC(CRadioButton, CVnButton)
 
@@ -51,7 +52,7 @@ void CRadioButton::ShowValue(int value) {
 void CRadioButton::WriteIndex(CRadioButton* pChecked) {
   m_bPending = FALSE;
   if (!m_pControlSource || !pChecked) return;
-  CVnWriteAction action(m_pControlSource.get());
+  CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
   CVnWndDestination destination(pChecked, m_pControlSource->GetColumn());
   m_pControlSource->SetInt(pChecked->m_nIndex, kWriteFlags, &destination);
   m_pControlSource->AfterWrite();

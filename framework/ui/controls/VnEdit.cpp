@@ -3,16 +3,17 @@
 #include <cstdlib>
 
 #include "framework/data/VnColInfo.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/data/settings/VnCountrySettings.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
-#include "framework/ui/controls/VnWriteAction.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/DataExchange.h"
@@ -200,7 +201,7 @@ BOOL CVnEdit::Write() {
   if (!m_pControlSource) return FALSE;
   BOOL written = FALSE;
   {
-    CVnWriteAction action(m_pControlSource.get());
+    CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
     CVnWndDestination destination(this, m_pControlSource->GetColumn());
     const std::string text = GetWindowText();
     CVnControlSource& source = *m_pControlSource;

@@ -7,7 +7,8 @@
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/ui/controls/VnEditData.h"
 #include "framework/ui/controls/VnStringMap.h"
-#include "framework/ui/controls/VnWriteAction.h"
+#include "framework/data/VnDocument.h"
+#include "framework/data/undo/UserAction.h"
 #include "platform/gui/Wnd.h"
 
 BOOL CVnSelectionValue::Write(CVnControlSource* source, CWnd* control, BOOL valueMode, const CVnStringMap* map,
@@ -15,7 +16,7 @@ BOOL CVnSelectionValue::Write(CVnControlSource* source, CWnd* control, BOOL valu
   if (!source) return FALSE;
   BOOL written = FALSE;
   {
-    CVnWriteAction action(source);
+    CUserAction action(source->GetDocument(), CVnControlSource::kWriteActionId);
     const int type = source->GetColumnType();
     if (type >= 0 && index >= 0) {
       CVnWndDestination destination(control, source->GetColumn());

@@ -4,7 +4,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "platform/gui/CmdUI.h"
 
@@ -87,11 +87,11 @@ void CObjectItemView::OnNavNew() {
   int index = -1;
   if (!GetNavigationRecord(record, list, index) || !list->CanAddRecord(index)) return;
   TakeFocus();
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  if (undo) undo->BeginAction(kInsertActionId);
-  POSITION position = list->AddTail(nullptr, kItemFlags, nullptr);
-  if (undo) undo->EndAction();
+  POSITION position = nullptr;
+  {
+    CUserAction action(GetDocument(), kInsertActionId);
+    position = list->AddTail(nullptr, kItemFlags, nullptr);
+  }
   if (CVnRecord* made = position ? list->GetAt(position) : nullptr) ShowRecord(made);
 }
 
@@ -101,9 +101,6 @@ void CObjectItemView::OnNavDelete() {
   int index = -1;
   if (!GetNavigationRecord(record, list, index) || !list->CanDeleteIndex(index)) return;
   TakeFocus();
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  if (undo) undo->BeginAction(kCutActionId);
+  CUserAction action(GetDocument(), kCutActionId);
   list->DeleteRecordAt(index, kItemFlags, nullptr);
-  if (undo) undo->EndAction();
 }

@@ -4,7 +4,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "platform/gui/CmdUI.h"
@@ -97,11 +97,10 @@ void CObjectListView::OnNavNew() {
   CVnRecordList* list = GetNavigationList();
   const int row = GetActiveRow();
   if (!list || row < 0 || !list->CanAddRecord(row)) return;
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  if (undo) undo->BeginAction(kInsertActionId);
-  list->AddTail(nullptr, kNewFlags, this);
-  if (undo) undo->EndAction();
+  {
+    CUserAction action(GetDocument(), kInsertActionId);
+    list->AddTail(nullptr, kNewFlags, this);
+  }
   const int count = list->GetRecordCount();
   if (count > 0) ShowRecord(list->GetRecordAt(count - 1));
 }
@@ -110,9 +109,6 @@ void CObjectListView::OnNavDelete() {
   CVnRecordList* list = GetNavigationList();
   const int row = GetActiveRow();
   if (!list || row < 0 || row >= list->GetRecordCount() || !list->CanDeleteIndex(row)) return;
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  if (undo) undo->BeginAction(kCutActionId);
+  CUserAction action(GetDocument(), kCutActionId);
   list->DeleteRecordAt(row, CSpreadControl::kRowFlags, GetGridControl());
-  if (undo) undo->EndAction();
 }

@@ -1,19 +1,14 @@
 #include "framework/ui/forms/VnUndoStepDialog.h"
 
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
-#include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 
 IMPLEMENT_DYNAMIC(CVnUndoStepDialog, CVnDialog)
 
 namespace {
 
 constexpr UINT kIdsProperties = 27443;  // "Egenskaper..."
-
-CVnUndoList* UndoListOf(CVnDocument* document) {
-  auto* zeb = dynamic_cast<CZebDocument*>(document);
-  return zeb ? zeb->GetUndoList() : nullptr;
-}
 
 }  // namespace
 
@@ -32,21 +27,22 @@ BOOL CVnUndoStepDialog::OnInitDialog() {
 void CVnUndoStepDialog::InitDialogData() {}
 
 void CVnUndoStepDialog::OpenUndoStep() {
-  CVnUndoList* undo = UndoListOf(GetVnDocument());
-  if (m_bStepOpen || !undo || !undo->BeginAction(kIdsProperties)) return;
-  undo->Lock();
+  if (m_bStepOpen) return;
+  auto step = std::make_unique<CUserAction>(GetVnDocument(), kIdsProperties);
+  if (!step->OwnsAction()) return;
+  step->Seal();
+  m_pStep = std::move(step);
   m_bStepOpen = TRUE;
 }
 
 void CVnUndoStepDialog::CloseUndoStep(BOOL keep) {
-  CVnUndoList* undo = UndoListOf(GetVnDocument());
-  if (!m_bStepOpen || !undo) return;
+  if (!m_bStepOpen) return;
   m_bStepOpen = FALSE;
-  undo->Unlock();
+  std::unique_ptr<CUserAction> step = std::move(m_pStep);
   if (keep)
-    undo->EndAction();
+    step->Commit();
   else
-    undo->AbortAction();
+    step->Abort();
 }
 
 void CVnUndoStepDialog::OnCancel() {

@@ -7,7 +7,11 @@
 // are as they were and no step is left). The programs' dialog bases derive
 // from it.
 
+#include <memory>
+
 #include "framework/ui/forms/VnDialog.h"
+
+class CUserAction;
 
 class CVnUndoStepDialog : public CVnDialog {
   DECLARE_DYNAMIC(CVnUndoStepDialog)
@@ -34,4 +38,7 @@ class CVnUndoStepDialog : public CVnDialog {
 
   DWORD m_dwOptions;
   BOOL m_bStepOpen = FALSE;
+
+ private:
+  std::unique_ptr<CUserAction> m_pStep;
 };

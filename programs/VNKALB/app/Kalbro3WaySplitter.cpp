@@ -13,7 +13,10 @@ END_MESSAGE_MAP()
 CKalbro3WaySplitter::CKalbro3WaySplitter() = default;
 CKalbro3WaySplitter::~CKalbro3WaySplitter() = default;
 
-CKalbroVnRec* CKalbro3WaySplitter::GetKalbroRoot() const { return AsKalbroVnRec(GetBeamRoot()); }
+CKalbroVnRec* CKalbro3WaySplitter::GetKalbroRoot() const {
+  CBeamModel* model = GetModel();
+  return model ? AsKalbroVnRec(model->GetModelRecord()) : nullptr;
+}
 
 void CKalbro3WaySplitter::OnShowDesign() {
   CKalbroVnRec* root = GetKalbroRoot();

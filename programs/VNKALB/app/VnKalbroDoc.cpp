@@ -4,7 +4,8 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
-#include "framework/data/undo/VnUndoHold.h"
+#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
@@ -51,7 +52,7 @@ BOOL CVnKalbroDoc::OnSaveDocument(const char* path) {
 BOOL CVnKalbroDoc::ShowCalculationDialog() {
   CKalbroVnRec* root = GetKalbroRoot();
   if (!root || !root->IsDesignModel()) return Base::ShowCalculationDialog();
-  CVnUndoHold hold(GetUndoList());
+  CUserAction hold(this, CUserAction::kUnrecorded);
   CKalbrBerDial dialog;
   dialog.SetVnDocument(this);
   return dialog.DoModal() == IDOK;

@@ -8,7 +8,7 @@
 // (model 0) behaves as the beam's.
 
 #include "beam/ui/app/BjelkeDocument.h"
-#include "timber/library/TreBasisDoc.h"
+#include "timber/ui/TreBasisDoc.h"
 
 class CKalbroVnRec;
 

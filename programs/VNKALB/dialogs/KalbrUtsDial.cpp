@@ -1,6 +1,6 @@
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "framework/data/KjoringRecord.h"
 #include "platform/base/StringTable.h"
 
@@ -33,10 +33,10 @@ BOOL CKalbrUtsDial::OnInitDialog() {
 void CKalbrUtsDial::InitDialogData() {
   CLodvUtsDial::InitDialogData();
   CKjoringRecord* run = GetRootRecord();
-  CLodviVnRec* root = run ? AsLodviVnRec(run) : nullptr;
-  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam || !GetTree()) return;
-  m_timberContents.Init(root);
-  m_timberCombinations.Init(root);
+  CBeamModel* model = run ? AsBeamModel(run) : nullptr;
+  if (!model || model->GetBeamKind() == CBeamModel::kGeneralBeam || !GetTree()) return;
+  m_timberContents.Init(run);
+  m_timberCombinations.Init(run);
   const CTreeItemRef none;
   CTreeItemRef utilisations =
       AddItem(none, LoadString(kUtilisationsText), kImage, kGroupSmall, &m_timberContents, 0, 0);

@@ -1,6 +1,7 @@
 #include "programs/VNKALB/grids/KalbrMaterInfo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -10,8 +11,8 @@ CKalbrMaterInfo::CKalbrMaterInfo() = default;
 CKalbrMaterInfo::~CKalbrMaterInfo() = default;
 
 CTreMaterVnRec* CKalbrMaterInfo::MaterialOf(CVnDataSource* owner) {
-  CLodviVnRec* root = AsLodviVnRec(owner);
-  CVnRecordList* list = root ? root->GetMaterialList() : nullptr;
+  CBeamModel* model = AsBeamModel(owner);
+  CVnRecordList* list = model ? model->GetModelList(BeamListIds::kMaterial) : nullptr;
   return list ? dynamic_cast<CTreMaterVnRec*>(list->GetRecordAt(0)) : nullptr;
 }
 

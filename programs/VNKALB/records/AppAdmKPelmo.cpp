@@ -1,6 +1,6 @@
 #include "programs/VNKALB/records/AppAdmKPelmo.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "programs/VNKALB/records/StatikkPelmoKB.h"
 #include "programs/VNKALB/records/TKombKalbSnittRec.h"
@@ -13,8 +13,8 @@ CAppAdmKPelmo::CAppAdmKPelmo() = default;
 CAppAdmKPelmo::~CAppAdmKPelmo() = default;
 
 std::unique_ptr<CVnRecord> CAppAdmKPelmo::CreateSubRecord(CVnRecord* record, int listId) {
-  CLodviVnRec* root = record ? AsLodviVnRec(record->GetRunRecord()) : nullptr;
-  if (root && root->GetBeamKind() == CLodviVnRec::kTimberBeam) {
+  CBeamModel* model = record ? AsBeamModel(record->GetRunRecord()) : nullptr;
+  if (model && model->GetBeamKind() == CBeamModel::kTimberBeam) {
     switch (listId) {
       case CVnTverrElem::kCapacity:
         return std::make_unique<CTreKapTverrRec>();

@@ -5,12 +5,13 @@
 #include <exception>
 #include <memory>
 
-#include "beam/statics/BeamUndoScope.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnGroupInfo.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
@@ -165,7 +166,7 @@ BOOL CKalbrMaterList::PasteMaterial(const std::vector<BYTE>& bytes) {
     ShowPasteFailure();
     return FALSE;
   }
-  CBeamUndoScope action(this, kPasteAction);
+  CUserAction action(GetZebDocument(), kPasteAction);
   try {
     if (GetRecordCount() == 0 && !AddTail(nullptr, 0, nullptr)) Refuse();
     auto* material = dynamic_cast<CTreMaterVnRec*>(GetRecordAt(0));

@@ -24,11 +24,9 @@ inline constexpr int kLastRectangularTable = 8;
 int ProfilStreamIndex(CProLibProfil* profile, int tableIndex);
 // Writes the profile's row.
 void WriteProfilRow(CArchive& ar, CProLibProfil* profile);
-// Reads one row into a new profile: exactly one row, every number finite,
-// height and width above zero. A damaged row raises CArchiveException.
-std::unique_ptr<C_Rekt_Tre_Profil> ReadProfilRow(CArchive& ar);
 // Reads what follows the index: nothing for -1, a profile row for a
-// rectangular table; any other index is foreign data (CArchiveException).
+// rectangular table (CTreProfilRowReader); any other index is foreign data
+// (CArchiveException).
 std::unique_ptr<C_Rekt_Tre_Profil> ReadIndexedProfil(CArchive& ar, int index);
 // The document's used entry of the pasted profile (list 710 of the record's
 // run record; an equal entry or a new copy). The open tables are asked to

@@ -31,10 +31,10 @@
 #include "timber/TimberRecordTypes.h"
 #include "timber/checks/Pelmora.h"
 #include "timber/checks/TreStavVnElem.h"
-#include "timber/library/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 
 IMPLEMENT_SERIAL(CKalbroVnRec, CLodviVnRec, VERSIONABLE_SCHEMA | 622)
 

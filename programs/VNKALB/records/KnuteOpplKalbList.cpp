@@ -1,7 +1,8 @@
 #include "programs/VNKALB/records/KnuteOpplKalbList.h"
 
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
@@ -15,20 +16,20 @@ CKnuteOpplKalbList::~CKnuteOpplKalbList() = default;
 CVnChangeView* CKnuteOpplKalbList::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* existing = CKnuteOpplKBList::GetChangeView(index, TRUE);
   CVnChangeView* link = existing ? existing : CKnuteOpplKBList::GetChangeView(index, existingOnly);
-  CLodviVnRec* root = AsLodviVnRec(GetOwnerRecord());
-  if (!existing && link && index == 0 && root && root->IsDesignModel())
+  CBeamModel* model = AsBeamModel(GetOwnerRecord());
+  if (!existing && link && index == 0 && model && model->IsDesignModel())
     link->SetView(FindBeamClass("CKnuteOpplKalbAlfaView"));
   return link;
 }
 
 void CKnuteOpplKalbList::PrintGeometry(CZebPrintFile* file) {
-  CLodviVnRec* root = AsLodviVnRec(GetOwnerRecord());
-  if (!file || !root || !root->IsDesignModel()) {
+  CBeamModel* model = AsBeamModel(GetOwnerRecord());
+  if (!file || !model || !model->IsDesignModel()) {
     CKnuteOpplKBList::PrintGeometry(file);
     return;
   }
   CKnuteOpplKalbInfo info;
-  info.Init(root);
+  info.Init(model->GetModelRecord());
   CVnSpreadPrintBinding binding(&info);
   const int table = file->AddTable(&binding, 1025, 1, 1034, 0, 1, 3);
   struct Column {

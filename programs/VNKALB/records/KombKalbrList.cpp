@@ -1,7 +1,7 @@
 #include "programs/VNKALB/records/KombKalbrList.h"
 
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
@@ -23,8 +23,8 @@ std::unique_ptr<CZebTreeNode> CKombKalbrList::CreateTreeNode(CVnChangeView* link
 namespace {
 
 BOOL IsDesignDocument(CVnDataSource* source) {
-  CLodviVnRec* root = GetLodviRunRecord(source);
-  return root && root->GetBeamKind() != CLodviVnRec::kGeneralBeam;
+  CBeamModel* model = GetBeamModel(source);
+  return model && model->GetBeamKind() != CBeamModel::kGeneralBeam;
 }
 
 BOOL HasUltimate(CVnRecordList* list) {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamViewClasses.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -61,8 +61,8 @@ CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
     // of its spans.
     CVnChangeView* existing = CKombKBRec::GetChangeView(index, TRUE);
     CVnChangeView* link = existing ? existing : CKombKBRec::GetChangeView(index, existingOnly);
-    CLodviVnRec* root = GetLodviRunRecord(this);
-    if (!existing && link && root && root->IsDesignModel()) {
+    CBeamModel* model = GetBeamModel(this);
+    if (!existing && link && model && model->IsDesignModel()) {
       link->SetView(FindBeamClass("CKombKalbrAlfaView"));
       if (UINT format = GetKalbroClipFormat(kClipKalbroOneCombination)) link->AddTemplate(format);
     }
@@ -118,10 +118,10 @@ int CKombKalbrRec::GetRowDurationClass(CVnRecord* row) {
 
 void CKombKalbrRec::Print(CZebPrintFile* file, BOOL explanations) {
   CKombKBRec::Print(file, explanations);
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!file || !root || !root->IsDesignModel() || !IsUltimate()) return;
+  CBeamModel* model = GetBeamModel(this);
+  if (!file || !model || !model->IsDesignModel() || !IsUltimate()) return;
   CKalbroVipFaktInfo info;
-  info.Init(root);
+  info.Init(model->GetModelRecord());
   info.SetCombination(this);
   CVnSpreadPrintBinding binding(&info);
   const int table = file->AddTable(&binding, 0, 1, 1034, 0, 1, 7);

@@ -7,8 +7,11 @@
 #include "beam/statics/model/SoyleGeomKBList.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/VnMessages.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
@@ -26,6 +29,8 @@ IMPLEMENT_SERIAL(CSoylOpplKlbElem, CSoylOpplVnElem, VERSIONABLE_SCHEMA | 622)
 IMPLEMENT_VN_RECORDINFO(CSoylOpplKlbElem)
 
 namespace {
+
+constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 
 // The column's row of the clipboard stream: grid columns 0-5.
 void BindRow(CVnSpreadInfo& info, CSoylOpplKlbElem* column) {
@@ -79,6 +84,15 @@ BOOL CSoylOpplKlbElem::ValidateEdit(void* value, DWORD flags, CObject* sender, i
 CVnRecord* CSoylOpplKlbElem::ResolvePointer(int column, int storedIndex) {
   if (column == kColProfil) return ResolveRootListIndex(this, kUsedProfilList, storedIndex);
   return CSoylOpplVnElem::ResolvePointer(column, storedIndex);
+}
+
+BOOL CSoylOpplKlbElem::ChooseProfil(CProLibProfil* tableProfil, CObject* sender) {
+  CZebDocument* document = GetZebDocument();
+  CVnRecord* root = GetRunRecord();
+  if (!tableProfil || !document || !root) return FALSE;
+  CUserAction action(document, kIdsWriteData, {0, nullptr});
+  CProLibProfil* used = AddUsedProfil(root, tableProfil);
+  return used && EditPointer(used, VNCF_USER_EDIT, sender, kColProfil);
 }
 
 void CSoylOpplKlbElem::TakeProfilValues(CProLibProfil* profile, CObject* sender) {

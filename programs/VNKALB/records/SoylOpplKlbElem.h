@@ -32,6 +32,12 @@ class CSoylOpplKlbElem : public CSoylOpplVnElem {
 
   // Type 8 with a profile: Is and the id from the profile, as user edits.
   void TakeProfilValues(CProLibProfil* profile, CObject* sender);
+  // The user's choice of the column's profile from a table, as one undo
+  // action "Skrive data" inside the views' begin/end-change bracket: the
+  // document's copy of the profile (list 710) becomes column 10 as a user
+  // edit with the sender. FALSE without a profile or document, or when no
+  // copy could be made.
+  BOOL ChooseProfil(CProLibProfil* tableProfil, CObject* sender);
 
   // --- Clipboard ---------------------------------------------------------------------------
   // Link 0 names the timber column view and carries the one-column format

@@ -14,7 +14,7 @@
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/checks/TreStavVnElem.h"
-#include "timber/library/ProLibGeomVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 
 IMPLEMENT_SERIAL(CStatikkTreStavKB, CStatikkStavKB, VERSIONABLE_SCHEMA | 622)
 

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "beam/statics/BeamUndoScope.h"
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoItem.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -27,8 +28,8 @@ namespace {
 
 // The kind of a new section of the list's document.
 int NewSectionKind(CTverrGeomKBList* list) {
-  CLodviVnRec* root = GetLodviRunRecord(list);
-  return root && root->GetBeamKind() == CLodviVnRec::kTimberBeam ? CTreGeomKBRec::kKind : 0;
+  CBeamModel* model = GetBeamModel(list);
+  return model && model->GetBeamKind() == CBeamModel::kTimberBeam ? CTreGeomKBRec::kKind : 0;
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   SetPendingKind(NewSectionKind(this));
   CTGeomVnRec* geometry = nullptr;
   {
-    CBeamUndoScope action(this, kInsertAction);
+    CUserAction action(GetZebDocument(), kInsertAction);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }
@@ -61,8 +62,8 @@ void CTreGeomKBList::OnUndo(CVnUndoItem* item, int kind) {
 }
 
 void CTreGeomKBList::ReadStream(CArchive& ar, BOOL all, BOOL trial) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!root || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) {
+  CBeamModel* model = GetBeamModel(this);
+  if (!model || model->GetBeamKind() == CBeamModel::kGeneralBeam) {
     CTverrGeomKBList::ReadStream(ar, all, trial);
     return;
   }

@@ -2,10 +2,12 @@
 
 #include <utility>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/results/CurvatureRule.h"
+#include "framework/data/VnRecordList.h"
 #include "programs/VNKALB/records/TKombKalbSnittRec.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -47,8 +49,9 @@ class CCreepCurvatureRule : public CCurvatureRule {
 }  // namespace
 
 std::unique_ptr<CCurvatureRule> CTverrForskyKalbRec::CreateCurvatureRule(double eModulus, CVnRecord* forces) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  auto* material = root ? dynamic_cast<CTreMaterVnRec*>(root->GetMaterialRecord()) : nullptr;
+  CBeamModel* model = GetBeamModel(this);
+  CVnRecordList* materials = model ? model->GetModelList(BeamListIds::kMaterial) : nullptr;
+  auto* material = materials ? dynamic_cast<CTreMaterVnRec*>(materials->GetRecordAt(0)) : nullptr;
   if (!material || !dynamic_cast<CTKombKalbSnittRec*>(forces))
     return CTverrForskyKBRec::CreateCurvatureRule(eModulus, forces);
   return std::make_unique<CCreepCurvatureRule>(material);

@@ -1,6 +1,7 @@
 #include "programs/VNKALB/results/KalbrResultGrafView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
@@ -46,15 +47,15 @@ void CKalbrResultGrafView::OnInitialUpdate() {
 }
 
 void CKalbrResultGrafView::CreateFigures() {
-  CLodviVnRec* root = GetBeamRoot();
-  if (!root || root->GetBeamKind() != CLodviVnRec::kTimberBeam) return;
+  CBeamModel* model = GetModel();
+  if (!model || model->GetBeamKind() != CBeamModel::kTimberBeam) return;
   // The view's settings as the beam's graphic has them.
   SetViewOptions(kAxisFlags);
   SetGridSpacing(kGridSpacing);
   SetSnap(TRUE);
   SetGridVisible(FALSE);
   SetRulerSteps(CVnSize(1000.0f, 1000.0f));
-  auto* combinations = dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations());
+  auto* combinations = dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations));
   std::vector<std::unique_ptr<CMinMaxFigure>> figures;
   const float w = kFigureViewWidth, ww = kFigureWorldWidth, ox = kFigureWorldOffsetX;
   if (CVnRecord* combination = GetCombination()) {
@@ -62,7 +63,7 @@ void CKalbrResultGrafView::CreateFigures() {
     if (timber && timber->IsUltimate() && m_nShown != 0 && combinations)
       figures = MakeUtilisationFigures(w, ww, ox, CPelmora::kSectionResults,
                                        combinations->IndexOfUltimate(combination));
-  } else if (m_nShown != 0 && root->HasUlsCombination()) {
+  } else if (m_nShown != 0 && model->HasUlsCombination()) {
     figures = MakeUtilisationFigures(w, ww, ox, CStatikkPelmoKB::kMaxima, 0);
   }
   std::vector<CMinMaxFigure*> added;
@@ -70,18 +71,18 @@ void CKalbrResultGrafView::CreateFigures() {
     added.push_back(figure.get());
     AddFigure(std::move(figure));
   }
-  for (CMinMaxFigure* figure : added) figure->SetupFromModel(root->GetBars());
+  for (CMinMaxFigure* figure : added) figure->SetupFromModel(model->GetModelList(BeamListIds::kSpans));
 }
 
 int CKalbrResultGrafView::OnUpdateObject(CObject* pObject) {
   CObject* object = pObject;
   if (auto* link = dynamic_cast<CVnChangeView*>(pObject)) object = link->GetSource();
-  CLodviVnRec* root = GetBeamRoot();
+  CBeamModel* model = GetModel();
   if (auto* combination = dynamic_cast<CKombKBRec*>(object)) {
     m_pCombination = combination;
   } else if (auto* capacity = dynamic_cast<CTreKapStavRec*>(object)) {
     m_pCombination = capacity->GetPointer(0);
-  } else if (object && object == root) {
+  } else if (object && model && object == model->GetModelRecord()) {
     m_pCombination = nullptr;
   } else {
     return CTKombKBSnittGrafView::OnUpdateObject(pObject);

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/ui/results/MinMaxFigure.h"
@@ -49,9 +50,10 @@ BOOL CKalbrUtsRec::WantsUtilisationDiagrams(int index) {
 }
 
 void CKalbrUtsRec::PrintUtilisationDiagrams(CZebPrintFile* file, int, int index) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CBeamModel* model = GetBeamModel(this);
   CZebDocument* document = GetZebDocument();
-  auto* combinations = root ? dynamic_cast<CKombinasjonerKBList*>(root->GetCombinations()) : nullptr;
+  auto* combinations =
+      model ? dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations)) : nullptr;
   CVnRecord* combination = combinations ? combinations->GetRecordAt(index) : nullptr;
   if (!file || !combination || !document || !WantsUtilisationDiagrams(index)) return;
   if (!(document->GetCalcFlags() & kDesignDone) || combination->GetInt(CKombVnRec::kColType) != 0) return;
@@ -60,17 +62,17 @@ void CKalbrUtsRec::PrintUtilisationDiagrams(CZebPrintFile* file, int, int index)
   for (auto& figure :
        CKalbrResultGrafView::MakeUtilisationFigures(length, length, 0.0f, CPelmora::kSectionResults, row)) {
     file->SetWorldWindow(0, 270, 40, 40, 0.0f, 1200.0f, length, 2700.0f, kFigureFlags);
-    figure->SetupFromModel(root->GetBars());
+    figure->SetupFromModel(model->GetModelList(BeamListIds::kSpans));
     figure->Draw(file);
     file->EndFigureArea();
   }
 }
 
 void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
+  CBeamModel* model = GetBeamModel(this);
   CZebDocument* document = GetZebDocument();
-  auto* nodes = root ? dynamic_cast<CKnuteOpplKalbList*>(root->GetNodes()) : nullptr;
-  if (!file || !root || !document || !nodes || root->GetBeamKind() == CLodviVnRec::kGeneralBeam) return;
+  auto* nodes = model ? dynamic_cast<CKnuteOpplKalbList*>(model->GetModelList(BeamListIds::kNodes)) : nullptr;
+  if (!file || !model || !document || !nodes || model->GetBeamKind() == CBeamModel::kGeneralBeam) return;
   const BOOL design = (document->GetCalcFlags() & kDesignDone) != 0;
   for (BOOL& first : m_bFirstTable) first = TRUE;
   if (GetInt(kColMaxUtilisations) && design) {
@@ -80,7 +82,7 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
     // (Without any results the statics report has said so already.)
     WriteNotComputed(file);
   }
-  CVnRecordList* combinations = root->GetCombinations();
+  CVnRecordList* combinations = model->GetModelList(BeamListIds::kCombinations);
   const int count = combinations ? combinations->GetRecordCount() : 0;
   for (int i = 0; i < count; ++i) {
     CVnRecord* combination = combinations->GetRecordAt(i);

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
@@ -44,20 +45,20 @@ void PrintTable(CZebPrintFile* file, CTResKalbSnittInfo& info, UINT title, int l
 }  // namespace
 
 void CKnuteOpplKalbList::PrintUtilisations(CZebPrintFile* file, BOOL& first, CVnRecord* combination) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!file || !root) return;
+  CBeamModel* model = GetBeamModel(this);
+  if (!file || !model) return;
   CTResKalbSnittInfo info;
-  info.SetCombination(root, combination);
+  info.SetCombination(model->GetModelRecord(), combination);
   const TableColumn columns[] = {{1, 3304, 3306}, {2, 3308, 3310}, {3, 3312, 3314}, {4, 3316, 3318}};
   PrintTable(file, info, combination ? kIdsUtilisations : kIdsMaxUtilisations, combination ? 1 : 0, first,
              columns);
 }
 
 void CKnuteOpplKalbList::PrintDetails(CZebPrintFile* file, BOOL& first, CVnRecord* combination) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!file || !root) return;
+  CBeamModel* model = GetBeamModel(this);
+  if (!file || !model) return;
   BOOL needed = FALSE;
-  CVnRecordList* spans = root->GetBars();
+  CVnRecordList* spans = model->GetModelList(BeamListIds::kSpans);
   for (POSITION p = spans ? spans->GetHeadPosition() : nullptr; p && !needed;) {
     auto* span = dynamic_cast<CTreStavVnElem*>(spans->GetNext(p));
     int axis = 0;
@@ -71,16 +72,16 @@ void CKnuteOpplKalbList::PrintDetails(CZebPrintFile* file, BOOL& first, CVnRecor
     return;
   }
   CTDetKalbSnittInfo info;
-  info.SetCombination(root, combination);
+  info.SetCombination(model->GetModelRecord(), combination);
   const TableColumn columns[] = {{1, 3344, 3354}, {2, 3348, 3358}, {3, 3328, 3330}, {4, 3340, 3342}};
   PrintTable(file, info, kIdsDetails, 1, first, columns);
 }
 
 void CKnuteOpplKalbList::PrintStrengths(CZebPrintFile* file, BOOL& first, CVnRecord* combination) {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  if (!file || !root) return;
+  CBeamModel* model = GetBeamModel(this);
+  if (!file || !model) return;
   CTFasKalbSnittInfo info;
-  info.SetCombination(root, combination);
+  info.SetCombination(model->GetModelRecord(), combination);
   const TableColumn columns[] = {{1, 3372, 3374}, {2, 3376, 3378}, {3, 3364, 3366},
                                  {4, 3368, 3370}, {5, 3380, 3382}, {6, 3384, 3386}};
   PrintTable(file, info, kIdsStrengths, 1, first, columns);

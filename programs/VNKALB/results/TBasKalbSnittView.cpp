@@ -1,6 +1,7 @@
 #include "programs/VNKALB/results/TBasKalbSnittView.h"
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/ui/sketches/KrefterTegneInfo.h"
 #include "beam/ui/views/BeamResultSpreadControl.h"
@@ -54,7 +55,7 @@ LRESULT CTBasKalbSnittView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTBasKalbSnittView::BindControls() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_info.SetCombination(root, nullptr);
   const int columns = static_cast<int>(m_columns.size());
@@ -83,7 +84,7 @@ void CTBasKalbSnittView::OnInitialUpdate() {
 }
 
 void CTBasKalbSnittView::ShowCombination(CVnRecord* combination) {
-  CLodviVnRec* root = BeamViews::RootOf(this);
+  CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
   m_pCombination = combination;
   m_info.SetCombination(root, combination);
@@ -116,8 +117,8 @@ LRESULT CTBasKalbSnittView::OnTreeItemChanged(WPARAM, LPARAM) {
 void CTBasKalbSnittView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   CTBasKBListAlfaView::OnUpdate(pSender, lHint, pHint);
   // A combination that has gone is shown no more.
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  CVnRecordList* combinations = root ? root->GetCombinations() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  CVnRecordList* combinations = model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
   if (m_pCombination && (!combinations || combinations->IndexOf(m_pCombination) < 0))
     ShowCombination(nullptr);
   // Results come and go with the calculation flags.
@@ -130,10 +131,10 @@ bool CTBasKalbSnittView::ShowsCombination(CVnRecord* combination) const {
 }
 
 void CTBasKalbSnittView::OnNavOverview() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!m_pCombination || !root) {
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!m_pCombination || !model) {
     CTBasKBListAlfaView::OnNavOverview();
     return;
   }
-  BeamViews::ShowInTree(this, root->GetCombinations(), CKombKalbrList::kDesignLink);
+  BeamViews::ShowInTree(this, model->GetModelList(BeamListIds::kCombinations), CKombKalbrList::kDesignLink);
 }

@@ -43,9 +43,9 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

@@ -28,13 +28,13 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/DimTreKombItemNode.h"
 #include "programs/VNKALB/app/Kalbro3WaySplitter.h"
-#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/app/VnKalbroTreeCView.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/KombValgKalbRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -42,8 +42,8 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace document_window {
 

@@ -6,13 +6,11 @@
 // replaces the material record by one of another class; the form follows it
 // (0x8024): the class list, its label and the sawn-only fields.
 
-#include "framework/ui/forms/ZebAlfaFormView.h"
 #include "programs/VNKALB/grids/KalbrMaterInfo.h"
-#include "timber/ui/TreMaterKindBinding.h"
+#include "timber/ui/views/TreMaterView.h"
 
-class CKalbrMaterView : public CZebAlfaFormView {
+class CKalbrMaterView : public CTreMaterView {
   DECLARE_DYNCREATE(CKalbrMaterView)
-  DECLARE_MESSAGE_MAP()
 
  public:
   static constexpr UINT kFormId = 504;
@@ -31,15 +29,12 @@ class CKalbrMaterView : public CZebAlfaFormView {
   CKalbrMaterView();
   ~CKalbrMaterView() override;
 
-  void BindControls() override;
   CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
   CKalbrMaterInfo& GetInfo() { return m_info; }
 
  protected:
-  LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
+  BOOL InitInfo() override;
+  CTreMaterVnRec* GetMaterial() override;
 
   CKalbrMaterInfo m_info;
-  // The class list of the kind with its label; kls and the mean density
-  // bound and shown only for sawn and Nordic timber.
-  const CTreMaterKindBinding m_kind;
 };

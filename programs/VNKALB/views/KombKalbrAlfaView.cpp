@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecord.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/SpreadDispatch.h"

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/ListComboBox.h"
 #include "platform/base/StringTable.h"
@@ -15,7 +15,6 @@
 #include "platform/gui/ComboBox.h"
 #include "programs/VNKALB/records/SoylOpplKlbElem.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibUsedProfiles.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
 #include "timber/ui/Tre_Rekt_GeometriDialog.h"
 
@@ -31,7 +30,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 constexpr int kGeneral = 3;
 
 }  // namespace
@@ -59,8 +57,8 @@ CVnRecord* CSoylOpplKlbView::AsShownRecord(CVnDataSource* source) {
 }
 
 CVnRecordList* CSoylOpplKlbView::GetRecordList() {
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  return root ? root->GetColumns() : nullptr;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  return model ? model->GetModelList(BeamListIds::kColumns) : nullptr;
 }
 
 void CSoylOpplKlbView::BindRecord(CVnRecord* record) {
@@ -68,9 +66,9 @@ void CSoylOpplKlbView::BindRecord(CVnRecord* record) {
   if (!m_bBound) {
     m_bBound = TRUE;
     if (auto* type = dynamic_cast<CListComboBox*>(m_formData.FindControl(kType))) {
-      CLodviVnRec* root = BeamViews::RootOf(this);
+      CBeamModel* model = BeamViews::ModelOf(this);
       type->ClearItems();
-      if (root && root->IsDesignModel()) type->AddItemFromResource(CSoylOpplKlbElem::kTimberProfil, 3209);
+      if (model && model->IsDesignModel()) type->AddItemFromResource(CSoylOpplKlbElem::kTimberProfil, 3209);
       type->AddItemFromResource(kGeneral, 3204);
       type->SetOptionBit8(TRUE);
       type->FillList();
@@ -110,22 +108,15 @@ void CSoylOpplKlbView::EnableByType() {
 
 void CSoylOpplKlbView::ShowColumnProfil() {
   CSoylOpplKlbElem* column = GetColumn();
-  auto* profile = column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
+  auto* profile =
+      column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
   if (profile) m_choice.SelectProfil(profile);
 }
 
 BOOL CSoylOpplKlbView::UseProfil(CProLibProfil* profile) {
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   CSoylOpplKlbElem* column = GetColumn();
-  CLodviVnRec* root = BeamViews::RootOf(this);
-  if (!document || !column || !profile || !root) return FALSE;
-  document->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL action = undo && undo->BeginAction(kIdsWriteData);
-  CProLibProfil* used = AddUsedProfil(root, profile);
-  const BOOL set = used && column->EditPointer(used, VNCF_USER_EDIT, this, CSoylOpplKlbElem::kColProfil);
-  if (action) undo->EndAction();
-  document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+  if (!GetDocument() || !column || !profile || !BeamViews::ModelOf(this)) return FALSE;
+  const BOOL set = column->ChooseProfil(profile, this);
   m_formData.SendToControls(VNM_REFRESH, 0, 0);
   return set;
 }
@@ -166,7 +157,8 @@ void CSoylOpplKlbView::OnUseProfil() {
 
 void CSoylOpplKlbView::OnNavEdit() {
   CSoylOpplKlbElem* column = GetColumn();
-  auto* profile = column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
+  auto* profile =
+      column ? dynamic_cast<CProLibProfil*>(column->GetPointer(CSoylOpplKlbElem::kColProfil)) : nullptr;
   if (!profile) profile = m_choice.GetCurrentProfil();
   if (!profile) return;
   CTre_Rekt_GeometriDialog dialog(dynamic_cast<CVnDocument*>(GetDocument()), profile, this);

@@ -7,7 +7,7 @@
 
 #include "beam/ui/views/BeamItemView.h"
 #include "programs/VNKALB/grids/SoylOpplKlbInfo.h"
-#include "programs/VNKALB/views/ProfilChoice.h"
+#include "timber/ui/ProfilChoice.h"
 
 class CProLibProfil;
 class CSoylOpplKlbElem;

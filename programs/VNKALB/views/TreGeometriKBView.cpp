@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "beam/statics/LodviVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"
@@ -17,10 +17,10 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
 #include "timber/ui/Tre_Rekt_GeometriDialog.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNCREATE(CTreGeometriKBView, CBasGeomView)
 
@@ -45,7 +45,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsWriteData = 27446;     // "Skrive data"
 constexpr UINT kIdsNewInTable = 22450;    // "Nytt tverrsnit i "
 constexpr UINT kIdsChangeProfil = 22451;  // "Editer tverrsnitt "
 constexpr UINT kIdsRemoveProfil = 22452;  // "Fjern tverrsnitt "
@@ -113,27 +112,16 @@ void CTreGeometriKBView::ShowGeometryProfil() {
 }
 
 BOOL CTreGeometriKBView::UseProfil(CProLibProfil* profile) {
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
   CTreGeomKBRec* geometry = GetGeometry();
-  CVnRecordList* list = geometry ? geometry->GetOwnerList() : nullptr;
-  if (!document || !list || !profile) return FALSE;
-  const int index = list->IndexOf(geometry);
-  document->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL action = undo && undo->BeginAction(kIdsWriteData);
-  // A profile of another kind turns the section into one of that kind
-  // first: the run record replaces the record.
-  const int kind = CProfilChoice::SectionKindOf(profile);
-  if (geometry->GetInt(CTGeomVnRec::kColKind) != kind) {
-    geometry->EditIntOrBool(kind, VNCF_USER_EDIT, this, CTGeomVnRec::kColKind);
-    geometry = dynamic_cast<CTreGeomKBRec*>(list->GetRecordAt(index));
-  }
-  const BOOL chosen = geometry && geometry->SelectProfil(profile);
-  if (action) undo->EndAction();
-  document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
-  if (geometry && geometry != m_pRecord) {
-    m_pRecord = geometry;
-    BindRecord(geometry);
+  if (!geometry || !profile) return FALSE;
+  BOOL chosen = FALSE;
+  // A profile of another kind turns the section into one of that kind: the
+  // form then shows the record in its place.
+  CProLibGeomVnRec* held = geometry->ChooseProfil(profile, this, chosen);
+  if (!held) return FALSE;
+  if (held != m_pRecord) {
+    m_pRecord = held;
+    BindRecord(held);
   }
   m_formData.SendToControls(VNM_REFRESH, 0, 0);
   m_choice.SelectProfil(profile);

@@ -10,7 +10,7 @@
 
 #include "beam/ui/views/BasGeomView.h"
 #include "programs/VNKALB/grids/TreGeomKBInfo.h"
-#include "programs/VNKALB/views/ProfilChoice.h"
+#include "timber/ui/ProfilChoice.h"
 
 class CProLibProfil;
 class CTreGeomKBRec;

@@ -3,7 +3,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
-#include "framework/data/undo/VnUndoHold.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
@@ -83,7 +83,7 @@ BOOL CVnPelmoDoc::OnSaveDocument(const char* path) {
 BOOL CVnPelmoDoc::ShowCalculationDialog() {
   CPelmoAnalVnRec* root = GetPelmoRoot();
   if (!root || !root->CheckInput(CPelmoAnalVnRec::kCheckAll)) return FALSE;
-  CVnUndoHold hold(GetUndoList());
+  CUserAction hold(this, CUserAction::kUnrecorded);
   CPelmoBerDial dialog;
   dialog.SetVnDocument(this);
   return dialog.DoModal() == IDOK;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/data/ZebDocument.h"
-#include "timber/library/TreBasisDoc.h"
+#include "timber/ui/TreBasisDoc.h"
 
 class CPelmoAnalVnRec;
 

@@ -5,7 +5,7 @@
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "programs/VNPELM/records/PelmGeomRec.h"
@@ -14,10 +14,10 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoClipboard.h"
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
-#include "timber/library/ProLibGeomVnRec.h"
 #include "timber/library/ProLibProfilInfo.h"
-#include "timber/library/ProLibTableManager.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProLibTableManager.h"
 
 IMPLEMENT_SERIAL(CPelmGeomList, CVnRecordList, 0)
 
@@ -137,26 +137,26 @@ void CPelmGeomList::PasteData(COleDataObject* data) {
   if (!read) return;
   // The paste itself, as one undo step.
   CZebDocument* document = GetZebDocument();
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  const BOOL action = undo && undo->BeginAction(CVnSpreadInfo::kPasteActionId);
-  target->EditIntOrBool(type, 0x1000, nullptr, CTGeomVnRec::kColKind);
-  // The stream gives the buckling lengths before the span, and a new span
-  // makes the lengths follow it by their old ratios: read twice, the second
-  // time the lengths find the span they were copied with and keep their
-  // values.
-  for (int pass = 0; pass < 2; ++pass) {
-    ReadPelmoClipBytes(bytes, [root](CArchive& ar) {
-      std::int32_t skipped = 0;
-      ar >> skipped;
-      CTreGeomVnInfo info;
-      info.Init(root);
-      info.ReadRecords(ar);
-    });
+  {
+    CUserAction action(document, CVnSpreadInfo::kPasteActionId);
+    target->EditIntOrBool(type, 0x1000, nullptr, CTGeomVnRec::kColKind);
+    // The stream gives the buckling lengths before the span, and a new span
+    // makes the lengths follow it by their old ratios: read twice, the second
+    // time the lengths find the span they were copied with and keep their
+    // values.
+    for (int pass = 0; pass < 2; ++pass) {
+      ReadPelmoClipBytes(bytes, [root](CArchive& ar) {
+        std::int32_t skipped = 0;
+        ar >> skipped;
+        CTreGeomVnInfo info;
+        info.Init(root);
+        info.ReadRecords(ar);
+      });
+    }
+    if (profile) {
+      auto* geometry = root->GetGeometry();
+      if (geometry) geometry->SelectProfil(profile.get());
+    }
   }
-  if (profile) {
-    auto* geometry = root->GetGeometry();
-    if (geometry) geometry->SelectProfil(profile.get());
-  }
-  if (action) undo->EndAction();
   if (CProLibTableManager* tables = GetProLibTableManager()) tables->CheckUsedProfiles(document);
 }

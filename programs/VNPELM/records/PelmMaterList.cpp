@@ -4,7 +4,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
@@ -104,9 +104,7 @@ void CPelmMaterList::PasteData(COleDataObject* data) {
     info.ReadRecords(ar);
   });
   if (!read) return;
-  CZebDocument* document = GetZebDocument();
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  const BOOL action = undo && undo->BeginAction(CVnSpreadInfo::kPasteActionId);
+  CUserAction action(GetZebDocument(), CVnSpreadInfo::kPasteActionId);
   CTreMaterVnRec* material = root->GetMaterial();
   if (material->GetTimberType() != type) {
     material->EditIntOrBool(type, VNCF_USER_EDIT, nullptr, CTreMaterVnRec::kColTimberType);
@@ -118,5 +116,4 @@ void CPelmMaterList::PasteData(COleDataObject* data) {
     info.Init(root);
     info.ReadRecords(ar);
   });
-  if (action) undo->EndAction();
 }

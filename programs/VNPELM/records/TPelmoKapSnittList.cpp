@@ -2,7 +2,7 @@
 
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
@@ -84,9 +84,9 @@ void CTPelmoKapSnittList::PasteData(COleDataObject* data) {
         if (count < 0 || count > kMaxPastedCases) throw CArchiveException(CArchiveException::badIndex);
       }))
     return;
-  CZebDocument* document = GetZebDocument();
-  CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  if (!undo || !undo->BeginAction(CVnSpreadInfo::kPasteActionId)) return;
+  // Without a recorded action nothing could take a broken read back.
+  CUserAction action(GetZebDocument(), CVnSpreadInfo::kPasteActionId);
+  if (!action.IsRecording()) return;
   if (GetRecordCount() > 0) RemoveAll(0, nullptr);
   for (int i = 0; i < count; ++i) AddTail(nullptr, 0, nullptr);
   const BOOL read = ReadPelmoClipBytes(bytes, [root](CArchive& ar) {
@@ -94,8 +94,12 @@ void CTPelmoKapSnittList::PasteData(COleDataObject* data) {
     info.Init(root);
     info.ReadRecordsReplace(ar);
   });
-  if (read)
-    undo->EndAction();
-  else
-    undo->AbortAction();
+  if (read) return;
+  if (action.OwnsAction()) {
+    action.Abort();
+    return;
+  }
+  // The paste joined the user action around it (the tree's paste), which
+  // takes the whole action back.
+  throw CArchiveException(CArchiveException::genericException);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ui/AboutDialog.h"
+#include "framework/ui/HiddenInfoDlg.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
@@ -16,7 +17,6 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/app/MainFrame.h"
 #include "programs/VNPELM/app/VnPelmoApp.h"
-#include "programs/VNPELM/dialogs/HiddenInfoDlg.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "timber/ui/tests/TimberProgramTestSupport.h"
 

@@ -5,13 +5,11 @@
 // A glulam material has the six glulam classes and neither kls nor mean
 // density; when the material changes kind, the form follows it.
 
-#include "framework/ui/forms/ZebAlfaFormView.h"
 #include "programs/VNPELM/records/PelmoMatInfo.h"
-#include "timber/ui/TreMaterKindBinding.h"
+#include "timber/ui/views/TreMaterView.h"
 
-class CPelmoMatView : public CZebAlfaFormView {
+class CPelmoMatView : public CTreMaterView {
   DECLARE_DYNCREATE(CPelmoMatView)
-  DECLARE_MESSAGE_MAP()
 
  public:
   static constexpr UINT kFormId = 506;
@@ -29,14 +27,11 @@ class CPelmoMatView : public CZebAlfaFormView {
   CPelmoMatView();
   ~CPelmoMatView() override;
 
-  void BindControls() override;
   CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
 
  protected:
-  LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
+  BOOL InitInfo() override;
+  CTreMaterVnRec* GetMaterial() override;
 
   CPelmoMatInfo m_info;
-  // The controls for the material's kind: the class list and label, and
-  // kls with the mean density shown and bound only for sawn timber.
-  const CTreMaterKindBinding m_kind;
 };

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
-#include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CmdUI.h"
@@ -17,16 +13,12 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
 #include "programs/VNPELM/views/PelmoTegneinfoKraft.h"
-#include "timber/library/ProLibOpenTables.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/ProLibProfilTabellHolder.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
-#include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNCREATE(CTreGeometriView, CZebAlfaFormView)
 
@@ -56,56 +48,16 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 // Menu texts of the table commands, followed by the table's or the
 // profile's name.
 constexpr UINT kIdsNewInTable = 22450;       // "Nytt tverrsnit i "
 constexpr UINT kIdsEditInTable = 22451;      // "Editer tverrsnitt "
 constexpr UINT kIdsDeleteFromTable = 22452;  // "Fjern tverrsnitt "
-// The kind texts of the tables by index, of the groups by index.
-constexpr UINT kIdsTableText = 21621;
-constexpr UINT kIdsGroupText = 21640;
-// The texts of a table by its kind: standard, user, edited standard.
-constexpr UINT kIdsTableKindText = 21670;
 
 CPelmGeomRec* GeometryOf(CDocument* document) {
   auto* zeb = dynamic_cast<CZebDocument*>(document);
   CPelmoAnalVnRec* root = zeb ? AsPelmoAnalVnRec(zeb->GetRunRecord()) : nullptr;
   return root ? dynamic_cast<CPelmGeomRec*>(root->GetGeometry()) : nullptr;
-}
-
-// The groups, tables and profiles of the open tables. Pointers kept from
-// before are looked up here by address before they are used: the data they
-// pointed at may have gone with a closed table or an edit in its window.
-std::set<const CVnDataSource*> OpenTableData() {
-  std::set<const CVnDataSource*> data;
-  CProLibOpenTables* open = GetProLibOpenTables();
-  if (!open) return data;
-  for (CProLibProfilKjoringRec* root : open->GetOpenTables()) {
-    if (root) data.insert(root);
-    CVnRecordList* groups = root ? root->GetGroups() : nullptr;
-    for (int g = 0; groups && g < groups->GetRecordCount(); ++g) {
-      auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
-      CVnRecordList* tables = group ? group->GetTables() : nullptr;
-      if (group) data.insert(group);
-      for (int t = 0; tables && t < tables->GetRecordCount(); ++t) {
-        auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(tables->GetRecordAt(t));
-        CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
-        if (!list) continue;
-        data.insert(list);
-        for (int p = 0; p < list->GetRecordCount(); ++p) data.insert(list->GetRecordAt(p));
-      }
-    }
-  }
-  return data;
-}
-
-// The text of a table for the menu: its kind by table index, or its
-// group's for a table without a standard index.
-std::string TableText(CProLibProfilTabell* table) {
-  const int index = table->GetTableIndex();
-  if (index >= 0) return LoadString(kIdsTableText + static_cast<UINT>(index));
-  return LoadString(kIdsGroupText + static_cast<UINT>(std::max(0, table->GetGroupIndex())));
 }
 
 }  // namespace
@@ -121,7 +73,7 @@ LRESULT CTreGeometriView::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != kTree) return OnCreateControl(wParam, lParam);
   auto tree = std::make_unique<CTreGeomValgTreeCtrl>();
   if (!tree->SubclassDlgItem(kTree, this)) return 0;
-  m_pTree = tree.get();
+  m_choice.SetTree(tree.get());
   return reinterpret_cast<LRESULT>(tree.release());
 }
 
@@ -159,109 +111,12 @@ void CTreGeometriView::OnInitialUpdate() {
 }
 
 void CTreGeometriView::FillTree(CProLibProfilKjoringRec* closing) {
-  if (!m_pTree || !m_pTree->m_hWnd) return;
-  if (!m_images.IsCreated()) m_images.Create(kImagesId, 16, 4, kImagesMask);
-  if (m_images.IsCreated() && !m_pTree->GetImageList(TVSIL_NORMAL))
-    m_pTree->SetImageList(&m_images, TVSIL_NORMAL);
-  m_pTree->DeleteAllItems();
-  m_items.clear();
-  CItem rootItem;
-  rootItem.image = 2;
-  HTREEITEM top = AddItem(LoadString(kRootText), TVI_ROOT, rootItem);
-  CProLibOpenTables* open = GetProLibOpenTables();
-  if (open) {
-    for (CProLibProfilKjoringRec* table : open->GetOpenTables()) {
-      if (!table || table == closing || !table->GetGroups()) continue;
-      // Each table under an item named after its kind, as its own window
-      // names it.
-      const int kind = table->GetTableKind();
-      CItem tableRoot;
-      tableRoot.source = table;
-      tableRoot.image = 2;
-      HTREEITEM tableTop =
-          AddItem(LoadString(kIdsTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)), top,
-                  tableRoot);
-      CVnRecordList* groups = table->GetGroups();
-      for (int g = 0; g < groups->GetRecordCount(); ++g) {
-        auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
-        if (!group || !group->GetTables()) continue;
-        CItem groupData;
-        groupData.source = group;
-        groupData.image = group->GetGroupIndex() == -1 ? 41 : 9 * group->GetGroupIndex() + 5;
-        HTREEITEM groupItem = AddItem(group->GetDescription(), tableTop, groupData);
-        for (int t = 0; t < group->GetTables()->GetRecordCount(); ++t) {
-          auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetRecordAt(t));
-          CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
-          if (!list) continue;
-          const int tableImage = C_Rekt_Tre_Profil::GetTableImage(list->GetTableIndex());
-          CItem tableData;
-          tableData.source = list;
-          tableData.table = list;
-          tableData.image = tableImage - 3;
-          HTREEITEM tableItem = AddItem(holder->GetDescription(), groupItem, tableData);
-          for (int p = 0; p < list->GetRecordCount(); ++p) {
-            auto* profile = dynamic_cast<CProLibProfil*>(list->GetRecordAt(p));
-            if (!profile) continue;
-            CItem profileData;
-            profileData.source = profile;
-            profileData.table = list;
-            profileData.profile = profile;
-            profileData.image = tableImage;
-            AddItem(profile->GetName(), tableItem, profileData);
-          }
-        }
-      }
-    }
-  }
-  m_pTree->Expand(top, TVE_EXPAND);
-  m_pRemembered = nullptr;
-  m_pRememberedTable = nullptr;
-  UpdateImages();
+  CTreGeomValgTreeCtrl* tree = GetTree();
+  if (!tree || !tree->m_hWnd) return;
+  m_choice.Fill(closing);
+  m_choice.ClearCurrent();
+  m_choice.UpdateImages();
   SelectGeometryProfil(TRUE);
-}
-
-HTREEITEM CTreGeometriView::AddItem(const std::string& text, HTREEITEM parent, const CItem& item) {
-  const int image = std::max(0, item.image - 1);
-  HTREEITEM handle = m_pTree->InsertItem(text.c_str(), image, item.image, parent);
-  if (handle) m_items[handle] = item;
-  return handle;
-}
-
-void CTreGeometriView::UpdateImages() {
-  if (!m_pTree || !m_pTree->m_hWnd) return;
-  const std::set<const CVnDataSource*> open = OpenTableData();
-  for (const auto& [handle, item] : m_items) {
-    const BOOL valid = item.source && open.count(item.source) && item.source->GetViewCalcFlags(nullptr) != 0;
-    m_pTree->SetItemImage(handle, std::max(0, item.image - (valid ? 2 : 1)), item.image);
-  }
-}
-
-HTREEITEM CTreGeometriView::FindProfilItem(CProLibProfil* profile) const {
-  if (!profile) return nullptr;
-  for (const auto& [handle, item] : m_items) {
-    if (item.profile == profile) return handle;
-  }
-  return nullptr;
-}
-
-int CTreGeometriView::GeometryTypeOf(CProLibProfil* profile) {
-  return profile ? profile->GetSectionKind() : 29;
-}
-
-CProLibProfil* CTreGeometriView::GetRememberedProfil() {
-  if (m_pRemembered) {
-    const std::set<const CVnDataSource*> open = OpenTableData();
-    if (!open.count(m_pRemembered) || !open.count(m_pRememberedTable)) m_pRemembered = nullptr;
-  }
-  return m_pRemembered;
-}
-
-CProLibProfilTabell* CTreGeometriView::GetRememberedTable() {
-  if (m_pRememberedTable && !OpenTableData().count(m_pRememberedTable)) {
-    m_pRememberedTable = nullptr;
-    m_pRemembered = nullptr;
-  }
-  return m_pRememberedTable;
 }
 
 BOOL CTreGeometriView::ChooseProfil(CProLibProfil* profile) {
@@ -269,21 +124,12 @@ BOOL CTreGeometriView::ChooseProfil(CProLibProfil* profile) {
   CPelmoAnalVnRec* root = document ? AsPelmoAnalVnRec(document->GetRunRecord()) : nullptr;
   CTreGeomVnRec* geometry = root ? root->GetGeometry() : nullptr;
   if (!geometry || !profile) return FALSE;
-  document->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
-  CVnUndoList* undo = document->GetUndoList();
-  const BOOL action = undo && undo->BeginAction(kIdsWriteData);
-  const int type = GeometryTypeOf(profile);
-  if (geometry->GetInt(CTGeomVnRec::kColKind) != type) {
-    geometry->EditIntOrBool(type, VNCF_USER_EDIT, nullptr, CTGeomVnRec::kColKind);
-    geometry = root->GetGeometry();  // the root may have replaced it
-  }
-  const BOOL chosen = geometry && geometry->SelectProfil(profile);
-  if (action) undo->EndAction();
-  document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+  BOOL chosen = FALSE;
+  geometry->ChooseProfil(profile, nullptr, chosen);
   m_formData.SendToControls(VNM_REFRESH, 0, 0);
-  if (HTREEITEM item = FindProfilItem(profile)) {
-    m_pTree->SelectItem(item);
-    m_pTree->EnsureVisible(item);
+  if (HTREEITEM item = m_choice.FindProfilItem(profile)) {
+    GetTree()->SelectItem(item);
+    GetTree()->EnsureVisible(item);
   }
   return chosen;
 }
@@ -312,18 +158,13 @@ void CTreGeometriView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
 
 BOOL CTreGeometriView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-  if (hdr && static_cast<int>(hdr->idFrom) == kTree && m_pTree) {
-    HTREEITEM selected = m_pTree->GetSelectedItem();
-    auto found = m_items.find(selected);
-    const CItem* item = found != m_items.end() ? &found->second : nullptr;
+  if (hdr && static_cast<int>(hdr->idFrom) == kTree && GetTree()) {
     if (hdr->code == TVN_SELCHANGED) {
       // A profile remembers its table too; a table only itself.
-      m_pRemembered = item ? item->profile : nullptr;
-      m_pRememberedTable = item ? item->table : nullptr;
-    } else if (hdr->code == NM_DBLCLK && item && item->profile) {
-      m_pRemembered = item->profile;
-      m_pRememberedTable = item->table;
-      ChooseProfil(m_pRemembered);
+      m_choice.OnSelection(TRUE);
+    } else if (hdr->code == NM_DBLCLK && m_choice.ProfilOf(GetTree()->GetSelectedItem())) {
+      m_choice.OnSelection(TRUE);
+      ChooseProfil(m_choice.GetCurrentProfil());
       *pResult = 1;
       return TRUE;
     }
@@ -341,10 +182,12 @@ LRESULT CTreGeometriView::OnRefreshLengths(WPARAM, LPARAM) {
 void CTreGeometriView::OnCheck(UINT) { EnableLengths(); }
 
 void CTreGeometriView::OnUseProfil() {
-  if (CProLibProfil* profile = GetRememberedProfil()) ChooseProfil(profile);
+  if (CProLibProfil* profile = m_choice.GetCurrentProfil()) ChooseProfil(profile);
 }
 
-void CTreGeometriView::OnUpdateUseProfil(CCmdUI* pCmdUI) { pCmdUI->Enable(GetRememberedProfil() != nullptr); }
+void CTreGeometriView::OnUpdateUseProfil(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_choice.GetCurrentProfil() != nullptr);
+}
 
 void CTreGeometriView::OnEditProfil() {
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());
@@ -364,7 +207,7 @@ void CTreGeometriView::OnUpdateEditProfil(CCmdUI* pCmdUI) {
 // --- The tables ----------------------------------------------------------------------------------------
 
 CVnProLibProfilDoc* CTreGeometriView::ModifiableTableDocument() {
-  CProLibProfilTabell* table = GetRememberedTable();
+  CProLibProfilTabell* table = m_choice.GetCurrentTable();
   if (!table || !table->IsTableModifiable()) return nullptr;
   return dynamic_cast<CVnProLibProfilDoc*>(table->GetZebDocument());
 }
@@ -372,14 +215,14 @@ CVnProLibProfilDoc* CTreGeometriView::ModifiableTableDocument() {
 void CTreGeometriView::TakeFromTable(CProLibProfil* profile) {
   CProLibTableManager* manager = GetProLibTableManager();
   FillTree();
-  if (!profile || !FindProfilItem(profile)) return;
-  m_pRemembered = profile;
-  m_pRememberedTable = dynamic_cast<CProLibProfilTabell*>(profile->GetOwnerList());
+  HTREEITEM item = m_choice.FindProfilItem(profile);
+  if (!item) return;
+  m_choice.SetCurrentProfil(profile);
   if (manager && manager->IsHidden()) {
     ChooseProfil(profile);
   } else {
-    m_pTree->SelectItem(FindProfilItem(profile));
-    m_pTree->EnsureVisible(FindProfilItem(profile));
+    GetTree()->SelectItem(item);
+    GetTree()->EnsureVisible(item);
   }
 }
 
@@ -396,38 +239,38 @@ void CTreGeometriView::OnUpdateNewUserProfil(CCmdUI* pCmdUI) {
 void CTreGeometriView::OnNewInTable() {
   CVnProLibProfilDoc* document = ModifiableTableDocument();
   if (!document) return;
-  TakeFromTable(document->InsertNewProfil(m_pRememberedTable));
+  TakeFromTable(document->InsertNewProfil(m_choice.GetCurrentTable()));
 }
 
 void CTreGeometriView::OnUpdateNewInTable(CCmdUI* pCmdUI) {
-  CProLibProfilTabell* table = GetRememberedTable();
-  if (table) pCmdUI->SetText(LoadString(kIdsNewInTable) + TableText(table));
+  CProLibProfilTabell* table = m_choice.GetCurrentTable();
+  if (table) pCmdUI->SetText(LoadString(kIdsNewInTable) + CProfilChoice::KindText(table));
   pCmdUI->Enable(ModifiableTableDocument() != nullptr);
 }
 
 void CTreGeometriView::OnEditInTable() {
   CVnProLibProfilDoc* document = ModifiableTableDocument();
-  CProLibProfil* profile = GetRememberedProfil();
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
   if (!document || !profile) return;
   if (document->EditProfil(profile)) TakeFromTable(profile);
 }
 
 void CTreGeometriView::OnUpdateEditInTable(CCmdUI* pCmdUI) {
-  CProLibProfil* profile = GetRememberedProfil();
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
   if (profile) pCmdUI->SetText(LoadString(kIdsEditInTable) + profile->GetName());
   pCmdUI->Enable(profile && ModifiableTableDocument());
 }
 
 void CTreGeometriView::OnDeleteFromTable() {
   CVnProLibProfilDoc* document = ModifiableTableDocument();
-  CProLibProfil* profile = GetRememberedProfil();
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
   if (!document || !profile) return;
   // The document's own section is a copy of its used profiles: it stays.
-  if (document->DeleteProfil(m_pRememberedTable, profile)) FillTree();
+  if (document->DeleteProfil(m_choice.GetCurrentTable(), profile)) FillTree();
 }
 
 void CTreGeometriView::OnUpdateDeleteFromTable(CCmdUI* pCmdUI) {
-  CProLibProfil* profile = GetRememberedProfil();
+  CProLibProfil* profile = m_choice.GetCurrentProfil();
   if (profile) pCmdUI->SetText(LoadString(kIdsDeleteFromTable) + profile->GetName());
   pCmdUI->Enable(profile && ModifiableTableDocument());
 }
@@ -447,7 +290,7 @@ LRESULT CTreGeometriView::OnTreeEndUpdate(WPARAM wParam, LPARAM lParam) {
 LRESULT CTreGeometriView::OnItemStateChanged(WPARAM, LPARAM) {
   // The items stand for table data, not for this document's links: every
   // image is refreshed.
-  if (!m_bUpdating) UpdateImages();
+  if (!m_bUpdating) m_choice.UpdateImages();
   return 0;
 }
 
@@ -458,10 +301,11 @@ void CTreGeometriView::SelectGeometryProfil(BOOL always) {
   // selection in the tree stays through other edits.
   if (!always && profile == m_pFollowed) return;
   m_pFollowed = profile;
-  if (!profile || !m_pTree || !m_pTree->m_hWnd) return;
-  HTREEITEM item = FindProfilItem(geometry->FindTableProfil());
-  if (item && m_pTree->GetSelectedItem() != item) {
-    m_pTree->SelectItem(item);
-    m_pTree->EnsureVisible(item);
+  CTreGeomValgTreeCtrl* tree = GetTree();
+  if (!profile || !tree || !tree->m_hWnd) return;
+  HTREEITEM item = m_choice.FindProfilItem(geometry->FindTableProfil());
+  if (item && tree->GetSelectedItem() != item) {
+    tree->SelectItem(item);
+    tree->EnsureVisible(item);
   }
 }

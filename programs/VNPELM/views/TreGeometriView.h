@@ -19,20 +19,14 @@
 // the tables (the data's calculation flags choose the image), and a section
 // changed elsewhere (undo, paste) is selected in the tree.
 
-#include <map>
-#include <string>
-
 #include "framework/ui/forms/ZebAlfaFormView.h"
-#include "platform/gui/ImageList.h"
 #include "platform/gui/ToolBar.h"
-#include "platform/gui/TreeCtrlBase.h"
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
+#include "timber/ui/ProfilChoice.h"
 
 class CProLibProfil;
 class CProLibProfilKjoringRec;
-class CProLibProfilTabell;
 class CTreGeomValgTreeCtrl;
-class CVnDataSource;
 class CVnProLibProfilDoc;
 
 class CTreGeometriView : public CZebAlfaFormView {
@@ -55,14 +49,10 @@ class CTreGeometriView : public CZebAlfaFormView {
   static constexpr UINT kToolBarResource = 124;
   static constexpr UINT kEditProfil = 26043;
   static constexpr UINT kUseProfil = 26046;
-  static constexpr UINT kRootText = 21673;
   static constexpr UINT kNewUserProfil = 26216;
   static constexpr UINT kNewInTable = 26222;
   static constexpr UINT kEditInTable = 26223;
   static constexpr UINT kDeleteFromTable = 26224;
-  // The images of the tree: bitmap 400, 16 pixels, mask colour (128,128,0).
-  static constexpr UINT kImagesId = 400;
-  static constexpr COLORREF kImagesMask = 0x808000;
 
   CTreGeometriView();
   ~CTreGeometriView() override;
@@ -73,25 +63,16 @@ class CTreGeometriView : public CZebAlfaFormView {
   void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
   CVnSpreadInfo* GetSpreadInfo() override { return &m_info; }
 
-  CTreGeomValgTreeCtrl* GetTree() const { return m_pTree; }
+  CTreGeomValgTreeCtrl* GetTree() const { return m_choice.GetTree(); }
   CToolBar& GetToolBar() { return m_toolBar; }
-  // The tree's items of the profiles.
-  HTREEITEM FindProfilItem(CProLibProfil* profile) const;
+  // The tree, with the profile and table it remembers.
+  CProfilChoice& GetChoice() { return m_choice; }
   // Makes the profile the geometry's section (one undo step): the geometry
   // takes the type of the profile's table, then the profile. FALSE without
   // a document.
   BOOL ChooseProfil(CProLibProfil* profile);
-  // The geometry type of a profile's table: 30 glulam (table indexes 3, 6,
-  // 7, 8), 31 veneer (4), 29 any other rectangular timber section.
-  static int GeometryTypeOf(CProLibProfil* profile);
-  // What the tree remembers (none when it is no longer in an open table).
-  CProLibProfil* GetRememberedProfil();
-  CProLibProfilTabell* GetRememberedTable();
-  // The images of every item from the state of its data: a link image n
-  // shows n - 1, or n - 2 while the data reports valid calculation flags;
-  // n when selected.
-  void UpdateImages();
-  // Fills the tree from the open tables, leaving out the one closing.
+  // Fills the tree from the open tables, leaving out the one closing; it
+  // then remembers nothing and shows the geometry's section.
   void FillTree(CProLibProfilKjoringRec* closing = nullptr);
   // Each length is enabled while its check box is checked.
   void EnableLengths();
@@ -118,14 +99,6 @@ class CTreGeometriView : public CZebAlfaFormView {
   LRESULT OnItemStateChanged(WPARAM wParam, LPARAM lParam);
 
  private:
-  // What a tree item stands for: a group, a table or a profile of an open
-  // table, with the image of its link.
-  struct CItem {
-    CVnDataSource* source = nullptr;
-    CProLibProfilTabell* table = nullptr;
-    CProLibProfil* profile = nullptr;
-    int image = 0;
-  };
   // The table document of the remembered table, when it may be changed.
   CVnProLibProfilDoc* ModifiableTableDocument();
   // After a profile was made or edited in a table: the tree is filled again
@@ -135,16 +108,13 @@ class CTreGeometriView : public CZebAlfaFormView {
   // The geometry's section selected in the tree (an equal profile of the
   // open tables): always, or only when it changed since the last time.
   void SelectGeometryProfil(BOOL always = FALSE);
-  HTREEITEM AddItem(const std::string& text, HTREEITEM parent, const CItem& item);
 
   CTreGeomVnInfo m_info;
-  CTreGeomValgTreeCtrl* m_pTree = nullptr;
-  CImageList m_images;
+  // Each open table under an item of its kind, the pictures following the
+  // tables' state.
+  CProfilChoice m_choice{TRUE};
   // In the place of the hidden group box 23234.
   CToolBar m_toolBar;
-  std::map<HTREEITEM, CItem> m_items;
-  CProLibProfil* m_pRemembered = nullptr;
-  CProLibProfilTabell* m_pRememberedTable = nullptr;
   // The geometry's section the tree last followed.
   CProLibProfil* m_pFollowed = nullptr;
   // Between the begin- and end-update messages the images stay.

@@ -33,10 +33,10 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 #include "timber/ui/ProLibTableWindows.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace table_acceptance {
 

@@ -27,7 +27,6 @@
 #include "platform/gui/tests/TestPlatform.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProfilMDTemplate.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/EmptyView.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
@@ -35,6 +34,7 @@
 #include "timber/ui/TreWinApp.h"
 #include "timber/ui/Tre_Rekt_GeometriDialog.h"
 #include "timber/ui/Tre_Rekt_InputDialog.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 #include "timber/ui/VnTreProfilDoc.h"
 #include "timber/ui/VnTreProfilTreeCView.h"
 

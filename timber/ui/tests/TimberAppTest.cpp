@@ -26,10 +26,10 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/tests/TestPlatform.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/TreBasisDoc.h"
-#include "timber/library/VnProLibProfilDoc.h"
-#include "timber/library/VnProfilMDTemplate.h"
+#include "timber/ui/TreBasisDoc.h"
 #include "timber/ui/TreWinApp.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+#include "timber/ui/VnProfilMDTemplate.h"
 
 namespace {
 

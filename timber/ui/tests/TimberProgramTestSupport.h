@@ -8,7 +8,7 @@
 
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/gui/MDIChildWnd.h"
-#include "timber/library/ProLibTableManager.h"
+#include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/ProLibTableWindows.h"
 
 // Whether every window of every open table is shown (TRUE) or hidden.

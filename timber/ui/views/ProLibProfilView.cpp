@@ -10,7 +10,7 @@
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNAMIC(CProLibProfilView, CObjectItemView)
 

@@ -5,7 +5,7 @@
 #include "platform/gui/CmdUI.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNAMIC(CProLibProfil_ListView, CObjectListView)
 

@@ -12,7 +12,6 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/tests/RecordFixture.h"
 #include "framework/data/undo/VnUndoAction.h"
-#include "framework/data/undo/VnUndoHold.h"
 #include "framework/data/undo/VnUndoItem.h"
 #include "framework/data/undo/VnUndoList.h"
 
@@ -493,24 +492,3 @@ TEST_F(UndoTest, ARandomSequenceOfEditsUndosAndRedosComesBackToItsStart) {
 }
 
 }  // namespace
-
-TEST(UndoHold, HoldsTheListForItsScopeAndReleasesItOnAnException) {
-  CVnUndoList list;
-  {
-    CVnUndoHold outer(&list);
-    EXPECT_TRUE(list.IsSuspended());
-    EXPECT_TRUE(list.IsLocked());
-    EXPECT_FALSE(list.BeginAction(1)) << "no action begins while held";
-    try {
-      CVnUndoHold inner(&list);
-      EXPECT_EQ(list.GetSuspendCount(), 2);
-      throw 1;
-    } catch (int) {
-    }
-    EXPECT_EQ(list.GetSuspendCount(), 1) << "the inner hold was released by the exception";
-    EXPECT_TRUE(list.IsLocked());
-  }
-  EXPECT_EQ(list.GetSuspendCount(), 0);
-  EXPECT_FALSE(list.IsLocked());
-  CVnUndoHold none(nullptr);  // a document without undo list
-}

@@ -106,9 +106,9 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 
@@ -1095,7 +1095,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     ASSERT_NE(text.find(part), std::string::npos) << part;
   const std::vector<std::string> pages = ReportPages(text);
   ASSERT_GT(pages.size(), 3u);
-  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + kShots + "enorm");
+  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + s_shots + "/enorm");
 
   // The contents: the last pages, from the one titled "Innholdsfortegnelse".
   size_t contentsStart = pages.size();

@@ -10,7 +10,7 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 void DesignWindowTest::SetUp() {
   ProgramTest<kDesignWindowProgram>::SetUp();

@@ -58,10 +58,10 @@
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterLimtreRec.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

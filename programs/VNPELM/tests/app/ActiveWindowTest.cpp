@@ -26,8 +26,8 @@
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/profiles/TreGeomVnRec.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TimberClipboard.h"
 #include "timber/profiles/TreGeomVnRec.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

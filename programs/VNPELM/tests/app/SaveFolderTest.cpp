@@ -13,7 +13,7 @@
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
-#include "timber/library/VnProLibProfilDoc.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/ProLibTableManager.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/profiles/TreGeomVnRec.h"
+#include "timber/ui/ProLibTableManager.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

@@ -35,10 +35,10 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 
@@ -128,9 +128,9 @@ TEST_F(UserTableSizingTest, SizingStaysInTheUsersTableAndTheSavedDocumentKeepsOn
   Command(document, CPelmo3WaySplitter::kShowGeometry);
   auto* view = dynamic_cast<CTreGeometriView*>(FrameOf(document)->GetTopView());
   ASSERT_NE(view, nullptr);
-  HTREEITEM item = view->FindProfilItem(User("90x180"));
+  HTREEITEM item = view->GetChoice().FindProfilItem(User("90x180"));
   ASSERT_NE(item, nullptr);
-  ASSERT_NE(item, view->FindProfilItem(Standard("90x180")));
+  ASSERT_NE(item, view->GetChoice().FindProfilItem(Standard("90x180")));
   view->GetTree()->EnsureVisible(item);
   ProcessPendingEvents();
   CRect rect;
@@ -150,7 +150,7 @@ TEST_F(UserTableSizingTest, SizingStaysInTheUsersTableAndTheSavedDocumentKeepsOn
   EXPECT_EQ(geometry->GetProfilTableIndex(), kUserTableIndex);
   EXPECT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
   // The tree shows the row of the user's table.
-  EXPECT_EQ(view->GetTree()->GetSelectedItem(), view->FindProfilItem(User("90x450")));
+  EXPECT_EQ(view->GetTree()->GetSelectedItem(), view->GetChoice().FindProfilItem(User("90x450")));
   // The copies: the one chosen and the one sizing moved to.
   EXPECT_EQ(root->GetUsedProfiles()->GetRecordCount(), 2);
 

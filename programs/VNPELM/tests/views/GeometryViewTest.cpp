@@ -19,9 +19,9 @@
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/TreGeometriView.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 

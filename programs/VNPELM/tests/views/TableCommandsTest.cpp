@@ -34,10 +34,10 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/library/VnProLibProfilDoc.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/ui/tests/TableAcceptanceSupport.h"
 
 namespace {

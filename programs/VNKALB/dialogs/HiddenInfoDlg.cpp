@@ -1,7 +1,0 @@
-#include "programs/VNKALB/dialogs/HiddenInfoDlg.h"
-
-IMPLEMENT_DYNAMIC(CHiddenInfoDlg, CVnDialog)
-
-CHiddenInfoDlg::CHiddenInfoDlg(CWnd* pParentWnd) : CVnDialog(kDialogId, FALSE, pParentWnd) {}
-
-CHiddenInfoDlg::~CHiddenInfoDlg() = default;

@@ -1,0 +1,210 @@
+#include "timber/ui/ProfilChoice.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "platform/base/StringTable.h"
+#include "timber/library/ProLibOpenTables.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilGruppeHolder.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/library/ProLibProfilTabellHolder.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProLibTableManager.h"
+#include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+
+namespace {
+
+// The table roots, groups, tables and profiles of the open tables.
+// Pointers kept from before are looked up here by address before they are
+// used: the data they pointed at may have gone with a closed table or an
+// edit in its window.
+std::set<const CVnDataSource*> OpenTableData() {
+  std::set<const CVnDataSource*> data;
+  CProLibOpenTables* open = GetProLibOpenTables();
+  if (!open) return data;
+  for (CProLibProfilKjoringRec* root : open->GetOpenTables()) {
+    if (root) data.insert(root);
+    CVnRecordList* groups = root ? root->GetGroups() : nullptr;
+    for (int g = 0; groups && g < groups->GetRecordCount(); ++g) {
+      auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
+      CVnRecordList* tables = group ? group->GetTables() : nullptr;
+      if (group) data.insert(group);
+      for (int t = 0; tables && t < tables->GetRecordCount(); ++t) {
+        auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(tables->GetRecordAt(t));
+        CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
+        if (!list) continue;
+        data.insert(list);
+        for (int p = 0; p < list->GetRecordCount(); ++p) data.insert(list->GetRecordAt(p));
+      }
+    }
+  }
+  return data;
+}
+
+}  // namespace
+
+HTREEITEM CProfilChoice::AddItem(const std::string& text, HTREEITEM parent, const CItem& item) {
+  // Picture n of the tree's bitmap: shown n - 1, selected n.
+  HTREEITEM handle = m_pTree->InsertItem(text.c_str(), std::max(0, item.image - 1), item.image, parent);
+  if (handle) m_items[handle] = item;
+  return handle;
+}
+
+void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
+  if (!m_pTree || !m_pTree->m_hWnd) return;
+  m_pTree->LoadImages();
+  CProLibProfil* current = m_pCurrent;
+  CProLibProfilTabell* currentTable = m_pCurrentTable;
+  m_pCurrent = nullptr;
+  m_pCurrentTable = nullptr;
+  m_pTree->DeleteAllItems();
+  m_items.clear();
+  CItem rootItem;
+  rootItem.image = kRootImage;
+  HTREEITEM top = AddItem(LoadString(kRootText), TVI_ROOT, rootItem);
+  CProLibOpenTables* open = GetProLibOpenTables();
+  for (CProLibProfilKjoringRec* table :
+       open ? open->GetOpenTables() : std::vector<CProLibProfilKjoringRec*>()) {
+    if (!table || table == closing || !table->GetGroups()) continue;
+    HTREEITEM tableTop = top;
+    if (m_bByTableKind) {
+      // The table under an item named after its kind, as its own window
+      // names it.
+      const int kind = table->GetTableKind();
+      CItem kindItem;
+      kindItem.source = table;
+      kindItem.image = kRootImage;
+      tableTop = AddItem(LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)),
+                         top, kindItem);
+    }
+    CVnRecordList* groups = table->GetGroups();
+    for (int g = 0; g < groups->GetRecordCount(); ++g) {
+      auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
+      if (!group || !group->GetTables()) continue;
+      const int index = group->GetGroupIndex();
+      CItem groupItem;
+      groupItem.source = group;
+      groupItem.image = index == -1 ? 41 : 9 * index + 5;
+      HTREEITEM groupHandle = AddItem(group->GetDescription(), tableTop, groupItem);
+      for (int t = 0; t < group->GetTables()->GetRecordCount(); ++t) {
+        auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetRecordAt(t));
+        CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;
+        if (!list) continue;
+        const int profileImage = C_Rekt_Tre_Profil::GetTableImage(list->GetTableIndex());
+        CItem tableItem;
+        tableItem.source = list;
+        tableItem.table = list;
+        tableItem.image = profileImage - 3;
+        HTREEITEM tableHandle = AddItem(holder->GetDescription(), groupHandle, tableItem);
+        if (list == currentTable) m_pCurrentTable = list;
+        for (int p = 0; p < list->GetRecordCount(); ++p) {
+          auto* profile = dynamic_cast<CProLibProfil*>(list->GetRecordAt(p));
+          if (!profile) continue;
+          CItem profileItem;
+          profileItem.source = profile;
+          profileItem.table = list;
+          profileItem.profile = profile;
+          profileItem.image = profileImage;
+          AddItem(profile->GetName(), tableHandle, profileItem);
+          if (profile == current) m_pCurrent = profile;
+        }
+      }
+    }
+  }
+  m_pTree->Expand(top, TVE_EXPAND);
+}
+
+BOOL CProfilChoice::OnTableHint(LPARAM hint, CObject* object) {
+  if (hint != CProLibTableManager::kHintTableClosing && hint != CProLibTableManager::kHintTableActivated)
+    return FALSE;
+  auto* table = dynamic_cast<CZebDocument*>(object);
+  CProLibProfilKjoringRec* root =
+      table ? CProLibProfilKjoringRec::FromObject(table->GetRunRecord()) : nullptr;
+  Fill(hint == CProLibTableManager::kHintTableClosing ? root : nullptr);
+  return TRUE;
+}
+
+void CProfilChoice::OnSelection(BOOL withTables) {
+  if (!m_pTree) return;
+  auto found = m_items.find(m_pTree->GetSelectedItem());
+  const CItem* item = found != m_items.end() ? &found->second : nullptr;
+  m_pCurrent = item ? item->profile : nullptr;
+  // A profile's item knows its table; a table's item only itself.
+  if (withTables) m_pCurrentTable = item ? item->table : nullptr;
+}
+
+CProLibProfil* CProfilChoice::ProfilOf(HTREEITEM item) const {
+  auto found = m_items.find(item);
+  return found != m_items.end() ? found->second.profile : nullptr;
+}
+
+HTREEITEM CProfilChoice::FindProfilItem(CProLibProfil* profile) const {
+  if (!profile) return nullptr;
+  for (const auto& [handle, item] : m_items)
+    if (item.profile == profile) return handle;
+  return nullptr;
+}
+
+void CProfilChoice::SelectProfil(CProLibProfil* profile) {
+  if (!m_pTree || !profile) return;
+  HTREEITEM item = FindProfilItem(profile);
+  if (!item) item = FindProfilItem(FindProfilInOpenTables(profile));
+  if (item) m_pTree->SelectItem(item);
+}
+
+void CProfilChoice::UpdateImages() {
+  if (!m_pTree || !m_pTree->m_hWnd) return;
+  const std::set<const CVnDataSource*> open = OpenTableData();
+  for (const auto& [handle, item] : m_items) {
+    const BOOL valid = item.source && open.count(item.source) && item.source->GetViewCalcFlags(nullptr) != 0;
+    m_pTree->SetItemImage(handle, std::max(0, item.image - (valid ? 2 : 1)), item.image);
+  }
+}
+
+CProLibProfil* CProfilChoice::GetCurrentProfil() {
+  if (m_pCurrent && !OpenTableData().count(m_pCurrent)) m_pCurrent = nullptr;
+  return m_pCurrent;
+}
+
+CProLibProfilTabell* CProfilChoice::GetCurrentTable() {
+  if (m_pCurrentTable && !OpenTableData().count(m_pCurrentTable)) {
+    m_pCurrentTable = nullptr;
+    m_pCurrent = nullptr;
+  }
+  return m_pCurrentTable;
+}
+
+void CProfilChoice::SetCurrentProfil(CProLibProfil* profile) {
+  m_pCurrent = profile;
+  if (profile) m_pCurrentTable = profile->GetTable();
+}
+
+void CProfilChoice::ClearCurrent() {
+  m_pCurrent = nullptr;
+  m_pCurrentTable = nullptr;
+}
+
+CVnProLibProfilDoc* CProfilChoice::DocumentOf(CProLibProfilTabell* table) {
+  return table ? dynamic_cast<CVnProLibProfilDoc*>(table->GetDocument()) : nullptr;
+}
+
+BOOL CProfilChoice::IsModifiable(CProLibProfilTabell* table) {
+  CVnProLibProfilDoc* document = DocumentOf(table);
+  CProLibProfilKjoringRec* root = document ? document->GetTableRoot() : nullptr;
+  return root && root->IsModifiable();
+}
+
+std::string CProfilChoice::KindText(CProLibProfilTabell* table) {
+  if (!table) return std::string();
+  const int index = table->GetTableIndex();
+  if (index >= 0) return LoadString(21621 + static_cast<UINT>(index));
+  return LoadString(21640 + static_cast<UINT>(std::max(0, table->GetGroupIndex())));
+}
+
+int CProfilChoice::SectionKindOf(CProLibProfil* profile) { return profile ? profile->GetSectionKind() : 29; }

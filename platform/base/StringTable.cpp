@@ -140,7 +140,12 @@ std::string GetProgramStringTable() {
   return program ? program->name : std::string();
 }
 
-std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args) {
+namespace {
+
+// %1 to %9 take the arguments (a place beyond them is dropped), "%%" is one
+// "%".
+template <typename Arguments>
+std::string FillNumberedPlaces(std::string_view format, const Arguments& args) {
   std::string text;
   text.reserve(format.size());
   for (size_t i = 0; i < format.size(); ++i) {
@@ -162,6 +167,16 @@ std::string FormatMessageText(std::string_view format, std::initializer_list<std
     text += c;
   }
   return text;
+}
+
+}  // namespace
+
+std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args) {
+  return FillNumberedPlaces(format, args);
+}
+
+std::string FormatMessageText(std::string_view format, std::span<const std::string> args) {
+  return FillNumberedPlaces(format, args);
 }
 
 std::string FormatString(UINT id, std::initializer_list<std::string_view> args) {

@@ -23,6 +23,9 @@ TEST(StringTable, LoadsNorwegianTextsAndReportsMissingIds) {
 TEST(StringTable, FormatsNumberedArguments) {
   EXPECT_EQ(FormatMessageText("%2 før %1, 100%%", {"a", "b"}), "b før a, 100%");
   EXPECT_EQ(FormatMessageText("%3 mangler", {"a"}), " mangler");
+  // Arguments held in a list fill the places the same way.
+  const std::vector<std::string> held{"a", "b"};
+  EXPECT_EQ(FormatMessageText("%2 før %1, 100%% %3", held), "b før a, 100% ");
   EXPECT_EQ(FirstLine("Lagre\nLagre dokumentet"), "Lagre");
 }
 

@@ -1,9 +1,7 @@
 // The grid control: the window messages.
 #include <algorithm>
-#include <climits>
 
 #include "framework/data/VnDataSource.h"
-#include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
@@ -13,23 +11,14 @@
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadDestination.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/binding/VnWndDestination.h"
-#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
-#include "framework/ui/VnWinApp.h"
 #include "framework/ui/forms/VnFormView.h"
-#include "platform/base/MessageSink.h"
-#include "platform/base/StringTable.h"
-#include "platform/base/SysColors.h"
 #include "platform/gui/Clipboard.h"
-#include "platform/gui/CommandIds.h"
-#include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
-#include "platform/gui/SpreadEvent.h"
 #include "platform/gui/WinApp.h"
 
 using namespace SpreadControlParts;

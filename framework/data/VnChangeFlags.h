@@ -44,12 +44,17 @@ inline constexpr DWORD VNCF_GRID_EDIT = VNCF_USER_TYPED | VNCF_FROM_GRID;
 // A graphic edit of a figure (SetCellInt and its kin).
 inline constexpr DWORD VNCF_FIGURE_EDIT = VNCF_USER_TYPED | VNCF_FROM_FIGURE;
 inline constexpr DWORD VNCF_DRAW_OBJECT_EDIT = VNCF_USER_TYPED | VNCF_FROM_DRAW_OBJECT;
-// Rows inserted or deleted from a grid or a figure.
+// Rows inserted or deleted from a grid, a figure, or a form's navigation
+// bar.
 inline constexpr DWORD VNCF_GRID_ROWS = VNCF_FROM_DISPLAY | VNCF_FROM_GRID;
 inline constexpr DWORD VNCF_FIGURE_ROWS = VNCF_FROM_DISPLAY | VNCF_FROM_FIGURE;
+inline constexpr DWORD VNCF_FORM_ROWS = VNCF_FROM_DISPLAY | VNCF_FROM_EDIT_BOX;
 // List removals: further records of the same removal follow. In a value
-// written by a draw object the same bit marks the object's own edit.
+// read from a clipboard record stream the same bit says that further columns
+// of the row follow (a record reacts to the row at its last column); in a
+// value written by a draw object it marks the object's own edit.
 inline constexpr DWORD VNCF_MORE_REMOVALS = 0x400000;
+inline constexpr DWORD VNCF_MORE_COLUMNS = 0x400000;
 inline constexpr DWORD VNCF_DRAW_OBJECT_OWN = 0x400000;
 // With column -1: a record was inserted into (removed from) a list of the
 // record asked.

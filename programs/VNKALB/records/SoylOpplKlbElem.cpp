@@ -74,7 +74,7 @@ void CSoylOpplKlbElem::DefineColumns(CVnDataExchange& ex) {
 
 BOOL CSoylOpplKlbElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
   if (column == kColProfil) {
-    if ((flags & VNCF_REACT) && !(flags & VNCF_MORE_REMOVALS))
+    if ((flags & VNCF_REACT) && !(flags & VNCF_MORE_COLUMNS))
       TakeProfilValues(dynamic_cast<CProLibProfil*>(static_cast<CVnRecord*>(value)), sender);
     return TRUE;
   }

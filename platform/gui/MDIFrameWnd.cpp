@@ -86,11 +86,13 @@ std::vector<CMDIChildWnd*> ShownChildren(const CMDIFrameWnd& frame) {
 // own handling, which only goes back and forth between the last two.
 class NextWindowKeys : public QObject {
  public:
-  NextWindowKeys(QObject* parent, HWND frame, QMdiArea* area) : QObject(parent), m_frame(frame), m_area(area) {}
+  NextWindowKeys(QObject* parent, HWND frame, QMdiArea* area)
+      : QObject(parent), m_frame(frame), m_area(area) {}
 
   bool eventFilter(QObject* object, QEvent* e) override {
     const QEvent::Type type = e->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+      return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     const bool ctrl = (ke->modifiers() & Qt::ControlModifier) != 0;
     const bool next = ke->key() == Qt::Key_F6 || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
@@ -330,7 +332,8 @@ void CMDIFrameWnd::MDICascade() {
   // The active window comes last, in front of the others.
   std::vector<CMDIChildWnd*> children = GetChildFrames();
   CMDIChildWnd* active = MDIGetActive();
-  std::stable_partition(children.begin(), children.end(), [active](CMDIChildWnd* child) { return child != active; });
+  std::stable_partition(children.begin(), children.end(),
+                        [active](CMDIChildWnd* child) { return child != active; });
   int i = 0;
   for (CMDIChildWnd* child : children) {
     QMdiSubWindow* sub = child->GetSubWindow();

@@ -4,9 +4,11 @@
 // the active child frame (its view, its document) before the main frame. The
 // menu bar shows the active child's menu, or the main frame's own when no
 // child is open; its Window menu lists the shown document windows, and
-// Ctrl+F6 and Ctrl+Tab (Shift backwards) go through them all in turn. Arranging: cascade (moves the children, each child told by
-// WM_WINDOWPOSCHANGING and free to keep its size), tile horizontally or
-// vertically, arrange icons. The main frame owns its child frames.
+// Ctrl+F6 and Ctrl+Tab (Shift backwards) go through them all in turn.
+// Arranging: cascade (moves the children, the active one last and in front,
+// each child told by WM_WINDOWPOSCHANGING and free to keep its size), tile
+// horizontally or vertically, arrange icons. The main frame owns its child
+// frames.
 
 #include <memory>
 #include <vector>

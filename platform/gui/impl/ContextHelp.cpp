@@ -135,7 +135,8 @@ class ContextHelpMode : public QObject {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint global = me->globalPosition().toPoint();
         // A click outside an open menu closes it, as always.
-        if (widget == QApplication::activePopupWidget() && !widget->rect().contains(widget->mapFromGlobal(global)))
+        if (widget == QApplication::activePopupWidget() &&
+            !widget->rect().contains(widget->mapFromGlobal(global)))
           return false;
         QAction* action = ActionAt(widget, global);
         // The menus open and their submenus unfold: their items are

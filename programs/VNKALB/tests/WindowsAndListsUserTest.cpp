@@ -224,12 +224,14 @@ TEST_F(WindowsAndListsUserTest, TheWindowMenuListsTheWindowsAndItsCommandsAndKey
   ASSERT_NE(firstGeometry, secondGeometry) << "each window has its own views";
   TypeInto(secondGeometry->GetSpanGrid(), 1, 1, "4500", VK_TAB);
   ASSERT_EQ(first.document->GetBeamRoot()->GetBars()->GetRecordCount(), 1);
-  EXPECT_EQ(firstGeometry->GetSpanGrid()->GetCellText(1, 1), secondGeometry->GetSpanGrid()->GetCellText(1, 1));
+  EXPECT_EQ(firstGeometry->GetSpanGrid()->GetCellText(1, 1),
+            secondGeometry->GetSpanGrid()->GetCellText(1, 1));
   EXPECT_NE(firstGeometry->GetSpanGrid()->GetCellText(1, 1).find("4500"), std::string::npos)
       << firstGeometry->GetSpanGrid()->GetCellText(1, 1);
   // The span's end support appears in both windows' support grids.
   EXPECT_FALSE(firstGeometry->GetSupportGrid()->GetCellText(2, 2).empty());
-  EXPECT_EQ(firstGeometry->GetSupportGrid()->GetCellText(2, 2), secondGeometry->GetSupportGrid()->GetCellText(2, 2));
+  EXPECT_EQ(firstGeometry->GetSupportGrid()->GetCellText(2, 2),
+            secondGeometry->GetSupportGrid()->GetCellText(2, 2));
   EXPECT_TRUE(document->IsModified());
 
   // A second document: three windows.
@@ -242,8 +244,9 @@ TEST_F(WindowsAndListsUserTest, TheWindowMenuListsTheWindowsAndItsCommandsAndKey
   for (const char* command : {"Nytt vindu", "Overlappet", "Side ved side", "Ordne ikoner"})
     EXPECT_TRUE(Contains(items, command)) << command;
   const std::vector<std::string> listed(items.end() - 3, items.end());
-  EXPECT_EQ(listed, (std::vector<std::string>{"1 " + first.frame->GetWindowText(), "2 " + second->GetWindowText(),
-                                               "3 " + other.frame->GetWindowText()}));
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{"1 " + first.frame->GetWindowText(), "2 " + second->GetWindowText(),
+                                      "3 " + other.frame->GetWindowText()}));
   EXPECT_EQ(checked, listed[2]) << "the active window is checked";
   main->MoveWindow(0, 0, 900, 600);
   ProcessPendingEvents();
@@ -346,8 +349,8 @@ TEST_F(WindowsAndListsUserTest, SendAsMailHandsTheSavedDocumentToTheDesktopsMail
   window.document->SetModifiedFlag(TRUE);
   Command(main, ID_FILE_SEND_MAIL);
   EXPECT_FALSE(window.document->IsModified()) << "the changes were saved before sending";
-  ProcessEventsUntil([&] { return std::filesystem::exists(record) && std::filesystem::file_size(record) > 0; },
-                     5000);
+  ProcessEventsUntil(
+      [&] { return std::filesystem::exists(record) && std::filesystem::file_size(record) > 0; }, 5000);
   ::setenv("PATH", oldPath.c_str(), 1);
   std::ifstream in(record);
   std::vector<std::string> args;

@@ -189,7 +189,7 @@ void C3WaySplitterFrame::RestorePaneSizes(int width, int height) {
   m_wndOuter.SetColumnInfo(0, sizes.columns[0], kMinPaneSize);
   m_wndOuter.SetColumnInfo(1, sizes.columns[1], kMinPaneSize);
   // Only the default width follows the tree's items.
-  m_nFittedTreeWidth = text.empty() ? sizes.columns[0] : -1;
+  m_nFittedTreeWidth = text.empty() ? 0 : -1;
   m_wndInner.SetRowInfo(0, sizes.rows[0], kMinPaneSize);
   m_wndInner.SetRowInfo(1, sizes.rows[1], kMinPaneSize);
   m_wndOuter.RecalcLayout();
@@ -221,10 +221,12 @@ void C3WaySplitterFrame::FitTreePane() {
   if (m_nFittedTreeWidth < 0 || !tree || !m_wndOuter.m_hWnd) return;
   int width = 0, minimum = 0;
   m_wndOuter.GetColumnInfo(0, width, minimum);
-  if (width != m_nFittedTreeWidth) {
+  // A width other than the one last laid out here is the user's.
+  if (m_nFittedTreeWidth > 0 && width != m_nFittedTreeWidth) {
     m_nFittedTreeWidth = -1;
     return;
   }
+  m_nFittedTreeWidth = width;
   CRect frame;
   m_wndOuter.GetClientRect(&frame);
   const int wanted = std::min(tree->GetIdealWidth(), static_cast<int>(0.4 * frame.Width()));

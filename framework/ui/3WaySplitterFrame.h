@@ -122,8 +122,8 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   CView* m_pLowerView = nullptr;
   CFrameWnd* m_pLowerFrame = nullptr;
   BOOL m_bFirstShowPending = FALSE;
-  // The tree pane's width as last set by the frame itself; -1 once the user
-  // chose one.
+  // The tree pane's width as last laid out by the frame itself (0: the
+  // default, not laid out yet); -1 once the user chose one.
   int m_nFittedTreeWidth = -1;
   int m_nWindowNumber = 0;
 

@@ -338,7 +338,12 @@ void ClippedItems(QAbstractItemView* view, QStringList& clipped) {
     const QRect rect = view->visualRect(index);
     if (rect.top() > pane.bottom()) break;
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (!text.isEmpty()) {
+    // An item whose start another window covers is not looked at.
+    const QPoint start(std::max(rect.left(), 0) + 1, rect.center().y());
+    QWidget* top = view->window();
+    QWidget* shown = top->childAt(view->viewport()->mapTo(top, start));
+    const bool inSight = shown == view->viewport() || view->viewport()->isAncestorOf(shown);
+    if (!text.isEmpty() && inSight) {
       const QFontMetrics metrics(view->font());
       const bool icon = !index.data(Qt::DecorationRole).isNull();
       const int iconRoom = icon ? view->iconSize().width() + 4 : 0;
@@ -424,7 +429,8 @@ std::vector<std::string> GetClippedTexts(CWnd* pWnd) {
   std::vector<QWidget*> widgets{top};
   for (QWidget* w : top->findChildren<QWidget*>()) widgets.push_back(w);
   for (QWidget* w : widgets) {
-    if (w->isVisible() && w->width() > 0 && w->height() > 0) ClippedIn(w, clipped);
+    // What is scrolled out of sight or covered is not looked at.
+    if (w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty()) ClippedIn(w, clipped);
   }
   std::vector<std::string> result;
   for (const QString& text : clipped) result.push_back(text.toStdString());

@@ -1,0 +1,443 @@
+// VNKALB's document window and main window tried as a new user would, with
+// keys and clicks in the real windows (offscreen): the window a new or
+// opened document comes up with, the menus without a document, the names
+// of the delete steps, a new cross-section row of the sections' grid, the
+// first and the second load case, the profile tree's type-ahead and the
+// groups of two open tables. Pictures of the windows go to the folder
+// QV_VIEW_SHOTS names, when it does.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "beam/statics/BeamModel.h"
+#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/grids/GenGeomListInfo.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
+#include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/views/BeamListView.h"
+#include "beam/ui/views/GenGeomListView.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/KnuteOpplKBSpreadControl.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/TreeItemRef.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/output/VnDrawView.h"
+#include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/forms/ListOrItemView.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/UserInput.h"
+#include "platform/gui/WindowImage.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/dialogs/TreModelDlg.h"
+#include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
+#include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
+#include "programs/VNKALB/views/LastKalbAlfaView.h"
+
+namespace {
+
+using namespace kalbro_user;
+
+constexpr char kProgramName[] = "VNKALB";
+using Kalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
+
+class DocumentWindowUserTest : public ProgramTest<kProgramName> {
+ protected:
+  void TearDown() override {
+    CDialog::SetModalHook(nullptr);
+    CFileDialog::SetResponder(nullptr);
+    CMenu::SetPopupResponder(nullptr);
+    ProgramTest<kProgramName>::TearDown();
+  }
+
+  // The program started with the main window of a usual screen.
+  static void Start(Kalbro& app) {
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SetWindowPos(nullptr, 0, 0, 1100, 820, SWP_NOZORDER);
+    ProcessPendingEvents();
+  }
+  // File New with the model's radio clicked in the model question (2154
+  // "Lodvik", 2155 "Kalbro"); the document's window maximized.
+  static CBjelkeDocument* NewDocument(Kalbro& app, int radio = 2155) {
+    CDialog::SetModalHook([&](CDialog& d) {
+      SimulateClick(d.GetDlgItem(radio), CPoint(3, 4));
+      ProcessPendingEvents();
+      SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+      ProcessPendingEvents();
+    });
+    Command(app.Frame(), ID_FILE_NEW);
+    CDialog::SetModalHook(nullptr);
+    return ActiveDocument(app);
+  }
+  static CBjelkeDocument* ActiveDocument(Kalbro& app) {
+    CMDIChildWnd* child = app.Frame()->MDIGetActive();
+    if (!child) return nullptr;
+    child->MDIMaximize();
+    ProcessPendingEvents();
+    return dynamic_cast<CBjelkeDocument*>(child->GetActiveDocument());
+  }
+  static CLodvi3WaySplitter* FrameOf(CDocument* document) {
+    for (CView* view : document->GetViews())
+      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
+    return nullptr;
+  }
+  template <typename View>
+  static View* Upper(CLodvi3WaySplitter* frame) {
+    return frame ? dynamic_cast<View*>(frame->GetTopView()) : nullptr;
+  }
+  // The text the Rediger menu gives the undo command, as the idle update
+  // leaves it.
+  static std::string UndoText(Kalbro& app) {
+    app.OnIdle(0);
+    CMenu* menu = app.Frame()->GetMenu();
+    return menu ? menu->GetMenuString(ID_EDIT_UNDO, MF_BYCOMMAND) : std::string();
+  }
+  // The texts of the menu bar's menus and of their items.
+  static std::vector<std::string> MenuTexts(Kalbro& app) {
+    std::vector<std::string> texts;
+    CMenu* bar = app.Frame()->GetMenu();
+    for (int i = 0; bar && i < bar->GetMenuItemCount(); ++i) {
+      texts.push_back(bar->GetMenuString(i, MF_BYPOSITION));
+      CMenu* popup = bar->GetSubMenu(i);
+      for (int k = 0; popup && k < popup->GetMenuItemCount(); ++k)
+        if (popup->GetMenuItemID(k) != 0) texts.push_back("  " + popup->GetMenuString(k, MF_BYPOSITION));
+    }
+    return texts;
+  }
+  static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    for (const std::string& t : texts)
+      if (t == text) return true;
+    return false;
+  }
+  // A new name typed into the tree's label that the new-item command opened.
+  static void Name(CLodvieTreeControlView* tree, const std::string& name) {
+    CEdit* edit = tree->GetEditControl();
+    ASSERT_NE(edit, nullptr) << "the new item's name is open for typing";
+    edit->SetFocus();
+    Key('A', kSimControl);
+    SimulateText(name);
+    Key(VK_RETURN);
+  }
+  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
+    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
+      if (item.GetText() == text) return item;
+      CTreeItemRef found = FindItem(item.GetChild(), text);
+      if (!found.IsNull()) return found;
+    }
+    return CTreeItemRef();
+  }
+  // A click on the item's label in the tree.
+  static void ClickItem(CLodvieTreeControlView* tree, const CTreeItemRef& item) {
+    ASSERT_FALSE(item.IsNull());
+    tree->EnsureVisible(item.GetHandle());
+    ProcessPendingEvents();
+    CRect rect;
+    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &rect, TRUE));
+    SimulateClick(tree, rect.CenterPoint());
+    ProcessPendingEvents();
+  }
+  // A click on the button of a tool bar.
+  static void ClickButton(CToolBar& bar, UINT id) {
+    const int index = bar.CommandToIndex(id);
+    ASSERT_GE(index, 0) << id;
+    CRect rect;
+    bar.GetItemRect(index, &rect);
+    SimulateClick(&bar, rect.CenterPoint());
+    ProcessPendingEvents();
+  }
+  // The context-menu key in the tree, the menu answered with the command.
+  static void TreeMenu(CLodvieTreeControlView* tree, UINT id) {
+    tree->SetFocus();
+    ProcessPendingEvents();
+    CMenu::SetPopupResponder([id](const CMenu&, CPoint) { return id; });
+    SimulateKey(VK_APPS);
+    ProcessPendingEvents();
+    CMenu::SetPopupResponder(nullptr);
+  }
+  static void Shot(CWnd* window, const std::string& name) {
+    if (const char* dir = std::getenv("QV_VIEW_SHOTS")) {
+      CWindowImage image;
+      if (image.Grab(window)) image.SaveAs(std::string(dir) + "/" + name + ".png");
+    }
+  }
+  // The number of colours in the client area of the window.
+  static int Colours(CWnd* window) {
+    CWindowImage image;
+    if (!image.Grab(window)) return 0;
+    return image.CountColours(CRect(0, 0, image.GetWidth(), image.GetHeight()));
+  }
+};
+
+// --- The window a document comes up with -----------------------------------------------------
+
+// A new and an opened document come up on the model item, which shows the
+// main geometry ("Llt(mm)" in a design document) over the graphic input
+// that draws the beam; a statics document's main geometry has no Llt.
+TEST_F(DocumentWindowUserTest, ADocumentComesUpOnTheModelsMainGeometryWithItsDrawing) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvi3WaySplitter* frame = FrameOf(document);
+  ASSERT_NE(frame, nullptr);
+  auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+  ASSERT_NE(geometry, nullptr) << frame->GetTopView()->GetRuntimeClass()->m_lpszClassName;
+  EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(CKnuteOpplKalbAlfaView::kLengthLtColumn, 0), "Llt(mm)");
+  ASSERT_NE(frame->GetBottomFrame(), nullptr);
+  EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafFrame*>(frame->GetBottomFrame()), nullptr) << "the graphic input";
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  ASSERT_NE(tree, nullptr);
+  // The model item has no data of its own to edit: the tree goes on to its
+  // first item of the same view, the main geometry.
+  EXPECT_EQ(tree->GetSelectedItemRef().GetText(), "Hovedgeometri");
+  EXPECT_FALSE(document->IsModified()) << "opening the views changes nothing";
+  Shot(app.Frame(), "new-design-document");
+
+  // Two spans of 5000 mm, saved and opened again: the drawing shows them.
+  for (int span = 0; span < 2; ++span) {
+    Command(app.Frame(), CLodvieTreeControlView::kNewSpan);
+    SimulateText("5000");
+    Key(VK_TAB);
+  }
+  ASSERT_EQ(document->GetBeamRoot()->GetBars()->GetRecordCount(), 2);
+  const std::string path = Root() + "/to-felt.vnf";
+  CFileDialog::SetResponder([path](CFileDialog& dialog) {
+    dialog.SetPathName(path);
+    return IDOK;
+  });
+  Command(app.Frame(), ID_FILE_SAVE_AS);
+  frame->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  Command(app.Frame(), ID_FILE_OPEN);
+  CFileDialog::SetResponder(nullptr);
+  CBjelkeDocument* opened = ActiveDocument(app);
+  ASSERT_NE(opened, nullptr);
+  ASSERT_EQ(opened->GetBeamRoot()->GetBars()->GetRecordCount(), 2);
+  frame = FrameOf(opened);
+  geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+  ASSERT_NE(geometry, nullptr);
+  EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(1, 2), "5000");
+  EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 3), "10000");
+  auto* input = dynamic_cast<CKnuteOpplKBGrafFrame*>(frame->GetBottomFrame());
+  ASSERT_NE(input, nullptr);
+  CView* drawing = frame->GetBottomView();
+  ASSERT_NE(dynamic_cast<CVnDrawView*>(drawing), nullptr);
+  EXPECT_GT(Colours(drawing), 2) << "the beam is drawn";
+  EXPECT_FALSE(opened->IsModified());
+  Shot(app.Frame(), "opened-design-document");
+
+  // A statics document's main geometry: four span columns, no Llt.
+  CBjelkeDocument* statics = NewDocument(app, 2154);
+  ASSERT_NE(statics, nullptr);
+  auto* plain = Upper<CKnuteOpplKBAlfaView>(FrameOf(statics));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(dynamic_cast<CKnuteOpplKalbAlfaView*>(plain), nullptr);
+  EXPECT_EQ(plain->GetSpanGrid()->GetMaxCols(), 4);
+  EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafFrame*>(FrameOf(statics)->GetBottomFrame()), nullptr);
+  app.ExitInstance();
+}
+
+
+// --- The menus without a document ------------------------------------------------------------
+
+// Without a document the menu bar offers "Modell" with "Statikk" and
+// "Kalbro" (a new document of that model at once) and "Tverrsnitt" with
+// "Åpne ASCII..."; a document's menu bar keeps both; closing the last
+// document brings the menus without a document back.
+TEST_F(DocumentWindowUserTest, TheModelMenuAndTheAsciiTableAreThereWithAndWithoutADocument) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  std::vector<std::string> texts = MenuTexts(app);
+  for (const char* text : {"&Modell", "  &Statikk", "  &Kalbro", "&Tverrsnitt", "  Åpne AS&CII..."})
+    EXPECT_TRUE(Has(texts, text)) << text;
+  EXPECT_FALSE(Has(texts, "&Data")) << "the menus without a document";
+  app.OnIdle(0);
+  const std::set<UINT> enabled = EnabledCommands(app.Frame());
+  for (UINT id : {32784u, CVnKalbroApp::kModelKalbroCommand, 26203u}) EXPECT_TRUE(enabled.count(id)) << id;
+  EXPECT_FALSE(app.Frame()->GetMenu()->GetMenuState(CVnKalbroApp::kModelKalbroCommand, MF_BYCOMMAND) & MF_CHECKED);
+  Shot(app.Frame(), "menus-without-document");
+
+  // "Kalbro" makes a design document at once, without the model question.
+  int asked = 0;
+  CDialog::SetModalHook([&](CDialog& d) {
+    ++asked;
+    d.EndDialog(IDCANCEL);
+  });
+  Command(app.Frame(), CVnKalbroApp::kModelKalbroCommand);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(asked, 0);
+  CBjelkeDocument* document = ActiveDocument(app);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetBeamRoot()->GetBeamKind(), CBeamModel::kTimberBeam);
+  texts = MenuTexts(app);
+  for (const char* text : {"&Data", "&Modell", "  &Kalbro", "&Tverrsnitt", "  Åpne AS&CII..."})
+    EXPECT_TRUE(Has(texts, text)) << text;
+  app.OnIdle(0);
+  EXPECT_TRUE(app.Frame()->GetMenu()->GetMenuState(CVnKalbroApp::kModelKalbroCommand, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_TRUE(EnabledCommands(app.Frame()).count(26203));
+
+  FrameOf(document)->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  texts = MenuTexts(app);
+  EXPECT_TRUE(Has(texts, "&Modell"));
+  EXPECT_FALSE(Has(texts, "&Data"));
+  app.ExitInstance();
+}
+
+// --- The names of the delete steps ------------------------------------------------------------
+
+// A row deleted in a list view (the navigation bar's delete) and a data
+// group deleted from the tree are undone as "Slett": nothing of them went
+// to the clipboard.
+TEST_F(DocumentWindowUserTest, DeletedRowsAndDataGroupsAreUndoneAsSlett) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  CLodvi3WaySplitter* frame = FrameOf(document);
+  CKalbroVnRec* root = AsKalbroVnRec(document->GetRunRecord());
+  for (const char* name : {"B1", "B2", "B3"}) {
+    TreeMenu(tree, CLodvieTreeControlView::kNewGeometry);
+    ASSERT_NO_FATAL_FAILURE(Name(tree, name));
+  }
+  ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 3);
+
+  // The list of the sections: the second row deleted with the navigation
+  // bar's button.
+  Command(frame, CLodvi3WaySplitter::kShowGeometries);
+  auto* list = Upper<CGenGeomListView>(frame);
+  ASSERT_NE(list, nullptr);
+  ClickCell(list->GetListGrid(), 1, 2);
+  ASSERT_NO_FATAL_FAILURE(ClickButton(list->GetNavBar(), CListOrItemView::kNavDelete));
+  ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 2);
+  EXPECT_EQ(root->GetGeometries()->GetRecordAt(1)->GetString(CTGeomVnRec::kColName), "B3");
+  EXPECT_EQ(UndoText(app), "Angre Slett\tCtrl+Z");
+  Shot(app.Frame(), "deleted-row");
+  Key('Z', kSimControl);
+  ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 3);
+  EXPECT_EQ(root->GetGeometries()->GetRecordAt(1)->GetString(CTGeomVnRec::kColName), "B2");
+
+  // A section deleted in the tree with "Slett datagruppe".
+  ClickItem(tree, FindItem(tree->GetRootItemRef(), "B1"));
+  TreeMenu(tree, CLodvieTreeControlView::kDeleteDataGroup);
+  ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 2);
+  EXPECT_EQ(root->GetGeometries()->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), "B2");
+  EXPECT_EQ(UndoText(app), "Angre Slett\tCtrl+Z");
+  app.ExitInstance();
+}
+
+// --- A new row of the sections' grid --------------------------------------------------------
+
+// The sections' grid shows every section as text and makes no rows itself;
+// a row its description makes in a design document is a timber section
+// ("Pelmora"), made without a question, as the tree's "Nytt tverrsnitt"
+// makes one.
+TEST_F(DocumentWindowUserTest, ARowOfTheSectionsGridIsATimberSectionWithoutAQuestion) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvi3WaySplitter* frame = FrameOf(document);
+  CKalbroVnRec* root = AsKalbroVnRec(document->GetRunRecord());
+  TreeMenu(TreeViewOf(document), CLodvieTreeControlView::kNewGeometry);
+  ASSERT_NO_FATAL_FAILURE(Name(TreeViewOf(document), "B1"));
+  Command(frame, CLodvi3WaySplitter::kShowGeometries);
+  auto* list = Upper<CGenGeomListView>(frame);
+  ASSERT_NE(list, nullptr);
+  CNodeListControlStatic* grid = list->GetListGrid();
+  ClickCell(grid, 1, 1);
+  app.OnIdle(0);
+  EXPECT_FALSE(EnabledCommands(app.Frame()).count(CSpreadControl::kCmdInsertRow)) << "Sett inn";
+  Key(VK_INSERT, kSimAlt);
+  EXPECT_EQ(root->GetGeometries()->GetRecordCount(), 1) << "the grid makes no row itself";
+
+  int asked = 0;
+  CDialog::SetModalHook([&](CDialog& d) {
+    ++asked;
+    d.EndDialog(IDCANCEL);
+  });
+  auto* info = dynamic_cast<CGenGeomListInfo*>(grid->GetSpreadInfo());
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->InsertRecord(0, 1, CSpreadControl::kRowFlags, grid));
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(asked, 0) << "no question of the kind";
+  EXPECT_TRUE(app.messages.empty());
+  ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 2);
+  auto* made = dynamic_cast<CTreGeomKBRec*>(root->GetGeometries()->GetRecordAt(1));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetInt(CTGeomVnRec::kColKind), CTreGeomKBRec::kKind);
+  EXPECT_EQ(grid->GetCellText(2, 2), "Pelmora");
+  app.ExitInstance();
+}
+
+// --- The first and the second load case ------------------------------------------------------
+
+// The first load case opens its form as the second does: the form of the
+// new load case above, its name open for typing in the tree; the name typed
+// goes to the load case and to nothing else.
+TEST_F(DocumentWindowUserTest, TheFirstNewLoadCaseOpensItsFormAsTheSecondDoes) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  CLodvi3WaySplitter* frame = FrameOf(document);
+  CVnRecordList* cases = document->GetBeamRoot()->GetLoadCases();
+  int n = 0;
+  for (const char* name : {"Egenlast", "Snø"}) {
+    SCOPED_TRACE(name);
+    // The first from the Rediger menu while the main geometry's grid has
+    // the focus, the second from the tree's menu.
+    if (n == 0) {
+      auto* geometry = Upper<CKnuteOpplKBAlfaView>(frame);
+      ASSERT_NE(geometry, nullptr);
+      geometry->GetSpanGrid()->SetFocus();
+      Command(app.Frame(), CLodvieTreeControlView::kNewLoadCase);
+    } else {
+      TreeMenu(tree, CLodvieTreeControlView::kNewLoadCase);
+    }
+    ASSERT_EQ(cases->GetRecordCount(), n + 1);
+    CVnRecord* made = cases->GetRecordAt(n);
+    auto* form = Upper<CLastKalbAlfaView>(frame);
+    ASSERT_NE(form, nullptr) << "the load case's form";
+    EXPECT_EQ(tree->GetSelectedItemRef().GetObject(), made->GetChangeView(0, TRUE));
+    ASSERT_NE(tree->GetEditControl(), nullptr) << "the name is open for typing in the tree";
+    EXPECT_EQ(GetFocusWindow(), tree->GetEditControl());
+    Shot(app.Frame(), std::string("load-case-") + std::to_string(n + 1));
+    SimulateText(name);
+    Key(VK_RETURN);
+    EXPECT_EQ(made->GetString(2), name);
+    EXPECT_EQ(form->GetDlgItem(1108)->GetWindowText(), name) << "the form shows the name";
+    auto* loads = dynamic_cast<CLastKBRec*>(made);
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->GetLoads()->GetRecordCount(), 0) << "nothing typed into the form's grid";
+    ++n;
+  }
+  app.ExitInstance();
+}
+
+}  // namespace

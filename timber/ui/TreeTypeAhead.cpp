@@ -105,9 +105,7 @@ BOOL CTreeTypeAhead::OnChar(CTreeCtrlBase& tree, UINT ch, std::int64_t now) {
       found = FindFrom(tree, selected ? NextInOrder(tree, selected) : nullptr, letter);
     }
   }
-  if (found && found != selected) {
-    tree.EnsureVisible(found);
-    tree.SelectItem(found);
-  }
+  // The selection opens the item's branch and scrolls it into view.
+  if (found && found != selected) tree.SelectItem(found);
   return TRUE;
 }

@@ -34,6 +34,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawView.h"
 #include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -56,6 +57,12 @@
 #include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
+#include "programs/VNKALB/views/TreGeometriKBView.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/ui/TreGeomValgTreeCtrl.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+#include "timber/ui/VnTreProfilTreeCView.h"
+#include "timber/ui/views/Profil_Rekt_Tre_View.h"
 
 namespace {
 
@@ -437,6 +444,131 @@ TEST_F(DocumentWindowUserTest, TheFirstNewLoadCaseOpensItsFormAsTheSecondDoes) {
     EXPECT_EQ(loads->GetLoads()->GetRecordCount(), 0) << "nothing typed into the form's grid";
     ++n;
   }
+  app.ExitInstance();
+}
+
+// --- The profile tree -----------------------------------------------------------------------
+
+// A profile's name typed into the section form's tree selects it in its
+// table (collapsed until then), and "Velg dette tverrsnitt" in the tree's
+// menu gives it to the section; the table's own window selects
+// the profile whose name is typed into its tree as well.
+TEST_F(DocumentWindowUserTest, AProfilesNameTypedIntoTheProfileTreesSelectsIt) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  TreeMenu(tree, CLodvieTreeControlView::kNewGeometry);
+  ASSERT_NO_FATAL_FAILURE(Name(tree, "Bjelke"));
+  auto* section = Upper<CTreGeometriKBView>(FrameOf(document));
+  ASSERT_NE(section, nullptr);
+  CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
+  ASSERT_NE(profiles, nullptr);
+  // A click on the tree's top item, then the name typed.
+  CRect top;
+  ASSERT_TRUE(profiles->GetItemRect(profiles->GetRootItem(), &top, TRUE));
+  SimulateClick(profiles, top.CenterPoint());
+  ProcessPendingEvents();
+  SimulateText("140x405");
+  ProcessPendingEvents();
+  HTREEITEM item = profiles->GetSelectedItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(profiles->GetItemText(item), "140x405");
+  EXPECT_EQ(profiles->GetItemText(profiles->GetParentItem(item)), "Standard tverrsnitt av limtre");
+  CProLibProfil* profile = section->GetChoice().GetCurrentProfil();
+  ASSERT_NE(profile, nullptr) << "the typed profile is the form's current one";
+  EXPECT_EQ(profile->GetName(), "140x405");
+  Shot(app.Frame(), "typed-profile");
+  // "Velg dette tverrsnitt" from the tree's menu.
+  CMenu::SetPopupResponder([](const CMenu&, CPoint) { return CTreGeometriKBView::kUseProfil; });
+  CRect chosen;
+  ASSERT_TRUE(profiles->GetItemRect(item, &chosen, TRUE));
+  SimulateRightClick(profiles, chosen.CenterPoint());
+  CMenu::SetPopupResponder(nullptr);
+  ProcessPendingEvents();
+  auto* geometry = dynamic_cast<CTreGeomKBRec*>(AsKalbroVnRec(document->GetRunRecord())->GetGeometries()->GetRecordAt(0));
+  ASSERT_NE(geometry, nullptr);
+  ASSERT_TRUE(geometry->HasProfil());
+  EXPECT_EQ(geometry->GetProfil()->GetName(), "140x405");
+
+  // The table's window: its tree takes the name as well, and its form shows
+  // the profile.
+  Command(app.Frame(), CVnKalbroApp::kShowTables);
+  ASSERT_FALSE(app.GetTableDocuments().empty());
+  CVnTreProfilTreeCView* tableTree = nullptr;
+  for (CView* view : app.GetTableDocuments().front()->GetViews())
+    if (auto* found = dynamic_cast<CVnTreProfilTreeCView*>(view)) tableTree = found;
+  ASSERT_NE(tableTree, nullptr);
+  tableTree->GetParentFrame()->ActivateFrame();
+  tableTree->SetFocus();
+  ProcessPendingEvents();
+  SimulateText("115x450");
+  ProcessPendingEvents();
+  EXPECT_EQ(tableTree->GetSelectedItemRef().GetText(), "115x450");
+  auto* tableFrame = dynamic_cast<C3WaySplitterFrame*>(tableTree->GetParentFrame());
+  ASSERT_NE(tableFrame, nullptr);
+  auto* shown = dynamic_cast<CProfil_Rekt_Tre_View*>(tableFrame->GetTopView());
+  ASSERT_NE(shown, nullptr) << "the profile's form";
+  EXPECT_EQ(shown->GetDlgItem(21732)->GetWindowText(), "115x450");
+  Shot(app.Frame(), "typed-profile-in-table");
+  app.ExitInstance();
+}
+
+// With a user table open beside the standard table, the section form lists
+// both tables' "Rektangulært virke", each with its table's path.
+TEST_F(DocumentWindowUserTest, TheGroupsOfTwoTablesAreToldApart) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  TreeMenu(tree, CLodvieTreeControlView::kNewGeometry);
+  ASSERT_NO_FATAL_FAILURE(Name(tree, "Bjelke"));
+  auto* section = Upper<CTreGeometriKBView>(FrameOf(document));
+  ASSERT_NE(section, nullptr);
+  auto groups = [&] {
+    std::vector<std::string> texts;
+    CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
+    HTREEITEM root = profiles->GetRootItem();
+    for (HTREEITEM g = profiles->GetChildItem(root); g; g = profiles->GetNextSiblingItem(g))
+      texts.push_back(profiles->GetItemText(g));
+    return texts;
+  };
+  EXPECT_EQ(groups(), std::vector<std::string>({"Rektangulært virke"})) << "one table: its own text";
+
+  // "Nytt vilkårlig tverrsnitt" from the tree's menu: a user table of sawn
+  // timber (dialog 429) with the section typed into dialog 428.
+  std::vector<UINT> dialogs;
+  CDialog::SetModalHook([&](CDialog& d) {
+    dialogs.push_back(d.GetTemplateId());
+    if (d.GetTemplateId() == 428) {
+      SimulateTextInto(d.GetDlgItem(21732), "48x250");
+      SimulateTextInto(d.GetDlgItem(21700), "0,25");
+      SimulateTextInto(d.GetDlgItem(21704), "0,048");
+    }
+    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+    ProcessPendingEvents();
+  });
+  CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
+  profiles->SetFocus();
+  ProcessPendingEvents();
+  CMenu::SetPopupResponder([](const CMenu&, CPoint) { return CTreGeometriKBView::kNewUserProfil; });
+  profiles->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(10, 10));
+  CMenu::SetPopupResponder(nullptr);
+  CDialog::SetModalHook(nullptr);
+  ProcessPendingEvents();
+  ASSERT_EQ(dialogs, (std::vector<UINT>{429, 428}));
+  ASSERT_EQ(app.GetTableDocuments().size(), 2u);
+  // The section's form shown again (the material, then the section by a
+  // click in the data tree) lists the groups of both tables.
+  Command(FrameOf(document), CLodvi3WaySplitter::kShowMaterial);
+  ClickItem(tree, FindItem(tree->GetRootItemRef(), "Bjelke"));
+  section = Upper<CTreGeometriKBView>(FrameOf(document));
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(groups(), std::vector<std::string>({"Rektangulært virke (//STD/NOR/TIM/R)",
+                                                "Rektangulært virke (//OPS/NOR/TIM/R)"}));
+  Shot(app.Frame(), "two-tables");
   app.ExitInstance();
 }
 

@@ -572,4 +572,36 @@ TEST_F(DocumentWindowUserTest, TheGroupsOfTwoTablesAreToldApart) {
   app.ExitInstance();
 }
 
+// --- A span by the keyboard -------------------------------------------------------------------
+
+// Without the mouse a span is added from the menu bar (Alt+R, "Nytt &felt"
+// with F) and its length typed where the command leaves the cursor.
+TEST_F(DocumentWindowUserTest, ASpanIsAddedFromTheMenuBarWithTheKeyboard) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  ASSERT_TRUE(ActivateWindow(app.Frame()));
+  ProcessPendingEvents();
+  CVnRecordList* spans = document->GetBeamRoot()->GetBars();
+  for (const char* length : {"6000", "4500"}) {
+    SCOPED_TRACE(length);
+    const int before = spans->GetRecordCount();
+    ASSERT_TRUE(PressKey('R', KEY_ALT));
+    ProcessPendingEvents();
+    ASSERT_TRUE(PressKey('F'));
+    ProcessPendingEvents();
+    ASSERT_EQ(spans->GetRecordCount(), before + 1);
+    ASSERT_TRUE(TypeText(length));
+    ASSERT_TRUE(PressKey(VK_TAB));
+    ProcessPendingEvents();
+    EXPECT_EQ(spans->GetRecordAt(before)->GetFloat(CStavVnElem::kColLength), std::stof(length));
+  }
+  auto* geometry = Upper<CKnuteOpplKalbAlfaView>(FrameOf(document));
+  ASSERT_NE(geometry, nullptr);
+  EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 3), "10500");
+  Shot(app.Frame(), "spans-by-keyboard");
+  app.ExitInstance();
+}
+
 }  // namespace

@@ -70,7 +70,8 @@ std::vector<std::string> DistinctTexts(const std::vector<CAlike>& items) {
   for (const CAlike& item : items) texts.push_back(item.text);
   std::map<std::string, int> count = counts(texts);
   for (size_t i = 0; i < items.size(); ++i)
-    if (count[items[i].text] > 1 && !items[i].path.empty()) texts[i] = items[i].text + " (" + items[i].path + ")";
+    if (count[items[i].text] > 1 && !items[i].path.empty())
+      texts[i] = items[i].text + " (" + items[i].path + ")";
   count = counts(texts);
   for (size_t i = 0; i < items.size(); ++i)
     if (count[texts[i]] > 1 && !items[i].file.empty()) texts[i] = items[i].text + " (" + items[i].file + ")";
@@ -130,8 +131,8 @@ void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
   std::vector<CAlike> kinds, allGroups;
   for (CProLibProfilKjoringRec* table : tables) {
     const int kind = table->GetTableKind();
-    kinds.push_back(
-        {LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)), "", TableFile(table)});
+    kinds.push_back({LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)), "",
+                     TableFile(table)});
     for (const CAlike& item : alike(table)) allGroups.push_back(item);
   }
   const std::vector<std::string> kindTexts = DistinctTexts(kinds);

@@ -31,7 +31,8 @@ std::string Utf8Of(UINT ch) {
 // A Windows-1252 character in lower case (the letters of the Western
 // European languages, Norwegian ones included).
 unsigned char Lower(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 0x20);
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+    return static_cast<unsigned char>(c + 0x20);
   return c;
 }
 

@@ -4,6 +4,7 @@
 #include "beam/statics/BeamModel.h"
 #include "beam/statics/grids/StavKBInfo.h"
 #include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -16,6 +17,7 @@
 #include "framework/data/undo/UserAction.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/SpreadControl.h"
+#include "platform/base/MessageSink.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
@@ -44,6 +46,8 @@ constexpr UINT kIdsInsert = 27440;  // "Sett inn"
 // A deleted data group is not put on the clipboard: its step is named for
 // what it is.
 constexpr UINT kIdsDelete = 27441;  // "Slett"
+// "Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."
+constexpr UINT kIdsCannotAppend = 5170;
 // The mask colour of the tree images.
 constexpr COLORREF kImageMask = 0x808000;
 
@@ -75,7 +79,8 @@ void CLodvieTreeControlView::OnInitialUpdate() {
   // The window opens on the model item's views (the main geometry with its
   // drawing), once every pane has had its initial update.
   if (GetSelectedItemRef().IsNull())
-    if (CZebTreeNode* node = model.GetNode()) PostMessage(VNM_SELECTTREENODE, reinterpret_cast<WPARAM>(node), 0);
+    if (CZebTreeNode* node = model.GetNode())
+      PostMessage(VNM_SELECTTREENODE, reinterpret_cast<WPARAM>(node), 0);
 }
 
 BOOL CLodvieTreeControlView::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem) {
@@ -168,8 +173,18 @@ void CLodvieTreeControlView::OnNewSpan() {
   CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   if (!spans || !document) return;
   // The new span runs behind the beam's end, as long as the last one (the
-  // first span starts without a length); its end support comes with it.
+  // first span starts without a length); its end support comes with it. As
+  // in the graphic input, no span goes behind a cantilever or fixed end.
   const int row = spans->GetRecordCount();
+  CVnRecordList* nodes = model->GetModelList(BeamListIds::kNodes);
+  auto* end = row > 0 && nodes
+                  ? dynamic_cast<CKnuteOpplKBElem*>(nodes->GetRecordAt(nodes->GetRecordCount() - 1))
+                  : nullptr;
+  if (end &&
+      (end->GetType() == CKnuteOpplKBElem::kCantilever || end->GetType() == CKnuteOpplKBElem::kFixed)) {
+    MessageBox(kIdsCannotAppend, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   const float length = row > 0 ? spans->GetRecordAt(row - 1)->GetFloat(CStavVnElem::kColLength) : 0.0f;
   CStavKBInfo info;
   info.Init(model->GetModelRecord());
@@ -182,9 +197,9 @@ void CLodvieTreeControlView::OnNewSpan() {
   if (!made) return;
   // The main geometry, with the new span's length ready for typing.
   auto* frame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame());
-  CVnRecordList* nodes = model->GetModelList(BeamListIds::kNodes);
   if (!frame || !nodes || !frame->ShowSource(nodes, 0)) return;
-  if (auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(frame->GetTopView())) geometry->EditSpanLength(row);
+  if (auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(frame->GetTopView()))
+    geometry->EditSpanLength(row);
 }
 
 BOOL CLodvieTreeControlView::CanDeleteSelected() {

@@ -24,8 +24,8 @@ class TreeTypeAheadTest : public ::testing::Test {
   void SetUp() override {
     EnsureTestPlatform("VNKALB");
     m_frame = std::make_unique<CFrameWnd>();
-    ASSERT_TRUE(
-        m_frame->Create(nullptr, "Valg", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 400), nullptr, 0));
+    ASSERT_TRUE(m_frame->Create(nullptr, "Valg", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 400),
+                                nullptr, 0));
     ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 380), m_frame.get(), 100));
     // Two tables of a group, collapsed, as the profile choice shows them.
     HTREEITEM root = Add("Tilgjenglige tverrsnittsdimensjoner", TVI_ROOT);

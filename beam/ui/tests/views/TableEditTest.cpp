@@ -403,4 +403,40 @@ TEST_F(NewSpanTest, SpansAreAddedWithTheTreesNewSpanAndTypedLengths) {
   EXPECT_EQ(root->GetBars()->GetRecordCount(), 1);
 }
 
+// As in the graphic input, no span goes behind a fixed or cantilevered end:
+// the message says so and nothing changes.
+TEST_F(NewSpanTest, NoSpanGoesBehindAFixedOrCantileveredEnd) {
+  CBjelkeDocument* document = Open();
+  ASSERT_NE(document, nullptr);
+  CLodviVnRec* root = document->GetBeamRoot();
+  m_app->Main()->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewSpan, 0);
+  ProcessPendingEvents();
+  SimulateText("5000");
+  SimulateKey(VK_TAB);
+  ProcessPendingEvents();
+  ASSERT_EQ(root->GetBars()->GetRecordCount(), 1);
+  auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(view, nullptr);
+  for (const char* end : {"Innspent", "Utkrager"}) {
+    SCOPED_TRACE(end);
+    CSpreadControl* supports = view->GetSupportGrid();
+    supports->SetFocus();
+    supports->GoToCell(2, 2);
+    ProcessPendingEvents();
+    SimulateText(end);
+    SimulateKey(VK_RETURN);
+    ProcessPendingEvents();
+    ASSERT_EQ(supports->GetCellText(2, 2), end);
+    const int steps = document->GetUndoList()->GetUndoCount();
+    m_app->messages.clear();
+    m_app->Main()->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewSpan, 0);
+    ProcessPendingEvents();
+    EXPECT_EQ(root->GetBars()->GetRecordCount(), 1);
+    EXPECT_EQ(document->GetUndoList()->GetUndoCount(), steps);
+    EXPECT_EQ(
+        m_app->messages,
+        std::vector<std::string>({"Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."}));
+  }
+}
+
 }  // namespace

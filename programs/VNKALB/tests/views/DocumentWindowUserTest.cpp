@@ -16,10 +16,10 @@
 
 #include "beam/statics/BeamModel.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/grids/GenGeomListInfo.h"
+#include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
-#include "beam/statics/loads/LastKBRec.h"
-#include "beam/statics/grids/GenGeomListInfo.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
@@ -33,8 +33,8 @@
 #include "framework/data/binding/TreeItemRef.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawView.h"
-#include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -267,7 +267,6 @@ TEST_F(DocumentWindowUserTest, ADocumentComesUpOnTheModelsMainGeometryWithItsDra
   app.ExitInstance();
 }
 
-
 // --- The menus without a document ------------------------------------------------------------
 
 // Without a document the menu bar offers "Modell" with "Statikk" and
@@ -284,7 +283,8 @@ TEST_F(DocumentWindowUserTest, TheModelMenuAndTheAsciiTableAreThereWithAndWithou
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
   for (UINT id : {32784u, CVnKalbroApp::kModelKalbroCommand, 26203u}) EXPECT_TRUE(enabled.count(id)) << id;
-  EXPECT_FALSE(app.Frame()->GetMenu()->GetMenuState(CVnKalbroApp::kModelKalbroCommand, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(app.Frame()->GetMenu()->GetMenuState(CVnKalbroApp::kModelKalbroCommand, MF_BYCOMMAND) &
+               MF_CHECKED);
   Shot(app.Frame(), "menus-without-document");
 
   // "Kalbro" makes a design document at once, without the model question.
@@ -303,7 +303,8 @@ TEST_F(DocumentWindowUserTest, TheModelMenuAndTheAsciiTableAreThereWithAndWithou
   for (const char* text : {"&Data", "&Modell", "  &Kalbro", "&Tverrsnitt", "  Åpne AS&CII..."})
     EXPECT_TRUE(Has(texts, text)) << text;
   app.OnIdle(0);
-  EXPECT_TRUE(app.Frame()->GetMenu()->GetMenuState(CVnKalbroApp::kModelKalbroCommand, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_TRUE(app.Frame()->GetMenu()->GetMenuState(CVnKalbroApp::kModelKalbroCommand, MF_BYCOMMAND) &
+              MF_CHECKED);
   EXPECT_TRUE(EnabledCommands(app.Frame()).count(26203));
 
   FrameOf(document)->SendMessage(WM_CLOSE);
@@ -487,7 +488,8 @@ TEST_F(DocumentWindowUserTest, AProfilesNameTypedIntoTheProfileTreesSelectsIt) {
   SimulateRightClick(profiles, chosen.CenterPoint());
   CMenu::SetPopupResponder(nullptr);
   ProcessPendingEvents();
-  auto* geometry = dynamic_cast<CTreGeomKBRec*>(AsKalbroVnRec(document->GetRunRecord())->GetGeometries()->GetRecordAt(0));
+  auto* geometry =
+      dynamic_cast<CTreGeomKBRec*>(AsKalbroVnRec(document->GetRunRecord())->GetGeometries()->GetRecordAt(0));
   ASSERT_NE(geometry, nullptr);
   ASSERT_TRUE(geometry->HasProfil());
   EXPECT_EQ(geometry->GetProfil()->GetName(), "140x405");
@@ -566,8 +568,8 @@ TEST_F(DocumentWindowUserTest, TheGroupsOfTwoTablesAreToldApart) {
   ClickItem(tree, FindItem(tree->GetRootItemRef(), "Bjelke"));
   section = Upper<CTreGeometriKBView>(FrameOf(document));
   ASSERT_NE(section, nullptr);
-  EXPECT_EQ(groups(), std::vector<std::string>({"Rektangulært virke (//STD/NOR/TIM/R)",
-                                                "Rektangulært virke (//OPS/NOR/TIM/R)"}));
+  EXPECT_EQ(groups(), std::vector<std::string>(
+                          {"Rektangulært virke (//STD/NOR/TIM/R)", "Rektangulært virke (//OPS/NOR/TIM/R)"}));
   Shot(app.Frame(), "two-tables");
   app.ExitInstance();
 }

@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnRecord.h"
 #include "platform/gui/UserInput.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -1038,6 +1039,9 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     ++boxes;
     CWnd* dialog = calculationDialog ? CWnd::FromHandle(calculationDialog) : nullptr;
     EXPECT_TRUE(dialog == nullptr || !dialog->IsWindowVisible()) << "\"Beregning\" behind: " << prompt;
+    // Nor the run's progress window: the message comes when the run is over.
+    CWnd* progress = GetCalcProgressWindow();
+    EXPECT_TRUE(progress == nullptr || !progress->IsWindowVisible()) << "progress behind: " << prompt;
     Shot(main, "over-limit-message.png");
   };
   CDialog::SetModalHook([&](CDialog& d) {

@@ -68,6 +68,14 @@ class WindowsAndListsUserTest : public ProgramTest<kWindowsProgram> {
     return ActiveBeamWindow(main);
   }
 
+  // "Nytt felt" of the active document window, its length typed and left
+  // with Tab.
+  static void NewSpan(CMainFrame* main, const char* length) {
+    Command(main, CLodvieTreeControlView::kNewSpan);
+    SimulateText(length);
+    Key(VK_TAB);
+  }
+
   // The state the command's update handler gives it where the main window
   // routes it.
   static CommandState StateOf(CWnd* main, UINT id) {
@@ -130,14 +138,14 @@ TEST_F(WindowsAndListsUserTest, ListCellsOpenOnTheirArrowF4AndAltDownAndNumberCe
   auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(window.frame->GetTopView());
   ASSERT_NE(geometry, nullptr);
 
-  // Letters among the digits of a span's length: each one beeps.
+  // Letters among the digits of a new span's length: each one beeps.
   const int beepsBefore = GetBeepCount();
-  TypeInto(geometry->GetSpanGrid(), 1, 1, "6x0y00", VK_TAB);
+  NewSpan(main, "6x0y00");
   EXPECT_EQ(GetBeepCount() - beepsBefore, 2) << "one beep for each refused letter";
   CLodviVnRec* root = window.document->GetBeamRoot();
   ASSERT_EQ(root->GetBars()->GetRecordCount(), 1);
   EXPECT_FLOAT_EQ(root->GetBars()->GetRecordAt(0)->GetFloat(CStavVnElem::kColLength), 6000.0f);
-  TypeInto(geometry->GetSpanGrid(), 1, 2, "6000", VK_TAB);
+  NewSpan(main, "6000");
   ASSERT_EQ(root->GetBars()->GetRecordCount(), 2);
 
   CSpreadControl* supports = geometry->GetSupportGrid();
@@ -222,7 +230,7 @@ TEST_F(WindowsAndListsUserTest, TheWindowMenuListsTheWindowsAndItsCommandsAndKey
   ASSERT_NE(firstGeometry, nullptr);
   ASSERT_NE(secondGeometry, nullptr);
   ASSERT_NE(firstGeometry, secondGeometry) << "each window has its own views";
-  TypeInto(secondGeometry->GetSpanGrid(), 1, 1, "4500", VK_TAB);
+  NewSpan(main, "4500");
   ASSERT_EQ(first.document->GetBeamRoot()->GetBars()->GetRecordCount(), 1);
   EXPECT_EQ(firstGeometry->GetSpanGrid()->GetCellText(1, 1),
             secondGeometry->GetSpanGrid()->GetCellText(1, 1));
@@ -438,7 +446,7 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   // The tool-bar button, then a click on the second support's cell of the
   // geometry form: the form's help, and the click does not move the grid's
   // active cell there.
-  TypeInto(geometry->GetSpanGrid(), 1, 1, "6000", VK_TAB);
+  NewSpan(main, "6000");
   CSpreadControl* supports = geometry->GetSupportGrid();
   ClickCell(supports, 1, 1);
   const int activeRow = supports->GetActiveRow();

@@ -31,6 +31,8 @@ ON_COMMAND(ID_HELP_INDEX, OnHelpContents)
 ON_UPDATE_COMMAND_UI(26048, OnUpdateProgramHelp)
 ON_UPDATE_COMMAND_UI(26050, OnUpdateProgramHelp)
 ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
+ON_COMMAND(ID_HELP_USING, OnHelpUsing)
+ON_UPDATE_COMMAND_UI(ID_HELP_USING, OnUpdateProgramHelp)
 ON_COMMAND(26051, OnHelpFamily)
 ON_UPDATE_COMMAND_UI(26051, OnUpdateHelpFamily)
 ON_COMMAND(26020, OnHelpWindow)
@@ -38,6 +40,9 @@ ON_UPDATE_COMMAND_UI(26020, OnUpdateHelpWindow)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The help topic on how the help is used ("Hvordan bruke hjelp").
+constexpr std::uintptr_t kHelpUsingTopic = 26105;
 
 // The longest status text, in characters.
 constexpr size_t kMaxStatusText = 255;
@@ -270,11 +275,9 @@ LRESULT CVnMDIFrameWnd::OnSettingChange(WPARAM, LPARAM lParam) {
   return 0;
 }
 
-void CVnMDIFrameWnd::OnUpdateCascade(CCmdUI* pCmdUI) {
-  BOOL maximized = FALSE;
-  CMDIChildWnd* active = MDIGetActive(&maximized);
-  pCmdUI->Enable(active != nullptr && !maximized);
-}
+// Cascading acts on maximised document windows as well: they come back to
+// their own size, one below the other.
+void CVnMDIFrameWnd::OnUpdateCascade(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
 
 // The help files of the Windows help viewer are not shown on this system: the
 // commands stay disabled while no such file is installed.
@@ -287,6 +290,10 @@ void CVnMDIFrameWnd::OnHelpSearch() {
 
 void CVnMDIFrameWnd::OnHelpContents() {
   if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_CONTEXT);
+}
+
+void CVnMDIFrameWnd::OnHelpUsing() {
+  if (CWinApp* app = AfxGetApp()) app->WinHelp(kHelpUsingTopic, HELP_CONTEXT);
 }
 
 void CVnMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI) {

@@ -100,6 +100,8 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   void OnUpdateCascade(CCmdUI* pCmdUI);
   void OnHelpSearch();
   void OnHelpContents();
+  // "Hvordan bruke hjelp" (57668): the help topic on using the help.
+  void OnHelpUsing();
   void OnUpdateProgramHelp(CCmdUI* pCmdUI);
   void OnHelpFamily();
   void OnUpdateHelpFamily(CCmdUI* pCmdUI);

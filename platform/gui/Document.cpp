@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
 #include <algorithm>
 #include <cerrno>
 
@@ -14,6 +17,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
@@ -28,6 +32,8 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
 ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
 ON_COMMAND(ID_FILE_SAVE, OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+ON_COMMAND(ID_FILE_SEND_MAIL, OnFileSendMail)
+ON_UPDATE_COMMAND_UI(ID_FILE_SEND_MAIL, OnUpdateFileSendMail)
 END_MESSAGE_MAP()
 
 namespace {
@@ -368,6 +374,34 @@ void CDocument::OnFileClose() {
 void CDocument::OnFileSave() { DoFileSave(); }
 
 void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+
+namespace {
+
+// "Kunne ikke starte e-postprogrammet for %1."
+constexpr UINT kIdsMailFailed = 27160;
+
+// The desktop's way to a new mail with a file attached; empty when missing.
+std::string MailProgram() {
+  return QStandardPaths::findExecutable(QStringLiteral("xdg-email")).toStdString();
+}
+
+}  // namespace
+
+void CDocument::OnFileSendMail() {
+  const std::string mailer = MailProgram();
+  if (mailer.empty() || m_strPathName.empty()) return;
+  // The mail carries the document as it is saved: unsaved changes are
+  // saved first.
+  if (IsModified() && !DoFileSave()) return;
+  // Started with its arguments, never through a shell.
+  const QStringList arguments{QStringLiteral("--attach"), QString::fromStdString(m_strPathName)};
+  if (!QProcess::startDetached(QString::fromStdString(mailer), arguments))
+    MessageBox(FormatString(kIdsMailFailed, {m_strPathName}), MB_OK | MB_ICONEXCLAMATION, kIdsMailFailed);
+}
+
+void CDocument::OnUpdateFileSendMail(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(!m_strPathName.empty() && !MailProgram().empty());
+}
 
 BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
   if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;

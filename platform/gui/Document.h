@@ -36,6 +36,7 @@
 
 class CDocumentLock;
 
+class CCmdUI;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
@@ -119,6 +120,11 @@ class CDocument : public CCmdTarget {
   void OnFileClose();
   void OnFileSave();
   void OnFileSaveAs();
+  // "Send som E-mail..." (57612): a new mail of the desktop's mail program
+  // (xdg-email) with the document's file attached, saved first when it has
+  // changes; enabled when the document has a file and xdg-email is there.
+  void OnFileSendMail();
+  void OnUpdateFileSendMail(CCmdUI* pCmdUI);
 
   std::string m_strTitle;
   std::string m_strPathName;

@@ -32,6 +32,7 @@
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/BitmapResource.h"
+#include "platform/gui/impl/ContextHelp.h"
 #include "platform/gui/impl/FrameWidget.h"
 #include "platform/gui/impl/WndImpl.h"
 
@@ -47,6 +48,8 @@ ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
+ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+ON_UPDATE_COMMAND_UI(ID_CONTEXT_HELP, OnUpdateContextHelp)
 END_MESSAGE_MAP()
 
 const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
@@ -825,4 +828,11 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHa
   if (OnFrameCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   CWinApp* app = AfxGetApp();
   return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::OnContextHelp() { qv::StartContextHelp(); }
+
+void CFrameWnd::OnUpdateContextHelp(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(TRUE);
+  pCmdUI->SetCheck(qv::InContextHelp() ? 1 : 0);
 }

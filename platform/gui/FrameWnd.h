@@ -186,6 +186,11 @@ class CFrameWnd : public CWnd {
   // The status bar's CAP, NUM and SCRL panes show their text while their
   // lock key is on.
   void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+  // Context help (57669, Shift+F1): the next click shows the help of what
+  // it lands on (a window, a control, a menu item, a tool-bar button);
+  // Escape ends the mode.
+  void OnContextHelp();
+  void OnUpdateContextHelp(CCmdUI* pCmdUI);
 
   CView* m_pViewActive = nullptr;
   std::unique_ptr<CMenu> m_pMenuDefault;

@@ -1,14 +1,18 @@
 #include "platform/gui/MDIFrameWnd.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
 #include <algorithm>
+#include <string>
 
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Menu.h"
@@ -27,6 +31,11 @@ ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, OnUpdateMDIWindowCmd)
 ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateMDIWindowCmd)
 ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, OnUpdateMDIWindowCmd)
 ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
+ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateWindowNew)
+ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kMaxWindowListItems - 1, OnWindowListItem)
+ON_UPDATE_COMMAND_UI_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kMaxWindowListItems - 1,
+                           OnUpdateWindowListItem)
 END_MESSAGE_MAP()
 
 struct CMDIFrameWnd::MdiState {
@@ -60,6 +69,57 @@ void PlaceChild(CMDIChildWnd* child, int x, int y, int cx, int cy) {
   if (!(pos.flags & SWP_NOMOVE)) sub->move(pos.x, pos.y);
   if (!(pos.flags & SWP_NOSIZE)) sub->resize(std::max(pos.cx, 1), std::max(pos.cy, 1));
 }
+
+// The document windows a user can go to: shown, in the order they were made.
+std::vector<CMDIChildWnd*> ShownChildren(const CMDIFrameWnd& frame) {
+  std::vector<CMDIChildWnd*> shown;
+  for (CMDIChildWnd* child : frame.GetChildFrames()) {
+    QMdiSubWindow* sub = child->GetSubWindow();
+    if (sub && !sub->isHidden()) shown.push_back(child);
+  }
+  return shown;
+}
+
+// Ctrl+F6 and Ctrl+Tab (with Shift backwards) go to the next document
+// window, as the desktop's MDI programs do: taken before the focused
+// control of a document window sees them, and before the document area's
+// own handling, which only goes back and forth between the last two.
+class NextWindowKeys : public QObject {
+ public:
+  NextWindowKeys(QObject* parent, HWND frame, QMdiArea* area)
+      : QObject(parent), m_frame(frame), m_area(area) {}
+
+  bool eventFilter(QObject* object, QEvent* e) override {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+      return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const bool ctrl = (ke->modifiers() & Qt::ControlModifier) != 0;
+    const bool next = ke->key() == Qt::Key_F6 || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+    if (!ctrl || !next || (ke->modifiers() & Qt::AltModifier) || !InArea(object)) return false;
+    if (type == QEvent::KeyPress) {
+      const bool back = ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
+      if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(m_frame))) frame->MDINext(back);
+    }
+    e->accept();
+    return true;
+  }
+
+ private:
+  // The object is a widget of one of the area's document windows (or the
+  // area itself): keys of dialogs and menus are theirs.
+  bool InArea(QObject* object) const {
+    if (!m_area || !object->isWidgetType()) return false;
+    for (auto* w = static_cast<QWidget*>(object); w; w = w->parentWidget()) {
+      if (w == m_area) return true;
+      if (w->isWindow()) return false;
+    }
+    return false;
+  }
+
+  HWND m_frame;
+  QPointer<QMdiArea> m_area;
+};
 
 // The main window coming back to the front (after a dialog, a progress
 // window or another program) gives the focus back to the active document
@@ -114,7 +174,13 @@ BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
   m_pMdi->area = area;
   HWND self = m_hWnd;
   mw->installEventFilter(new ActivationFocus(mw, self));
-  QObject::connect(area, &QMdiArea::subWindowActivated, area, [self](QMdiSubWindow* sub) {
+  // An application filter sees the keys before the focused control; the
+  // newest filter goes first, so it is put in front again whenever a
+  // document window becomes active (the area installs its own when shown).
+  auto* nextKeys = new NextWindowKeys(area, self, area);
+  qApp->installEventFilter(nextKeys);
+  QObject::connect(area, &QMdiArea::subWindowActivated, area, [self, nextKeys](QMdiSubWindow* sub) {
+    qApp->installEventFilter(nextKeys);
     if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(self)))
       frame->OnChildActivated(ChildOf(sub));
   });
@@ -183,14 +249,93 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* 
   return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+void CMDIFrameWnd::MDINext(BOOL bPrevious) {
+  const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
+  if (shown.size() < 2) return;
+  auto at = std::find(shown.begin(), shown.end(), MDIGetActive());
+  const size_t n = shown.size();
+  size_t index = at == shown.end() ? 0 : static_cast<size_t>(at - shown.begin());
+  index = bPrevious ? (index + n - 1) % n : (index + 1) % n;
+  MDIActivate(shown[index]);
+}
+
+void CMDIFrameWnd::OnWindowNew() {
+  CMDIChildWnd* active = MDIGetActive();
+  CDocument* document = active ? active->GetActiveDocument() : nullptr;
+  CDocTemplate* docTemplate = document ? document->GetDocTemplate() : nullptr;
+  if (!docTemplate) return;
+  CFrameWnd* frame = docTemplate->CreateNewFrame(document, active);
+  if (!frame) return;
+  docTemplate->InitialUpdateFrame(frame, document);
+}
+
+void CMDIFrameWnd::OnUpdateWindowNew(CCmdUI* pCmdUI) {
+  CMDIChildWnd* active = MDIGetActive();
+  CDocument* document = active ? active->GetActiveDocument() : nullptr;
+  pCmdUI->Enable(document && document->GetDocTemplate());
+}
+
+void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
+  if (pPopupMenu && !bSysMenu) {
+    bool windowMenu = false;
+    for (int i = 0; i < pPopupMenu->GetMenuItemCount(); ++i) {
+      const UINT id = pPopupMenu->GetMenuItemID(i);
+      if (id == ID_WINDOW_CASCADE || id == ID_WINDOW_TILE_HORZ || id == ID_WINDOW_ARRANGE) windowMenu = true;
+    }
+    if (windowMenu) {
+      // The list of the last opening goes, with the separator before it.
+      for (int i = pPopupMenu->GetMenuItemCount() - 1; i >= 0; --i) {
+        const UINT id = pPopupMenu->GetMenuItemID(i);
+        if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + kMaxWindowListItems)
+          pPopupMenu->DeleteMenu(static_cast<UINT>(i), MF_BYPOSITION);
+      }
+      const int count = pPopupMenu->GetMenuItemCount();
+      if (count > 0 && (pPopupMenu->GetMenuState(static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_SEPARATOR))
+        pPopupMenu->DeleteMenu(static_cast<UINT>(count - 1), MF_BYPOSITION);
+      const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
+      if (!shown.empty()) pPopupMenu->AppendMenu(MF_SEPARATOR);
+      for (size_t i = 0; i < shown.size() && i < kMaxWindowListItems; ++i) {
+        std::string title = shown[i]->GetWindowText();
+        // A "&" of the title is shown as it is.
+        std::string escaped;
+        for (char c : title) {
+          if (c == '&') escaped += '&';
+          escaped += c;
+        }
+        pPopupMenu->AppendMenu(MF_STRING, AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i),
+                               "&" + std::to_string(i + 1) + " " + escaped);
+      }
+    }
+  }
+  CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+void CMDIFrameWnd::OnWindowListItem(UINT nID) {
+  const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
+  const size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+  if (index < shown.size()) MDIActivate(shown[index]);
+}
+
+void CMDIFrameWnd::OnUpdateWindowListItem(CCmdUI* pCmdUI) {
+  const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
+  const size_t index = pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD;
+  pCmdUI->Enable(index < shown.size());
+  pCmdUI->SetCheck(index < shown.size() && shown[index] == MDIGetActive());
+}
+
 void CMDIFrameWnd::MDICascade() {
   if (!m_pMdi->area) return;
   QRect area = m_pMdi->area->viewport()->rect();
   int step = m_pMdi->area->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
   int cx = std::max(area.width() * 2 / 3, 100);
   int cy = std::max(area.height() * 2 / 3, 80);
+  // The active window comes last, in front of the others.
+  std::vector<CMDIChildWnd*> children = GetChildFrames();
+  CMDIChildWnd* active = MDIGetActive();
+  std::stable_partition(children.begin(), children.end(),
+                        [active](CMDIChildWnd* child) { return child != active; });
   int i = 0;
-  for (CMDIChildWnd* child : GetChildFrames()) {
+  for (CMDIChildWnd* child : children) {
     QMdiSubWindow* sub = child->GetSubWindow();
     if (!sub || sub->isHidden() || sub->isMinimized()) continue;
     int x = (i * step) % std::max(area.width() - cx, step);

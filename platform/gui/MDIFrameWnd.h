@@ -3,9 +3,12 @@
 // client area (QMdiArea) as child frames, one of them active. Commands go to
 // the active child frame (its view, its document) before the main frame. The
 // menu bar shows the active child's menu, or the main frame's own when no
-// child is open. Arranging: cascade (moves the children, each child told by
-// WM_WINDOWPOSCHANGING and free to keep its size), tile horizontally or
-// vertically, arrange icons. The main frame owns its child frames.
+// child is open; its Window menu lists the shown document windows, and
+// Ctrl+F6 and Ctrl+Tab (Shift backwards) go through them all in turn.
+// Arranging: cascade (moves the children, the active one last and in front,
+// each child told by WM_WINDOWPOSCHANGING and free to keep its size), tile
+// horizontally or vertically, arrange icons. The main frame owns its child
+// frames.
 
 #include <memory>
 #include <vector>
@@ -27,6 +30,11 @@ struct WINDOWPOS {
   UINT flags = 0;
 };
 
+// The commands of the window list at the end of the Window menu: the n-th
+// listed document window is AFX_IDM_FIRST_MDICHILD + n.
+inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
+inline constexpr UINT kMaxWindowListItems = 9;
+
 // MDITile kinds.
 inline constexpr UINT MDITILE_VERTICAL = 0x0000;
 inline constexpr UINT MDITILE_HORIZONTAL = 0x0001;
@@ -44,6 +52,9 @@ class CMDIFrameWnd : public CFrameWnd {
   void MDIActivate(CWnd* pWndActivate);
   // The child frames, in the order they were made.
   std::vector<CMDIChildWnd*> GetChildFrames() const;
+  // Activates the next (previous) shown document window, all in turn
+  // (Ctrl+F6 and Ctrl+Tab, with Shift backwards).
+  void MDINext(BOOL bPrevious = FALSE);
   void MDICascade();
   void MDITile(UINT nType);
   void MDIIconArrange();
@@ -64,6 +75,15 @@ class CMDIFrameWnd : public CFrameWnd {
   // Window arrangement commands (57649-57652).
   virtual BOOL OnMDIWindowCmd(UINT nID);
   void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
+  // "Nytt vindu" (57648): another window on the active document, made by
+  // the document's template; enabled when there is an active document.
+  void OnWindowNew();
+  void OnUpdateWindowNew(CCmdUI* pCmdUI);
+  // The window list: a popup that holds the arrangement commands lists the
+  // shown document windows after them, the active one checked.
+  void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
+  void OnWindowListItem(UINT nID);
+  void OnUpdateWindowListItem(CCmdUI* pCmdUI);
 
  private:
   struct MdiState;

@@ -501,6 +501,7 @@ bool SpreadSheetWidget::HandleKey(QKeyEvent* e, bool fromEditor) {
   if (vk && vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU) {
     UINT code = m_store.RaiseKeyDown(vk, mods);
     if (code == 0) return true;
+    if (IsDropKey(code, mods) && DropActiveList()) return true;
     if (m_store.ActOnKey(code, mods)) return true;
   }
   QString text = e->text();
@@ -523,6 +524,45 @@ bool SpreadSheetWidget::HandleKey(QKeyEvent* e, bool fromEditor) {
     return true;
   }
   return false;  // the editor takes the character as it is
+}
+
+bool SpreadSheetWidget::IsDropKey(UINT vk, UINT mods) {
+  if (vk == VK_F4) return mods == 0;
+  return (vk == VK_DOWN || vk == VK_UP) && mods == CSpreadCellStore::kAlt;
+}
+
+bool SpreadSheetWidget::ActiveCellHasList() const {
+  const int col = m_store.ActiveCol(), row = m_store.ActiveRow();
+  return col > 0 && row > 0 && m_store.CellType(col, row) == SSC_COMBOBOX && m_store.CanEditCell(col, row);
+}
+
+bool SpreadSheetWidget::DropActiveList() {
+  if (!ActiveCellHasList()) return false;
+  if (!m_store.IsEditing() && !m_store.StartEdit()) return false;
+  if (!m_combo) return false;
+  if (!m_combo->view()->isVisible()) m_combo->showPopup();
+  return true;
+}
+
+bool SpreadSheetWidget::OnListArrow(int col, int row, const QPoint& at) const {
+  if (m_store.CellType(col, row) != SSC_COMBOBOX || m_store.CellLocked(col, row)) return false;
+  const QRect r = visualRect(m_model.index(row - 1, col - 1));
+  // The arrow the cell paints at its right end, and a little around it.
+  const int size = std::min(r.height() - 4, 11);
+  return at.x() >= r.right() - size - 5 && r.contains(at);
+}
+
+bool SpreadSheetWidget::event(QEvent* e) {
+  // The keys that open a list cell's list are the cell's, before any
+  // window's shortcut (Alt+Down moves the data tree elsewhere).
+  if (e->type() == QEvent::ShortcutOverride) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (IsDropKey(VirtualKeyOf(ke->key()), ModifiersOf(ke->modifiers())) && ActiveCellHasList()) {
+      e->accept();
+      return true;
+    }
+  }
+  return QTableView::event(e);
 }
 
 void SpreadSheetWidget::keyPressEvent(QKeyEvent* e) {
@@ -575,6 +615,14 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
   bool fromEditor = m_editor && (obj == m_editor || (m_combo && obj == m_combo->lineEdit()));
   if (!fromEditor) return QTableView::eventFilter(obj, e);
   switch (e->type()) {
+    case QEvent::ShortcutOverride: {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      if (m_combo && IsDropKey(VirtualKeyOf(ke->key()), ModifiersOf(ke->modifiers()))) {
+        e->accept();
+        return true;
+      }
+      return false;
+    }
     case QEvent::KeyPress: {
       auto* ke = static_cast<QKeyEvent*>(e);
       // Keys the sheet does not use are the editor's.
@@ -621,7 +669,14 @@ void SpreadSheetWidget::mousePressEvent(QMouseEvent* e) {
   if (!index.isValid()) return;
   int col = index.column() + 1, row = index.row() + 1;
   if (e->button() == Qt::LeftButton) {
-    m_store.Click(col, row, ModifiersOf(e->modifiers()));
+    const UINT mods = ModifiersOf(e->modifiers());
+    m_store.Click(col, row, mods);
+    // A click on a list cell's arrow opens its list.
+    if (mods == 0 && col == m_store.ActiveCol() && row == m_store.ActiveRow() &&
+        OnListArrow(col, row, e->position().toPoint()) && DropActiveList()) {
+      e->accept();
+      return;
+    }
     m_dragging = true;
     m_dragCol = col;
     m_dragRow = row;

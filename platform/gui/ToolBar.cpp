@@ -241,6 +241,9 @@ void CToolBar::GetItemRect(int nIndex, CRect* lpRect) const {
   if (!m_pBar->bar || nIndex < 0) return;
   QList<QAction*> actions = m_pBar->bar->actions();
   if (nIndex >= actions.size()) return;
+  // A button that does not fit lies in the bar's overflow menu: not shown.
+  const QWidget* button = m_pBar->bar->widgetForAction(actions[nIndex]);
+  if (!button || button->isHidden()) return;
   const QRect r = m_pBar->bar->actionGeometry(actions[nIndex]);
   if (r.isValid()) *lpRect = CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }

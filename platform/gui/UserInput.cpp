@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
@@ -315,6 +316,33 @@ BOOL ClickActiveWindowButton(std::string_view text) {
     return TRUE;
   }
   return FALSE;
+}
+
+std::vector<std::string> GetOpenPopupItems() {
+  std::vector<std::string> items;
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup) return items;
+  if (auto* menu = qobject_cast<QMenu*>(popup)) {
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator() && action->isVisible())
+        items.push_back(WithoutMnemonic(action->text()).toStdString());
+    }
+    return items;
+  }
+  if (auto* view = popup->findChild<QAbstractItemView*>(); view && view->model()) {
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      items.push_back(view->model()->index(row, 0).data().toString().toStdString());
+  }
+  return items;
+}
+
+std::string GetOpenPopupCheckedItem() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {};
+  for (QAction* action : menu->actions()) {
+    if (action->isChecked()) return WithoutMnemonic(action->text()).toStdString();
+  }
+  return {};
 }
 
 namespace {

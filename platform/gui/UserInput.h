@@ -60,6 +60,11 @@ std::vector<std::string> GetActiveWindowTexts();
 // Clicks the button of the active window whose text is the text (without
 // its "&"); FALSE when there is none that is shown and enabled.
 BOOL ClickActiveWindowButton(std::string_view text);
+// The items of the open popup (a popup menu or a dropped list), without
+// their "&"; empty when no popup is open.
+std::vector<std::string> GetOpenPopupItems();
+// The checked item of the open popup menu; empty when none.
+std::string GetOpenPopupCheckedItem();
 // The texts the window and the windows in it show cut off, as a user sees
 // them: a label, button, check box, group title, edit field, drop-down box
 // or open drop-down list, column or row title, grid cell or tree item whose

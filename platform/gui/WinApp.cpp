@@ -15,6 +15,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/EventPumpImpl.h"
@@ -47,11 +48,17 @@ class HelpKeyFilter : public QObject {
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(e);
-    if (key->key() != Qt::Key_F1 ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+    if (key->key() != Qt::Key_F1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
       return false;
     CWinApp* app = AfxGetApp();
     if (!app) return false;
+    if (key->modifiers() & Qt::ShiftModifier) {
+      // Shift+F1: the context help of the main window's tool-bar button.
+      CWnd* main = app->GetMainWnd();
+      if (!main) return false;
+      main->SendMessage(WM_COMMAND, ID_CONTEXT_HELP, 0);
+      return true;
+    }
     app->OnHelp();
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "platform/gui/PreviewWnd.h"
 #include "platform/gui/Wnd.h"
@@ -22,10 +24,36 @@ CWindowImage::~CWindowImage() = default;
 CWindowImage::CWindowImage(CWindowImage&&) noexcept = default;
 CWindowImage& CWindowImage::operator=(CWindowImage&&) noexcept = default;
 
+namespace {
+
+// The open menus and dropped lists drawn over the picture of the widget
+// where the screen shows them over it.
+void DrawOpenPopups(QWidget* w, QImage& image) {
+  std::vector<QWidget*> popups;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && (top->windowFlags() & Qt::WindowType_Mask) == Qt::Popup) popups.push_back(top);
+  }
+  if (popups.empty()) return;
+  const QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
+  QPainter painter(&image);
+  // The first opened lies lowest.
+  std::sort(popups.begin(), popups.end(), [](QWidget* a, QWidget* b) {
+    return QApplication::activePopupWidget() == b && QApplication::activePopupWidget() != a;
+  });
+  for (QWidget* popup : popups) {
+    const QRect place(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+    if (!place.intersects(area)) continue;
+    painter.drawPixmap(place.topLeft() - area.topLeft(), popup->grab());
+  }
+}
+
+}  // namespace
+
 BOOL CWindowImage::Grab(CWnd* pWnd) {
   QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
   if (!w) return FALSE;
   m_pImpl->image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (w->isVisible()) DrawOpenPopups(w, m_pImpl->image);
   return !m_pImpl->image.isNull();
 }
 

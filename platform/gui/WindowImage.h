@@ -18,7 +18,8 @@ class CWindowImage {
   CWindowImage(CWindowImage&&) noexcept;
   CWindowImage& operator=(CWindowImage&&) noexcept;
 
-  // Takes the picture of the window; FALSE when it has no widget.
+  // Takes the picture of the window, with the menus and dropped lists open
+  // over it; FALSE when it has no widget.
   BOOL Grab(CWnd* pWnd);
   // Takes the picture of the active window (the active modal window first,
   // also one the toolkit makes itself); FALSE when there is none.

@@ -1209,10 +1209,17 @@ short GetKeyState(int nVirtKey) {
   return down ? static_cast<short>(0x8000) : 0;
 }
 
+namespace {
+int g_beeps = 0;
+}  // namespace
+
 BOOL MessageBeep(UINT) {
+  ++g_beeps;
   if (QApplication::instance()) QApplication::beep();
   return TRUE;
 }
+
+int GetBeepCount() { return g_beeps; }
 
 BOOL CWnd::TrackPopupMenu(CMenu* pMenu, int x, int y) {
   if (!pMenu) return FALSE;

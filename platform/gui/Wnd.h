@@ -294,3 +294,5 @@ void PostQuitMessage(int nExitCode);
 short GetKeyState(int nVirtKey);
 // A beep of the given kind.
 BOOL MessageBeep(UINT uType);
+// How many times the program beeped since it started (for checks).
+int GetBeepCount();

@@ -16,6 +16,7 @@
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/FileDialog.h"
@@ -23,6 +24,7 @@
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/Static.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/TestPlatform.h"
@@ -61,6 +63,19 @@ inline void CollectEnabled(CMenu* menu, std::set<UINT>& enabled) {
     const UINT id = menu->GetMenuItemID(i);
     if (id != 0 && !(menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED)) enabled.insert(id);
   }
+}
+
+// The check mark the command's update handler gives it where the window
+// routes it.
+inline int CheckOf(CWnd* window, UINT id) {
+  class CheckState : public CCmdUI {
+   public:
+    void SetCheck(int nCheck) override { check = nCheck; }
+    int check = -1;
+  } state;
+  state.m_nID = id;
+  state.DoUpdate(window, FALSE);
+  return state.check;
 }
 
 }  // namespace program_test_detail
@@ -131,6 +146,15 @@ inline void ExpectEveryCommandActs(CWinApp& app, CVnMDIFrameWnd* frame, const st
       EXPECT_NE(visible(id), before) << "the bar shows or hides";
       frame->SendMessage(WM_COMMAND, id, 0);
       EXPECT_EQ(visible(id), before);
+      continue;
+    }
+    if (id == ID_CONTEXT_HELP) {
+      // The help pointer: on until Escape.
+      frame->SendMessage(WM_COMMAND, id, 0);
+      EXPECT_EQ(program_test_detail::CheckOf(frame, id), 1) << "the help pointer is on";
+      ActivateWindow(frame);
+      PressKey(VK_ESCAPE);
+      EXPECT_EQ(program_test_detail::CheckOf(frame, id), 0) << "Escape ends it";
       continue;
     }
     auto act = acts.find(id);

@@ -119,12 +119,21 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
+  bool event(QEvent* e) override;
   void selectAll() override;
 
  private:
   // The pipeline of a key: KeyDown, the control's use of it, KeyPress for a
   // character. True when the control used or swallowed it.
   bool HandleKey(QKeyEvent* e, bool fromEditor);
+  // F4, Alt+Down and Alt+Up open a list cell's list.
+  static bool IsDropKey(UINT vk, UINT mods);
+  bool ActiveCellHasList() const;
+  // Opens the list of the active list cell (editing it first); false when
+  // the active cell has no list to open.
+  bool DropActiveList();
+  // The point lies on the arrow of a list cell.
+  bool OnListArrow(int col, int row, const QPoint& at) const;
   void PushEditState();
   // Paints the top-left header cell as a header with the text of cell (0, 0).
   void PaintCorner();

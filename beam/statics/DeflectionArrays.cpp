@@ -215,6 +215,13 @@ BOOL CDeflectionArrays::IntegrateSpan(const Span& span) {
   const size_t first = static_cast<size_t>(span.firstPoint);
   const size_t count = static_cast<size_t>(span.pointCount);
   const size_t points = m_points.size();
+  // Whether the points stand in order of position (as a generation places
+  // them), none a number that is not one.
+  bool ordered = true;
+  for (size_t p = first; p < first + count; ++p) {
+    if (!(m_points[p].x == m_points[p].x) || (p > first && !(m_points[p - 1].x <= m_points[p].x)))
+      ordered = false;
+  }
   for (size_t c = 0; c < m_combinations.size(); ++c) {
     for (size_t p = first; p < first + count; ++p) {
       CVnRecord* record = Record(c, p);
@@ -257,16 +264,29 @@ BOOL CDeflectionArrays::IntegrateSpan(const Span& span) {
         endSum += rights[i];
       }
       // Each point takes the influence of every interval in their order;
-      // the points one beside the other, each summing on its own.
+      // the points one beside the other, each summing on its own. With the
+      // points in order of position, those up to the interval's start take
+      // its left term, those from its end on its right term and those
+      // between (none, unless two stand at one place) nothing.
       for (size_t s = 0; s < count; ++s) deflections[s] = Value(c, first + s, kDeflectionColumn[pass]);
       for (size_t i = 0; i < intervals; ++i) {
         const double x0 = m_points[first + i].x;
         const double x1 = m_points[first + i + 1].x;
-        for (size_t s = 0; s < count; ++s) {
-          const double x = m_points[first + s].x;
-          const double influence = x <= x0 ? x * lefts[i] : x >= x1 ? (length - x) * rights[i] : 0.0;
-          deflections[s] = static_cast<float>(deflections[s] + influence);
+        if (!ordered) {
+          for (size_t s = 0; s < count; ++s) {
+            const double x = m_points[first + s].x;
+            const double influence = x <= x0 ? x * lefts[i] : x >= x1 ? (length - x) * rights[i] : 0.0;
+            deflections[s] = static_cast<float>(deflections[s] + influence);
+          }
+          continue;
         }
+        size_t s = 0;
+        for (; s < count && m_points[first + s].x <= x0; ++s)
+          deflections[s] = static_cast<float>(deflections[s] + m_points[first + s].x * lefts[i]);
+        for (; s < count && !(m_points[first + s].x >= x1); ++s)
+          deflections[s] = static_cast<float>(deflections[s] + 0.0);
+        for (; s < count; ++s)
+          deflections[s] = static_cast<float>(deflections[s] + (length - m_points[first + s].x) * rights[i]);
       }
       for (size_t s = 0; s < count; ++s) Value(c, first + s, kDeflectionColumn[pass]) = deflections[s];
       float& startRotation = Value(c, first, kRotationColumn[pass]);

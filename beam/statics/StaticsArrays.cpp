@@ -297,7 +297,10 @@ void CStaticsArrays::ReadPointRecords() {
       m_endRecords[l * m_spans.size() + s] = RecordOfKind<CVnEndKreftRec>(records[l]);
   }
   std::vector<bool> found(points, false);
-  for (const Span& span : m_spans) TakeKeptRecords(span, loadCases, calculated, found);
+  // The class of each point's combination records where the generation
+  // found it.
+  std::vector<const CRuntimeClass*> classes(points, nullptr);
+  for (const Span& span : m_spans) TakeKeptRecords(span, loadCases, calculated, found, classes);
   for (size_t p = 0; p < points; ++p) {
     if (found[p]) continue;
     CVnTverrElem* point = m_points[p].record;
@@ -312,7 +315,8 @@ void CStaticsArrays::ReadPointRecords() {
   const CSectionCombinationRule* lastRule = nullptr;
   for (size_t i = 0; i < m_combinationRecords.size(); ++i) {
     CVnRecord* record = m_combinationRecords[i];
-    const CRuntimeClass* recordClass = record ? record->GetRuntimeClass() : nullptr;
+    const CRuntimeClass* known = classes[i % points];
+    const CRuntimeClass* recordClass = !record ? nullptr : known ? known : record->GetRuntimeClass();
     if (recordClass != lastClass || !record) {
       auto* own = RecordOfKind<CTKombSnittRec>(record);
       lastRule = own ? &own->GetCombinationRule() : nullptr;
@@ -327,7 +331,8 @@ void CStaticsArrays::ReadPointRecords() {
 // them, when it found them for the load cases and combinations of this
 // solution.
 void CStaticsArrays::TakeKeptRecords(const Span& span, const std::vector<CVnRecord*>& loadCases,
-                                     const std::vector<CVnRecord*>& calculated, std::vector<bool>& found) {
+                                     const std::vector<CVnRecord*>& calculated, std::vector<bool>& found,
+                                     std::vector<const CRuntimeClass*>& classes) {
   if (!span.record->WereSectionsKept()) return;
   const CKeptResultRecords& kept = span.record->GetKeptRecords();
   if (kept.loadCases != loadCases || kept.calculated != calculated ||
@@ -353,6 +358,7 @@ void CStaticsArrays::TakeKeptRecords(const Span& span, const std::vector<CVnReco
     m_extremesRecords[p] = records[0];
     m_extremesRecords[points + p] = records[1];
     found[p] = true;
+    if (block->second < kept.combinationClasses.size()) classes[p] = kept.combinationClasses[block->second];
   }
 }
 

@@ -22,6 +22,7 @@
 #include "beam/statics/loads/LoadPart.h"
 #include "platform/base/Types.h"
 
+struct CRuntimeClass;
 class CKnuteVnElem;
 class CLodviVnRec;
 class CSectionCombinationRule;
@@ -143,7 +144,8 @@ class CStaticsArrays {
   void ReadCombinations();
   void ReadPointRecords();
   void TakeKeptRecords(const Span& span, const std::vector<CVnRecord*>& loadCases,
-                       const std::vector<CVnRecord*>& calculated, std::vector<bool>& found);
+                       const std::vector<CVnRecord*>& calculated, std::vector<bool>& found,
+                       std::vector<const CRuntimeClass*>& classes);
   void ReadNodeRecords();
 
   // The results of the parts of a load case's loads: end forces only on the

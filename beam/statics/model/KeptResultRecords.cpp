@@ -6,4 +6,5 @@ void CKeptResultRecords::Clear() {
   serviceability.clear();
   points.clear();
   records.clear();
+  combinationClasses.clear();
 }

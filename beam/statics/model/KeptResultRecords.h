@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+struct CRuntimeClass;
 class CVnRecord;
 class CVnTverrElem;
 
@@ -19,6 +20,9 @@ struct CKeptResultRecords {
   std::vector<CVnRecord*> serviceability;  // of type 1 or 8
   std::vector<CVnTverrElem*> points;
   std::vector<CVnRecord*> records;
+  // Per point, the class of its combination records (every one of them has
+  // it).
+  std::vector<const CRuntimeClass*> combinationClasses;
 
   size_t PerPoint() const { return loadCases.size() + calculated.size() + serviceability.size() + 3; }
   CVnRecord* const* RecordsOf(size_t point) const { return records.data() + point * PerPoint(); }

@@ -440,6 +440,9 @@ BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
     return FALSE;
   }
   reset.kept.points.push_back(this);
+  reset.kept.combinationClasses.push_back(m_pCombinations && calculatedCount
+                                              ? reset.RecordClass(this, m_pCombinations, kCombinationResults)
+                                              : nullptr);
   EmptyCapacityLists();
   // A solution writes every value of its results itself.
   if (!reset.forSolution) {

@@ -20,28 +20,7 @@ CInputMessage::CInputMessage(UINT id, std::vector<std::string> arguments)
 std::string CInputMessage::GetText() const {
   const std::string text = LoadString(m_nId);
   if (m_arguments.empty()) return text;
-  // %1 to %9 take the arguments, "%%" is one "%", as in the string tables'
-  // other formatted texts.
-  std::string result;
-  result.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size()) {
-      const char next = text[i + 1];
-      if (next == '%') {
-        result += '%';
-        ++i;
-        continue;
-      }
-      if (next >= '1' && next <= '9') {
-        const size_t place = static_cast<size_t>(next - '1');
-        if (place < m_arguments.size()) result += m_arguments[place];
-        ++i;
-        continue;
-      }
-    }
-    result += text[i];
-  }
-  return result;
+  return FormatMessageText(text, m_arguments);
 }
 
 std::string CInputMessage::ValueText(double value) {

@@ -25,8 +25,37 @@ inline constexpr DWORD VNCF_FROM_DISPLAY = 0x2000;
 // record; and the same value typed into a display.
 inline constexpr DWORD VNCF_USER_EDIT = VNCF_VALIDATE | VNCF_REACT;
 inline constexpr DWORD VNCF_USER_TYPED = VNCF_USER_EDIT | VNCF_FROM_DISPLAY;
-// List removals: further records of the same removal follow.
+// The control a user's value comes from: one kind bit per control.
+inline constexpr DWORD VNCF_FROM_CHECK_BOX = 0x4000;
+inline constexpr DWORD VNCF_FROM_RADIO_BUTTON = 0x8000;
+inline constexpr DWORD VNCF_FROM_EDIT_BOX = 0x10000;
+inline constexpr DWORD VNCF_FROM_LIST_COMBO_BOX = 0x20000;
+inline constexpr DWORD VNCF_FROM_LIST_BOX = 0x40000;
+inline constexpr DWORD VNCF_FROM_GRID = 0x80000;
+inline constexpr DWORD VNCF_FROM_FIGURE = 0x100000;
+inline constexpr DWORD VNCF_FROM_DRAW_OBJECT = 0x200000;
+// A value typed into a control of that kind.
+inline constexpr DWORD VNCF_CHECK_BOX_EDIT = VNCF_USER_TYPED | VNCF_FROM_CHECK_BOX;
+inline constexpr DWORD VNCF_RADIO_BUTTON_EDIT = VNCF_USER_TYPED | VNCF_FROM_RADIO_BUTTON;
+inline constexpr DWORD VNCF_EDIT_BOX_EDIT = VNCF_USER_TYPED | VNCF_FROM_EDIT_BOX;
+inline constexpr DWORD VNCF_LIST_COMBO_BOX_EDIT = VNCF_USER_TYPED | VNCF_FROM_LIST_COMBO_BOX;
+inline constexpr DWORD VNCF_LIST_BOX_EDIT = VNCF_USER_TYPED | VNCF_FROM_LIST_BOX;
+inline constexpr DWORD VNCF_GRID_EDIT = VNCF_USER_TYPED | VNCF_FROM_GRID;
+// A graphic edit of a figure (SetCellInt and its kin).
+inline constexpr DWORD VNCF_FIGURE_EDIT = VNCF_USER_TYPED | VNCF_FROM_FIGURE;
+inline constexpr DWORD VNCF_DRAW_OBJECT_EDIT = VNCF_USER_TYPED | VNCF_FROM_DRAW_OBJECT;
+// Rows inserted or deleted from a grid, a figure, or a form's navigation
+// bar.
+inline constexpr DWORD VNCF_GRID_ROWS = VNCF_FROM_DISPLAY | VNCF_FROM_GRID;
+inline constexpr DWORD VNCF_FIGURE_ROWS = VNCF_FROM_DISPLAY | VNCF_FROM_FIGURE;
+inline constexpr DWORD VNCF_FORM_ROWS = VNCF_FROM_DISPLAY | VNCF_FROM_EDIT_BOX;
+// List removals: further records of the same removal follow. In a value
+// read from a clipboard record stream the same bit says that further columns
+// of the row follow (a record reacts to the row at its last column); in a
+// value written by a draw object it marks the object's own edit.
 inline constexpr DWORD VNCF_MORE_REMOVALS = 0x400000;
+inline constexpr DWORD VNCF_MORE_COLUMNS = 0x400000;
+inline constexpr DWORD VNCF_DRAW_OBJECT_OWN = 0x400000;
 // With column -1: a record was inserted into (removed from) a list of the
 // record asked.
 inline constexpr DWORD VNCF_RECORD_INSERTED = 0x800000;

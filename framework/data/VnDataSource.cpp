@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnDataDestination.h"
 #include "framework/data/VnDocument.h"
@@ -54,7 +55,7 @@ LRESULT CVnDataSource::NotifyChange(CVnRecord* record, DWORD flags, CObject* sen
   if (m_pDestinations) {
     CVnDataCell cell(record, column, row);
     CVnDataDestination* senderDestination = nullptr;
-    if ((flags & 0x2000) && sender && sender->IsKindOf(RUNTIME_CLASS(CVnDataDestination))) {
+    if ((flags & VNCF_FROM_DISPLAY) && sender && sender->IsKindOf(RUNTIME_CLASS(CVnDataDestination))) {
       senderDestination = static_cast<CVnDataDestination*>(sender);
       senderDestination->OnCellChanged(cell);
     }
@@ -97,24 +98,15 @@ void CVnDataSource::OnDelete(BOOL) {}
 
 CVnChangeView* CVnDataSource::GetChangeView(int index, BOOL existingOnly) {
   if (index < 0) return nullptr;
-  size_t slot = static_cast<size_t>(index);
-  if (slot > m_changeViews.size()) {
-    if (existingOnly) return nullptr;
-    m_changeViews.resize(slot, nullptr);
-  }
-  CVnChangeView* link = nullptr;
-  if (slot == m_changeViews.size()) {
-    if (existingOnly) return nullptr;
-    link = new CVnChangeView;
-    m_changeViews.push_back(link);
-  } else {
-    link = m_changeViews[slot];
-    if (link) return link;
-    if (existingOnly) return nullptr;
-    link = new CVnChangeView;
-    m_changeViews[slot] = link;
-  }
+  const size_t slot = static_cast<size_t>(index);
+  if (slot < m_changeViews.size() && m_changeViews[slot]) return m_changeViews[slot];
+  if (existingOnly) return nullptr;
+  if (slot >= m_changeViews.size()) m_changeViews.resize(slot + 1, nullptr);
+  // Kept here until CloseChangeView; a chain that owns its links takes it
+  // over when it is put into one (see CVnChangeView).
+  auto* link = new CVnChangeView;
   link->SetSource(this);
+  m_changeViews[slot] = link;
   return link;
 }
 

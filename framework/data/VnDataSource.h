@@ -75,7 +75,7 @@ class CVnDataSource : public CObject {
   virtual void NotifySelection(int first, int count, BOOL adding, BOOL firstOfBatch, BOOL lastOfBatch,
                                CVnSpreadInfo* skip);
   // Tells the registrations of the column (then those of 0xFFFF) that a value
-  // changed; an edit from a display (flag 0x2000) shows its stored value in
+  // changed; an edit from a display (VNCF_FROM_DISPLAY) shows its stored value in
   // the sending destination first. With stop-after-sender only that sender is
   // told.
   virtual LRESULT NotifyChange(CVnRecord* record, DWORD flags, CObject* sender, int column, int row,

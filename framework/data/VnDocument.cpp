@@ -27,10 +27,7 @@ constexpr UINT kFailedToOpen = 61697;     // "Kan ikke åpne dokumentet."
 // A format text of the string table with its "%s" replaced by the text, cut
 // to at most 255 characters.
 std::string FormatQuestion(UINT id, const std::string& argument) {
-  std::string text = LoadString(id);
-  const size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, argument);
-  return Utf8Left(text, 255);
+  return Utf8Left(FormatPlacesString(id, {argument}), 255);
 }
 
 }  // namespace

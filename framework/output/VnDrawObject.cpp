@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnFigDestination.h"
@@ -31,8 +32,8 @@ constexpr int kMaxHandleSize = 32;
 
 // The change flags of EditCellFloat (from a display, validated; with the
 // flag also a user's edit).
-constexpr DWORD kEditFloatFlags = 0x203800;
-constexpr DWORD kEditFloatUserFlags = 0x603800;
+constexpr DWORD kEditFloatFlags = VNCF_DRAW_OBJECT_EDIT;
+constexpr DWORD kEditFloatUserFlags = VNCF_DRAW_OBJECT_EDIT | VNCF_DRAW_OBJECT_OWN;
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnFigureTarget.h"
 #include "framework/output/FigureDCDrawing.h"
 #include "framework/output/VnPoint.h"
@@ -49,7 +50,7 @@ class CVnFigure : public CObject, public CVnFigureTarget {
  public:
   // The figure's change flags of a graphic edit (validate, react, from a
   // display, from a figure).
-  static constexpr DWORD kFigureEditFlags = 0x103800;
+  static constexpr DWORD kFigureEditFlags = VNCF_FIGURE_EDIT;
   // Undo action of DeleteSelection, message of a mixed selection.
   static constexpr UINT kIdsDeleteAction = 27442;
   static constexpr UINT kIdsMixedSelection = 27425;

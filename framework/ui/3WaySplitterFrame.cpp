@@ -188,6 +188,8 @@ void C3WaySplitterFrame::RestorePaneSizes(int width, int height) {
   const PaneSizes sizes = ComputePaneSizes(text, width, height, rows);
   m_wndOuter.SetColumnInfo(0, sizes.columns[0], kMinPaneSize);
   m_wndOuter.SetColumnInfo(1, sizes.columns[1], kMinPaneSize);
+  // Only the default width follows the tree's items.
+  m_nFittedTreeWidth = text.empty() ? 0 : -1;
   m_wndInner.SetRowInfo(0, sizes.rows[0], kMinPaneSize);
   m_wndInner.SetRowInfo(1, sizes.rows[1], kMinPaneSize);
   m_wndOuter.RecalcLayout();
@@ -214,10 +216,34 @@ void C3WaySplitterFrame::StoreLayout() {
   }
 }
 
+void C3WaySplitterFrame::FitTreePane() {
+  CTreeViewEx* tree = GetTreeView();
+  if (m_nFittedTreeWidth < 0 || !tree || !m_wndOuter.m_hWnd) return;
+  int width = 0, minimum = 0;
+  m_wndOuter.GetColumnInfo(0, width, minimum);
+  // A width other than the one last laid out here is the user's.
+  if (m_nFittedTreeWidth > 0 && width != m_nFittedTreeWidth) {
+    m_nFittedTreeWidth = -1;
+    return;
+  }
+  m_nFittedTreeWidth = width;
+  CRect frame;
+  m_wndOuter.GetClientRect(&frame);
+  const int wanted = std::min(tree->GetIdealWidth(), static_cast<int>(0.4 * frame.Width()));
+  if (wanted <= width) return;
+  int right = 0;
+  m_wndOuter.GetColumnInfo(1, right, minimum);
+  m_wndOuter.SetColumnInfo(0, wanted, kMinPaneSize);
+  m_wndOuter.SetColumnInfo(1, AtLeastMinimum(right - (wanted - width)), kMinPaneSize);
+  m_wndOuter.RecalcLayout();
+  m_wndOuter.GetColumnInfo(0, m_nFittedTreeWidth, minimum);
+}
+
 void C3WaySplitterFrame::OnShowWindow(BOOL bShow, UINT nStatus) {
   CVnMDIChildWnd::OnShowWindow(bShow, nStatus);
   if (!bShow || !m_bFirstShowPending) return;
   m_bFirstShowPending = FALSE;
+  FitTreePane();
   if (g_nFramesShown++ > 0) return;
   CAppUserFile file;
   WINDOWPLACEMENT stored;
@@ -315,6 +341,7 @@ BOOL C3WaySplitterFrame::ReplaceTopView(const CRuntimeClass* viewClass, BOOL for
   m_wndInner.SetRedraw(TRUE);
   m_wndInner.RecalcLayout();
   if (upperWasActive) SetActiveView(view, FALSE);
+  FitTreePane();
   RedrawWindow();
   OnUpdateFrameTitle(TRUE);
   return TRUE;

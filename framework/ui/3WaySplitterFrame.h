@@ -58,6 +58,10 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   CView* GetBottomView() const { return m_pLowerView; }
   CFrameWnd* GetBottomFrame() const { return m_pLowerFrame; }
   CViewExSplitWnd& GetOuterSplitter() { return m_wndOuter; }
+  // Widens the tree's pane to show its items whole, up to 0.4 of the frame,
+  // as long as the user has not set the pane's width (by moving the split
+  // or by the stored sizes). It never narrows the pane.
+  void FitTreePane();
   CViewExSplitWnd& GetInnerSplitter() { return m_wndInner; }
   int GetWindowNumber() const { return m_nWindowNumber; }
 
@@ -118,6 +122,9 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   CView* m_pLowerView = nullptr;
   CFrameWnd* m_pLowerFrame = nullptr;
   BOOL m_bFirstShowPending = FALSE;
+  // The tree pane's width as last laid out by the frame itself (0: the
+  // default, not laid out yet); -1 once the user chose one.
+  int m_nFittedTreeWidth = -1;
   int m_nWindowNumber = 0;
 
  private:

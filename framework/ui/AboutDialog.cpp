@@ -18,15 +18,6 @@ constexpr UINT kIdsPurpose = 27010;
 constexpr UINT kIdsAboutText = 27011;
 constexpr UINT kIdsModule = 27014;
 
-// The format with its first conversion ("%s", "%i" or "%d") replaced.
-std::string FormatOne(const std::string& format, const std::string& value) {
-  for (const char* conversion : {"%s", "%i", "%d"}) {
-    size_t at = format.find(conversion);
-    if (at != std::string::npos) return format.substr(0, at) + value + format.substr(at + 2);
-  }
-  return format;
-}
-
 }  // namespace
 
 CAboutDialog::CAboutDialog() : CVnDialog(IDD) {}
@@ -36,12 +27,12 @@ CAboutDialog::~CAboutDialog() = default;
 BOOL CAboutDialog::OnInitDialog() {
   CVnDialog::OnInitDialog();
   std::string caption = Utf8Left(GetTemplate() ? GetTemplate()->m_strCaption : GetWindowText(), 49);
-  SetWindowText(Utf8Left(FormatOne(caption, LoadString(AFX_IDS_APP_TITLE)), 99));
+  SetWindowText(Utf8Left(FormatPlaces(caption, {LoadString(AFX_IDS_APP_TITLE)}), 99));
   SetDlgItemText(23153, LoadString(kIdsFamily));
   SetDlgItemText(23154, LoadString(kIdsProgram));
   SetDlgItemText(23155, LoadString(kIdsPurpose));
   CVnWinApp* app = GetVnApp();
-  SetDlgItemText(23156, FormatOne(LoadString(kIdsModule), std::to_string(app ? app->GetModuleNumber() : 0)));
+  SetDlgItemText(23156, FormatPlacesString(kIdsModule, {std::to_string(app ? app->GetModuleNumber() : 0)}));
   SetDlgItemText(23157, app ? app->GetLanguageName() : std::string());
   SetDlgItemText(23158, app ? app->GetStandardName() : std::string());
   SetDlgItemText(23159, LoadString(kIdsAboutText));

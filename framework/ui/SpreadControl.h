@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/SpreadSheet.h"
@@ -50,8 +51,8 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   static constexpr DWORD kInitialised = 0x10;
   static constexpr DWORD kSelectionFollows = 0x20;  // a row's record is shown in the other panes
   // Change flags of the grid's own stores and of its row inserts and deletes.
-  static constexpr DWORD kStoreFlags = 0x83800;
-  static constexpr DWORD kRowFlags = 0x82000;
+  static constexpr DWORD kStoreFlags = VNCF_GRID_EDIT;
+  static constexpr DWORD kRowFlags = VNCF_GRID_ROWS;
   // Commands.
   static constexpr UINT kCmdDeleteRows = 26016;
   static constexpr UINT kCmdInsertRow = 26017;

@@ -100,6 +100,7 @@ constexpr UINT kMainIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATO
 constexpr DWORD kMainToolBarStyle =
     WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr UINT kHelpPaneId = 0xE8F0;
+constexpr int kHelpPaneHeight = 240;
 
 std::string BarStateName(UINT nID) {
   std::string name = LoadString(nID);
@@ -121,6 +122,8 @@ BOOL CVnMDIFrameWnd::CreateMainBars(UINT nToolBarId, UINT nToolBarTitleId, CHelp
   if (!help.Create(this, "Hjelpeinfo", WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kHelpPaneId)) return FALSE;
   help.EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&help, AFX_IDW_DOCKBAR_BOTTOM);
+  // High enough for the sketches and their labels at their drawn size.
+  help.SetDockedSize(kHelpPaneHeight);
   SetMessageText(AFX_IDS_IDLEMESSAGE);
   return TRUE;
 }

@@ -140,7 +140,12 @@ std::string GetProgramStringTable() {
   return program ? program->name : std::string();
 }
 
-std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args) {
+namespace {
+
+// %1 to %9 take the arguments (a place beyond them is dropped), "%%" is one
+// "%".
+template <typename Arguments>
+std::string FillNumberedPlaces(std::string_view format, const Arguments& args) {
   std::string text;
   text.reserve(format.size());
   for (size_t i = 0; i < format.size(); ++i) {
@@ -164,8 +169,41 @@ std::string FormatMessageText(std::string_view format, std::initializer_list<std
   return text;
 }
 
+}  // namespace
+
+std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args) {
+  return FillNumberedPlaces(format, args);
+}
+
+std::string FormatMessageText(std::string_view format, std::span<const std::string> args) {
+  return FillNumberedPlaces(format, args);
+}
+
 std::string FormatString(UINT id, std::initializer_list<std::string_view> args) {
   return FormatMessageText(LoadString(id), args);
+}
+
+std::string FormatPlaces(std::string_view format, std::initializer_list<std::string_view> args) {
+  std::string text;
+  text.reserve(format.size());
+  const std::string_view* next = args.begin();
+  for (size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if (c == '%' && i + 1 < format.size() && next != args.end()) {
+      const char kind = format[i + 1];
+      if (kind == 's' || kind == 'i' || kind == 'd') {
+        text += *next++;
+        ++i;
+        continue;
+      }
+    }
+    text += c;
+  }
+  return text;
+}
+
+std::string FormatPlacesString(UINT id, std::initializer_list<std::string_view> args) {
+  return FormatPlaces(LoadString(id), args);
 }
 
 std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }

@@ -5,6 +5,7 @@
 // program's own table (named after the program) is consulted first.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,15 @@ std::string GetProgramStringTable();
 
 // Substitutes %1 to %9 with the arguments ("%%" is a single "%").
 std::string FormatMessageText(std::string_view format, std::initializer_list<std::string_view> args);
+std::string FormatMessageText(std::string_view format, std::span<const std::string> args);
 // The text of a string id with %1 ... substituted.
 std::string FormatString(UINT id, std::initializer_list<std::string_view> args);
+// Fills the printf places of a text ("%s", "%i", "%d") in their order with
+// the arguments. A place beyond the arguments, and every other "%", stays as
+// it is; an argument is never searched for places itself.
+std::string FormatPlaces(std::string_view format, std::initializer_list<std::string_view> args);
+// The text of a string id with its printf places filled.
+std::string FormatPlacesString(UINT id, std::initializer_list<std::string_view> args);
 
 // Text up to the first line break: a command string holds "prompt\ntip".
 std::string FirstLine(std::string_view text);

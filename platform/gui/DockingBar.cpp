@@ -50,6 +50,15 @@ BOOL CDockingBar::Create(CWnd* pParentWnd, const std::string& title, DWORD dwSty
 
 void CDockingBar::GetInsideRect(CRect& rect) const { GetClientRect(&rect); }
 
+void CDockingBar::SetDockedSize(int nPixels) {
+  QDockWidget* dock = m_pDock->dock;
+  auto* mw = dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr;
+  if (!mw || nPixels <= 0) return;
+  const Qt::DockWidgetArea area = mw->dockWidgetArea(dock);
+  const bool side = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  mw->resizeDocks({dock}, {nPixels}, side ? Qt::Horizontal : Qt::Vertical);
+}
+
 BOOL CDockingBar::IsVisible() const { return m_pDock->dock && !m_pDock->dock->isHidden(); }
 
 void CDockingBar::ShowBar(BOOL bShow) {

@@ -21,6 +21,9 @@ class CDockingBar : public CControlBar {
               UINT nID = 0);
   // The rectangle inside the bar's borders, in the bar's client coordinates.
   void GetInsideRect(CRect& rect) const;
+  // The docked bar's height (at the top or bottom) or width (at a side), in
+  // pixels, until the user or a stored layout sets another.
+  void SetDockedSize(int nPixels);
 
   BOOL IsVisible() const override;
   void ShowBar(BOOL bShow) override;

@@ -141,6 +141,9 @@ void CSpreadCellStore::SetAttrAt(const Key& key, DISPID id, const Attr& value) {
     }
   }
   m_attrs[key][id] = value;
+  if (key.second <= 0 && (id == SSD_LIST || id == SSD_CELLTYPE || id == SSD_FONTNAME || id == SSD_FONTSIZE ||
+                          id == SSD_FONTBOLD))
+    ++m_nTitlesVersion;
   // A new cell type resets the value the views keep per cell (168).
   if (id == SSD_CELLTYPE) {
     for (auto& [k, attrs] : m_attrs) {
@@ -484,7 +487,9 @@ void CSpreadCellStore::SetCellText(int col, int row, const std::string& text) {
     m_nSelLength = 0;
     OnEditTextReplaced();
   }
-  m_texts[Key{col, row}] = text;
+  auto& stored = m_texts[Key{col, row}];
+  if (row == 0 && stored != text) ++m_nTitlesVersion;
+  stored = text;
 }
 
 void CSpreadCellStore::SetText(const std::string& text) {

@@ -92,6 +92,9 @@ class CSpreadCellStore : public CSpreadDispatch {
   const std::vector<Block>& Blocks() const { return m_blocks; }
   bool IsVirtual() const { return m_bVirtual; }
   bool IsRowLoaded(int row) const;
+  // Counts the changes of what a column's room follows besides its width:
+  // the column titles (row 0), the columns' own lists, cell types and fonts.
+  unsigned TitlesVersion() const { return m_nTitlesVersion; }
 
   // --- Editing ---------------------------------------------------------------------------
   bool IsEditing() const { return m_bEditing; }
@@ -218,6 +221,7 @@ class CSpreadCellStore : public CSpreadDispatch {
   std::map<Key, std::string> m_texts;
   std::map<Key, Attrs> m_attrs;
   std::map<int, double> m_colWidths;
+  unsigned m_nTitlesVersion = 0;
   std::map<int, double> m_rowHeights;
   std::vector<bool> m_loaded;
   bool m_bLoading = false;

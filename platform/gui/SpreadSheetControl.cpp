@@ -77,6 +77,7 @@ double SpreadStore::MeasureChars(const std::string& text, const Font& font) {
 }
 
 void SpreadStore::OnCellsChanged() {
+  if (TitlesVersion() != m_widget->FittedTitles()) m_widget->FitColumns();
   // Rows loaded for the paint under way show in that paint: asking for
   // another would load nothing and paint the same page again.
   if (!m_widget->LoadingForPaint()) m_widget->viewport()->update();
@@ -136,6 +137,16 @@ void SpreadModel::SyncCounts() {
 // ---------------------------------------------------------------------------
 // Delegate
 
+int SpreadDelegate::ArrowSize(const QRect& cell) { return std::min(cell.height() - 4, 11); }
+
+QRect SpreadDelegate::TextRect(const SpreadStore& store, const QRect& cell, int col, int row) {
+  QRect text = cell.adjusted(3, 0, -3, 0);
+  // A list cell's text stops before its button.
+  if (store.CellType(col, row) == SSC_COMBOBOX && !store.CellLocked(col, row))
+    text.setRight(cell.right() - ArrowSize(cell) - 4);
+  return text;
+}
+
 void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
   int col = index.column() + 1, row = index.row() + 1;
@@ -149,17 +160,16 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
   painter->save();
   painter->fillRect(r, back);
   int type = m_store->CellType(col, row);
-  QRect textRect = r.adjusted(3, 0, -3, 0);
+  const QRect textRect = TextRect(*m_store, r, col, row);
   if (type == SSC_COMBOBOX && !m_store->CellLocked(col, row)) {
     // The list cell's button.
-    int size = std::min(r.height() - 4, 11);
+    const int size = ArrowSize(r);
     QRect arrow(r.right() - size - 2, r.center().y() - size / 4, size, size / 2);
     QPolygon tri;
     tri << arrow.topLeft() << arrow.topRight() << QPoint(arrow.center().x(), arrow.bottom());
     painter->setBrush(ColorOf(m_store->CellForeColor(col, row)));
     painter->setPen(Qt::NoPen);
     painter->drawPolygon(tri);
-    textRect.setRight(arrow.left() - 2);
   }
   if (!(m_store->IsEditing() && col == m_store->ActiveCol() && row == m_store->ActiveRow())) {
     painter->setFont(view->FontOf(m_store->CellFont(col, row)));
@@ -271,10 +281,7 @@ void SpreadSheetWidget::ApplyLayout() {
   verticalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setMinimumSectionSize(1);
   auto pixels = [&](double chars) { return static_cast<int>(std::lround(chars * charWidth + 6)); };
-  for (int c = 1; c <= m_store.MaxCols(); ++c) {
-    double w = m_store.ColWidth(c);
-    setColumnWidth(c - 1, w >= 0 ? pixels(w) : pixels(9.0));
-  }
+  FitColumns();
   double headerWidth = m_store.ColWidth(0);
   if (headerWidth >= 0) {
     verticalHeader()->setFixedWidth(std::max(pixels(headerWidth), 1));
@@ -293,6 +300,70 @@ void SpreadSheetWidget::ApplyLayout() {
   }
   PlaceEditor();
   viewport()->update();
+}
+
+void SpreadSheetWidget::FitColumns() {
+  m_fittedTitles = m_store.TitlesVersion();
+  const QFont font = SheetFont();
+  const double charWidth = AverageCharWidth(font);
+  for (int c = 1; c <= m_store.MaxCols(); ++c) {
+    const double w = m_store.ColWidth(c);
+    int width = static_cast<int>(std::lround((w >= 0 ? w : 9.0) * charWidth + 6));
+    // The widths are counted in characters of the font they were chosen
+    // for; in this one a title or a list's choice may need more. A column
+    // set to no width stays hidden.
+    if (w != 0) width = std::max(width, RoomForTexts(c));
+    setColumnWidth(c - 1, width);
+  }
+}
+
+int SpreadSheetWidget::RoomForTexts(int col) const {
+  auto widest = [](const QFontMetrics& metrics, const QString& text) {
+    int most = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) most = std::max(most, metrics.horizontalAdvance(line));
+    return most;
+  };
+  int room = 0;
+  const QString title = QString::fromStdString(m_store.CellText(col, 0));
+  if (const int text = widest(QFontMetrics(FontOf(m_store.CellFont(col, 0))), title); text > 0) {
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    room = text + 2 * margin + 2;
+  }
+  if (m_store.CellType(col, -1) == SSC_COMBOBOX) {
+    const QFontMetrics metrics(FontOf(m_store.CellFont(col, -1)));
+    int choice = 0;
+    for (const std::string& item : m_store.CellList(col, -1))
+      choice = std::max(choice, widest(metrics, QString::fromStdString(item)));
+    // The text's margin, the button and the room beside it.
+    const QRect cell(0, 0, 1000, verticalHeader()->defaultSectionSize());
+    if (choice > 0) room = std::max(room, choice + (cell.width() - SpreadDelegate::TextRect(m_store, cell, col, -1).width()) + 1);
+  }
+  return room;
+}
+
+QStringList SpreadSheetWidget::ClippedTexts() const {
+  QStringList clipped;
+  const int first = std::max(rowAt(0), 0);
+  int last = rowAt(viewport()->height() - 1);
+  if (last < 0) last = m_store.MaxRows() - 1;
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+  for (int c = 1; c <= m_store.MaxCols(); ++c) {
+    if (isColumnHidden(c - 1) || columnWidth(c - 1) <= 6) continue;
+    const QString title = QString::fromStdString(m_store.CellText(c, 0));
+    const QFontMetrics titleMetrics(FontOf(m_store.CellFont(c, 0)));
+    for (const QString& line : title.split(QLatin1Char('\n'))) {
+      if (titleMetrics.horizontalAdvance(line) + 2 * margin > columnWidth(c - 1)) clipped << line + " [kolonnetittel]";
+    }
+    for (int r = first + 1; r <= last + 1 && r <= m_store.MaxRows(); ++r) {
+      const QString text = QString::fromStdString(m_store.CellText(c, r));
+      if (text.isEmpty()) continue;
+      const QRect cell(columnViewportPosition(c - 1), rowViewportPosition(r - 1), columnWidth(c - 1), rowHeight(r - 1));
+      const QFontMetrics metrics(FontOf(m_store.CellFont(c, r)));
+      if (metrics.horizontalAdvance(text) > SpreadDelegate::TextRect(m_store, cell, c, r).width())
+        clipped << text + " [celle]";
+    }
+  }
+  return clipped;
 }
 
 void SpreadSheetWidget::ScrollToActive() {

@@ -733,6 +733,25 @@ BOOL CTreeCtrlBase::GetItemRect(HTREEITEM hItem, RECT* lpRect, BOOL bTextOnly) c
   return TRUE;
 }
 
+int CTreeCtrlBase::GetIdealWidth() const {
+  TreeWidget* w = GetTreeWidget();
+  if (!w) return 0;
+  const QFontMetrics metrics(w->font());
+  const int rootIndent = w->rootIsDecorated() ? w->indentation() : 0;
+  int widest = 0;
+  std::vector<std::pair<QTreeWidgetItem*, int>> pending;
+  for (int i = 0; i < w->topLevelItemCount(); ++i) pending.emplace_back(w->topLevelItem(i), 0);
+  while (!pending.empty()) {
+    auto [item, depth] = pending.back();
+    pending.pop_back();
+    const int right = rootIndent + depth * w->indentation() + ItemLabelOffset(qv::ToHandle(item)) +
+                      metrics.horizontalAdvance(item->text(0)) + 6;
+    widest = std::max(widest, right);
+    for (int i = 0; i < item->childCount(); ++i) pending.emplace_back(item->child(i), depth + 1);
+  }
+  return widest + 2 * w->frameWidth() + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+}
+
 int CTreeCtrlBase::ItemLabelOffset(HTREEITEM hItem) const {
   TreeWidget* w = GetTreeWidget();
   if (!w || !ItemExists(hItem)) return 0;

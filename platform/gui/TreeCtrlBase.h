@@ -235,6 +235,10 @@ class CTreeCtrlBase {
   // The item's rectangle in client coordinates (only its text with
   // bTextOnly); FALSE when the item is not shown.
   BOOL GetItemRect(HTREEITEM hItem, RECT* lpRect, BOOL bTextOnly) const;
+  // The width the tree needs to show every item whole, the collapsed ones
+  // too: each item's indentation, images and text, the frame and a vertical
+  // scroll bar.
+  int GetIdealWidth() const;
   // The item at a client point, and where on it (TVHT_...).
   HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
 

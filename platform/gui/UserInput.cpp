@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTreeView>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -22,6 +26,7 @@
 #include "platform/gui/WinMessages.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/SpreadSheetWidget.h"
 
 // The window system's key event, delivered at once (shortcuts first); the
 // entry the Qt test library uses.
@@ -310,4 +315,124 @@ BOOL ClickActiveWindowButton(std::string_view text) {
     return TRUE;
   }
   return FALSE;
+}
+
+namespace {
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+// The items of a tree or list in sight whose text runs past the pane's
+// right edge (or starts left of it, scrolled away).
+void ClippedItems(QAbstractItemView* view, QStringList& clipped) {
+  QAbstractItemModel* model = view->model();
+  if (!model) return;
+  auto* tree = qobject_cast<QTreeView*>(view);
+  const QRect pane = view->viewport()->rect();
+  QModelIndex index = view->indexAt(QPoint(pane.left() + 1, pane.top() + 1));
+  if (!index.isValid() && !tree) index = model->index(0, 0, view->rootIndex());
+  for (int guard = 0; index.isValid() && guard < 2000; ++guard) {
+    const QRect rect = view->visualRect(index);
+    if (rect.top() > pane.bottom()) break;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // An item whose start another window covers is not looked at.
+    const QPoint start(std::max(rect.left(), 0) + 1, rect.center().y());
+    QWidget* top = view->window();
+    QWidget* shown = top->childAt(view->viewport()->mapTo(top, start));
+    const bool inSight = shown == view->viewport() || view->viewport()->isAncestorOf(shown);
+    if (!text.isEmpty() && inSight) {
+      const QFontMetrics metrics(view->font());
+      const bool icon = !index.data(Qt::DecorationRole).isNull();
+      const int iconRoom = icon ? view->iconSize().width() + 4 : 0;
+      const int right = rect.left() + iconRoom + metrics.horizontalAdvance(text) + 4;
+      if (right > pane.right() + 1 || rect.left() < pane.left()) clipped << text + " [element]";
+    }
+    index = tree ? tree->indexBelow(index) : index.siblingAtRow(index.row() + 1);
+  }
+}
+
+void ClippedIn(QWidget* w, QStringList& clipped) {
+  if (auto* sheet = dynamic_cast<qv::SpreadSheetWidget*>(w)) {
+    clipped << sheet->ClippedTexts();
+    return;
+  }
+  const QFontMetrics metrics(w->font());
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    const QString text = WithoutMnemonic(label->text());
+    if (text.isEmpty() || label->textFormat() == Qt::RichText) return;
+    const QRect room = label->contentsRect();
+    const bool cut = label->wordWrap() ? label->heightForWidth(room.width()) > room.height() + 1
+                                       : WidestLine(metrics, text) > room.width() ||
+                                             metrics.height() * (text.count(QLatin1Char('\n')) + 1) > room.height() + 2;
+    if (cut) clipped << text + " [tekst]";
+    return;
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(w)) {
+    const QString title = WithoutMnemonic(group->title());
+    if (!title.isEmpty() && metrics.horizontalAdvance(title) + 12 > group->width()) clipped << title + " [ramme]";
+    return;
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    const QString text = WithoutMnemonic(button->text());
+    if (text.isEmpty() || qobject_cast<QAbstractItemView*>(button->parentWidget())) return;
+    // A push button's hint holds the style's least width as well: only its
+    // text and margins count. A check box or radio button needs its whole hint.
+    const int needed = qobject_cast<QPushButton*>(button)
+                           ? WidestLine(metrics, text) +
+                                 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                           : button->sizeHint().width();
+    if (needed > button->width() + 1 || metrics.height() > button->height() + 2) clipped << text + " [knapp]";
+    return;
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QString text = combo->currentText();
+    if (!text.isEmpty() && metrics.horizontalAdvance(text) > field.width()) clipped << text + " [nedtrekksliste]";
+    if (QAbstractItemView* list = combo->view(); list && list->isVisible()) ClippedItems(list, clipped);
+    return;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (qobject_cast<QComboBox*>(edit->parentWidget())) return;
+    const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    const QMargins margins = edit->textMargins();
+    // The frame and the edit's own margin on each side.
+    const int room = edit->width() - margins.left() - margins.right() - (edit->hasFrame() ? 6 : 2);
+    if (!text.isEmpty() && metrics.horizontalAdvance(text) > room) clipped << text + " [felt]";
+    return;
+  }
+  if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model()) {
+    if (dynamic_cast<qv::SpreadSheetWidget*>(header->parentWidget())) return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+      if (header->isSectionHidden(i) || header->sectionSize(i) <= 0) continue;
+      const QString title = header->model()->headerData(i, header->orientation()).toString();
+      if (header->orientation() == Qt::Horizontal && WidestLine(metrics, title) + 2 * margin > header->sectionSize(i))
+        clipped << title + " [kolonnetittel]";
+    }
+    return;
+  }
+  if (auto* view = qobject_cast<QAbstractItemView*>(w)) ClippedItems(view, clipped);
+}
+
+}  // namespace
+
+std::vector<std::string> GetClippedTexts(CWnd* pWnd) {
+  QWidget* top = pWnd ? pWnd->GetWidget() : nullptr;
+  if (!top || !top->isVisible()) return {};
+  QStringList clipped;
+  std::vector<QWidget*> widgets{top};
+  for (QWidget* w : top->findChildren<QWidget*>()) widgets.push_back(w);
+  for (QWidget* w : widgets) {
+    // What is scrolled out of sight or covered is not looked at.
+    if (w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty()) ClippedIn(w, clipped);
+  }
+  std::vector<std::string> result;
+  for (const QString& text : clipped) result.push_back(text.toStdString());
+  return result;
 }

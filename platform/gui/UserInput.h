@@ -60,3 +60,10 @@ std::vector<std::string> GetActiveWindowTexts();
 // Clicks the button of the active window whose text is the text (without
 // its "&"); FALSE when there is none that is shown and enabled.
 BOOL ClickActiveWindowButton(std::string_view text);
+// The texts the window and the windows in it show cut off, as a user sees
+// them: a label, button, check box, group title, edit field, drop-down box
+// or open drop-down list, column or row title, grid cell or tree item whose
+// text is wider than the room it is given (a tree item that runs past its
+// pane's right edge counts). Each as "text [kind]". Hidden windows and the
+// rows scrolled out of sight are not looked at.
+std::vector<std::string> GetClippedTexts(CWnd* pWnd);

@@ -26,10 +26,8 @@ constexpr UINT kUserComponent = 21655;      // + 5: "/EGENK%i", + 6: "/EGENL%i"
 constexpr UINT kFirstRetiredGroup = 21690;  // "/TIM/RH", "/TIM/I"
 constexpr UINT kAllowEditingQuestion = 22410;
 
-std::string WithNumber(std::string component, const std::string& number) {
-  const size_t at = component.find("%i");
-  if (at != std::string::npos) component.replace(at, 2, number);
-  return component;
+std::string WithNumber(const std::string& component, const std::string& number) {
+  return FormatPlaces(component, {number});
 }
 
 }  // namespace

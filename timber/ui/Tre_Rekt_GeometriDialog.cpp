@@ -25,9 +25,7 @@ void CTre_Rekt_GeometriDialog::BindControls() {
   CProLibProfil* profile = m_pProfil ? m_pProfil : root ? root->GetFirstProfil(0) : nullptr;
   if (!profile) return;
   m_info.BindProfil(root ? static_cast<CVnDataSource*>(root) : profile, profile);
-  std::string title = LoadString(kTitle);
-  if (const size_t at = title.find("%s"); at != std::string::npos) title.replace(at, 2, profile->GetName());
-  SetWindowText(title);
+  SetWindowText(FormatPlacesString(kTitle, {profile->GetName()}));
   const std::pair<int, int> fields[] = {
       {21712, C_Rekt_Tre_Profil::kColSurface}, {21708, C_Rekt_Tre_Profil::kColArea},
       {21700, C_Rekt_Tre_Profil::kColHeight},  {21704, C_Rekt_Tre_Profil::kColWidth},

@@ -17,12 +17,12 @@ void CEnkLastKBInfo::SetLoadCase(CVnRecord* loadCase) {
   SetSource(owner ? owner->GetLoads() : nullptr);
   CTekKjoringRec* run = AsBeamRunRecord(root);
   if (GetColumnCount() == 0 && run) {
-    SetColumn(0, CEnkLastVnRec::kColType, -1, nullptr);
-    SetColumn(1, CEnkLastVnRec::kColSpan, -2, run->GetChildList(BeamListIds::kSpans));
-    SetColumn(2, CEnkLastVnRec::kColDistance, -1, nullptr);
-    SetColumn(3, CEnkLastVnRec::kColExtent, -1, nullptr);
-    SetColumn(4, CEnkLastVnRec::kColIntensity1, -1, nullptr);
-    SetColumn(5, CEnkLastVnRec::kColIntensity2, -1, nullptr);
+    SetColumn(kGridType, CEnkLastVnRec::kColType, -1, nullptr);
+    SetColumn(kGridSpan, CEnkLastVnRec::kColSpan, -2, run->GetChildList(BeamListIds::kSpans));
+    SetColumn(kGridDistance, CEnkLastVnRec::kColDistance, -1, nullptr);
+    SetColumn(kGridExtent, CEnkLastVnRec::kColExtent, -1, nullptr);
+    SetColumn(kGridIntensity1, CEnkLastVnRec::kColIntensity1, -1, nullptr);
+    SetColumn(kGridIntensity2, CEnkLastVnRec::kColIntensity2, -1, nullptr);
   }
 }
 

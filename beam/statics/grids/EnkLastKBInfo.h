@@ -9,6 +9,14 @@ class CEnkLastKBInfo : public CVnSpreadInfo {
   DECLARE_DYNCREATE(CEnkLastKBInfo)
 
  public:
+  // The grid columns.
+  static constexpr int kGridType = 0;
+  static constexpr int kGridSpan = 1;
+  static constexpr int kGridDistance = 2;
+  static constexpr int kGridExtent = 3;
+  static constexpr int kGridIntensity1 = 4;
+  static constexpr int kGridIntensity2 = 5;
+
   CEnkLastKBInfo();
   ~CEnkLastKBInfo() override;
 

@@ -28,15 +28,15 @@ void CKnuteOpplVKBInfo::Init(CVnDataSource* owner) {
   SetSource(root ? root->GetChildList(BeamListIds::kNodes) : nullptr);
   if (GetColumnCount() != 0 || !root) return;
   CVnRecordList* columns = root->GetChildList(BeamListIds::kColumns);
-  SetColumn(0, CKnuteOpplKBElem::kColX, -1, nullptr);
-  SetColumn(1, CKnuteOpplKBElem::kColType, -1, nullptr);
-  SetColumn(2, CKnuteOpplKBElem::kColColumnBelow, -2, columns);
-  SetColumn(3, CKnuteOpplKBElem::kColColumnAbove, -2, columns);
-  SetColumn(4, CKnuteOpplKBElem::kColWidth, -1, nullptr);
-  SetColumn(5, CKnuteOpplKBElem::kColDeviation, -1, nullptr);
-  SetColumn(6, CKnuteOpplKBElem::kColRightSpan, -1, nullptr);
-  SetColumn(7, CKnuteOpplKBElem::kColColumnBelow, -1, nullptr);
-  SetColumn(8, CKnuteOpplKBElem::kColColumnAbove, -1, nullptr);
+  SetColumn(kGridX, CKnuteOpplKBElem::kColX, -1, nullptr);
+  SetColumn(kGridType, CKnuteOpplKBElem::kColType, -1, nullptr);
+  SetColumn(kGridColumnBelowName, CKnuteOpplKBElem::kColColumnBelow, -2, columns);
+  SetColumn(kGridColumnAboveName, CKnuteOpplKBElem::kColColumnAbove, -2, columns);
+  SetColumn(kGridWidth, CKnuteOpplKBElem::kColWidth, -1, nullptr);
+  SetColumn(kGridDeviation, CKnuteOpplKBElem::kColDeviation, -1, nullptr);
+  SetColumn(kGridRightSpan, CKnuteOpplKBElem::kColRightSpan, -1, nullptr);
+  SetColumn(kGridColumnBelow, CKnuteOpplKBElem::kColColumnBelow, -1, nullptr);
+  SetColumn(kGridColumnAbove, CKnuteOpplKBElem::kColColumnAbove, -1, nullptr);
 }
 
 CVnRecord* CKnuteOpplVKBInfo::NodeAt(int row) const {

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 
 class CKnuteOpplVKBInfo : public CVnSpreadInfo {
@@ -20,7 +21,17 @@ class CKnuteOpplVKBInfo : public CVnSpreadInfo {
 
  public:
   // The change flags of the exchange of support data.
-  static constexpr DWORD kExchangeFlags = 0x1800;
+  static constexpr DWORD kExchangeFlags = VNCF_USER_EDIT;
+  // The grid columns.
+  static constexpr int kGridX = 0;
+  static constexpr int kGridType = 1;
+  static constexpr int kGridColumnBelowName = 2;
+  static constexpr int kGridColumnAboveName = 3;
+  static constexpr int kGridWidth = 4;
+  static constexpr int kGridDeviation = 5;
+  static constexpr int kGridRightSpan = 6;
+  static constexpr int kGridColumnBelow = 7;
+  static constexpr int kGridColumnAbove = 8;
 
   CKnuteOpplVKBInfo();
   ~CKnuteOpplVKBInfo() override;

@@ -16,12 +16,12 @@ void CStavKBInfo::Init(CVnDataSource* owner) {
   CVnSpreadInfo::Init(owner);
   SetSource(GetRunRecordList(owner, BeamListIds::kSpans));
   if (GetColumnCount() == 0) {
-    SetColumn(0, CStavVnElem::kColLength, -1, nullptr);
-    SetForeignColumn(1, CTGeomVnRec::kColKind, nullptr);
-    SetForeignColumn(2, CTGeomVnRec::kColName, nullptr);
-    SetForeignColumn(3, CStatikkStavKB::kColDistance, nullptr);
-    SetForeignColumn(4, CTGeomVnRec::kColInertia, nullptr);
-    SetForeignColumn(5, CTGeomVnRec::kColArea, nullptr);
+    SetColumn(kGridLength, CStavVnElem::kColLength, -1, nullptr);
+    SetForeignColumn(kGridKind, CTGeomVnRec::kColKind, nullptr);
+    SetForeignColumn(kGridName, CTGeomVnRec::kColName, nullptr);
+    SetForeignColumn(kGridDistance, CStatikkStavKB::kColDistance, nullptr);
+    SetForeignColumn(kGridInertia, CTGeomVnRec::kColInertia, nullptr);
+    SetForeignColumn(kGridArea, CTGeomVnRec::kColArea, nullptr);
   }
 }
 

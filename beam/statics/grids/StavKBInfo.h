@@ -12,6 +12,14 @@ class CStavKBInfo : public CVnSpreadInfo {
   DECLARE_DYNCREATE(CStavKBInfo)
 
  public:
+  // The grid columns.
+  static constexpr int kGridLength = 0;
+  static constexpr int kGridKind = 1;
+  static constexpr int kGridName = 2;
+  static constexpr int kGridDistance = 3;
+  static constexpr int kGridInertia = 4;
+  static constexpr int kGridArea = 5;
+
   CStavKBInfo();
   ~CStavKBInfo() override;
 

@@ -12,16 +12,6 @@ namespace {
 
 constexpr UINT kLimitsAre = 27152;  // "Grensene for gyldige verdier er %s og %s."
 
-// The message's "%s" places, filled in order.
-std::string FillPlaces(std::string text, const std::string& low, const std::string& high) {
-  for (const std::string* value : {&low, &high}) {
-    const size_t place = text.find("%s");
-    if (place == std::string::npos) break;
-    text.replace(place, 2, *value);
-  }
-  return text;
-}
-
 }  // namespace
 
 BOOL CColumnLimits::IsWithin(CVnRecord* record, int column, float value) {
@@ -38,6 +28,6 @@ BOOL CColumnLimits::Accept(CVnRecord* record, int column, float value) {
   std::string high;
   CVnCountrySettings::Instance().FormatFloat(info->GetFloatMin(), low, format);
   CVnCountrySettings::Instance().FormatFloat(info->GetFloatMax(), high, format);
-  MessageBox(FillPlaces(LoadString(kLimitsAre), low, high), MB_OK | MB_ICONERROR);
+  MessageBox(FormatPlacesString(kLimitsAre, {low, high}), MB_OK | MB_ICONERROR);
   return FALSE;
 }

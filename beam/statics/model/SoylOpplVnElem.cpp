@@ -90,7 +90,7 @@ int CSoylOpplVnElem::ApplyTypeRule(int beamKind, int type) {
 
 BOOL CSoylOpplVnElem::ValidateEdit(void* value, DWORD flags, CObject*, int column) {
   const BOOL after = (flags & VNCF_REACT) != 0;
-  if (after && !(flags & VNCF_MORE_REMOVALS) &&
+  if (after && !(flags & VNCF_MORE_COLUMNS) &&
       (column == kColType || (column >= kColWidth && column <= kColInnerDiameter)))
     ComputeInertia();
   if (column == kColType && after) {

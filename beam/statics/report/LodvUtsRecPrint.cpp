@@ -398,13 +398,10 @@ int CLodvUtsRec::PrintCombinationHeading(CZebPrintFile* file, int index) {
     chosen = spanRows->GetNext(p)->GetInt(CFeltValgRec::kColSelected);
   if (!chosen) return 0;
   // "Resultater for kombinasjon: %s (%s)"
-  std::string heading = LoadString(kCombinationResults);
   std::string typeText;
   combination->GetCalcTypeText(typeText, type);
-  for (const std::string& value : {combination->GetString(CKombVnRec::kColName), typeText}) {
-    const size_t at = heading.find("%s");
-    if (at != std::string::npos) heading.replace(at, 2, value);
-  }
+  const std::string heading =
+      FormatPlacesString(kCombinationResults, {combination->GetString(CKombVnRec::kColName), typeText});
   file->WriteHeading(heading, 0);
   file->WriteBlankLines(1);
   return 1;

@@ -216,13 +216,11 @@ void CBjelkeDocument::RemoveResultTree(CObject* treeView) {
     if (!item.IsNull()) item.Delete();
   }
   if (m_pResultLink->GetTreeNodeCount() > 0) return;
-  CVnChangeView* rootLink = GetTreeRootLink();
   CVnChangeView* link = m_pResultLink;
   m_pResultLink = nullptr;
-  if (!rootLink || !rootLink->RemoveLink(link)) {
-    // A link outside the chain is the document's to let go.
-    if (link->GetParent() == nullptr) delete link;
-  }
+  // The branch hangs in the tree root's chain, which owns its links: taking
+  // it out of the chain deletes it.
+  if (CVnChangeView* rootLink = GetTreeRootLink()) rootLink->RemoveLink(link);
 }
 
 // --- Commands ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/ui/sketches/HovedGeomTegneInfo.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/controls/ListComboBox.h"
 
@@ -17,7 +18,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The record flags of a user's edit.
-constexpr DWORD kUserEdit = 0x103800;
+constexpr DWORD kUserEdit = VNCF_FIGURE_EDIT;
 
 }  // namespace
 

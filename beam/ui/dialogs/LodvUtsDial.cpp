@@ -36,28 +36,14 @@ constexpr UINT kIdsDeflections = 2213;
 constexpr UINT kIdsForceCurves = 2214;
 constexpr UINT kIdsDeflectionCurves = 2215;
 
-// A text with its "%i" or "%s" replaced.
-std::string WithValue(UINT id, const std::string& value) {
-  std::string text = LoadString(id);
-  for (const char* mark : {"%i", "%s"}) {
-    const size_t at = text.find(mark);
-    if (at != std::string::npos) {
-      text.replace(at, 2, value);
-      break;
-    }
-  }
-  return text;
-}
+// A text with its "%i" or "%s" filled.
+std::string WithValue(UINT id, const std::string& value) { return FormatPlacesString(id, {value}); }
 
 }  // namespace
 
 CLodvUtsDial::CLodvUtsDial(CWnd* pParentWnd) : CBjelkeDialog(kDialogId, FALSE, pParentWnd) {}
 
-CLodvUtsDial::~CLodvUtsDial() {
-  for (int g = 0; g < 3; ++g) {
-    if (m_groupMade[g]) delete m_groups[g];
-  }
-}
+CLodvUtsDial::~CLodvUtsDial() = default;
 
 LRESULT CLodvUtsDial::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != kTree) return OnCreateControl(wParam, lParam);
@@ -78,7 +64,7 @@ BOOL CLodvUtsDial::OnInitDialog() {
 
 CTreeItemRef CLodvUtsDial::AddItem(const CTreeItemRef& parent, const std::string& text, int image, int group,
                                    CVnSpreadInfo* info, int column, int row) {
-  CVnChangeView* link = group >= 0 ? m_groups[group] : nullptr;
+  CVnChangeView* link = group >= 0 ? m_groups[group].get() : nullptr;
   CTreeItemRef item = CTreeItemRef::InsertItem(m_pTree, text, image, image + 2, link,
                                                parent.IsNull() ? nullptr : parent.GetHandle(), TVI_LAST);
   item.SetCheck(FALSE);
@@ -100,11 +86,8 @@ void CLodvUtsDial::InitDialogData() {
   CVnRecordList* printouts = model->GetModelList(BeamListIds::kPrintout);
   CVnRecord* printout = printouts ? printouts->GetRecordAt(0) : nullptr;
   for (int g = 0; g < 3 && printout; ++g) {
-    m_groups[g] = printout->GetChangeView(g, TRUE);
-    if (!m_groups[g]) {
-      m_groups[g] = printout->GetChangeView(g, FALSE);
-      m_groupMade[g] = m_groups[g] != nullptr;
-    }
+    m_groups[g] = std::make_unique<CVnChangeView>();
+    printout->SetChangeView(m_groups[g].get(), g);
   }
   const int spans = model->GetModelList(BeamListIds::kSpans)->GetRecordCount();
   CVnSpreadInfo* p = &m_contents;
@@ -234,7 +217,7 @@ LRESULT CLodvUtsDial::OnFollowChecks(WPARAM, LPARAM) {
 }
 
 void CLodvUtsDial::SetGroup(int group, BOOL check) {
-  CVnChangeView* link = group >= 0 && group < 3 ? m_groups[group] : nullptr;
+  CVnChangeView* link = group >= 0 && group < 3 ? m_groups[group].get() : nullptr;
   if (!link) return;
   for (POSITION position = link->GetFirstNodePosition(); position;) {
     CZebTreeNode* node = link->GetNextNode(position);

@@ -15,6 +15,7 @@
 // Geometri" are chosen apart).
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "beam/statics/grids/LodvKombUtsInfo.h"
@@ -81,8 +82,9 @@ class CLodvUtsDial : public CBjelkeDialog {
   CLodvUtsInfo m_contents;
   CLodvKombUtsInfo m_combinations;
   CTreeCtrlEx* m_pTree = nullptr;
-  CVnChangeView* m_groups[3] = {};
-  BOOL m_groupMade[3] = {};
+  // The three print groups: view links of the print-contents record that
+  // the dialog makes, registers with the record and deletes with itself.
+  std::unique_ptr<CVnChangeView> m_groups[3];
   // The gathering items with the state image each last showed.
   std::map<HTREEITEM, int> m_gathering;
 };

@@ -34,20 +34,21 @@ IMPLEMENT_DYNAMIC(CBeamFigure, CVnFigure)
 namespace {
 
 // Record-list changes of the figure: from a display, validated.
-constexpr DWORD kListEditFlags = 0x102000;
-// Grid columns of the supports: the support type; of the spans: the length
-// and the cross-section's kind and name.
-constexpr int kNodeTypeColumn = 1;
-constexpr int kNodeWidthColumn = 4;
-constexpr int kNodeBelowColumn = 7;
-constexpr int kNodeAboveColumn = 8;
-constexpr int kSpanLengthColumn = 0;
-constexpr int kSpanKindColumn = 1;
-constexpr int kSpanNameColumn = 2;
-// The insert kinds of the supports' description: a support before a row,
-// the first support.
-constexpr int kInsertSupport = 1;
-constexpr int kInsertFirstSupport = 4;
+constexpr DWORD kListEditFlags = VNCF_FIGURE_ROWS;
+// Grid columns of the supports: the support type, the width and the columns
+// below and above; of the spans: the length and the cross-section's kind and
+// name.
+constexpr int kNodeTypeColumn = CKnuteOpplVKBInfo::kGridType;
+constexpr int kNodeWidthColumn = CKnuteOpplVKBInfo::kGridWidth;
+constexpr int kNodeBelowColumn = CKnuteOpplVKBInfo::kGridColumnBelow;
+constexpr int kNodeAboveColumn = CKnuteOpplVKBInfo::kGridColumnAbove;
+constexpr int kSpanLengthColumn = CStavKBInfo::kGridLength;
+constexpr int kSpanKindColumn = CStavKBInfo::kGridKind;
+constexpr int kSpanNameColumn = CStavKBInfo::kGridName;
+// The grid columns the supports are inserted from: a support before a row
+// (the type), the first support (the width).
+constexpr int kInsertSupport = CKnuteOpplVKBInfo::kGridType;
+constexpr int kInsertFirstSupport = CKnuteOpplVKBInfo::kGridWidth;
 constexpr float kNoUpperBound = 9999999.0f;
 
 BOOL IsEndType(int type) { return type == CKnuteOpplKBElem::kCantilever || type == CKnuteOpplKBElem::kFixed; }

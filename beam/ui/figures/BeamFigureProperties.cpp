@@ -13,6 +13,7 @@
 #include "beam/ui/figures/BeamFigObj.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/SupportFigObj.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/output/VnDrawObject.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // The record flags of a user's edit made by a figure.
-constexpr DWORD kUserEdit = 0x103800;
+constexpr DWORD kUserEdit = VNCF_FIGURE_EDIT;
 
 }  // namespace
 

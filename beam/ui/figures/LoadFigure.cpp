@@ -15,6 +15,7 @@
 #include "beam/ui/figures/MomentLastDrawObject.h"
 #include "beam/ui/figures/PunktLastDrawObject.h"
 #include "beam/ui/figures/TrapesLastDrawObject.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnRecordRange.h"
@@ -29,14 +30,14 @@ IMPLEMENT_DYNAMIC(CLoadFigure, CVnFigure)
 namespace {
 
 // Record-list changes of the figure: from a display, validated.
-constexpr DWORD kListEditFlags = 0x102000;
+constexpr DWORD kListEditFlags = VNCF_FIGURE_ROWS;
 // Grid columns of the single loads.
-constexpr int kTypeColumn = 0;
-constexpr int kSpanColumn = 1;
-constexpr int kDistanceColumn = 2;
-constexpr int kExtentColumn = 3;
-constexpr int kIntensity1Column = 4;
-constexpr int kIntensity2Column = 5;
+constexpr int kTypeColumn = CEnkLastKBInfo::kGridType;
+constexpr int kSpanColumn = CEnkLastKBInfo::kGridSpan;
+constexpr int kDistanceColumn = CEnkLastKBInfo::kGridDistance;
+constexpr int kExtentColumn = CEnkLastKBInfo::kGridExtent;
+constexpr int kIntensity1Column = CEnkLastKBInfo::kGridIntensity1;
+constexpr int kIntensity2Column = CEnkLastKBInfo::kGridIntensity2;
 constexpr float kDefaultIntensity = 10.0f;
 
 // The height of a row: at least the smallest symbol when it is not 0.

@@ -6,6 +6,7 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/ui/dialogs/EnkLastKBProp.h"
 #include "beam/ui/figures/LoadFigure.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/output/VnDrawView.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The record flags of a user's edit made by a figure.
-constexpr DWORD kUserEdit = 0x103800;
+constexpr DWORD kUserEdit = VNCF_FIGURE_EDIT;
 
 void EditValue(CVnRecord* record, int column, float value, CObject* sender) {
   if (record->GetFloat(column) != value) record->EditFloat(value, kUserEdit, sender, column);

@@ -11,10 +11,7 @@ namespace {
 
 // The span's text: the number in place of the string's "%i".
 std::string SpanText(int row) {
-  std::string text = LoadString(CZebFeltNode::kSpanTextId);
-  const size_t at = text.find("%i");
-  if (at != std::string::npos) text.replace(at, 2, std::to_string(row + 1));
-  return text;
+  return FormatPlacesString(CZebFeltNode::kSpanTextId, {std::to_string(row + 1)});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void CKombinasjonerKBListView::BindControls() {
   BindListGrid(&m_info, 1);
   if (!m_pGrid) return;
   BeamViews::SetupColumns(m_pGrid, {{1, 1160, 1160, 0}}, SSC_STATIC);
-  m_pGrid->SetColumnWidth(1, 30);
+  m_pGrid->SetColumnWidth(1, 42);
   m_pGrid->Reload();
 }
 

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/binding/VnSpreadInfoColData.h"
 #include "platform/base/IdMap.h"
@@ -51,8 +52,8 @@ class CVnSpreadInfo : public CObject {
  public:
   // Change flags of the values read from a clipboard record stream: further
   // columns of the row follow, and the row's last column.
-  static constexpr DWORD kStreamMoreFlags = 0x8401800;
-  static constexpr DWORD kStreamLastFlags = 0x8001800;
+  static constexpr DWORD kStreamMoreFlags = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT | VNCF_MORE_COLUMNS;
+  static constexpr DWORD kStreamLastFlags = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT;
   // The undo action a paste opens when none is open ("Lim inn").
   static constexpr UINT kPasteActionId = 27455;
 

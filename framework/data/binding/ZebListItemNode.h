@@ -3,6 +3,7 @@
 // over the record; the text column is the record's name, which a change of
 // the record shows in the item and a rename of the item stores.
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/ZebTreeNode.h"
 
 class CZebListItemNode : public CZebTreeNode {
@@ -10,7 +11,7 @@ class CZebListItemNode : public CZebTreeNode {
 
  public:
   // Change flags of a rename (an undoable user edit from a display).
-  static constexpr DWORD kRenameFlags = 0x13800;
+  static constexpr DWORD kRenameFlags = VNCF_EDIT_BOX_EDIT;
 
   CZebListItemNode() = default;
 

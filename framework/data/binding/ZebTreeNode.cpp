@@ -1,5 +1,6 @@
 #include "framework/data/binding/ZebTreeNode.h"
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnColumnKind.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnMessageData.h"
@@ -118,7 +119,7 @@ void CZebTreeNode::Rename(const std::string& text) {
   CVnSpreadInfo* info = dynamic_cast<CZebListItemNode*>(this) ? nullptr : GetSpreadInfo();
   if (!info) return;
   CVnTreeDestination sender(this, 0, 0);
-  info->SetCellString(text, 0x13800, &sender, 0, 0);
+  info->SetCellString(text, VNCF_EDIT_BOX_EDIT, &sender, 0, 0);
 }
 
 CVnSpreadInfo* CZebTreeNode::CreateSpreadInfo(CVnDataSource* owner, CVnDataSource* source) {

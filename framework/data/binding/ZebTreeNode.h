@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/binding/TreeItemRef.h"
 #include "platform/base/Object.h"
 
@@ -29,7 +30,7 @@ class CZebTreeNode : public CObject {
  public:
   // Change flags of the item's edits stored in the data (a user edit from a
   // display).
-  static constexpr DWORD kStoreFlags = 0x7800;
+  static constexpr DWORD kStoreFlags = VNCF_CHECK_BOX_EDIT;
 
   CZebTreeNode();
   // Deletes the control source and the description, and leaves the node

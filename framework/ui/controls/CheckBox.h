@@ -4,6 +4,7 @@
 // commit does) as one undo action "Skrive data". A display-only check box
 // (option 0x04) shows its cell and ignores clicks; unbound it toggles.
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/ui/controls/VnButton.h"
 
 class CCheckBox : public CVnButton {
@@ -12,7 +13,7 @@ class CCheckBox : public CVnButton {
 
  public:
   static constexpr BYTE kDisplayOnly = 0x04;
-  static constexpr DWORD kWriteFlags = 0x7800;
+  static constexpr DWORD kWriteFlags = VNCF_CHECK_BOX_EDIT;
 
   CCheckBox() = default;
 

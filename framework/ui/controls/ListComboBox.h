@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/ui/controls/VnComboBox.h"
 
 class CVnDataCell;
@@ -16,7 +17,7 @@ class CListComboBox : public CVnComboBox {
 
  public:
   // Change flags of its writes.
-  static constexpr DWORD kWriteFlags = 0x23800;
+  static constexpr DWORD kWriteFlags = VNCF_LIST_COMBO_BOX_EDIT;
 
   CListComboBox();
   ~CListComboBox() override;

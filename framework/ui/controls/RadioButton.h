@@ -7,6 +7,7 @@
 // A radio button before which no window has the group style belongs to no
 // group and is not bound.
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/ui/controls/VnButton.h"
 
 class CRadioButton : public CVnButton {
@@ -14,7 +15,7 @@ class CRadioButton : public CVnButton {
   DECLARE_MESSAGE_MAP()
 
  public:
-  static constexpr DWORD kWriteFlags = 0xB800;
+  static constexpr DWORD kWriteFlags = VNCF_RADIO_BUTTON_EDIT;
 
   CRadioButton() = default;
 

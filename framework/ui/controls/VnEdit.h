@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/ui/controls/VnEditData.h"
 #include "platform/gui/Edit.h"
 
@@ -36,7 +37,7 @@ class CVnEdit : public CEdit {
   static constexpr BYTE kChanged = 0x08;
   // Change flags of a write from an edit: validate before and after storing,
   // typed by the user into a display, the edit-control kind.
-  static constexpr DWORD kWriteFlags = 0x13800;
+  static constexpr DWORD kWriteFlags = VNCF_EDIT_BOX_EDIT;
   // The command that changes the limits of the bound column (Ctrl+F1).
   static constexpr UINT kEditLimitsCommand = 26018;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/data/VnChangeFlags.h"
 #include "platform/gui/ListBox.h"
 
 class CVnControlSource;
@@ -23,7 +24,7 @@ class CVnListBox : public CListBox {
   static constexpr BYTE kFormView = 0x02;
   static constexpr BYTE kOwnMap = 0x04;
   static constexpr BYTE kValueMode = 0x08;
-  static constexpr DWORD kWriteFlags = 0x43800;
+  static constexpr DWORD kWriteFlags = VNCF_LIST_BOX_EDIT;
 
   CVnListBox();
   ~CVnListBox() override;

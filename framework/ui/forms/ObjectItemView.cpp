@@ -1,5 +1,6 @@
 #include "framework/ui/forms/ObjectItemView.h"
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -13,7 +14,7 @@ IMPLEMENT_DYNAMIC(CObjectItemView, CListOrItemView)
 namespace {
 
 // Change flags of the appended and of the deleted record.
-constexpr DWORD kItemFlags = 0x12000;
+constexpr DWORD kItemFlags = VNCF_FORM_ROWS;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "framework/ui/forms/ObjectListView.h"
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -14,7 +15,7 @@ IMPLEMENT_DYNAMIC(CObjectListView, CListOrItemView)
 namespace {
 
 // Change flags of the appended record.
-constexpr DWORD kNewFlags = 0x12000;
+constexpr DWORD kNewFlags = VNCF_FORM_ROWS;
 // A key-down's data: repeat count 1, an extended key.
 constexpr LPARAM kKeyData = 1 | (1 << 24);
 

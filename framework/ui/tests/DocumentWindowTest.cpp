@@ -19,6 +19,7 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 
 namespace {
@@ -148,6 +149,38 @@ TEST_F(DocumentWindowUseTest, TheWindowKeepsItsPaneSizesForTheNextWindow) {
   std::string placement;
   CAppUserFile().ReadString(MakeSetupSectionName(0), MakeWindowKeyName(0), "", placement);
   EXPECT_FALSE(placement.empty());
+}
+
+// Without stored sizes the tree's pane widens to show its items whole (up
+// to 0.4 of the window) when it first shows and when the panes change, and
+// never narrows; once the user sets the split, the pane keeps it.
+TEST_F(DocumentWindowUseTest, TheTreesPaneFitsItsItemsUntilTheUserSetsIt) {
+  Open();
+  auto treeWidth = [&] {
+    int width = 0, minimum = 0;
+    m_frame->GetOuterSplitter().GetColumnInfo(0, width, minimum);
+    return width;
+  };
+  CRect window;
+  m_frame->GetOuterSplitter().GetClientRect(&window);
+  const int first = treeWidth();
+  EXPECT_GE(first, static_cast<int>(0.2 * window.Width()) - 1);
+  const std::string name = "En stav med et navn som trenger plass";
+  m_doc->AddBar(name.c_str());
+  Click(name);
+  ProcessPendingEvents();
+  const int fitted = treeWidth();
+  EXPECT_GT(fitted, first);
+  EXPECT_LE(fitted, static_cast<int>(0.4 * window.Width()));
+  for (const std::string& text : GetClippedTexts(m_frame)) EXPECT_EQ(text.find(name), std::string::npos) << text;
+  // The user's split stays.
+  m_frame->GetOuterSplitter().SetColumnInfo(0, fitted - 40, 10);
+  m_frame->GetOuterSplitter().RecalcLayout();
+  m_doc->AddBar("En stav med et enda lengre navn som trenger enda mer plass");
+  Click("Geometri");
+  Click("En stav med et enda lengre navn som trenger enda mer plass");
+  ProcessPendingEvents();
+  EXPECT_EQ(treeWidth(), fitted - 40);
 }
 
 TEST_F(DocumentWindowUseTest, AltDownInAnInputFieldMovesTheTreeSelection) {

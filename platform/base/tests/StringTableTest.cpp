@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/StringTable.h"
 
@@ -20,7 +23,46 @@ TEST(StringTable, LoadsNorwegianTextsAndReportsMissingIds) {
 TEST(StringTable, FormatsNumberedArguments) {
   EXPECT_EQ(FormatMessageText("%2 før %1, 100%%", {"a", "b"}), "b før a, 100%");
   EXPECT_EQ(FormatMessageText("%3 mangler", {"a"}), " mangler");
+  // Arguments held in a list fill the places the same way.
+  const std::vector<std::string> held{"a", "b"};
+  EXPECT_EQ(FormatMessageText("%2 før %1, 100%% %3", held), "b før a, 100% ");
   EXPECT_EQ(FirstLine("Lagre\nLagre dokumentet"), "Lagre");
+}
+
+// The printf places of the texts ("%s", "%i", "%d") are filled in their
+// order; what has no argument, and every other "%", stays as it was.
+TEST(StringTable, FillsPrintfPlacesInOrder) {
+  struct Case {
+    const char* format;
+    std::vector<std::string_view> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Resultater for kombinasjon: %s (%s)", {"K1", "Brudd"}, "Resultater for kombinasjon: K1 (Brudd)"},
+      {"Feltnummer: %i", {"12"}, "Feltnummer: 12"},
+      {"Modul nummer %d", {"7"}, "Modul nummer 7"},
+      {"%s og %s", {"a"}, "a og %s"},
+      {"Kontinuerlig bjelke", {"x"}, "Kontinuerlig bjelke"},
+      {"50% av %s, 100%", {"q"}, "50% av q, 100%"},
+      {"%x %s", {"a"}, "%x a"},
+      {"/EGENK%i", {}, "/EGENK%i"},
+      // A value that holds a place itself is taken as it stands.
+      {"Grensene er %s og %s.", {"%s", "9"}, "Grensene er %s og 9."},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.args.empty()       ? FormatPlaces(c.format, {})
+                             : c.args.size() == 1 ? FormatPlaces(c.format, {c.args[0]})
+                                                  : FormatPlaces(c.format, {c.args[0], c.args[1]});
+    EXPECT_EQ(text, c.expected) << c.format;
+  }
+}
+
+TEST(StringTable, FillsThePlacesOfTheSharedTexts) {
+  EXPECT_EQ(FormatPlacesString(2211, {"3"}), "Snittkrefter felt 3");
+  EXPECT_EQ(FormatPlacesString(5194, {"K2", "Brudd"}), "Resultater for kombinasjon: K2 (Brudd)");
+  EXPECT_EQ(FormatPlacesString(27152, {"0,10", "99,00"}), "Grensene for gyldige verdier er 0,10 og 99,00.");
+  EXPECT_EQ(FormatPlacesString(27014, {"12"}), "Modul nummer 12");
+  EXPECT_EQ(FormatPlacesString(21660, {"4"}), "/EGENK4");
 }
 
 // Every text a user can see is Norwegian: no text of any table (the shared

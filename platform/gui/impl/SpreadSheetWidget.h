@@ -67,6 +67,9 @@ class SpreadDelegate : public QStyledItemDelegate {
  public:
   SpreadDelegate(SpreadStore* store, QObject* parent) : QStyledItemDelegate(parent), m_store(store) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // Where a cell's text goes: inside its margins, before a list cell's button.
+  static QRect TextRect(const SpreadStore& store, const QRect& cell, int col, int row);
+  static int ArrowSize(const QRect& cell);
 
  private:
   SpreadStore* m_store;
@@ -85,6 +88,12 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   QFont FontOf(const CSpreadCellStore::Font& font) const;
   double AverageCharWidth(const QFont& font) const;
   void ApplyLayout();
+  // The columns' widths: as set, and never narrower than the column's title
+  // or the widest choice of its list.
+  void FitColumns();
+  unsigned FittedTitles() const { return m_fittedTitles; }
+  // The titles and the texts of the rows in sight that their columns cut off.
+  QStringList ClippedTexts() const;
   void PlaceEditor();
   void ShowEditor();
   void HideEditor();
@@ -119,6 +128,8 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   void PushEditState();
   // Paints the top-left header cell as a header with the text of cell (0, 0).
   void PaintCorner();
+  // The room the column's title and list choices need, in pixels.
+  int RoomForTexts(int col) const;
 
   SpreadStore m_store;
   SpreadModel m_model;
@@ -134,6 +145,7 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   // The modifiers held at the last press on a header.
   Qt::KeyboardModifiers m_headerModifiers;
   int m_lastFirstRow = 0;
+  unsigned m_fittedTitles = ~0u;
   bool m_loadingForPaint = false;
   bool m_dragging = false;
   int m_dragCol = 0;

@@ -502,6 +502,49 @@ TEST_F(RealSheetTest, ClicksMoveTheActiveCellSelectBlocksAndADoubleClickEdits) {
   EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
 }
 
+// Widths are counted in characters of another font: a column is never
+// narrower than its title or, for a list column, its widest choice with the
+// button beside it, whenever the title or the list comes; a column given no
+// width stays hidden. What is still cut off is found by the clipped-text
+// check.
+TEST_F(RealSheetTest, AColumnShowsItsTitleAndItsListsChoicesWhole) {
+  auto cellWidth = [&](long col) {
+    RECT r;
+    EXPECT_TRUE(GetSpreadCellRect(grid, col, 1, &r));
+    return r.right - r.left;
+  };
+  const int unitWidth = cellWidth(2);  // six characters
+  sheet->SetIndexed(SSD_COLWIDTH, 2, 2.0);
+  const int narrow = cellWidth(2);
+  EXPECT_LT(narrow, unitWidth);
+  sheet->SetLong(SSD_COL, 2);
+  sheet->SetLong(SSD_ROW, 0);
+  sheet->SetString(SSD_TEXT, "Dominerende lastvarighet");
+  ProcessPendingEvents();
+  EXPECT_GT(cellWidth(2), 3 * unitWidth) << "the long title widens the narrow column";
+  // A list column: its longest choice and the button.
+  sheet->SetIndexed(SSD_COLWIDTH, 3, 2.0);
+  sheet->SetLong(SSD_COL, 3);
+  sheet->SetLong(SSD_ROW, -1);
+  sheet->SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  sheet->SetString(SSD_LIST, "Ja\tIkke med i genereringen");
+  ProcessPendingEvents();
+  EXPECT_GT(cellWidth(3), 3 * unitWidth);
+  sheet->SetLong(SSD_COL, 3);
+  sheet->SetLong(SSD_ROW, 1);
+  sheet->SetString(SSD_TEXT, "Ikke med i genereringen");
+  EXPECT_EQ(GetClippedTexts(&owner), std::vector<std::string>{}) << "titles, choices and the cell show whole";
+  // A text longer than its column is found.
+  sheet->SetLong(SSD_COL, 1);
+  sheet->SetLong(SSD_ROW, 1);
+  sheet->SetString(SSD_TEXT, "En altfor lang tekst for ti tegn");
+  ProcessPendingEvents();
+  EXPECT_EQ(GetClippedTexts(&owner), std::vector<std::string>{"En altfor lang tekst for ti tegn [celle]"});
+  // No width: hidden.
+  sheet->SetIndexed(SSD_COLWIDTH, 2, 0.0);
+  EXPECT_LE(cellWidth(2), 6);
+}
+
 TEST_F(RealSheetTest, AListCellIsChosenFromItsItemsWithTheKeyboard) {
   sheet->SetLong(SSD_COL, 3);
   sheet->SetLong(SSD_ROW, -1);

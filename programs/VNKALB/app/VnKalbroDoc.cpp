@@ -125,11 +125,9 @@ void CVnKalbroDoc::ReleaseDesignLinks(CObject* treeView) {
     }
     if (link->GetTreeNodeCount() > 0) continue;
     *member = nullptr;
-    CVnChangeView* rootLink = GetTreeRootLink();
-    if (!rootLink || !rootLink->RemoveLink(link)) {
-      // A link outside the chain is the document's to let go.
-      if (link->GetParent() == nullptr) delete link;
-    }
+    // The links hang under the result branch in the tree root's chain,
+    // which owns them: taking them out of the chain deletes them.
+    if (CVnChangeView* rootLink = GetTreeRootLink()) rootLink->RemoveLink(link);
   }
 }
 

@@ -7,7 +7,7 @@
 // puts the switches back itself.
 
 #include "beam/ui/dialogs/BjeBerDial.h"
-#include "programs/VNKALB/records/KalbrBerInfo.h"
+#include "programs/VNKALB/grids/KalbrBerInfo.h"
 
 class CKalbrBerDial : public CBjeBerDial {
   DECLARE_DYNAMIC(CKalbrBerDial)

@@ -12,12 +12,7 @@ constexpr COLORREF kImageMask = 0x808000;
 constexpr int kImage = 3;
 
 // The text with its "%s" replaced by the value.
-std::string WithName(UINT id, const std::string& value) {
-  std::string text = LoadString(id);
-  const size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, value);
-  return text;
-}
+std::string WithName(UINT id, const std::string& value) { return FormatPlacesString(id, {value}); }
 
 }  // namespace
 

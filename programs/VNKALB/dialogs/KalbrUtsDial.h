@@ -10,8 +10,8 @@
 
 #include "beam/ui/dialogs/LodvUtsDial.h"
 #include "platform/gui/ImageList.h"
-#include "programs/VNKALB/records/KalbrKombUtsInfo.h"
-#include "programs/VNKALB/records/KalbrUtsInfo.h"
+#include "programs/VNKALB/grids/KalbrKombUtsInfo.h"
+#include "programs/VNKALB/grids/KalbrUtsInfo.h"
 
 class CKalbrUtsDial : public CLodvUtsDial {
   DECLARE_DYNAMIC(CKalbrUtsDial)

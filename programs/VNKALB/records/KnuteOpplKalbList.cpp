@@ -6,7 +6,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
-#include "programs/VNKALB/views/KnuteOpplKalbInfo.h"
+#include "programs/VNKALB/grids/KnuteOpplKalbInfo.h"
 
 IMPLEMENT_SERIAL(CKnuteOpplKalbList, CKnuteOpplKBList, VERSIONABLE_SCHEMA | 622)
 

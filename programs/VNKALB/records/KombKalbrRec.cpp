@@ -16,9 +16,9 @@
 #include "framework/data/binding/ZebListItemNode.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
+#include "programs/VNKALB/grids/KalbroVipFaktInfo.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
-#include "programs/VNKALB/views/KalbroVipFaktInfo.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreStavVnElem.h"
 

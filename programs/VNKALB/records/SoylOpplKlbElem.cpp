@@ -17,9 +17,9 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/StringTable.h"
+#include "programs/VNKALB/grids/SoylOpplKlbInfo.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroProfilStream.h"
-#include "programs/VNKALB/views/SoylOpplKlbInfo.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibUsedProfiles.h"
 #include "timber/profiles/TreProfil.h"
@@ -74,7 +74,7 @@ void CSoylOpplKlbElem::DefineColumns(CVnDataExchange& ex) {
 
 BOOL CSoylOpplKlbElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
   if (column == kColProfil) {
-    if ((flags & VNCF_REACT) && !(flags & VNCF_MORE_REMOVALS))
+    if ((flags & VNCF_REACT) && !(flags & VNCF_MORE_COLUMNS))
       TakeProfilValues(dynamic_cast<CProLibProfil*>(static_cast<CVnRecord*>(value)), sender);
     return TRUE;
   }

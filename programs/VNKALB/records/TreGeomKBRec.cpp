@@ -11,9 +11,9 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "programs/VNKALB/grids/TreGeomKBInfo.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KalbroProfilStream.h"
-#include "programs/VNKALB/views/TreGeomKBInfo.h"
 #include "timber/profiles/TreProfil.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 

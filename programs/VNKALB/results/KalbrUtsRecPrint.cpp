@@ -92,9 +92,8 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
     for (int column = CKombValgKalbRec::kColUtilisations; column <= CKombValgKalbRec::kColStrengths; ++column)
       chosen = chosen || selection->GetInt(column);
     if (!chosen) continue;
-    std::string heading = LoadString(kIdsCombinationDesign);
-    const size_t at = heading.find("%s");
-    if (at != std::string::npos) heading.replace(at, 2, combination->GetString(CKombVnRec::kColName));
+    const std::string heading =
+        FormatPlacesString(kIdsCombinationDesign, {combination->GetString(CKombVnRec::kColName)});
     file->WriteHeading(heading, 0);
     file->WriteBlankLines(1);
     if (selection->GetInt(CKombValgKalbRec::kColDiagrams)) {

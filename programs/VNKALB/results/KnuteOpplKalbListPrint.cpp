@@ -8,10 +8,10 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
+#include "programs/VNKALB/grids/TDetKalbSnittInfo.h"
+#include "programs/VNKALB/grids/TFasKalbSnittInfo.h"
+#include "programs/VNKALB/grids/TResKalbSnittInfo.h"
 #include "programs/VNKALB/records/KnuteOpplKalbList.h"
-#include "programs/VNKALB/results/TDetKalbSnittInfo.h"
-#include "programs/VNKALB/results/TFasKalbSnittInfo.h"
-#include "programs/VNKALB/results/TResKalbSnittInfo.h"
 #include "timber/checks/TreStavVnElem.h"
 
 namespace {

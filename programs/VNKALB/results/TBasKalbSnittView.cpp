@@ -12,9 +12,9 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/SpreadDispatch.h"
+#include "programs/VNKALB/grids/TResKalbSnittInfo.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
-#include "programs/VNKALB/results/TResKalbSnittInfo.h"
 
 IMPLEMENT_DYNAMIC(CTBasKalbSnittView, CTBasKBListAlfaView)
 

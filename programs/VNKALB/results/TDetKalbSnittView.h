@@ -3,8 +3,8 @@
 // span the moment utilisations UtnMy and UtnMz, the slenderness LambdaLT
 // and the factor kLT.
 
+#include "programs/VNKALB/grids/TDetKalbSnittInfo.h"
 #include "programs/VNKALB/results/TBasKalbSnittView.h"
-#include "programs/VNKALB/results/TDetKalbSnittInfo.h"
 
 class CTDetKalbSnittView : public CTBasKalbSnittView {
   DECLARE_DYNCREATE(CTDetKalbSnittView)

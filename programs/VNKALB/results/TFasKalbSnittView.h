@@ -2,8 +2,8 @@
 // The design strengths of one ultimate combination (form 510): per span
 // fmdy, fmdz, ft0d, fc0d, fvd and E0d in MPa.
 
+#include "programs/VNKALB/grids/TFasKalbSnittInfo.h"
 #include "programs/VNKALB/results/TBasKalbSnittView.h"
-#include "programs/VNKALB/results/TFasKalbSnittInfo.h"
 
 class CTFasKalbSnittView : public CTBasKalbSnittView {
   DECLARE_DYNCREATE(CTFasKalbSnittView)

@@ -5,8 +5,8 @@
 // ultimate combination, captioned "Ekstremverdier fra alle
 // bruddkombinasjoner".
 
+#include "programs/VNKALB/grids/TResKalbSnittInfo.h"
 #include "programs/VNKALB/results/TBasKalbSnittView.h"
-#include "programs/VNKALB/results/TResKalbSnittInfo.h"
 
 class CTResKalbSnittView : public CTBasKalbSnittView {
   DECLARE_DYNCREATE(CTResKalbSnittView)

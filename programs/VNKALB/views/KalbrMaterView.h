@@ -6,7 +6,7 @@
 // replaces the material record by one of another class; the form follows it
 // (0x8024): the class list, its label and the sawn-only fields.
 
-#include "programs/VNKALB/views/KalbrMaterInfo.h"
+#include "programs/VNKALB/grids/KalbrMaterInfo.h"
 #include "timber/ui/views/TreMaterView.h"
 
 class CKalbrMaterView : public CTreMaterView {

@@ -5,7 +5,7 @@
 #include "beam/ui/views/BeamViewSupport.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "platform/gui/SpreadDispatch.h"
-#include "programs/VNKALB/views/StavKalbInfo.h"
+#include "programs/VNKALB/grids/StavKalbInfo.h"
 #include "timber/checks/TreStavVnElem.h"
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKalbAlfaView, CKnuteOpplKBAlfaView)
@@ -44,8 +44,8 @@ void CKnuteOpplKalbAlfaView::FormatGrid() {
     grid->SetColumnBinding(kLengthLtColumn, static_cast<int>(kIdsLengthLt), CStavKalbInfo::kLengthLt);
   CKnuteOpplKBAlfaView::FormatGrid();
   grid->SetColumnWidth(kLengthLtColumn, 6.54);
-  BeamViews::SetupColumns(grid, {{kLengthLtColumn, static_cast<int>(kIdsLengthLt), kIdsLengthLtHeader,
-                                  CStavKalbInfo::kLengthLt}},
-                          SSC_EDIT);
+  BeamViews::SetupColumns(
+      grid, {{kLengthLtColumn, static_cast<int>(kIdsLengthLt), kIdsLengthLtHeader, CStavKalbInfo::kLengthLt}},
+      SSC_EDIT);
   grid->Reload();
 }

@@ -5,7 +5,7 @@
 // only while the calculation type is "Brudd".
 
 #include "beam/ui/views/KombKBAlfaView.h"
-#include "programs/VNKALB/views/KalbroVipFaktInfo.h"
+#include "programs/VNKALB/grids/KalbroVipFaktInfo.h"
 
 class CSpreadControl;
 

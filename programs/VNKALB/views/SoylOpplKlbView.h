@@ -6,7 +6,7 @@
 // the tree (double click or 26046), in one undo step.
 
 #include "beam/ui/views/BeamItemView.h"
-#include "programs/VNKALB/views/SoylOpplKlbInfo.h"
+#include "programs/VNKALB/grids/SoylOpplKlbInfo.h"
 #include "timber/ui/ProfilChoice.h"
 
 class CProLibProfil;

@@ -9,7 +9,7 @@
 // that becomes current joins it.
 
 #include "beam/ui/views/BasGeomView.h"
-#include "programs/VNKALB/views/TreGeomKBInfo.h"
+#include "programs/VNKALB/grids/TreGeomKBInfo.h"
 #include "timber/ui/ProfilChoice.h"
 
 class CProLibProfil;

@@ -139,7 +139,7 @@ void CPelmGeomList::PasteData(COleDataObject* data) {
   CZebDocument* document = GetZebDocument();
   {
     CUserAction action(document, CVnSpreadInfo::kPasteActionId);
-    target->EditIntOrBool(type, 0x1000, nullptr, CTGeomVnRec::kColKind);
+    target->EditIntOrBool(type, VNCF_REACT, nullptr, CTGeomVnRec::kColKind);
     // The stream gives the buckling lengths before the span, and a new span
     // makes the lengths follow it by their old ratios: read twice, the second
     // time the lengths find the span they were copied with and keep their

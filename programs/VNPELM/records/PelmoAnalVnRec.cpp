@@ -1,6 +1,7 @@
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
@@ -238,7 +239,7 @@ BOOL CPelmoAnalVnRec::CheckInput(int mode) {
 }
 
 void CPelmoAnalVnRec::EnsureDefaultRecords(int modelType) {
-  EditIntOrBool(modelType, 0x1000, nullptr, kColModelType);
+  EditIntOrBool(modelType, VNCF_REACT, nullptr, kColModelType);
   for (CVnRecordList* list : {m_pCalculation, m_pPrintout}) {
     if (list && list->GetRecordCount() == 0) list->AddTail(nullptr, 0, nullptr);
   }

@@ -1,11 +1,15 @@
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/VnFormView.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
@@ -18,6 +22,8 @@ void PelmoAppTest::SetUp() {
   ProgramTest<kPelmoProgramName>::SetUp();
   m_app = std::make_unique<TestedPelmo>();
   ASSERT_TRUE(m_app->InitInstance());
+  // The main window of a usual screen.
+  if (CMainFrame* frame = m_app->Frame()) frame->SetWindowPos(nullptr, 0, 0, 1100, 820, SWP_NOZORDER);
   ProcessPendingEvents();
 }
 
@@ -82,9 +88,16 @@ CSpreadControl* PelmoAppTest::TopGrid(CVnPelmoDoc* document) const {
 }
 
 void PelmoAppTest::Grab(CWnd* window, const std::string& name) const {
-  std::filesystem::create_directories("/tmp/h29");
+  const char* kept = std::getenv("QV_VIEW_SHOTS");
+  const std::string folder = kept ? std::string(kept) : Root() + "/pictures";
+  std::filesystem::create_directories(folder);
   CWindowImage image;
-  if (window && image.Grab(window)) image.SaveAs(("/tmp/h29/" + name + ".png").c_str());
+  ASSERT_TRUE(window && image.Grab(window)) << name;
+  EXPECT_TRUE(image.SaveAs((folder + "/" + name + ".png").c_str()));
+  const std::vector<std::string> clipped = GetClippedTexts(window);
+  std::string list;
+  for (const std::string& text : clipped) list += "\n  " + text;
+  EXPECT_TRUE(clipped.empty()) << name << " cuts off:" << list;
 }
 
 std::vector<std::string> PelmoAppTest::Texts(const CTreeItemRef& item, int depth) {

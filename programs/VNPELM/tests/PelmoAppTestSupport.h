@@ -31,7 +31,8 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   void Command(CVnPelmoDoc* document, UINT id);
   // The grid of the view in the upper pane, or none.
   CSpreadControl* TopGrid(CVnPelmoDoc* document) const;
-  // The window grabbed to /tmp/h29/<name>.png.
+  // The window grabbed to <name>.png in the test's own folder (removed with
+  // it) or the folder QV_VIEW_SHOTS names; every text in it shows whole.
   void Grab(CWnd* window, const std::string& name) const;
   static std::vector<std::string> Texts(const CTreeItemRef& item, int depth = 0);
 

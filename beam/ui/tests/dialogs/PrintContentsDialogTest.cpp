@@ -105,6 +105,30 @@ TEST_F(PrintContentsDialogTest, TheSmallPrintoutIsOneUndoStepAndAvbrytChangesNot
   EXPECT_EQ(Column(document, CLodvUtsRec::kColGeometryTable), table);
 }
 
+// The three print groups are view links of the print-contents record for
+// the time of the dialog only: a second run makes them anew and its group
+// buttons still reach every item.
+TEST_F(PrintContentsDialogTest, TheGroupLinksLiveAsLongAsTheDialog) {
+  CBjelkeDocument* document = Open();
+  MakeModel(document, {4000, 5000}, 10, {0, 1});
+  CVnRecord* printout = document->GetBeamRoot()->GetPrintoutRecord();
+  for (int run = 0; run < 2; ++run) {
+    int linked = 0;
+    Run(document, [&](CLodvUtsDial& d) {
+      for (int g = 0; g < 3; ++g) linked += printout->GetChangeView(g, TRUE) != nullptr;
+      Press(d, run == 0 ? CLodvUtsDial::kHuge : CLodvUtsDial::kNone);
+      return IDOK;
+    });
+    EXPECT_EQ(linked, 3) << "run " << run;
+    for (int g = 0; g < 3; ++g)
+      EXPECT_EQ(printout->GetChangeView(g, TRUE), nullptr) << "run " << run << " group " << g;
+    const int on = run == 0 ? 1 : 0;
+    EXPECT_EQ(Column(document, CLodvUtsRec::kColMaterial), on) << "run " << run << " small";
+    EXPECT_EQ(Column(document, CLodvUtsRec::kColGeometryTable), on) << "run " << run << " full";
+    EXPECT_EQ(Column(document, CLodvUtsRec::kColCombinationFigures), on) << "run " << run << " huge";
+  }
+}
+
 TEST_F(PrintContentsDialogTest, AfterNoPrintoutThePdfLacksTheClearedChapters) {
   CBjelkeDocument* document = Open();
   MakeModel(document, {6000, 6000}, 10, {0, 1});

@@ -89,11 +89,12 @@ TEST_F(ResultWindowTest, TheDiagramsShowTheirCurvesBandsAndSupportsInTheirColour
   ProcessPendingEvents();
   CWindowImage image;
   ASSERT_TRUE(image.Grab(view));
-  std::system("mkdir -p /tmp/h33");
-  image.SaveAs("/tmp/h33/result-view.png");
-  CWindowImage whole;
-  whole.Grab(FrameOf(document));
-  whole.SaveAs("/tmp/h33/result-window.png");
+  // Kept for a look where QV_VIEW_SHOTS names a folder.
+  if (const char* kept = std::getenv("QV_VIEW_SHOTS")) {
+    image.SaveAs(std::string(kept) + "/result-view.png");
+    CWindowImage whole;
+    if (whole.Grab(FrameOf(document))) whole.SaveAs(std::string(kept) + "/result-window.png");
+  }
   // The two curves at the section point at 2000 (midspan) and the next at
   // 2200: each value lies k = 1000 / (the largest magnitude) times itself
   // from the axis; column 4 is drawn in the colour "Max. opptredende

@@ -74,7 +74,6 @@ TEST_F(GeometryPictureAndPrintTest, TheSketchOfTheMainGeometryHighlightsTheFocus
   Click(view->GetSupportGrid(), 1, 2);
   CWindowImage image;
   ASSERT_TRUE(image.Grab(sketch));
-  image.SaveAs("/tmp/h3031-geometry-sketch.png");
   if (const char* keep = std::getenv("QV_GEOMETRY_PICTURE")) image.SaveAs(keep);
   ASSERT_EQ(image.GetWidth(), length.GetWidth());
   ASSERT_EQ(image.GetHeight(), length.GetHeight());

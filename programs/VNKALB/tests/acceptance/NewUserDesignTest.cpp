@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/UserInput.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -208,10 +209,15 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     SimulateText(name);
     Key(VK_RETURN);
   }
+  // The window grabbed to a picture; every text in it shows whole.
   static void Shot(CWnd* window, const std::string& name) {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(window));
     EXPECT_TRUE(image.SaveAs(s_shots + "/" + name));
+    const std::vector<std::string> clipped = GetClippedTexts(window);
+    std::string list;
+    for (const std::string& text : clipped) list += "\n  " + text;
+    EXPECT_TRUE(clipped.empty()) << name << " cuts off:" << list;
   }
   // The folder of the pictures.
   static inline std::string s_shots;

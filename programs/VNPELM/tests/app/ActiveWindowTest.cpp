@@ -92,6 +92,6 @@ TEST_F(ActiveWindowTest, TheCalculatedDocumentStaysActiveInFrontWithItsFocus) {
     EXPECT_EQ(active->GetActiveDocument(), calculated);
     EXPECT_TRUE(ShowsInFront(m_app->Frame(), FrameOf(calculated)));
     EXPECT_EQ(GetFocusWindow(), grid) << "the focus is where the user left it";
-    Grab(m_app->Frame(), sizing ? "active-after-sizing" : "active-after-calculation");
+    Grab(FrameOf(calculated), sizing ? "active-after-sizing" : "active-after-calculation");
   }
 }

@@ -1,4 +1,4 @@
-#include "programs/VNKALB/views/TreGeomKBInfo.h"
+#include "programs/VNKALB/grids/TreGeomKBInfo.h"
 
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 

@@ -1,4 +1,4 @@
-#include "programs/VNKALB/views/KnuteOpplKalbInfo.h"
+#include "programs/VNKALB/grids/KnuteOpplKalbInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"

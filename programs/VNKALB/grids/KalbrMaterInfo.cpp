@@ -1,4 +1,4 @@
-#include "programs/VNKALB/views/KalbrMaterInfo.h"
+#include "programs/VNKALB/grids/KalbrMaterInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"

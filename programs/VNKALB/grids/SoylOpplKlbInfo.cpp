@@ -1,4 +1,4 @@
-#include "programs/VNKALB/views/SoylOpplKlbInfo.h"
+#include "programs/VNKALB/grids/SoylOpplKlbInfo.h"
 
 #include "framework/data/VnRecord.h"
 

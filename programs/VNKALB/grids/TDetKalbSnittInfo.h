@@ -3,7 +3,7 @@
 // utilisations about y and z, the slenderness and the factor kLT of the
 // lateral-torsional check (grid columns 1-4).
 
-#include "programs/VNKALB/results/TResKalbSnittInfo.h"
+#include "programs/VNKALB/grids/TResKalbSnittInfo.h"
 
 class CTDetKalbSnittInfo : public CTResKalbSnittInfo {
   DECLARE_DYNCREATE(CTDetKalbSnittInfo)

@@ -1,4 +1,4 @@
-#include "programs/VNKALB/results/TDetKalbSnittInfo.h"
+#include "programs/VNKALB/grids/TDetKalbSnittInfo.h"
 
 #include "timber/checks/TreKapStavResult.h"
 

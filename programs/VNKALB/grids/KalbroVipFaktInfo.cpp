@@ -1,4 +1,4 @@
-#include "programs/VNKALB/views/KalbroVipFaktInfo.h"
+#include "programs/VNKALB/grids/KalbroVipFaktInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "framework/data/VnRecord.h"
@@ -30,4 +30,6 @@ CVnRecord* CKalbroVipFaktInfo::GetRowObject(int, CVnRecord* rowRecord) {
   return bar && m_pCombination ? bar->FindCapacityRecord(m_pCombination) : nullptr;
 }
 
-std::unique_ptr<CVnRecord> CKalbroVipFaktInfo::CreateRecord(int) { return std::make_unique<CTreKapStavRec>(); }
+std::unique_ptr<CVnRecord> CKalbroVipFaktInfo::CreateRecord(int) {
+  return std::make_unique<CTreKapStavRec>();
+}

@@ -1,4 +1,4 @@
-#include "programs/VNKALB/records/KalbrBerInfo.h"
+#include "programs/VNKALB/grids/KalbrBerInfo.h"
 
 #include "programs/VNKALB/records/KalbrBerRec.h"
 

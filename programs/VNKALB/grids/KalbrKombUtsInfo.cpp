@@ -1,4 +1,4 @@
-#include "programs/VNKALB/records/KalbrKombUtsInfo.h"
+#include "programs/VNKALB/grids/KalbrKombUtsInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/combinations/KombVnRec.h"

@@ -1,4 +1,4 @@
-#include "programs/VNKALB/views/StavKalbInfo.h"
+#include "programs/VNKALB/grids/StavKalbInfo.h"
 
 #include "timber/checks/TreStavVnElem.h"
 

@@ -1,4 +1,4 @@
-#include "programs/VNKALB/records/KalbrUtsInfo.h"
+#include "programs/VNKALB/grids/KalbrUtsInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "framework/data/VnRecordList.h"

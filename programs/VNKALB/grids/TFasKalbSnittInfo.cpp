@@ -1,4 +1,4 @@
-#include "programs/VNKALB/results/TFasKalbSnittInfo.h"
+#include "programs/VNKALB/grids/TFasKalbSnittInfo.h"
 
 #include "timber/checks/TreKapStavResult.h"
 

@@ -1,4 +1,4 @@
-#include "programs/VNKALB/results/TResKalbSnittInfo.h"
+#include "programs/VNKALB/grids/TResKalbSnittInfo.h"
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/model/StavVnElem.h"

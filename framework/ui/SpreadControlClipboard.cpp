@@ -1,0 +1,341 @@
+// The grid control: cut, copy and paste.
+#include <algorithm>
+#include <climits>
+
+#include "framework/data/VnDataSource.h"
+#include "framework/data/VnDocument.h"
+#include "framework/data/VnRecord.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnControlSource.h"
+#include "framework/data/binding/VnMessageData.h"
+#include "framework/data/binding/VnSpreadDestination.h"
+#include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/settings/VnCountrySettings.h"
+#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadControlParts.h"
+#include "framework/ui/VnPaneFrame.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/Clipboard.h"
+
+namespace {
+
+// A refused paste.
+constexpr UINT kPasteRefused = 27462;  // "Ingenting ble limt inn: rad %1, kolonne %2 tar ikke imot «%3»."
+constexpr UINT kPasteTooManyColumns = 27463;  // "Tabellen har ikke så mange kolonner."
+constexpr UINT kPasteTooManyRows = 27464;     // "Tabellen kan ikke få så mange rader."
+constexpr UINT kPasteCellLocked = 27465;      // "Feltet kan ikke endres."
+constexpr UINT kPasteNotInList = 27466;       // "Verdien er ikke et av valgene i listen."
+constexpr UINT kPasteNoSuchNumber = 27467;    // "Nummer %1 finnes ikke i listen."
+constexpr UINT kPasteNotTaken = 27468;        // "Verdien ble ikke tatt imot."
+constexpr LPARAM kPasteKind = 0;
+
+// The pieces of a pasted text: a tab ends a piece and moves one column on, a
+// line end (CR LF or LF) ends a piece and starts the next row; a tab at the
+// very start of a piece is skipped.
+struct Piece {
+  int dcol;
+  int drow;
+  std::string text;
+};
+
+std::vector<Piece> CutIntoPieces(const std::string& text) {
+  std::vector<Piece> pieces;
+  int dcol = 0, drow = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == '\t') ++i;  // no empty pieces between tabs
+    if (i >= text.size()) break;
+    size_t end = i;
+    while (end < text.size() && text[end] != '\t' && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end > i || (end < text.size() && text[end] != '\t'))
+      pieces.push_back({dcol, drow, text.substr(i, end - i)});
+    if (end >= text.size()) break;
+    if (text[end] == '\t') {
+      ++dcol;
+      i = end + 1;
+    } else {
+      ++drow;
+      dcol = 0;
+      i = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+  }
+  return pieces;
+}
+
+// Holds back the plain messages (OK only) that records show while a paste
+// is written, so that a refused paste tells its one message with them; a
+// question goes to the user at once.
+class CPasteMessages : public CMessageSink {
+ public:
+  CPasteMessages() : m_pPrevious(GetMessageSink()) { SetMessageSink(this); }
+  ~CPasteMessages() override { Restore(); }
+  CPasteMessages(const CPasteMessages&) = delete;
+  CPasteMessages& operator=(const CPasteMessages&) = delete;
+  int ShowMessageBox(const std::string& text, UINT type, UINT helpId) override {
+    if ((type & MB_TYPEMASK) == MB_OK) {
+      m_texts.push_back(text);
+      return IDOK;
+    }
+    SetMessageSink(m_pPrevious);
+    const int answer = MessageBox(text, type, helpId);
+    SetMessageSink(this);
+    return answer;
+  }
+  // The messages held back; the sink before is given back.
+  std::vector<std::string> Release() {
+    Restore();
+    return std::move(m_texts);
+  }
+
+ private:
+  void Restore() {
+    if (m_bInstalled) SetMessageSink(m_pPrevious);
+    m_bInstalled = false;
+  }
+  CMessageSink* m_pPrevious;
+  bool m_bInstalled = true;
+  std::vector<std::string> m_texts;
+};
+
+}  // namespace
+
+using namespace SpreadControlParts;
+
+void CSpreadControl::OnEditCopy() {
+  CurrentCell saved = SaveCurrent();
+  SelectCurrentBlock();
+  SetAction(SSA_CLIPBOARDCOPY);
+  SetAction(SSA_CLEARSELECTION);
+  RestoreCurrent(saved);
+}
+
+void CSpreadControl::OnEditCut() {
+  if (IsReadOnly() || IsActiveCellLocked()) return;
+  CurrentCell saved = SaveCurrent();
+  SetAction(SSA_COLLECTBLOCKS);
+  long blocks = GetSelBlockCount();
+  BOOL namesColumns = TRUE;
+  if (blocks > 0) {
+    SetSelBlockIndex(blocks - 1);
+    namesColumns = GetCol() > 0;
+  }
+  RestoreCurrent(saved);
+  if (namesColumns && !ActiveCellTakesText()) return;
+  SelectCurrentBlock();
+  SetAction(SSA_CLIPBOARDCOPY);
+  // A cut deletes only what reached the clipboard.
+  BOOL copied = GetActionResult();
+  RestoreCurrent(saved);
+  if (copied) OnDeleteRows();
+  SetAction(SSA_CLEARSELECTION);
+  if (copied) m_bPendingInput = TRUE;
+}
+
+BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, int lastRow, PasteCell& cell,
+                                     std::string& reason) {
+  cell.col = col;
+  cell.row = row;
+  cell.text = text;
+  cell.listItem = -1;
+  cell.skip = false;
+  if (col > static_cast<int>(GetMaxCols())) {
+    reason = LoadString(kPasteTooManyColumns);
+    return FALSE;
+  }
+  if (row > lastRow) {
+    reason = LoadString(kPasteTooManyRows);
+    return FALSE;
+  }
+  CSpreadControlColData* data = GetColumnData(col);
+  const BOOL newRow = IsBound() && row > GetSource()->GetRecordCount();
+  BOOL editable = data != nullptr;
+  if (editable && IsBound()) editable = newRow ? data->m_nInfoColumn >= 0 : CanEditCell(col, row);
+  // The cell's kind; a row still to be made has the input row's.
+  CurrentCell saved = SaveCurrent();
+  SetCol(col);
+  SetRow(std::min<long>(row, std::max<long>(GetMaxRows(), 1)));
+  const long type = GetCellType();
+  const BOOL fixedList = type == SSC_COMBOBOX && !GetListEditable();
+  if (fixedList) {
+    const short count = GetListCount();
+    for (short i = 0; i < count && cell.listItem < 0; ++i) {
+      SetListIndex(i);
+      const std::string item = GetListString();
+      if (item.size() == text.size() &&
+          std::equal(item.begin(), item.end(), text.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+          }))
+        cell.listItem = i;
+    }
+  }
+  RestoreCurrent(saved);
+  if (!editable) {
+    reason = LoadString(kPasteCellLocked);
+    return FALSE;
+  }
+  if (!(TakesText(type) || type == SSC_COMBOBOX) ||
+      (IsBound() && !newRow && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, row - 1))) {
+    cell.skip = true;
+    return TRUE;
+  }
+  if (fixedList) {
+    if (cell.listItem >= 0) return TRUE;
+    reason = LoadString(kPasteNotInList);
+    return FALSE;
+  }
+  if (!IsBound()) return TRUE;
+  // A value of a list column is one of the column's own texts.
+  if (data->m_wFlags & CSpreadControlColData::kListColumn) {
+    int value = 0;
+    if (!(data->m_wFlags & CSpreadControlColData::kOwnValues) || data->FindValue(text, value)) return TRUE;
+    reason = LoadString(kPasteNotInList);
+    return FALSE;
+  }
+  // A number as a typed one is checked: it reads, and lies within the
+  // column's limits.
+  if (!data->GetEditData().CheckText(text, reason)) return FALSE;
+  // A position names a record of its list.
+  if (data->GetValueType() == CSpreadControlColData::kInt &&
+      m_pSpreadInfo->IsPositionColumn(data->m_nInfoColumn)) {
+    int value = 0;
+    CVnRecordList* list = m_pSpreadInfo->GetColumnList(data->m_nInfoColumn);
+    CVnCountrySettings::Instance().ParseInt(text, value);
+    if (!list || value < 1 || value > list->GetRecordCount()) {
+      reason = FormatString(kPasteNoSuchNumber, {text});
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+BOOL CSpreadControl::WritePastePiece(const PasteCell& piece) {
+  if (piece.skip) return TRUE;
+  // A cell that the pieces before locked (a load type chosen in the row)
+  // is passed over as well.
+  CSpreadControlColData* data = GetColumnData(piece.col);
+  if (IsBound() && data && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, piece.row - 1)) return TRUE;
+  SetCol(piece.col);
+  SetRow(piece.row);
+  SetAction(SSA_ACTIVECELL);
+  if (piece.listItem >= 0) {
+    SetListCurSel(piece.listItem);
+  } else {
+    SetText(piece.text);
+  }
+  if (!IsBound()) return TRUE;
+  if (!data) return FALSE;
+  CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, piece.row - 1);
+  CVnSpreadDestination sender(this, piece.col - 1, piece.row - 1);
+  return StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender);
+}
+
+void CSpreadControl::ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason) {
+  // The column by its heading, or by its number when it has none.
+  std::string heading = col <= static_cast<int>(GetMaxCols()) ? GetCellText(col, 0) : std::string();
+  heading = heading.empty() ? std::to_string(col) : "«" + heading + "»";
+  std::string message = FormatString(kPasteRefused, {std::to_string(row), heading, text});
+  if (!reason.empty()) message += "\n" + reason;
+  MessageBox(message, MB_OK | MB_ICONERROR);
+}
+
+void CSpreadControl::OnEditPaste() {
+  if (IsReadOnly() || !IsClipboardFormatAvailable(CF_TEXT)) return;
+  const std::string text = GetClipboardText();
+  if (text.empty()) return;
+  const int startCol = std::max(1, static_cast<int>(GetActiveCol()));
+  const int startRow = std::max(1, static_cast<int>(GetActiveRow()));
+  // The rows the paste may reach: those of the records, and as many new
+  // ones as the list may still take.
+  int lastRow = static_cast<int>(GetMaxRows());
+  if (IsBound()) {
+    CVnDataSource* source = GetSource();
+    const long long count = source->GetRecordCount();
+    long long room = 0;
+    if (CanInsertAt(-1)) {
+      const int max = source->GetMaxRecordCount();
+      room = max >= 0 ? std::max<long long>(0, max - count) : INT_MAX;
+    }
+    lastRow = static_cast<int>(std::min<long long>(INT_MAX, count + room));
+  }
+
+  // The whole text is checked first; the first cell that refuses its piece
+  // ends the paste with nothing changed.
+  std::vector<PasteCell> cells;
+  for (const Piece& piece : CutIntoPieces(text)) {
+    const long long col = static_cast<long long>(startCol) + piece.dcol;
+    const long long row = static_cast<long long>(startRow) + piece.drow;
+    PasteCell cell;
+    std::string reason;
+    if (!CheckPastePiece(piece.text, static_cast<int>(std::min<long long>(col, INT_MAX)),
+                         static_cast<int>(std::min<long long>(row, INT_MAX)), lastRow, cell, reason)) {
+      ShowPasteRefusal(cell.col, cell.row, piece.text, reason);
+      return;
+    }
+    cells.push_back(std::move(cell));
+  }
+  if (cells.empty()) return;
+
+  // A step of the paste's own can be taken back whole; inside another step
+  // (a dialog's) the paste joins that one.
+  CUserAction action(GetDocument(), kWriteAction, {kPasteKind, nullptr});
+  const BOOL ownStep = action.OwnsAction();
+  CVnDocument* document = GetDocument();
+  const BOOL modified = document && document->IsModified();
+  CurrentCell saved = SaveCurrent();
+  m_bNoSelectionForward = TRUE;
+  CPasteMessages messages;
+  int inserted = 0;
+  const PasteCell* refused = nullptr;
+  for (const PasteCell& cell : cells) {
+    if (IsBound()) {
+      // The rows the text reaches beyond the list are made as it gets there.
+      BOOL made = TRUE;
+      while (made && cell.row > GetSource()->GetRecordCount()) {
+        made = InsertRow(cell.col, -1);
+        if (made) ++inserted;
+      }
+      if (!made) {
+        refused = &cell;
+        break;
+      }
+    }
+    if (!WritePastePiece(cell)) {
+      refused = &cell;
+      break;
+    }
+  }
+  if (refused) {
+    // A record refused a value: what the paste changed goes again.
+    if (ownStep) {
+      action.RollBack();
+      if (document) document->SetModifiedFlag(modified);
+    } else if (IsBound()) {
+      CVnDataSource* source = GetSource();
+      for (; inserted > 0 && source->GetRecordCount() > 0; --inserted)
+        source->DeleteRecordAt(source->GetRecordCount() - 1, kRowFlags, this);
+    }
+    Reload();
+  }
+  m_bNoSelectionForward = FALSE;
+  RestoreCurrent(saved);
+  if (!refused) {
+    m_bPendingInput = TRUE;
+    SendStoreHints(TRUE);
+  }
+  action.Commit();
+  // What the records said while the paste was written is told now: with the
+  // refused cell, as the one message of the paste.
+  std::vector<std::string> said = messages.Release();
+  if (refused) {
+    std::string reason;
+    for (const std::string& text : said) reason += (reason.empty() ? "" : "\n") + text;
+    ShowPasteRefusal(refused->col, refused->row, refused->text,
+                     reason.empty() ? LoadString(kPasteNotTaken) : reason);
+  } else {
+    for (const std::string& text : said) MessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  }
+}

@@ -415,6 +415,7 @@ void CZebDocument::OnCalculate() {
   {
     std::unique_ptr<CVnCalcProgress> progress;
     if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
+    m_bRunProgressShown = progress != nullptr;
     try {
       result = RunCalculation();
     } catch (...) {
@@ -423,6 +424,7 @@ void CZebDocument::OnCalculate() {
       result = 0;
     }
   }
+  m_bRunProgressShown = FALSE;
 
   if ((failed || result == 0) && !snapshot.empty()) {
     try {
@@ -440,6 +442,11 @@ void CZebDocument::OnCalculate() {
   app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, TRUE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
   wait.reset();
+  // The messages the run raised, now that its progress window is gone.
+  std::vector<std::pair<int, BOOL>> waiting;
+  waiting.swap(m_waitingMessages);
+  for (const auto& [id, error] : waiting)
+    MessageBox(static_cast<UINT>(id), MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
   OnCalculated(result);
   m_bCalculating = FALSE;
 }
@@ -509,6 +516,10 @@ void CZebDocument::ShowMessageOnce(DWORD flag, BOOL error, int index) {
   if (shown & flag) return;
   const int id = GetMessageId(flag, index);
   if (id <= 0) return;
-  MessageBox(static_cast<UINT>(id), MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
   shown |= flag;
+  if (m_bRunProgressShown) {
+    m_waitingMessages.emplace_back(id, error);
+    return;
+  }
+  MessageBox(static_cast<UINT>(id), MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/data/VnDocument.h"
@@ -169,7 +170,9 @@ class CZebDocument : public CVnDocument {
   // window when the cancel mode asks for one) and tells the views.
   void OnCalculate();
 
-  // Shows the message of the flag once per index and document.
+  // Shows the message of the flag once per index and document; during the
+  // calculation command it waits until the run's progress window is gone, so
+  // that the message stands over the document and not over the progress.
   void ShowMessageOnce(DWORD flag, BOOL error, int index);
   void EnableMessagesOnce(BOOL on) { m_bMessagesOnce = on; }
   BOOL AreMessagesOnceEnabled() const { return m_bMessagesOnce; }
@@ -204,6 +207,9 @@ class CZebDocument : public CVnDocument {
   std::unique_ptr<CVnUndoList> m_pUndoList;
   std::vector<DWORD> m_shownMessages;
   BOOL m_bMessagesOnce = TRUE;
+  // Once-only messages of the run under way: string id and whether an error.
+  std::vector<std::pair<int, BOOL>> m_waitingMessages;
+  BOOL m_bRunProgressShown = FALSE;
 };
 
 // Holds a document's calculation flags (if there is a document) for the

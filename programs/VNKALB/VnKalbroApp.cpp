@@ -1,6 +1,7 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/model/TverrGeomKBList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/HiddenInfoDlg.h"
 #include "platform/base/StringTable.h"
@@ -12,6 +13,7 @@
 #include "programs/VNKALB/app/VnKalbroTreeCView.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/results/KalbroResultClassList.h"
 #include "programs/VNKALB/views/KalbroViewClassList.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
@@ -21,6 +23,19 @@
 #include "timber/ui/VnTreProfilTreeCView.h"
 
 IMPLEMENT_DYNAMIC(CVnKalbroApp, CBjelkeApp)
+
+namespace {
+
+// This program asks nobody for the kind of a new cross-section, wherever
+// the section is made (the data tree, a row of the sections' grid): a
+// section of the timber beam is a timber profile's (kind 28, "Pelmora")
+// until a profile of another kind is chosen for it.
+BOOL TimberSectionKind(int& kind, CTverrGeomKBList*) {
+  kind = CTreGeomKBRec::kKind;
+  return TRUE;
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CVnKalbroApp, CVnKalbroApp::Base)
 ON_COMMAND(CVnKalbroApp::kModelKalbroCommand, OnModelKalbro)
@@ -40,9 +55,11 @@ CVnKalbroApp::CVnKalbroApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
     const auto format = static_cast<KalbroClipFormat>(f);
     SetKalbroClipFormat(format, RegisterClipboardFormat(GetKalbroClipFormatName(format)));
   }
+  SetGeometryKindChooser(TimberSectionKind);
 }
 
 CVnKalbroApp::~CVnKalbroApp() {
+  SetGeometryKindChooser(nullptr);
   for (int f = 0; f < kKalbroClipFormatCount; ++f) SetKalbroClipFormat(static_cast<KalbroClipFormat>(f), 0);
 }
 

@@ -1,8 +1,10 @@
 #include "timber/ui/ProfilChoice.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -47,6 +49,41 @@ std::set<const CVnDataSource*> OpenTableData() {
   return data;
 }
 
+// A text of the tree, with what tells it apart from a sibling that would
+// read alike: the group's own path from its table file (for a group) and
+// the table's file.
+struct CAlike {
+  std::string text;
+  std::string path;
+  std::string file;
+};
+
+// The texts of sibling items, those that would read alike told apart as far
+// as their tables allow: first by the path, then by the table's file.
+std::vector<std::string> DistinctTexts(const std::vector<CAlike>& items) {
+  auto counts = [](const std::vector<std::string>& texts) {
+    std::map<std::string, int> count;
+    for (const std::string& text : texts) ++count[text];
+    return count;
+  };
+  std::vector<std::string> texts;
+  for (const CAlike& item : items) texts.push_back(item.text);
+  std::map<std::string, int> count = counts(texts);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (count[items[i].text] > 1 && !items[i].path.empty())
+      texts[i] = items[i].text + " (" + items[i].path + ")";
+  count = counts(texts);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (count[texts[i]] > 1 && !items[i].file.empty()) texts[i] = items[i].text + " (" + items[i].file + ")";
+  return texts;
+}
+
+// The file of a table as its window's title names it.
+std::string TableFile(CProLibProfilKjoringRec* table) {
+  CVnDocument* document = table ? table->GetDocument() : nullptr;
+  return document ? document->GetTitle() : std::string();
+}
+
 }  // namespace
 
 HTREEITEM CProfilChoice::AddItem(const std::string& text, HTREEITEM parent, const CItem& item) {
@@ -69,29 +106,61 @@ void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
   rootItem.image = kRootImage;
   HTREEITEM top = AddItem(LoadString(kRootText), TVI_ROOT, rootItem);
   CProLibOpenTables* open = GetProLibOpenTables();
+  std::vector<CProLibProfilKjoringRec*> tables;
   for (CProLibProfilKjoringRec* table :
        open ? open->GetOpenTables() : std::vector<CProLibProfilKjoringRec*>()) {
-    if (!table || table == closing || !table->GetGroups()) continue;
+    if (table && table != closing && table->GetGroups()) tables.push_back(table);
+  }
+  // The groups of each table; items that would read alike among their
+  // siblings (the groups of every table under the root, or the tables'
+  // kinds) are told apart.
+  auto groupsOf = [](CProLibProfilKjoringRec* table) {
+    std::vector<CProLibProfilGruppeHolder*> groups;
+    for (int g = 0; g < table->GetGroups()->GetRecordCount(); ++g) {
+      auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(table->GetGroups()->GetRecordAt(g));
+      if (group && group->GetTables()) groups.push_back(group);
+    }
+    return groups;
+  };
+  auto alike = [&](CProLibProfilKjoringRec* table) {
+    std::vector<CAlike> items;
+    for (CProLibProfilGruppeHolder* group : groupsOf(table))
+      items.push_back({group->GetDescription(), group->GetGroupPath(), TableFile(table)});
+    return items;
+  };
+  std::vector<CAlike> kinds, allGroups;
+  for (CProLibProfilKjoringRec* table : tables) {
+    const int kind = table->GetTableKind();
+    kinds.push_back({LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)), "",
+                     TableFile(table)});
+    for (const CAlike& item : alike(table)) allGroups.push_back(item);
+  }
+  const std::vector<std::string> kindTexts = DistinctTexts(kinds);
+  const std::vector<std::string> allGroupTexts = DistinctTexts(allGroups);
+  size_t nextGroup = 0;
+  for (size_t n = 0; n < tables.size(); ++n) {
+    CProLibProfilKjoringRec* table = tables[n];
+    const std::vector<CProLibProfilGruppeHolder*> groups = groupsOf(table);
     HTREEITEM tableTop = top;
+    std::vector<std::string> groupTexts;
     if (m_bByTableKind) {
       // The table under an item named after its kind, as its own window
-      // names it.
-      const int kind = table->GetTableKind();
+      // names it; its groups are told apart among themselves.
       CItem kindItem;
       kindItem.source = table;
       kindItem.image = kRootImage;
-      tableTop = AddItem(LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)),
-                         top, kindItem);
+      tableTop = AddItem(kindTexts[n], top, kindItem);
+      groupTexts = DistinctTexts(alike(table));
+    } else {
+      for (size_t g = 0; g < groups.size(); ++g) groupTexts.push_back(allGroupTexts[nextGroup++]);
     }
-    CVnRecordList* groups = table->GetGroups();
-    for (int g = 0; g < groups->GetRecordCount(); ++g) {
-      auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetRecordAt(g));
-      if (!group || !group->GetTables()) continue;
+    for (size_t g = 0; g < groups.size(); ++g) {
+      CProLibProfilGruppeHolder* group = groups[g];
       const int index = group->GetGroupIndex();
       CItem groupItem;
       groupItem.source = group;
       groupItem.image = index == -1 ? 41 : 9 * index + 5;
-      HTREEITEM groupHandle = AddItem(group->GetDescription(), tableTop, groupItem);
+      HTREEITEM groupHandle = AddItem(groupTexts[g], tableTop, groupItem);
       for (int t = 0; t < group->GetTables()->GetRecordCount(); ++t) {
         auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetRecordAt(t));
         CProLibProfilTabell* list = holder ? holder->GetProfilList() : nullptr;

@@ -9,7 +9,10 @@
 // VNKALB's forms list the groups of every open table under the root;
 // VNPELM's geometry form puts each open table under an item named after
 // its kind (standard, user, edited standard table) and shows every item's
-// picture by the state of its data (UpdateImages). The current profile and
+// picture by the state of its data (UpdateImages). Sibling items that would
+// read alike (the "Rektangulært virke" of a standard and of a user table)
+// are told apart by the group's own path from its table file, else by the
+// table's file. The current profile and
 // table are pointers into the open tables' data, which may go with a
 // closed table or an edit in its window: they are looked up among the
 // open tables before they are given out.

@@ -17,6 +17,10 @@ BOOL CTreGeomValgTreeCtrl::LoadImages() {
   return TRUE;
 }
 
+void CTreGeomValgTreeCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (!m_typeAhead.OnChar(*this, nChar)) CTreeCtrlEx::OnChar(nChar, nRepCnt, nFlags);
+}
+
 void CTreGeomValgTreeCtrl::OnRButtonDown(UINT, CPoint) {
   if (GetFocus() != this) return;
   CMenu menu;

@@ -4,10 +4,12 @@
 // 371) at the cursor, owned by the frame around the control, so that its
 // commands (new, change, remove, open and choose a profile) reach the
 // frame's active view and document. A press without the focus does nothing.
-// The items' pictures come from bitmap 400 (16 pixels each).
+// The items' pictures come from bitmap 400 (16 pixels each). A profile's
+// name typed into the tree selects it (CTreeTypeAhead).
 
 #include "framework/ui/TreeCtrlEx.h"
 #include "platform/gui/ImageList.h"
+#include "timber/ui/TreeTypeAhead.h"
 
 class CTreGeomValgTreeCtrl : public CTreeCtrlEx {
   DECLARE_DYNAMIC(CTreGeomValgTreeCtrl)
@@ -26,7 +28,9 @@ class CTreGeomValgTreeCtrl : public CTreeCtrlEx {
 
  protected:
   void OnRButtonDown(UINT nFlags, CPoint point) override;
+  void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
  private:
   CImageList m_images;
+  CTreeTypeAhead m_typeAhead;
 };

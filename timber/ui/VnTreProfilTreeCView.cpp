@@ -31,6 +31,10 @@ void CVnTreProfilTreeCView::OnInitialUpdate() {
 
 BOOL CVnTreProfilTreeCView::LoadContextMenu(CMenu& menu) { return LoadMenuResource(menu, kContextMenuId); }
 
+void CVnTreProfilTreeCView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (!m_typeAhead.OnChar(*this, nChar)) CTreeViewEx::OnChar(nChar, nRepCnt, nFlags);
+}
+
 void CVnTreProfilTreeCView::OnBeginTableLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   auto* info = reinterpret_cast<NMTVDISPINFO*>(pNMHDR);
   CVnChangeView* link = CTreeItemRef(info->item.hItem, this).GetObject();

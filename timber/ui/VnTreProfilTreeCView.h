@@ -3,10 +3,12 @@
 // then its groups, tables and profiles, with the images of bitmap 400. The
 // context menu (menu 370) cuts, copies and pastes tables and profiles and
 // makes new tables and profiles. An item is renamed in place only when its
-// link allows it and the table allows editing.
+// link allows it and the table allows editing. A profile's name typed into
+// the tree selects it (CTreeTypeAhead).
 
 #include "framework/ui/TreeViewEx.h"
 #include "platform/gui/ImageList.h"
+#include "timber/ui/TreeTypeAhead.h"
 
 class CVnTreProfilTreeCView : public CTreeViewEx {
   DECLARE_DYNCREATE(CVnTreProfilTreeCView)
@@ -27,7 +29,9 @@ class CVnTreProfilTreeCView : public CTreeViewEx {
 
  protected:
   void OnBeginTableLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
   CImageList m_images;
+  CTreeTypeAhead m_typeAhead;
   BOOL m_bFilled = FALSE;
 };

@@ -191,7 +191,7 @@ void CLodvi3WaySplitter::OnUpdateListNavigate(CCmdUI* pCmdUI) {
 BOOL CLodvi3WaySplitter::OnFrameCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
   // The tree's new-record and data-group commands act wherever the user
   // stands in the window, not only while the tree has the focus.
-  if (nID >= CLodvieTreeControlView::kNewGeometry && nID <= CLodvieTreeControlView::kDeleteDataGroup) {
+  if (nID >= CLodvieTreeControlView::kNewGeometry && nID <= CLodvieTreeControlView::kNewSpan) {
     auto* tree = dynamic_cast<CLodvieTreeControlView*>(GetTreeView());
     if (tree && GetActiveView() != tree) return tree->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
   }

@@ -2,16 +2,22 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/grids/StavKBInfo.h"
 #include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/SpreadControl.h"
+#include "platform/base/MessageSink.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
@@ -27,6 +33,8 @@ ON_MESSAGE(VNM_TREEITEMCHANGED, OnItemsChangedFollow)
 ON_COMMAND(CLodvieTreeControlView::kNewGeometry, OnNewGeometry)
 ON_COMMAND_RANGE(CLodvieTreeControlView::kNewColumn, CLodvieTreeControlView::kNewCombination, OnNewRecord)
 ON_COMMAND(CLodvieTreeControlView::kDeleteDataGroup, OnDeleteDataGroup)
+ON_COMMAND(CLodvieTreeControlView::kNewSpan, OnNewSpan)
+ON_UPDATE_COMMAND_UI(CLodvieTreeControlView::kNewSpan, OnUpdateAlwaysEnabled)
 ON_UPDATE_COMMAND_UI_RANGE(CLodvieTreeControlView::kNewGeometry, CLodvieTreeControlView::kNewCombination,
                            OnUpdateAlwaysEnabled)
 ON_UPDATE_COMMAND_UI(CLodvieTreeControlView::kDeleteDataGroup, OnUpdateDeleteDataGroup)
@@ -34,8 +42,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsInsert = 27440;
-constexpr UINT kIdsCut = 27458;
+constexpr UINT kIdsInsert = 27440;  // "Sett inn"
+// A deleted data group is not put on the clipboard: its step is named for
+// what it is.
+constexpr UINT kIdsDelete = 27441;  // "Slett"
+// "Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."
+constexpr UINT kIdsCannotAppend = 5170;
 // The mask colour of the tree images.
 constexpr COLORREF kImageMask = 0x808000;
 
@@ -64,6 +76,11 @@ void CLodvieTreeControlView::OnInitialUpdate() {
   Expand(model.GetHandle(), TVE_EXPAND);
   for (CTreeItemRef child = model.GetChild(); !child.IsNull(); child = child.GetNextSibling())
     Expand(child.GetHandle(), TVE_EXPAND);
+  // The window opens on the model item's views (the main geometry with its
+  // drawing), once every pane has had its initial update.
+  if (GetSelectedItemRef().IsNull())
+    if (CZebTreeNode* node = model.GetNode())
+      PostMessage(VNM_SELECTTREENODE, reinterpret_cast<WPARAM>(node), 0);
 }
 
 BOOL CLodvieTreeControlView::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem) {
@@ -150,6 +167,41 @@ void CLodvieTreeControlView::OnNewRecord(UINT nID) {
   if (position) SelectAndRename(list->GetAt(position));
 }
 
+void CLodvieTreeControlView::OnNewSpan() {
+  CBeamModel* model = GetModel();
+  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
+  if (!spans || !document) return;
+  // The new span runs behind the beam's end, as long as the last one (the
+  // first span starts without a length); its end support comes with it. As
+  // in the graphic input, no span goes behind a cantilever or fixed end.
+  const int row = spans->GetRecordCount();
+  CVnRecordList* nodes = model->GetModelList(BeamListIds::kNodes);
+  auto* end = row > 0 && nodes
+                  ? dynamic_cast<CKnuteOpplKBElem*>(nodes->GetRecordAt(nodes->GetRecordCount() - 1))
+                  : nullptr;
+  if (end &&
+      (end->GetType() == CKnuteOpplKBElem::kCantilever || end->GetType() == CKnuteOpplKBElem::kFixed)) {
+    MessageBox(kIdsCannotAppend, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  const float length = row > 0 ? spans->GetRecordAt(row - 1)->GetFloat(CStavVnElem::kColLength) : 0.0f;
+  CStavKBInfo info;
+  info.Init(model->GetModelRecord());
+  BOOL made = FALSE;
+  {
+    CUserAction action(document, kIdsInsert);
+    made = info.InsertRecord(0, row, CSpreadControl::kRowFlags, this) && spans->GetRecordCount() == row + 1;
+    if (made && length > 0.0f) info.SetCellFloat(length, CSpreadControl::kStoreFlags, this, 0, row);
+  }
+  if (!made) return;
+  // The main geometry, with the new span's length ready for typing.
+  auto* frame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame());
+  if (!frame || !nodes || !frame->ShowSource(nodes, 0)) return;
+  if (auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(frame->GetTopView()))
+    geometry->EditSpanLength(row);
+}
+
 BOOL CLodvieTreeControlView::CanDeleteSelected() {
   CVnChangeView* link = GetSelectedItemRef().GetObject();
   CVnDataSource* source = link ? link->GetSource() : nullptr;
@@ -164,7 +216,7 @@ void CLodvieTreeControlView::OnDeleteDataGroup() {
   CVnChangeView* parent = link->GetParent();
   auto* record = dynamic_cast<CVnRecord*>(link->GetSource());
   CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
-  CUserAction action(GetDocument(), kIdsCut);
+  CUserAction action(GetDocument(), kIdsDelete);
   if (parent && parent->CanRemoveChild(link)) {
     parent->RemoveChild(link);
   } else if (!parent && list && list->CanEditRecord(record)) {

@@ -3,8 +3,12 @@
 // valid, the results branch, which follows the calculation flags (message
 // 0x8016). Its commands make a new cross-section, column, load case or
 // combination (each one undo step "Sett inn"; the new item is selected and
-// its label opened for a name) and delete the selected data group (one undo
-// step "Klipp ut"), for cross-sections, columns and load cases.
+// its label opened for a name), add a span behind the beam's end (one undo
+// step "Sett inn"; the main geometry opens with the new span's length ready
+// for typing) and delete the selected data group (one undo step "Slett"),
+// for cross-sections, columns and load cases. When the document's window
+// opens, the model item is selected, so that the views of the model come
+// up at once.
 
 #include "framework/ui/TreeViewEx.h"
 #include "platform/gui/ImageList.h"
@@ -23,6 +27,7 @@ class CLodvieTreeControlView : public CTreeViewEx {
   static constexpr UINT kNewLoadCase = 32795;
   static constexpr UINT kNewCombination = 32796;
   static constexpr UINT kDeleteDataGroup = 32797;
+  static constexpr UINT kNewSpan = 32798;
   static constexpr UINT kImagesId = 171;
   static constexpr UINT kContextMenuId = 172;
 
@@ -53,6 +58,7 @@ class CLodvieTreeControlView : public CTreeViewEx {
   LRESULT OnItemsChangedFollow(WPARAM wParam, LPARAM lParam);
   void OnNewGeometry();
   void OnNewRecord(UINT nID);
+  void OnNewSpan();
   void OnDeleteDataGroup();
   void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
   void OnUpdateDeleteDataGroup(CCmdUI* pCmdUI);

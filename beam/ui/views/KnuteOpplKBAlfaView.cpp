@@ -92,10 +92,7 @@ void CKnuteOpplKBAlfaView::BindControls() {
   if (m_pSpanGrid && m_pBarInfo) {
     m_pSpanGrid->SetMaxCols(4);
     m_pSpanGrid->Init(TRUE);
-    // Spans are added by typing a length into the input row below the last
-    // span (and inserted or deleted with Alt+Ins and Alt+Del): without the
-    // graphic editor this is the way to make a beam.
-    m_pSpanGrid->SetAllowInsertDelete(TRUE);
+    m_pSpanGrid->SetAllowInsertDelete(FALSE);
     m_pSpanGrid->SetSelectionFollows(TRUE);
     m_formData.BindSpreadInfo(kSpanGrid, m_pBarInfo.get(), 0);
     FormatGrid();
@@ -157,6 +154,12 @@ void CKnuteOpplKBAlfaView::RefreshSpanGrid() {
   if (!m_pSpanGrid || !model) return;
   m_pSpanGrid->SetNameList(3, NamesOf(model->GetModelList(BeamListIds::kGeometries)));
   m_pSpanGrid->Reload();
+}
+
+BOOL CKnuteOpplKBAlfaView::EditSpanLength(int span) {
+  if (!m_pSpanGrid || span < 0 || span >= m_pSpanGrid->GetRowCount()) return FALSE;
+  m_pSpanGrid->SetFocus();
+  return m_pSpanGrid->GoToCell(1, span + 1);
 }
 
 void CKnuteOpplKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {

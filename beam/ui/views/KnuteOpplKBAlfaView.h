@@ -1,10 +1,11 @@
 #pragma once
 // The main geometry (form 201): the supports grid 2000 and the spans grid
-// 2001 side by side. The supports follow the spans: a span is added by
-// typing its length into the spans grid's input row, and inserted or
-// deleted there; a row chosen in either grid shows its support or span in
-// the other panes. The column and cross-section choices follow their
-// lists.
+// 2001 side by side, neither of which inserts or deletes rows itself: spans
+// are added and removed in the graphic input below, and added with the data
+// tree's "Nytt felt", which leaves the new span's length here ready for
+// typing; the supports follow the spans. A row chosen in either grid shows
+// its support or span in the other panes. The column and cross-section
+// choices follow their lists.
 
 #include <memory>
 
@@ -46,6 +47,10 @@ class CKnuteOpplKBAlfaView : public CZebAlfaFormView {
   CKnuteOpplKBSpreadControl* GetSupportGrid() const { return m_pSupportGrid; }
   CStavKBSpreadControl* GetSpanGrid() const { return m_pSpanGrid; }
   CStavKBInfo* GetBarInfo() const { return m_pBarInfo.get(); }
+  // The length cell of the span (0-based) becomes the spans grid's active
+  // cell and the grid takes the focus, so that what is typed next replaces
+  // the length; FALSE when the grid has no such row.
+  BOOL EditSpanLength(int span);
 
  protected:
   LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);

@@ -1,12 +1,18 @@
 #include "beam/ui/views/StavKBSpreadControl.h"
 
 #include "beam/statics/grids/StavKBInfo.h"
+#include "framework/data/VnDataSource.h"
 #include "framework/data/VnDocument.h"
 
 IMPLEMENT_DYNCREATE(CStavKBSpreadControl, CNameColumnSpreadControl)
 
 CStavKBSpreadControl::CStavKBSpreadControl() = default;
 CStavKBSpreadControl::~CStavKBSpreadControl() = default;
+
+BOOL CStavKBSpreadControl::CanEditCell(int col, int row) {
+  if (IsNameColumn(col) && IsBound() && row >= 1 && row <= GetSource()->GetRecordCount()) return TRUE;
+  return CNameColumnSpreadControl::CanEditCell(col, row);
+}
 
 BOOL CStavKBSpreadControl::FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell) {
   auto* info = dynamic_cast<CStavKBInfo*>(GetSpreadInfo());

@@ -1,7 +1,9 @@
 #pragma once
 // The spans grid of the main geometry (2001): the cross-section column is
 // shown and typed as the geometry's name; a stored name tells every view
-// of the document (hint 32871), since the span's section changed.
+// of the document (hint 32871), since the span's section changed. A span
+// without a section has no record behind that cell, yet the cell is the
+// span's: a name typed there is stored, no row is made for it.
 
 #include "beam/ui/views/NameColumnSpreadControl.h"
 
@@ -14,6 +16,7 @@ class CStavKBSpreadControl : public CNameColumnSpreadControl {
   CStavKBSpreadControl();
   ~CStavKBSpreadControl() override;
 
+  BOOL CanEditCell(int col, int row) override;
   BOOL FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell) override;
   BOOL StoreCellValue(CVnDataCell& cell, int col, int row, DWORD flags, CObject* sender) override;
 };

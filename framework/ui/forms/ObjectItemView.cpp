@@ -102,6 +102,6 @@ void CObjectItemView::OnNavDelete() {
   int index = -1;
   if (!GetNavigationRecord(record, list, index) || !list->CanDeleteIndex(index)) return;
   TakeFocus();
-  CUserAction action(GetDocument(), kCutActionId);
+  CUserAction action(GetDocument(), kDeleteActionId);
   list->DeleteRecordAt(index, kItemFlags, nullptr);
 }

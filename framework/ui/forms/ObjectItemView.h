@@ -2,7 +2,7 @@
 // The data group of one record of a list. Navigation: previous and next
 // show the neighbouring records of the list in the document window at this
 // view's view index; new appends a record and shows it; delete deletes the
-// record (one undo step "Klipp ut"); overview is always enabled and left to
+// record (one undo step "Slett"); overview is always enabled and left to
 // the derived views (they show the list); edit is never enabled. All are
 // disabled when the view's grid description has no record or no columns.
 

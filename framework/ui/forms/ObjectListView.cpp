@@ -110,6 +110,6 @@ void CObjectListView::OnNavDelete() {
   CVnRecordList* list = GetNavigationList();
   const int row = GetActiveRow();
   if (!list || row < 0 || row >= list->GetRecordCount() || !list->CanDeleteIndex(row)) return;
-  CUserAction action(GetDocument(), kCutActionId);
+  CUserAction action(GetDocument(), kDeleteActionId);
   list->DeleteRecordAt(row, CSpreadControl::kRowFlags, GetGridControl());
 }

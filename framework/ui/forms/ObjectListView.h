@@ -3,7 +3,7 @@
 // Navigation: previous and next move the grid's active row; edit shows the
 // active row's record in the document window at this view's view index;
 // new appends a record and shows it; delete deletes the active row's record
-// (one undo step "Klipp ut"). A command that cannot act is disabled: at the
+// (one undo step "Slett"). A command that cannot act is disabled: at the
 // first row previous, at the last record next, on the input row edit and
 // delete, new and delete where the list refuses them; all of them when the
 // view's grid description has no list or no columns.

@@ -305,7 +305,7 @@ TEST_F(ListItemViewTest, TheListViewEnablesWhatItsActiveRowAllows) {
   EXPECT_EQ(grid->GetActiveRowIndex(), 0);
 }
 
-TEST_F(ListItemViewTest, DeleteInTheListViewIsOneUndoStepNamedCut) {
+TEST_F(ListItemViewTest, DeleteInTheListViewIsOneUndoStepNamedDelete) {
   CBarListView* view = Show<CBarListView>(RUNTIME_CLASS(CBarListView));
   ASSERT_NE(view, nullptr);
   CVnUndoList& undo = *m_doc->GetUndoList();
@@ -315,8 +315,8 @@ TEST_F(ListItemViewTest, DeleteInTheListViewIsOneUndoStepNamedCut) {
   EXPECT_EQ(m_doc->BarNames(), (std::vector<std::string>{"S1", "S3"}));
   EXPECT_EQ(view->Grid()->GetMaxRows(), 3);
   EXPECT_EQ(undo.GetUndoCount(), steps + 1);
-  EXPECT_EQ(undo.GetUndoNameId(), CListOrItemView::kCutActionId);
-  EXPECT_EQ(LoadString(undo.GetUndoNameId()), "Klipp ut");
+  EXPECT_EQ(undo.GetUndoNameId(), CListOrItemView::kDeleteActionId);
+  EXPECT_EQ(LoadString(undo.GetUndoNameId()), "Slett");
   undo.Undo();
   EXPECT_EQ(m_doc->BarNames(), (std::vector<std::string>{"S1", "S2", "S3"}));
 }

@@ -1,6 +1,6 @@
 // VNKALB tried as a new user would, with a fresh settings folder: a new
-// statics document, the material, two spans of 6 m typed into the spans
-// grid, a load case of 10 kN/m, an ultimate and a serviceability
+// statics document, the material, two spans of 6 m added with "Nytt felt"
+// and their lengths typed, a load case of 10 kN/m, an ultimate and a serviceability
 // combination, the calculation from the menu, the result tables, the report
 // printed to a PDF file, and the document saved and opened again.
 
@@ -126,13 +126,20 @@ TEST_F(NewUserBeamTest, ABeamIsMadeCalculatedPrintedSavedAndOpenedAgain) {
   Key(VK_TAB);
   EXPECT_FLOAT_EQ(root->GetMaterialRecord()->GetFloat(CGenMatVnRec::kColEModulus), 10000.0f);
 
-  // Two spans of 6000 mm typed into the spans grid's input row.
+  // Two spans of 6000 mm: "Nytt felt" from the Rediger menu opens the main
+  // geometry with the new span's length ready for typing.
   Command(frame, CLodvi3WaySplitter::kShowMainGeometry);
   auto* geometry = Upper<CKnuteOpplKBAlfaView>(frame);
   ASSERT_NE(geometry, nullptr);
   Shot(main, "newuser-empty-geometry");
-  TypeInto(geometry->GetSpanGrid(), 1, 1, "6000", VK_TAB);
-  TypeInto(geometry->GetSpanGrid(), 1, 2, "6000", VK_TAB);
+  for (int span = 1; span <= 2; ++span) {
+    Command(main, CLodvieTreeControlView::kNewSpan);
+    geometry = Upper<CKnuteOpplKBAlfaView>(frame);
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_EQ(geometry->GetSpanGrid()->GetActiveRow(), span);
+    SimulateText("6000");
+    Key(VK_TAB);
+  }
   ASSERT_EQ(root->GetBars()->GetRecordCount(), 2);
   EXPECT_FLOAT_EQ(root->GetBars()->GetRecordAt(1)->GetFloat(CStavVnElem::kColLength), 6000.0f);
   EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 3), "12000");
@@ -156,6 +163,10 @@ TEST_F(NewUserBeamTest, ABeamIsMadeCalculatedPrintedSavedAndOpenedAgain) {
   ASSERT_NE(geometry, nullptr);
   for (int row = 1; row <= 2; ++row) TypeInto(geometry->GetSpanGrid(), 3, row, "GL 115x450", VK_TAB);
   EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(3, 2), "GL 115x450");
+  for (int span = 0; span < 2; ++span)
+    EXPECT_EQ(static_cast<CStavVnElem*>(root->GetBars()->GetRecordAt(span))->GetSegmentGeometry(0.0, TRUE),
+              root->GetGeometries()->GetRecordAt(0))
+        << "the section named in span " << span + 1 << "'s cell is the span's";
   Shot(main, "newuser-geometry");
 
   // A load case of 10 kN/m on both spans.

@@ -1,15 +1,19 @@
 // The document window's commands that belong to other panes: the graphic
 // tool bar's commands and status panes wait for the graphic input frame
-// (disabled without it), and the navigation bar's commands are the upper
-// view's.
+// (disabled while the results' graphic frame takes its place), and the
+// navigation bar's commands are the upper view's.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/tests/BeamUiTestSupport.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 
 namespace {
@@ -36,6 +40,14 @@ class FrameCommandForwardingTest : public BeamUiTest {
 TEST_F(FrameCommandForwardingTest, GraphicCommandsAreDisabledWithoutTheGraphicFrame) {
   CBjelkeDocument* document = Open();
   MakeModel(document, {6000, 6000}, 10, {0});
+  // The calculation opens the span forces over the results' graphic frame.
+  CDialog::SetModalHook([](CDialog& d) { d.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDOK), 0); });
+  m_app->Main()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+  CDialog::SetModalHook(nullptr);
+  ProcessPendingEvents();
+  ASSERT_NE(FrameOf(document)->GetBottomFrame(), nullptr);
+  ASSERT_EQ(FrameOf(document)->GetBottomFrame()->GetRuntimeClass()->m_lpszClassName,
+            std::string("CTKombKBSnittGrafFrame"));
   const int steps = document->GetUndoList()->GetUndoCount();
   for (UINT id = 2016; id <= 2031; ++id) {
     if (id >= 2024 && id <= 2027) continue;

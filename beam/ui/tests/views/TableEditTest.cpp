@@ -35,7 +35,9 @@
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/UserInput.h"
 
 namespace {
 
@@ -317,30 +319,124 @@ TEST_F(TableEditTest, TheColumnShowsTheFieldsAndSketchOfItsKind) {
 
 namespace {
 
-using SpanInputRowTest = BeamUiTest;
+// The spans grid inserts and deletes no rows of its own: a keyboard user
+// adds a span with the data tree's "Nytt felt" (its context menu, or the
+// Rediger menu from anywhere in the window), which opens the main geometry
+// with the new span's length ready for typing.
+using NewSpanTest = BeamUiTest;
 
-TEST_F(SpanInputRowTest, SpansAreTypedIntoTheInputRowOfANewDocument) {
+TEST_F(NewSpanTest, SpansAreAddedWithTheTreesNewSpanAndTypedLengths) {
   CBjelkeDocument* document = Open();
   ASSERT_NE(document, nullptr);
   CLodviVnRec* root = document->GetBeamRoot();
+  CVnUndoList* undo = document->GetUndoList();
   FrameOf(document)->ShowSource(root->GetNodes(), 0);
   ProcessPendingEvents();
   auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
   ASSERT_NE(view, nullptr);
   CSpreadControl* spans = view->GetSpanGrid();
   EXPECT_FALSE(document->IsModified()) << "showing the empty grids changes nothing";
-  for (int row = 1; row <= 2; ++row) {
-    CRect cell;
-    ASSERT_TRUE(GetSpreadCellRect(spans, 1, row, &cell)) << row;
-    SimulateClick(spans, cell.CenterPoint());
+  EXPECT_EQ(spans->GetRowCount(), 0) << "no input row";
+
+  // The context-menu key in the tree; the menu answered with "Nytt felt".
+  CLodvieTreeControlView* tree = TreeOf(document);
+  std::vector<std::string> offered;
+  auto newSpanByKeys = [&] {
+    tree->SetFocus();
     ProcessPendingEvents();
-    // Tab takes the length (the input row has no row below for Enter).
-    SimulateText("6000");
-    SimulateKey(VK_TAB);
+    CMenu::SetPopupResponder([&](const CMenu& menu, CPoint) {
+      offered.push_back(menu.GetMenuString(CLodvieTreeControlView::kNewSpan, MF_BYCOMMAND));
+      return CLodvieTreeControlView::kNewSpan;
+    });
+    SimulateKey(VK_APPS);
     ProcessPendingEvents();
-    ASSERT_EQ(root->GetBars()->GetRecordCount(), row);
+    CMenu::SetPopupResponder(nullptr);
+  };
+  const int steps = undo->GetUndoCount();
+  newSpanByKeys();
+  ASSERT_EQ(root->GetBars()->GetRecordCount(), 1);
+  EXPECT_EQ(undo->GetUndoCount(), steps + 1);
+  EXPECT_EQ(undo->GetUndoNameId(), 27440u) << "Sett inn";
+  view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(view, nullptr) << "the main geometry opens";
+  spans = view->GetSpanGrid();
+  EXPECT_EQ(GetFocusWindow(), spans);
+  EXPECT_EQ(spans->GetActiveCol(), 1);
+  EXPECT_EQ(spans->GetActiveRow(), 1);
+  SimulateText("6000");
+  SimulateKey(VK_RETURN);
+  ProcessPendingEvents();
+  EXPECT_FLOAT_EQ(root->GetBars()->GetRecordAt(0)->GetFloat(CStavVnElem::kColLength), 6000.0f);
+  EXPECT_EQ(undo->GetUndoCount(), steps + 2);
+
+  // The second from the Rediger menu while the spans grid has the focus:
+  // as long as the last until another length is typed.
+  m_app->Main()->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewSpan, 0);
+  ProcessPendingEvents();
+  ASSERT_EQ(root->GetBars()->GetRecordCount(), 2);
+  EXPECT_FLOAT_EQ(root->GetBars()->GetRecordAt(1)->GetFloat(CStavVnElem::kColLength), 6000.0f);
+  view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetSpanGrid()->GetActiveRow(), 2);
+  SimulateText("4500");
+  SimulateKey(VK_TAB);
+  ProcessPendingEvents();
+  EXPECT_FLOAT_EQ(root->GetBars()->GetRecordAt(1)->GetFloat(CStavVnElem::kColLength), 4500.0f);
+  EXPECT_EQ(view->GetSupportGrid()->GetCellText(1, 3), "10500") << "the supports follow the spans";
+  EXPECT_EQ(offered, std::vector<std::string>({"Nytt &felt"}));
+
+  // Alt+Ins and Alt+Del in the spans grid add and delete nothing; Undo
+  // takes the second span away again.
+  spans = view->GetSpanGrid();
+  spans->SetFocus();
+  spans->GoToCell(1, 2);
+  SimulateKey(VK_INSERT, kSimAlt);
+  SimulateKey(VK_DELETE, kSimAlt);
+  ProcessPendingEvents();
+  EXPECT_EQ(root->GetBars()->GetRecordCount(), 2);
+  EXPECT_EQ(spans->SendMessage(VNM_CANINSERTLINE), 0);
+  EXPECT_EQ(spans->SendMessage(VNM_CANDELETELINE), 0);
+  EXPECT_EQ(spans->GetRowCount(), 2) << "no input row below the spans";
+  SimulateKey('Z', kSimControl);
+  SimulateKey('Z', kSimControl);
+  ProcessPendingEvents();
+  EXPECT_EQ(root->GetBars()->GetRecordCount(), 1);
+}
+
+// As in the graphic input, no span goes behind a fixed or cantilevered end:
+// the message says so and nothing changes.
+TEST_F(NewSpanTest, NoSpanGoesBehindAFixedOrCantileveredEnd) {
+  CBjelkeDocument* document = Open();
+  ASSERT_NE(document, nullptr);
+  CLodviVnRec* root = document->GetBeamRoot();
+  m_app->Main()->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewSpan, 0);
+  ProcessPendingEvents();
+  SimulateText("5000");
+  SimulateKey(VK_TAB);
+  ProcessPendingEvents();
+  ASSERT_EQ(root->GetBars()->GetRecordCount(), 1);
+  auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(view, nullptr);
+  for (const char* end : {"Innspent", "Utkrager"}) {
+    SCOPED_TRACE(end);
+    CSpreadControl* supports = view->GetSupportGrid();
+    supports->SetFocus();
+    supports->GoToCell(2, 2);
+    ProcessPendingEvents();
+    SimulateText(end);
+    SimulateKey(VK_RETURN);
+    ProcessPendingEvents();
+    ASSERT_EQ(supports->GetCellText(2, 2), end);
+    const int steps = document->GetUndoList()->GetUndoCount();
+    m_app->messages.clear();
+    m_app->Main()->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewSpan, 0);
+    ProcessPendingEvents();
+    EXPECT_EQ(root->GetBars()->GetRecordCount(), 1);
+    EXPECT_EQ(document->GetUndoList()->GetUndoCount(), steps);
+    EXPECT_EQ(
+        m_app->messages,
+        std::vector<std::string>({"Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."}));
   }
-  EXPECT_EQ(view->GetSupportGrid()->GetCellText(1, 3), "12000");
 }
 
 }  // namespace

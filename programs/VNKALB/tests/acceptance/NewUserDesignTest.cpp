@@ -1,8 +1,8 @@
 // VNKALB's timber design tried as a new user would, with a fresh settings
 // folder and Norwegian number settings: a "Kalbro" document made through
 // File New, GL32h in climate class 2, a glulam section of the standard table
-// chosen by a double click, three spans of 6000 mm typed into the spans
-// grid, three load cases and the NS 3490 combinations generated through
+// chosen by a double click, three spans of 6000 mm added with "Nytt felt"
+// and their lengths typed, three load cases and the NS 3490 combinations generated through
 // dialog 180; calculated with the timber design (too small: over the limit,
 // 22413 once, four utilisation diagrams), then with automatic sizing; saved,
 // closed and opened again with its results; printed to PDF with the first
@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnRecord.h"
 #include "platform/gui/UserInput.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -85,6 +86,7 @@
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/TreeCtrl.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
@@ -208,6 +210,17 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     Key('A', kSimControl);
     SimulateText(name);
     Key(VK_RETURN);
+  }
+  // A span added with "Nytt felt" from the Rediger menu, its length typed
+  // where the command leaves it (the new span's length in the main
+  // geometry).
+  static void NewSpan(NewDesignKalbro& app, CLodvi3WaySplitter* frame, const std::string& length) {
+    Command(app.Frame(), CLodvieTreeControlView::kNewSpan);
+    auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_EQ(GetFocusWindow(), geometry->GetSpanGrid());
+    SimulateText(length);
+    Key(VK_TAB);
   }
   // The window grabbed to a picture; every text in it shows whole.
   static void Shot(CWnd* window, const std::string& name) {
@@ -358,12 +371,11 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     EXPECT_EQ(root->GetGeometries()->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), "115x225");
     Shot(main, "section.png");
 
-    // Three spans of 6000 mm typed into the spans grid, each given the
-    // section by its name.
-    Command(frame, CLodvi3WaySplitter::kShowMainGeometry);
+    // Three spans of 6000 mm, each given the section by its name in the
+    // spans grid.
+    for (int span = 1; span <= 3; ++span) ASSERT_NO_FATAL_FAILURE(NewSpan(app, frame, "6000"));
     auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
     ASSERT_NE(geometry, nullptr);
-    for (int row = 1; row <= 3; ++row) TypeInto(geometry->GetSpanGrid(), 1, row, "6000", VK_TAB);
     ASSERT_EQ(root->GetBars()->GetRecordCount(), 3);
     for (int row = 1; row <= 3; ++row) TypeInto(geometry->GetSpanGrid(), 3, row, "115x225", VK_TAB);
     for (int span = 0; span < 3; ++span) {
@@ -754,10 +766,9 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   SimulateDoubleClick(section->GetChoice().GetTree(), rect.CenterPoint());
   ProcessPendingEvents();
   ASSERT_EQ(ProfilName(document), "115x450") << "taken here, refused by the calculation";
-  Command(frame, CLodvi3WaySplitter::kShowMainGeometry);
+  ASSERT_NO_FATAL_FAILURE(NewSpan(app, frame, "6000"));
   auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
   ASSERT_NE(geometry, nullptr);
-  TypeInto(geometry->GetSpanGrid(), 1, 1, "6000", VK_TAB);
   TypeInto(geometry->GetSpanGrid(), 3, 1, "115x450", VK_TAB);
   Command(tree, CLodvieTreeControlView::kNewLoadCase);
   Name(tree, "Snø");
@@ -1028,6 +1039,9 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     ++boxes;
     CWnd* dialog = calculationDialog ? CWnd::FromHandle(calculationDialog) : nullptr;
     EXPECT_TRUE(dialog == nullptr || !dialog->IsWindowVisible()) << "\"Beregning\" behind: " << prompt;
+    // Nor the run's progress window: the message comes when the run is over.
+    CWnd* progress = GetCalcProgressWindow();
+    EXPECT_TRUE(progress == nullptr || !progress->IsWindowVisible()) << "progress behind: " << prompt;
     Shot(main, "over-limit-message.png");
   };
   CDialog::SetModalHook([&](CDialog& d) {

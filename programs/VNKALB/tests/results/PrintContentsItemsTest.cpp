@@ -14,6 +14,7 @@
 #include "beam/statics/report/LodvUtsRec.h"
 #include "beam/ui/dialogs/LodvUtsDial.h"
 #include "framework/data/binding/TreeItemRef.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/WinMessages.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
@@ -188,6 +189,132 @@ TEST_F(PrintContentsItemsTest, GatheringItemsFollowTheItemsBelowThem) {
   EXPECT_TRUE(Contents()->GetInt(CLodvUtsRec::kColGeometryTable));
   EXPECT_TRUE(Contents()->GetInt(CLodvUtsRec::kColUlsSupportForces));
   EXPECT_FALSE(Contents()->GetInt(CLodvUtsRec::kColCombinationFigures));
+}
+
+// "&Enorm Utskrift" checks every item of the three print groups and "&Full
+// Utskrift" those of the small and the full group: the input, the statics
+// results of the extremes and of each combination, and the design items,
+// each item in the group its place in the report gives it. The buttons are
+// clicked in the dialog opened from the menu.
+TEST_F(PrintContentsItemsTest, EnormAndFullTickTheItemsOfTheirGroupsStaticsResultsIncluded) {
+  Edit([&] {
+    CKombKalbrRec* service = AddCombination(1, m_case, 1.0, 1.0);
+    service->SetString("Bruks", CKombVnRec::kColName);
+    m_combination->SetString("Brudd", CKombVnRec::kColName);
+  });
+  Calculate();
+  // The items that only gather others carry no group of their own (shown
+  // here without a mark); S, F and H are the small, full and huge groups.
+  struct Item {
+    std::string text;  // indented two blanks per level
+    char group;        // 0 for a gathering item
+  };
+  const std::vector<Item> items = {
+      {"Kontinuerlig bjelke", 0},
+      {"  Materialdata", 'S'},
+      {"  Utskrift Geometri", 'F'},
+      {"    Figur Geometri", 'S'},
+      {"  Utskrift Laster", 'F'},
+      {"    Figur Laster", 'S'},
+      {"  Utskrift Kombinasjoner", 'S'},
+      {"    Figur Kombinasjoner", 'H'},
+      {"  Statikkresultater", 0},
+      {"    Ekstremverdier Alle bruddgrense-kombinasjoner", 0},
+      {"      Sammendrag snittkrefter", 'S'},
+      {"        Snittkrefter felt 1", 'F'},
+      {"        Snittkrefter felt 2", 'F'},
+      {"      Oppleggsreaksjoner", 'S'},
+      {"      Kurver for snittkrefter", 'S'},
+      {"    Ekstremverdier alle bruksgrense-kombinasjoner", 0},
+      {"      Sammendrag snittkrefter", 'F'},
+      {"      Oppleggsreaksjoner", 'S'},
+      {"      Kurver for snittkrefter", 'F'},
+      {"      Nedbøyninger", 'S'},
+      {"      Kurver for nedbøyninger", 'S'},
+      {"    Resultater fra enkelte kombinasjoner", 0},
+      {"      Kombinasjon: Brudd", 0},
+      {"        Sammendrag snittkrefter", 'H'},
+      {"          Snittkrefter felt 1", 'H'},
+      {"          Snittkrefter felt 2", 'H'},
+      {"        Oppleggsreaksjoner", 'H'},
+      {"        Kurver for snittkrefter", 'H'},
+      {"      Kombinasjon: Bruks", 0},
+      {"        Sammendrag snittkrefter", 'H'},
+      {"          Snittkrefter felt 1", 'H'},
+      {"          Snittkrefter felt 2", 'H'},
+      {"        Oppleggsreaksjoner", 'H'},
+      {"        Kurver for snittkrefter", 'H'},
+      {"        Nedbøyninger", 'H'},
+      {"        Kurver for nedbøyninger", 'H'},
+      // The design items at the end of the tree's top level.
+      {"Utnyttelser", 'S'},
+      {"  Kombinasjon: Brudd", 'F'},
+      {"    Kurver for utnyttelse", 'H'},
+      {"    Detaljer", 'H'},
+      {"    Dimensjonerende fastheter", 'H'},
+  };
+  // The tree as the dialog shows it: each item's text, and its check
+  // where it has a group.
+  auto shown = [&](CLodvUtsDial& d) {
+    std::vector<std::string> texts;
+    std::function<void(const CTreeItemRef&, const std::string&)> walk = [&](const CTreeItemRef& at,
+                                                                            const std::string& indent) {
+      for (CTreeItemRef item = at; !item.IsNull(); item = item.GetNextSibling()) {
+        const std::string text = indent + item.GetText();
+        const size_t row = texts.size();
+        const bool gathering = row < items.size() && items[row].group == 0;
+        texts.push_back(gathering ? text : text + (item.GetCheck() ? " [x]" : " [ ]"));
+        walk(item.GetChild(), indent + "  ");
+      }
+    };
+    walk(CTreeItemRef(nullptr, d.GetTree()).GetRoot(), "");
+    return texts;
+  };
+  auto expected = [&](const std::string& groups) {
+    std::vector<std::string> texts;
+    for (const Item& item : items) {
+      if (item.group == 0)
+        texts.push_back(item.text);
+      else
+        texts.push_back(item.text + (groups.find(item.group) != std::string::npos ? " [x]" : " [ ]"));
+    }
+    return texts;
+  };
+  // Line by line, so that a difference names its item.
+  auto same = [](const std::vector<std::string>& actual, const std::vector<std::string>& wanted,
+                 const char* button) {
+    EXPECT_EQ(actual.size(), wanted.size()) << button;
+    for (size_t i = 0; i < actual.size() && i < wanted.size(); ++i)
+      EXPECT_EQ(actual[i], wanted[i]) << button << ", item " << i;
+  };
+  auto click = [](CLodvUtsDial& d, int button) {
+    SimulateClick(d.GetDlgItem(button), CPoint(3, 4));
+    ProcessPendingEvents();
+  };
+  int runs = 0;
+  CDialog::SetModalHook([&](CDialog& dialog) {
+    ++runs;
+    auto* d = dynamic_cast<CKalbrUtsDial*>(&dialog);
+    ASSERT_NE(d, nullptr);
+    d->ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    click(*d, CLodvUtsDial::kHuge);
+    same(shown(*d), expected("SFH"), "Enorm Utskrift");
+    click(*d, CLodvUtsDial::kFull);
+    same(shown(*d), expected("SF"), "Full Utskrift");
+    click(*d, CLodvUtsDial::kSmall);
+    same(shown(*d), expected("S"), "Liten Utskrift");
+    click(*d, IDOK);
+  });
+  m_app->Frame()->SendMessage(WM_COMMAND, CBjelkeDocument::kPrintContentsCommand, 0);
+  ProcessPendingEvents();
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(runs, 1);
+  // OK keeps the small printout: the statics summary and the maximum
+  // utilisations, no table per span.
+  EXPECT_TRUE(Contents()->GetInt(CLodvUtsRec::kColUlsSupportForces));
+  EXPECT_TRUE(Contents()->GetInt(CKalbrUtsRec::kColMaxUtilisations));
+  EXPECT_FALSE(Contents()->GetInt(CLodvUtsRec::kColGeometryTable));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"

@@ -400,3 +400,21 @@ TEST_F(TableCommandsTest, TheTreeFollowsTheSectionAndTheTablesState) {
   EXPECT_EQ(tree->GetSelectedItem(), table);
   Grab(m_app->Frame(), "geometry-tree");
 }
+
+// A profile's name typed into the geometry's tree selects it in its table
+// (collapsed until then) and makes it the current profile, which the
+// tree's "Velg dette tverrsnitt" gives to the geometry.
+TEST_F(TableCommandsTest, AProfilesNameTypedIntoTheTreeSelectsIt) {
+  ASSERT_NE(OpenGeometry(), nullptr);
+  ClickItem(LoadString(21670));  // the standard table's item
+  CTreGeomValgTreeCtrl* tree = View()->GetTree();
+  SimulateText("165x450");
+  ProcessPendingEvents();
+  HTREEITEM item = tree->GetSelectedItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(tree->GetItemText(item), "165x450");
+  EXPECT_EQ(tree->GetItemText(tree->GetParentItem(item)), "Standard tverrsnitt av limtre");
+  ChooseFromTreeMenu(CTreGeometriView::kUseProfil);
+  ASSERT_TRUE(Geometry()->HasProfil());
+  EXPECT_EQ(Geometry()->GetProfil()->GetName(), "165x450");
+}

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/StaticsArrays.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/GenMatVnRec.h"
+#include "beam/statics/model/KeptResultRecords.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/RecordReference.h"
 #include "beam/statics/model/StatikkStavKB.h"
@@ -49,7 +51,7 @@ void WriteValues(CVnRecord* record, const float* values, int count) {
 
 }  // namespace
 
-CDeflectionArrays::CDeflectionArrays(CLodviVnRec* root) : m_pRoot(root) {
+CDeflectionArrays::CDeflectionArrays(CLodviVnRec* root, const CStaticsArrays* solved) : m_pRoot(root) {
   for (POSITION p = root->GetCombinations() ? root->GetCombinations()->GetHeadPosition() : nullptr; p;) {
     CVnRecord* combination = root->GetCombinations()->GetNext(p);
     if (GivesDeflections(combination)) m_combinations.push_back(combination);
@@ -71,38 +73,101 @@ CDeflectionArrays::CDeflectionArrays(CLodviVnRec* root) : m_pRoot(root) {
       auto* section = dynamic_cast<CVnTverrElem*>(sections->GetNext(q));
       if (!section) continue;
       auto* geometry = RecordOfKind<CTGeomVnRec>(section->GetPointer(CVnTverrElem::kColGeometry));
-      m_points.push_back({section, section->GetPosition(), geometry ? geometry->GetInertia() : 0.0,
-                          section->GetDisplacementExtremes()});
+      m_points.push_back({section, section->GetPosition(), geometry ? geometry->GetInertia() : 0.0, nullptr});
     }
     span.pointCount = static_cast<int>(m_points.size()) - span.firstPoint;
     m_spans.push_back(span);
   }
-  // Every point's displacement records and combination values, and what
-  // the records hold now.
+  // Every point's displacement and combination records: as the generation
+  // found them, else from the points' lists.
   const size_t points = m_points.size();
   m_records.assign(m_combinations.size() * points, nullptr);
   m_forces.assign(m_combinations.size() * points, nullptr);
-  m_values.assign(m_combinations.size() * points * kStride, 0.0f);
-  m_forceValues.assign(m_combinations.size() * points * kForceStride, 0.0f);
-  m_extremes.assign(points * 3, 0.0f);
+  std::vector<bool> kept(points, false);
+  for (const Span& span : m_spans) {
+    if (!TakeKeptRecords(span)) continue;
+    for (int i = 0; i < span.pointCount; ++i) kept[static_cast<size_t>(span.firstPoint + i)] = true;
+  }
   std::vector<CVnRecord*> displacements(m_combinations.size());
   std::vector<CVnRecord*> forces(m_combinations.size());
   for (size_t p = 0; p < points; ++p) {
+    if (kept[p]) continue;
     CVnTverrElem* section = m_points[p].record;
     FindRecords(section->GetChildList(CVnTverrElem::kDisplacements), displacements);
     FindRecords(section->GetChildList(CVnTverrElem::kCombinationResults), forces);
     for (size_t c = 0; c < m_combinations.size(); ++c) {
-      CVnRecord* record = displacements[c];
-      Record(c, p) = record;
+      Record(c, p) = displacements[c];
+      m_forces[c * points + p] = forces[c];
+    }
+    m_points[p].extremes = section->GetDisplacementExtremes();
+  }
+  // What the records hold now; the combinations' section values as the
+  // solution just before wrote them, where it wrote these records.
+  bool sameSolution = solved && solved->GetPointCount() == points;
+  for (size_t p = 0; sameSolution && p < points; ++p)
+    sameSolution = solved->GetPoint(p) == m_points[p].record;
+  std::vector<int> calculated(m_combinations.size(), -1);
+  for (size_t c = 0; sameSolution && c < m_combinations.size(); ++c)
+    calculated[c] = solved->FindCalculated(m_combinations[c]);
+  m_values.assign(m_combinations.size() * points * kStride, 0.0f);
+  m_forceValues.assign(m_combinations.size() * points * kForceStride, 0.0f);
+  m_extremes.assign(points * 3, 0.0f);
+  for (size_t c = 0; c < m_combinations.size(); ++c) {
+    for (size_t p = 0; p < points; ++p) {
+      CVnRecord* record = Record(c, p);
       if (const CResultLayout* layout = CResultLayout::Of(record))
         layout->Read(record, &Value(c, p, 0), static_cast<int>(kStride) - 1);
-      m_forces[c * points + p] = forces[c];
-      if (const CResultLayout* layout = CResultLayout::Of(forces[c]))
-        layout->Read(forces[c], &m_forceValues[(c * points + p) * kForceStride], kForceStride - 1);
+      CVnRecord* force = m_forces[c * points + p];
+      float* values = &m_forceValues[(c * points + p) * kForceStride];
+      if (sameSolution && solved->ReadWrittenSection(calculated[c], force, p, values)) continue;
+      if (const CResultLayout* layout = CResultLayout::Of(force))
+        layout->Read(force, values, kForceStride - 1);
     }
+  }
+  for (size_t p = 0; p < points; ++p) {
     if (const CResultLayout* layout = CResultLayout::Of(m_points[p].extremes))
       layout->Read(m_points[p].extremes, &m_extremes[p * 3], 2);
   }
+}
+
+bool CDeflectionArrays::TakeKeptRecords(const Span& span) {
+  if (!span.record->WereSectionsKept()) return false;
+  const CKeptResultRecords& kept = span.record->GetKeptRecords();
+  if (kept.serviceability != m_combinations || kept.points.size() != static_cast<size_t>(span.pointCount))
+    return false;
+  // Each serviceability combination's place among the calculated ones.
+  std::vector<size_t> calculated;
+  for (CVnRecord* combination : m_combinations) {
+    const auto found = std::find(kept.calculated.begin(), kept.calculated.end(), combination);
+    if (found == kept.calculated.end()) return false;
+    calculated.push_back(static_cast<size_t>(found - kept.calculated.begin()));
+  }
+  // The kept points stand in the order of their making; the span's points
+  // in list order.
+  const size_t first = static_cast<size_t>(span.firstPoint);
+  const size_t count = static_cast<size_t>(span.pointCount);
+  std::vector<std::pair<const CVnTverrElem*, size_t>> blocks;
+  for (size_t i = 0; i < kept.points.size(); ++i) blocks.emplace_back(kept.points[i], i);
+  std::sort(blocks.begin(), blocks.end());
+  std::vector<const std::pair<const CVnTverrElem*, size_t>*> found(count, nullptr);
+  for (size_t i = 0; i < count; ++i) {
+    const std::pair<const CVnTverrElem*, size_t> key(m_points[first + i].record, 0);
+    const auto block = std::lower_bound(blocks.begin(), blocks.end(), key);
+    if (block == blocks.end() || block->first != m_points[first + i].record) return false;
+    found[i] = &*block;
+  }
+  const size_t points = m_points.size();
+  const size_t displacements = kept.loadCases.size() + kept.calculated.size();
+  for (size_t i = 0; i < count; ++i) {
+    const size_t p = first + i;
+    CVnRecord* const* records = kept.RecordsOf(found[i]->second);
+    for (size_t c = 0; c < m_combinations.size(); ++c) {
+      Record(c, p) = records[displacements + c];
+      m_forces[c * points + p] = records[kept.loadCases.size() + calculated[c]];
+    }
+    m_points[p].extremes = records[displacements + m_combinations.size() + 2];
+  }
+  return true;
 }
 
 CDeflectionArrays::~CDeflectionArrays() = default;
@@ -150,6 +215,13 @@ BOOL CDeflectionArrays::IntegrateSpan(const Span& span) {
   const size_t first = static_cast<size_t>(span.firstPoint);
   const size_t count = static_cast<size_t>(span.pointCount);
   const size_t points = m_points.size();
+  // Whether the points stand in order of position (as a generation places
+  // them), none a number that is not one.
+  bool ordered = true;
+  for (size_t p = first; p < first + count; ++p) {
+    if (!(m_points[p].x == m_points[p].x) || (p > first && !(m_points[p - 1].x <= m_points[p].x)))
+      ordered = false;
+  }
   for (size_t c = 0; c < m_combinations.size(); ++c) {
     for (size_t p = first; p < first + count; ++p) {
       CVnRecord* record = Record(c, p);
@@ -192,16 +264,29 @@ BOOL CDeflectionArrays::IntegrateSpan(const Span& span) {
         endSum += rights[i];
       }
       // Each point takes the influence of every interval in their order;
-      // the points one beside the other, each summing on its own.
+      // the points one beside the other, each summing on its own. With the
+      // points in order of position, those up to the interval's start take
+      // its left term, those from its end on its right term and those
+      // between (none, unless two stand at one place) nothing.
       for (size_t s = 0; s < count; ++s) deflections[s] = Value(c, first + s, kDeflectionColumn[pass]);
       for (size_t i = 0; i < intervals; ++i) {
         const double x0 = m_points[first + i].x;
         const double x1 = m_points[first + i + 1].x;
-        for (size_t s = 0; s < count; ++s) {
-          const double x = m_points[first + s].x;
-          const double influence = x <= x0 ? x * lefts[i] : x >= x1 ? (length - x) * rights[i] : 0.0;
-          deflections[s] = static_cast<float>(deflections[s] + influence);
+        if (!ordered) {
+          for (size_t s = 0; s < count; ++s) {
+            const double x = m_points[first + s].x;
+            const double influence = x <= x0 ? x * lefts[i] : x >= x1 ? (length - x) * rights[i] : 0.0;
+            deflections[s] = static_cast<float>(deflections[s] + influence);
+          }
+          continue;
         }
+        size_t s = 0;
+        for (; s < count && m_points[first + s].x <= x0; ++s)
+          deflections[s] = static_cast<float>(deflections[s] + m_points[first + s].x * lefts[i]);
+        for (; s < count && !(m_points[first + s].x >= x1); ++s)
+          deflections[s] = static_cast<float>(deflections[s] + 0.0);
+        for (; s < count; ++s)
+          deflections[s] = static_cast<float>(deflections[s] + (length - m_points[first + s].x) * rights[i]);
       }
       for (size_t s = 0; s < count; ++s) Value(c, first + s, kDeflectionColumn[pass]) = deflections[s];
       float& startRotation = Value(c, first, kRotationColumn[pass]);

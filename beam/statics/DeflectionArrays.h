@@ -16,6 +16,7 @@
 
 class CCurvatureRule;
 class CLodviVnRec;
+class CStaticsArrays;
 class CStatikkStavKB;
 class CStavVnElem;
 class CVnRecord;
@@ -24,7 +25,9 @@ class CVnTverrElem;
 
 class CDeflectionArrays {
  public:
-  explicit CDeflectionArrays(CLodviVnRec* root);
+  // With the arrays of the solution that went just before (or none), whose
+  // section values the combinations' records hold.
+  CDeflectionArrays(CLodviVnRec* root, const CStaticsArrays* solved);
   ~CDeflectionArrays();
   CDeflectionArrays(const CDeflectionArrays&) = delete;
   CDeflectionArrays& operator=(const CDeflectionArrays&) = delete;
@@ -72,6 +75,10 @@ class CDeflectionArrays {
   // The records of the list that refer to the combinations, in their order
   // (none where it has none).
   void FindRecords(CVnRecordList* list, std::vector<CVnRecord*>& records) const;
+  // The displacement and combination records and the displacement extremes
+  // of the span's points as the generation that kept them found them;
+  // FALSE when it did not keep them or found them for other combinations.
+  bool TakeKeptRecords(const Span& span);
   BOOL IntegrateSpan(const Span& span);
   void RotateCantilever(size_t span, bool start);
   BOOL SummariseSpan(size_t span);

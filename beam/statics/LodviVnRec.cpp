@@ -4,6 +4,7 @@
 
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodvBerRec.h"
+#include "beam/statics/StaticsArrays.h"
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/combinations/KombKBRec.h"

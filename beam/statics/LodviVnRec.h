@@ -202,7 +202,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   // Tells the next SolveStatics that SolveDeflections follows it: the order
   // of references that the deflections put right themselves is then left to
   // them.
-  void SetDeflectionsFollow(BOOL follow) { m_bDeflectionsFollow = follow; }
+  void SetDeflectionsFollow(BOOL follow);
   // The input check's messages in order (what mode 0 shows), and their ids.
   std::vector<CInputMessage> CollectInputProblems(int mode, int index);
   std::vector<UINT> CollectInputMessages(int mode, int index);
@@ -286,6 +286,10 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   // The order of the section points' references (kept points).
   std::unique_ptr<CSectionReferenceOrder> m_pReferenceOrder;
   BOOL m_bDeflectionsFollow = FALSE;
+  // The arrays of a solution that succeeded, for the deflections that follow
+  // it: they take the combinations' section values from there instead of
+  // reading them back from the records.
+  std::unique_ptr<CStaticsArrays> m_pSolved;
 
   BOOL m_bUpdatingPositions = FALSE;
   BOOL m_bChangingTopology = FALSE;

@@ -6,6 +6,7 @@
 // case into one working case per span; the deflections integrate the
 // curvature along each span. The input check is in LodviVnRecCheck.cpp.
 
+#include <memory>
 #include <vector>
 
 #include "beam/statics/DeflectionArrays.h"
@@ -57,6 +58,7 @@ BOOL CLodviVnRec::SolveStatics() {
   CVnUndoSuspend noUndo(UndoListOf(this));
 
   // Nothing of an earlier solution is read.
+  m_pSolved.reset();
   m_pReferenceOrder->Forget();
   EmptyWorkingCombinations();
   GenerateSectionPoints();
@@ -72,19 +74,25 @@ BOOL CLodviVnRec::SolveStatics() {
 
   // From here on a failure skips the solving calls that follow, but the
   // combinations are still formed and the span summaries updated.
-  CStaticsArrays arrays(this);
-  m_pArrays = &arrays;
+  auto arrays = std::make_unique<CStaticsArrays>(this);
+  m_pArrays = arrays.get();
   result = SolveLoadCases(result, activeSpans, n, inverse);
   result = FormCombinations(result, activeSpans, n, inverse);
-  arrays.ResetExtremes();
-  result = result && arrays.UpdateExtremes();
+  arrays->ResetExtremes();
+  result = result && arrays->UpdateExtremes();
   // A value that is no number (a modulus or second moment of 0, a load that
   // is no number, which the input check refuses) makes the solution fail.
-  result = arrays.AreFinite() && result;
-  result = arrays.Write() && result;
+  result = arrays->AreFinite() && result;
+  result = arrays->Write() && result;
   m_pArrays = nullptr;
   if (!result || !m_bDeflectionsFollow) m_pReferenceOrder->Settle();
+  if (result && m_bDeflectionsFollow) m_pSolved = std::move(arrays);
   return result;
+}
+
+void CLodviVnRec::SetDeflectionsFollow(BOOL follow) {
+  m_bDeflectionsFollow = follow;
+  if (!follow) m_pSolved.reset();
 }
 
 void CLodviVnRec::EmptyWorkingCombinations() {
@@ -217,7 +225,9 @@ BOOL CLodviVnRec::AddCombinationTerm(CVnRecord* loadCase, int, int n, CVnRecord*
 BOOL CLodviVnRec::SolveDeflections() {
   if (!m_pBars) return FALSE;
   CVnUndoSuspend noUndo(UndoListOf(this));
-  CDeflectionArrays arrays(this);
+  // The solution that went just before, when the deflections follow it.
+  const std::unique_ptr<CStaticsArrays> solved = std::move(m_pSolved);
+  CDeflectionArrays arrays(this, m_bDeflectionsFollow ? solved.get() : nullptr);
   BOOL result = arrays.Integrate();
   arrays.RotateCantilevers();
   result = result && arrays.Summarise();

@@ -10,6 +10,7 @@
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/KeptResultRecords.h"
 #include "beam/statics/model/KnuteOpplElem.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
@@ -79,6 +80,9 @@ void MatchRecords(CVnRecordList* list, const std::vector<CVnRecord*>& targets, C
 // once that a record of it changed.
 class CResultWriter {
  public:
+  // The number of value columns the record last written has.
+  int GetCount() const { return m_pLayout ? m_pLayout->GetCount() : 0; }
+
   void Write(CVnRecord* record, const float* values, int count) {
     if (!record) return;
     if (record->GetRuntimeClass() != m_pClass) {
@@ -292,19 +296,69 @@ void CStaticsArrays::ReadPointRecords() {
     for (size_t l = 0; l < records.size(); ++l)
       m_endRecords[l * m_spans.size() + s] = RecordOfKind<CVnEndKreftRec>(records[l]);
   }
+  std::vector<bool> found(points, false);
+  // The class of each point's combination records where the generation
+  // found it.
+  std::vector<const CRuntimeClass*> classes(points, nullptr);
+  for (const Span& span : m_spans) TakeKeptRecords(span, loadCases, calculated, found, classes);
   for (size_t p = 0; p < points; ++p) {
+    if (found[p]) continue;
     CVnTverrElem* point = m_points[p].record;
     MatchRecords(point->GetChildList(CVnTverrElem::kLoadCaseResults), loadCases, &m_loadCaseRecords[p],
                  points);
     MatchRecords(point->GetChildList(CVnTverrElem::kCombinationResults), calculated, &m_combinationRecords[p],
                  points);
-    for (size_t k = 0; k < calculated.size(); ++k) {
-      CVnRecord* record = m_combinationRecords[k * points + p];
-      auto* own = RecordOfKind<CTKombSnittRec>(record);
-      m_rules[k * points + p] = own ? &own->GetCombinationRule() : nullptr;
-      if (!own) m_bRecordsComplete = FALSE;
-    }
     for (int index : {0, 1}) m_extremesRecords[index * points + p] = point->GetExtremesRecord(index);
+  }
+  // The rule of each combination record, found once per class of record.
+  const CRuntimeClass* lastClass = nullptr;
+  const CSectionCombinationRule* lastRule = nullptr;
+  for (size_t i = 0; i < m_combinationRecords.size(); ++i) {
+    CVnRecord* record = m_combinationRecords[i];
+    const CRuntimeClass* known = classes[i % points];
+    const CRuntimeClass* recordClass = !record ? nullptr : known ? known : record->GetRuntimeClass();
+    if (recordClass != lastClass || !record) {
+      auto* own = RecordOfKind<CTKombSnittRec>(record);
+      lastRule = own ? &own->GetCombinationRule() : nullptr;
+      lastClass = recordClass;
+    }
+    m_rules[i] = lastRule;
+    if (!lastRule) m_bRecordsComplete = FALSE;
+  }
+}
+
+// The records of the span's points that the generation kept, as it found
+// them, when it found them for the load cases and combinations of this
+// solution.
+void CStaticsArrays::TakeKeptRecords(const Span& span, const std::vector<CVnRecord*>& loadCases,
+                                     const std::vector<CVnRecord*>& calculated, std::vector<bool>& found,
+                                     std::vector<const CRuntimeClass*>& classes) {
+  if (!span.record->WereSectionsKept()) return;
+  const CKeptResultRecords& kept = span.record->GetKeptRecords();
+  if (kept.loadCases != loadCases || kept.calculated != calculated ||
+      kept.points.size() != static_cast<size_t>(span.pointCount))
+    return;
+  const size_t points = m_points.size();
+  const size_t first = static_cast<size_t>(span.firstPoint);
+  const size_t count = static_cast<size_t>(span.pointCount);
+  // The kept points stand in the order of their making; the span's points
+  // in list order.
+  std::vector<std::pair<const CVnTverrElem*, size_t>> blocks;
+  for (size_t i = 0; i < kept.points.size(); ++i) blocks.emplace_back(kept.points[i], i);
+  std::sort(blocks.begin(), blocks.end());
+  for (size_t p = first; p < first + count; ++p) {
+    const std::pair<const CVnTverrElem*, size_t> key(m_points[p].record, 0);
+    const auto block = std::lower_bound(blocks.begin(), blocks.end(), key);
+    if (block == blocks.end() || block->first != m_points[p].record) continue;
+    CVnRecord* const* records = kept.RecordsOf(block->second);
+    for (size_t l = 0; l < loadCases.size(); ++l) m_loadCaseRecords[l * points + p] = records[l];
+    records += loadCases.size();
+    for (size_t k = 0; k < calculated.size(); ++k) m_combinationRecords[k * points + p] = records[k];
+    records += calculated.size() + kept.serviceability.size();
+    m_extremesRecords[p] = records[0];
+    m_extremesRecords[points + p] = records[1];
+    found[p] = true;
+    if (block->second < kept.combinationClasses.size()) classes[p] = kept.combinationClasses[block->second];
   }
 }
 
@@ -735,6 +789,7 @@ BOOL CStaticsArrays::Write() {
   const size_t spans = m_spans.size();
   const size_t points = m_points.size();
   const size_t nodes = m_nodes.size();
+  m_writtenCounts.assign(static_cast<size_t>(m_nCalculated) * points, 0);
   // The end forces of every load case.
   for (size_t l = 0; l < m_loadCases.size(); ++l) {
     for (size_t s = 0; s < spans; ++s) {
@@ -752,9 +807,12 @@ BOOL CStaticsArrays::Write() {
       const float columns[4] = {0.0f, values[0], values[1], values[2]};
       writer.Write(m_loadCaseRecords[l * points + p], columns, 3);
     }
-    for (size_t k = 0; k < static_cast<size_t>(m_nCalculated); ++k)
-      writer.Write(m_combinationRecords[k * points + p], &m_sections[(k * points + p) * kSectionStride],
-                   kSectionStride - 1);
+    for (size_t k = 0; k < static_cast<size_t>(m_nCalculated); ++k) {
+      CVnRecord* record = m_combinationRecords[k * points + p];
+      writer.Write(record, &m_sections[(k * points + p) * kSectionStride], kSectionStride - 1);
+      m_writtenCounts[k * points + p] =
+          static_cast<unsigned char>(record ? std::min(writer.GetCount(), kSectionStride - 1) : 0);
+    }
     for (size_t index = 0; index < 2; ++index)
       writer.Write(m_extremesRecords[index * points + p],
                    &m_sectionExtremes[(index * points + p) * kExtremesStride], kExtremesStride - 1);
@@ -784,6 +842,24 @@ BOOL CStaticsArrays::Write() {
     }
   }
   return WriteSpanSummaries();
+}
+
+int CStaticsArrays::FindCalculated(const CVnRecord* combination) const {
+  const int index = FindCombination(combination);
+  return index < 0 ? -1 : m_combinations[static_cast<size_t>(index)].calculated;
+}
+
+BOOL CStaticsArrays::ReadWrittenSection(int calculated, const CVnRecord* record, size_t point,
+                                        float* values) const {
+  if (calculated < 0 || calculated >= m_nCalculated || point >= m_points.size() || m_writtenCounts.empty())
+    return FALSE;
+  const size_t at = static_cast<size_t>(calculated) * m_points.size() + point;
+  if (!record || m_combinationRecords[at] != record) return FALSE;
+  // As CResultLayout::Read gives them: the columns the record has, 0 beyond.
+  const int count = m_writtenCounts[at];
+  const float* written = &m_sections[at * kSectionStride];
+  for (int i = 1; i < kSectionStride; ++i) values[i] = i <= count ? written[i] : 0.0f;
+  return TRUE;
 }
 
 // Each span's summaries of the ultimate and serviceability extremes and of

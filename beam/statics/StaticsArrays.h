@@ -22,6 +22,7 @@
 #include "beam/statics/loads/LoadPart.h"
 #include "platform/base/Types.h"
 
+struct CRuntimeClass;
 class CKnuteVnElem;
 class CLodviVnRec;
 class CSectionCombinationRule;
@@ -68,6 +69,16 @@ class CStaticsArrays {
   // Writes every result into the records, and forms the span summaries
   // from them; FALSE when a span lacks a summary record.
   BOOL Write();
+
+  // After Write, for the deflections that follow: the section points in the
+  // order of the spans and their lists, the place of a combination among the
+  // calculated ones (-1 for none), and the values (columns 1 to 18) the
+  // record of a calculated combination holds at a point: FALSE when the
+  // record there is not the one given.
+  size_t GetPointCount() const { return m_points.size(); }
+  CVnTverrElem* GetPoint(size_t point) const { return m_points[point].record; }
+  int FindCalculated(const CVnRecord* combination) const;
+  BOOL ReadWrittenSection(int calculated, const CVnRecord* record, size_t point, float* values) const;
 
  private:
   struct Span {
@@ -132,6 +143,9 @@ class CStaticsArrays {
   void ReadLoadCases();
   void ReadCombinations();
   void ReadPointRecords();
+  void TakeKeptRecords(const Span& span, const std::vector<CVnRecord*>& loadCases,
+                       const std::vector<CVnRecord*>& calculated, std::vector<bool>& found,
+                       std::vector<const CRuntimeClass*>& classes);
   void ReadNodeRecords();
 
   // The results of the parts of a load case's loads: end forces only on the
@@ -184,6 +198,7 @@ class CStaticsArrays {
   // The results.
   std::vector<CaseResults> m_cases;                      // per load case
   std::vector<float> m_sections;                         // [calculated][point][kSectionStride]
+  std::vector<unsigned char> m_writtenCounts;            // [calculated][point]: columns the record holds
   std::vector<float> m_nodeResults;                      // [combination][node][kNodeStride]
   std::vector<float> m_sectionExtremes;                  // [index][point][kExtremesStride]
   std::vector<float> m_nodeExtremes;                     // [index][node][kNodeStride]

@@ -5,6 +5,7 @@
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/RecordOfKind.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
@@ -132,15 +133,12 @@ BOOL CPelmora::HasFiniteForces() {
 
 float CPelmora::TensionBending(CTreKapTverrResult* s, CTreKapStavResult* r) {
   const float t = s->GetValue(S::kColSigmaN) / r->GetValue(R::kColFt0d);
-  const float u = t > kEps ? t + s->GetValue(S::kColSigmaMy) / r->GetValue(R::kColFmdy) +
-                                 s->GetValue(S::kColSigmaMz) / r->GetValue(R::kColFmdz)
-                           : 0.0f;
-  s->SetFloat(u, S::kColTensionBending);
-  r->RaiseTo(R::kColTensionBending, u);
-  return u;
+  return t > kEps ? t + s->GetValue(S::kColSigmaMy) / r->GetValue(R::kColFmdy) +
+                        s->GetValue(S::kColSigmaMz) / r->GetValue(R::kColFmdz)
+                  : 0.0f;
 }
 
-void CPelmora::AxisUtilisations(CTreKapTverrResult* s, CTreKapStavResult* r) {
+void CPelmora::AxisUtilisations(CTreKapTverrResult* s, CTreKapStavResult* r, float* values) {
   const float sigma = s->GetValue(S::kColSigmaN);
   float uNy = 0.0f;
   float uNz = 0.0f;
@@ -153,11 +151,10 @@ void CPelmora::AxisUtilisations(CTreKapTverrResult* s, CTreKapStavResult* r) {
   float uMy = 0.0f;
   float uMz = 0.0f;
   MomentTerms(s, r, uMy, uMz);
-  const float values[4] = {uNy, uNz, uMy, uMz};
-  for (int k = 0; k < 4; ++k) {
-    s->SetFloat(values[k], S::kColAxialY + k);
-    r->RaiseTo(R::kColAxialY + k, values[k]);
-  }
+  values[0] = uNy;
+  values[1] = uNz;
+  values[2] = uMy;
+  values[3] = uMz;
 }
 
 float CPelmora::BendingMinusTension(CTreKapTverrResult* s, CTreKapStavResult* r) {
@@ -169,8 +166,6 @@ float CPelmora::BendingMinusTension(CTreKapTverrResult* s, CTreKapStavResult* r)
     MomentTerms(s, r, mY, mZ);
     u = mY + mZ - sigma / r->GetValue(R::kColFt0d);
   }
-  s->SetFloat(u, S::kColBendingMinusTension);
-  r->RaiseTo(R::kColBendingMinusTension, u);
   return u;
 }
 
@@ -202,51 +197,75 @@ float CPelmora::CompressionBending(CTreKapTverrResult* s, CTreKapStavResult* r) 
       u = static_cast<float>(l + moments);
     }
   }
-  s->SetFloat(u, S::kColCompressionBending);
-  r->RaiseTo(R::kColCompressionBending, u);
   return u;
 }
 
 float CPelmora::Shear(CTreKapTverrResult* s, CTreKapStavResult* r) {
   const float fvd = r->GetValue(R::kColFvd);
-  const float u = std::hypot(s->GetValue(S::kColTauZ) / fvd, s->GetValue(S::kColTauY) / fvd);
-  s->SetFloat(u, S::kColShear);
-  r->RaiseTo(R::kColShear, u);
-  return u;
+  return std::hypot(s->GetValue(S::kColTauZ) / fvd, s->GetValue(S::kColTauY) / fvd);
+}
+
+// The utilisation at the point and the member's largest value.
+void CPelmora::Store(CTreKapTverrResult* s, CTreKapStavResult* r, int sectionColumn, int memberColumn,
+                     const float* values, int count) {
+  s->StoreValues(sectionColumn, values, count);
+  r->RaiseAllTo(memberColumn, values, count);
 }
 
 float CPelmora::CheckTensionBending(CTreKapStavRec* capacity, CTreKapStavResult* result) {
   CTreKapTverrResult* s = FindResultOf(capacity);
-  return s && result ? TensionBending(s, result) : 0.0f;
+  if (!s || !result) return 0.0f;
+  const float u = TensionBending(s, result);
+  Store(s, result, S::kColTensionBending, R::kColTensionBending, &u, 1);
+  return u;
 }
 
 void CPelmora::ComputeAxisUtilisations(CTreKapStavRec* capacity, CTreKapStavResult* result) {
-  if (CTreKapTverrResult* s = FindResultOf(capacity); s && result) AxisUtilisations(s, result);
+  CTreKapTverrResult* s = FindResultOf(capacity);
+  if (!s || !result) return;
+  float values[4];
+  AxisUtilisations(s, result, values);
+  Store(s, result, S::kColAxialY, R::kColAxialY, values, 4);
 }
 
 float CPelmora::CheckBendingMinusTension(CTreKapStavRec* capacity, CTreKapStavResult* result) {
   CTreKapTverrResult* s = FindResultOf(capacity);
-  return s && result ? BendingMinusTension(s, result) : 0.0f;
+  if (!s || !result) return 0.0f;
+  const float u = BendingMinusTension(s, result);
+  Store(s, result, S::kColBendingMinusTension, R::kColBendingMinusTension, &u, 1);
+  return u;
 }
 
 float CPelmora::CheckCompressionBending(CTreKapStavRec* capacity, CTreKapStavResult* result) {
   CTreKapTverrResult* s = FindResultOf(capacity);
-  return s && result ? CompressionBending(s, result) : 0.0f;
+  if (!s || !result) return 0.0f;
+  const float u = CompressionBending(s, result);
+  Store(s, result, S::kColCompressionBending, R::kColCompressionBending, &u, 1);
+  return u;
 }
 
 float CPelmora::CheckShear(CTreKapStavRec* capacity, CTreKapStavResult* result) {
   CTreKapTverrResult* s = FindResultOf(capacity);
-  return s && result ? Shear(s, result) : 0.0f;
+  if (!s || !result) return 0.0f;
+  const float u = Shear(s, result);
+  Store(s, result, S::kColShear, R::kColShear, &u, 1);
+  return u;
 }
 
 BOOL CPelmora::RunChecks(CTreKapStavRec* capacity, CTreKapStavResult* result) {
   CTreKapTverrResult* s = FindResultOf(capacity);
   if (!s || !result) return FALSE;
-  TensionBending(s, result);
-  AxisUtilisations(s, result);
-  BendingMinusTension(s, result);
-  CompressionBending(s, result);
-  Shear(s, result);
+  // The utilisations read only the point's stresses and the member's
+  // strengths and stability values: they are computed first and stored
+  // together, in the order of their columns (tension and bending, bending
+  // minus tension, compression and bending, shear, the axis utilisations).
+  float values[8];
+  values[0] = TensionBending(s, result);
+  AxisUtilisations(s, result, values + 4);
+  values[1] = BendingMinusTension(s, result);
+  values[2] = CompressionBending(s, result);
+  values[3] = Shear(s, result);
+  Store(s, result, S::kColTensionBending, R::kColTensionBending, values, 8);
   return TRUE;
 }
 
@@ -259,8 +278,8 @@ CTreKapTverrRec* CPelmora::FindForceRecord(CVnRecord* combination) {
 CTreKapTverrRec* CPelmora::FindForceRecordOf(CTreKapStavRec* capacity) {
   if (!m_pCapacity || !capacity) return nullptr;
   auto matches = [capacity](CVnRecord* record) {
-    auto* forces = dynamic_cast<CTreKapTverrRec*>(record);
-    return forces && forces->GetPointer(CTreKapTverrRec::kColMemberCapacity) == capacity ? forces : nullptr;
+    auto* forces = RecordOfKind<CTreKapTverrRec>(record);
+    return forces && forces->GetMemberCapacityTarget() == capacity ? forces : nullptr;
   };
   // The checks ask for the same combination several times in a row and then
   // for the next one: the last place found, and the one after it, first.
@@ -284,8 +303,8 @@ CTreKapTverrRec* CPelmora::FindForceRecordOf(CTreKapStavRec* capacity) {
 
 CTreKapTverrResult* CPelmora::FindResult(CTreKapTverrRec* forces) {
   if (!forces) return nullptr;
-  CTreKapTverrResult* linked = forces->GetResult();
-  if (linked && linked->GetPointer(CTreKapTverrResult::kColForces) == forces) return linked;
+  auto* linked = RecordOfKind<CTreKapTverrResult>(forces->GetResultTarget());
+  if (linked && linked->GetForcesTarget() == forces) return linked;
   return dynamic_cast<CTreKapTverrResult*>(FindRecordByReference(m_pSectionResults, forces));
 }
 
@@ -309,15 +328,18 @@ BOOL CPelmora::HasMomentZ(CTreKapStavRec* capacity) {
 }
 
 float CPelmora::GetCombinedStressY(CTreKapStavRec* capacity) {
-  CTreGeomVnRec* geometry = GetTreGeometry();
-  CTreKapTverrResult* s = FindResultOf(capacity);
-  return geometry && s ? geometry->GetCombinedStressY(s) : 0.0f;
+  return GetCombinedStressOf(FindForceRecordOf(capacity), TRUE);
 }
 
 float CPelmora::GetCombinedStressZ(CTreKapStavRec* capacity) {
+  return GetCombinedStressOf(FindForceRecordOf(capacity), FALSE);
+}
+
+float CPelmora::GetCombinedStressOf(CTreKapTverrRec* forces, BOOL aboutY) {
   CTreGeomVnRec* geometry = GetTreGeometry();
-  CTreKapTverrResult* s = FindResultOf(capacity);
-  return geometry && s ? geometry->GetCombinedStressZ(s) : 0.0f;
+  CTreKapTverrResult* s = FindResult(forces);
+  if (!geometry || !s) return 0.0f;
+  return aboutY ? geometry->GetCombinedStressY(s) : geometry->GetCombinedStressZ(s);
 }
 
 CTreGeomVnRec* CPelmora::GetTreGeometry() { return dynamic_cast<CTreGeomVnRec*>(GetPointer(kColGeometry)); }

@@ -80,16 +80,24 @@ class CPelmora : public CVnTverrElem {
   // N/A - sigma_m about y (z) at the point for the capacity record.
   float GetCombinedStressY(CTreKapStavRec* capacity);
   float GetCombinedStressZ(CTreKapStavRec* capacity);
+  // The same for the point's force record found already.
+  float GetCombinedStressOf(CTreKapTverrRec* forces, BOOL aboutY);
 
   CTreGeomVnRec* GetTreGeometry();
   CVnRecordList* GetSectionResultList() const { return m_pSectionResults; }
 
  private:
-  float TensionBending(CTreKapTverrResult* s, CTreKapStavResult* r);
-  void AxisUtilisations(CTreKapTverrResult* s, CTreKapStavResult* r);
-  float BendingMinusTension(CTreKapTverrResult* s, CTreKapStavResult* r);
-  float CompressionBending(CTreKapTverrResult* s, CTreKapStavResult* r);
-  float Shear(CTreKapTverrResult* s, CTreKapStavResult* r);
+  // The utilisations of the checks at the point (the axis utilisations: uNy,
+  // uNz, uMy, uMz), without storing them.
+  static float TensionBending(CTreKapTverrResult* s, CTreKapStavResult* r);
+  static void AxisUtilisations(CTreKapTverrResult* s, CTreKapStavResult* r, float* values);
+  static float BendingMinusTension(CTreKapTverrResult* s, CTreKapStavResult* r);
+  static float CompressionBending(CTreKapTverrResult* s, CTreKapStavResult* r);
+  static float Shear(CTreKapTverrResult* s, CTreKapStavResult* r);
+  // Stores utilisations at the point (from its column on) and raises the
+  // member's largest values (from its column on) to them.
+  static void Store(CTreKapTverrResult* s, CTreKapStavResult* r, int sectionColumn, int memberColumn,
+                    const float* values, int count);
 
   CVnRecordList* m_pSectionResults = nullptr;  // owned child list
   int m_nForceHint = 0;                        // list 135 index of the last lookup

@@ -51,6 +51,21 @@ void CTreKapStavResult::RaiseTo(int column, float value) {
   if (GetValue(column) < value) SetFloat(value, column);
 }
 
+void CTreKapStavResult::RaiseAllTo(int first, const float* values, int count) {
+  if (first < kColTensionBending || first + count - 1 > kColMomentZ || count <= 0 || GetRecordingUndoList()) {
+    for (int i = 0; i < count; ++i) RaiseTo(first + i, values[i]);
+    return;
+  }
+  int raised = 0;
+  for (int i = 0; i < count; ++i) {
+    float& member = m_fMaxima[first + i - kColTensionBending];
+    if (!(member < values[i])) continue;
+    member = values[i];
+    if (!raised) raised = first + i;
+  }
+  if (raised) OnValueChanged(raised);
+}
+
 float CTreKapStavResult::GetMaxUtilisation() {
   return std::max({GetValue(kColTensionBending),
                    kBendingMinusTensionWeight * GetValue(kColBendingMinusTension),

@@ -68,6 +68,9 @@ class CTreKapStavResult : public CVnRecord {
   void SetValue(int column, float value) { SetFloat(value, column); }
   // Raises the column to the value when it is smaller (never lowers it).
   void RaiseTo(int column, float value);
+  // The same for the utilisation columns first .. first + count - 1; the
+  // record is told of what was raised once.
+  void RaiseAllTo(int first, const float* values, int count);
   int GetLtAxis() const { return m_nLtAxis; }
 
  protected:

@@ -1,5 +1,7 @@
 #include "timber/checks/TreKapTverrRec.h"
 
+#include <utility>
+
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/TimberRecordTypes.h"
@@ -68,4 +70,24 @@ void CTreKapTverrRec::SetForces(float n, float mz, float my, float vz, float vy)
   SetFloat(my, kColMy);
   SetFloat(vz, kColVz);
   SetFloat(vy, kColVy);
+}
+
+void CTreKapTverrRec::StoreDesignForces(int firstColumn, float first, int secondColumn, float second) {
+  const bool forces = firstColumn >= kColN && firstColumn <= kColVy && secondColumn >= kColN &&
+                      secondColumn <= kColVy && firstColumn != secondColumn;
+  if (!forces || GetRecordingUndoList()) {
+    SetInt(0, kColValue);
+    SetFloat(first, firstColumn);
+    SetFloat(second, secondColumn);
+    return;
+  }
+  int changed = m_nValue != 0 ? kColValue : 0;
+  m_nValue = 0;
+  for (const auto& [column, value] : {std::pair{firstColumn, first}, std::pair{secondColumn, second}}) {
+    float& member = m_fForces[column - kColN];
+    const float old = member;
+    member = value;
+    if (!changed && old != value) changed = column;
+  }
+  OnValueChanged(changed ? changed : kColValue, changed != 0);
 }

@@ -39,6 +39,14 @@ class CTreKapTverrRec : public CTKapSnittRec {
 
   CTreKapTverrResult* GetResult();
   CTreKapStavRec* GetMemberCapacity();
+  // The targets of columns 2 and 8 as GetPointer gives them, read from the
+  // members once they are known: the checks ask for them at every point.
+  CVnRecord* GetResultTarget() {
+    return m_result.GetTarget() ? m_result.GetTarget() : GetPointer(kColResult);
+  }
+  CVnRecord* GetMemberCapacityTarget() {
+    return m_memberCapacity.GetTarget() ? m_memberCapacity.GetTarget() : GetPointer(kColMemberCapacity);
+  }
   CVnRecord* GetCombination() { return GetPointer(kColCombination); }
   float GetN() const { return m_fForces[0]; }
   float GetMz() const { return m_fForces[1]; }
@@ -47,6 +55,10 @@ class CTreKapTverrRec : public CTKapSnittRec {
   float GetVy() const { return m_fForces[4]; }
   // Sets the five forces at once (as the statics or the user give them).
   void SetForces(float n, float mz, float my, float vz, float vy);
+  // The design forces of the statics: column 1 becomes 0 and two force
+  // columns take their values, as SetInt and SetFloat would store them; the
+  // record is told of the change once.
+  void StoreDesignForces(int firstColumn, float first, int secondColumn, float second);
 
  protected:
   CVnRecordPtr m_result;

@@ -36,3 +36,18 @@ CVnRecord* CTreKapTverrResult::ResolvePointer(int column, int storedIndex) {
 CTreKapTverrRec* CTreKapTverrResult::GetForceRecord() {
   return dynamic_cast<CTreKapTverrRec*>(GetPointer(kColForces));
 }
+
+void CTreKapTverrResult::StoreValues(int first, const float* values, int count) {
+  if (first < kColSigmaN || first + count - 1 > kColMomentZ || count <= 0 || GetRecordingUndoList()) {
+    for (int i = 0; i < count; ++i) SetFloat(values[i], first + i);
+    return;
+  }
+  int changed = 0;
+  for (int i = 0; i < count; ++i) {
+    float& member = m_fValues[first + i - kColSigmaN];
+    const float old = member;
+    member = values[i];
+    if (!changed && old != values[i]) changed = first + i;
+  }
+  OnValueChanged(changed ? changed : first, changed != 0);
+}

@@ -38,6 +38,15 @@ class CTreKapTverrResult : public CVnRecord {
   CVnRecord* ResolvePointer(int column, int storedIndex) override;
 
   CTreKapTverrRec* GetForceRecord();
+  // The target of column 0 as GetPointer gives it, read from the member
+  // once it is known.
+  CVnRecord* GetForcesTarget() {
+    return m_forces.GetTarget() ? m_forces.GetTarget() : GetPointer(kColForces);
+  }
+  // Stores values in the columns first .. first + count - 1 as SetFloat
+  // would; the record is told of the change once (a check stores several
+  // values at a time).
+  void StoreValues(int first, const float* values, int count);
   float GetValue(int column) const {
     return column >= kColSigmaN && column <= kColMomentZ ? m_fValues[column - kColSigmaN] : 0.0f;
   }

@@ -1,6 +1,7 @@
 #include "timber/checks/TreStavVnElem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "beam/statics/TekKjoringRec.h"
@@ -406,13 +407,13 @@ BOOL CTreStavVnElem::NeedsLateralBucklingCheck(int& axis, CTreKapStavRec* capaci
   BOOL moment = FALSE;
   BOOL any = FALSE;
   float smallest = 0.0f;
+  const BOOL aboutY = strong == CTreMaterVnRec::kAxisY;
   for (POSITION p = m_pSections->GetHeadPosition(); p;) {
     auto* point = dynamic_cast<CPelmora*>(m_pSections->GetNext(p));
-    if (!point || !point->FindForceRecordOf(capacity)) continue;
-    if (strong == CTreMaterVnRec::kAxisY ? point->HasMomentY(capacity) : point->HasMomentZ(capacity))
-      moment = TRUE;
-    const float combined = strong == CTreMaterVnRec::kAxisY ? point->GetCombinedStressY(capacity)
-                                                            : point->GetCombinedStressZ(capacity);
+    CTreKapTverrRec* forces = point ? point->FindForceRecordOf(capacity) : nullptr;
+    if (!forces) continue;
+    if (std::fabs(aboutY ? forces->GetMy() : forces->GetMz()) > kEps) moment = TRUE;
+    const float combined = point->GetCombinedStressOf(forces, aboutY);
     smallest = any ? std::min(smallest, combined) : combined;
     any = TRUE;
   }

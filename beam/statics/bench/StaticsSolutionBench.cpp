@@ -84,6 +84,7 @@ void BM_BareArithmetic(benchmark::State& state) {
   const std::vector<Factors> combinations = FactorsOf(model.root);
   for (auto _ : state) benchmark::DoNotOptimize(BareArithmetic(combinations));
   state.counters["combinations"] = static_cast<double>(combinations.size());
+  state.counters["points"] = BarePointsOf().first.back();
 }
 BENCHMARK(BM_BareArithmetic)->Unit(benchmark::kMillisecond);
 

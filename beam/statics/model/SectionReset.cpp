@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnRecordInfo.h"
 
@@ -24,4 +25,19 @@ bool CSectionReset::RefersByColumnZero(CVnRecord* record) {
   const bool zero = pointers.size() == 1 && pointers.front() == 0 && !record->IsWeakPointerColumn(0);
   m_columnZero.emplace_back(recordClass, zero);
   return zero;
+}
+
+const CKeptResultRecords& CSectionReset::Targets(const std::vector<CVnRecord*>& loadCases,
+                                                 const std::vector<CVnRecord*>& combinations) {
+  if (m_bTargets) return kept;
+  m_bTargets = true;
+  kept.loadCases = loadCases;
+  for (CVnRecord* combination : combinations) {
+    const int type = combination->GetInt(CKombVnRec::kColType);
+    if (type == CKombVnRec::kNotCalculated) continue;
+    kept.calculated.push_back(combination);
+    if (type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly)
+      kept.serviceability.push_back(combination);
+  }
+  return kept;
 }

@@ -3,13 +3,15 @@
 // back as a new point of the beam would be (CVnTverrElem::ResetForNewSolution):
 // the default values of their records' classes, the class of the records
 // a point makes for each of its lists (found once per class of point and
-// list), and, for a solution, the references of the points' records in the
-// order new points would make them.
+// list), the combinations that give a point records, and, for a solution,
+// the references of the points' records in the order new points would make
+// them and the result records the points were found to hold.
 
 #include <utility>
 #include <vector>
 
 #include "beam/statics/model/DefaultValues.h"
+#include "beam/statics/model/KeptResultRecords.h"
 
 struct CRuntimeClass;
 class CVnRecord;
@@ -24,6 +26,14 @@ class CSectionReset {
   bool forSolution = false;
   CDefaultValues defaults;
   std::vector<std::pair<CVnRecord*, int>> references;
+  // The targets (made once, from the first point's load cases and
+  // combinations) and, for a solution, the records of the points put back.
+  CKeptResultRecords kept;
+
+  // The load cases and combinations of the points' records, from those
+  // given for the first point.
+  const CKeptResultRecords& Targets(const std::vector<CVnRecord*>& loadCases,
+                                    const std::vector<CVnRecord*>& combinations);
 
   // The class of the records the point makes for its list of the data id.
   const CRuntimeClass* RecordClass(CVnTverrElem* point, CVnRecordList* list, int dataId);
@@ -38,5 +48,6 @@ class CSectionReset {
     const CRuntimeClass* record;
   };
   std::vector<Probe> m_probes;
+  bool m_bTargets = false;
   std::vector<std::pair<const CRuntimeClass*, bool>> m_columnZero;
 };

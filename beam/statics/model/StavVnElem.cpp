@@ -227,9 +227,11 @@ BOOL CStavVnElem::Generate(double spacing, bool forSolution) {
   // are are kept: making and deleting every point's records is most of what
   // a solution would otherwise spend.
   m_keptReferences.clear();
+  m_keptRecords.Clear();
   m_bReused = ReuseSections(spacing, forSolution);
   if (!m_bReused) {
     m_keptReferences.clear();
+    m_keptRecords.Clear();
     if (m_pSections->GetRecordCount()) m_pSections->RemoveAll(0, nullptr);
     std::vector<CVnRecord*> made;
     m_pPlannedOrder = &made;
@@ -335,7 +337,10 @@ BOOL CStavVnElem::ReuseSections(double spacing, bool forSolution) {
     document->SetModifiedFlag(TRUE);
   if (CZebDocument* document = GetZebDocument()) document->KeepCalcFlags(kept->GetKeptCalcFlags(-1));
   m_generated = std::move(order);
-  if (forSolution) m_keptReferences = std::move(reset.references);
+  if (forSolution) {
+    m_keptReferences = std::move(reset.references);
+    m_keptRecords = std::move(reset.kept);
+  }
   return TRUE;
 }
 

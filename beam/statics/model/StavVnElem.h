@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "beam/statics/model/AdministeredVnElem.h"
+#include "beam/statics/model/KeptResultRecords.h"
 
 class CStatikkStav;
 class CTGeomVnRec;
@@ -159,6 +160,9 @@ class CStavVnElem : public CAdministeredVnElem {
   // Valid until the points change.
   BOOL WereSectionsKept() const { return m_bReused; }
   const std::vector<std::pair<CVnRecord*, int>>& GetKeptReferences() const { return m_keptReferences; }
+  // For kept points of a solution, the result records they were found to
+  // hold (CSectionReset).
+  const CKeptResultRecords& GetKeptRecords() const { return m_keptRecords; }
   // Counts the times the span displacement summaries (list 145) were made
   // anew; the deflections tell it.
   int GetDisplacementRound() const { return m_nDisplacementRound; }
@@ -226,6 +230,7 @@ class CStavVnElem : public CAdministeredVnElem {
   const CRuntimeClass* m_pNewSectionClass = nullptr;
   int m_nNewSectionKind = 0;
   std::vector<std::pair<CVnRecord*, int>> m_keptReferences;
+  CKeptResultRecords m_keptRecords;
   // The last generation: whether it kept the points, and the points in the
   // order it made them (for the kept ones, the order it would have).
   BOOL m_bReused = FALSE;

@@ -347,9 +347,9 @@ void CollectPointersOfAll(CVnRecordList* list, References& references) {
 }
 
 // TRUE when the list holds one record per target, in order, each of the
-// class the point makes for the list.
+// class the point makes for the list; the records go to out.
 BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, int dataId,
-                     const std::vector<CVnRecord*>& targets, CSectionReset& reset) {
+                     const std::vector<CVnRecord*>& targets, CSectionReset& reset, CVnRecord** out) {
   if (!list) return targets.empty();
   if (list->GetRecordCount() != static_cast<int>(targets.size())) return FALSE;
   if (targets.empty()) return TRUE;
@@ -358,13 +358,15 @@ BOOL HoldsRecordsFor(CVnTverrElem* point, CVnRecordList* list, int dataId,
   for (POSITION p = list->GetHeadPosition(); p; ++i) {
     CVnRecord* record = list->GetNext(p);
     if (record->GetRuntimeClass() != kind || ReferenceOf(record) != targets[i]) return FALSE;
+    out[i] = record;
   }
   return TRUE;
 }
 
 // TRUE when the list holds the count of records, each of the class the
-// point makes for the list and referring to nothing.
-BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int dataId, int count, CSectionReset& reset) {
+// point makes for the list and referring to nothing; the records go to out.
+BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int dataId, int count, CSectionReset& reset,
+                  CVnRecord** out) {
   if (!list) return count == 0;
   if (list->GetRecordCount() != count) return FALSE;
   if (count == 0) return TRUE;
@@ -375,6 +377,7 @@ BOOL HoldsRecords(CVnTverrElem* point, CVnRecordList* list, int dataId, int coun
     for (WORD column : record->EnsureRecordInfo()->GetPointerColumns()) {
       if (record->GetPointer(column)) return FALSE;
     }
+    if (out) *out++ = record;
   }
   return TRUE;
 }
@@ -390,14 +393,15 @@ void ApplyDefaultsToAll(CVnRecordList* list, CDefaultValues& defaults, bool chil
   }
 }
 
-// The references of the list's records, as CollectPointers takes them: a
-// result record's is its column 0.
-void CollectReferencesOf(CVnRecord* record, References& references, CSectionReset& reset) {
+// The reference of a result record whose column 0 points to the target (a
+// record of a list the point was found to hold), as CollectPointers takes
+// it.
+void CollectReferenceTo(CVnRecord* record, CVnRecord* target, References& references, CSectionReset& reset) {
   if (!reset.RefersByColumnZero(record)) {
     CollectPointers(record, references);
     return;
   }
-  if (ReferenceOf(record)) references.emplace_back(record, 0);
+  if (target) references.emplace_back(record, 0);
 }
 
 }  // namespace
@@ -410,47 +414,64 @@ void CVnTverrElem::EmptyCapacityLists() {
 
 BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
                                        const std::vector<CVnRecord*>& combinations, CSectionReset& reset) {
-  std::vector<CVnRecord*> calculated;
-  std::vector<CVnRecord*> serviceability;
-  for (CVnRecord* combination : combinations) {
-    const int type = combination->GetInt(CKombVnRec::kColType);
-    if (type == -2) continue;
-    calculated.push_back(combination);
-    if (IsServiceability(type)) serviceability.push_back(combination);
-  }
+  const CKeptResultRecords& targets = reset.Targets(loadCases, combinations);
+  const size_t loadCaseCount = targets.loadCases.size();
+  const size_t calculatedCount = targets.calculated.size();
+  const size_t serviceabilityCount = targets.serviceability.size();
+  // The point's block of the kept records, taken back when the point does
+  // not hold what a new one would.
+  std::vector<CVnRecord*>& kept = reset.kept.records;
+  const size_t block = kept.size();
+  kept.resize(block + targets.PerPoint(), nullptr);
+  CVnRecord** loadCaseRecords = kept.data() + block;
+  CVnRecord** combinationRecords = loadCaseRecords + loadCaseCount;
+  CVnRecord** displacementRecords = combinationRecords + calculatedCount;
+  CVnRecord** extremes = displacementRecords + serviceabilityCount;
   const int statics = m_pStatics ? m_pStatics->GetRecordCount() : 0;
-  if (!HoldsRecordsFor(this, m_pLoadCases, kLoadCaseResults, loadCases, reset) ||
-      !HoldsRecordsFor(this, m_pCombinations, kCombinationResults, calculated, reset) ||
-      !HoldsRecordsFor(this, m_pDisplacements, kDisplacements, serviceability, reset) ||
-      !HoldsRecords(this, m_pExtremes, kExtremes, 2, reset) ||
-      !HoldsRecords(this, m_pDisplacementExtremes, kDisplacementExtremes, 1, reset) ||
-      !HoldsRecords(this, m_pStatics, kStatics, statics, reset))
+  if (!HoldsRecordsFor(this, m_pLoadCases, kLoadCaseResults, targets.loadCases, reset, loadCaseRecords) ||
+      !HoldsRecordsFor(this, m_pCombinations, kCombinationResults, targets.calculated, reset,
+                       combinationRecords) ||
+      !HoldsRecordsFor(this, m_pDisplacements, kDisplacements, targets.serviceability, reset,
+                       displacementRecords) ||
+      !HoldsRecords(this, m_pExtremes, kExtremes, 2, reset, extremes) ||
+      !HoldsRecords(this, m_pDisplacementExtremes, kDisplacementExtremes, 1, reset, extremes + 2) ||
+      !HoldsRecords(this, m_pStatics, kStatics, statics, reset, nullptr)) {
+    kept.resize(block);
     return FALSE;
+  }
+  reset.kept.points.push_back(this);
+  reset.kept.combinationClasses.push_back(m_pCombinations && calculatedCount
+                                              ? reset.RecordClass(this, m_pCombinations, kCombinationResults)
+                                              : nullptr);
   EmptyCapacityLists();
   // A solution writes every value of its results itself.
   if (!reset.forSolution) {
     for (CVnRecordList* list : {m_pLoadCases, m_pCombinations, m_pExtremes})
       ApplyDefaultsToAll(list, reset.defaults);
   }
-  for (CVnRecordList* list : {m_pDisplacements, m_pDisplacementExtremes})
-    ApplyDefaultsToAll(list, reset.defaults);
+  for (size_t i = 0; i < serviceabilityCount; ++i) reset.defaults.Apply(displacementRecords[i]);
+  reset.defaults.Apply(extremes[2]);
   ApplyDefaultsToAll(m_pStatics, reset.defaults, true);
   if (!reset.forSolution) return TRUE;
 
-  // The references as CollectReferences takes them.
+  // The references as CollectReferences takes them: a combination's
+  // displacement record follows its record.
   References& references = reset.references;
   CollectPointersOfAll(m_pStatics, references);
-  for (POSITION p = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr; p;)
-    CollectReferencesOf(m_pLoadCases->GetNext(p), references, reset);
-  POSITION displacement = m_pDisplacements ? m_pDisplacements->GetHeadPosition() : nullptr;
-  for (POSITION p = m_pCombinations ? m_pCombinations->GetHeadPosition() : nullptr; p;) {
-    CVnRecord* record = m_pCombinations->GetNext(p);
-    CollectReferencesOf(record, references, reset);
-    if (displacement && ReferenceOf(m_pDisplacements->GetAt(displacement)) == ReferenceOf(record))
-      CollectReferencesOf(m_pDisplacements->GetNext(displacement), references, reset);
+  for (size_t i = 0; i < loadCaseCount; ++i)
+    CollectReferenceTo(loadCaseRecords[i], targets.loadCases[i], references, reset);
+  size_t displacement = 0;
+  for (size_t i = 0; i < calculatedCount; ++i) {
+    CollectReferenceTo(combinationRecords[i], targets.calculated[i], references, reset);
+    if (displacement < serviceabilityCount && targets.serviceability[displacement] == targets.calculated[i]) {
+      CollectReferenceTo(displacementRecords[displacement], targets.serviceability[displacement], references,
+                         reset);
+      ++displacement;
+    }
   }
-  CollectPointersOfAll(m_pExtremes, references);
-  CollectPointersOfAll(m_pDisplacementExtremes, references);
+  CollectPointers(extremes[0], references);
+  CollectPointers(extremes[1], references);
+  CollectPointers(extremes[2], references);
   CollectPointers(this, references);
   return TRUE;
 }

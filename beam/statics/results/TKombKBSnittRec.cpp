@@ -1,8 +1,10 @@
 #include "beam/statics/results/TKombKBSnittRec.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "beam/statics/StaticsFormat.h"
@@ -187,9 +189,15 @@ namespace {
 // Stores the sum as the record stores the column.
 inline void Add(float& kept, double term) { StoreResultValue(kept, kept + term); }
 
+// Points taken together row by row: their values stay in the first-level
+// cache while every row passes over them.
+constexpr int kPointsPerBlock = 32;
+
 // The rows at every section point on its values, each value rounded to the
 // stored precision after each row that changes it, as the record stores it
-// (a value a row leaves alone rounds to what it holds).
+// (a value a row leaves alone rounds to what it holds). Every point takes
+// the rows in their order; the points of a block take each row one after
+// the other, so that the points' arithmetic overlaps.
 class CBeamCombinationRule : public CSectionCombinationRule {
  public:
   int GetValueCount() const override { return CTKombKBSnittRec::kValueCount; }
@@ -201,97 +209,130 @@ class CBeamCombinationRule : public CSectionCombinationRule {
 
   void Combine(float* values, int stride, int first, int count, const CCombinationRowInput* rows,
                int rowCount) const override {
-    // What each row brings: its factors, and the shares it passes on.
+    // What each row brings: its factors, the shares it passes on, and
+    // whether the factors of the shares are made again. After a reset the
+    // factors (columns 16 and 18) are those of the shares; after a working
+    // combination's row weighed them they may differ from what a load
+    // case's row makes of the shares. Neither depends on the point.
     std::vector<Row> constants(static_cast<size_t>(rowCount));
+    bool factorsOwn = true;
     for (int i = 0; i < rowCount; ++i) {
-      const CCombinationRowValues& factors = rows[i].factors;
+      const CCombinationRowInput& input = rows[i];
+      const CCombinationRowValues& factors = input.factors;
       Row& row = constants[static_cast<size_t>(i)];
       row.fmax = factors.MaxFactor();
       row.fmin = factors.MinFactor();
       // A row whose psi is 0 adds nothing, so its share is 0 (never 0 / 0).
       row.shareA = static_cast<float>(factors.psi != 0.0 ? std::min(factors.share / factors.psi, 1.0) : 0.0);
       row.shareB = static_cast<float>(factors.share);
+      if (input.working) {
+        if (factors.criterion != 0) factorsOwn = false;
+      } else {
+        row.kind = (input.shares ? kShares : 0) | (input.shares || !factorsOwn ? kFactors : 0) |
+                   (row.fmin > 0 ? kFull : 0) | (row.fmin != 0.0 ? kSmallest : 0);
+        factorsOwn = true;
+      }
     }
-    for (int p = first; p < first + count; ++p) {
-      float* k = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
-      // Whether the factors (columns 16 and 18) may differ from what a load
-      // case's row makes of the shares (after a working combination's row
-      // weighed them); after a reset they are those of the shares.
-      bool factorsOwn = true;
+    for (int block = first; block < first + count; block += kPointsPerBlock) {
+      const int end = std::min(block + kPointsPerBlock, first + count);
       for (int i = 0; i < rowCount; ++i) {
         const CCombinationRowInput& input = rows[i];
         if (input.working) {
-          AddWorking(k, input.working + static_cast<size_t>(p) * static_cast<size_t>(input.stride),
-                     input.factors);
-          if (input.factors.criterion != 0) factorsOwn = false;
-        } else {
-          AddLoadCase(k, input.loadCase + static_cast<size_t>(p) * 3, constants[static_cast<size_t>(i)],
-                      input.shares, factorsOwn);
-          factorsOwn = true;
+          for (int p = block; p < end; ++p)
+            AddWorking(values + static_cast<size_t>(p) * static_cast<size_t>(stride),
+                       input.working + static_cast<size_t>(p) * static_cast<size_t>(input.stride),
+                       input.factors);
+          continue;
         }
+        const Row& row = constants[static_cast<size_t>(i)];
+        kLoops[static_cast<size_t>(row.kind)](values, stride, block, end, input.loadCase, row);
       }
     }
   }
 
  private:
+  // What a load case's row does besides the groups of the largest factor.
+  static constexpr int kShares = 1;    // follows the long-term shares
+  static constexpr int kFactors = 2;   // makes the factors of the shares again
+  static constexpr int kFull = 4;      // the smallest factor is above 0: the loads in full
+  static constexpr int kSmallest = 8;  // the smallest factor is not 0: the other groups
+
   struct Row {
     double fmax = 0.0;
     double fmin = 0.0;
     float shareA = 0.0f;
     float shareB = 0.0f;
+    int kind = 0;
   };
   static constexpr int kCount = CTKombKBSnittRec::kValueCount;
 
-  // CTKombKBSnittRec::AddLoadCaseRow on the stored values. The factors of
-  // the shares are made again only when the shares changed or the factors
-  // are not theirs (else they would come out as they are).
-  static void AddLoadCase(float* k, const double* values, const Row& row, bool shares, bool factorsOwn) {
+  // CTKombKBSnittRec::AddLoadCaseRow on the stored values of the points
+  // first .. end - 1. The factors of the shares are made again only when
+  // the shares changed or the factors are not theirs (else they would come
+  // out as they are).
+  template <int kKind>
+  static void AddLoadCases(float* values, int stride, int first, int end, const double* loadCase,
+                           const Row& row) {
     using R = CTKombKBSnittRec;
-    const double m = values[0];
-    const double v = values[1];
-    const double r = values[2];
     const double fmax = row.fmax;
     const double fmin = row.fmin;
-    if (shares) {
-      const double full = k[R::kColFullMoment];
-      const double fa = m > 0 ? fmax : fmin;
-      const double fb = m > 0 ? fmin : fmax;
-      StoreResultValue(k[R::kColShareA], R::Share(static_cast<float>(k[1] - full), static_cast<float>(m * fa),
-                                                  k[R::kColShareA], row.shareA));
-      StoreResultValue(k[R::kColShareB], R::Share(static_cast<float>(k[4] - full), static_cast<float>(m * fb),
-                                                  k[R::kColShareB], row.shareB));
-    }
-    if (shares || !factorsOwn) {
-      StoreResultValue(k[R::kColFactorA], R::Factor(k[R::kColShareA]));
-      StoreResultValue(k[R::kColFactorB], R::Factor(k[R::kColShareB]));
-    }
-    if (fmin > 0) {
-      Add(k[R::kColFullMoment], m * fmin);
-      Add(k[R::kColFullShear], v * fmin);
-    }
-    // Groups A (1 M, 2 V, 3 reduced V) and B (4 to 6) by the sign of M; C (7
-    // V, 8 M, 9 reduced V) and D (10 to 12) by the sign of V.
-    float* high = m > 0 ? k + 1 : k + 4;
-    float* low = m > 0 ? k + 4 : k + 1;
-    Add(high[0], fmax * m);
-    Add(high[1], fmax * v);
-    Add(high[2], fmax * r);
-    if (fmin != 0.0) {
-      Add(low[0], fmin * m);
-      Add(low[1], fmin * v);
-      Add(low[2], fmin * r);
-    }
-    high = v > 0 ? k + 7 : k + 10;
-    low = v > 0 ? k + 10 : k + 7;
-    Add(high[0], fmax * v);
-    Add(high[1], fmax * m);
-    Add(high[2], fmax * r);
-    if (fmin != 0.0) {
-      Add(low[0], fmin * v);
-      Add(low[1], fmin * m);
-      Add(low[2], fmin * r);
+    for (int p = first; p < end; ++p) {
+      float* k = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+      const double* own = loadCase + static_cast<size_t>(p) * 3;
+      const double m = own[0];
+      const double v = own[1];
+      const double r = own[2];
+      if constexpr ((kKind & kShares) != 0) {
+        const double full = k[R::kColFullMoment];
+        const double fa = m > 0 ? fmax : fmin;
+        const double fb = m > 0 ? fmin : fmax;
+        StoreResultValue(k[R::kColShareA],
+                         R::Share(static_cast<float>(k[1] - full), static_cast<float>(m * fa),
+                                  k[R::kColShareA], row.shareA));
+        StoreResultValue(k[R::kColShareB],
+                         R::Share(static_cast<float>(k[4] - full), static_cast<float>(m * fb),
+                                  k[R::kColShareB], row.shareB));
+      }
+      if constexpr ((kKind & kFactors) != 0) {
+        StoreResultValue(k[R::kColFactorA], R::Factor(k[R::kColShareA]));
+        StoreResultValue(k[R::kColFactorB], R::Factor(k[R::kColShareB]));
+      }
+      if constexpr ((kKind & kFull) != 0) {
+        Add(k[R::kColFullMoment], m * fmin);
+        Add(k[R::kColFullShear], v * fmin);
+      }
+      // Groups A (1 M, 2 V, 3 reduced V) and B (4 to 6) by the sign of M; C
+      // (7 V, 8 M, 9 reduced V) and D (10 to 12) by the sign of V.
+      const int highM = m > 0 ? 1 : 4;
+      const int highV = v > 0 ? 7 : 10;
+      Add(k[highM], fmax * m);
+      Add(k[highM + 1], fmax * v);
+      Add(k[highM + 2], fmax * r);
+      if constexpr ((kKind & kSmallest) != 0) {
+        const int lowM = 5 - highM;
+        Add(k[lowM], fmin * m);
+        Add(k[lowM + 1], fmin * v);
+        Add(k[lowM + 2], fmin * r);
+      }
+      Add(k[highV], fmax * v);
+      Add(k[highV + 1], fmax * m);
+      Add(k[highV + 2], fmax * r);
+      if constexpr ((kKind & kSmallest) != 0) {
+        const int lowV = 17 - highV;
+        Add(k[lowV], fmin * v);
+        Add(k[lowV + 1], fmin * m);
+        Add(k[lowV + 2], fmin * r);
+      }
     }
   }
+
+  // The loop of each kind of row.
+  using Loop = void (*)(float*, int, int, int, const double*, const Row&);
+  template <size_t... kKinds>
+  static constexpr std::array<Loop, sizeof...(kKinds)> MakeLoops(std::index_sequence<kKinds...>) {
+    return {&AddLoadCases<static_cast<int>(kKinds)>...};
+  }
+  static const std::array<Loop, 16> kLoops;
 
   static void AddWorking(float* k, const float* other, const CCombinationRowValues& factors) {
     double c[kCount + 1];
@@ -302,6 +343,9 @@ class CBeamCombinationRule : public CSectionCombinationRule {
     for (int i = 1; i <= kCount; ++i) StoreResultValue(k[i], c[i]);
   }
 };
+
+const std::array<CBeamCombinationRule::Loop, 16> CBeamCombinationRule::kLoops =
+    CBeamCombinationRule::MakeLoops(std::make_index_sequence<16>());
 
 }  // namespace
 

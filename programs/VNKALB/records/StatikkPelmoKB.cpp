@@ -60,24 +60,32 @@ BOOL AddSectionDesignForces(CStatikkPelmoKB*, CVnTverrElem* point, CVnRecord* co
   CVnRecord* forces = list->GetAt(list->AddTail(nullptr, 0, nullptr));
   if (!forces) return TRUE;
   forces->SetPointer(combination, CTreKapTverrRec::kColCombination);
-  forces->SetInt(0, 1);
+  int momentColumn = CTreKapTverrRec::kColMy;
+  int shearColumn = CTreKapTverrRec::kColVz;
   switch (rotation) {
     case 1:
-      forces->SetFloat(m, CTreKapTverrRec::kColMz);
-      forces->SetFloat(-v, CTreKapTverrRec::kColVy);
+      momentColumn = CTreKapTverrRec::kColMz;
+      shearColumn = CTreKapTverrRec::kColVy;
+      v = -v;
       break;
     case 2:
-      forces->SetFloat(-m, CTreKapTverrRec::kColMy);
-      forces->SetFloat(-v, CTreKapTverrRec::kColVz);
+      m = -m;
+      v = -v;
       break;
     case 3:
-      forces->SetFloat(-m, CTreKapTverrRec::kColMz);
-      forces->SetFloat(v, CTreKapTverrRec::kColVy);
+      momentColumn = CTreKapTverrRec::kColMz;
+      shearColumn = CTreKapTverrRec::kColVy;
+      m = -m;
       break;
     default:
-      forces->SetFloat(m, CTreKapTverrRec::kColMy);
-      forces->SetFloat(v, CTreKapTverrRec::kColVz);
       break;
+  }
+  if (auto* own = dynamic_cast<CTreKapTverrRec*>(forces)) {
+    own->StoreDesignForces(momentColumn, m, shearColumn, v);
+  } else {
+    forces->SetInt(0, 1);
+    forces->SetFloat(m, momentColumn);
+    forces->SetFloat(v, shearColumn);
   }
   forces->SetPointer(capacity, CTreKapTverrRec::kColMemberCapacity);
   return TRUE;

@@ -1,6 +1,9 @@
 #include "programs/VNKALB/records/TKombKalbSnittRec.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "beam/statics/combinations/CombinationRowValues.h"
 #include "beam/statics/results/ResultColumns.h"
@@ -98,8 +101,16 @@ BOOL CTKombKalbSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRec
 
 namespace {
 
+// Points taken together row by row: their values stay in the first-level
+// cache while every row passes over them.
+constexpr int kPointsPerBlock = 32;
+
+inline void Add(float& kept, double term) { StoreResultValue(kept, kept + term); }
+
 // The rows at a section point on its values, each value stored after each
-// row as the record stores it.
+// row as the record stores it. Every point takes the rows in their order;
+// the points of a block take each row one after the other, so that the
+// points' arithmetic overlaps.
 class CTimberCombinationRule : public CSectionCombinationRule {
  public:
   int GetValueCount() const override { return CTKombKalbSnittRec::kValueCount; }
@@ -111,76 +122,95 @@ class CTimberCombinationRule : public CSectionCombinationRule {
   void Combine(float* values, int stride, int first, int count, const CCombinationRowInput* rows,
                int rowCount) const override {
     constexpr int kCount = CTKombKalbSnittRec::kValueCount;
-    for (int p = first; p < first + count; ++p) {
-      float* kept = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+    for (int block = first; block < first + count; block += kPointsPerBlock) {
+      const int end = std::min(block + kPointsPerBlock, first + count);
       for (int i = 0; i < rowCount; ++i) {
         const CCombinationRowInput& row = rows[i];
         if (row.working) {
-          double c[kCount + 1];
-          double r[kCount + 1];
-          LoadResultMembers(kept, kCount, c);
-          LoadResultMembers(row.working + static_cast<size_t>(p) * static_cast<size_t>(row.stride), kCount,
-                            r);
-          CTKombKalbSnittRec::AddCombinationTerm(c, r, row.factors.MaxFactor(), row.factors.MinFactor(),
-                                                 row.factors.criterion);
-          for (int k = 1; k <= kCount; ++k) StoreResultValue(kept[k], c[k]);
-        } else {
-          // The load case's moment and shear in kNm and kN.
-          const double* values = row.loadCase + static_cast<size_t>(p) * 3;
-          AddLoadCase(kept, values[0], values[1], row.factors.MaxFactor(), row.factors.MinFactor(),
-                      row.durationClass);
+          for (int p = block; p < end; ++p) {
+            float* kept = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+            double c[kCount + 1];
+            double r[kCount + 1];
+            LoadResultMembers(kept, kCount, c);
+            LoadResultMembers(row.working + static_cast<size_t>(p) * static_cast<size_t>(row.stride), kCount,
+                              r);
+            CTKombKalbSnittRec::AddCombinationTerm(c, r, row.factors.MaxFactor(), row.factors.MinFactor(),
+                                                   row.factors.criterion);
+            for (int k = 1; k <= kCount; ++k) StoreResultValue(kept[k], c[k]);
+          }
+          continue;
         }
+        const double b = row.factors.MaxFactor();
+        const double a = row.factors.MinFactor();
+        const int kind = (a > 0.0 ? kFull : 0) | (a != 0.0 ? kSmallest : 0) |
+                         (row.durationClass >= 1 && row.durationClass <= 4 ? kClass : 0);
+        kLoops[static_cast<size_t>(kind)](values, stride, block, end, row.loadCase, b, a, row.durationClass);
       }
     }
   }
 
  private:
-  // CTKombKalbSnittRec::AddLoadCaseTerm on the stored values: each column
-  // the row changes, changed once and stored.
-  static void AddLoadCase(float* k, double m, double v, double b, double a, int durationClass) {
-    auto add = [](float& kept, double term) { StoreResultValue(kept, kept + term); };
-    const double d = b - a;
-    if (a > 0.0) {
-      add(k[13], m * a);
-      add(k[14], v * a);
-    }
+  // What a load case's row does besides the groups of its largest factor.
+  static constexpr int kFull = 1;      // the smallest factor is above 0: the loads in full
+  static constexpr int kSmallest = 2;  // the smallest factor is not 0: the other groups
+  static constexpr int kClass = 4;     // the row's load-duration class has its columns
+
+  // CTKombKalbSnittRec::AddLoadCaseTerm on the stored values of the points
+  // first .. end - 1 (the load case's moment and shear in kNm and kN): each
+  // column the row changes, changed once and stored.
+  template <int kKind>
+  static void AddLoadCases(float* values, int stride, int first, int end, const double* loadCase, double b,
+                           double a, int durationClass) {
     static const int kLargest[5] = {0, 3, 9, 15, 16};
-    static const int kSmallest[5] = {0, 6, 12, 17, 18};
-    const bool hasClass = durationClass >= 1 && durationClass <= 4;
-    if (m > 0.0) {
-      add(k[1], m * b);
-      add(k[2], v * b);
-      if (hasClass) add(k[kLargest[durationClass]], d * m);
-      if (a != 0.0) {
-        add(k[4], m * a);
-        add(k[5], v * a);
-      }
-    } else {
-      add(k[4], m * b);
-      add(k[5], v * b);
-      if (hasClass) add(k[kSmallest[durationClass]], d * m);
-      if (a != 0.0) {
-        add(k[1], m * a);
-        add(k[2], v * a);
-      }
+    static const int kSmallestOfClass[5] = {0, 6, 12, 17, 18};
+    const double d = b - a;
+    int largest = 0;
+    int smallest = 0;
+    if constexpr ((kKind & kClass) != 0) {
+      largest = kLargest[durationClass];
+      smallest = kSmallestOfClass[durationClass];
     }
-    if (v > 0.0) {
-      add(k[8], m * b);
-      add(k[7], v * b);
-      if (a != 0.0) {
-        add(k[11], m * a);
-        add(k[10], v * a);
+    for (int p = first; p < end; ++p) {
+      float* k = values + static_cast<size_t>(p) * static_cast<size_t>(stride);
+      const double m = loadCase[static_cast<size_t>(p) * 3];
+      const double v = loadCase[static_cast<size_t>(p) * 3 + 1];
+      if constexpr ((kKind & kFull) != 0) {
+        Add(k[13], m * a);
+        Add(k[14], v * a);
       }
-    } else {
-      add(k[11], m * b);
-      add(k[10], v * b);
-      if (a != 0.0) {
-        add(k[8], m * a);
-        add(k[7], v * a);
+      // Columns 1 and 2 (the largest moment and its shear) or 4 and 5 (the
+      // smallest) by the sign of M; 7 and 8 (the largest shear and its
+      // moment) or 10 and 11 by the sign of V.
+      const bool positive = m > 0.0;
+      const int high = positive ? 1 : 4;
+      Add(k[high], m * b);
+      Add(k[high + 1], v * b);
+      if constexpr ((kKind & kClass) != 0) Add(k[positive ? largest : smallest], d * m);
+      if constexpr ((kKind & kSmallest) != 0) {
+        Add(k[5 - high], m * a);
+        Add(k[6 - high], v * a);
+      }
+      const int highV = v > 0.0 ? 7 : 10;
+      Add(k[highV + 1], m * b);
+      Add(k[highV], v * b);
+      if constexpr ((kKind & kSmallest) != 0) {
+        Add(k[18 - highV], m * a);
+        Add(k[17 - highV], v * a);
       }
     }
   }
+
+  // The loop of each kind of row.
+  using Loop = void (*)(float*, int, int, int, const double*, double, double, int);
+  template <size_t... kKinds>
+  static constexpr std::array<Loop, sizeof...(kKinds)> MakeLoops(std::index_sequence<kKinds...>) {
+    return {&AddLoadCases<static_cast<int>(kKinds)>...};
+  }
+  static const std::array<Loop, 8> kLoops;
 };
+
+const std::array<CTimberCombinationRule::Loop, 8> CTimberCombinationRule::kLoops =
+    CTimberCombinationRule::MakeLoops(std::make_index_sequence<8>());
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/StringTable.h"
@@ -157,6 +158,62 @@ TEST_F(SectionCheckTest, TheMemberMaximumIsNeverLowered) {
   r->SetValue(R::kColShear, 0.9f);
   EXPECT_NEAR(m_point->CheckShear(m_capacity, r), 0.105219f, 1e-5);
   EXPECT_EQ(r->GetValue(R::kColShear), 0.9f);
+}
+
+TEST_F(SectionCheckTest, AllChecksAtOnceStoreWhatEachCheckStoresAndAreUndoneAsOne) {
+  // My 3 kNm, Mz 0.5 kNm, N 5 kN and Vz 10 kN on 48 x 198 with kLT 0.8
+  // about y: sigma N 0.526094, sigma my 9.5653, sigma mz 6.5762, tau z
+  // 1.57828 MPa.
+  const float t = 0.526094f / 10;
+  const float mY = 9.5653f / 20 / 0.8f;
+  const float mZ = 6.5762f / 25;
+  const struct {
+    int section, member;
+    float value;
+  } expected[] = {
+      {S::kColTensionBending, R::kColTensionBending, t + 9.5653f / 20 + mZ},
+      {S::kColBendingMinusTension, R::kColBendingMinusTension, mY + mZ - t},
+      {S::kColCompressionBending, R::kColCompressionBending, 0.0f},
+      {S::kColShear, R::kColShear, 1.57828f / 1.5f},
+      {S::kColAxialY, R::kColAxialY, t},
+      {S::kColAxialZ, R::kColAxialZ, t},
+      {S::kColMomentY, R::kColMomentY, mY},
+      {S::kColMomentZ, R::kColMomentZ, mZ},
+  };
+  CTreKapTverrResult* s = Prepare(5, 0.5f, 3, 10, 0, 0.8f, CTreMaterVnRec::kAxisY);
+  ASSERT_NE(s, nullptr);
+  R* r = m_capacity->GetResult();
+  // A member maximum above the point's value stays.
+  r->SetValue(R::kColShear, 2.0f);
+  ASSERT_TRUE(m_point->RunChecks(m_capacity, r));
+  for (const auto& e : expected) {
+    EXPECT_NEAR(s->GetValue(e.section), e.value, 1e-4) << "section column " << e.section;
+    EXPECT_NEAR(r->GetValue(e.member), e.member == R::kColShear ? 2.0f : e.value, 1e-4)
+        << "member column " << e.member;
+  }
+
+  // Within a user action the checks are undone with it, every value as it
+  // was before.
+  CTreKapTverrResult* again = Prepare(-50, 0, 1, 0, 4, 1.0f, CTreMaterVnRec::kAxisY);
+  ASSERT_EQ(again, s);
+  float sectionBefore[8];
+  float memberBefore[8];
+  for (int i = 0; i < 8; ++i) {
+    sectionBefore[i] = s->GetValue(expected[i].section);
+    memberBefore[i] = r->GetValue(expected[i].member);
+  }
+  CVnUndoList* undo = m_document.GetUndoList();
+  ASSERT_NE(undo, nullptr);
+  undo->Clear();
+  ASSERT_TRUE(undo->BeginAction(27446));
+  ASSERT_TRUE(m_point->RunChecks(m_capacity, r));
+  undo->EndAction();
+  EXPECT_GT(s->GetValue(S::kColCompressionBending), 0.0f) << "the compression check computed";
+  undo->Undo();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(s->GetValue(expected[i].section), sectionBefore[i]) << "section column " << expected[i].section;
+    EXPECT_EQ(r->GetValue(expected[i].member), memberBefore[i]) << "member column " << expected[i].member;
+  }
 }
 
 TEST_F(SectionCheckTest, RecordsOfACombinationAreLinkedAndGoTogether) {

@@ -1,5 +1,12 @@
 # Build helpers shared by every folder of the project.
 
+# Libraries and test programs compile their files in batches (unity builds),
+# which spares parsing the same headers again for every file. With
+# QV_UNITY=OFF every file is compiled alone, which shows a file that builds
+# only on the includes of the files batched before it.
+option(QV_UNITY "Compile the libraries and test programs in batches of files" ON)
+set(QV_UNITY_BATCH 16 CACHE STRING "Files per batch of a library's unity build")
+
 find_program(QV_CCACHE ccache)
 if(QV_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_CCACHE}")
@@ -87,16 +94,33 @@ function(qv_add_library target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_LIBRARY_OPTIONS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  if(QV_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
+    # A class of a batched file that holds a type of the file's anonymous
+    # namespace is fine: the batch is still one file's worth of names.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
 endfunction()
 
-# qv_add_tests(<library> [LIBS <targets>...])
+# qv_compile_alone(<files>...)
+# Files of the calling folder that the library's unity build compiles alone:
+# they give a file-local name (a helper in an anonymous namespace, a static
+# function or variable) to something another file of the library names alike.
+function(qv_compile_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# qv_add_tests(<library> [LIBS <targets>...] [ALONE <suites>...])
 # One GoogleTest program from <folder>/tests/**/*.cpp (the tests mirror the
-# library's rooms), registered with CTest.
+# library's rooms), registered with CTest (qv_add_test_suites; the suites
+# named in ALONE run in a process of their own).
 function(qv_add_tests library)
   if(QV_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
   if(NOT sources OR NOT TARGET ${library})
     return()
@@ -107,7 +131,7 @@ function(qv_add_tests library)
   # Test files share the heavy test-framework headers: compile them in batches.
   # (Fixtures in anonymous namespaces of a batched file are fine: each file's
   # names stay its own.)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QV_UNITY} UNITY_BUILD_BATCH_SIZE 8)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
@@ -115,15 +139,19 @@ function(qv_add_tests library)
   # The folder of the tests' data files (reference pictures, sample files):
   # QV_TEST_DATA_DIR "/path/to/<folder>/tests/data".
   target_compile_definitions(${target} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  qv_add_test_suites(${target})
+  qv_add_test_suites(${target} ALONE ${ARG_ALONE})
 endfunction()
 
-# qv_add_test_suites(<target>)
-# One CTest entry per test suite of a GoogleTest program: the suite's tests run
-# in one process (--gtest_filter=<Suite>.*), which spares a start of the program
-# per test. The suites are listed when CTest starts, after the program is built
-# or changed (cmake/QvTestSuites.cmake).
+# qv_add_test_suites(<target> [ALONE <suites>...])
+# The CTest entries of a GoogleTest program: runs of about eight neighbouring
+# test suites, each run in one process (--gtest_filter=<Suite>.*:<Suite>.*...),
+# which spares a start of the program, and the warming up of the toolkit, per
+# suite; a suite named in ALONE has an entry of its own. The suites are listed
+# when CTest starts, after the program is built or changed
+# (cmake/QvTestSuites.cmake).
 function(qv_add_test_suites target)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  string(REPLACE ";" "," alone "${ARG_ALONE}")
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   set(lister "${PROJECT_SOURCE_DIR}/cmake/QvTestSuites.cmake")
@@ -131,9 +159,10 @@ function(qv_add_test_suites target)
 "if(EXISTS \"$<TARGET_FILE:${target}>\")
   if(NOT EXISTS \"${suites}\" OR
      NOT \"${suites}\" IS_NEWER_THAN \"$<TARGET_FILE:${target}>\" OR
-     NOT \"${suites}\" IS_NEWER_THAN \"${lister}\")
+     NOT \"${suites}\" IS_NEWER_THAN \"${lister}\" OR
+     NOT \"${suites}\" IS_NEWER_THAN \"${include}\")
     execute_process(COMMAND \"${CMAKE_COMMAND}\" -DEXECUTABLE=$<TARGET_FILE:${target}> \"-DOUTPUT=${suites}\"
-                            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen -P \"${lister}\"
+                            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen \"-DALONE=${alone}\" -P \"${lister}\"
                     RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
       message(FATAL_ERROR \"The tests of ${target} could not be listed.\")

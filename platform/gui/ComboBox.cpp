@@ -1,5 +1,7 @@
 #include "platform/gui/ComboBox.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,6 +10,7 @@
 #include <QListView>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Edit.h"
@@ -36,6 +39,18 @@ void NotifyParent(HWND control, UINT code) {
 
 namespace {
 
+// The rows of an edit box's list as high as those of a drop-down list's, in
+// the box's own font: the toolkit's plain list packs them tight.
+class ListRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), option.fontMetrics.height() + 6));
+    return size;
+  }
+};
+
 bool IsInside(const QWidget* outer, const QWidget* w) {
   for (; w; w = w->parentWidget()) {
     if (w == outer) return true;
@@ -58,6 +73,7 @@ ComboWidget::ComboWidget(QWidget* parent, DWORD style) : QComboBox(parent), m_st
     // it first, and those it leaves (arrows, F4, Enter) go on to the box.
     edit->setFocusProxy(nullptr);
     setFocusProxy(edit);
+    setItemDelegate(new ListRowDelegate(this));
   }
   installEventFilter(this);
   // Letters typed into the open list choose in it.
@@ -101,6 +117,7 @@ void ComboWidget::showPopup() {
   if ((m_style & 0x3) == CBS_SIMPLE) return;
   NotifyParent(m_hwnd, CBN_DROPDOWN);
   m_typeAhead.Reset();
+  if (view()) view()->setFont(font());
   QComboBox::showPopup();
 }
 

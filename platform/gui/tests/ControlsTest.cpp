@@ -8,6 +8,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -203,6 +205,30 @@ TEST_F(ControlsTest, ComboBoxItemsSelectionAndTexts) {
   EXPECT_EQ(sorted->GetWindowText(), "Lønn") << "adding keeps the typed text";
   EXPECT_EQ(sorted->SelectString(-1, "bj"), 1);
   EXPECT_EQ(sorted->GetWindowText(), "Bjørk");
+}
+
+// The open list of an edit box shows its rows in the box's font and as high
+// as a drop-down list's rows, not packed tight in a smaller font.
+TEST_F(ControlsTest, TheListsOfBothDropDownKindsHaveReadableRows) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(15);
+  int heights[2] = {0, 0};
+  int index = 0;
+  for (int id : {212, 213}) {
+    CComboBox* box = Item<CComboBox>(id);
+    for (const char* text : {"1,00", "1,25", "1,30"}) box->AddString(text);
+    auto* combo = qobject_cast<QComboBox*>(box->GetWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->setFont(font);
+    box->ShowDropDown(TRUE);
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible()) << id;
+    EXPECT_EQ(view->font().pixelSize(), 15) << id;
+    heights[index++] = view->visualRect(view->model()->index(1, 0)).height();
+    box->ShowDropDown(FALSE);
+  }
+  EXPECT_GE(heights[0], QFontMetrics(font).height() + 4) << "edit box list rows";
+  EXPECT_GE(heights[0], heights[1] - 2) << "edit box rows against drop-down list rows";
 }
 
 TEST_F(ControlsTest, UserChoicesNotifyTheParentInOrder) {

@@ -53,6 +53,12 @@ TEST_F(MaterialViewTest, AUserPicksTheClassesAndGlulamChangesTheForm) {
   EXPECT_EQ(gammaM->GetLBText(2), "1,30");
   EXPECT_EQ(gammaM->GetWindowText(), "1,30");
   Grab(FrameOf(document), "material-c24");
+  gammaM->ShowDropDown(TRUE);
+  Grab(FrameOf(document), "material-gammam-open");
+  gammaM->ShowDropDown(FALSE);
+  strength->ShowDropDown(TRUE);
+  Grab(FrameOf(document), "material-class-open");
+  strength->ShowDropDown(FALSE);
   // Glulam: GL32h, and kls with the mean density hidden.
   Choose(type, 2);
   material = document->GetPelmoRoot()->GetMaterial();

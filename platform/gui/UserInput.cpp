@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/WinMessages.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
@@ -214,13 +217,16 @@ std::vector<QPointer<QTimer>>& WaitingSteps() {
 
 void OnNextModalWindow(std::function<void()> steps) {
   QPointer<QWidget> before = QApplication::activeModalWidget();
+  // Without a modal window before it, the window active now (the main
+  // window) shows it.
+  QPointer<QWidget> owner = before ? before : QPointer<QWidget>(QApplication::activeWindow());
   auto* timer = new QTimer;
   timer->setInterval(10);
   WaitingSteps().emplace_back(timer);
   auto waited = std::make_shared<QElapsedTimer>();
   waited->start();
   QObject::connect(timer, &QTimer::timeout, timer,
-                   [timer, steps, before, waited, hadBefore = !before.isNull()] {
+                   [timer, steps, before, owner, waited, hadBefore = !before.isNull()] {
                      QWidget* modal = QApplication::activeModalWidget();
                      // Steps for a window that a closed window was to show, or that never
                      // came, go.
@@ -247,9 +253,9 @@ void OnNextModalWindow(std::function<void()> steps) {
                      // The window that showed it is active again, as the window manager
                      // makes it (the offscreen platform leaves the activation with the
                      // closed window).
-                     if (before && before->isVisible() && (!shown || !shown->isVisible())) {
-                       before->activateWindow();
-                       QApplication::setActiveWindow(before);
+                     if (owner && owner->isVisible() && (!shown || !shown->isVisible())) {
+                       owner->activateWindow();
+                       QApplication::setActiveWindow(owner);
                      }
                    });
   timer->start();
@@ -313,6 +319,109 @@ BOOL ClickActiveWindowButton(std::string_view text) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(button, &release);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+namespace {
+
+// A left click at a point of the widget, as the mouse gives it: moved
+// there, pressed and released (twice more, with a double click between,
+// for a triple click).
+void ClickAt(QWidget* widget, QPoint at, bool triple = false) {
+  const QPointF local(at), global(widget->mapToGlobal(at));
+  QPointer<QWidget> alive(widget);
+  QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  // The press gives a field of a window the focus, as the desktop's does.
+  if (widget->window()->windowType() != Qt::Popup && widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+    widget->setFocus(Qt::MouseFocusReason);
+  const QEvent::Type presses[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonPress};
+  for (int i = 0; i < (triple ? 3 : 1) && alive; ++i) {
+    QMouseEvent press(presses[i], local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    if (!alive) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// A menu item's text as a user reads it: without its "&" and shortcut.
+QString ItemText(const QAction* action) { return WithoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0)); }
+
+}  // namespace
+
+BOOL ClickMenuBarItem(CWnd* pFrame, std::string_view text) {
+  auto* frame = dynamic_cast<CFrameWnd*>(pFrame);
+  QMainWindow* window = frame ? frame->GetMainWindowWidget() : nullptr;
+  QMenuBar* bar = window ? window->menuBar() : nullptr;
+  if (!bar) return FALSE;
+  const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (QAction* action : bar->actions()) {
+    if (!action->isVisible() || ItemText(action) != wanted) continue;
+    ClickAt(bar, bar->actionGeometry(action).center());
+    return TRUE;
+  }
+  return FALSE;
+}
+
+namespace {
+
+// A closed popup gives the activation back to the window it came from, as
+// the window manager does (the offscreen platform leaves it with the hidden
+// popup).
+void ActivateAfterPopup(QWidget* from) {
+  QCoreApplication::processEvents();
+  if (QApplication::activePopupWidget() || !from || !from->isVisible()) return;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible()) return;
+  from->activateWindow();
+  QApplication::setActiveWindow(from);
+}
+
+}  // namespace
+
+BOOL ClickOpenPopupItem(std::string_view text) {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup) return FALSE;
+  // The window under the popup: the one it was opened from.
+  QPointer<QWidget> from = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+  if (!from || from == popup) from = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
+  const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (auto* menu = qobject_cast<QMenu*>(popup)) {
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || !action->isVisible() || !action->isEnabled() || ItemText(action) != wanted)
+        continue;
+      ClickAt(menu, menu->actionGeometry(action).center());
+      ActivateAfterPopup(from);
+      return TRUE;
+    }
+    return FALSE;
+  }
+  QAbstractItemView* view = popup->findChild<QAbstractItemView*>();
+  if (!view || !view->model()) return FALSE;
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    if (index.data().toString() != wanted || !(index.flags() & Qt::ItemIsEnabled)) continue;
+    view->scrollTo(index);
+    ClickAt(view->viewport(), view->visualRect(index).center());
+    ActivateAfterPopup(from);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL ClickActiveWindowField(std::string_view label, BOOL selectAll) {
+  QWidget* window = ActiveTopWindow();
+  if (!window) return FALSE;
+  const QString wanted = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+  for (QLabel* named : window->findChildren<QLabel*>()) {
+    QWidget* field = named->buddy();
+    if (!named->isVisible() || WithoutMnemonic(named->text()) != wanted || !field || !field->isVisible() ||
+        !field->isEnabled())
+      continue;
+    ClickAt(field, field->rect().center(), selectAll != FALSE);
     return TRUE;
   }
   return FALSE;

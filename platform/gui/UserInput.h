@@ -60,6 +60,19 @@ std::vector<std::string> GetActiveWindowTexts();
 // Clicks the button of the active window whose text is the text (without
 // its "&"); FALSE when there is none that is shown and enabled.
 BOOL ClickActiveWindowButton(std::string_view text);
+// Clicks the title of the frame's menu bar whose text is the text (without
+// its "&"), which opens its menu; FALSE when the bar has no such title.
+BOOL ClickMenuBarItem(CWnd* pFrame, std::string_view text);
+// Clicks the item of the open popup (a popup menu or a dropped list) whose
+// text is the text (without its "&" and its shortcut), as the mouse does:
+// moved onto it, pressed and released; FALSE when no popup is open or it
+// shows no such item enabled.
+BOOL ClickOpenPopupItem(std::string_view text);
+// Clicks into the field of the active window that the label with the text
+// (without its "&") names, three times quickly with selectAll (which selects
+// all its text, as a user does before typing anew); FALSE when there is no
+// such label with a field shown and enabled.
+BOOL ClickActiveWindowField(std::string_view label, BOOL selectAll = FALSE);
 // The items of the open popup (a popup menu or a dropped list), without
 // their "&"; empty when no popup is open.
 std::vector<std::string> GetOpenPopupItems();

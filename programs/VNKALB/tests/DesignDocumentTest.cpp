@@ -354,10 +354,20 @@ TEST_F(DesignDocumentTest, ASectionInNoOpenTableIsAskedAboutOnceAtTheStart) {
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
     app.ExitInstance();
   }
+  // The question's answer offers to open the section's table: the file
+  // dialog is cancelled.
+  int offered = 0;
+  CFileDialog::SetResponder([&offered](CFileDialog&) {
+    ++offered;
+    return IDCANCEL;
+  });
   DesignProgram app;
   app.m_lpCmdLine = path;
-  ASSERT_TRUE(app.InitInstance());
+  const BOOL started = app.InitInstance();
+  CFileDialog::SetResponder(nullptr);
+  ASSERT_TRUE(started);
   EXPECT_EQ(std::count(app.messages.begin(), app.messages.end(), LoadString(22402)), 1);
+  EXPECT_EQ(offered, 1);
   app.ExitInstance();
 }
 

@@ -328,15 +328,14 @@ namespace {
 
 // A left click at a point of the widget, as the mouse gives it: moved
 // there, pressed and released (twice more, with a double click between,
-// for a triple click).
+// for a triple click). The press gives the focus to a control that takes
+// it by a click, as the window system's press does.
 void ClickAt(QWidget* widget, QPoint at, bool triple = false) {
   const QPointF local(at), global(widget->mapToGlobal(at));
   QPointer<QWidget> alive(widget);
   QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &move);
-  // The press gives a field of a window the focus, as the desktop's does.
-  if (widget->window()->windowType() != Qt::Popup && widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
-    widget->setFocus(Qt::MouseFocusReason);
+  if ((widget->focusPolicy() & Qt::ClickFocus) && !widget->hasFocus()) widget->setFocus(Qt::MouseFocusReason);
   const QEvent::Type presses[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonPress};
   for (int i = 0; i < (triple ? 3 : 1) && alive; ++i) {
     QMouseEvent press(presses[i], local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -350,6 +349,45 @@ void ClickAt(QWidget* widget, QPoint at, bool triple = false) {
 // A menu item's text as a user reads it: without its "&" and shortcut.
 QString ItemText(const QAction* action) { return WithoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0)); }
 
+// The window whose menu bar opened the menu last.
+QPointer<QWidget>& MenuBarWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+// The window a popup was opened from is active again once the last popup
+// has closed, as the window system keeps it (the offscreen platform leaves
+// the activation with the closed popup).
+void BackFromPopup(QWidget* window) {
+  QCoreApplication::processEvents();
+  if (!window || !window->isVisible() || QApplication::activePopupWidget() ||
+      QApplication::activeWindow() == window)
+    return;
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
+
+// A menu the user clicks an item of gives the activation back to the
+// window it was opened from as it closes, before the item's command runs.
+class BackOnHide : public QObject {
+ public:
+  BackOnHide(QMenu* menu, QWidget* back) : QObject(menu), m_menu(menu), m_back(back) {
+    menu->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == m_menu && e->type() == QEvent::Hide) {
+      m_menu->removeEventFilter(this);
+      BackFromPopup(m_back);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QMenu* m_menu;
+  QPointer<QWidget> m_back;
+};
+
 }  // namespace
 
 BOOL ClickMenuBarItem(CWnd* pFrame, std::string_view text) {
@@ -360,41 +398,25 @@ BOOL ClickMenuBarItem(CWnd* pFrame, std::string_view text) {
   const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   for (QAction* action : bar->actions()) {
     if (!action->isVisible() || ItemText(action) != wanted) continue;
+    MenuBarWindow() = bar->window();
     ClickAt(bar, bar->actionGeometry(action).center());
     return TRUE;
   }
   return FALSE;
 }
 
-namespace {
-
-// A closed popup gives the activation back to the window it came from, as
-// the window manager does (the offscreen platform leaves it with the hidden
-// popup).
-void ActivateAfterPopup(QWidget* from) {
-  QCoreApplication::processEvents();
-  if (QApplication::activePopupWidget() || !from || !from->isVisible()) return;
-  QWidget* active = QApplication::activeWindow();
-  if (active && active->isVisible()) return;
-  from->activateWindow();
-  QApplication::setActiveWindow(from);
-}
-
-}  // namespace
-
 BOOL ClickOpenPopupItem(std::string_view text) {
   QWidget* popup = QApplication::activePopupWidget();
   if (!popup) return FALSE;
-  // The window under the popup: the one it was opened from.
-  QPointer<QWidget> from = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
-  if (!from || from == popup) from = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
   const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (auto* menu = qobject_cast<QMenu*>(popup)) {
     for (QAction* action : menu->actions()) {
       if (action->isSeparator() || !action->isVisible() || !action->isEnabled() || ItemText(action) != wanted)
         continue;
+      QPointer<QWidget> back = menu->parentWidget() ? menu->parentWidget()->window() : MenuBarWindow().data();
+      new BackOnHide(menu, back);
       ClickAt(menu, menu->actionGeometry(action).center());
-      ActivateAfterPopup(from);
+      BackFromPopup(back);
       return TRUE;
     }
     return FALSE;
@@ -405,8 +427,17 @@ BOOL ClickOpenPopupItem(std::string_view text) {
     const QModelIndex index = view->model()->index(row, 0);
     if (index.data().toString() != wanted || !(index.flags() & Qt::ItemIsEnabled)) continue;
     view->scrollTo(index);
-    ClickAt(view->viewport(), view->visualRect(index).center());
-    ActivateAfterPopup(from);
+    // A dropped list does not take a release within a double click's time
+    // of its opening (the click that opened it): the pointer rests on the
+    // item a moment first, as a user's does.
+    const QPoint at = view->visualRect(index).center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    ProcessEvents(QApplication::doubleClickInterval() + 50);
+    QPointer<QWidget> back = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+    ClickAt(view->viewport(), at);
+    BackFromPopup(back);
     return TRUE;
   }
   return FALSE;
@@ -453,6 +484,25 @@ std::string GetOpenPopupCheckedItem() {
   }
   return {};
 }
+
+std::string GetFocusText() {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+    // The edit field of a drop-down box stands for the box.
+    if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget())) return combo->currentText().toStdString();
+    return edit->text().toStdString();
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(focus)) return WithoutMnemonic(button->text()).toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(focus)) return combo->currentText().toStdString();
+  return {};
+}
+
+std::string GetOpenPopupActiveItem() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QAction* active = menu ? menu->activeAction() : nullptr;
+  return active ? WithoutMnemonic(active->text()).toStdString() : std::string();
+}
+
 
 namespace {
 
@@ -566,8 +616,12 @@ std::vector<std::string> GetClippedTexts(CWnd* pWnd) {
   std::vector<QWidget*> widgets{top};
   for (QWidget* w : top->findChildren<QWidget*>()) widgets.push_back(w);
   for (QWidget* w : widgets) {
-    // What is scrolled out of sight or covered is not looked at.
-    if (w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty()) ClippedIn(w, clipped);
+    // What is scrolled out of sight or covered is not looked at. (A table's
+    // cells show in its viewport, which covers the table itself.)
+    auto* sheet = dynamic_cast<qv::SpreadSheetWidget*>(w);
+    QWidget* seen = sheet ? sheet->viewport() : w;
+    if (w->isVisible() && seen->width() > 0 && seen->height() > 0 && !seen->visibleRegion().isEmpty())
+      ClippedIn(w, clipped);
   }
   std::vector<std::string> result;
   for (const QString& text : clipped) result.push_back(text.toStdString());

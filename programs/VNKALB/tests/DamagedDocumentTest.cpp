@@ -155,5 +155,5 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   EXPECT_EQ(VisibleDocumentWindows(frame), 1);
   opened->OnCloseDocument();
-  app.ExitInstance();
+  EndProgram(app);
 }

@@ -60,6 +60,7 @@ class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
   }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
+    CFileDialog::SetResponder(nullptr);
     ProgramTest<kDesignProgramName>::TearDown();
   }
 
@@ -172,7 +173,7 @@ TEST_F(DesignDocumentTest, FileNewMakesBothKindsThroughTheModelQuestionAndTheySa
     EXPECT_EQ(document->GetModelTitle(), "Statikk for kontinuerlig bjelke");
     EXPECT_TRUE(document->OnSaveDocument(statics.c_str()));
     EXPECT_TRUE(app.messages.empty()) << app.messages.front();
-    app.ExitInstance();
+    EndProgram(app);
   }
   for (const auto& [path, kind] : {std::pair{design, 4}, std::pair{statics, 0}}) {
     SCOPED_TRACE(path);
@@ -189,7 +190,7 @@ TEST_F(DesignDocumentTest, FileNewMakesBothKindsThroughTheModelQuestionAndTheySa
     state.DoUpdate(&app, FALSE);
     EXPECT_EQ(state.enabled, 1);
     EXPECT_EQ(state.check, kind == 4 ? 1 : 0);
-    app.ExitInstance();
+    EndProgram(app);
   }
 }
 
@@ -226,7 +227,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     ASSERT_NE(profile, nullptr);
     BuildBeam(document, profile);
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
-    app.ExitInstance();
+    EndProgram(app);
   }
   const std::string computed = Root() + "/beregnet.vnf";
   float expected = 0.0f;
@@ -292,7 +293,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     const float utilisation = model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear);
     EXPECT_GT(utilisation, 0.3f);
     EXPECT_TRUE(document->OnSaveDocument(computed.c_str()));
-    app.ExitInstance();
+    EndProgram(app);
     expected = utilisation;
   }
   {
@@ -333,7 +334,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     EXPECT_EQ(reopened->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
     EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
     EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
-    again.ExitInstance();
+    EndProgram(again);
   }
 }
 
@@ -352,13 +353,21 @@ TEST_F(DesignDocumentTest, ASectionInNoOpenTableIsAskedAboutOnceAtTheStart) {
     ASSERT_NE(own, nullptr);
     BuildBeam(document, own);
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
-    app.ExitInstance();
+    EndProgram(app);
   }
+  // The question answered with its default (look for a table), and the
+  // file dialog that follows cancelled.
+  int fileDialogs = 0;
+  CFileDialog::SetResponder([&fileDialogs](CFileDialog&) {
+    ++fileDialogs;
+    return IDCANCEL;
+  });
   DesignProgram app;
   app.m_lpCmdLine = path;
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(std::count(app.messages.begin(), app.messages.end(), LoadString(22402)), 1);
-  app.ExitInstance();
+  EXPECT_EQ(fileDialogs, 1);
+  EndProgram(app);
 }
 
 // The schema of a stored document from the program version that wrote it,

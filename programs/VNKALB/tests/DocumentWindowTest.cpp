@@ -77,7 +77,7 @@ class DocumentWindowTest : public ProgramTest<kProgramName> {
   }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
-    if (m_program) m_program->ExitInstance();
+    if (m_program) EndProgram(*m_program);
     m_program.reset();
     ProgramTest<kProgramName>::TearDown();
   }

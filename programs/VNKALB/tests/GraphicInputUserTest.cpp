@@ -260,7 +260,7 @@ TEST_F(GraphicInputUserTest, TwoSpansAndTheirLoadsAreDrawnWithTheToolsAndCalcula
       << "Mf of span 1";
   EXPECT_LE(std::fabs(Number(grid->GetCellText(2, 1))), 9.0 * q * L * L / 128.0 + 0.05);
   EXPECT_NEAR(std::fabs(Number(grid->GetCellText(3, 1))), 3.0 * q * L / 8.0, 0.05) << "Vv of span 1";
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 }  // namespace

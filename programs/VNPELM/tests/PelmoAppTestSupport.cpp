@@ -41,7 +41,7 @@ void PelmoAppTest::TearDown() {
       });
       frame->SendMessage(WM_CLOSE);
     }
-    m_app->ExitInstance();
+    EndProgram(*m_app);
     m_app.reset();
   }
   ProgramTest<kPelmoProgramName>::TearDown();

@@ -284,7 +284,7 @@ void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
   ASSERT_TRUE(Choose(app, frame, ID_APP_EXIT));
   EXPECT_EQ(app.GetMainWnd(), nullptr);
   EXPECT_EQ(app.messages.size(), 1u) << ::testing::PrintToString(app.messages);
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // The second run: the table comes back from "Siste tverrsnitt" with its
@@ -315,7 +315,7 @@ void ReopenTheUsersTable(const std::string& program, const std::string& tablePat
   picture.SaveAs("/tmp/h28/" + program + "-reopened-table.png");
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   ASSERT_TRUE(Choose(app, frame, ID_APP_EXIT));
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // A program directory (QVINTDIR) without the standard table: 22400 asks
@@ -339,7 +339,7 @@ void StartWithoutTheStandardTable(const std::string& root) {
       app.OnIdle(0);
       EXPECT_EQ(EnabledCommands(frame).count(26208), 0u) << "no table to show";
       EXPECT_TRUE(Choose(app, frame, ID_APP_EXIT));
-      app.ExitInstance();
+      EndProgram(app);
     }
   }
   ::unsetenv("QVINTDIR");

@@ -697,7 +697,7 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   EXPECT_NE(text.substr(strengths, 200).find("23,2"), std::string::npos) << text.substr(strengths, 200);
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   Shot(main, "printed.png");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // A ".vnf" cut off in the middle, opened through File Open: the file
@@ -731,7 +731,7 @@ TEST_F(NewUserDesignTest, ACutOffFileGivesTheFileMessageAndOpensNothing) {
   ASSERT_EQ(app.messages.size(), 1u) << "told once";
   EXPECT_EQ(app.messages[0].rfind(LoadString(61697), 0), 0u) << app.messages[0];
   EXPECT_EQ(app.Frame()->MDIGetActive(), nullptr) << "nothing opened";
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // Sawn timber in the material with a section of the glulam table: message
@@ -794,7 +794,7 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // After a design the user changes a load, a span length, the section and
@@ -963,7 +963,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   Shot(main, "stale-material.png");
   expectNoResultTables(printed("etter-materiale"));
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // The program whose message boxes are watched: what the screen shows when
@@ -1202,7 +1202,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
   ASSERT_FALSE(before.empty()) << "\"Materialdata\" with its number";
   EXPECT_TRUE(IsHeadingNumber(before.back())) << before.back();
   EXPECT_NE(contents.find("Materialdata"), std::string::npos);
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void DesignResultsTest::TearDown() {
   CDialog::SetModalHook(nullptr);
   if (m_app) {
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
-    m_app->ExitInstance();
+    EndProgram(*m_app);
   }
   Program().reset();
   m_app = nullptr;

@@ -6,7 +6,6 @@
 // The windows are grabbed to /tmp/h34.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -54,10 +53,6 @@ using DesignProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 
 class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
  protected:
-  void SetUp() override {
-    ProgramTest<kDesignProgramName>::SetUp();
-    ::mkdir("/tmp/h34", 0755);
-  }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
     CFileDialog::SetResponder(nullptr);
@@ -74,11 +69,12 @@ class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
     SimulateClick(control, CPoint(3, 4));
     ProcessPendingEvents();
   }
-  static void Grab(CWnd* window, const std::string& name) {
+  void Grab(CWnd* window, const std::string& name) const {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs("/tmp/h34/" + name));
+    EXPECT_TRUE(m_shots.Save(image, name));
   }
+  CViewShots m_shots;
   // File New with dialog 501 answered by the user's clicks and keys.
   void NewDocument(DesignProgram& app, const std::function<void(CTreModelDlg&)>& answer) {
     CDialog::SetModalHook([&](CDialog& d) {

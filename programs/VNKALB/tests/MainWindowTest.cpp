@@ -66,7 +66,7 @@ TEST_F(KalbroTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
   // The picture of the window: the tool bar's place holds its buttons' images.
   CWindowImage image;
   ASSERT_TRUE(image.Grab(frame));
-  EXPECT_TRUE(image.SaveAs(::testing::TempDir() + "VNKALB-main-window.png"));
+  EXPECT_TRUE(CViewShots().Save(image, "VNKALB-main-window.png"));
   CRect window, tools;
   frame->GetWindowRect(&window);
   bar->GetWindowRect(&tools);
@@ -231,7 +231,7 @@ TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
     ASSERT_NE(tree, nullptr);
     CWindowImage image;
     ASSERT_TRUE(image.Grab(frame));
-    EXPECT_TRUE(image.SaveAs("/tmp/VNKALB-statics-document.png"));
+    EXPECT_TRUE(CViewShots().Save(image, "VNKALB-statics-document.png"));
     CWindowImage treeImage;
     ASSERT_TRUE(treeImage.Grab(tree));
     CRect all(0, 0, treeImage.GetWidth(), treeImage.GetHeight());

@@ -45,7 +45,7 @@ TEST_F(PelmoTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
   EXPECT_EQ(bar->GetCount(), 22);
   CWindowImage image;
   ASSERT_TRUE(image.Grab(frame));
-  EXPECT_TRUE(image.SaveAs(::testing::TempDir() + "VNPELM-main-window.png"));
+  EXPECT_TRUE(CViewShots().Save(image, "VNPELM-main-window.png"));
   EndProgram(app);
 }
 

@@ -32,8 +32,8 @@ struct ProgramRun {
   long long firstOutputAfterMs = -1;
   // Milliseconds the program's main thread spent waiting on something other
   // than a processor (neither running nor ready to run) from its start until
-  // the awaited text came: what a blocked read or open costs, however busy
-  // the machine is. -1 when the system does not tell.
+  // the awaited text came (and was seen here): what a blocked read or open
+  // costs, however busy the machine is. -1 when the system does not tell.
   long long blockedBeforeAwaitedMs = -1;
 };
 
@@ -125,11 +125,14 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         run.err.find(options.awaitedText) != std::string::npos) {
       run.awaitedAfterMs = elapsedMs();
       // The scheduler's account of the main thread: nanoseconds on a
-      // processor and waiting for one.
+      // processor and waiting for one. The program goes on running after
+      // the text, so the account is read first and the clock after it: the
+      // time between them is in both, and the account never runs ahead of
+      // the clock (which a loaded machine, slow to come back here, made
+      // happen, giving a negative wait).
       std::ifstream account("/proc/" + std::to_string(pid) + "/schedstat");
       long long onCpu = 0, ready = 0;
-      if (account >> onCpu >> ready)
-        run.blockedBeforeAwaitedMs = run.awaitedAfterMs - (onCpu + ready) / 1000000;
+      if (account >> onCpu >> ready) run.blockedBeforeAwaitedMs = elapsedMs() - (onCpu + ready) / 1000000;
     }
   }
   // Ended by itself, or stopped now.

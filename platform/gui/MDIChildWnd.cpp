@@ -90,6 +90,10 @@ QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
     return CFrameWnd::CreateFrameWidget(pParentWnd, dwStyle);
   if (!m_pMDIFrame || !m_pMDIFrame->GetMdiArea()) return nullptr;
   auto* widget = new qv::FrameWidget(nullptr, Qt::Widget);
+  // The sub-window, activated, gives the focus to the frame itself, which
+  // hands it on to its active view (not to the first window inside it that
+  // would take a click, a splitter).
+  widget->setFocusPolicy(Qt::ClickFocus);
   QMdiSubWindow* sub = m_pMDIFrame->GetMdiArea()->addSubWindow(widget);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->hide();

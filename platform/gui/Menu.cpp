@@ -1,6 +1,9 @@
 #include "platform/gui/Menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <vector>
@@ -18,6 +21,49 @@ CMenu::PopupResponder& ThePopupResponder() {
   static CMenu::PopupResponder responder;
   return responder;
 }
+
+// An item's letter in an open menu, as Windows menus take it: grey items
+// do not count. One item left with the letter is chosen at once; several
+// are highlighted in turn, the next one at each press, for Enter to choose.
+// (The toolkit counts grey items too, and then only ever highlights the
+// first one with the letter, grey or not.)
+class MnemonicKeys : public QObject {
+ public:
+  explicit MnemonicKeys(QMenu* menu) : QObject(menu), m_menu(menu) {}
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != m_menu || e->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if ((key->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier)) || key->text().size() != 1) return false;
+    const QChar letter = key->text().at(0).toUpper();
+    if (!letter.isLetterOrNumber()) return false;
+    QList<QAction*> matching;
+    bool greyMatches = false;
+    for (QAction* action : m_menu->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      const int mnemonic = QKeySequence::mnemonic(action->text())[0].toCombined() & 0xffff;
+      if (QChar(static_cast<char16_t>(mnemonic)).toUpper() != letter) continue;
+      if (action->isEnabled())
+        matching.push_back(action);
+      else
+        greyMatches = true;
+    }
+    // Without grey items among them the toolkit does the same.
+    if (!greyMatches || matching.isEmpty()) return false;
+    if (matching.size() == 1) {
+      m_menu->setActiveAction(matching.front());
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(m_menu, &enter);
+      return true;
+    }
+    const qsizetype at = matching.indexOf(m_menu->activeAction());
+    m_menu->setActiveAction(matching[(at + 1) % matching.size()]);
+    return true;
+  }
+
+ private:
+  QMenu* m_menu;
+};
 
 }  // namespace
 
@@ -83,6 +129,7 @@ CMenu::~CMenu() = default;
 BOOL CMenu::CreatePopupMenu() {
   if (m_pImpl->menu) return FALSE;
   m_pImpl->menu = std::make_unique<QMenu>();
+  m_pImpl->menu->installEventFilter(new MnemonicKeys(m_pImpl->menu.get()));
   Impl* impl = m_pImpl.get();
   QObject::connect(impl->menu.get(), &QMenu::aboutToShow, [impl] {
     if (CWnd* owner = CWnd::FromHandle(impl->owner))

@@ -3,6 +3,9 @@
 // the shortcut text), separators and sub-menus; checked, radio and disabled
 // states. When a popup menu opens, its owner window gets WM_INITMENUPOPUP and
 // the items take their state from the command update handlers (CCmdUI).
+// In an open menu an item's letter chooses it; grey items do not count, and
+// where several items have the letter each press highlights the next one
+// for Enter to choose.
 
 #include <functional>
 #include <memory>

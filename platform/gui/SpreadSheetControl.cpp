@@ -233,9 +233,16 @@ SpreadSheetWidget::SpreadSheetWidget(QWidget* parent)
 }
 
 SpreadSheetWidget::~SpreadSheetWidget() {
-  // The editor goes before the store it reports to.
-  delete m_editor;
+  // The editor goes before the store it reports to. The events its parts
+  // send while they are destroyed are no longer the table's: a table
+  // closed with a list cell's editor open must not look at a list half
+  // destroyed.
+  QWidget* editor = m_editor;
   m_editor = nullptr;
+  m_line = nullptr;
+  m_combo = nullptr;
+  m_comboList = nullptr;
+  delete editor;
 }
 
 CWnd* SpreadSheetWidget::Window() const {
@@ -332,8 +339,16 @@ int SpreadSheetWidget::RoomForTexts(int col) const {
   if (m_store.CellType(col, -1) == SSC_COMBOBOX) {
     const QFontMetrics metrics(FontOf(m_store.CellFont(col, -1)));
     int choice = 0;
-    for (const std::string& item : m_store.CellList(col, -1))
-      choice = std::max(choice, widest(metrics, QString::fromStdString(item)));
+    for (const std::string& item : m_store.CellList(col, -1)) {
+      // The room the paint leaves the text whole in (a pixel or so more
+      // than its advance).
+      const QString text = QString::fromStdString(item);
+      int needed = widest(metrics, text);
+      while (needed > 0 && needed < widest(metrics, text) + 8 &&
+             metrics.elidedText(text, Qt::ElideRight, needed) != text)
+        ++needed;
+      choice = std::max(choice, needed);
+    }
     // The text's margin, the button and the room beside it.
     const QRect cell(0, 0, 1000, verticalHeader()->defaultSectionSize());
     if (choice > 0) room = std::max(room, choice + (cell.width() - SpreadDelegate::TextRect(m_store, cell, col, -1).width()) + 1);
@@ -357,9 +372,11 @@ QStringList SpreadSheetWidget::ClippedTexts() const {
     for (int r = first + 1; r <= last + 1 && r <= m_store.MaxRows(); ++r) {
       const QString text = QString::fromStdString(m_store.CellText(c, r));
       if (text.isEmpty()) continue;
-      const QRect cell(columnViewportPosition(c - 1), rowViewportPosition(r - 1), columnWidth(c - 1), rowHeight(r - 1));
+      // The cell as it is painted (without the grid's line), its text cut
+      // to the room as the paint cuts it.
+      const QRect cell = visualRect(m_model.index(r - 1, c - 1));
       const QFontMetrics metrics(FontOf(m_store.CellFont(c, r)));
-      if (metrics.horizontalAdvance(text) > SpreadDelegate::TextRect(m_store, cell, c, r).width())
+      if (metrics.elidedText(text, Qt::ElideRight, SpreadDelegate::TextRect(m_store, cell, c, r).width()) != text)
         clipped << text + " [celle]";
     }
   }

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/WinMessages.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
@@ -214,13 +217,16 @@ std::vector<QPointer<QTimer>>& WaitingSteps() {
 
 void OnNextModalWindow(std::function<void()> steps) {
   QPointer<QWidget> before = QApplication::activeModalWidget();
+  // Without a modal window before it, the window active now (the main
+  // window) shows it.
+  QPointer<QWidget> owner = before ? before : QPointer<QWidget>(QApplication::activeWindow());
   auto* timer = new QTimer;
   timer->setInterval(10);
   WaitingSteps().emplace_back(timer);
   auto waited = std::make_shared<QElapsedTimer>();
   waited->start();
   QObject::connect(timer, &QTimer::timeout, timer,
-                   [timer, steps, before, waited, hadBefore = !before.isNull()] {
+                   [timer, steps, before, owner, waited, hadBefore = !before.isNull()] {
                      QWidget* modal = QApplication::activeModalWidget();
                      // Steps for a window that a closed window was to show, or that never
                      // came, go.
@@ -247,9 +253,9 @@ void OnNextModalWindow(std::function<void()> steps) {
                      // The window that showed it is active again, as the window manager
                      // makes it (the offscreen platform leaves the activation with the
                      // closed window).
-                     if (before && before->isVisible() && (!shown || !shown->isVisible())) {
-                       before->activateWindow();
-                       QApplication::setActiveWindow(before);
+                     if (owner && owner->isVisible() && (!shown || !shown->isVisible())) {
+                       owner->activateWindow();
+                       QApplication::setActiveWindow(owner);
                      }
                    });
   timer->start();
@@ -318,6 +324,140 @@ BOOL ClickActiveWindowButton(std::string_view text) {
   return FALSE;
 }
 
+namespace {
+
+// A left click at a point of the widget, as the mouse gives it: moved
+// there, pressed and released (twice more, with a double click between,
+// for a triple click). The press gives the focus to a control that takes
+// it by a click, as the window system's press does.
+void ClickAt(QWidget* widget, QPoint at, bool triple = false) {
+  const QPointF local(at), global(widget->mapToGlobal(at));
+  QPointer<QWidget> alive(widget);
+  QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  if ((widget->focusPolicy() & Qt::ClickFocus) && !widget->hasFocus()) widget->setFocus(Qt::MouseFocusReason);
+  const QEvent::Type presses[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonPress};
+  for (int i = 0; i < (triple ? 3 : 1) && alive; ++i) {
+    QMouseEvent press(presses[i], local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    if (!alive) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// A menu item's text as a user reads it: without its "&" and shortcut.
+QString ItemText(const QAction* action) { return WithoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0)); }
+
+// The window whose menu bar opened the menu last.
+QPointer<QWidget>& MenuBarWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+// The window a popup was opened from is active again once the last popup
+// has closed, as the window system keeps it (the offscreen platform leaves
+// the activation with the closed popup).
+void BackFromPopup(QWidget* window) {
+  QCoreApplication::processEvents();
+  if (!window || !window->isVisible() || QApplication::activePopupWidget() ||
+      QApplication::activeWindow() == window)
+    return;
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
+
+// A menu the user clicks an item of gives the activation back to the
+// window it was opened from as it closes, before the item's command runs.
+class BackOnHide : public QObject {
+ public:
+  BackOnHide(QMenu* menu, QWidget* back) : QObject(menu), m_menu(menu), m_back(back) {
+    menu->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == m_menu && e->type() == QEvent::Hide) {
+      m_menu->removeEventFilter(this);
+      BackFromPopup(m_back);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QMenu* m_menu;
+  QPointer<QWidget> m_back;
+};
+
+}  // namespace
+
+BOOL ClickMenuBarItem(CWnd* pFrame, std::string_view text) {
+  auto* frame = dynamic_cast<CFrameWnd*>(pFrame);
+  QMainWindow* window = frame ? frame->GetMainWindowWidget() : nullptr;
+  QMenuBar* bar = window ? window->menuBar() : nullptr;
+  if (!bar) return FALSE;
+  const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (QAction* action : bar->actions()) {
+    if (!action->isVisible() || ItemText(action) != wanted) continue;
+    MenuBarWindow() = bar->window();
+    ClickAt(bar, bar->actionGeometry(action).center());
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL ClickOpenPopupItem(std::string_view text) {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup) return FALSE;
+  const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (auto* menu = qobject_cast<QMenu*>(popup)) {
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || !action->isVisible() || !action->isEnabled() || ItemText(action) != wanted)
+        continue;
+      QPointer<QWidget> back = menu->parentWidget() ? menu->parentWidget()->window() : MenuBarWindow().data();
+      new BackOnHide(menu, back);
+      ClickAt(menu, menu->actionGeometry(action).center());
+      BackFromPopup(back);
+      return TRUE;
+    }
+    return FALSE;
+  }
+  QAbstractItemView* view = popup->findChild<QAbstractItemView*>();
+  if (!view || !view->model()) return FALSE;
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    if (index.data().toString() != wanted || !(index.flags() & Qt::ItemIsEnabled)) continue;
+    view->scrollTo(index);
+    // A dropped list does not take a release within a double click's time
+    // of its opening (the click that opened it): the pointer rests on the
+    // item a moment first, as a user's does.
+    const QPoint at = view->visualRect(index).center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    ProcessEvents(QApplication::doubleClickInterval() + 50);
+    QPointer<QWidget> back = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+    ClickAt(view->viewport(), at);
+    BackFromPopup(back);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL ClickActiveWindowField(std::string_view label, BOOL selectAll) {
+  QWidget* window = ActiveTopWindow();
+  if (!window) return FALSE;
+  const QString wanted = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+  for (QLabel* named : window->findChildren<QLabel*>()) {
+    QWidget* field = named->buddy();
+    if (!named->isVisible() || WithoutMnemonic(named->text()) != wanted || !field || !field->isVisible() ||
+        !field->isEnabled())
+      continue;
+    ClickAt(field, field->rect().center(), selectAll != FALSE);
+    return TRUE;
+  }
+  return FALSE;
+}
+
 std::vector<std::string> GetOpenPopupItems() {
   std::vector<std::string> items;
   QWidget* popup = QApplication::activePopupWidget();
@@ -344,6 +484,25 @@ std::string GetOpenPopupCheckedItem() {
   }
   return {};
 }
+
+std::string GetFocusText() {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+    // The edit field of a drop-down box stands for the box.
+    if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget())) return combo->currentText().toStdString();
+    return edit->text().toStdString();
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(focus)) return WithoutMnemonic(button->text()).toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(focus)) return combo->currentText().toStdString();
+  return {};
+}
+
+std::string GetOpenPopupActiveItem() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QAction* active = menu ? menu->activeAction() : nullptr;
+  return active ? WithoutMnemonic(active->text()).toStdString() : std::string();
+}
+
 
 namespace {
 
@@ -457,8 +616,12 @@ std::vector<std::string> GetClippedTexts(CWnd* pWnd) {
   std::vector<QWidget*> widgets{top};
   for (QWidget* w : top->findChildren<QWidget*>()) widgets.push_back(w);
   for (QWidget* w : widgets) {
-    // What is scrolled out of sight or covered is not looked at.
-    if (w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty()) ClippedIn(w, clipped);
+    // What is scrolled out of sight or covered is not looked at. (A table's
+    // cells show in its viewport, which covers the table itself.)
+    auto* sheet = dynamic_cast<qv::SpreadSheetWidget*>(w);
+    QWidget* seen = sheet ? sheet->viewport() : w;
+    if (w->isVisible() && seen->width() > 0 && seen->height() > 0 && !seen->visibleRegion().isEmpty())
+      ClippedIn(w, clipped);
   }
   std::vector<std::string> result;
   for (const QString& text : clipped) result.push_back(text.toStdString());

@@ -60,11 +60,34 @@ std::vector<std::string> GetActiveWindowTexts();
 // Clicks the button of the active window whose text is the text (without
 // its "&"); FALSE when there is none that is shown and enabled.
 BOOL ClickActiveWindowButton(std::string_view text);
+// Clicks the title of the frame's menu bar whose text is the text (without
+// its "&"), which opens its menu; FALSE when the bar has no such title.
+BOOL ClickMenuBarItem(CWnd* pFrame, std::string_view text);
+// Clicks the item of the open popup (a popup menu or a dropped list) whose
+// text is the text (without its "&" and its shortcut), as the mouse does:
+// moved onto it, pressed and released; FALSE when no popup is open or it
+// shows no such item enabled. A dropped list is clicked after a double
+// click's time (it takes no click sooner after its opening); the window
+// the popup was opened from is active again when it closes.
+BOOL ClickOpenPopupItem(std::string_view text);
+// Clicks into the field of the active window that the label with the text
+// (without its "&") names, three times quickly with selectAll (which selects
+// all its text, as a user does before typing anew); FALSE when there is no
+// such label with a field shown and enabled.
+BOOL ClickActiveWindowField(std::string_view label, BOOL selectAll = FALSE);
 // The items of the open popup (a popup menu or a dropped list), without
 // their "&"; empty when no popup is open.
 std::vector<std::string> GetOpenPopupItems();
 // The checked item of the open popup menu; empty when none.
 std::string GetOpenPopupCheckedItem();
+// What the control with the keyboard focus shows, in any window (also one
+// the toolkit makes, as the print dialog): an edit field's text, a
+// button's or check box's label (without its "&"), a drop-down box's
+// current item; empty for other controls or without a focus.
+std::string GetFocusText();
+// The item of the open popup menu that is highlighted (where the arrow keys
+// and Enter act), without its "&"; empty when none.
+std::string GetOpenPopupActiveItem();
 // The texts the window and the windows in it show cut off, as a user sees
 // them: a label, button, check box, group title, edit field, drop-down box
 // or open drop-down list, column or row title, grid cell or tree item whose

@@ -134,7 +134,7 @@ BOOL CTreGeometriKBView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
   if (hdr && static_cast<int>(hdr->idFrom) == kTree && tree) {
     if (hdr->code == TVN_SELCHANGED) {
       m_choice.OnSelection(TRUE);
-    } else if (hdr->code == NM_DBLCLK) {
+    } else if (hdr->code == NM_DBLCLK || hdr->code == NM_RETURN) {
       m_choice.OnSelection(TRUE);
       if (CProLibProfil* profile = m_choice.GetCurrentProfil()) {
         *pResult = UseProfil(profile) ? 1 : 0;

@@ -2,7 +2,8 @@
 // The timber cross-section form (502): the sections of every open profile
 // table in a tree ("Tilgjenglige tverrsnittsdimensjoner"), the section's
 // name, its standard mark and its rotation about the bar axis. A double
-// click on a profile, or "&Velg dette tverrsnitt" (26046), makes it the
+// click on a profile, Enter on it (the keyboard's double click), or
+// "&Velg dette tverrsnitt" (26046), makes it the
 // section's profile in one undo step, changing the section's kind to the
 // profile's first when they differ. The tree's menu makes, changes and
 // removes profiles of the tables; a table that closes leaves the tree, one

@@ -116,9 +116,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
  protected:
   void SetUp() override {
     ProgramTest<kNewDesignProgram>::SetUp();
-    const char* kept = std::getenv("QV_VIEW_SHOTS");
-    s_shots = kept ? std::string(kept) : Root() + "/pictures";
-    std::filesystem::create_directories(s_shots);
+    s_shots = &m_shots;
     // Norwegian number settings in the fresh settings folder, whatever the
     // machine's locale: a decimal comma.
     ASSERT_TRUE(EnsureSettingsDirectory());
@@ -128,6 +126,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     CDialog::SetModalHook(nullptr);
     CPrintDialog::SetResponder(nullptr);
     CFileDialog::SetResponder(nullptr);
+    s_shots = nullptr;
     ProgramTest<kNewDesignProgram>::TearDown();
   }
 
@@ -180,17 +179,10 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     Key(VK_TAB);
   }
   // The window grabbed to a picture; every text in it shows whole.
-  static void Shot(CWnd* window, const std::string& name) {
-    CWindowImage image;
-    ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs(s_shots + "/" + name));
-    const std::vector<std::string> clipped = GetClippedTexts(window);
-    std::string list;
-    for (const std::string& text : clipped) list += "\n  " + text;
-    EXPECT_TRUE(clipped.empty()) << name << " cuts off:" << list;
-  }
-  // The folder of the pictures.
-  static inline std::string s_shots;
+  static void Shot(CWnd* window, const std::string& name) { s_shots->Grab(window, name); }
+  // The pictures of the running test (its static steps take them too).
+  CViewShots m_shots;
+  static inline const CViewShots* s_shots = nullptr;
   static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
     for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
       if (item.GetText() == text) return item;
@@ -1072,7 +1064,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     ASSERT_NE(text.find(part), std::string::npos) << part;
   const std::vector<std::string> pages = ReportPages(text);
   ASSERT_GT(pages.size(), 3u);
-  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + s_shots + "/enorm");
+  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + s_shots->Path("enorm"));
 
   // The contents: the last pages, from the one titled "Innholdsfortegnelse".
   size_t contentsStart = pages.size();

@@ -126,7 +126,7 @@ BOOL CSoylOpplKlbView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) 
   if (hdr && static_cast<int>(hdr->idFrom) == kTree && m_choice.GetTree()) {
     if (hdr->code == TVN_SELCHANGED) {
       m_choice.OnSelection(FALSE);
-    } else if (hdr->code == NM_DBLCLK) {
+    } else if (hdr->code == NM_DBLCLK || hdr->code == NM_RETURN) {
       m_choice.OnSelection(FALSE);
       CSoylOpplKlbElem* column = GetColumn();
       if (m_choice.GetCurrentProfil() && column &&

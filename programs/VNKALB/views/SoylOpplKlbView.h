@@ -3,7 +3,7 @@
 // ("Treprofil" in a design document, "Generell"), Ls, Is, ks and Es, and
 // the tree of the open profile tables. A general column has its Is typed;
 // a timber-profile column takes Is and its id from the profile chosen in
-// the tree (double click or 26046), in one undo step.
+// the tree (double click, Enter or 26046), in one undo step.
 
 #include "beam/ui/views/BeamItemView.h"
 #include "programs/VNKALB/grids/SoylOpplKlbInfo.h"

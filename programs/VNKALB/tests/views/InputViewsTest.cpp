@@ -132,6 +132,18 @@ class InputViewsTest : public DesignWindowTest {
     SimulateDoubleClick(tree, rect.CenterPoint());
     ProcessPendingEvents();
   }
+  // Selects the profile's item in the choice tree and presses Enter on it,
+  // the keyboard's double click.
+  static void EnterOnProfil(CProfilChoice& choice, CProLibProfil* profile) {
+    CTreGeomValgTreeCtrl* tree = choice.GetTree();
+    HTREEITEM item = choice.FindProfilItem(profile);
+    ASSERT_NE(item, nullptr);
+    tree->SelectItem(item);
+    tree->SetFocus();
+    ProcessPendingEvents();
+    SimulateKey(VK_RETURN);
+    ProcessPendingEvents();
+  }
   // Chooses the item with the text in a drop-down list, as a user does.
   static void Choose(CWnd* form, int id, const std::string& text) {
     auto* combo = dynamic_cast<CComboBox*>(form->GetDlgItem(id));
@@ -451,8 +463,9 @@ TEST_F(InputViewsTest, AColumnTakesIsAndItsIdFromItsProfileAndAGeneralOneKeepsIt
   Choose(view, CSoylOpplKlbView::kType, "Treprofil");
   EXPECT_FALSE(view->GetDlgItem(CSoylOpplKlbView::kInertia)->IsWindowEnabled());
   EXPECT_TRUE(view->GetDlgItem(CSoylOpplKlbView::kTree)->IsWindowEnabled());
+  // Enter on the profile chooses it as a double click does.
   const int steps = Steps();
-  DoubleClickProfil(view->GetChoice(), Sawn());
+  EnterOnProfil(view->GetChoice(), Sawn());
   EXPECT_EQ(Steps(), steps + 1);
   EXPECT_TRUE(Near(column->GetFloat(CSoylOpplVnElem::kColInertia), 3.105e7, 1e-3));
   EXPECT_EQ(column->GetString(CSoylOpplVnElem::kColName), "48x198");

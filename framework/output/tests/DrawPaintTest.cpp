@@ -16,6 +16,7 @@
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/RecordingDC.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(DrawPaintTest, AViewOfTwoFiguresLooksAsItsReferencePicture) {
   upper->SelectDrawObject(upper->Object(1), TRUE, FALSE);
   view->Invalidate(FALSE);
   const CWindowImage shown = Picture();
-  shown.SaveAs("/tmp/draw_view_two_figures.png");
+  CViewShots shots;
+  shots.Save(shown, "draw_view_two_figures.png");
   const std::string reference = std::string(QV_TEST_DATA_DIR) + "/draw_view_two_figures.png";
   if (std::getenv("QV_UPDATE_REFERENCE")) {
     ASSERT_TRUE(shown.SaveAs(reference));
@@ -134,7 +136,8 @@ TEST_F(DrawPaintTest, AViewOfTwoFiguresLooksAsItsReferencePicture) {
   ASSERT_EQ(expected.GetWidth(), shown.GetWidth());
   ASSERT_EQ(expected.GetHeight(), shown.GetHeight());
   // Small differences of colour are allowed, no pixel out of place.
-  EXPECT_EQ(shown.CountDifferences(expected, 24), 0) << "see /tmp/draw_view_two_figures.png";
+  EXPECT_EQ(shown.CountDifferences(expected, 24), 0)
+      << "see " << shots.Path("draw_view_two_figures.png") << " (kept where QV_VIEW_SHOTS names)";
 }
 
 }  // namespace

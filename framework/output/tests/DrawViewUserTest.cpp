@@ -13,6 +13,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ class DrawViewUserTest : public ::testing::Test {
   }
   void Shot(const char* name) {
     CWindowImage image;
-    if (image.Grab(view)) image.SaveAs(std::string("/tmp/drawview_") + name + ".png");
+    if (image.Grab(view)) shots.Save(image, std::string("drawview_") + name + ".png");
   }
+  CViewShots shots;
 
   std::unique_ptr<CDrawTestApp> app;
   CBoxDocument document;

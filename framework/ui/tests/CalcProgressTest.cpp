@@ -70,7 +70,7 @@ class CalcProgressTest : public ShellTest {
   }
   void TearDown() override {
     SetCalcCancelFlag(FALSE);
-    if (m_app) m_app->ExitInstance();
+    if (m_app) EndProgram(*m_app);
     m_app.reset();
     ShellTest::TearDown();
   }

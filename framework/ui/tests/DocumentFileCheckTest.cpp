@@ -44,7 +44,7 @@ class DocumentFileCheckTest : public ShellTest {
     ASSERT_EQ(OpenCount(), 0);
   }
   void TearDown() override {
-    if (m_app) m_app->ExitInstance();
+    if (m_app) EndProgram(*m_app);
     m_app.reset();
     ShellTest::TearDown();
   }

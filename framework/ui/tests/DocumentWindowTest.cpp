@@ -21,6 +21,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -347,13 +348,15 @@ TEST_F(DocumentWindowUseTest, APictureOfTheWindowWithAFilledTreeMatchesTheRefere
   ProcessPendingEvents();
   CWindowImage image;
   ASSERT_TRUE(image.Grab(m_frame));
-  image.SaveAs("/tmp/qvint-document-tree.png");
+  CViewShots shots;
+  shots.Save(image, "qvint-document-tree.png");
+  const std::string seen =
+      "see " + shots.Path("qvint-document-tree.png") + " (kept where QV_VIEW_SHOTS names)";
   CWindowImage reference;
-  ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/DocumentTree.png"))
-      << "see /tmp/qvint-document-tree.png";
+  ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/DocumentTree.png")) << seen;
   ASSERT_EQ(image.GetWidth(), reference.GetWidth());
   ASSERT_EQ(image.GetHeight(), reference.GetHeight());
   // A small tolerance for smoothing; a missing label or image is well over.
-  EXPECT_LE(image.CountDifferences(reference, 32), 40) << "see /tmp/qvint-document-tree.png";
+  EXPECT_LE(image.CountDifferences(reference, 32), 40) << seen;
 }
 }  // namespace

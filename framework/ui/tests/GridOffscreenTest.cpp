@@ -15,6 +15,7 @@
 #include "platform/gui/SpreadCellStore.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -145,8 +146,10 @@ TEST_F(GridOffscreenTest, LockedReadOnlyAndOverLimitCellsLookAsTheReferenceShows
   ASSERT_EQ(picture.GetHeight(), expected.GetHeight());
   int pixels = picture.GetWidth() * picture.GetHeight();
   int differences = picture.CountDifferences(expected, 24);
-  EXPECT_LE(differences, pixels / 200);
-  if (differences > pixels / 200) picture.SaveAs("/tmp/grid_cells_now.png");
+  CViewShots shots;
+  EXPECT_LE(differences, pixels / 200)
+      << "this run's picture: " << shots.Path("grid_cells_now.png") << " (kept where QV_VIEW_SHOTS names)";
+  if (differences > pixels / 200) shots.Save(picture, "grid_cells_now.png");
   // The colours themselves, away from the text: marked, read-only, locked.
   RECT use, locked;
   ASSERT_TRUE(GetSpreadCellRect(rig.grid.get(), 4, 2, &use));

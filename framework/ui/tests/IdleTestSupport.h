@@ -4,6 +4,7 @@
 // for a while and nothing happened: the paints, the rows the spreadsheet
 // controls asked their owners for, and the processor time the program used.
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <string>
@@ -86,6 +87,19 @@ class CIdleProgram : public TProgram {
     return stop.activity;
   }
   int ExitInstance() override { return m_bRunningIdle ? 0 : TProgram::ExitInstance(); }
+
+  // The windows stay still once they are up to date: the first run of the
+  // loop paints what the last step changed and brings the command states
+  // up to date; the second must find nothing to do (no paint, no row asked
+  // for, next to no processor time).
+  void ExpectStill(const std::string& what) {
+    SCOPED_TRACE(what);
+    RunIdle(300);
+    const IdleActivity idle = RunIdle(500);
+    EXPECT_EQ(idle.paints, 0) << idle.painted;
+    EXPECT_EQ(idle.rowRequests, 0);
+    EXPECT_LT(idle.processorSeconds, 0.05);
+  }
 
  private:
   bool m_bRunningIdle = false;

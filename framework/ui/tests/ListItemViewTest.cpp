@@ -24,6 +24,7 @@
 #include "platform/gui/SpreadEvent.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(ListItemViewTest, TheNavigationBarTakesThePlaceOfTheGroupBox) {
   EXPECT_TRUE(bar.IsButtonEnabled(5)) << "next";
   CWindowImage shot;
   ASSERT_TRUE(shot.Grab(view));
-  shot.SaveAs("/tmp/list_view.png");
+  CViewShots().Save(shot, "list_view.png");
 }
 
 TEST_F(ListItemViewTest, TheListViewEnablesWhatItsActiveRowAllows) {
@@ -497,5 +498,5 @@ TEST_F(ListItemViewTest, ANewUserTypesPastesUndoesAndRedoesInAFormsGrid) {
   EXPECT_TRUE(m_app->messages.empty());
   CWindowImage shot;
   ASSERT_TRUE(shot.Grab(view));
-  shot.SaveAs("/tmp/grid_form_user.png");
+  CViewShots().Save(shot, "grid_form_user.png");
 }

@@ -86,7 +86,7 @@ class PrintViewTest : public ShellTest {
   }
   void TearDown() override {
     CPrintDialog::SetResponder(nullptr);
-    if (m_app) m_app->ExitInstance();
+    if (m_app) EndProgram(*m_app);
     m_app.reset();
     ShellTest::TearDown();
   }
@@ -252,7 +252,7 @@ TEST_F(PrintViewTest, PreviewShowsThePagesKnowsTheLastAndHandsOverToPrinting) {
   // A preview still open when the program ends goes with the main window.
   doc->OnFilePrintPreview();
   ASSERT_TRUE(view->GetPreview()->IsOpen());
-  m_app->ExitInstance();
+  EndProgram(*m_app);
   m_app.reset();
   EXPECT_EQ(CCountedPrintFile::Alive(), 0);
 }

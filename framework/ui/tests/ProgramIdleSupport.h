@@ -5,10 +5,12 @@
 // few seconds in which nothing happens. The program is stopped afterwards.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -16,13 +18,15 @@
 #include <thread>
 #include <vector>
 
+#include "framework/ui/tests/ProgramRunSupport.h"
 #include "platform/base/ProgramModules.h"
 
 struct ProgramIdle {
   bool started = false;
   // The program's processor time stood still for a while before the watch.
   bool settled = false;
-  // Milliseconds of processor time the program used in each watched second.
+  // Milliseconds of processor time the program used in each watched second
+  // (per second of the time the watch of it really lasted).
   std::vector<long long> msPerSecond;
 };
 
@@ -58,30 +62,7 @@ inline ProgramIdle WatchIdleProgram(const std::string& program, const std::vecto
   ProgramIdle idle;
   const std::string exe = FindProgramExecutable(program);
   if (exe.empty()) return idle;
-  std::vector<std::string> words{exe};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  // This environment, on the offscreen platform; a sanitizer build's leak
-  // check at the end is left out (the program is stopped).
-  std::vector<std::string> environment;
-  std::string sanitizer;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
-    if (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY") continue;
-    if (name == "ASAN_OPTIONS") {
-      sanitizer = entry.substr(name.size() + 1) + ":";
-      continue;
-    }
-    environment.push_back(entry);
-  }
-  environment.push_back("ASAN_OPTIONS=" + sanitizer + "detect_leaks=0");
-  environment.push_back("QT_QPA_PLATFORM=offscreen");
-  std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  const program_run_detail::ProgramCommand command(exe, args, false);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -91,7 +72,7 @@ inline ProgramIdle WatchIdleProgram(const std::string& program, const std::vecto
       ::dup2(devNull, 1);
       ::dup2(devNull, 2);
     }
-    ::execve(exe.c_str(), argv.data(), envp.data());
+    ::execve(exe.c_str(), command.argv.data(), command.envp.data());
     ::_exit(127);
   }
   if (pid < 0) return idle;
@@ -117,15 +98,33 @@ inline ProgramIdle WatchIdleProgram(const std::string& program, const std::vecto
       break;
     }
   }
+  // Each watched second as long as it really lasted: a loaded machine
+  // wakes the watch late, and the time used is counted per second of that.
+  auto watchedFrom = std::chrono::steady_clock::now();
   for (int i = 0; i < seconds && last >= 0; ++i) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long long now = ProcessorMs(pid);
+    const auto watchedTo = std::chrono::steady_clock::now();
     if (now < 0) break;
-    idle.msPerSecond.push_back(now - last);
+    const long long lastedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(watchedTo - watchedFrom).count();
+    idle.msPerSecond.push_back((now - last) * 1000 / std::max(lastedMs, 1000LL));
     last = now;
+    watchedFrom = watchedTo;
   }
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
   return idle;
+}
+
+// The program's executable started with the document uses next to no
+// processor time once its windows are up: its time stands still after the
+// start, and it uses at most 50 ms in each of three watched seconds.
+inline void ExpectIdleWithDocument(const std::string& program, const std::string& document) {
+  const ProgramIdle idle = WatchIdleProgram(program, {document});
+  ASSERT_TRUE(idle.started);
+  EXPECT_TRUE(idle.settled) << "the program's processor time never stood still";
+  ASSERT_EQ(idle.msPerSecond.size(), 3u) << "the program ended";
+  for (long long ms : idle.msPerSecond) EXPECT_LE(ms, 50) << "ms of processor time in a second";
 }

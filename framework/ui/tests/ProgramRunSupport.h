@@ -32,8 +32,8 @@ struct ProgramRun {
   long long firstOutputAfterMs = -1;
   // Milliseconds the program's main thread spent waiting on something other
   // than a processor (neither running nor ready to run) from its start until
-  // the awaited text came: what a blocked read or open costs, however busy
-  // the machine is. -1 when the system does not tell.
+  // the awaited text came (and was seen here): what a blocked read or open
+  // costs, however busy the machine is. -1 when the system does not tell.
   long long blockedBeforeAwaitedMs = -1;
 };
 
@@ -50,38 +50,53 @@ struct ProgramRunOptions {
   std::string workingDirectory;
 };
 
+namespace program_run_detail {
+
+// What an executable of a program is started with, as execve takes it: the
+// executable and the arguments, and this environment on the offscreen
+// platform or with no display at all. The leak check of a sanitizer build
+// at the program's end is left to the tests that run the same code in their
+// own process (a program under test may also be stopped).
+struct ProgramCommand {
+  ProgramCommand(const std::string& exe, const std::vector<std::string>& args, bool noDisplay) {
+    words.push_back(exe);
+    words.insert(words.end(), args.begin(), args.end());
+    std::string sanitizer;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('='));
+      if (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY") continue;
+      if (name == "ASAN_OPTIONS") {
+        sanitizer = entry.substr(name.size() + 1) + ":";
+        continue;
+      }
+      environment.push_back(entry);
+    }
+    environment.push_back("ASAN_OPTIONS=" + sanitizer + "detect_leaks=0");
+    if (!noDisplay) environment.push_back("QT_QPA_PLATFORM=offscreen");
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+  }
+  ProgramCommand(const ProgramCommand&) = delete;
+  ProgramCommand& operator=(const ProgramCommand&) = delete;
+
+  std::vector<std::string> words;
+  std::vector<std::string> environment;
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+};
+
+}  // namespace program_run_detail
+
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                              const ProgramRunOptions& options = {}) {
   ProgramRun run;
   const std::string exe = FindProgramExecutable(program);
   int outPipe[2], errPipe[2];
   if (exe.empty() || ::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return run;
-  std::vector<std::string> words{exe};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  // The program's environment: this one's, on the offscreen platform or
-  // with no display at all. The leak check of a sanitizer build at the
-  // program's end is left to the tests that run the same code in their own
-  // process.
-  std::vector<std::string> environment;
-  std::string sanitizer;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
-    if (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY") continue;
-    if (name == "ASAN_OPTIONS") {
-      sanitizer = entry.substr(name.size() + 1) + ":";
-      continue;
-    }
-    environment.push_back(entry);
-  }
-  environment.push_back("ASAN_OPTIONS=" + sanitizer + "detect_leaks=0");
-  if (!options.noDisplay) environment.push_back("QT_QPA_PLATFORM=offscreen");
-  std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  const program_run_detail::ProgramCommand command(exe, args, options.noDisplay);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -90,7 +105,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0) ::_exit(126);
     int devNull = ::open("/dev/null", O_RDONLY);
     if (devNull >= 0) ::dup2(devNull, 0);
-    ::execve(exe.c_str(), argv.data(), envp.data());
+    ::execve(exe.c_str(), command.argv.data(), command.envp.data());
     ::_exit(127);
   }
   ::close(outPipe[1]);
@@ -125,11 +140,14 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         run.err.find(options.awaitedText) != std::string::npos) {
       run.awaitedAfterMs = elapsedMs();
       // The scheduler's account of the main thread: nanoseconds on a
-      // processor and waiting for one.
+      // processor and waiting for one. The program goes on running after
+      // the text, so the account is read first and the clock after it: the
+      // time between them is in both, and the account never runs ahead of
+      // the clock (which a loaded machine, slow to come back here, made
+      // happen, giving a negative wait).
       std::ifstream account("/proc/" + std::to_string(pid) + "/schedstat");
       long long onCpu = 0, ready = 0;
-      if (account >> onCpu >> ready)
-        run.blockedBeforeAwaitedMs = run.awaitedAfterMs - (onCpu + ready) / 1000000;
+      if (account >> onCpu >> ready) run.blockedBeforeAwaitedMs = elapsedMs() - (onCpu + ready) / 1000000;
     }
   }
   // Ended by itself, or stopped now.

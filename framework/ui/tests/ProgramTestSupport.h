@@ -28,6 +28,7 @@
 #include "platform/gui/WinApp.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/TestPlatform.h"
+#include "platform/gui/tests/ViewShots.h"
 
 // The program's application as it starts, with the message boxes recorded.
 template <class TApp, class TFrame>
@@ -190,13 +191,15 @@ inline std::vector<std::string> TextsCutInDialog(CDialog& dialog) {
 }
 
 // Shows the dialog modally, notes the texts that do not show whole and a
-// picture of it (saved under the name in the temporary folder), and closes it.
+// picture of it (saved under the name where CViewShots keeps pictures), and
+// closes it.
 inline std::vector<std::string> TextsCutInModalDialog(CDialog& dialog, const std::string& pictureName) {
   std::vector<std::string> cut;
+  CViewShots shots;
   CDialog::SetModalHook([&](CDialog& d) {
     cut = TextsCutInDialog(d);
     CWindowImage picture;
-    if (picture.Grab(&d)) picture.SaveAs(::testing::TempDir() + pictureName);
+    if (picture.Grab(&d)) shots.Save(picture, pictureName);
     d.EndDialog(IDCANCEL);
   });
   dialog.DoModal();

@@ -42,7 +42,7 @@ TEST_F(ShellTest, StartRunsItsStepsInOrderAndShowsTheMainWindow) {
   EXPECT_EQ(app.GetCalcCancelMode(), 1) << "the default mode";
   EXPECT_NE(app.GetDataGroupFormat(), 0u);
   EXPECT_EQ(GetApplicationProfileKey(), "Software\\KVL\\QVINT\\Duvaru\\VNKALB_32\\VNKALB");
-  EXPECT_EQ(app.ExitInstance(), 0);
+  EXPECT_EQ(EndProgram(app), 0);
   EXPECT_EQ(app.GetMainWnd(), nullptr) << "the main window goes at exit";
 }
 
@@ -87,7 +87,7 @@ TEST_F(ShellTest, CommandLineDocumentIsOpenedWithQuotesStripped) {
     CShellTestApp first;
     ASSERT_TRUE(first.InitInstance());
     first.AddToRecentFileList(other);
-    first.ExitInstance();
+    EndProgram(first);
   }
   CShellTestApp app;
   app.m_lpCmdLine = "\"" + path + "\"";
@@ -102,7 +102,7 @@ TEST_F(ShellTest, CommandLineDocumentIsOpenedWithQuotesStripped) {
   EXPECT_TRUE(doc->GetViews()[0]->GetParentFrame()->IsKindOf(RUNTIME_CLASS(CVnMDIChildWnd)));
   EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "Q-VINT Tre Kalbro - bjelke.vnf");
   EXPECT_EQ((*app.m_pRecentFileList)[0], path);
-  app.ExitInstance();
+  EndProgram(app);
 
   // Without a command line the most recent file opens.
   CShellTestApp again;
@@ -110,7 +110,7 @@ TEST_F(ShellTest, CommandLineDocumentIsOpenedWithQuotesStripped) {
   ASSERT_EQ(again.GetFirstDocTemplate()->GetDocumentCount(), 1);
   EXPECT_EQ(dynamic_cast<CShellTestDocument*>(again.GetFirstDocTemplate()->GetDocuments()[0])->Text(),
             "fra kommandolinjen");
-  again.ExitInstance();
+  EndProgram(again);
 }
 
 TEST_F(ShellTest, RecentFilesAreKeptAcrossARestartAndMissingOnesDropOut) {
@@ -121,7 +121,7 @@ TEST_F(ShellTest, RecentFilesAreKeptAcrossARestartAndMissingOnesDropOut) {
     ASSERT_TRUE(app.InitInstance());
     for (const std::string& f : files) app.AddToRecentFileList(f);
     ASSERT_EQ(app.m_pRecentFileList->GetSize(), 4);
-    app.ExitInstance();
+    EndProgram(app);
   }
   {
     CShellTestApp app;
@@ -131,7 +131,7 @@ TEST_F(ShellTest, RecentFilesAreKeptAcrossARestartAndMissingOnesDropOut) {
     EXPECT_EQ(list[1], files[3]);
     EXPECT_EQ(list[2], files[2]);
     EXPECT_EQ(list[3], files[1]);
-    app.ExitInstance();
+    EndProgram(app);
   }
   // The second newest file goes away: the others move up, the last place
   // keeps what the platform's own list had (nothing).
@@ -143,7 +143,7 @@ TEST_F(ShellTest, RecentFilesAreKeptAcrossARestartAndMissingOnesDropOut) {
   EXPECT_EQ(list[1], files[2]);
   EXPECT_EQ(list[2], files[1]);
   EXPECT_EQ(list[3], "");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 TEST_F(ShellTest, FileOpenOffersEveryModuleAndTheDocumentStringsFollowTheModule) {
@@ -210,7 +210,7 @@ TEST_F(ShellTest, RecentFilesFillTheFileMenuAndDroppedOrChosenFilesOpen) {
   main->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_MRU_FILE1, 0), 0);
   EXPECT_EQ(app.messages.size(), 1u);
   EXPECT_NE((*app.m_pRecentFileList)[0], Path("borte.vnf"));
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 TEST_F(ShellTest, CommandLineFileThatCannotBeReadIsReportedAndTheStartGoesOn) {
@@ -221,5 +221,5 @@ TEST_F(ShellTest, CommandLineFileThatCannotBeReadIsReportedAndTheStartGoesOn) {
   EXPECT_EQ(app.messages[0].rfind(LoadString(61697), 0), 0u);
   EXPECT_EQ(app.GetFirstDocTemplate()->GetDocumentCount(), 0);
   EXPECT_NE(app.GetMainWnd(), nullptr);
-  app.ExitInstance();
+  EndProgram(app);
 }

@@ -8,8 +8,8 @@
 
 #include <QCursor>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWidget>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -170,11 +170,12 @@ TEST(GraphicInput, PicturesOfWindowsAreReadBackAndCompared) {
   }
   CWindowImage first;
   ASSERT_TRUE(first.Grab(&window));
-  const std::string path = "/tmp/qv_window_picture_test.png";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.filePath("picture.png").toStdString();
   ASSERT_TRUE(first.SaveAs(path));
   CWindowImage read;
   ASSERT_TRUE(read.Load(path));
-  std::remove(path.c_str());
   EXPECT_EQ(first.CountDifferences(read, 0), 0);
   {
     CClientDC dc(&window);
@@ -186,7 +187,7 @@ TEST(GraphicInput, PicturesOfWindowsAreReadBackAndCompared) {
   EXPECT_EQ(first.CountDifferences(second, 0), 3);
   EXPECT_EQ(first.CountDifferences(second, 16), 1);
   CWindowImage smaller;
-  EXPECT_FALSE(smaller.Load("/tmp/there-is-no-such-picture.png"));
+  EXPECT_FALSE(smaller.Load(folder.filePath("there-is-no-such-picture.png").toStdString()));
   EXPECT_EQ(first.CountDifferences(smaller, 255), 40 * 30) << "sizes differ: every pixel";
   window.DestroyWindow();
 }

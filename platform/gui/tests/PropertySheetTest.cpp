@@ -19,6 +19,7 @@
 #include "platform/gui/PropertySheet.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/GuiTestSupport.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -352,6 +353,6 @@ TEST_F(PropertySheetTest, TheButtonsAreNorwegianAndLieBelowThePages) {
     EXPECT_LE(apply.right, sheetRect.right);
     CWindowImage image;
     ASSERT_TRUE(image.Grab(&sheet));
-    image.SaveAs("/tmp/qv-property-sheet.png");
+    CViewShots().Save(image, "qv-property-sheet.png");
   });
 }

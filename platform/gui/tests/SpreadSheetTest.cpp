@@ -24,6 +24,7 @@
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/tests/GuiTestSupport.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -633,7 +634,7 @@ TEST_F(RealSheetTest, TheTopLeftHeaderCellShowsItsTextAsTheOtherHeadersDo) {
   EXPECT_LE(corner.right, header.left + 1);
   CWindowImage picture;
   ASSERT_TRUE(picture.Grab(grid));
-  picture.SaveAs("/tmp/hgrid/corner_header.png");
+  CViewShots().Save(picture, "corner_header.png");
   // The frame lines of the cells are left out of the count.
   auto inner = [](RECT r) { return RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}; };
   int headerText = DarkPixels(picture, inner(header));

@@ -48,7 +48,7 @@ class CalculationStatusTest : public ProgramTest<kProgramName> {
   }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
-    if (m_program) m_program->ExitInstance();
+    if (m_program) EndProgram(*m_program);
     m_program.reset();
     ProgramTest<kProgramName>::TearDown();
   }

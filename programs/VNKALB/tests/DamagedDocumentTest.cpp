@@ -8,21 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/LodviVnRec.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/ui/tests/ProgramRunSupport.h"
+#include "framework/ui/tests/DamagedDocumentSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
-#include "platform/base/StringTable.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/InputSimulation.h"
-#include "platform/gui/MDIChildWnd.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
@@ -40,33 +35,7 @@ using DamagedDocumentTest = ProgramTest<kDamagedProgramName>;
 const std::string kCrossSectionDocument =
     QV_PROGRAMS_DIR "/VNPELM/fuzz/corpus/document/computed-cross-section.vne";
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The header of a beam document (with its calculation flags) followed by
-// zeros up to the size; a large file is sparse.
-void WriteHeaderAndZeros(const std::string& path, std::uintmax_t size) {
-  WriteDocumentHeader(path, 15);
-  fs::resize_file(path, size);
-}
-
-// The windows of documents the user sees (the hidden table windows aside).
-int VisibleDocumentWindows(CMainFrame* frame) {
-  int shown = 0;
-  for (CMDIChildWnd* child : frame->GetChildFrames()) {
-    if (child->IsWindowVisible()) ++shown;
-  }
-  return shown;
-}
-
-bool AnyLockIn(const std::string& folder) {
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().rfind(".~lock.", 0) == 0) return true;
-  }
-  return false;
-}
+using namespace damaged_document;
 
 }  // namespace
 
@@ -111,42 +80,22 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   save("uten-opplegg.vnf", [&](CKalbroVnRec* root) { empty(root->GetChildList(BeamListIds::kNodes)); });
   if (HasFatalFailure()) return;
 
-  WriteHeaderAndZeros(at("nuller-1k.vnf"), 59 + 1024);
-  WriteHeaderAndZeros(at("nuller-200m.vnf"), std::uintmax_t{200} << 20);
+  WriteHeaderAndZeros(at("nuller-1k.vnf"), 15, 59 + 1024);
+  WriteHeaderAndZeros(at("nuller-200m.vnf"), 15, std::uintmax_t{200} << 20);
   // The cross-section program's document with the beam program's module in
   // its header.
-  std::string crossSection = Bytes(kCrossSectionDocument);
-  ASSERT_GT(crossSection.size(), 200u);
-  ASSERT_EQ(crossSection[32], 14);
-  crossSection[32] = 15;
-  std::ofstream(at("tverrsnitt.vnf"), std::ios::binary) << crossSection;
+  WriteUnderModule(kCrossSectionDocument, 14, at("tverrsnitt.vnf"), 15);
+  if (HasFatalFailure()) return;
   ASSERT_FALSE(AnyLockIn(folder)) << "closed documents leave no lock";
 
-  struct Case {
-    const char* file;
-    bool ourCheck;  // refused by the check of the tree (not by the reader of the bytes)
-  };
-  const Case refused[] = {
-      {"nuller-1k.vnf", true},      {"nuller-200m.vnf", true},    {"ukjent-modell.vnf", true},
-      {"uten-beregning.vnf", true}, {"uten-materiale.vnf", true}, {"uten-opplegg.vnf", true},
-      {"tverrsnitt.vnf", false},
-  };
-  const std::string cannotOpen = LoadString(61697) + "\n";
-  for (const Case& c : refused) {
-    SCOPED_TRACE(c.file);
-    const std::string path = at(c.file);
-    app.messages.clear();
-    EXPECT_EQ(app.OpenDocumentFile(path.c_str()), nullptr);
-    ProcessPendingEvents();
-    EXPECT_TRUE(documents->GetDocuments().empty());
-    EXPECT_EQ(VisibleDocumentWindows(frame), 0);
-    EXPECT_FALSE(AnyLockIn(folder));
-    ASSERT_EQ(app.messages.size(), 1u) << ::testing::PrintToString(app.messages);
-    EXPECT_EQ(app.messages[0].rfind(cannotOpen + path + "\n", 0), 0u) << app.messages[0];
-    if (c.ourCheck) {
-      EXPECT_EQ(app.messages[0], cannotOpen + path + "\n" + LoadString(27365));
-    }
-  }
+  ExpectRefused(app, frame, folder,
+                {{"nuller-1k.vnf", true},
+                 {"nuller-200m.vnf", true},
+                 {"ukjent-modell.vnf", true},
+                 {"uten-beregning.vnf", true},
+                 {"uten-materiale.vnf", true},
+                 {"uten-opplegg.vnf", true},
+                 {"tverrsnitt.vnf", false}});
 
   // The document they were made from opens, in its window.
   app.messages.clear();
@@ -155,5 +104,5 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   EXPECT_EQ(VisibleDocumentWindows(frame), 1);
   opened->OnCloseDocument();
-  app.ExitInstance();
+  EndProgram(app);
 }

@@ -6,7 +6,6 @@
 // The windows are grabbed to /tmp/h34.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -54,12 +53,9 @@ using DesignProgram = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 
 class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
  protected:
-  void SetUp() override {
-    ProgramTest<kDesignProgramName>::SetUp();
-    ::mkdir("/tmp/h34", 0755);
-  }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
+    CFileDialog::SetResponder(nullptr);
     ProgramTest<kDesignProgramName>::TearDown();
   }
 
@@ -73,11 +69,12 @@ class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
     SimulateClick(control, CPoint(3, 4));
     ProcessPendingEvents();
   }
-  static void Grab(CWnd* window, const std::string& name) {
+  void Grab(CWnd* window, const std::string& name) const {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs("/tmp/h34/" + name));
+    EXPECT_TRUE(m_shots.Save(image, name));
   }
+  CViewShots m_shots;
   // File New with dialog 501 answered by the user's clicks and keys.
   void NewDocument(DesignProgram& app, const std::function<void(CTreModelDlg&)>& answer) {
     CDialog::SetModalHook([&](CDialog& d) {
@@ -172,7 +169,7 @@ TEST_F(DesignDocumentTest, FileNewMakesBothKindsThroughTheModelQuestionAndTheySa
     EXPECT_EQ(document->GetModelTitle(), "Statikk for kontinuerlig bjelke");
     EXPECT_TRUE(document->OnSaveDocument(statics.c_str()));
     EXPECT_TRUE(app.messages.empty()) << app.messages.front();
-    app.ExitInstance();
+    EndProgram(app);
   }
   for (const auto& [path, kind] : {std::pair{design, 4}, std::pair{statics, 0}}) {
     SCOPED_TRACE(path);
@@ -189,7 +186,7 @@ TEST_F(DesignDocumentTest, FileNewMakesBothKindsThroughTheModelQuestionAndTheySa
     state.DoUpdate(&app, FALSE);
     EXPECT_EQ(state.enabled, 1);
     EXPECT_EQ(state.check, kind == 4 ? 1 : 0);
-    app.ExitInstance();
+    EndProgram(app);
   }
 }
 
@@ -226,7 +223,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     ASSERT_NE(profile, nullptr);
     BuildBeam(document, profile);
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
-    app.ExitInstance();
+    EndProgram(app);
   }
   const std::string computed = Root() + "/beregnet.vnf";
   float expected = 0.0f;
@@ -292,7 +289,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     const float utilisation = model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear);
     EXPECT_GT(utilisation, 0.3f);
     EXPECT_TRUE(document->OnSaveDocument(computed.c_str()));
-    app.ExitInstance();
+    EndProgram(app);
     expected = utilisation;
   }
   {
@@ -333,7 +330,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     EXPECT_EQ(reopened->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
     EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
     EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
-    again.ExitInstance();
+    EndProgram(again);
   }
 }
 
@@ -352,23 +349,21 @@ TEST_F(DesignDocumentTest, ASectionInNoOpenTableIsAskedAboutOnceAtTheStart) {
     ASSERT_NE(own, nullptr);
     BuildBeam(document, own);
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
-    app.ExitInstance();
+    EndProgram(app);
   }
-  // The question's answer offers to open the section's table: the file
-  // dialog is cancelled.
-  int offered = 0;
-  CFileDialog::SetResponder([&offered](CFileDialog&) {
-    ++offered;
+  // The question answered with its default (look for a table), and the
+  // file dialog that follows cancelled.
+  int fileDialogs = 0;
+  CFileDialog::SetResponder([&fileDialogs](CFileDialog&) {
+    ++fileDialogs;
     return IDCANCEL;
   });
   DesignProgram app;
   app.m_lpCmdLine = path;
-  const BOOL started = app.InitInstance();
-  CFileDialog::SetResponder(nullptr);
-  ASSERT_TRUE(started);
+  ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(std::count(app.messages.begin(), app.messages.end(), LoadString(22402)), 1);
-  EXPECT_EQ(offered, 1);
-  app.ExitInstance();
+  EXPECT_EQ(fileDialogs, 1);
+  EndProgram(app);
 }
 
 // The schema of a stored document from the program version that wrote it,

@@ -4,7 +4,6 @@
 // choices. The window and the dialog are grabbed to /tmp/h34.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -70,14 +69,13 @@ class DocumentWindowTest : public ProgramTest<kProgramName> {
  protected:
   void SetUp() override {
     ProgramTest<kProgramName>::SetUp();
-    ::mkdir("/tmp/h34", 0755);
     m_program = std::make_unique<Program>();
     ASSERT_TRUE(App().InitInstance());
     App().Frame()->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
   }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
-    if (m_program) m_program->ExitInstance();
+    if (m_program) EndProgram(*m_program);
     m_program.reset();
     ProgramTest<kProgramName>::TearDown();
   }
@@ -135,11 +133,12 @@ class DocumentWindowTest : public ProgramTest<kProgramName> {
     state.DoUpdate(Window(), FALSE);
     return state;
   }
-  static void Grab(CWnd* window, const std::string& name) {
+  void Grab(CWnd* window, const std::string& name) const {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs("/tmp/h34/" + name));
+    EXPECT_TRUE(m_shots.Save(image, name));
   }
+  CViewShots m_shots;
 
   // Made once the test's settings and program folder are in place.
   std::unique_ptr<Program> m_program;

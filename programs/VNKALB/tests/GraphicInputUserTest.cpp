@@ -177,9 +177,10 @@ TEST_F(GraphicInputUserTest, TwoSpansAndTheirLoadsAreDrawnWithTheToolsAndCalcula
   // The load tools wait for a load case.
   app.OnIdle(0);
   EXPECT_FALSE(bar->IsButtonEnabled(bar->CommandToIndex(2030)));
+  CViewShots shots;
   {
     CWindowImage image;
-    if (image.Grab(main)) image.SaveAs("/tmp/graphinput_vnkalb_geometry.png");
+    if (image.Grab(main)) shots.Save(image, "graphinput_vnkalb_geometry.png");
   }
 
   // A load case from the tree; its graphic input takes the uniform load
@@ -216,7 +217,7 @@ TEST_F(GraphicInputUserTest, TwoSpansAndTheirLoadsAreDrawnWithTheToolsAndCalcula
   {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(main));
-    image.SaveAs("/tmp/graphinput_vnkalb_loads.png");
+    shots.Save(image, "graphinput_vnkalb_loads.png");
   }
 
   // An ultimate combination of the load case with factor 1.
@@ -260,7 +261,7 @@ TEST_F(GraphicInputUserTest, TwoSpansAndTheirLoadsAreDrawnWithTheToolsAndCalcula
       << "Mf of span 1";
   EXPECT_LE(std::fabs(Number(grid->GetCellText(2, 1))), 9.0 * q * L * L / 128.0 + 0.05);
   EXPECT_NEAR(std::fabs(Number(grid->GetCellText(3, 1))), 3.0 * q * L / 8.0, 0.05) << "Vv of span 1";
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 }  // namespace

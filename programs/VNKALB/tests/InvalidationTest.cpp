@@ -35,10 +35,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/undo/VnUndoList.h"
-#include "framework/ui/SpreadControl.h"
-#include "framework/ui/controls/CheckBox.h"
-#include "framework/ui/controls/ListComboBox.h"
-#include "framework/ui/controls/VnEdit.h"
+#include "framework/ui/tests/InvalidationSupport.h"
 #include "programs/VNKALB/grids/KalbrBerInfo.h"
 #include "programs/VNKALB/grids/KalbrMaterInfo.h"
 #include "programs/VNKALB/grids/KalbrUtsInfo.h"
@@ -58,35 +55,10 @@
 namespace {
 
 constexpr const char* kSawnTable = "//OPS/NOR/TIM/R/KSAW";
-constexpr UINT kWriteData = 27446;  // "Skrive data"
 constexpr DWORD kAllResults =
     CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDeflectionsDone | CKalbrBerRec::kDesignDone;
 
-// How the windows write a value: the grid's cells, the form's edits, check
-// boxes and list combo boxes.
-enum class Path { grid, edit, check, combo };
-
-DWORD FlagsOf(Path path) {
-  switch (path) {
-    case Path::grid:
-      return CSpreadControl::kStoreFlags;
-    case Path::edit:
-      return CVnEdit::kWriteFlags;
-    case Path::check:
-      return CCheckBox::kWriteFlags;
-    case Path::combo:
-      return CListComboBox::kWriteFlags;
-  }
-  return 0;
-}
-
-// What the result records hold: every result column's stored value, its
-// text and its validity, over the whole record tree in a fixed order.
-struct Results {
-  std::vector<double> stored;
-  std::vector<std::string> shown;
-  std::vector<bool> valid;
-};
+using namespace invalidation;
 
 void Collect(CVnRecord* record, Results& r) {
   if (!record) return;
@@ -98,11 +70,7 @@ void Collect(CVnRecord* record, Results& r) {
     seen.push_back(column);
     if (record->GetColumnCalcFlags(column) == 0 || record->GetColumnType(column) != CVnColInfo::kFloat)
       continue;
-    std::string text;
-    record->GetColumnText(text, column, 0, 0);
-    r.stored.push_back(record->GetFloat(column));
-    r.shown.push_back(text);
-    r.valid.push_back(record->IsColumnValid(column) != FALSE);
+    r.Add(record, column);
   }
   if (const std::vector<CVnRecordList*>* lists = record->GetChildLists()) {
     for (CVnRecordList* list : *lists) {
@@ -318,14 +286,7 @@ TEST_F(KalbroInvalidationTest, EveryInputEditReportsTheResultsInvalidAndUndoBrin
 
     ExpectReportedValid(!c.invalidates);
     const Results after = Read();
-    if (after.stored.size() == m_before.stored.size()) {
-      for (size_t i = 0; i < after.stored.size(); ++i) {
-        EXPECT_TRUE(std::isfinite(after.stored[i])) << "result " << i;
-        EXPECT_EQ(after.stored[i], m_before.stored[i]) << "result " << i << " changed by the edit";
-      }
-    } else {
-      ADD_FAILURE() << "the edit changed the result records";
-    }
+    ExpectStoredAsBefore(m_before, after);
     if (!c.invalidates) {
       EXPECT_EQ(after.shown, m_before.shown);
       if (undo->GetUndoCount() > 0) m_document.OnEditUndo();

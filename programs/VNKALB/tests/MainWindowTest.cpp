@@ -66,7 +66,7 @@ TEST_F(KalbroTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
   // The picture of the window: the tool bar's place holds its buttons' images.
   CWindowImage image;
   ASSERT_TRUE(image.Grab(frame));
-  EXPECT_TRUE(image.SaveAs(::testing::TempDir() + "VNKALB-main-window.png"));
+  EXPECT_TRUE(CViewShots().Save(image, "VNKALB-main-window.png"));
   CRect window, tools;
   frame->GetWindowRect(&window);
   bar->GetWindowRect(&tools);
@@ -74,7 +74,7 @@ TEST_F(KalbroTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
   ASSERT_GT(tools.Width(), 16 * 22);
   EXPECT_GT(image.CountColours(tools), 6) << "the button images are drawn";
   EXPECT_EQ(image.GetWidth(), window.Width());
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
@@ -92,7 +92,7 @@ TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
     frame->ShowControlBar(&frame->m_wndHelp, FALSE, FALSE);
     frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(app.GetMainWnd(), nullptr) << "closed";
-    app.ExitInstance();
+    EndProgram(app);
   }
   TestedKalbro app;
   ASSERT_TRUE(app.InitInstance());
@@ -103,7 +103,7 @@ TEST_F(KalbroTest, PlacementAndBarLayoutAreKeptFromOneRunToTheNext) {
   EXPECT_FALSE(frame->m_wndToolBar.IsVisible());
   EXPECT_FALSE(frame->m_wndHelp.IsVisible());
   EXPECT_TRUE(frame->m_wndStatusBar.IsVisible());
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // A new user who starts the program without a document finds no dead
@@ -152,7 +152,7 @@ TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   for (UINT shown : {31004u, 32784u, 57600u, 57601u}) others.erase(shown);
   ExpectEveryCommandActs(app, app.Frame(), others, TableCommandActs(app, app.Frame()));
   EXPECT_TRUE(app.messages.empty());
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // A file named on the command line that cannot be opened gives one message,
@@ -180,7 +180,7 @@ TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPat
     EXPECT_EQ(app.messages, std::vector<std::string>{c.message});
     ASSERT_NE(app.Frame(), nullptr);
     EXPECT_TRUE(app.Frame()->IsWindowVisible());
-    app.ExitInstance();
+    EndProgram(app);
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(KalbroTest, AboutBoxShowsEveryTextWhole) {
   ASSERT_TRUE(app.InitInstance());
   CAboutDialog about;
   EXPECT_EQ(TextsCutInModalDialog(about, "VNKALB-about.png"), std::vector<std::string>{});
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // A new user makes a statics document with File New, sees its window with
@@ -231,13 +231,13 @@ TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
     ASSERT_NE(tree, nullptr);
     CWindowImage image;
     ASSERT_TRUE(image.Grab(frame));
-    EXPECT_TRUE(image.SaveAs("/tmp/VNKALB-statics-document.png"));
+    EXPECT_TRUE(CViewShots().Save(image, "VNKALB-statics-document.png"));
     CWindowImage treeImage;
     ASSERT_TRUE(treeImage.Grab(tree));
     CRect all(0, 0, treeImage.GetWidth(), treeImage.GetHeight());
     EXPECT_GT(treeImage.CountColours(all), 4) << "texts and images are drawn";
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
-    app.ExitInstance();
+    EndProgram(app);
   }
   TestedKalbro app;
   app.m_lpCmdLine = path;
@@ -249,5 +249,5 @@ TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->GetBeamRoot()->GetBeamKind(), 0);
   EXPECT_EQ(document->GetBeamRoot()->GetNodes()->GetRecordCount(), 1) << "the new model's first support";
-  app.ExitInstance();
+  EndProgram(app);
 }

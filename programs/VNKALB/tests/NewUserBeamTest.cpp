@@ -266,7 +266,7 @@ TEST_F(NewUserBeamTest, ABeamIsMadeCalculatedPrintedSavedAndOpenedAgain) {
   EXPECT_FLOAT_EQ(loaded->GetBars()->GetRecordAt(1)->GetFloat(CStavVnElem::kColLength), 6000.0f);
   ASSERT_EQ(loaded->GetCombinations()->GetRecordCount(), 2);
   EXPECT_EQ(loaded->GetLoadCases()->GetRecordAt(0)->GetString(CLastVnRec::kColName), "Nyttelast");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 }  // namespace

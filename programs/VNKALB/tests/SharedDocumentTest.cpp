@@ -209,5 +209,5 @@ TEST_F(SharedDocumentTest, ADocumentOpenInAnotherInstanceOpensReadOnlyAndIsSaved
   document->OnCloseDocument();
   ProcessPendingEvents();
   EXPECT_FALSE(fs::exists(lock));
-  app.ExitInstance();
+  EndProgram(app);
 }

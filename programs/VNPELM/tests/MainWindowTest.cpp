@@ -45,8 +45,8 @@ TEST_F(PelmoTest, MainWindowAfterTheStartHasItsTitleAndToolBar) {
   EXPECT_EQ(bar->GetCount(), 22);
   CWindowImage image;
   ASSERT_TRUE(image.Grab(frame));
-  EXPECT_TRUE(image.SaveAs(::testing::TempDir() + "VNPELM-main-window.png"));
-  app.ExitInstance();
+  EXPECT_TRUE(CViewShots().Save(image, "VNPELM-main-window.png"));
+  EndProgram(app);
 }
 
 TEST_F(PelmoTest, BarLayoutIsKeptFromOneRunToTheNext) {
@@ -55,13 +55,13 @@ TEST_F(PelmoTest, BarLayoutIsKeptFromOneRunToTheNext) {
     ASSERT_TRUE(app.InitInstance());
     app.Frame()->ShowControlBar(&app.Frame()->m_wndStatusBar, FALSE, FALSE);
     app.Frame()->SendMessage(WM_CLOSE);
-    app.ExitInstance();
+    EndProgram(app);
   }
   TestedPelmo app;
   ASSERT_TRUE(app.InitInstance());
   EXPECT_FALSE(app.Frame()->m_wndStatusBar.IsVisible());
   EXPECT_TRUE(app.Frame()->m_wndToolBar.IsVisible());
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // Without a document every enabled command acts (the table of what each
@@ -80,7 +80,7 @@ TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
     return main && main->GetDocuments().size() == 1;
   };
   ExpectEveryCommandActs(app, app.Frame(), enabled, acts);
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // The about box shows every text whole, the program's standard name and
@@ -90,7 +90,7 @@ TEST_F(PelmoTest, AboutBoxShowsEveryTextWhole) {
   ASSERT_TRUE(app.InitInstance());
   CAboutDialog about;
   EXPECT_EQ(TextsCutInModalDialog(about, "VNPELM-about.png"), std::vector<std::string>{});
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // The development team from the about box shows every line whole.
@@ -108,5 +108,5 @@ TEST_F(PelmoTest, TheDevelopmentTeamShowsEveryLineWhole) {
   EXPECT_EQ(shown, 500u);
   CHiddenInfoDlg team;
   EXPECT_EQ(TextsCutInModalDialog(team, "VNPELM-team.png"), std::vector<std::string>{});
-  app.ExitInstance();
+  EndProgram(app);
 }

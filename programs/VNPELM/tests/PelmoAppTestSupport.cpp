@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/VnFormView.h"
 #include "platform/gui/DocTemplate.h"
@@ -41,7 +38,7 @@ void PelmoAppTest::TearDown() {
       });
       frame->SendMessage(WM_CLOSE);
     }
-    m_app->ExitInstance();
+    EndProgram(*m_app);
     m_app.reset();
   }
   ProgramTest<kPelmoProgramName>::TearDown();
@@ -87,18 +84,7 @@ CSpreadControl* PelmoAppTest::TopGrid(CVnPelmoDoc* document) const {
   return view ? view->GetGrid() : nullptr;
 }
 
-void PelmoAppTest::Grab(CWnd* window, const std::string& name) const {
-  const char* kept = std::getenv("QV_VIEW_SHOTS");
-  const std::string folder = kept ? std::string(kept) : Root() + "/pictures";
-  std::filesystem::create_directories(folder);
-  CWindowImage image;
-  ASSERT_TRUE(window && image.Grab(window)) << name;
-  EXPECT_TRUE(image.SaveAs((folder + "/" + name + ".png").c_str()));
-  const std::vector<std::string> clipped = GetClippedTexts(window);
-  std::string list;
-  for (const std::string& text : clipped) list += "\n  " + text;
-  EXPECT_TRUE(clipped.empty()) << name << " cuts off:" << list;
-}
+void PelmoAppTest::Grab(CWnd* window, const std::string& name) const { m_shots.Grab(window, name + ".png"); }
 
 std::vector<std::string> PelmoAppTest::Texts(const CTreeItemRef& item, int depth) {
   std::vector<std::string> texts;

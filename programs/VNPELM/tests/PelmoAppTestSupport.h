@@ -31,10 +31,11 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   void Command(CVnPelmoDoc* document, UINT id);
   // The grid of the view in the upper pane, or none.
   CSpreadControl* TopGrid(CVnPelmoDoc* document) const;
-  // The window grabbed to <name>.png in the test's own folder (removed with
-  // it) or the folder QV_VIEW_SHOTS names; every text in it shows whole.
+  // The window grabbed to <name>.png where m_shots keeps pictures; every
+  // text in it shows whole.
   void Grab(CWnd* window, const std::string& name) const;
   static std::vector<std::string> Texts(const CTreeItemRef& item, int depth = 0);
 
+  CViewShots m_shots;
   std::unique_ptr<TestedPelmo> m_app;
 };

@@ -16,6 +16,7 @@
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/tests/ViewShots.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
 #include "timber/profiles/ProLibGeomVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
@@ -189,11 +190,10 @@ TEST_F(ProfilViewsTest, TheListShowsTheProfilesAndTheDrawingFollowsATypedHeight)
   EXPECT_EQ(grid->GetCellText(3, 0), "b");
   EXPECT_EQ(grid->GetCellText(1, 1), "48x198");
   EXPECT_EQ(grid->GetCellText(1, 2), "36x98");
-  std::error_code ignored;
-  std::filesystem::create_directories("/tmp/h28", ignored);
+  CViewShots shots;
   CWindowImage listPicture;
   ASSERT_TRUE(listPicture.Grab(m_app->Main()));
-  listPicture.SaveAs("/tmp/h28/table-list-view.png");
+  shots.Save(listPicture, "table-list-view.png");
   // The table's name typed in its list: the tree's item follows.
   auto* name = dynamic_cast<CEdit*>(list->GetDlgItem(21756));
   ASSERT_NE(name, nullptr);
@@ -218,7 +218,7 @@ TEST_F(ProfilViewsTest, TheListShowsTheProfilesAndTheDrawingFollowsATypedHeight)
   EXPECT_GT(before.CountColours(inside), 2) << "the section is drawn";
   CWindowImage window;
   ASSERT_TRUE(window.Grab(m_app->Main()));
-  window.SaveAs("/tmp/h28/table-item-view.png");
+  shots.Save(window, "table-item-view.png");
 
   // A height typed into the item view: the profile takes it (one undo
   // action) and the drawing shows the new section.

@@ -74,7 +74,7 @@ TYPED_TEST_P(ProfileTablesTest, TheTableBesideTheBuiltProgramIsOpenAtTheStart) {
   CVnProLibProfilDoc* standard = app.GetTableDocuments().front();
   EXPECT_EQ(fs::canonical(standard->GetPathName()), fs::canonical(beside));
   EXPECT_EQ(standard->GetTableRoot()->GetTableKind(), 0) << "the standard table";
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ProfileTablesTest, ANewTableIsMadeSavedAsAsciiReadBackAndReopenedAfterARestart,

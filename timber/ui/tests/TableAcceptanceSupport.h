@@ -29,6 +29,7 @@
 #include "platform/gui/Menu.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 #include "timber/library/ProLibFolders.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
@@ -155,8 +156,7 @@ bool AllTableWindows(TApp& app, bool shown) {
 // written into the user's data folder (its path returned).
 template <class TProgram>
 void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
-  std::error_code ignored;
-  fs::create_directories("/tmp/h28", ignored);
+  CViewShots shots;
   TProgram app;
   ASSERT_TRUE(app.InitInstance());
   auto* frame = app.Frame();
@@ -179,7 +179,7 @@ void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
   EXPECT_EQ(frame->MDIGetActive(), CProLibTableWindows::GetDocumentWindows(standard).front());
   CWindowImage shown;
   ASSERT_TRUE(shown.Grab(frame));
-  shown.SaveAs("/tmp/h28/" + program + "-standard-table.png");
+  shots.Save(shown, program + "-standard-table.png");
 
   // "Ny" in "Tverrsnitt": a new table "Egendef1".
   ASSERT_TRUE(Choose(app, frame, 26200));
@@ -220,7 +220,7 @@ void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
   ASSERT_EQ(made, (std::vector<Profil>{{"48x198", 0.198f, 0.048f}}));
   CWindowImage edited;
   ASSERT_TRUE(edited.Grab(frame));
-  edited.SaveAs("/tmp/h28/" + program + "-new-profile.png");
+  shots.Save(edited, program + "-new-profile.png");
 
   // "Lagre": the file dialog proposes the table's name; the table goes
   // into the user's data folder.
@@ -284,7 +284,7 @@ void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
   ASSERT_TRUE(Choose(app, frame, ID_APP_EXIT));
   EXPECT_EQ(app.GetMainWnd(), nullptr);
   EXPECT_EQ(app.messages.size(), 1u) << ::testing::PrintToString(app.messages);
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // The second run: the table comes back from "Siste tverrsnitt" with its
@@ -312,10 +312,10 @@ void ReopenTheUsersTable(const std::string& program, const std::string& tablePat
   EXPECT_EQ(frame->MDIGetActive(), CProLibTableWindows::GetDocumentWindows(table).front());
   CWindowImage picture;
   ASSERT_TRUE(picture.Grab(frame));
-  picture.SaveAs("/tmp/h28/" + program + "-reopened-table.png");
+  CViewShots().Save(picture, program + "-reopened-table.png");
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   ASSERT_TRUE(Choose(app, frame, ID_APP_EXIT));
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // A program directory (QVINTDIR) without the standard table: 22400 asks
@@ -339,7 +339,7 @@ void StartWithoutTheStandardTable(const std::string& root) {
       app.OnIdle(0);
       EXPECT_EQ(EnabledCommands(frame).count(26208), 0u) << "no table to show";
       EXPECT_TRUE(Choose(app, frame, ID_APP_EXIT));
-      app.ExitInstance();
+      EndProgram(app);
     }
   }
   ::unsetenv("QVINTDIR");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/tests/ViewShots.h"
 #include "timber/ui/tests/TableWindowTestSupport.h"
 
 TEST_F(TableWindowTest, TheTableWindowListsTheKindGroupsTablesAndProfiles) {
@@ -44,7 +45,7 @@ TEST_F(TableWindowTest, TheTableWindowListsTheKindGroupsTablesAndProfiles) {
   EXPECT_NE(dynamic_cast<CEmptyView*>(frame->GetBottomView()), nullptr);
   CWindowImage picture;
   ASSERT_TRUE(picture.Grab(m_app->Main()));
-  picture.SaveAs("/tmp/qvint-table-window.png");
+  CViewShots().Save(picture, "qvint-table-window.png");
   EXPECT_TRUE(m_app->messages.empty());
 }
 
@@ -246,7 +247,7 @@ TEST_F(TableWindowTest, TheDimensionDialogKeepsARefusedHeightAndWritesOnOk) {
     EXPECT_FLOAT_EQ(input->GetTypedWidth(), 0.048f);
     CWindowImage picture;
     ASSERT_TRUE(picture.Grab(&d));
-    picture.SaveAs("/tmp/qvint-dialog-428.png");
+    CViewShots().Save(picture, "qvint-dialog-428.png");
     ASSERT_NE(input->GetSketchWindow(), nullptr);
     CRect sketch;
     input->GetSketchWindow()->GetWindowRect(&sketch);
@@ -335,7 +336,7 @@ TEST_F(TableWindowTest, TheConstantsDialogShowsTheChosenProfile) {
     wy = d.GetDlgItemText(21724);
     h = d.GetDlgItemText(21700);
     CWindowImage picture;
-    if (picture.Grab(&d)) picture.SaveAs("/tmp/qvint-dialog-427.png");
+    if (picture.Grab(&d)) CViewShots().Save(picture, "qvint-dialog-427.png");
     d.EndDialog(IDOK);
   });
   dialog.DoModal();
@@ -385,7 +386,8 @@ TEST_F(TableWindowTest, TableWindowsTakeTheirSizeAndPlaceInTheShownMainWindow) {
   EXPECT_NEAR(tree, first.Width() / 5, 2) << "the tree a fifth of the window";
   CWindowImage atStart;
   ASSERT_TRUE(atStart.Grab(main));
-  atStart.SaveAs("/tmp/h3031-table-at-start.png");
+  CViewShots shots;
+  shots.Save(atStart, "h3031-table-at-start.png");
 
   CVnProLibProfilDoc* second = m_app->GetTableManager().OnNewTable();
   ASSERT_NE(second, nullptr);
@@ -400,5 +402,5 @@ TEST_F(TableWindowTest, TableWindowsTakeTheirSizeAndPlaceInTheShownMainWindow) {
   EXPECT_LE(next.bottom, client.bottom);
   CWindowImage cascaded;
   ASSERT_TRUE(cascaded.Grab(main));
-  cascaded.SaveAs("/tmp/h3031-table-cascaded.png");
+  shots.Save(cascaded, "h3031-table-cascaded.png");
 }

@@ -22,6 +22,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -149,12 +150,13 @@ TEST_F(CalculationTest, WithoutACombinationTheCalculationDoesNotRun) {
 TEST_F(CalculationTest, TheMarksAreOnTheScreenAndInAPictureOfTheDialog) {
   CBjelkeDocument* document = Open();
   MakeModel(document, {6000, 6000}, 10, {0, 1});
-  auto darkPixels = [](CLodvBerDial& d, int id, const char* file) {
+  CViewShots shots;
+  auto darkPixels = [&shots](CLodvBerDial& d, int id, const char* file) {
     d.ShowWindow(SW_SHOW);
     ProcessPendingEvents();
     CWindowImage image;
     EXPECT_TRUE(image.Grab(&d));
-    image.SaveAs(std::string("/tmp/") + file);
+    shots.Save(image, file);
     CRect field;
     d.GetDlgItem(id)->GetWindowRect(&field);
     d.ScreenToClient(&field);

@@ -27,6 +27,7 @@
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ TEST_F(GraphInputWindowTest, TheLoadFigureShowsTheLoadCaseChosen) {
   view->UpdateWindow();
   CWindowImage pointImage;
   ASSERT_TRUE(pointImage.Grab(view));
-  pointImage.SaveAs("/tmp/graphinput_loadcase.png");
+  CViewShots().Save(pointImage, "graphinput_loadcase.png");
   // The point load's arrow at 9100 is on the screen now, in the point
   // load's colour, where the uniform case had none of it (its arrows stand
   // every 250 mm from 6000).

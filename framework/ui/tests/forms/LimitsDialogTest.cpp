@@ -20,6 +20,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -246,14 +247,16 @@ TEST_F(LimitsDialogTest, LooksLikeItsReferencePicture) {
     ProcessEvents(20);
     ASSERT_TRUE(shot.Grab(&d));
   });
+  CViewShots shots;
+  const std::string seen = shots.Path("EndreGrenser908.png") + " (kept where QV_VIEW_SHOTS names)";
   CWindowImage expected;
   if (!expected.Load(reference)) {
-    shot.SaveAs("/tmp/EndreGrenser908.png");
-    FAIL() << "no reference picture " << reference << "; this run's is /tmp/EndreGrenser908.png";
+    shots.Save(shot, "EndreGrenser908.png");
+    FAIL() << "no reference picture " << reference << "; this run's is " << seen;
   }
   // A few pixels of the text's edges may differ from machine to machine.
   const int allowed = shot.GetWidth() * shot.GetHeight() / 200;
   const int differing = shot.CountDifferences(expected, 24);
-  if (differing > allowed) shot.SaveAs("/tmp/EndreGrenser908.png");
-  EXPECT_LE(differing, allowed) << "this run's picture: /tmp/EndreGrenser908.png";
+  if (differing > allowed) shots.Save(shot, "EndreGrenser908.png");
+  EXPECT_LE(differing, allowed) << "this run's picture: " << seen;
 }

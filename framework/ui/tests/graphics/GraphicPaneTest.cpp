@@ -13,6 +13,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -86,13 +87,15 @@ TEST_F(GraphicPaneTest, APictureOfTheWindowWithTheGraphicFrameMatchesTheReferenc
   ProcessPendingEvents();
   CWindowImage image;
   ASSERT_TRUE(image.Grab(m_frame));
-  image.SaveAs("/tmp/qvint-graphic-pane.png");
+  CViewShots shots;
+  shots.Save(image, "qvint-graphic-pane.png");
+  const std::string seen =
+      "see " + shots.Path("qvint-graphic-pane.png") + " (kept where QV_VIEW_SHOTS names)";
   CWindowImage reference;
-  ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/GraphicPane.png"))
-      << "see /tmp/qvint-graphic-pane.png";
+  ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/GraphicPane.png")) << seen;
   ASSERT_EQ(image.GetWidth(), reference.GetWidth());
   ASSERT_EQ(image.GetHeight(), reference.GetHeight());
   // A small tolerance for smoothing; a missing ruler, label or bar is well
   // over.
-  EXPECT_LE(image.CountDifferences(reference, 32), 40) << "see /tmp/qvint-graphic-pane.png";
+  EXPECT_LE(image.CountDifferences(reference, 32), 40) << seen;
 }

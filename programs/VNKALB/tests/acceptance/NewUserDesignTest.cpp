@@ -116,9 +116,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
  protected:
   void SetUp() override {
     ProgramTest<kNewDesignProgram>::SetUp();
-    const char* kept = std::getenv("QV_VIEW_SHOTS");
-    s_shots = kept ? std::string(kept) : Root() + "/pictures";
-    std::filesystem::create_directories(s_shots);
+    s_shots = &m_shots;
     // Norwegian number settings in the fresh settings folder, whatever the
     // machine's locale: a decimal comma.
     ASSERT_TRUE(EnsureSettingsDirectory());
@@ -128,6 +126,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     CDialog::SetModalHook(nullptr);
     CPrintDialog::SetResponder(nullptr);
     CFileDialog::SetResponder(nullptr);
+    s_shots = nullptr;
     ProgramTest<kNewDesignProgram>::TearDown();
   }
 
@@ -180,17 +179,10 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     Key(VK_TAB);
   }
   // The window grabbed to a picture; every text in it shows whole.
-  static void Shot(CWnd* window, const std::string& name) {
-    CWindowImage image;
-    ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs(s_shots + "/" + name));
-    const std::vector<std::string> clipped = GetClippedTexts(window);
-    std::string list;
-    for (const std::string& text : clipped) list += "\n  " + text;
-    EXPECT_TRUE(clipped.empty()) << name << " cuts off:" << list;
-  }
-  // The folder of the pictures.
-  static inline std::string s_shots;
+  static void Shot(CWnd* window, const std::string& name) { s_shots->Grab(window, name); }
+  // The pictures of the running test (its static steps take them too).
+  CViewShots m_shots;
+  static inline const CViewShots* s_shots = nullptr;
   static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
     for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
       if (item.GetText() == text) return item;
@@ -654,7 +646,7 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   EXPECT_NE(text.substr(strengths, 200).find("23,2"), std::string::npos) << text.substr(strengths, 200);
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   Shot(main, "printed.png");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // A ".vnf" cut off in the middle, opened through File Open: the file
@@ -688,7 +680,7 @@ TEST_F(NewUserDesignTest, ACutOffFileGivesTheFileMessageAndOpensNothing) {
   ASSERT_EQ(app.messages.size(), 1u) << "told once";
   EXPECT_EQ(app.messages[0].rfind(LoadString(61697), 0), 0u) << app.messages[0];
   EXPECT_EQ(app.Frame()->MDIGetActive(), nullptr) << "nothing opened";
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // Sawn timber in the material with a section of the glulam table: message
@@ -751,7 +743,7 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // After a design the user changes a load, a span length, the section and
@@ -920,7 +912,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   Shot(main, "stale-material.png");
   expectNoResultTables(printed("etter-materiale"));
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // The program whose message boxes are watched: what the screen shows when
@@ -1072,7 +1064,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     ASSERT_NE(text.find(part), std::string::npos) << part;
   const std::vector<std::string> pages = ReportPages(text);
   ASSERT_GT(pages.size(), 3u);
-  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + s_shots + "/enorm");
+  CommandOutput("pdftoppm -r 50 -png '" + pdf + "' " + s_shots->Path("enorm"));
 
   // The contents: the last pages, from the one titled "Innholdsfortegnelse".
   size_t contentsStart = pages.size();
@@ -1159,7 +1151,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
   ASSERT_FALSE(before.empty()) << "\"Materialdata\" with its number";
   EXPECT_TRUE(IsHeadingNumber(before.back())) << before.back();
   EXPECT_NE(contents.find("Materialdata"), std::string::npos);
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 }  // namespace

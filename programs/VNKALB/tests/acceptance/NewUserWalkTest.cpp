@@ -112,9 +112,6 @@ class NewUserWalkTest : public ProgramTest<kWalkProgram> {
  protected:
   void SetUp() override {
     ProgramTest<kWalkProgram>::SetUp();
-    const char* kept = std::getenv("QV_VIEW_SHOTS");
-    m_shots = kept ? std::string(kept) : Root() + "/pictures";
-    std::filesystem::create_directories(m_shots);
     // Norwegian number settings, whatever the machine's locale.
     ASSERT_TRUE(EnsureSettingsDirectory());
     std::ofstream(GetWindowsProfilePath()) << "[Intl]\nsDecimal=,\n";
@@ -139,7 +136,7 @@ class NewUserWalkTest : public ProgramTest<kWalkProgram> {
     SCOPED_TRACE(name);
     CWindowImage image;
     ASSERT_TRUE(image.GrabActiveWindow());
-    EXPECT_TRUE(image.SaveAs(m_shots + "/" + name + ".png"));
+    EXPECT_TRUE(m_shots.Save(image, name + ".png"));
     // The main window while a document is open, else the program's own
     // dialog that is active (the toolkit's dialogs are looked at by the
     // platform's tests).
@@ -237,7 +234,7 @@ class NewUserWalkTest : public ProgramTest<kWalkProgram> {
     EXPECT_NE(text.substr(strengths, 200).find("23,2"), std::string::npos) << text.substr(strengths, 200);
   }
 
-  std::string m_shots;
+  CViewShots m_shots;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -536,7 +533,7 @@ TEST_F(NewUserKeyboardWalkTest, TheKeyboardAloneDesignsPrintsSavesAndOpensTheBea
   ASSERT_NO_FATAL_FAILURE(K::Menu('F', 'U', "Skriv ut..."));
   ASSERT_TRUE(printed);
   ASSERT_NO_FATAL_FAILURE(ExpectTheWholeReport(pdf));
-  CommandOutput("pdftoppm -r 40 -f 1 -l 2 -png '" + pdf + "' " + m_shots + "/k14-report");
+  CommandOutput("pdftoppm -r 40 -f 1 -l 2 -png '" + pdf + "' " + m_shots.Path("k14-report"));
 
   // Fil, Lagre: the save dialog, the path typed, Enter; Fil, Lukk.
   bool saved = false;
@@ -576,7 +573,7 @@ TEST_F(NewUserKeyboardWalkTest, TheKeyboardAloneDesignsPrintsSavesAndOpensTheBea
   EXPECT_EQ(SummaryCells(summary), designed);
   Look("k18-opened", tree);
   EXPECT_EQ(app.messages.size(), 1u) << app.messages.back();
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -935,7 +932,7 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
   EXPECT_EQ(SummaryCells(summary), designed);
   Look("m17-opened", tree);
   EXPECT_EQ(app.messages.size(), 1u) << app.messages.back();
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "programs/VNKALB/tests/results/ResultsTestSupport.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 
 #include "beam/ui/frame/LodvieTreeControlView.h"
@@ -49,7 +47,6 @@ void ClickIn(CDialog& d, int id) {
 
 void DesignResultsTest::SetUp() {
   ProgramTest<kResultsProgramName>::SetUp();
-  ::mkdir("/tmp/h35r", 0755);
   Program() = std::make_unique<ResultsProgram>();
   m_app = Program().get();
   ASSERT_TRUE(m_app->InitInstance());
@@ -79,7 +76,7 @@ void DesignResultsTest::TearDown() {
   CDialog::SetModalHook(nullptr);
   if (m_app) {
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
-    m_app->ExitInstance();
+    EndProgram(*m_app);
   }
   Program().reset();
   m_app = nullptr;
@@ -140,8 +137,8 @@ CommandState DesignResultsTest::StateOf(CCmdTarget* target, UINT id) {
   return state;
 }
 
-void DesignResultsTest::Grab(CWnd* window, const std::string& name) {
+void DesignResultsTest::Grab(CWnd* window, const std::string& name) const {
   CWindowImage image;
   ASSERT_TRUE(image.Grab(window));
-  EXPECT_TRUE(image.SaveAs("/tmp/h35r/" + name));
+  EXPECT_TRUE(m_shots.Save(image, name));
 }

@@ -51,8 +51,9 @@ class DesignResultsTest : public ProgramTest<kResultsProgramName>, public CKalbr
   void Select(const CTreeItemRef& item);
   // The state of the command after the target's update handler.
   static CommandState StateOf(CCmdTarget* target, UINT id);
-  static void Grab(CWnd* window, const std::string& name);
+  void Grab(CWnd* window, const std::string& name) const;
 
+  CViewShots m_shots;
   ResultsProgram* m_app = nullptr;
   CVnKalbroDoc* m_document = nullptr;
   CLastKBRec* m_case = nullptr;

@@ -8,7 +8,6 @@
 // the table's window. The main window is grabbed to /tmp/h42.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -89,7 +88,6 @@ TEST_F(ActiveWindowTest, TheDesignedDocumentStaysActiveAndInFrontWithItsResults)
   CWnd* focus = GetFocusWindow();
   EXPECT_TRUE(focus && (focus == FrameOf(designed) || FrameOf(designed)->IsChild(focus)))
       << "the focus is in the designed document's window";
-  ::mkdir("/tmp/h42", 0755);
   CWindowImage picture;
-  if (picture.Grab(m_app->Frame())) picture.SaveAs("/tmp/h42/kalbro-active-after-sizing.png");
+  if (picture.Grab(m_app->Frame())) CViewShots().Save(picture, "kalbro-active-after-sizing.png");
 }

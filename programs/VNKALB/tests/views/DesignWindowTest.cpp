@@ -21,7 +21,7 @@ void DesignWindowTest::SetUp() {
 
 void DesignWindowTest::TearDown() {
   CDialog::SetModalHook(nullptr);
-  if (m_app) m_app->ExitInstance();
+  if (m_app) EndProgram(*m_app);
   m_app.reset();
   ProgramTest<kDesignWindowProgram>::TearDown();
 }

@@ -264,7 +264,7 @@ TEST_F(DocumentWindowUserTest, ADocumentComesUpOnTheModelsMainGeometryWithItsDra
   EXPECT_EQ(dynamic_cast<CKnuteOpplKalbAlfaView*>(plain), nullptr);
   EXPECT_EQ(plain->GetSpanGrid()->GetMaxCols(), 4);
   EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafFrame*>(FrameOf(statics)->GetBottomFrame()), nullptr);
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // --- The menus without a document ------------------------------------------------------------
@@ -312,7 +312,7 @@ TEST_F(DocumentWindowUserTest, TheModelMenuAndTheAsciiTableAreThereWithAndWithou
   texts = MenuTexts(app);
   EXPECT_TRUE(Has(texts, "&Modell"));
   EXPECT_FALSE(Has(texts, "&Data"));
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // --- The names of the delete steps ------------------------------------------------------------
@@ -355,7 +355,7 @@ TEST_F(DocumentWindowUserTest, DeletedRowsAndDataGroupsAreUndoneAsSlett) {
   ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 2);
   EXPECT_EQ(root->GetGeometries()->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), "B2");
   EXPECT_EQ(UndoText(app), "Angre Slett\tCtrl+Z");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // --- A new row of the sections' grid --------------------------------------------------------
@@ -399,7 +399,7 @@ TEST_F(DocumentWindowUserTest, ARowOfTheSectionsGridIsATimberSectionWithoutAQues
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetInt(CTGeomVnRec::kColKind), CTreGeomKBRec::kKind);
   EXPECT_EQ(grid->GetCellText(2, 2), "Pelmora");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // --- The first and the second load case ------------------------------------------------------
@@ -445,7 +445,7 @@ TEST_F(DocumentWindowUserTest, TheFirstNewLoadCaseOpensItsFormAsTheSecondDoes) {
     EXPECT_EQ(loads->GetLoads()->GetRecordCount(), 0) << "nothing typed into the form's grid";
     ++n;
   }
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // --- The profile tree -----------------------------------------------------------------------
@@ -514,7 +514,7 @@ TEST_F(DocumentWindowUserTest, AProfilesNameTypedIntoTheProfileTreesSelectsIt) {
   ASSERT_NE(shown, nullptr) << "the profile's form";
   EXPECT_EQ(shown->GetDlgItem(21732)->GetWindowText(), "115x450");
   Shot(app.Frame(), "typed-profile-in-table");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // With a user table open beside the standard table, the section form lists
@@ -571,7 +571,7 @@ TEST_F(DocumentWindowUserTest, TheGroupsOfTwoTablesAreToldApart) {
   EXPECT_EQ(groups(), std::vector<std::string>(
                           {"Rektangulært virke (//STD/NOR/TIM/R)", "Rektangulært virke (//OPS/NOR/TIM/R)"}));
   Shot(app.Frame(), "two-tables");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 // --- A span by the keyboard -------------------------------------------------------------------
@@ -603,7 +603,7 @@ TEST_F(DocumentWindowUserTest, ASpanIsAddedFromTheMenuBarWithTheKeyboard) {
   ASSERT_NE(geometry, nullptr);
   EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 3), "10500");
   Shot(app.Frame(), "spans-by-keyboard");
-  app.ExitInstance();
+  EndProgram(app);
 }
 
 }  // namespace

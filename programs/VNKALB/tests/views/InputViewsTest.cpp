@@ -8,7 +8,6 @@
 // input is refused with a message. The forms are grabbed to /tmp/h35-input.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <functional>
@@ -65,14 +64,11 @@
 
 namespace {
 
-constexpr char kShots[] = "/tmp/h35-input/";
-
 class InputViewsTest : public DesignWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    ::mkdir(kShots, 0755);
     m_doc = NewDesignDocument();
     ASSERT_NE(m_doc, nullptr);
   }
@@ -108,11 +104,12 @@ class InputViewsTest : public DesignWindowTest {
     });
     return column;
   }
-  void Grab(CWnd* window, const std::string& name) {
+  void Grab(CWnd* window, const std::string& name) const {
     CWindowImage image;
     ASSERT_TRUE(image.Grab(window));
-    EXPECT_TRUE(image.SaveAs(kShots + name));
+    EXPECT_TRUE(m_shots.Save(image, name));
   }
+  CViewShots m_shots;
   static void Key(UINT vk, UINT modifiers = 0) {
     SimulateKey(vk, modifiers);
     ProcessPendingEvents();
@@ -314,8 +311,7 @@ TEST_F(InputViewsTest, TheProfileTreeShowsItsItemsWithPictures) {
   ASSERT_TRUE(tree->GetItemRect(glulam, &text, TRUE));
   CWindowImage shot;
   ASSERT_TRUE(shot.Grab(tree));
-  ::mkdir("/tmp/h35clip", 0755);
-  EXPECT_TRUE(shot.SaveAs("/tmp/h35clip/profile-tree.png"));
+  EXPECT_TRUE(m_shots.Save(shot, "profile-tree.png"));
   const CRect picture(text.left - 18, text.top, text.left - 2, text.bottom);
   EXPECT_GT(shot.CountColours(picture), 2) << "a picture beside the name";
 }

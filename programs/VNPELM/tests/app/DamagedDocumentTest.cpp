@@ -9,18 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "beam/statics/model/StavVnElem.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/ui/tests/ProgramRunSupport.h"
-#include "platform/base/StringTable.h"
+#include "framework/ui/tests/DamagedDocumentSupport.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/InputSimulation.h"
-#include "platform/gui/MDIChildWnd.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -35,25 +31,7 @@ using DamagedDocumentTest = PelmoAppTest;
 // A document VNKALB wrote (the beam program's fuzz seed).
 const std::string kBeamDocument = QV_PROGRAMS_DIR "/VNKALB/fuzz/corpus/document/computed-design.vnf";
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-int VisibleDocumentWindows(CMainFrame* frame) {
-  int shown = 0;
-  for (CMDIChildWnd* child : frame->GetChildFrames()) {
-    if (child->IsWindowVisible()) ++shown;
-  }
-  return shown;
-}
-
-bool AnyLockIn(const std::string& folder) {
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().rfind(".~lock.", 0) == 0) return true;
-  }
-  return false;
-}
+using namespace damaged_document;
 
 }  // namespace
 
@@ -91,44 +69,22 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   });
   if (HasFatalFailure()) return;
 
-  WriteDocumentHeader(at("nuller-1k.vne"), 14);
-  fs::resize_file(at("nuller-1k.vne"), 59 + 1024);
-  WriteDocumentHeader(at("nuller-200m.vne"), 14);
-  fs::resize_file(at("nuller-200m.vne"), std::uintmax_t{200} << 20);
+  WriteHeaderAndZeros(at("nuller-1k.vne"), 14, 59 + 1024);
+  WriteHeaderAndZeros(at("nuller-200m.vne"), 14, std::uintmax_t{200} << 20);
   // The beam program's document with the cross-section program's module in
   // its header.
-  std::string beam = FileBytes(kBeamDocument);
-  ASSERT_GT(beam.size(), 200u);
-  ASSERT_EQ(beam[32], 15);
-  beam[32] = 14;
-  std::ofstream(at("bjelke.vne"), std::ios::binary) << beam;
+  WriteUnderModule(kBeamDocument, 15, at("bjelke.vne"), 14);
+  if (HasFatalFailure()) return;
   ASSERT_FALSE(AnyLockIn(folder)) << "closed documents leave no lock";
 
-  struct Case {
-    const char* file;
-    bool ourCheck;  // refused by the check of the tree (not by the reader of the bytes)
-  };
-  const Case refused[] = {
-      {"nuller-1k.vne", true},  {"nuller-200m.vne", true},    {"ukjent-modell.vne", true},
-      {"uten-snitt.vne", true}, {"uten-beregning.vne", true}, {"uten-stav.vne", true},
-      {"bjelke.vne", false},
-  };
-  const std::string cannotOpen = LoadString(61697) + "\n";
-  for (const Case& c : refused) {
-    SCOPED_TRACE(c.file);
-    const std::string path = at(c.file);
-    m_app->messages.clear();
-    EXPECT_EQ(m_app->OpenDocumentFile(path.c_str()), nullptr);
-    ProcessPendingEvents();
-    EXPECT_TRUE(documents->GetDocuments().empty());
-    EXPECT_EQ(VisibleDocumentWindows(frame), 0);
-    EXPECT_FALSE(AnyLockIn(folder));
-    ASSERT_EQ(m_app->messages.size(), 1u) << ::testing::PrintToString(m_app->messages);
-    EXPECT_EQ(m_app->messages[0].rfind(cannotOpen + path + "\n", 0), 0u) << m_app->messages[0];
-    if (c.ourCheck) {
-      EXPECT_EQ(m_app->messages[0], cannotOpen + path + "\n" + LoadString(27365));
-    }
-  }
+  ExpectRefused(*m_app, frame, folder,
+                {{"nuller-1k.vne", true},
+                 {"nuller-200m.vne", true},
+                 {"ukjent-modell.vne", true},
+                 {"uten-snitt.vne", true},
+                 {"uten-beregning.vne", true},
+                 {"uten-stav.vne", true},
+                 {"bjelke.vne", false}});
 
   m_app->messages.clear();
   CDocument* opened = m_app->OpenDocumentFile(at("tverrsnitt.vne").c_str());

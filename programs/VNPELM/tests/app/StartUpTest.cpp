@@ -105,7 +105,7 @@ TEST_F(StartUpTest, TheRecentTableAndDocumentOpenBeforeTheWindowShowsAndTheStand
       }
       ASSERT_TRUE(fs::exists(path));
       app.Frame()->SendMessage(WM_CLOSE);
-      app.ExitInstance();
+      EndProgram(app);
     }
     if (!c.tableStays) fs::remove(table);
     // The second run, as the user starts the program.
@@ -118,6 +118,6 @@ TEST_F(StartUpTest, TheRecentTableAndDocumentOpenBeforeTheWindowShowsAndTheStand
     EXPECT_EQ(app.GetTableDocuments().size(), 1u);
     EXPECT_TRUE(app.messages.empty()) << app.messages.front();
     app.Frame()->SendMessage(WM_CLOSE);
-    app.ExitInstance();
+    EndProgram(app);
   }
 }

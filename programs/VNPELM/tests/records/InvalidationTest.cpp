@@ -24,10 +24,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/undo/VnUndoList.h"
-#include "framework/ui/SpreadControl.h"
-#include "framework/ui/controls/CheckBox.h"
-#include "framework/ui/controls/ListComboBox.h"
-#include "framework/ui/controls/VnEdit.h"
+#include "framework/ui/tests/InvalidationSupport.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoBerInfo.h"
@@ -46,25 +43,7 @@ namespace {
 
 using R = CTreKapStavResult;
 
-constexpr UINT kWriteData = 27446;  // "Skrive data"
-
-// How the windows write a value: the grid's cells, the form's edits, check
-// boxes and list combo boxes.
-enum class Path { grid, edit, check, combo };
-
-DWORD FlagsOf(Path path) {
-  switch (path) {
-    case Path::grid:
-      return CSpreadControl::kStoreFlags;
-    case Path::edit:
-      return CVnEdit::kWriteFlags;
-    case Path::check:
-      return CCheckBox::kWriteFlags;
-    case Path::combo:
-      return CListComboBox::kWriteFlags;
-  }
-  return 0;
-}
+using namespace invalidation;
 
 // The grid descriptions of the views, over the document.
 enum class Grid { material, geometry, loadCases, calculation, printout };
@@ -101,14 +80,6 @@ struct Edit {
   double value;
 };
 
-// What the result records hold: every result column's stored value and its
-// text, in a fixed order.
-struct Results {
-  std::vector<double> stored;
-  std::vector<std::string> shown;
-  std::vector<bool> valid;
-};
-
 }  // namespace
 
 class InvalidationTest : public PelmoDocTest {
@@ -135,11 +106,7 @@ class InvalidationTest : public PelmoDocTest {
         CVnRecord* record = list->GetRecordAt(i);
         for (int column = 1; column <= 23; ++column) {
           if (!record->GetColInfo(column) || record->GetColumnCalcFlags(column) == 0) continue;
-          std::string text;
-          record->GetColumnText(text, column, 0, 0);
-          r.stored.push_back(record->GetFloat(column));
-          r.shown.push_back(text);
-          r.valid.push_back(record->IsColumnValid(column) != FALSE);
+          r.Add(record, column);
         }
       }
     }
@@ -240,11 +207,7 @@ TEST_F(InvalidationTest, EveryInputEditReportsTheResultsInvalidAndUndoBringsThem
     Write(c.edit);
     ExpectReportedValid(!c.invalidates);
     const Results after = ReadResults();
-    ASSERT_EQ(after.stored.size(), before.stored.size());
-    for (size_t i = 0; i < after.stored.size(); ++i) {
-      EXPECT_TRUE(std::isfinite(after.stored[i])) << "result " << i;
-      EXPECT_EQ(after.stored[i], before.stored[i]) << "result " << i << " changed by the edit";
-    }
+    ExpectStoredAsBefore(before, after);
     if (!c.invalidates) {
       EXPECT_EQ(after.shown, before.shown);
       continue;

@@ -97,16 +97,7 @@ class IdleWindowsTest : public PelmoAppTest {
     return document;
   }
 
-  // The first run of the loop paints what the last step changed and brings
-  // the command states up to date; the second must find nothing to do.
-  void ExpectStill(const std::string& what) {
-    SCOPED_TRACE(what);
-    App().RunIdle(300);
-    const IdleActivity idle = App().RunIdle(500);
-    EXPECT_EQ(idle.paints, 0) << idle.painted;
-    EXPECT_EQ(idle.rowRequests, 0);
-    EXPECT_LT(idle.processorSeconds, 0.05);
-  }
+  void ExpectStill(const std::string& what) { App().ExpectStill(what); }
 };
 
 }  // namespace
@@ -157,9 +148,5 @@ TEST_F(IdleWindowsTest, TheProgramLeftAloneWithASectionDocumentUsesNoProcessorTi
   ASSERT_NE(document, nullptr);
   const std::string path = Root() + "/Snitt.vne";
   ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
-  const ProgramIdle idle = WatchIdleProgram("VNPELM", {path});
-  ASSERT_TRUE(idle.started);
-  EXPECT_TRUE(idle.settled) << "the program's processor time never stood still";
-  ASSERT_EQ(idle.msPerSecond.size(), 3u) << "the program ended";
-  for (long long ms : idle.msPerSecond) EXPECT_LE(ms, 50) << "ms of processor time in a second";
+  ExpectIdleWithDocument("VNPELM", path);
 }

@@ -5,8 +5,8 @@
 // utilisations read against the hand calculation, the report printed to a
 // PDF file through the print dialog, saved as ".vne", closed and opened
 // again with the same results. At every step the active window is grabbed
-// (to the test's own folder, or the folder QV_VIEW_SHOTS names), shows every
-// text whole, and no text it shows is English.
+// (to a temporary folder of the test's own, or the folder QV_VIEW_SHOTS
+// names), shows every text whole, and no text it shows is English.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/EnglishText.h"
+#include "platform/gui/tests/ViewShots.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
@@ -63,12 +64,9 @@ class NewUserWalkTest : public PelmoAppTest {
   void Look(const std::string& name) {
     const std::vector<std::string> english = EnglishIn(GetActiveWindowTexts());
     for (const std::string& t : english) ADD_FAILURE() << name << ": English «" << t << "»";
-    const char* kept = std::getenv("QV_VIEW_SHOTS");
-    const std::string folder = kept ? std::string(kept) : Root() + "/pictures";
-    std::filesystem::create_directories(folder);
     CWindowImage image;
     ASSERT_TRUE(image.GrabActiveWindow()) << name;
-    image.SaveAs(folder + "/" + name + ".png");
+    EXPECT_TRUE(m_shots.Save(image, name + ".png")) << name;
     if (CWnd* active = CWnd::GetActiveWindow()) {
       std::string list;
       for (const std::string& text : GetClippedTexts(active)) list += "\n  " + text;
@@ -207,6 +205,7 @@ class NewUserWalkTest : public PelmoAppTest {
     ProcessPendingEvents();
     Type(text);
   }
+  CViewShots m_shots;
   // Down (or up) in a list with the focus until it shows the text.
   static void StepTo(const std::string& text) {
     for (int i = 0; i < 12 && FocusText() != text; ++i) Key(VK_DOWN);

@@ -18,7 +18,10 @@ CVnCalcProgressWindow::CVnCalcProgressWindow(BOOL cancellable) {
 }
 
 CVnCalcProgressWindow::~CVnCalcProgressWindow() {
+  // The dialog, active with none of its controls focused (its cancel
+  // button hidden), holds the focus itself.
   CWnd* focus = CWnd::GetFocus();
+  if (!focus && m_pDialog->m_hWnd && CWnd::GetActiveWindow() == m_pDialog.get()) focus = m_pDialog.get();
   const bool focusInDialog =
       m_pDialog->m_hWnd && focus && (focus == m_pDialog.get() || m_pDialog->IsChild(focus));
   SetCalcProgressWindow(nullptr);

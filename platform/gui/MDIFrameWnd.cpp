@@ -402,6 +402,19 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
 
+void CMDIFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+  CMDIChildWnd* child = MDIGetActive();
+  QWidget* widget = child ? child->GetWidget() : nullptr;
+  if (!widget || !widget->isVisible() || !widget->isEnabled()) {
+    CFrameWnd::OnSetFocus(pOldWnd);
+    return;
+  }
+  // The control the document window had last, else the window itself.
+  QWidget* target = widget->focusWidget();
+  if (!target || !target->isVisible() || !target->isEnabled()) target = widget;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
 void CMDIFrameWnd::OnClose() { CFrameWnd::OnClose(); }
 
 void CMDIFrameWnd::OnDestroy() {

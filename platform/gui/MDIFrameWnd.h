@@ -75,6 +75,11 @@ class CMDIFrameWnd : public CFrameWnd {
   // Window arrangement commands (57649-57652).
   virtual BOOL OnMDIWindowCmd(UINT nID);
   void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
+  // The focus given to the main window goes on to the active document
+  // window, as the desktop's MDI frame hands it on: to the control that had
+  // it last there, else to the window (and so to its active view); without
+  // a document window the main window keeps it.
+  void OnSetFocus(CWnd* pOldWnd) override;
   // "Nytt vindu" (57648): another window on the active document, made by
   // the document's template; enabled when there is an active document.
   void OnWindowNew();

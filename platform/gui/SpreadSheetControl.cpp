@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QToolTip>
 #include <cmath>
@@ -352,6 +353,14 @@ int SpreadSheetWidget::RoomForTexts(int col) const {
     // The text's margin, the button and the room beside it.
     const QRect cell(0, 0, 1000, verticalHeader()->defaultSectionSize());
     if (choice > 0) room = std::max(room, choice + (cell.width() - SpreadDelegate::TextRect(m_store, cell, col, -1).width()) + 1);
+    // While the cell is edited the list's own box shows the choice beside
+    // its arrow, in the field its style leaves.
+    QStyleOptionComboBox box;
+    box.initFrom(this);
+    box.rect = cell;
+    box.editable = m_store.CellListEditable(col, -1);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, nullptr);
+    if (choice > 0 && field.width() > 0) room = std::max(room, choice + (cell.width() - field.width()) + 1);
   }
   return room;
 }

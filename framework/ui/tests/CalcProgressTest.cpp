@@ -12,6 +12,7 @@
 #include "framework/ui/VnCalcProgressWindow.h"
 #include "framework/ui/tests/ShellTestSupport.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/UserInput.h"
 
 namespace {
 
@@ -198,4 +199,18 @@ TEST_F(CalcProgressTest, ACalculationCommandRunsBehindTheApplicationsProgressWin
     EXPECT_FALSE(doc.IsCalculating());
     SetCalcCancelFlag(FALSE);
   }
+}
+
+// Without its cancel button the progress window, active, has no control to
+// focus and holds the focus itself: its end gives the main window the
+// focus back (and the keys the user goes on with reach it).
+TEST_F(CalcProgressTest, TheMainWindowGetsTheFocusBackFromAnActiveProgressWindowWithoutItsButton) {
+  ASSERT_TRUE(ActivateWindow(m_main));
+  std::unique_ptr<CVnCalcProgress> progress = m_app->CreateCalcProgress(FALSE);
+  CVnCalcDialog* dialog = dynamic_cast<CVnCalcProgressWindow*>(progress.get())->GetDialog();
+  ASSERT_TRUE(ActivateWindow(dialog));
+  ASSERT_EQ(CWnd::GetActiveWindow(), dialog);
+  progress.reset();
+  EXPECT_EQ(CWnd::GetActiveWindow(), m_main);
+  EXPECT_EQ(CWnd::GetFocus(), m_main);
 }

@@ -38,31 +38,10 @@
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WinMessages.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/EnglishText.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
-
-// English words of the dialogs' own texts: none may be left. Words that are
-// Norwegian as well ("Type", "Start", "Standard") are not listed.
-const std::regex& EnglishWords() {
-  static const std::regex words(
-      "\\b(Look|File|Files|Name|Date|Modified|Size|Open|Save|Cancel|Print|Options|Output|Properties|"
-      "Printer|Location|Preview|Copies|Pages|Page|Range|Current|Selection|Collate|Reverse|Color|Grayscale|"
-      "Double|Sided|Binding|Folder|Directory|Back|Forward|Parent|Create|New|List|View|Detail|Sidebar|"
-      "Places|Computer|Paper|Orientation|Portrait|Landscape|Margins|Layout|Width|Height|Custom|Job|"
-      "Scheduled|Billing|Priority|Banner|Advanced|Odd|Even|All|Local|Write|Delete|Rename|Show|Hidden|"
-      "Remove|Recent|Help|Yes|Close|Apply|Envelope|Points|Inches|Millimeters|Source|Order|Sheet|"
-      "Immediately|Hold|Details|Please|verify|found|exists|directory|file|type)\\b");
-  return words;
-}
-
-std::vector<std::string> EnglishIn(const std::vector<std::string>& texts) {
-  std::vector<std::string> english;
-  for (const std::string& text : texts) {
-    if (std::regex_search(text, EnglishWords())) english.push_back(text);
-  }
-  return english;
-}
 
 std::string Joined(const std::vector<std::string>& texts) {
   std::string all;

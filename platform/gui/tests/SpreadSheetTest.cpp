@@ -546,6 +546,25 @@ TEST_F(RealSheetTest, AColumnShowsItsTitleAndItsListsChoicesWhole) {
   EXPECT_LE(cellWidth(2), 6);
 }
 
+// While a list cell is edited its own list box shows the choice beside
+// the box's arrow, in the field the style leaves: the column has room for
+// the longest choice there too.
+TEST_F(RealSheetTest, AnEditedListCellShowsItsLongestChoiceWhole) {
+  sheet->SetIndexed(SSD_COLWIDTH, 3, 2.0);
+  sheet->SetLong(SSD_COL, 3);
+  sheet->SetLong(SSD_ROW, -1);
+  sheet->SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  sheet->SetString(SSD_LIST, "P Permanent\tB Halvårs");
+  sheet->SetLong(SSD_ROW, 1);
+  sheet->SetString(SSD_TEXT, "P Permanent");
+  ProcessPendingEvents();
+  SimulateKey(VK_END);  // to column 3
+  SimulateKey(VK_F2);
+  ProcessPendingEvents();
+  ASSERT_TRUE(sheet->GetLong(SSD_EDITMODE));
+  EXPECT_EQ(GetClippedTexts(&owner), std::vector<std::string>{});
+}
+
 TEST_F(RealSheetTest, AListCellIsChosenFromItsItemsWithTheKeyboard) {
   sheet->SetLong(SSD_COL, 3);
   sheet->SetLong(SSD_ROW, -1);

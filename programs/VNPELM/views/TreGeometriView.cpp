@@ -162,7 +162,9 @@ BOOL CTreGeometriView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) 
     if (hdr->code == TVN_SELCHANGED) {
       // A profile remembers its table too; a table only itself.
       m_choice.OnSelection(TRUE);
-    } else if (hdr->code == NM_DBLCLK && m_choice.ProfilOf(GetTree()->GetSelectedItem())) {
+    } else if ((hdr->code == NM_DBLCLK || hdr->code == NM_RETURN) &&
+               m_choice.ProfilOf(GetTree()->GetSelectedItem())) {
+      // A double click or Enter on a profile makes it the section.
       m_choice.OnSelection(TRUE);
       ChooseProfil(m_choice.GetCurrentProfil());
       *pResult = 1;

@@ -3,7 +3,7 @@
 // tree ("Tilgjenglige tverrsnittsdimensjoner"), the chosen section's name,
 // the member's span, and the buckling lengths about y and z and the
 // lateral-torsional length, each enabled only while its check is on (the
-// stored length stays). A double click on a profile, or "Bruk objekt"
+// stored length stays). A double click on a profile, Enter on it, or "Bruk objekt"
 // (26046), makes it the section, as one undo step "Skrive data" that also
 // gives the geometry the type of the profile's table; "Editere" (26043)
 // opens the profile's constants dialog. A table that closes leaves the

@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
@@ -79,9 +78,6 @@ class MessagePoster : public QObject {
     }
     if (e->type() == kPostedQuit) {
       if (CWinApp* app = AfxGetApp()) app->m_nExitCode = static_cast<PostedQuitEvent*>(e)->code;
-      // With no event loop running there is none to end; the toolkit would
-      // end the next one (a modal dialog's) at once instead.
-      if (QThread::currentThread()->loopLevel() == 0) return true;
       QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
       return true;
     }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QMenu>
 #include <QTimer>
 #include <string>
@@ -149,17 +148,6 @@ TEST_F(MessageTest, MessagePostedToAWindowDestroyedBeforeDeliveryIsDropped) {
   w.reset();
   QCoreApplication::processEvents();  // must not reach the deleted window (ASan would say)
   SUCCEED();
-}
-
-// A quit posted while no event loop runs (a main window destroyed outside
-// the program's loop, as when a program's tests close one after another)
-// ends no loop: the next modal loop runs until it is ended.
-TEST_F(MessageTest, AQuitPostedWithoutARunningLoopEndsNoLaterLoop) {
-  PostQuitMessage(3);
-  QCoreApplication::sendPostedEvents();
-  QEventLoop loop;
-  QTimer::singleShot(20, &loop, [&loop] { loop.exit(7); });
-  EXPECT_EQ(loop.exec(), 7);
 }
 
 TEST_F(MessageTest, ChildLookupByIdAndIsChild) {

@@ -22,11 +22,14 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
 class BeamDialogsTest : public BeamUiTest {
  protected:
+  CViewShots m_shots;
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
     BeamUiTest::TearDown();
@@ -167,4 +170,44 @@ TEST_F(BeamDialogsTest, TheSectionDivisionIsARadioGroupOfTheFirstSpan) {
   EXPECT_EQ(division->GetInt(CKSnittDelKBRec::kColMode), 0);
   EXPECT_EQ(document->GetUndoList()->GetUndoCount(), steps);
   CDialog::SetModalHook(nullptr);
+}
+
+// Dialog 180 as a user sees it at its own size, with three load cases and
+// their categories chosen: every text whole (the "Dominerende" column and
+// the longest category), and the picture as the reference, checked by eye.
+TEST_F(BeamDialogsTest, DialogOneEightyShowsItsTextsWholeAsItsReferencePicture) {
+  CBjelkeDocument* document = TwoCases();
+  AddCase(document, "Snø");
+  CWindowImage image;
+  CDialog::SetModalHook([&](CDialog& d) {
+    auto& dialog = dynamic_cast<CKombGenererDial&>(d);
+    CSpreadControl* grid = dialog.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    // The first category (the longest text), "Egenvekt", "B: Kontorer"
+    // dominant.
+    const std::pair<UINT, UINT> choices[] = {{2552, 27401}, {2554, 27400}, {2551, 27401}};
+    for (long row = 1; row <= 3; ++row) {
+      grid->SetCol(2);
+      grid->SetRow(row);
+      grid->SetText(LoadString(choices[row - 1].first));
+      grid->SetCol(3);
+      grid->SetText(LoadString(choices[row - 1].second));
+    }
+    d.RedrawWindow();
+    ProcessPendingEvents();
+    m_shots.Grab(&d, "dialog-180.png");
+    EXPECT_TRUE(image.Grab(&d));
+    d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  });
+  CKombGenererDial dialog;
+  dialog.SetVnDocument(document);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  CDialog::SetModalHook(nullptr);
+  CWindowImage reference;
+  const std::string path = std::string(QV_TEST_DATA_DIR) + "/dialog-180.png";
+  ASSERT_TRUE(reference.Load(path)) << path;
+  ASSERT_EQ(image.GetWidth(), reference.GetWidth());
+  ASSERT_EQ(image.GetHeight(), reference.GetHeight());
+  EXPECT_LT(reference.CountDifferences(image, 24), image.GetWidth() * image.GetHeight() / 100)
+      << "against " << path << "; the picture is kept where QV_VIEW_SHOTS names a folder";
 }

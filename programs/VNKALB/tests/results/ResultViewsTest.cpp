@@ -27,6 +27,7 @@
 #include "framework/ui/forms/ListOrItemView.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
@@ -121,7 +122,22 @@ TEST_F(ResultViewsTest, TheThreeTablesShowTheHandCalculatedValuesPerSpan) {
       EXPECT_EQ(Cells(view, span, columns), WithSpan(t.expected, span)) << span + 1;
     Grab(m_app->Frame(), std::string(t.page) + ".png");
   }
-  EXPECT_NE(Top<CTFasKalbSnittView>(), nullptr);
+  // The strengths table: every title whole ("fmdy (MPa)", "fc0d (MPa)"),
+  // and the view as its reference picture, checked by eye.
+  auto* strengths = Top<CTFasKalbSnittView>();
+  ASSERT_NE(strengths, nullptr);
+  strengths->RedrawWindow();
+  ProcessPendingEvents();
+  Grab(strengths, "strengths-table.png");
+  CWindowImage image;
+  ASSERT_TRUE(image.Grab(strengths));
+  CWindowImage reference;
+  const std::string path = std::string(QV_TEST_DATA_DIR) + "/strengths-table.png";
+  ASSERT_TRUE(reference.Load(path)) << path;
+  ASSERT_EQ(image.GetWidth(), reference.GetWidth());
+  ASSERT_EQ(image.GetHeight(), reference.GetHeight());
+  EXPECT_LT(reference.CountDifferences(image, 24), image.GetWidth() * image.GetHeight() / 100)
+      << "against " << path << "; the picture is kept where QV_VIEW_SHOTS names a folder";
 }
 
 // An input edit takes the design results away: the cells are empty until

@@ -61,3 +61,13 @@ class CViewShots {
   mutable std::string m_folder;
   mutable std::string m_own;  // the temporary folder made here, removed at the end
 };
+
+// The picture against the reference picture at the path: of the same size,
+// and at most one pixel in a hundred differs by more than the tolerance in
+// a colour.
+inline void ExpectLikeReference(const CWindowImage& image, const std::string& path, int tolerance = 24) {
+  CWindowImage reference;
+  ASSERT_TRUE(reference.Load(path)) << path;
+  EXPECT_LT(reference.CountDifferences(image, tolerance), image.GetWidth() * image.GetHeight() / 100)
+      << "against " << path << "; the picture is kept where QV_VIEW_SHOTS names a folder";
+}

@@ -1,14 +1,17 @@
 #pragma once
 // What a user does with the keyboard and the mouse in the real program's
 // windows, for the tests that drive VNKALB as a new user would: a key, a
-// menu command, a click on a grid cell and a value typed into it.
+// menu command, a click on a grid cell and a value typed into it; the
+// document window, its document and its upper view.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/SpreadSheetControl.h"
 
 namespace kalbro_user {
@@ -45,6 +48,29 @@ inline void TypeInto(CSpreadControl* grid, int col, int row, const std::string& 
   ClickCell(grid, col, row);
   SimulateText(text);
   Key(end);
+}
+
+// The document of the active document window, the window maximized.
+template <typename Document>
+Document* MaximizedActiveDocument(CMDIFrameWnd* main) {
+  CMDIChildWnd* child = main->MDIGetActive();
+  if (!child) return nullptr;
+  child->MDIMaximize();
+  ProcessPendingEvents();
+  return dynamic_cast<Document*>(child->GetActiveDocument());
+}
+
+// The document's window.
+inline CLodvi3WaySplitter* FrameOf(CDocument* document) {
+  for (CView* view : document->GetViews())
+    if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
+  return nullptr;
+}
+
+// The view in the upper pane of the document window, when it is a View.
+template <typename View>
+View* Upper(CLodvi3WaySplitter* frame) {
+  return frame ? dynamic_cast<View*>(frame->GetTopView()) : nullptr;
 }
 
 }  // namespace kalbro_user

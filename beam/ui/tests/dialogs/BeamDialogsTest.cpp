@@ -203,11 +203,5 @@ TEST_F(BeamDialogsTest, DialogOneEightyShowsItsTextsWholeAsItsReferencePicture) 
   dialog.SetVnDocument(document);
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   CDialog::SetModalHook(nullptr);
-  CWindowImage reference;
-  const std::string path = std::string(QV_TEST_DATA_DIR) + "/dialog-180.png";
-  ASSERT_TRUE(reference.Load(path)) << path;
-  ASSERT_EQ(image.GetWidth(), reference.GetWidth());
-  ASSERT_EQ(image.GetHeight(), reference.GetHeight());
-  EXPECT_LT(reference.CountDifferences(image, 24), image.GetWidth() * image.GetHeight() / 100)
-      << "against " << path << "; the picture is kept where QV_VIEW_SHOTS names a folder";
+  ExpectLikeReference(image, std::string(QV_TEST_DATA_DIR) + "/dialog-180.png");
 }

@@ -23,6 +23,7 @@
 #include "platform/gui/PreviewWnd.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -130,10 +131,7 @@ TEST_F(ResultWindowTest, TheDiagramsShowTheirCurvesBandsAndSupportsInTheirColour
   EXPECT_TRUE(ColourNear(image, moment->FigureToDevice(CVnPoint(4000.0f, 1200.0f)),
                          CBjelkeFigure::GetColor(CBjelkeFigure::kColorGuideLines)));
   // The reference picture of the view, within a small tolerance.
-  CWindowImage reference;
-  const std::string path = std::string(QV_TEST_DATA_DIR) + "/result-view.png";
-  ASSERT_TRUE(reference.Load(path)) << path;
-  EXPECT_LT(reference.CountDifferences(image, 24), image.GetWidth() * image.GetHeight() / 100);
+  ExpectLikeReference(image, std::string(QV_TEST_DATA_DIR) + "/result-view.png");
 }
 
 TEST_F(ResultWindowTest, PrintAndPreviewFromTheResultWindowGiveTheDocumentsReport) {

@@ -28,6 +28,7 @@
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -87,9 +88,7 @@ TEST_F(GeometryPictureAndPrintTest, TheSketchOfTheMainGeometryHighlightsTheFocus
   }
   EXPECT_GT(distance, 20) << "the dimension and its text";
   EXPECT_GT(moved, 20) << "another dimension than the span length's";
-  CWindowImage reference;
-  ASSERT_TRUE(reference.Load(std::string(QV_TEST_DATA_DIR) + "/geometry-sketch.png"));
-  EXPECT_LT(image.CountDifferences(reference, 40), image.GetWidth() * image.GetHeight() / 100);
+  ExpectLikeReference(image, std::string(QV_TEST_DATA_DIR) + "/geometry-sketch.png", 40);
 }
 
 // With a table view active (the cursor in the load grid), File Print

@@ -242,20 +242,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     return ActiveDocument(app);
   }
   static CVnKalbroDoc* ActiveDocument(NewDesignKalbro& app) {
-    CMDIChildWnd* child = app.Frame()->MDIGetActive();
-    if (!child) return nullptr;
-    child->MDIMaximize();
-    ProcessPendingEvents();
-    return dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument());
-  }
-  static CLodvi3WaySplitter* FrameOf(CDocument* document) {
-    for (CView* view : document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
-    return nullptr;
-  }
-  template <typename View>
-  static View* Upper(CLodvi3WaySplitter* frame) {
-    return dynamic_cast<View*>(frame->GetTopView());
+    return MaximizedActiveDocument<CVnKalbroDoc>(app.Frame());
   }
   static CProLibProfil* StandardProfil(NewDesignKalbro& app, const char* name) {
     for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {

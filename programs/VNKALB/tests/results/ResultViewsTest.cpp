@@ -28,6 +28,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
@@ -131,13 +132,7 @@ TEST_F(ResultViewsTest, TheThreeTablesShowTheHandCalculatedValuesPerSpan) {
   Grab(strengths, "strengths-table.png");
   CWindowImage image;
   ASSERT_TRUE(image.Grab(strengths));
-  CWindowImage reference;
-  const std::string path = std::string(QV_TEST_DATA_DIR) + "/strengths-table.png";
-  ASSERT_TRUE(reference.Load(path)) << path;
-  ASSERT_EQ(image.GetWidth(), reference.GetWidth());
-  ASSERT_EQ(image.GetHeight(), reference.GetHeight());
-  EXPECT_LT(reference.CountDifferences(image, 24), image.GetWidth() * image.GetHeight() / 100)
-      << "against " << path << "; the picture is kept where QV_VIEW_SHOTS names a folder";
+  ExpectLikeReference(image, std::string(QV_TEST_DATA_DIR) + "/strengths-table.png");
 }
 
 // An input edit takes the design results away: the cells are empty until

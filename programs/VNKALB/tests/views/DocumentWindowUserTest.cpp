@@ -100,20 +100,7 @@ class DocumentWindowUserTest : public ProgramTest<kProgramName> {
     return ActiveDocument(app);
   }
   static CBjelkeDocument* ActiveDocument(Kalbro& app) {
-    CMDIChildWnd* child = app.Frame()->MDIGetActive();
-    if (!child) return nullptr;
-    child->MDIMaximize();
-    ProcessPendingEvents();
-    return dynamic_cast<CBjelkeDocument*>(child->GetActiveDocument());
-  }
-  static CLodvi3WaySplitter* FrameOf(CDocument* document) {
-    for (CView* view : document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame())) return frame;
-    return nullptr;
-  }
-  template <typename View>
-  static View* Upper(CLodvi3WaySplitter* frame) {
-    return frame ? dynamic_cast<View*>(frame->GetTopView()) : nullptr;
+    return MaximizedActiveDocument<CBjelkeDocument>(app.Frame());
   }
   // The text the Rediger menu gives the undo command, as the idle update
   // leaves it.

@@ -44,6 +44,7 @@
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 
 namespace {
 
@@ -64,20 +65,12 @@ class GraphicInputUserTest : public ProgramTest<kGraphicUserProgram> {
     window->SendMessage(WM_COMMAND, id, 0);
     ProcessPendingEvents();
   }
-  // A click on the button of the command in the tool bar, once the idle
-  // time has given the buttons their states.
+  // A click on the tool's button in the tool bar; the tool's button shows
+  // pressed.
   void ClickButton(CWinApp& app, CToolBar* bar, UINT id) {
+    ASSERT_NO_FATAL_FAILURE(kalbro_user::ClickToolButton(app, bar, id));
     app.OnIdle(0);
-    const int index = bar->CommandToIndex(id);
-    ASSERT_GE(index, 0) << id;
-    ASSERT_TRUE(bar->IsButtonEnabled(index)) << id;
-    CRect rect;
-    bar->GetItemRect(index, &rect);
-    ASSERT_FALSE(rect.IsRectEmpty()) << id;
-    SimulateClick(bar, rect.CenterPoint());
-    ProcessPendingEvents();
-    app.OnIdle(0);
-    EXPECT_TRUE(bar->IsButtonChecked(index)) << id;
+    EXPECT_TRUE(bar->IsButtonChecked(bar->CommandToIndex(id))) << id;
   }
   // A click in the view as the mouse gives it: over the point, down, up.
   static void ClickAt(CWnd* view, CPoint point) {

@@ -12,6 +12,8 @@
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WinApp.h"
 #include "platform/gui/SpreadSheetControl.h"
 
 namespace kalbro_user {
@@ -48,6 +50,20 @@ inline void TypeInto(CSpreadControl* grid, int col, int row, const std::string& 
   ClickCell(grid, col, row);
   SimulateText(text);
   Key(end);
+}
+
+// A click on the tool-bar button of the command, once the idle time has
+// given the buttons their states; the button must be there and enabled.
+inline void ClickToolButton(CWinApp& app, CToolBar* bar, UINT id) {
+  app.OnIdle(0);
+  const int index = bar->CommandToIndex(id);
+  ASSERT_GE(index, 0) << id;
+  ASSERT_TRUE(bar->IsButtonEnabled(index)) << id;
+  CRect rect;
+  bar->GetItemRect(index, &rect);
+  ASSERT_FALSE(rect.IsRectEmpty()) << id;
+  SimulateClick(bar, rect.CenterPoint());
+  ProcessPendingEvents();
 }
 
 // The document of the active document window, the window maximized.

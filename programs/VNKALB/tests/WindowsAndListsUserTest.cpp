@@ -411,17 +411,7 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   main->MoveWindow(0, 0, 1000, 700);
   ProcessPendingEvents();
   // A click on a tool-bar button, once the idle time gave it its state.
-  auto clickButton = [&app, bar](UINT id) {
-    app.OnIdle(0);
-    const int index = bar->CommandToIndex(id);
-    ASSERT_GE(index, 0) << id;
-    ASSERT_TRUE(bar->IsButtonEnabled(index)) << id;
-    CRect rect;
-    bar->GetItemRect(index, &rect);
-    ASSERT_FALSE(rect.IsRectEmpty()) << id;
-    SimulateClick(bar, rect.CenterPoint());
-    ProcessPendingEvents();
-  };
+  auto clickButton = [&app, bar](UINT id) { ClickToolButton(app, bar, id); };
   auto inMode = [main] { return StateOf(main, ID_CONTEXT_HELP).check == 1; };
 
   EXPECT_EQ(StateOf(main, ID_HELP_USING).enabled, 1);

@@ -102,6 +102,17 @@ class DocumentWindowUserTest : public ProgramTest<kProgramName> {
   static CBjelkeDocument* ActiveDocument(Kalbro& app) {
     return MaximizedActiveDocument<CBjelkeDocument>(app.Frame());
   }
+  // A new document with a new section "Bjelke" made from the data tree's
+  // menu, and its section form.
+  static void NewSection(Kalbro& app, CBjelkeDocument*& document, CTreGeometriKBView*& section) {
+    document = NewDocument(app);
+    ASSERT_NE(document, nullptr);
+    CLodvieTreeControlView* tree = TreeViewOf(document);
+    TreeMenu(tree, CLodvieTreeControlView::kNewGeometry);
+    ASSERT_NO_FATAL_FAILURE(Name(tree, "Bjelke"));
+    section = Upper<CTreGeometriKBView>(FrameOf(document));
+    ASSERT_NE(section, nullptr);
+  }
   // The text the Rediger menu gives the undo command, as the idle update
   // leaves it.
   static std::string UndoText(Kalbro& app) {
@@ -444,13 +455,9 @@ TEST_F(DocumentWindowUserTest, TheFirstNewLoadCaseOpensItsFormAsTheSecondDoes) {
 TEST_F(DocumentWindowUserTest, AProfilesNameTypedIntoTheProfileTreesSelectsIt) {
   Kalbro app;
   ASSERT_NO_FATAL_FAILURE(Start(app));
-  CBjelkeDocument* document = NewDocument(app);
-  ASSERT_NE(document, nullptr);
-  CLodvieTreeControlView* tree = TreeViewOf(document);
-  TreeMenu(tree, CLodvieTreeControlView::kNewGeometry);
-  ASSERT_NO_FATAL_FAILURE(Name(tree, "Bjelke"));
-  auto* section = Upper<CTreGeometriKBView>(FrameOf(document));
-  ASSERT_NE(section, nullptr);
+  CBjelkeDocument* document = nullptr;
+  CTreGeometriKBView* section = nullptr;
+  ASSERT_NO_FATAL_FAILURE(NewSection(app, document, section));
   CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
   ASSERT_NE(profiles, nullptr);
   // A click on the tree's top item, then the name typed.
@@ -509,13 +516,10 @@ TEST_F(DocumentWindowUserTest, AProfilesNameTypedIntoTheProfileTreesSelectsIt) {
 TEST_F(DocumentWindowUserTest, TheGroupsOfTwoTablesAreToldApart) {
   Kalbro app;
   ASSERT_NO_FATAL_FAILURE(Start(app));
-  CBjelkeDocument* document = NewDocument(app);
-  ASSERT_NE(document, nullptr);
+  CBjelkeDocument* document = nullptr;
+  CTreGeometriKBView* section = nullptr;
+  ASSERT_NO_FATAL_FAILURE(NewSection(app, document, section));
   CLodvieTreeControlView* tree = TreeViewOf(document);
-  TreeMenu(tree, CLodvieTreeControlView::kNewGeometry);
-  ASSERT_NO_FATAL_FAILURE(Name(tree, "Bjelke"));
-  auto* section = Upper<CTreGeometriKBView>(FrameOf(document));
-  ASSERT_NE(section, nullptr);
   auto groups = [&] {
     std::vector<std::string> texts;
     CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();

@@ -9,7 +9,6 @@
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 
 IMPLEMENT_SERIAL(CLodvBerRec, CVnRecord, VERSIONABLE_SCHEMA | 510)
@@ -102,7 +101,6 @@ DWORD RunBeamCalculation(CZebDocument* document) {
   CVnRecordList* list = root->GetChildList(CLodviVnRec::kCalculation);
   auto* calculation = dynamic_cast<CLodvBerRec*>(list ? list->GetRecordAt(0) : nullptr);
   if (!calculation) return 0;
-  if (CVnUndoList* undo = document->GetUndoList()) undo->Clear();
   const DWORD result = calculation->Run();
   // A failed run leaves the flags to the document, which puts itself back
   // as the run found it.

@@ -21,8 +21,6 @@
 #include "beam/statics/model/SectionReferenceOrder.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
-#include "framework/data/ZebDocument.h"
-#include "framework/data/undo/VnUndoList.h"
 
 namespace {
 
@@ -42,21 +40,12 @@ double SpringOf(CKnuteVnElem* node) {
   return support ? support->GetRotationalStiffness() : 0.0;
 }
 
-// The undo list of the record's document, or none.
-CVnUndoList* UndoListOf(CVnRecord* record) {
-  CZebDocument* document = record->GetZebDocument();
-  return document ? document->GetUndoList() : nullptr;
-}
-
 }  // namespace
 
 // --- Stiffness solution ----------------------------------------------------------------------------
 
 BOOL CLodviVnRec::SolveStatics() {
   if (!m_pBars || !m_pNodes || !m_pLoadCases || !m_pCombinations) return FALSE;
-  // Nothing of the solution is undoable.
-  CVnUndoSuspend noUndo(UndoListOf(this));
-
   // Nothing of an earlier solution is read.
   m_pSolved.reset();
   m_pReferenceOrder->Forget();
@@ -224,7 +213,6 @@ BOOL CLodviVnRec::AddCombinationTerm(CVnRecord* loadCase, int, int n, CVnRecord*
 
 BOOL CLodviVnRec::SolveDeflections() {
   if (!m_pBars) return FALSE;
-  CVnUndoSuspend noUndo(UndoListOf(this));
   // The solution that went just before, when the deflections follow it.
   const std::unique_ptr<CStaticsArrays> solved = std::move(m_pSolved);
   CDeflectionArrays arrays(this, m_bDeflectionsFollow ? solved.get() : nullptr);

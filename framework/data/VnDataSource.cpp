@@ -18,7 +18,15 @@
 
 IMPLEMENT_SERIAL(CVnDataSource, CObject, VERSIONABLE_SCHEMA | 510)
 
-CVnDataSource::CVnDataSource() = default;
+namespace {
+
+unsigned long long g_nBirths = 0;
+
+}  // namespace
+
+CVnDataSource::CVnDataSource() : m_nBirth(g_nBirths++) {}
+
+unsigned long long CVnDataSource::NextBirth() { return g_nBirths; }
 
 CVnDataSource::~CVnDataSource() {
   // View links outlive the source when something else owns them: they only

@@ -146,6 +146,12 @@ class CVnDataSource : public CObject {
   void ReleaseUndoReference() { --m_nUndoReferences; }
   int GetUndoReferenceCount() const { return m_nUndoReferences; }
 
+  // Sources are numbered in the order they are made: an undo journal
+  // (CVnUndoList::BeginJournal) records no value change of a source made
+  // after it began.
+  unsigned long long GetBirth() const { return m_nBirth; }
+  static unsigned long long NextBirth();
+
   // --- Grid descriptions and column destinations ------------------------------
   void AddSpreadInfo(CVnSpreadInfo* info);
   void RemoveSpreadInfo(CVnSpreadInfo* info);
@@ -195,4 +201,5 @@ class CVnDataSource : public CObject {
   std::unique_ptr<std::vector<CVnSpreadInfo*>> m_pSpreadInfos;
   std::vector<CVnChangeView*> m_changeViews;  // not owned: see the header comment
   int m_nUndoReferences = 0;
+  unsigned long long m_nBirth;
 };

@@ -2,6 +2,7 @@
 // reaction to a value change and the replacement by a record of another type.
 #include "framework/data/VnRecord.h"
 
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -229,7 +230,7 @@ CVnUndoList* CVnRecord::GetRecordingUndoList() const {
   if (IsBeingDestroyed()) return nullptr;
   CZebDocument* document = GetZebDocument();
   CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  return undo && undo->IsRecording() ? undo : nullptr;
+  return undo && undo->Records(*this) ? undo : nullptr;
 }
 
 namespace {
@@ -237,6 +238,13 @@ namespace {
 template <class Item, typename T>
 void RecordValueUndo(CVnRecord* record, CVnUndoList* undo, int column, T old) {
   if (undo) undo->AddItem(std::make_unique<Item>(record, column, std::move(old)));
+}
+
+// Whether two numbers are stored alike, to the bit: 0 and -0 compare equal
+// but are not, and a put-back document must be the same to the byte.
+template <typename T>
+bool SameBits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -282,7 +290,7 @@ void CVnRecord::SetFloat(float value, int column) {
   if (!member) return;
   const float old = *member;
   *member = value;
-  if (old != value) RecordValueUndo<CVnUndoChangeFloat>(this, GetRecordingUndoList(), column, old);
+  if (!SameBits(old, value)) RecordValueUndo<CVnUndoChangeFloat>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -291,7 +299,7 @@ void CVnRecord::SetDouble(double value, int column) {
   if (!member) return;
   const double old = *member;
   *member = value;
-  if (old != value) RecordValueUndo<CVnUndoChangeDouble>(this, GetRecordingUndoList(), column, old);
+  if (!SameBits(old, value)) RecordValueUndo<CVnUndoChangeDouble>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 

@@ -199,6 +199,10 @@ class CVnRecord : public CVnDataSource {
   // stands in the list.
   CVnRecord* ChangeType(int newType, int column);
 
+  // The undo list that records items for this record now, or none (no
+  // document, suspended, nothing being recorded, or the record going away).
+  CVnUndoList* GetRecordingUndoList() const;
+
   // --- References ---------------------------------------------------------------------
   void AddBackReference(CVnRecord* referrer, int column);
   void RemoveBackReference(CVnRecord* referrer, int column);
@@ -291,10 +295,6 @@ class CVnRecord : public CVnDataSource {
   int MemberOffset(const void* member) const {
     return static_cast<int>(static_cast<const BYTE*>(member) - reinterpret_cast<const BYTE*>(this));
   }
-
-  // The undo list that records items for this record now, or none (no
-  // document, suspended, nothing being recorded, or the record going away).
-  CVnUndoList* GetRecordingUndoList() const;
 
  private:
   template <typename T>

@@ -32,7 +32,7 @@ CVnUndoList* RecordingUndoList(const CVnRecordList* list) {
   if (list->IsBeingDestroyed()) return nullptr;
   CZebDocument* document = list->GetZebDocument();
   CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
-  return undo && undo->IsRecording() ? undo : nullptr;
+  return undo && undo->Records(*list) ? undo : nullptr;
 }
 
 }  // namespace
@@ -45,10 +45,13 @@ CVnRecordList::~CVnRecordList() {
   // The records go with the list: no undo is recorded for them, and neither
   // the parents (the owner record may itself be going away) nor grids and
   // views are asked or told about each one; a record that would refuse its
-  // removal goes all the same.
+  // removal goes all the same. The document learns of it only while the
+  // list is part of it: the lists of a record that undo or a calculation
+  // took out go without an edit.
+  const BOOL inDocument = IsInDocumentTree();
   while (m_pHead) {
     std::unique_ptr<CVnRecord> record = Unlink(m_pHead);
-    OnRecordEdited(record.get(), FALSE, 0, nullptr);
+    if (inDocument) OnRecordEdited(record.get(), FALSE, 0, nullptr);
     record->PrepareDelete();
     record->m_pOwningList = nullptr;
   }
@@ -57,6 +60,14 @@ CVnRecordList::~CVnRecordList() {
   RemoveAllDestinations();
   if (m_pOwnerRecord) m_pOwnerRecord->ForgetChildList(this);
   m_pOwnerRecord = nullptr;
+}
+
+BOOL CVnRecordList::IsInDocumentTree() const {
+  CZebDocument* document = GetZebDocument();
+  if (!document) return FALSE;
+  const CVnRecord* record = m_pOwnerRecord;
+  while (record && record->GetOwnerList()) record = record->GetOwnerList()->GetOwnerRecord();
+  return record && record == document->GetRunRecord();
 }
 
 // --- Nodes ---------------------------------------------------------------------------

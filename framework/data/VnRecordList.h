@@ -80,6 +80,9 @@ class CVnRecordList : public CVnDataSource {
 
   // --- Construction and ownership ----------------------------------------------
   CVnRecord* GetOwnerRecord() const { return m_pOwnerRecord; }
+  // Whether the list hangs, through its owners, from its document's run
+  // record (FALSE for the lists of a record taken out of the tree).
+  BOOL IsInDocumentTree() const;
   void SetOwnerRecord(CVnRecord* record) { m_pOwnerRecord = record; }
   // Owner and document from the record, then OnAttachedToRecord.
   void AttachToRecord(CVnRecord* record);

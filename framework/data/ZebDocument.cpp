@@ -381,23 +381,25 @@ void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) {
 }
 
 void CZebDocument::OnCalculateCommand() {
-  // Released also when the command ends by an exception: undo is never left
-  // suspended or locked.
-  CUserAction hold(this, CUserAction::kUnrecorded);
+  // The settings dialog records nothing; the run records into the undo
+  // list's journal, which never reaches the history (OnCalculate).
+  {
+    CUserAction hold(this, CUserAction::kUnrecorded);
+    if (!ShowCalculationDialog()) return;
+  }
   OnCalculate();
 }
 
 void CZebDocument::OnCalculate() {
-  if (!ShowCalculationDialog()) return;
-
   CVnAppContext& app = GetAppContext();
   m_bCalculating = TRUE;
   std::optional<CWaitCursor> wait(std::in_place);
   app.SetMessageText(kCalculating, 0, TRUE);
   SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
 
-  // The document as the run finds it, to be put back when the run does not
-  // end well.
+  // The document as the run finds it. A run that ends without a result is
+  // rolled back in place through the journal, so that every window stays on
+  // its records; the stored form is the check that nothing escaped it.
   const DWORD calcFlags = m_dwCalcFlags;
   const BOOL modified = IsModified();
   std::vector<BYTE> snapshot;
@@ -405,6 +407,13 @@ void CZebDocument::OnCalculate() {
     snapshot = SaveTreeSnapshot();
   } catch (const std::exception&) {
     snapshot.clear();
+  }
+  const BOOL journal = m_pUndoList->BeginJournal();
+  // Without the journal (an action stays open) nothing of the run is
+  // recorded, into that action least of all.
+  if (!journal) {
+    m_pUndoList->Suspend();
+    m_pUndoList->Lock();
   }
 
   const int mode = app.GetCalcCancelMode();
@@ -425,16 +434,15 @@ void CZebDocument::OnCalculate() {
     }
   }
   m_bRunProgressShown = FALSE;
-
-  if ((failed || result == 0) && !snapshot.empty()) {
-    try {
-      if (SaveTreeSnapshot() != snapshot) RestoreTreeSnapshot(snapshot);
-      SetCalcFlags(calcFlags);
-      SetModifiedFlag(modified);
-    } catch (const std::exception&) {
-      // The document stays as the run left it.
-    }
+  if (!journal) {
+    m_pUndoList->Unlock();
+    m_pUndoList->Resume();
   }
+
+  if (failed || result == 0)
+    PutBackAfterFailedRun(journal, snapshot, calcFlags, modified);
+  else if (journal)
+    KeepRun();
   flagsHold.reset();
 
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
@@ -451,6 +459,30 @@ void CZebDocument::OnCalculate() {
   m_bCalculating = FALSE;
 }
 
+void CZebDocument::KeepRun() {
+  // The history went with the run: its records are not those it changed.
+  // Cleared first, so that the records the journal lets go of are not
+  // sought in it.
+  m_pUndoList->Clear();
+  m_pUndoList->EndJournal(TRUE);
+}
+
+void CZebDocument::PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags,
+                                         BOOL modified) {
+  try {
+    if (journal) m_pUndoList->EndJournal(FALSE);
+    SetCalcFlags(calcFlags);
+    SetModifiedFlag(modified);
+    // Something the journal did not see (a change past the record setters)
+    // leaves the stored form other than it was: the records stay where the
+    // windows have them, but no result of the document counts as valid.
+    if (!snapshot.empty() && SaveTreeSnapshot() != snapshot) SetCalcFlags(0);
+  } catch (...) {
+    // The document stays as the run left it, its results not valid.
+    SetCalcFlags(0);
+  }
+}
+
 std::vector<BYTE> CZebDocument::SaveTreeSnapshot() {
   if (!m_pRunRecord) return {};
   CSerializeModeScope mode(kSerializeSave);
@@ -463,47 +495,6 @@ std::vector<BYTE> CZebDocument::SaveTreeSnapshot() {
   }
   ar.Close();
   return file.Detach();
-}
-
-void CZebDocument::RestoreTreeSnapshot(const std::vector<BYTE>& snapshot) {
-  CObject* made = m_pRunRecord->GetRuntimeClass()->CreateObject();
-  if (!made) return;
-  std::unique_ptr<CVnRecord> fresh(static_cast<CVnRecord*>(made));
-  fresh->SetDocument(this);
-  // The snapshot is in the program's format, whatever file the document
-  // came from.
-  const int version = GetFormatVersion();
-  SetCurrentFormatVersion();
-  try {
-    CSerializeModeScope mode(kSerializeOpen);
-    CMemFile file(snapshot.data(), snapshot.size());
-    CArchive ar(&file, CArchive::load);
-    SetArchiveDocument(ar, this);
-    CVnArchiveSession session(ar, fresh.get());
-    fresh->Serialize(ar);
-    session.Finish();
-  } catch (...) {
-    SetFormatVersion(version);
-    throw;
-  }
-
-  // The records of the run go: none of them may stay referred to.
-  GetDeletedRecords().PurgeDocument(this);
-  m_pUndoList->Clear();
-  std::unique_ptr<CVnRecord> old = std::move(m_pRunRecord);
-  m_pRunRecord = std::move(fresh);
-  {
-    CSerializeModeScope mode(kSerializeClose);
-    old->PrepareDelete();
-    old.reset();
-  }
-  {
-    CSerializeModeScope mode(kSerializeOpen);
-    FinishLoadedTree(GetPathName());
-  }
-  SetFormatVersion(version);
-  UpdateAllViews(nullptr, VNM_DATAREPLACED, nullptr);
-  SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
 }
 
 // --- Once-only messages -------------------------------------------------------------------

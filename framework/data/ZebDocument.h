@@ -164,10 +164,13 @@ class CZebDocument : public CVnDocument {
   BOOL GetUndoMenuText(std::string& text) const;
   BOOL GetRedoMenuText(std::string& text) const;
   // The calculation command (26080, enabled when CheckInput answers TRUE):
-  // undo recording suspended and locked for the whole command.
+  // confirms the settings (nothing recorded), then OnCalculate.
   void OnCalculateCommand();
-  // Confirms the settings, then runs the calculation (behind a progress
-  // window when the cancel mode asks for one) and tells the views.
+  // Runs the calculation (behind a progress window when the cancel mode asks
+  // for one) and tells the views. The run's changes go to the undo list's
+  // journal: a run without a result is rolled back, so that the document,
+  // its flags and its undo history are as before, every record the same
+  // object; a run with a result clears the history.
   void OnCalculate();
 
   // Shows the message of the flag once per index and document; during the
@@ -190,9 +193,12 @@ class CZebDocument : public CVnDocument {
   void RunUndoCommand(BOOL redo);
   // The run record's tree after a read: pointers resolved, finishing pass.
   void FinishLoadedTree(const std::string& path);
-  // The run record's stored form, and putting the document back from it.
+  // The run record's stored form.
   std::vector<BYTE> SaveTreeSnapshot();
-  void RestoreTreeSnapshot(const std::vector<BYTE>& snapshot);
+  // The ends of a run: its changes kept, or the document put back as it
+  // was (journal: whether the run was recorded).
+  void KeepRun();
+  void PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags, BOOL modified);
   void DestroyRunRecord();
 
   // Tells the views that the flags changed from the old ones.

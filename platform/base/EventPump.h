@@ -12,5 +12,7 @@ class CEventPump {
 
 // Installs the pump (the caller keeps it); null removes it.
 void SetEventPump(CEventPump* pump);
+// The pump installed, none without one.
+CEventPump* GetEventPump();
 // Dispatches at most one pending window message through the installed pump.
 void PumpOnePendingMessage();

@@ -20,5 +20,9 @@ class CVnKEndKreftRec : public CVnEndKreftRec {
   void SerializeMatrices(CArchive& ar, DWORD loadFlags) override;
 
  private:
+  // Before the matrix changes (or is handed out to be changed).
+  void KeepForUndo();
+
   CVnMatrise m_endForces;
+  unsigned long long m_nKeptFor = 0;
 };

@@ -1,6 +1,7 @@
 #include "beam/statics/model/VnKStivhetRec.h"
 
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/model/VnUndoChangeMatrices.h"
 
 IMPLEMENT_SERIAL(CVnKStivhetRec, CVnStivhetRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CVnKStivhetRec)
@@ -8,7 +9,10 @@ IMPLEMENT_VN_RECORDINFO(CVnKStivhetRec)
 CVnKStivhetRec::CVnKStivhetRec() : m_flexibility(2, 2), m_stiffness(2, 2) {}
 CVnKStivhetRec::~CVnKStivhetRec() = default;
 
+void CVnKStivhetRec::KeepForUndo() { KeepMatricesForUndo(this, {&m_flexibility, &m_stiffness}, m_nKeptFor); }
+
 BOOL CVnKStivhetRec::Build(double length, double inertia, double eModulus) {
+  KeepForUndo();
   const float l = static_cast<float>(length);
   const float i = static_cast<float>(inertia);
   const float e = static_cast<float>(eModulus);
@@ -28,7 +32,10 @@ BOOL CVnKStivhetRec::Build(double length, double inertia, double eModulus) {
   return TRUE;
 }
 
-CVnMatrise* CVnKStivhetRec::GetStiffness() { return &m_stiffness; }
+CVnMatrise* CVnKStivhetRec::GetStiffness() {
+  KeepForUndo();
+  return &m_stiffness;
+}
 
 void CVnKStivhetRec::SerializeMatrices(CArchive& ar, DWORD loadFlags) {
   m_flexibility.Serialize(ar, loadFlags);

@@ -19,10 +19,17 @@ class CVnKStivhetRec : public CVnStivhetRec {
   // inversion is reported through the run record and answers FALSE.
   BOOL Build(double length, double inertia, double eModulus) override;
   CVnMatrise* GetStiffness() override;
-  CVnMatrise* GetFlexibility() { return &m_flexibility; }
+  CVnMatrise* GetFlexibility() {
+    KeepForUndo();
+    return &m_flexibility;
+  }
   void SerializeMatrices(CArchive& ar, DWORD loadFlags) override;
 
  private:
+  // Before the matrices change (or are handed out to be changed).
+  void KeepForUndo();
+
   CVnMatrise m_flexibility;
   CVnMatrise m_stiffness;
+  unsigned long long m_nKeptFor = 0;
 };

@@ -227,20 +227,37 @@ TEST_F(CalculationRunTest, CalculationRecordGridAndDefaults) {
   EXPECT_EQ(m_document.GetCalcFlags(), 6u);
 }
 
-TEST_F(CalculationRunTest, TheSolutionRecordsNoUndo) {
-  // Span-wise rows make working load cases and combinations; none of them,
-  // nor the new section points and results, is undoable.
+TEST_F(CalculationRunTest, TheSolutionGoesToTheRunsJournalAndRollsBackInPlace) {
+  // Span-wise rows make working load cases and combinations. A solution
+  // inside the calculation's journal adds nothing to the history, and rolled
+  // back it leaves every section point the record it was.
   Beam({0, 1});
   CKombKBRec* spanWise = AddCombination(0, "F");
   AddRow(spanWise, m_g, 1.5, CEnkKombVnRec::kVariableBySpan, 0.0);
+  ASSERT_TRUE(Root()->SolveStatics());
+  ASSERT_TRUE(Root()->SolveDeflections());
+  auto* bar = static_cast<CStavVnElem*>(Root()->GetBars()->GetRecordAt(0));
+  CVnRecordList* sections = bar->GetSectionList();
+  ASSERT_GT(sections->GetRecordCount(), 2);
+  CVnRecord* point = sections->GetRecordAt(1);
+  const int points = sections->GetRecordCount();
   Undo().Clear();
   ASSERT_TRUE(Undo().BeginAction(27446));
+  AddUniform(m_g, 0, 7.5);  // an edit in the history, and new section forces
+  Undo().EndAction();
+
+  ASSERT_TRUE(Undo().BeginJournal());
   EXPECT_TRUE(Root()->SolveStatics());
   EXPECT_TRUE(Root()->SolveDeflections());
-  EXPECT_EQ(Undo().GetCurrentAction()->GetItemCount(), 0);
-  Undo().EndAction();
-  EXPECT_EQ(Undo().GetUndoCount(), 0);
+  EXPECT_GT(Undo().GetCurrentAction()->GetItemCount(), 0);
+  EXPECT_EQ(Undo().GetUndoCount(), 1);
+  Undo().EndJournal(FALSE);
+  EXPECT_EQ(Undo().GetUndoCount(), 1);
+  EXPECT_FALSE(Undo().IsLocked());
   EXPECT_FALSE(Undo().IsSuspended());
+  EXPECT_EQ(bar->GetSectionList(), sections);
+  EXPECT_EQ(sections->GetRecordCount(), points);
+  EXPECT_EQ(sections->GetRecordAt(1), point);
   EXPECT_EQ(Root()->GetChildList(CLodviVnRec::kWorkLoadCases)->GetRecordCount(), 0);
   EXPECT_EQ(Root()->GetChildList(CLodviVnRec::kWorkCombinations)->GetRecordCount(), 0);
 }

@@ -1,6 +1,6 @@
 // The document's life and commands: new, save, reopen, close, the question
 // before closing, undo menu texts, the template, and the calculation command
-// with its snapshot.
+// with the journal that puts a failed run back.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,8 +288,9 @@ TEST_F(DocumentCommands, AnUntitledDocumentWithoutADocumentNameIsUntitled) {
 // --- Calculation ---------------------------------------------------------------------------
 
 // The run changes a value, adds and removes records and re-points a pointer,
-// then fails in the way the case says.
-enum class RunEnd { cancel, exception, noResult, success };
+// then ends in the way the case says. "bypass" also changes a value with
+// undo suspended, which no journal sees.
+enum class RunEnd { cancel, exception, noResult, bypass, success };
 
 struct RunCase {
   const char* name;
@@ -305,27 +306,42 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   CFileDocument* document = MakeDocument();
   const std::string path = PathOf("calc.vnf");
   ASSERT_TRUE(document->DoSave(path.c_str()));
-  document->SetModifiedFlag(TRUE);
+  // An edit before the run, which undo must still take back afterwards.
+  CFileRoot* root = document->Root();
+  ASSERT_TRUE(document->GetUndoList()->BeginAction(27426));
+  root->m_pSecond->GetRecordAt(0)->SetInt(7, 0);
+  document->GetUndoList()->EndAction();
+  ASSERT_TRUE(document->IsModified());
+  document->SetCalcFlags(0x02);
+  m_app.m_statusTexts.clear();
   const Bytes before = BodyOf(SaveToBytes(*document));
   const int instances = CFileItem::s_nInstances;
+  const std::vector<CVnRecord*> records = {root->m_pFirst->GetRecordAt(0), root->m_pFirst->GetRecordAt(1),
+                                           root->m_pSecond->GetRecordAt(0)};
 
   document->m_run = [&](CScriptedDocument& doc) -> DWORD {
     auto& self = static_cast<CFileDocument&>(doc);
-    CFileRoot* root = self.Root();
-    root->m_pFirst->GetRecordAt(0)->SetInt(100, 0);
-    CFileItem* added = self.Add(root->m_pSecond, 4, "fire");
-    root->m_pFirst->GetRecordAt(0)->SetPointer(added, 2);
-    root->m_pFirst->RemoveRecordAt(1, 0, nullptr);
-    root->SetInt(9, 0);
+    CFileRoot* run = self.Root();
+    run->m_pFirst->GetRecordAt(0)->SetInt(100, 0);
+    CFileItem* added = self.Add(run->m_pSecond, 4, "fire");
+    added->SetInt(44, 0);
+    run->m_pFirst->GetRecordAt(0)->SetPointer(added, 2);
+    run->m_pFirst->RemoveRecordAt(1, 0, nullptr);
+    run->SetInt(9, 0);
     doc.SetCalcFlags(0x06);
     switch (c.end) {
       case RunEnd::cancel:
         SetCalcCancelFlag(TRUE);
-        root->SetInt(10, 0);  // the next value change ends the run
+        run->SetInt(10, 0);  // the next value change ends the run
         ADD_FAILURE() << "the run went on after the cancel";
         return 2;
       case RunEnd::exception:
         ThrowArchiveException(CArchiveException::genericException);
+      case RunEnd::bypass: {
+        CVnUndoSuspend unrecorded(doc.GetUndoList());
+        run->m_pSecond->GetRecordAt(0)->SetInt(300, 0);
+        return 0;
+      }
       case RunEnd::noResult:
         return 0;
       case RunEnd::success:
@@ -336,8 +352,10 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   document->m_messages.clear();
   EXPECT_TRUE(document->OnCmdMsg(CZebDocument::kCalculateCommand, CN_COMMAND, nullptr, nullptr));
 
-  EXPECT_EQ(document->GetUndoList()->GetSuspendCount(), 0);
-  EXPECT_FALSE(document->GetUndoList()->IsLocked());
+  CVnUndoList* undo = document->GetUndoList();
+  EXPECT_EQ(undo->GetSuspendCount(), 0);
+  EXPECT_FALSE(undo->IsLocked());
+  EXPECT_FALSE(undo->IsJournalOpen());
   EXPECT_FALSE(document->IsCalculating());
   ASSERT_EQ(document->m_results.size(), 1u);
   // "Beregning pågår...", then "Beregning ferdig!" for a run with results
@@ -350,30 +368,48 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_EQ(document->m_messages.back(), VNM_REFRESH);
   for (const CAnsweringSink::Message& message : m_sink.m_messages)
     EXPECT_EQ(message.text.find("korrupt"), std::string::npos) << message.text;
+  const BOOL replaced = std::find(document->m_hints.begin(), document->m_hints.end(), VNM_DATAREPLACED) !=
+                        document->m_hints.end();
 
   if (c.end == RunEnd::success) {
     EXPECT_EQ(document->m_results[0], 0x06u);
     EXPECT_EQ(document->GetCalcFlags(), 0x06u);
     EXPECT_NE(BodyOf(SaveToBytes(*document)), before);
+    // A run with results takes the history with it.
+    EXPECT_EQ(undo->GetUndoCount(), 0);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(CFileItem::s_nInstances, instances);  // one made, one gone
     return;
   }
   EXPECT_EQ(document->m_results[0], 0u);
-  EXPECT_EQ(document->GetCalcFlags(), 0x02u);
   EXPECT_TRUE(document->IsModified());
-  Bytes after = BodyOf(SaveToBytes(*document));
-  EXPECT_EQ(after, before);
   EXPECT_EQ(CFileItem::s_nInstances, instances);
-  // The views were told to rebuild over the records put back.
-  EXPECT_NE(std::find(document->m_hints.begin(), document->m_hints.end(), VNM_DATAREPLACED),
-            document->m_hints.end());
-  CFileRoot* root = document->Root();
+  // Put back in place: the same records, nothing for the views to rebuild.
+  EXPECT_FALSE(replaced);
+  root = document->Root();
+  EXPECT_EQ(root->m_pFirst->GetRecordAt(0), records[0]);
+  EXPECT_EQ(root->m_pFirst->GetRecordAt(1), records[1]);
+  EXPECT_EQ(root->m_pSecond->GetRecordAt(0), records[2]);
+  EXPECT_EQ(root->m_pSecond->GetRecordCount(), 1);
+  if (c.end == RunEnd::bypass) {
+    // A change no journal saw stays, and no result counts as valid.
+    EXPECT_EQ(document->GetCalcFlags(), 0u);
+    EXPECT_EQ(root->m_pSecond->GetRecordAt(0)->GetInt(0), 300);
+  } else {
+    EXPECT_EQ(document->GetCalcFlags(), 0x02u);
+    EXPECT_EQ(BodyOf(SaveToBytes(*document)), before);
+  }
+  // The history is as it was: the edit before the run is undone.
+  ASSERT_EQ(undo->GetUndoCount(), 1);
+  document->OnEditUndo();
+  EXPECT_EQ(root->m_pSecond->GetRecordAt(0)->GetInt(0), 3);
   ASSERT_EQ(root->m_pFirst->GetRecordCount(), 2);
   EXPECT_EQ(root->m_pFirst->GetRecordAt(0)->GetPointer(2), root->m_pSecond->GetRecordAt(0));
   EXPECT_EQ(root->m_pSecond->GetRecordAt(0)->GetDocument(), document);
   // The document goes on working: an edit is undone as before.
-  document->GetUndoList()->BeginAction(27426);
+  undo->BeginAction(27426);
   root->m_pFirst->GetRecordAt(0)->SetInt(55, 0);
-  document->GetUndoList()->EndAction();
+  undo->EndAction();
   document->OnEditUndo();
   EXPECT_EQ(root->m_pFirst->GetRecordAt(0)->GetInt(0), 1);
 }
@@ -384,6 +420,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, Calculation,
                                            RunCase{"ExceptionBehindProgress", 2, RunEnd::exception},
                                            RunCase{"ExceptionWithoutProgress", 0, RunEnd::exception},
                                            RunCase{"NoResult", 0, RunEnd::noResult},
+                                           RunCase{"ChangeBypassingUndo", 0, RunEnd::bypass},
                                            RunCase{"Success", 2, RunEnd::success}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,7 +10,14 @@
 
 IMPLEMENT_DYNAMIC(CVnUndoAction, CObject)
 
-CVnUndoAction::CVnUndoAction(CZebDocument* document, UINT nameId) : m_nNameId(nameId) {
+namespace {
+
+unsigned long long g_nActions = 0;
+
+}  // namespace
+
+CVnUndoAction::CVnUndoAction(CZebDocument* document, UINT nameId)
+    : m_nNameId(nameId), m_nSerial(++g_nActions) {
   if (document) {
     m_bModified = document->IsModified();
     m_dwCalcFlags = document->GetCalcFlags();

@@ -37,12 +37,17 @@ class CVnUndoAction : public CObject {
   // empty place).
   const std::vector<std::unique_ptr<CVnUndoItem>>& GetItems() const { return m_items; }
   UINT GetNameId() const { return m_nNameId; }
+  // Numbers the actions of the process in the order they are made (never
+  // 0), so that a record can tell whether it already kept its state for the
+  // action being recorded.
+  unsigned long long GetSerial() const { return m_nSerial; }
   BOOL GetModifiedFlag() const { return m_bModified; }
   DWORD GetCalcFlags() const { return m_dwCalcFlags; }
 
  private:
   std::vector<std::unique_ptr<CVnUndoItem>> m_items;  // oldest first
   UINT m_nNameId;
+  unsigned long long m_nSerial;
   BOOL m_bModified = FALSE;
   DWORD m_dwCalcFlags = 0;
 };

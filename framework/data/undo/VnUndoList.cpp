@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "framework/data/VnDataSource.h"
 #include "framework/data/undo/VnUndoAction.h"
 #include "framework/data/undo/VnUndoItem.h"
 #include "platform/base/Exceptions.h"
@@ -65,7 +66,14 @@ void CVnUndoList::AbortAction() {
     m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, old->GetNameId());
     m_nState = kUndoing;
     m_pReplaying = old.get();
-    old->Undo(m_pDocument);
+    try {
+      old->Undo(m_pDocument);
+    } catch (...) {
+      m_pReplaying = nullptr;
+      m_pCurrent.reset();
+      m_nState = kIdle;
+      throw;
+    }
     m_pReplaying = nullptr;
     old.reset();
   }
@@ -135,8 +143,44 @@ void CVnUndoList::Clear() {
     DeleteAll(m_undo);
     DeleteAll(m_redo);
   }
+  // An open journal is the running calculation's, not history.
+  if (m_bJournal) return;
   m_pCurrent.reset();
   m_nState = kIdle;
+}
+
+BOOL CVnUndoList::Records(const CVnDataSource& source) const {
+  return IsRecording() && !(m_bJournal && source.GetBirth() >= m_nJournalStart);
+}
+
+BOOL CVnUndoList::BeginJournal() {
+  if (m_pCurrent || m_nLock != 0 || m_nState != kIdle) return FALSE;
+  try {
+    m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, 0);
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
+  m_nState = kRecording;
+  m_bJournal = TRUE;
+  m_nJournalStart = CVnDataSource::NextBirth();
+  Lock();
+  return TRUE;
+}
+
+void CVnUndoList::EndJournal(BOOL keep) {
+  if (!m_bJournal) return;
+  Unlock();
+  m_bJournal = FALSE;
+  if (!keep) {
+    // The replay records its inverse as an undo does; AbortAction forgets it.
+    AbortAction();
+    return;
+  }
+  std::unique_ptr<CVnUndoAction> journal = std::move(m_pCurrent);
+  m_nState = kIdle;
+  CVnUndoSuspend suspend(this);
+  if (journal) journal->ReleaseReferences();
+  journal.reset();
 }
 
 UINT CVnUndoList::GetUndoNameId() const { return m_undo.empty() ? 0 : m_undo.front()->GetNameId(); }

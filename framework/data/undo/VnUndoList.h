@@ -30,6 +30,15 @@
 // child-list item without a partner record holds the child list it replaced
 // until it is replayed, and deletes that list (when owned) otherwise.
 //
+// The journal is the calculation's: an action that records what a run changes
+// and never reaches the undo stack. A run that ends without a result rolls it
+// back, so that the document is put back in place, every record the same
+// object as before and every window still bound to it; a run that succeeds
+// forgets it. The journal records every list change and every value change of
+// the records and lists that existed when it began; values of what the run
+// makes anew are not recorded, since rolling back the change that put such a
+// record in place takes it out again.
+//
 // Items refer to the records and lists they change by plain pointers, and
 // each such record or list counts the items that refer to it. A record or
 // list that goes away while counted (deleted at once outside an action,
@@ -97,6 +106,20 @@ class CVnUndoList {
   int GetState() const { return m_nState; }
   // Whether an item handed over now would be kept.
   BOOL IsRecording() const { return m_pCurrent && m_nSuspend == 0; }
+  // Whether a change of the source is recorded now: while recording, unless
+  // the journal is open and the source was made after it began.
+  BOOL Records(const CVnDataSource& source) const;
+
+  // Opens the journal (FALSE while an action is open, a replay runs or the
+  // list is locked) and locks the list, so that actions opened meanwhile
+  // join the journal. Undo must not be suspended.
+  BOOL BeginJournal();
+  // Closes the journal and unlocks the list. Keeping forgets what it
+  // recorded (the records it took over are deleted); otherwise everything it
+  // recorded is put back, newest first, with the document's calculation
+  // flags and modified flag of when it began.
+  void EndJournal(BOOL keep);
+  BOOL IsJournalOpen() const { return m_bJournal; }
 
   // While the suspend counter is not 0 items are discarded (and the record
   // code does not even create them); while the lock counter is not 0 actions
@@ -124,6 +147,8 @@ class CVnUndoList {
   int m_nState = kIdle;
   int m_nSuspend = 0;
   int m_nLock = 0;
+  BOOL m_bJournal = FALSE;
+  unsigned long long m_nJournalStart = 0;  // the birth number of the first source made in the journal
   CZebDocument* m_pDocument = nullptr;
 };
 

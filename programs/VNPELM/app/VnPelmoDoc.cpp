@@ -94,7 +94,6 @@ DWORD CVnPelmoDoc::RunCalculation() {
   CVnRecordList* list = root ? root->GetCalculationList() : nullptr;
   auto* calculation = dynamic_cast<CPelmoBerRec*>(list ? list->GetRecordAt(0) : nullptr);
   if (!calculation) return 0;
-  if (CVnUndoList* undo = GetUndoList()) undo->Clear();
   const DWORD result = calculation->Run() ? CPelmoAnalVnRec::kResultsValid : 0;
   SetCalcFlags(result | GetCalcFlags());
   return result;

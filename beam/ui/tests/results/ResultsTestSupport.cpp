@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "beam/statics/LodviVnRec.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/output/tests/RecordingDrawing.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DocTemplate.h"
@@ -20,6 +21,8 @@ CBjelkeDocument* ResultsTest::Calculated(const std::vector<double>& lengths, dou
   if (!document) return nullptr;
   MakeModel(document, lengths, q, types);
   document->SetCalcFlags(document->RunCalculation());
+  // The history of the model's making goes, as after the calculation command.
+  document->GetUndoList()->Clear();
   return document;
 }
 

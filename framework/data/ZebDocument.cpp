@@ -439,13 +439,20 @@ void CZebDocument::OnCalculate() {
     m_pUndoList->Resume();
   }
 
+  BOOL putBack = FALSE;
   if (failed || result == 0)
-    PutBackAfterFailedRun(journal, snapshot, calcFlags, modified);
+    putBack = PutBackAfterFailedRun(journal, snapshot, calcFlags, modified);
   else if (journal)
     KeepRun();
   flagsHold.reset();
 
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
+  // The views follow what was put back as they follow an undo (a section
+  // the run's sizing moved on, say).
+  if (putBack) {
+    UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
+    SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
+  }
   // A run that gave no result is not reported as done.
   app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, TRUE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
@@ -467,10 +474,11 @@ void CZebDocument::KeepRun() {
   m_pUndoList->EndJournal(TRUE);
 }
 
-void CZebDocument::PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags,
+BOOL CZebDocument::PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags,
                                          BOOL modified) {
+  BOOL putBack = FALSE;
   try {
-    if (journal) m_pUndoList->EndJournal(FALSE);
+    if (journal) putBack = m_pUndoList->EndJournal(FALSE);
     SetCalcFlags(calcFlags);
     SetModifiedFlag(modified);
     // Something the journal did not see (a change past the record setters)
@@ -481,6 +489,7 @@ void CZebDocument::PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& 
     // The document stays as the run left it, its results not valid.
     SetCalcFlags(0);
   }
+  return putBack;
 }
 
 std::vector<BYTE> CZebDocument::SaveTreeSnapshot() {

@@ -196,9 +196,10 @@ class CZebDocument : public CVnDocument {
   // The run record's stored form.
   std::vector<BYTE> SaveTreeSnapshot();
   // The ends of a run: its changes kept, or the document put back as it
-  // was (journal: whether the run was recorded).
+  // was (journal: whether the run was recorded; TRUE when the run had
+  // changed something that was put back).
   void KeepRun();
-  void PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags, BOOL modified);
+  BOOL PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags, BOOL modified);
   void DestroyRunRecord();
 
   // Tells the views that the flags changed from the old ones.

@@ -364,8 +364,13 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_EQ(m_app.m_progressWindows,
             c.cancelMode == 0 ? std::vector<BOOL>{} : std::vector<BOOL>{c.cancelMode >= 2});
   EXPECT_EQ(document->m_messages.front(), VNM_BEGINUPDATE);
-  EXPECT_EQ(document->m_messages[document->m_messages.size() - 2], VNM_ENDUPDATE);
+  EXPECT_NE(std::find(document->m_messages.begin(), document->m_messages.end(), VNM_ENDUPDATE),
+            document->m_messages.end());
   EXPECT_EQ(document->m_messages.back(), VNM_REFRESH);
+  // What was put back, the views follow as after an undo.
+  EXPECT_EQ(
+      std::find(document->m_hints.begin(), document->m_hints.end(), VNM_UNDONE) != document->m_hints.end(),
+      c.end != RunEnd::success);
   for (const CAnsweringSink::Message& message : m_sink.m_messages)
     EXPECT_EQ(message.text.find("korrupt"), std::string::npos) << message.text;
   const BOOL replaced = std::find(document->m_hints.begin(), document->m_hints.end(), VNM_DATAREPLACED) !=

@@ -167,20 +167,22 @@ BOOL CVnUndoList::BeginJournal() {
   return TRUE;
 }
 
-void CVnUndoList::EndJournal(BOOL keep) {
-  if (!m_bJournal) return;
+BOOL CVnUndoList::EndJournal(BOOL keep) {
+  if (!m_bJournal) return FALSE;
   Unlock();
   m_bJournal = FALSE;
   if (!keep) {
+    const BOOL changed = m_pCurrent && m_pCurrent->HasItems();
     // The replay records its inverse as an undo does; AbortAction forgets it.
     AbortAction();
-    return;
+    return changed;
   }
   std::unique_ptr<CVnUndoAction> journal = std::move(m_pCurrent);
   m_nState = kIdle;
   CVnUndoSuspend suspend(this);
   if (journal) journal->ReleaseReferences();
   journal.reset();
+  return FALSE;
 }
 
 UINT CVnUndoList::GetUndoNameId() const { return m_undo.empty() ? 0 : m_undo.front()->GetNameId(); }

@@ -117,8 +117,9 @@ class CVnUndoList {
   // Closes the journal and unlocks the list. Keeping forgets what it
   // recorded (the records it took over are deleted); otherwise everything it
   // recorded is put back, newest first, with the document's calculation
-  // flags and modified flag of when it began.
-  void EndJournal(BOOL keep);
+  // flags and modified flag of when it began. TRUE when something was put
+  // back.
+  BOOL EndJournal(BOOL keep);
   BOOL IsJournalOpen() const { return m_bJournal; }
 
   // While the suspend counter is not 0 items are discarded (and the record

@@ -286,7 +286,10 @@ LRESULT CTreGeometriView::OnTreeBeginUpdate(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CTreGeometriView::OnTreeEndUpdate(WPARAM wParam, LPARAM lParam) {
   m_bUpdating = FALSE;
-  return OnEndUpdate(wParam, lParam);
+  const LRESULT result = OnEndUpdate(wParam, lParam);
+  // The section a run ended on (none moves when a failed run is put back).
+  SelectGeometryProfil();
+  return result;
 }
 
 LRESULT CTreGeometriView::OnItemStateChanged(WPARAM, LPARAM) {
@@ -300,8 +303,9 @@ void CTreGeometriView::SelectGeometryProfil(BOOL always) {
   CPelmGeomRec* geometry = GeometryOf(GetDocument());
   CProLibProfil* profile = geometry ? geometry->GetProfil() : nullptr;
   // Only a section that changed moves the selection: the user's own
-  // selection in the tree stays through other edits.
-  if (!always && profile == m_pFollowed) return;
+  // selection in the tree stays through other edits. During a run (an
+  // update) the tree waits for the section the run ends on.
+  if (!always && (profile == m_pFollowed || m_bUpdating)) return;
   m_pFollowed = profile;
   CTreGeomValgTreeCtrl* tree = GetTree();
   if (!profile || !tree || !tree->m_hWnd) return;

@@ -28,8 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/VnRecord.h"
-#include "platform/gui/UserInput.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -48,6 +46,7 @@
 #include "beam/ui/views/NodeListControlFeltKreft.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/KjoringRecord.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/TreeItemRef.h"
@@ -87,9 +86,9 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/results/KalbrResultGrafView.h"
 #include "programs/VNKALB/results/TResKalbSnittView.h"
-#include "programs/VNKALB/tests/acceptance/GlulamBeamByHand.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
+#include "programs/VNKALB/tests/acceptance/GlulamBeamByHand.h"
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
@@ -257,7 +256,10 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   // climate class 2 with gammaM 1,25, the section 115 x 225 of the standard
   // table, three spans of 6000 mm, three load cases and the generated
   // combinations; llt is the Llt the span grid shows.
-  static void EnterBeam(NewDesignKalbro& app, CVnKalbroDoc* document, double& llt) {
+  // The profile is chosen by a double click; with chooseProfile false it is
+  // only highlighted by a single click, and the section keeps its name.
+  static void EnterBeam(NewDesignKalbro& app, CVnKalbroDoc* document, double& llt,
+                        bool chooseProfile = true) {
     CMainFrame* main = app.Frame();
     CLodvi3WaySplitter* frame = FrameOf(document);
     ASSERT_NE(frame, nullptr);
@@ -299,13 +301,17 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
       ProcessPendingEvents();
       CRect rect;
       ASSERT_TRUE(profiles->GetItemRect(item, &rect, TRUE));
-      SimulateDoubleClick(profiles, rect.CenterPoint());
+      if (chooseProfile)
+        SimulateDoubleClick(profiles, rect.CenterPoint());
+      else
+        SimulateClick(profiles, rect.CenterPoint());
       ProcessPendingEvents();
     }
     ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 1);
-    EXPECT_EQ(ProfilName(document), "115x225");
-    EXPECT_EQ(root->GetGeometries()->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), "115x225");
-    Shot(main, "section.png");
+    const std::string sectionName = chooseProfile ? "115x225" : "Bjelke";
+    EXPECT_EQ(ProfilName(document), chooseProfile ? "115x225" : "(none)");
+    EXPECT_EQ(root->GetGeometries()->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), sectionName);
+    Shot(main, chooseProfile ? "section.png" : "section-highlighted.png");
 
     // Three spans of 6000 mm, each given the section by its name in the
     // spans grid.
@@ -313,11 +319,11 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
     ASSERT_NE(geometry, nullptr);
     ASSERT_EQ(root->GetBars()->GetRecordCount(), 3);
-    for (int row = 1; row <= 3; ++row) TypeInto(geometry->GetSpanGrid(), 3, row, "115x225", VK_TAB);
+    for (int row = 1; row <= 3; ++row) TypeInto(geometry->GetSpanGrid(), 3, row, sectionName, VK_TAB);
     for (int span = 0; span < 3; ++span) {
       CVnRecord* bar = root->GetBars()->GetRecordAt(span);
       EXPECT_FLOAT_EQ(bar->GetFloat(CStavVnElem::kColLength), 6000.0f) << span;
-      EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(3, span + 1), "115x225") << span;
+      EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(3, span + 1), sectionName) << span;
     }
     EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 4), "18000");
     llt = Number(geometry->GetSpanGrid()->GetCellText(CKnuteOpplKalbAlfaView::kLengthLtColumn, 1));
@@ -730,6 +736,70 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
   EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
+  EndProgram(app);
+}
+
+// The user highlights a profile in the section form's profile tree without
+// choosing it and starts the design: the calculation says that no profile
+// was chosen and that it could not be done, and afterwards every window
+// shows the beam as before (both grids, the drawing, the tree, the menus),
+// the tree opens its views, and the file saved is the one saved before.
+TEST_F(NewUserDesignTest, ADesignWithoutAChosenProfileFailsAndLeavesEveryWindowWhole) {
+  NewDesignKalbro app;
+  Start(app);
+  CVnKalbroDoc* document = NewDesignDocument(app);
+  ASSERT_NE(document, nullptr);
+  double llt = 0.0;
+  ASSERT_NO_FATAL_FAILURE(EnterBeam(app, document, llt, false));
+  CLodvi3WaySplitter* frame = FrameOf(document);
+  CLodvieTreeControlView* tree = TreeViewOf(document);
+  Command(frame, CLodvi3WaySplitter::kShowMainGeometry);
+  auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+  ASSERT_NE(geometry, nullptr);
+  // "Tredimensjonering" as an earlier Beregning left it (the settings the
+  // user confirms stay with the document, whatever the run does).
+  CVnRecord* settings = document->GetKalbroRoot()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0);
+  settings->SetBool(TRUE, CKalbrBerRec::kColDesign);
+  const std::string before = Root() + "/for.vnf";
+  const std::string after = Root() + "/etter.vnf";
+  ASSERT_TRUE(document->OnSaveDocument(before.c_str()));
+  app.OnIdle(0);
+  const std::set<UINT> commands = EnabledCommands(app.Frame());
+  CWindowImage drawn;
+  ASSERT_TRUE(drawn.Grab(frame));
+  app.messages.clear();
+
+  Calculate(app, false);
+  EXPECT_EQ(app.messages, (std::vector<std::string>{LoadString(3000), LoadString(5173)}))
+      << "Du har ikke valgt noe treprofil til tverrsnittet; Kunne ikke utføre beregning.";
+  app.messages.clear();
+
+  // Three spans and four supports in the grids, as in the drawing.
+  geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
+  ASSERT_NE(geometry, nullptr);
+  EXPECT_EQ(geometry->GetSpanGrid()->GetCellText(1, 3), "6000");
+  EXPECT_EQ(geometry->GetSupportGrid()->GetCellText(1, 4), "18000");
+  CWindowImage again;
+  ASSERT_TRUE(again.Grab(frame));
+  EXPECT_EQ(again.CountDifferences(drawn, 32), 0) << "the window as before";
+  app.OnIdle(0);
+  EXPECT_EQ(EnabledCommands(app.Frame()), commands) << "the same commands at hand";
+  // The tree opens the load cases and the combinations.
+  ClickTreeItem(tree, FindItem(tree->GetRootItemRef(), "Snø"));
+  EXPECT_NE(Upper<CLastKalbAlfaView>(frame), nullptr);
+  Command(frame, CLodvi3WaySplitter::kShowCombinations);
+  EXPECT_NE(Upper<CKombinasjonerKBListView>(frame), nullptr);
+  ASSERT_TRUE(document->OnSaveDocument(after.c_str()));
+  auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::vector<char> first = bytes(before);
+  const std::vector<char> second = bytes(after);
+  ASSERT_GT(first.size(), 55u);
+  // The same file but for the saving stamp in its header.
+  EXPECT_EQ(std::vector<char>(first.begin() + 55, first.end()),
+            std::vector<char>(second.begin() + 55, second.end()));
   EndProgram(app);
 }
 

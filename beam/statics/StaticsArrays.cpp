@@ -43,6 +43,11 @@ constexpr int kNodeStride = kSupports + kSupportCount + 1;
 constexpr int kDisplacementWidth = 2;
 constexpr int kSupportWidth = 5;
 
+// The units of the solution (N mm and N) against those of the combinations
+// (kNm and kN).
+constexpr double kNmmPerKNm = 1.0e6;
+constexpr double kNPerKN = 1000.0;
+
 int StartCode(int codes) { return codes & 0xFF; }
 int EndCode(int codes) { return (codes >> 8) & 0xFF; }
 
@@ -170,13 +175,6 @@ bool AllFinite(const float* values, size_t count) {
   return true;
 }
 
-bool AllFinite(const double* values, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    if (!std::isfinite(values[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // --- Reading the model -------------------------------------------------------------------------------
@@ -191,8 +189,8 @@ CStaticsArrays::CStaticsArrays(CLodviVnRec* root) : m_pRoot(root) {
   m_cases.resize(m_loadCases.size());
   m_workingCases.resize(m_loadCases.size());
   for (CaseResults& results : m_cases) {
-    results.ends.assign(m_spans.size() * 6, 0.0);
-    results.sections.assign(m_points.size() * 3, 0.0f);
+    results.ends.assign(m_spans.size(), SpanEnds());
+    results.sections.assign(m_points.size(), SectionForces());
     results.nodes.assign(m_nodes.size() * 6, 0.0f);
     results.combined.assign(m_points.size() * 3, 0.0);
   }
@@ -414,140 +412,182 @@ int CStaticsArrays::FindCombination(const CVnRecord* combination) const {
 void CStaticsArrays::Solve(const std::vector<CLoadPart>& parts, const std::vector<bool>* endRecords,
                            bool booksEndForces, int n, const CVnMatrise& inverse,
                            CaseResults& results) const {
-  const size_t spans = m_spans.size();
-  auto hasEnds = [endRecords](size_t s) { return !endRecords || (*endRecords)[s]; };
-  results.ends.assign(spans * 6, 0.0);
-  results.sections.assign(m_points.size() * 3, 0.0f);
+  results.ends.assign(m_spans.size(), SpanEnds());
+  results.sections.assign(m_points.size(), SectionForces());
   results.nodes.assign(m_nodes.size() * 6, 0.0f);
-  float* rotationsOut = results.nodes.data();
-  float* reactions = results.nodes.data() + m_nodes.size();
+  float* rotationsPerNode = results.nodes.data();
+  float* supports = results.nodes.data() + m_nodes.size();
 
-  // 1. The fixed-end (or cantilever) terms of the loads on every span.
+  AddFixedEndTerms(parts, endRecords, results.ends);
+  const std::vector<double> rotations =
+      NodeRotations(inverse, UnbalancedMoments(results.ends, endRecords, n), n);
+  KeepRotations(rotations, n, rotationsPerNode);
+  TakeRotations(rotations, endRecords, n, results.ends);
+  AddSectionValues(parts, endRecords, results);
+  if (booksEndForces) BookSupportForces(results.ends, endRecords, supports);
+}
+
+bool CStaticsArrays::HasEnds(const std::vector<bool>* endRecords, size_t span) {
+  return !endRecords || (*endRecords)[span];
+}
+
+void CStaticsArrays::AddFixedEndTerms(const std::vector<CLoadPart>& parts,
+                                      const std::vector<bool>* endRecords,
+                                      std::vector<SpanEnds>& ends) const {
   CVnMatrise terms(2, 3);
   for (const CLoadPart& part : parts) {
-    if (part.span < 0 || part.span >= static_cast<int>(spans) || !hasEnds(static_cast<size_t>(part.span)))
-      continue;
-    const Span& span = m_spans[static_cast<size_t>(part.span)];
+    if (part.span < 0 || part.span >= static_cast<int>(m_spans.size())) continue;
+    const size_t s = static_cast<size_t>(part.span);
+    if (!HasEnds(endRecords, s)) continue;
+    const Span& span = m_spans[s];
     if (!part.load->GetEndTermsOf(part.values, span.codes, span.length, terms)) continue;
     if (terms.GetRows() != 2 || terms.GetColumns() != 3) continue;
-    double* ends = &results.ends[static_cast<size_t>(part.span) * 6];
-    for (int k = 0; k < 6; ++k) ends[k] = ends[k] + terms(k / 3, k % 3);
-  }
-
-  // 2. and 3. The unbalanced end moments at the active nodes.
-  std::vector<double> loads(static_cast<size_t>(n), 0.0);
-  int r = 0;
-  for (size_t s = 0; s < spans; ++s) {
-    if (!hasEnds(s) || r >= n) continue;
-    const int codes = m_spans[s].codes;
-    const double* ends = &results.ends[s * 6];
-    if (StartCode(codes) && EndCode(codes)) {
-      loads[static_cast<size_t>(r)] += ends[0];
-      if (r + 1 < n) loads[static_cast<size_t>(r + 1)] += ends[3];
-      ++r;
-    } else if (!StartCode(codes)) {
-      loads[static_cast<size_t>(r)] += ends[3];
-    } else if (!EndCode(codes)) {
-      loads[static_cast<size_t>(r)] += ends[0];
+    EndForces* rows[2] = {&ends[s].start, &ends[s].end};
+    for (int row = 0; row < 2; ++row) {
+      rows[row]->moment = rows[row]->moment + terms(row, 0);
+      rows[row]->shear = rows[row]->shear + terms(row, 1);
+      rows[row]->force = rows[row]->force + terms(row, 2);
     }
   }
-  int i = 0;
+}
+
+std::vector<double> CStaticsArrays::UnbalancedMoments(const std::vector<SpanEnds>& ends,
+                                                      const std::vector<bool>* endRecords, int n) const {
+  // The active nodes in order: a span held at both ends adds its start
+  // moment to its start node and its end moment to the next; a span free
+  // at one end adds the moment of its held end.
+  std::vector<double> moments(static_cast<size_t>(n), 0.0);
+  size_t r = 0;
+  const size_t active = moments.size();
+  for (size_t s = 0; s < m_spans.size(); ++s) {
+    if (!HasEnds(endRecords, s) || r >= active) continue;
+    const int codes = m_spans[s].codes;
+    if (StartCode(codes) && EndCode(codes)) {
+      moments[r] += ends[s].start.moment;
+      if (r + 1 < active) moments[r + 1] += ends[s].end.moment;
+      ++r;
+    } else if (!StartCode(codes)) {
+      moments[r] += ends[s].end.moment;
+    } else if (!EndCode(codes)) {
+      moments[r] += ends[s].start.moment;
+    }
+  }
+  // A clamped node (code 6) takes no moment.
+  size_t i = 0;
   for (const Node& node : m_nodes) {
     if (node.code == 0) continue;
-    if (node.code == 6 && i < n) loads[static_cast<size_t>(i)] = 0.0;
+    if (node.code == 6 && i < active) moments[i] = 0.0;
     ++i;
   }
+  return moments;
+}
 
-  // 4. and 5. The node rotations (summed in extended precision).
-  std::vector<double> rotations(static_cast<size_t>(n), 0.0);
+std::vector<double> CStaticsArrays::NodeRotations(const CVnMatrise& inverse,
+                                                  const std::vector<double>& moments, int n) {
+  std::vector<double> rotations(moments.size(), 0.0);
   for (int row = 0; row < n; ++row) {
     long double sum = 0.0L;
     for (int k = 0; k < n; ++k)
-      sum += static_cast<long double>(inverse(row, k)) * loads[static_cast<size_t>(k)];
+      sum += static_cast<long double>(inverse(row, k)) * moments[static_cast<size_t>(k)];
     rotations[static_cast<size_t>(row)] = static_cast<double>(sum);
   }
+  return rotations;
+}
+
+void CStaticsArrays::KeepRotations(const std::vector<double>& rotations, int n, float* perNode) const {
   for (size_t node = 0; node < m_nodes.size(); ++node) {
     const int active = m_nodes[node].active;
-    if (active >= 0 && active < n)
-      rotationsOut[node] = static_cast<float>(rotations[static_cast<size_t>(active)]);
+    if (active >= 0 && active < n) perNode[node] = static_cast<float>(rotations[static_cast<size_t>(active)]);
   }
+}
 
-  // 6. The end forces of the spans held at both ends take the rotations.
-  r = 0;
-  for (size_t s = 0; s < spans; ++s) {
+void CStaticsArrays::TakeRotations(const std::vector<double>& rotations, const std::vector<bool>* endRecords,
+                                   int n, std::vector<SpanEnds>& ends) const {
+  // The span's end moments from the rotations of its two nodes (its 2 x 2
+  // stiffness), the shear that balances them, and the vertical forces on
+  // the nodes that follow from the shears.
+  size_t r = 0;
+  const size_t active = static_cast<size_t>(std::max(n, 0));
+  for (size_t s = 0; s < m_spans.size(); ++s) {
     const Span& span = m_spans[s];
     if (!StartCode(span.codes) || !EndCode(span.codes)) continue;
     const CVnMatrise* ke = span.stiffness;
-    if (hasEnds(s) && ke && r + 1 < n && span.length > 0.0) {
-      const double theta[2] = {rotations[static_cast<size_t>(r)], rotations[static_cast<size_t>(r + 1)]};
+    if (HasEnds(endRecords, s) && ke && r + 1 < active && span.length > 0.0) {
+      const double theta[2] = {rotations[r], rotations[r + 1]};
       double m[2];
       for (int row = 0; row < 2; ++row) {
         long double sum = 0.0L;
         for (int k = 0; k < 2; ++k) sum += static_cast<long double>((*ke)(row, k)) * theta[k];
         m[row] = static_cast<double>(sum);
       }
-      double* R = &results.ends[s * 6];
-      R[0] -= m[0];
-      R[3] -= m[1];
+      SpanEnds& forces = ends[s];
+      forces.start.moment -= m[0];
+      forces.end.moment -= m[1];
       const double v = (m[0] + m[1]) / span.length;
-      R[1] -= v;
-      R[2] = R[1];
-      R[4] += v;
-      R[5] = -R[4];
+      forces.start.shear -= v;
+      forces.start.force = forces.start.shear;
+      forces.end.shear += v;
+      forces.end.force = -forces.end.shear;
     }
     ++r;
   }
+}
 
-  // 7. The section points take the span's end forces and the local effect
-  // of each load at their position.
-  for (size_t s = 0; s < spans; ++s) {
-    if (!hasEnds(s)) continue;
+void CStaticsArrays::AddSectionValues(const std::vector<CLoadPart>& parts,
+                                      const std::vector<bool>* endRecords, CaseResults& results) const {
+  for (size_t s = 0; s < m_spans.size(); ++s) {
+    if (!HasEnds(endRecords, s)) continue;
     const Span& span = m_spans[s];
-    const double m0 = results.ends[s * 6];
-    const double v0 = results.ends[s * 6 + 1];
-    for (int p = span.firstPoint; p < span.firstPoint + span.pointCount; ++p) {
-      float* values = &results.sections[static_cast<size_t>(p) * 3];
-      StoreResultValue(values[0], values[0] + (m0 - v0 * m_points[static_cast<size_t>(p)].x));
-      StoreResultValue(values[1], values[1] + v0);
+    const double m0 = results.ends[s].start.moment;
+    const double v0 = results.ends[s].start.shear;
+    for (size_t p = span.PointsBegin(); p < span.PointsEnd(); ++p) {
+      SectionForces& values = results.sections[p];
+      StoreResultValue(values.moment, values.moment + (m0 - v0 * m_points[p].x));
+      StoreResultValue(values.shear, values.shear + v0);
     }
   }
   CVnMatrise sectionTerms(1, 3);
   for (const CLoadPart& part : parts) {
-    if (part.span < 0 || part.span >= static_cast<int>(spans)) continue;
+    if (part.span < 0 || part.span >= static_cast<int>(m_spans.size())) continue;
     const Span& span = m_spans[static_cast<size_t>(part.span)];
-    for (int p = span.firstPoint; p < span.firstPoint + span.pointCount; ++p) {
-      if (!part.load->GetSectionTermsOf(part.values, span.codes, span.length,
-                                        m_points[static_cast<size_t>(p)].x, sectionTerms))
+    for (size_t p = span.PointsBegin(); p < span.PointsEnd(); ++p) {
+      if (!part.load->GetSectionTermsOf(part.values, span.codes, span.length, m_points[p].x, sectionTerms))
         continue;
       if (sectionTerms.GetRows() < 1 || sectionTerms.GetColumns() < 3) continue;
-      float* values = &results.sections[static_cast<size_t>(p) * 3];
-      for (int k = 0; k < 3; ++k) StoreResultValue(values[k], values[k] + sectionTerms(0, k));
+      SectionForces& values = results.sections[p];
+      StoreResultValue(values.moment, values.moment + sectionTerms(0, 0));
+      StoreResultValue(values.shear, values.shear + sectionTerms(0, 1));
+      StoreResultValue(values.reducedShear, values.reducedShear + sectionTerms(0, 2));
     }
   }
 
   // The section values in kNm and kN, as the combinations take them.
   results.combined.resize(m_points.size() * 3);
   for (size_t p = 0; p < m_points.size(); ++p) {
-    const float* values = &results.sections[p * 3];
+    const SectionForces& values = results.sections[p];
     double* combined = &results.combined[p * 3];
-    combined[0] = static_cast<double>(values[0]) * 1.0 / 1.0e6;
-    combined[1] = static_cast<double>(values[1]) * 1.0 / 1000.0;
-    combined[2] = static_cast<double>(values[2]) * 1.0 / 1000.0;
+    combined[0] = static_cast<double>(values.moment) / kNmmPerKNm;
+    combined[1] = static_cast<double>(values.shear) / kNPerKN;
+    combined[2] = static_cast<double>(values.reducedShear) / kNPerKN;
   }
+}
 
-  // 8. The supports take the end forces of the spans at them.
-  for (size_t s = 0; s < spans && booksEndForces; ++s) {
-    if (!hasEnds(s)) continue;
+void CStaticsArrays::BookSupportForces(const std::vector<SpanEnds>& ends, const std::vector<bool>* endRecords,
+                                       float* supports) const {
+  // Per support: the end moment, the vertical force, and the moment taken
+  // by the spring and by the columns below and above.
+  for (size_t s = 0; s < m_spans.size(); ++s) {
+    if (!HasEnds(endRecords, s)) continue;
     const Span& span = m_spans[s];
     for (int end = 0; end < 2; ++end) {
       const int index = end == 0 ? span.startNode : span.endNode;
       if (index < 0 || !m_nodes[static_cast<size_t>(index)].reactionsByEnds) continue;
       const Node& node = m_nodes[static_cast<size_t>(index)];
-      const double* forces = &results.ends[s * 6 + static_cast<size_t>(end) * 3];
-      float* values = &reactions[static_cast<size_t>(index) * 5];
-      const double moment = forces[0] * 1.0;
+      const EndForces& forces = end == 0 ? ends[s].start : ends[s].end;
+      float* values = &supports[static_cast<size_t>(index) * 5];
+      const double moment = forces.moment;
       StoreResultValue(values[0], values[0] + moment);
-      StoreResultValue(values[1], values[1] + forces[1] * 1.0);
+      StoreResultValue(values[1], values[1] + forces.shear);
       StoreResultValue(values[2], values[2] + moment * node.spring);
       StoreResultValue(values[3], values[3] + moment * node.below);
       StoreResultValue(values[4], values[4] + moment * node.above);
@@ -772,10 +812,17 @@ BOOL CStaticsArrays::UpdateExtremes() {
 
 BOOL CStaticsArrays::AreFinite() const {
   for (const CaseResults& results : m_cases) {
-    if (!AllFinite(results.ends.data(), results.ends.size()) ||
-        !AllFinite(results.sections.data(), results.sections.size()) ||
-        !AllFinite(results.nodes.data(), results.nodes.size()))
-      return FALSE;
+    for (const SpanEnds& ends : results.ends) {
+      for (const EndForces& end : {ends.start, ends.end})
+        if (!std::isfinite(end.moment) || !std::isfinite(end.shear) || !std::isfinite(end.force))
+          return FALSE;
+    }
+    for (const SectionForces& values : results.sections) {
+      if (!std::isfinite(values.moment) || !std::isfinite(values.shear) ||
+          !std::isfinite(values.reducedShear))
+        return FALSE;
+    }
+    if (!AllFinite(results.nodes.data(), results.nodes.size())) return FALSE;
   }
   return AllFinite(m_sections.data(), m_sections.size()) &&
          AllFinite(m_nodeResults.data(), m_nodeResults.size()) &&
@@ -796,15 +843,22 @@ BOOL CStaticsArrays::Write() {
       CVnEndKreftRec* record = m_endRecords[l * spans + s];
       CVnMatrise* matrix = record ? record->GetMatrix(CVnEndKreftRec::kEndForces) : nullptr;
       if (!matrix || matrix->GetRows() != 2 || matrix->GetColumns() != 3) continue;
-      for (int k = 0; k < 6; ++k) (*matrix)(k / 3, k % 3) = m_cases[l].ends[s * 6 + static_cast<size_t>(k)];
+      const SpanEnds& ends = m_cases[l].ends[s];
+      int row = 0;
+      for (const EndForces& end : {ends.start, ends.end}) {
+        (*matrix)(row, 0) = end.moment;
+        (*matrix)(row, 1) = end.shear;
+        (*matrix)(row, 2) = end.force;
+        ++row;
+      }
     }
   }
   // Every section point's records.
   CResultWriter writer;
   for (size_t p = 0; p < points; ++p) {
     for (size_t l = 0; l < m_loadCases.size(); ++l) {
-      const float* values = &m_cases[l].sections[p * 3];
-      const float columns[4] = {0.0f, values[0], values[1], values[2]};
+      const SectionForces& values = m_cases[l].sections[p];
+      const float columns[4] = {0.0f, values.moment, values.shear, values.reducedShear};
       writer.Write(m_loadCaseRecords[l * points + p], columns, 3);
     }
     for (size_t k = 0; k < static_cast<size_t>(m_nCalculated); ++k) {

@@ -90,6 +90,9 @@ class CStaticsArrays {
     int pointCount = 0;
     int startNode = -1;
     int endNode = -1;
+    // Its section points: [PointsBegin, PointsEnd).
+    size_t PointsBegin() const { return static_cast<size_t>(firstPoint); }
+    size_t PointsEnd() const { return static_cast<size_t>(firstPoint + pointCount); }
   };
   struct Point {
     CVnTverrElem* record = nullptr;
@@ -121,14 +124,33 @@ class CStaticsArrays {
     bool booksEndForces = false;  // its supports take the spans' end forces
     std::vector<CLoadPart> parts;
   };
-  // The results of one load case (or working case): per span the 2 x 3
-  // end forces; per point M, V and reduced V; per node its rotation, then
-  // per node its five support values.
+  // One end of a span as the solution works with it (N mm and N): the end
+  // moment, the end shear and the vertical force on the node.
+  struct EndForces {
+    double moment = 0.0;
+    double shear = 0.0;
+    double force = 0.0;
+  };
+  // A span's end forces, the rows of its 2 x 3 end-force matrix.
+  struct SpanEnds {
+    EndForces start;
+    EndForces end;
+  };
+  // A section point's values (N mm and N).
+  struct SectionForces {
+    float moment = 0.0f;
+    float shear = 0.0f;
+    float reducedShear = 0.0f;
+  };
+  // The results of one load case (or working case): per span its end
+  // forces; per point its section values; per node its rotation, then per
+  // node its five support values.
   struct CaseResults {
-    std::vector<double> ends;
-    std::vector<float> sections;
+    std::vector<SpanEnds> ends;
+    std::vector<SectionForces> sections;
     std::vector<float> nodes;
-    // The section values as the combinations take them: kNm and kN.
+    // The section values as the combinations take them: kNm and kN, three
+    // per point.
     std::vector<double> combined;
   };
   // A working combination of one load case for one combination.
@@ -153,6 +175,31 @@ class CStaticsArrays {
   // forces only when the case books them.
   void Solve(const std::vector<CLoadPart>& parts, const std::vector<bool>* endRecords, bool booksEndForces,
              int n, const CVnMatrise& inverse, CaseResults& results) const;
+  // The steps of Solve, in their order. Which spans get end forces: all
+  // without endRecords.
+  static bool HasEnds(const std::vector<bool>* endRecords, size_t span);
+  // 1. The fixed-end (or cantilever) terms of the loads on every span.
+  void AddFixedEndTerms(const std::vector<CLoadPart>& parts, const std::vector<bool>* endRecords,
+                        std::vector<SpanEnds>& ends) const;
+  // 2. and 3. The unbalanced end moments at the n active nodes (none at a
+  // node of code 6).
+  std::vector<double> UnbalancedMoments(const std::vector<SpanEnds>& ends,
+                                        const std::vector<bool>* endRecords, int n) const;
+  // 4. The rotations of the active nodes: the inverse stiffness times the
+  // unbalanced moments, summed in extended precision; 5. kept per node.
+  static std::vector<double> NodeRotations(const CVnMatrise& inverse, const std::vector<double>& moments,
+                                           int n);
+  void KeepRotations(const std::vector<double>& rotations, int n, float* perNode) const;
+  // 6. The spans held at both ends take the rotations into their end forces.
+  void TakeRotations(const std::vector<double>& rotations, const std::vector<bool>* endRecords, int n,
+                     std::vector<SpanEnds>& ends) const;
+  // 7. Every section point takes its span's start forces and the local
+  // effect of each load at its position; then its values in kNm and kN.
+  void AddSectionValues(const std::vector<CLoadPart>& parts, const std::vector<bool>* endRecords,
+                        CaseResults& results) const;
+  // 8. The supports whose forces come from the spans' ends book them.
+  void BookSupportForces(const std::vector<SpanEnds>& ends, const std::vector<bool>* endRecords,
+                         float* supports) const;
   // The results of the working cases of a load case, one per span, made on
   // first use.
   const std::vector<CaseResults>& WorkingCases(int loadCase, int n, const CVnMatrise& inverse);

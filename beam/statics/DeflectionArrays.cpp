@@ -10,6 +10,7 @@
 #include "beam/statics/model/KeptResultRecords.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/RecordReference.h"
+#include "beam/statics/model/SpanEndCodes.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -37,11 +38,6 @@ constexpr int kCurvatureColumn[4] = {0, 3, 5, 8};
 // exchanged (1 with 3).
 constexpr int kExchangedRotationColumn[4] = {0, 9, 6, 4};
 
-bool GivesDeflections(CVnRecord* combination) {
-  const int type = combination ? combination->GetInt(CKombVnRec::kColType) : CKombVnRec::kNotCalculated;
-  return type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly;
-}
-
 // Writes values (index = column) into records through their layout.
 void WriteValues(CVnRecord* record, const float* values, int count) {
   const CResultLayout* layout = CResultLayout::Of(record);
@@ -54,7 +50,7 @@ void WriteValues(CVnRecord* record, const float* values, int count) {
 CDeflectionArrays::CDeflectionArrays(CLodviVnRec* root, const CStaticsArrays* solved) : m_pRoot(root) {
   for (POSITION p = root->GetCombinations() ? root->GetCombinations()->GetHeadPosition() : nullptr; p;) {
     CVnRecord* combination = root->GetCombinations()->GetNext(p);
-    if (GivesDeflections(combination)) m_combinations.push_back(combination);
+    if (GivesDeflections(CKombVnRec::KindOfRecord(combination))) m_combinations.push_back(combination);
   }
   for (POSITION p = root->GetBars() ? root->GetBars()->GetHeadPosition() : nullptr; p;) {
     auto* record = RecordOfKind<CStavVnElem>(root->GetBars()->GetNext(p));
@@ -211,7 +207,7 @@ BOOL CDeflectionArrays::Integrate() {
 BOOL CDeflectionArrays::IntegrateSpan(const Span& span) {
   if (!span.statics) return FALSE;
   const double length = span.length;
-  const bool cantilever = (span.codes & 0xFF) == 0 || ((span.codes >> 8) & 0xFF) == 0;
+  const bool cantilever = IsCantilever(span.codes);
   const size_t first = static_cast<size_t>(span.firstPoint);
   const size_t count = static_cast<size_t>(span.pointCount);
   const size_t points = m_points.size();
@@ -309,7 +305,7 @@ void CDeflectionArrays::RotateCantilevers() {
 void CDeflectionArrays::RotateCantilever(size_t index, bool start) {
   const Span& span = m_spans[index];
   if (!span.statics) return;
-  if (start ? (span.codes & 0xFF) != 0 : ((span.codes >> 8) & 0xFF) != 0) return;
+  if (start ? StartCode(span.codes) != 0 : EndCode(span.codes) != 0) return;
   const Span* neighbour = start ? (index + 1 < m_spans.size() ? &m_spans[index + 1] : nullptr)
                                 : (index > 0 ? &m_spans[index - 1] : nullptr);
   const size_t first = static_cast<size_t>(span.firstPoint);

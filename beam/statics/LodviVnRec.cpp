@@ -611,20 +611,21 @@ void CLodviVnRec::DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, 
 
 namespace {
 
-BOOL HasCombinationOfType(CVnRecordList* combinations, std::initializer_list<int> types) {
+template <typename Rule>
+BOOL HasCombinationWhere(CVnRecordList* combinations, Rule rule) {
   for (POSITION p = combinations ? combinations->GetHeadPosition() : nullptr; p;) {
-    const int type = combinations->GetNext(p)->GetInt(CKombVnRec::kColType);
-    for (int wanted : types) {
-      if (type == wanted) return TRUE;
-    }
+    if (rule(CKombVnRec::KindOfRecord(combinations->GetNext(p)))) return TRUE;
   }
   return FALSE;
 }
 
 }  // namespace
 
-BOOL CLodviVnRec::HasUlsCombination() { return HasCombinationOfType(m_pCombinations, {0}); }
-BOOL CLodviVnRec::HasSlsCombination() { return HasCombinationOfType(m_pCombinations, {1, 8}); }
+BOOL CLodviVnRec::HasUlsCombination() {
+  return HasCombinationWhere(m_pCombinations,
+                             [](CombinationKind kind) { return kind == CombinationKind::kUltimate; });
+}
+BOOL CLodviVnRec::HasSlsCombination() { return HasCombinationWhere(m_pCombinations, GivesDeflections); }
 
 DWORD CLodviVnRec::GetCalcState() {
   auto* document = dynamic_cast<CZebDocument*>(GetDocument());

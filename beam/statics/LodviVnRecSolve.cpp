@@ -19,6 +19,7 @@
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/SectionReferenceOrder.h"
+#include "beam/statics/model/SpanEndCodes.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
 
@@ -30,9 +31,6 @@ void ForEach(CVnRecordList* list, Op op) {
     if (auto* record = dynamic_cast<T*>(list->GetNext(p))) op(record);
   }
 }
-
-int StartCode(int codes) { return codes & 0xFF; }
-int EndCode(int codes) { return (codes >> 8) & 0xFF; }
 
 // The rotational stiffness a node adds to its diagonal term.
 double SpringOf(CKnuteVnElem* node) {
@@ -183,7 +181,7 @@ BOOL CLodviVnRec::SolveLoadCases(BOOL result, int activeSpans, int n, const CVnM
 // working combinations of their load cases, which go once it has them.
 BOOL CLodviVnRec::FormCombinations(BOOL result, int activeSpans, int n, const CVnMatrise& inverse) {
   ForEach<CKombVnRec>(m_pCombinations, [&](CKombVnRec* combination) {
-    if (combination->GetType() == CKombVnRec::kNotCalculated) return;
+    if (!IsCalculated(combination->GetKind())) return;
     m_nFormedCombination = m_pArrays->FindCombination(combination);
     ForEach<CEnkKombVnRec>(combination->GetRows(), [&](CEnkKombVnRec* row) {
       if (row->GetInt(CEnkKombVnRec::kColCriterion) != CEnkKombVnRec::kVariableBySpan) return;

@@ -16,6 +16,7 @@
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/RecordReference.h"
+#include "beam/statics/model/SpanEndCodes.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/model/VnTverrElem.h"
@@ -48,14 +49,11 @@ constexpr int kSupportWidth = 5;
 constexpr double kNmmPerKNm = 1.0e6;
 constexpr double kNPerKN = 1000.0;
 
-int StartCode(int codes) { return codes & 0xFF; }
-int EndCode(int codes) { return (codes >> 8) & 0xFF; }
-
-// The index of the extremes a combination of the type takes part in:
-// ultimate 0, serviceability and deflection-only 1, none -1.
-int ExtremesIndexOf(int type) {
-  if (type == CKombVnRec::kUltimate) return 0;
-  if (type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly) return 1;
+// The index of the extremes a combination of the kind takes part in:
+// ultimate 0, those that give deflections 1, none -1.
+int ExtremesIndexOf(CombinationKind kind) {
+  if (kind == CombinationKind::kUltimate) return 0;
+  if (GivesDeflections(kind)) return 1;
   return -1;
 }
 
@@ -261,8 +259,8 @@ void CStaticsArrays::ReadCombinations() {
   ForEach<CKombVnRec>(m_pRoot->GetCombinations(), [&](CKombVnRec* record) {
     Combination combination;
     combination.record = record;
-    combination.type = record->GetType();
-    if (combination.type != CKombVnRec::kNotCalculated) combination.calculated = m_nCalculated++;
+    combination.kind = record->GetKind();
+    if (IsCalculated(combination.kind)) combination.calculated = m_nCalculated++;
     ForEach<CEnkKombVnRec>(record->GetRows(), [&](CEnkKombVnRec* rowRecord) {
       Row row;
       row.record = rowRecord;
@@ -734,7 +732,7 @@ BOOL CStaticsArrays::FormCombination(int combination) {
         const CaseResults& results = m_cases[static_cast<size_t>(row.loadCase)];
         input.loadCase = results.combined.data();
         input.shares =
-            row.values.criterion != CEnkKombVnRec::kPermanent && owner.type != CKombVnRec::kUltimate;
+            row.values.criterion != CEnkKombVnRec::kPermanent && owner.kind != CombinationKind::kUltimate;
         nodeRows.push_back({results.nodes.data(), false, row.values});
       }
       rows.push_back(input);
@@ -771,7 +769,7 @@ BOOL CStaticsArrays::UpdateExtremes() {
   const size_t points = m_points.size();
   const size_t nodes = m_nodes.size();
   for (const Combination& combination : m_combinations) {
-    const int index = ExtremesIndexOf(combination.type);
+    const int index = ExtremesIndexOf(combination.kind);
     if (index < 0) continue;
     const size_t c = static_cast<size_t>(&combination - m_combinations.data());
     for (size_t p = 0; p < points; ++p) {
@@ -938,11 +936,10 @@ BOOL CStaticsArrays::WriteSpanSummaries() {
       }
       float values[CFeltKreftKBRec::kColRightShear + 1] = {};
       CVnRecord* reference = summary->GetCombination();
-      const bool calculated =
-          !reference || reference->GetInt(CKombVnRec::kColType) != CKombVnRec::kNotCalculated;
+      const bool calculated = !reference || IsCalculated(CKombVnRec::KindOfRecord(reference));
       values[CFeltKreftKBRec::kColSpanMoment] = calculated ? 1.0e20f : 0.0f;
       const char* marker = nullptr;
-      if (!(combination && combination->type == CKombVnRec::kNotCalculated)) {
+      if (!(combination && !IsCalculated(combination->kind))) {
         double previous = 0.0;
         double peak = -1.0e20;
         bool rising = false;

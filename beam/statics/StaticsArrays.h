@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "beam/statics/combinations/CombinationKind.h"
 #include "beam/statics/combinations/CombinationRowValues.h"
 #include "beam/statics/loads/LoadPart.h"
 #include "platform/base/Types.h"
@@ -114,7 +115,7 @@ class CStaticsArrays {
   };
   struct Combination {
     CVnRecord* record = nullptr;
-    int type = 0;
+    CombinationKind kind = CombinationKind::kUltimate;
     int calculated = -1;  // place among the calculated combinations
     std::vector<Row> rows;
   };

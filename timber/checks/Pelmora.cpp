@@ -25,7 +25,7 @@ using S = CTreKapTverrResult;
 // The force record's combination is ultimate, or it has none.
 BOOL IsUltimateForces(CTreKapTverrRec* forces) {
   CVnRecord* combination = forces->GetCombination();
-  return !combination || combination->GetInt(CKombVnRec::kColType) == 0;
+  return !combination || CKombVnRec::KindOfRecord(combination) == CombinationKind::kUltimate;
 }
 
 // The moment terms about y and z, the one of the lateral-torsional axis

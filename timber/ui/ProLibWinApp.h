@@ -29,6 +29,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/WinApp.h"
 #include "timber/library/ProLibFolders.h"
 #include "timber/ui/ProLibDesignDocument.h"
 #include "timber/ui/ProLibMessageMap.h"

@@ -110,9 +110,9 @@ struct BareRow {
   int durationClass = 0;
 };
 
-// A combination: its type and its rows in their order.
+// A combination: its kind and its rows in their order.
 struct Factors {
-  int type = 0;
+  CombinationKind kind = CombinationKind::kUltimate;
   std::vector<BareRow> rows;
 };
 
@@ -122,7 +122,7 @@ inline std::vector<Factors> FactorsOf(CLodviVnRec* root) {
   CVnRecordList* cases = root->GetLoadCases();
   for (int c = 0; c < combinations->GetRecordCount(); ++c) {
     auto* combination = static_cast<CKombVnRec*>(combinations->GetRecordAt(c));
-    Factors f{combination->GetType(), {}};
+    Factors f{combination->GetKind(), {}};
     for (int r = 0; r < combination->GetRows()->GetRecordCount(); ++r) {
       CVnRecord* row = combination->GetRows()->GetRecordAt(r);
       const int i = cases->IndexOf(row->GetPointer(CEnkKombVnRec::kColLoadCase));
@@ -134,7 +134,7 @@ inline std::vector<Factors> FactorsOf(CLodviVnRec* root) {
       bare.fmin = values.MinFactor();
       bare.shareA = values.psi != 0.0 ? std::min(values.share / values.psi, 1.0) : 0.0;
       bare.shareB = values.share;
-      bare.shares = values.criterion != CEnkKombVnRec::kPermanent && f.type != CKombVnRec::kUltimate;
+      bare.shares = values.criterion != CEnkKombVnRec::kPermanent && f.kind != CombinationKind::kUltimate;
       bare.durationClass = DurationClassOf(i);
       f.rows.push_back(bare);
     }
@@ -510,7 +510,7 @@ double BareSolve(const std::vector<Factors>& combinations, const std::vector<dou
     BareResetExtremes(&nodeExtremes[i * 32 + 10], 5);
   }
   for (size_t k = 0; k < combinations.size(); ++k) {
-    const size_t index = combinations[k].type == CKombVnRec::kUltimate ? 0 : 1;
+    const size_t index = combinations[k].kind == CombinationKind::kUltimate ? 0 : 1;
     for (size_t p = 0; p < count; ++p) {
       double* e = &extremes[(index * count + p) * 17];
       const double* c = &sections[(k * count + p) * 19];
@@ -571,7 +571,7 @@ inline double BareStatics(const std::vector<Factors>& combinations, const std::v
   const double statics = BareSolve(combinations, stiffness, points, BareAddRow, true, sections);
   std::vector<int> serviceability;
   for (size_t k = 0; k < combinations.size(); ++k) {
-    if (combinations[k].type != CKombVnRec::kUltimate) serviceability.push_back(static_cast<int>(k));
+    if (combinations[k].kind != CombinationKind::kUltimate) serviceability.push_back(static_cast<int>(k));
   }
   return statics +
          BareDeflections(points, BareCurvatures(points, sections, serviceability, stiffness)) * 1e-30;

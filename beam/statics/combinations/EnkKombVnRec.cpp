@@ -21,8 +21,6 @@ namespace {
 constexpr int kFactorsVersion = 604;
 constexpr int kCrackingVersion = 607;
 
-BOOL IsServiceabilityType(int type) { return type == 1 || type == 7 || type == 8; }
-
 }  // namespace
 
 CEnkKombVnRec::CEnkKombVnRec() = default;
@@ -56,7 +54,8 @@ void CEnkKombVnRec::OnAttached(BOOL loadingOrUndoing) {
   if (opened && IsFileOlderThan(this, kFactorsVersion) && m_nCriterion != kPermanent) m_fMinFactor = 0.0f;
   if (!loadingOrUndoing || (opened && IsFileOlderThan(this, kCrackingVersion))) {
     CKombVnRec* combination = GetCombination();
-    if (combination && combination->GetInt(CKombVnRec::kColType) == 1 && m_nCriterion != kPermanent)
+    if (combination && combination->GetKind() == CombinationKind::kServiceability &&
+        m_nCriterion != kPermanent)
       SetCrackingFields(TRUE, FALSE);
   }
 }
@@ -72,7 +71,7 @@ BOOL CEnkKombVnRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int 
       EditFloat(0.0f, 0, nullptr, kColMinFactor);
     }
     CKombVnRec* combination = GetCombination();
-    if (combination && IsServiceabilityType(combination->GetInt(CKombVnRec::kColType)))
+    if (combination && IsServiceability(combination->GetKind()))
       SetCrackingFields(m_nCriterion != kPermanent, TRUE);
     m_bInCriterionPass = FALSE;
   } else if (column == kColLongTermShare && !m_bInCriterionPass) {

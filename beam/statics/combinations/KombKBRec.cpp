@@ -50,15 +50,6 @@ constexpr int kSupportForcePage = 5;
 constexpr DWORD kStaticsDone = 2;
 constexpr DWORD kDeflectionsDone = 4;
 
-BOOL IsServiceabilityType(int type) {
-  return type == CKombVnRec::kServiceability || type == CKombVnRec::kCrackingOnly ||
-         type == CKombVnRec::kDeflectionOnly;
-}
-
-BOOL GivesDeflections(int type) {
-  return type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly;
-}
-
 // A tree node of the beam program by its class name, or none.
 std::unique_ptr<CZebTreeNode> MakeBeamNode(const char* className) {
   const CRuntimeClass* nodeClass = FindBeamClass(className);
@@ -88,9 +79,9 @@ BOOL CKombKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int col
   if (column == kColType) {
     if (before) m_nTypeBefore = m_nType;
     if (after && m_nType != m_nTypeBefore &&
-        !(IsServiceabilityType(m_nType) && IsServiceabilityType(m_nTypeBefore))) {
+        !(IsServiceability(KindOf(m_nType)) && IsServiceability(KindOf(m_nTypeBefore)))) {
       // The rows' cracking fields follow the new type.
-      const BOOL crackingType = GivesDeflections(m_nType);
+      const BOOL crackingType = GivesDeflections(KindOf(m_nType));
       for (POSITION p = m_pRows ? m_pRows->GetHeadPosition() : nullptr; p;) {
         if (auto* row = dynamic_cast<CEnkKombVnRec*>(m_pRows->GetNext(p)))
           row->SetCrackingFields(crackingType && row->GetInt(CEnkKombVnRec::kColCriterion) != 0, TRUE);
@@ -196,7 +187,7 @@ int CKombKBRec::CheckRows() {
         result = kRowsFailed;
         break;
       case CEnkKombVnRec::kShareAbovePsi:
-        if (cracking && IsServiceabilityType(m_nType)) result = kShareFailed;
+        if (cracking && IsServiceability(KindOf(m_nType))) result = kShareFailed;
         break;
       default:
         break;
@@ -237,22 +228,22 @@ void CKombKBRec::Print(CZebPrintFile* file, BOOL explanations) {
 
 void CKombKBRec::GetCalcTypeText(std::string& text, int type) {
   UINT id = 0;
-  switch (type) {
-    case kNotCalculated:
+  switch (KindOf(type)) {
+    case CombinationKind::kNotCalculated:
       id = kNotCalculatedText;
       break;
-    case kUltimate:
+    case CombinationKind::kUltimate:
       id = kUltimateText;
       break;
-    case kServiceability: {
+    case CombinationKind::kServiceability: {
       CLodviVnRec* root = GetLodviRunRecord(this);
       id = root && root->HasCrackingChecks() ? kServiceabilityCrackingText : kServiceabilityText;
       break;
     }
-    case kCrackingOnly:
+    case CombinationKind::kCrackingOnly:
       id = kCrackingOnlyText;
       break;
-    case kDeflectionOnly:
+    case CombinationKind::kDeflectionOnly:
       id = kDeflectionOnlyText;
       break;
     default:
@@ -262,7 +253,7 @@ void CKombKBRec::GetCalcTypeText(std::string& text, int type) {
 }
 
 void CKombKBRec::GetCalcTypeTextOfInfo(std::string& text, CKombKBInfo* info) {
-  int type = kUltimate;
+  int type = ToInt(CombinationKind::kUltimate);
   if (!info || !info->GetCellInt(type, 0, 0)) {
     text.clear();
     return;
@@ -319,9 +310,9 @@ BOOL CKombKBRec::IsPageEnabled(CVnChangeView* link) {
     case kSpanForcePage2:
     case kSupportForcePage:
       // A combination that is not calculated has no results to show.
-      return m_nType != kNotCalculated && (flags & kStaticsDone) != 0;
+      return IsCalculated(KindOf(m_nType)) && (flags & kStaticsDone) != 0;
     case kDisplacementPage:
-      return GivesDeflections(m_nType) && (flags & kDeflectionsDone) != 0;
+      return GivesDeflections(KindOf(m_nType)) && (flags & kDeflectionsDone) != 0;
     default:
       return FALSE;
   }

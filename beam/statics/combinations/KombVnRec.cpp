@@ -12,6 +12,12 @@ IMPLEMENT_VN_RECORDINFO(CKombVnRec)
 CKombVnRec::CKombVnRec() = default;
 CKombVnRec::~CKombVnRec() = default;
 
+CombinationKind CKombVnRec::KindOfRecord(const CVnRecord* combination) {
+  // GetInt is not const: the column is read through a record that stays as it is.
+  auto* record = const_cast<CVnRecord*>(combination);
+  return record ? KindOf(record->GetInt(kColType)) : CombinationKind::kNotCalculated;
+}
+
 void CKombVnRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   DeclareIntColumn(ex, &m_nType, kColType, 0, 0, nullptr, 0, 0, 0, 0, 0);

@@ -1,7 +1,6 @@
 #pragma once
-// The base of a load combination: column 0 the calculation type (-2 not
-// calculated, 0 ultimate, 1 serviceability, 7 cracking only, 8 deflection
-// only; 2 the working combinations of a statics run), column 1 the name. A
+// The base of a load combination: column 0 the calculation kind
+// (CombinationKind), column 1 the name. A
 // new combination is announced to the spans and nodes, which make their
 // result records for it; a deleted one is taken away from them.
 //
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "beam/statics/combinations/CombinationKind.h"
 #include "framework/data/VnRecord.h"
 
 class CEnkKombVnRec;
@@ -24,14 +24,6 @@ class CKombVnRec : public CVnRecord {
  public:
   static constexpr int kColType = 0;
   static constexpr int kColName = 1;
-
-  // Calculation types.
-  static constexpr int kNotCalculated = -2;
-  static constexpr int kUltimate = 0;
-  static constexpr int kServiceability = 1;
-  static constexpr int kWorking = 2;
-  static constexpr int kCrackingOnly = 7;
-  static constexpr int kDeflectionOnly = 8;
 
   // Data id of the rows.
   static constexpr int kRows = 120;
@@ -71,7 +63,10 @@ class CKombVnRec : public CVnRecord {
 
   CVnRecordList* GetRows() const { return m_pRows; }
   CEnkKombVnRec* GetRowAt(int index) const;
-  int GetType() const { return m_nType; }
+  CombinationKind GetKind() const { return KindOf(m_nType); }
+  // The kind of a combination record (of this class or another that keeps
+  // the kind in column 0); kNotCalculated for none.
+  static CombinationKind KindOfRecord(const CVnRecord* combination);
 
  protected:
   int m_nType = 0;

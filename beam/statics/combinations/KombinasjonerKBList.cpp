@@ -39,7 +39,7 @@ int IndexAmong(CVnRecordList* list, CVnRecord* combination, Predicate isOfKind) 
   int index = 0;
   for (POSITION p = list->GetHeadPosition(); p;) {
     CVnRecord* record = list->GetNext(p);
-    if (!isOfKind(record->GetInt(CKombVnRec::kColType))) continue;
+    if (!isOfKind(CKombVnRec::KindOfRecord(record))) continue;
     if (record == combination) return index;
     ++index;
   }
@@ -112,24 +112,25 @@ std::vector<CLastKBRec*> CKombinasjonerKBList::GetLoadCases() {
   return loadCases;
 }
 
-void CKombinasjonerKBList::RemoveGenerated(std::initializer_list<int> types) {
+void CKombinasjonerKBList::RemoveGenerated(std::initializer_list<CombinationKind> kinds) {
   std::vector<CVnRecord*> generated;
   for (POSITION p = GetHeadPosition(); p;) {
     auto* combination = dynamic_cast<CKombKBRec*>(GetNext(p));
     if (!combination || !combination->IsGenerated()) continue;
-    for (int type : types) {
-      if (combination->GetType() == type) generated.push_back(combination);
+    for (CombinationKind kind : kinds) {
+      if (combination->GetKind() == kind) generated.push_back(combination);
     }
   }
   for (CVnRecord* combination : generated) RemoveChild(combination);
 }
 
-CKombKBRec* CKombinasjonerKBList::AppendGenerated(const std::string& name, int type, BOOL reactions) {
+CKombKBRec* CKombinasjonerKBList::AppendGenerated(const std::string& name, CombinationKind kind,
+                                                  BOOL reactions) {
   auto* combination = dynamic_cast<CKombKBRec*>(GetAt(AddTail(nullptr, 0, nullptr)));
   if (!combination) return nullptr;
   const DWORD flags = reactions ? VNCF_USER_EDIT : 0;
   combination->EditString(name, flags, nullptr, CKombKBRec::kColName);
-  combination->EditIntOrBool(type, flags, nullptr, CKombKBRec::kColType);
+  combination->EditIntOrBool(ToInt(kind), flags, nullptr, CKombKBRec::kColType);
   combination->EditIntOrBool(TRUE, flags, nullptr, CKombKBRec::kColGenerated);
   return combination;
 }
@@ -152,7 +153,7 @@ void CKombinasjonerKBList::AppendRow(CKombKBRec* combination, CLastKBRec* loadCa
 int CKombinasjonerKBList::GenerateUlsCombinations() {
   CLodviVnRec* root = GetLodviRunRecord(this);
   const int reliabilityClass = root ? root->GetReliabilityClass() : 3;
-  RemoveGenerated({CKombVnRec::kUltimate});
+  RemoveGenerated({CombinationKind::kUltimate});
   const std::vector<CLastKBRec*> loadCases = GetLoadCases();
 
   auto fill = [&](CKombKBRec* combination, CLastKBRec* dominant) {
@@ -164,7 +165,7 @@ int CKombinasjonerKBList::GenerateUlsCombinations() {
     }
   };
 
-  fill(AppendGenerated(LoadString(kNoDominantName), CKombVnRec::kUltimate, FALSE), nullptr);
+  fill(AppendGenerated(LoadString(kNoDominantName), CombinationKind::kUltimate, FALSE), nullptr);
   int count = 1;
   for (CLastKBRec* dominant : loadCases) {
     if (!dominant->IsDominant()) continue;
@@ -173,7 +174,7 @@ int CKombinasjonerKBList::GenerateUlsCombinations() {
       continue;
     }
     const std::string name = dominant->GetString(CLastKBRec::kColName) + LoadString(kDominantSuffix);
-    fill(AppendGenerated(name, CKombVnRec::kUltimate, FALSE), dominant);
+    fill(AppendGenerated(name, CombinationKind::kUltimate, FALSE), dominant);
     ++count;
   }
   return count;
@@ -182,9 +183,10 @@ int CKombinasjonerKBList::GenerateUlsCombinations() {
 int CKombinasjonerKBList::GenerateSlsCombinations() {
   CLodviVnRec* root = GetLodviRunRecord(this);
   const int reliabilityClass = root ? root->GetReliabilityClass() : 3;
-  const int characteristicType =
-      root && root->HasCrackingChecks() ? CKombVnRec::kDeflectionOnly : CKombVnRec::kServiceability;
-  RemoveGenerated({CKombVnRec::kServiceability, CKombVnRec::kCrackingOnly, CKombVnRec::kDeflectionOnly});
+  const CombinationKind characteristicKind =
+      root && root->HasCrackingChecks() ? CombinationKind::kDeflectionOnly : CombinationKind::kServiceability;
+  RemoveGenerated(
+      {CombinationKind::kServiceability, CombinationKind::kCrackingOnly, CombinationKind::kDeflectionOnly});
   const std::vector<CLastKBRec*> loadCases = GetLoadCases();
 
   auto addRow = [&](CKombKBRec* combination, CLastKBRec* loadCase, CLastKBRec* dominant,
@@ -197,7 +199,7 @@ int CKombinasjonerKBList::GenerateSlsCombinations() {
   };
 
   CKombKBRec* quasiPermanent =
-      AppendGenerated(LoadString(kQuasiPermanentName), CKombVnRec::kServiceability, TRUE);
+      AppendGenerated(LoadString(kQuasiPermanentName), CombinationKind::kServiceability, TRUE);
   for (CLastKBRec* loadCase : loadCases) addRow(quasiPermanent, loadCase, nullptr, FALSE);
   int count = 1;
   for (CLastKBRec* dominant : loadCases) {
@@ -208,9 +210,9 @@ int CKombinasjonerKBList::GenerateSlsCombinations() {
     }
     const std::string name = dominant->GetString(CLastKBRec::kColName);
     CKombKBRec* characteristic =
-        AppendGenerated(name + LoadString(kCharacteristicSuffix), characteristicType, TRUE);
+        AppendGenerated(name + LoadString(kCharacteristicSuffix), characteristicKind, TRUE);
     CKombKBRec* frequent =
-        AppendGenerated(name + LoadString(kFrequentSuffix), CKombVnRec::kServiceability, TRUE);
+        AppendGenerated(name + LoadString(kFrequentSuffix), CombinationKind::kServiceability, TRUE);
     count += 2;
     for (CLastKBRec* loadCase : loadCases) {
       addRow(characteristic, loadCase, dominant, TRUE);
@@ -253,17 +255,15 @@ int CKombinasjonerKBList::ConfirmLoadCaseRemoval(CVnRecord* loadCase) {
 }
 
 int CKombinasjonerKBList::IndexOfCalculated(CVnRecord* combination) {
-  return IndexAmong(this, combination, [](int type) { return type != CKombVnRec::kNotCalculated; });
+  return IndexAmong(this, combination, IsCalculated);
 }
 
 int CKombinasjonerKBList::IndexOfServiceability(CVnRecord* combination) {
-  return IndexAmong(this, combination, [](int type) {
-    return type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly;
-  });
+  return IndexAmong(this, combination, GivesDeflections);
 }
 
 int CKombinasjonerKBList::IndexOfUltimate(CVnRecord* combination) {
-  return IndexAmong(this, combination, [](int type) { return type == CKombVnRec::kUltimate || type == 6; });
+  return IndexAmong(this, combination, IsUltimate);
 }
 
 // --- Clipboard -------------------------------------------------------------------------------

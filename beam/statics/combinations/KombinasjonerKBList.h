@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "beam/statics/clipboard/BeamClipList.h"
+#include "beam/statics/combinations/CombinationKind.h"
 
 class CArchive;
 class CKombKBRec;
@@ -79,11 +80,11 @@ class CKombinasjonerKBList : public CBeamClipList {
  private:
   void AddClipFormats(CVnChangeView* link) override;
   void ReadStream(CArchive& ar, BOOL all, BOOL trial) override;
-  // Removes the generated combinations of the types.
-  void RemoveGenerated(std::initializer_list<int> types);
+  // Removes the generated combinations of the kinds.
+  void RemoveGenerated(std::initializer_list<CombinationKind> kinds);
   // A new generated combination at the end; with reactions the edits ask
   // for the validation and after-change passes.
-  CKombKBRec* AppendGenerated(const std::string& name, int type, BOOL reactions);
+  CKombKBRec* AppendGenerated(const std::string& name, CombinationKind kind, BOOL reactions);
   // The row of a load case at the end of the combination.
   void AppendRow(CKombKBRec* combination, CLastKBRec* loadCase, double maxFactor, double minFactor,
                  double psi, int criterion, const double* share, BOOL reactions);

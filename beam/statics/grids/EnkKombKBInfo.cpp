@@ -34,11 +34,8 @@ BOOL CEnkKombKBInfo::IsCellLocked(int gridColumn, int row) {
     case 5:
     case 6: {
       auto* combination = dynamic_cast<CKombVnRec*>(m_pCombination);
-      const int type = combination ? combination->GetType() : CKombVnRec::kUltimate;
-      const BOOL crackingOrDeflection = type == CKombVnRec::kServiceability ||
-                                        type == CKombVnRec::kCrackingOnly ||
-                                        type == CKombVnRec::kDeflectionOnly;
-      return permanent || !crackingOrDeflection;
+      const CombinationKind kind = combination ? combination->GetKind() : CombinationKind::kUltimate;
+      return permanent || !IsServiceability(kind);
     }
     default:
       return CVnSpreadInfo::IsCellLocked(gridColumn, row);

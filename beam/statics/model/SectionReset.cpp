@@ -33,11 +33,10 @@ const CKeptResultRecords& CSectionReset::Targets(const std::vector<CVnRecord*>& 
   m_bTargets = true;
   kept.loadCases = loadCases;
   for (CVnRecord* combination : combinations) {
-    const int type = combination->GetInt(CKombVnRec::kColType);
-    if (type == CKombVnRec::kNotCalculated) continue;
+    const CombinationKind kind = CKombVnRec::KindOfRecord(combination);
+    if (!IsCalculated(kind)) continue;
     kept.calculated.push_back(combination);
-    if (type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly)
-      kept.serviceability.push_back(combination);
+    if (GivesDeflections(kind)) kept.serviceability.push_back(combination);
   }
   return kept;
 }

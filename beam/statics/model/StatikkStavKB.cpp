@@ -8,6 +8,7 @@
 #include "beam/statics/model/GenMatVnRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
+#include "beam/statics/model/SpanEndCodes.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnStivhetRec.h"
@@ -30,11 +31,6 @@ constexpr UINT kNoLength = 1817;
 // Curvature errors below this one stop the deflection of a span.
 constexpr int kFirstMinorError = 20040;
 
-BOOL GivesDeflections(CVnRecord* combination) {
-  const int type = combination ? combination->GetInt(CKombVnRec::kColType) : CKombVnRec::kNotCalculated;
-  return type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly;
-}
-
 // The combinations a deflection operation works on: the given one, or with
 // the all-flag every serviceability combination of the beam.
 std::vector<CVnRecord*> DeflectionCombinations(CStavVnElem* span, CVnRecord* combination, int all) {
@@ -43,9 +39,9 @@ std::vector<CVnRecord*> DeflectionCombinations(CStavVnElem* span, CVnRecord* com
     CVnRecordList* list = GetBeamList(span, BeamListIds::kCombinations);
     for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) {
       CVnRecord* record = list->GetNext(p);
-      if (GivesDeflections(record)) combinations.push_back(record);
+      if (GivesDeflections(CKombVnRec::KindOfRecord(record))) combinations.push_back(record);
     }
-  } else if (GivesDeflections(combination)) {
+  } else if (GivesDeflections(CKombVnRec::KindOfRecord(combination))) {
     combinations.push_back(combination);
   }
   return combinations;
@@ -157,7 +153,7 @@ int CStatikkStavKB::SolveSpanDeflections(CStavVnElem* span, CVnRecord* combinati
 int CStatikkStavKB::RotateCantilever(CStavVnElem* span, int startFlag, CVnRecord* combination, int all) {
   if (!span) return 0;
   const int codes = span->GetEndCodes();
-  if (startFlag ? (codes & 0xFF) != 0 : ((codes >> 8) & 0xFF) != 0) return 0;
+  if (startFlag ? StartCode(codes) != 0 : EndCode(codes) != 0) return 0;
   CVnRecordList* bars = GetBeamList(span, BeamListIds::kSpans);
   const int index = bars ? bars->IndexOf(span) : -1;
   auto* neighbour = bars && index >= 0

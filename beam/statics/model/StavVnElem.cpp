@@ -13,6 +13,7 @@
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/SectionReset.h"
+#include "beam/statics/model/SpanEndCodes.h"
 #include "beam/statics/model/StatikkStav.h"
 #include "beam/statics/model/StavAvsPrismRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -615,9 +616,7 @@ CTGeomVnRec* CStavVnElem::GetSegmentGeometry(double x, BOOL preferNext) {
 int CStavVnElem::GetEndCodes() {
   auto* start = RecordOfKind<CKnuteVnElem>(GetPointer(kColStartNode));
   auto* end = RecordOfKind<CKnuteVnElem>(GetPointer(kColEndNode));
-  const int startCode = start ? start->GetDofCode() & 0xFF : 0;
-  const int endCode = end ? end->GetDofCode() & 0xFF : 0;
-  return startCode + 256 * endCode;
+  return MakeEndCodes(start ? start->GetDofCode() : 0, end ? end->GetDofCode() : 0);
 }
 
 CVnMatrise* CStavVnElem::GetStiffnessMatrix() {
@@ -708,7 +707,7 @@ BOOL CStavVnElem::UpdateSpanForces(CVnRecord* combination, int index) {
   auto* record = dynamic_cast<CFeltKreftVnRec*>(GetSpanForceRecord(index < 0 ? combination : nullptr, index));
   if (!record) return FALSE;
   record->Reset();
-  if (combination && combination->GetInt(CKombVnRec::kColType) == -2) return TRUE;
+  if (combination && !IsCalculated(CKombVnRec::KindOfRecord(combination))) return TRUE;
   const int count = m_pSections ? m_pSections->GetRecordCount() : 0;
   int i = 0;
   BOOL ok = TRUE;

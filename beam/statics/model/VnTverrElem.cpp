@@ -89,11 +89,7 @@ void FillList(CVnRecordList* list, int count) {
   }
 }
 
-namespace {
-
-BOOL IsServiceability(int type) { return type == 1 || type == 8; }
-
-}  // namespace
+namespace {}  // namespace
 
 // --- CVnTverrElem -------------------------------------------------------------------------------
 
@@ -227,10 +223,10 @@ void CVnTverrElem::RemoveAllLoadCases() {
 
 void CVnTverrElem::AddCombination(CVnRecord* combination, int index) {
   if (!combination) return;
-  const int type = combination->GetInt(CKombVnRec::kColType);
-  if (type == -2) return;
+  const CombinationKind kind = CKombVnRec::KindOfRecord(combination);
+  if (!IsCalculated(kind)) return;
   InsertReferenceRecord(m_pCombinations, combination, index);
-  if (IsServiceability(type) && !FindRecordByReference(m_pDisplacements, combination))
+  if (GivesDeflections(kind) && !FindRecordByReference(m_pDisplacements, combination))
     InsertReferenceRecord(m_pDisplacements, combination, -1);
 }
 
@@ -240,7 +236,7 @@ void CVnTverrElem::CombinationTypeChanged(CVnRecord* combination, int type, int 
     combination = record ? record->GetPointer(CTKombSnittRec::kColReference) : nullptr;
   }
   if (!combination) return;
-  if (IsServiceability(type)) {
+  if (GivesDeflections(KindOf(type))) {
     if (!FindRecordByReference(m_pDisplacements, combination))
       InsertReferenceRecord(m_pDisplacements, combination, -1);
   } else {

@@ -66,10 +66,6 @@ constexpr int kBeforeOtherHeadings = 4;
 constexpr int kFigureFlags = 0x74;
 constexpr float kLoadFigureGap = 100.0f;
 
-BOOL IsServiceabilityType(int type) {
-  return type == CKombVnRec::kServiceability || type == CKombVnRec::kDeflectionOnly;
-}
-
 void Status(UINT id) { GetAppContext().SetMessageText(id, 0, TRUE); }
 
 int BlankLines(CZebPrintFile* file, int place) {
@@ -80,7 +76,7 @@ int BlankLines(CZebPrintFile* file, int place) {
 // "name (type)" of a combination.
 std::string CombinationTitle(CKombKBRec* combination) {
   std::string type;
-  combination->GetCalcTypeText(type, combination->GetType());
+  combination->GetCalcTypeText(type, ToInt(combination->GetKind()));
   return combination->GetString(CKombVnRec::kColName) + " (" + type + ")";
 }
 
@@ -310,11 +306,11 @@ void CLodvUtsRec::PrintResultFigures(CZebPrintFile* file, int, int index) {
   auto* combination = dynamic_cast<CKombKBRec*>(root->GetCombinations()->GetRecordAt(index));
   if (!selection || !combination) return;
   CKombinasjonerKBList* list = root->GetCombinationList();
-  const int type = combination->GetType();
-  if (selection->GetInt(CKombValgRec::kColDisplacementCurve) && deflections && IsServiceabilityType(type))
+  const CombinationKind kind = combination->GetKind();
+  if (selection->GetInt(CKombValgRec::kColDisplacementCurve) && deflections && GivesDeflections(kind))
     curve(CReportFigurePainter::kDisplacement, CVnTverrElem::kDisplacements,
           list->IndexOfServiceability(combination), 1847);
-  if (selection->GetInt(CKombValgRec::kColForceCurves) && statics && type != CKombVnRec::kNotCalculated) {
+  if (selection->GetInt(CKombValgRec::kColForceCurves) && statics && IsCalculated(kind)) {
     const int at = list->IndexOfCalculated(combination);
     curve(CReportFigurePainter::kMoment, CVnTverrElem::kCombinationResults, at, 1845);
     curve(CReportFigurePainter::kShear, CVnTverrElem::kCombinationResults, at, 1846);
@@ -363,7 +359,7 @@ void CLodvUtsRec::PrintResults(CZebPrintFile* file, int, int index) {
   auto* combination = dynamic_cast<CKombKBRec*>(root->GetCombinations()->GetRecordAt(index));
   if (!selection || !combination) return;
   if (selection->GetInt(CKombValgRec::kColDisplacements) && deflections &&
-      IsServiceabilityType(combination->GetType())) {
+      GivesDeflections(combination->GetKind())) {
     Status(kWritingDisplacements);
     spans->PrintDisplacements(file, m_first.displacements, combination);
   }
@@ -388,8 +384,8 @@ int CLodvUtsRec::PrintCombinationHeading(CZebPrintFile* file, int index) {
                           : nullptr;
   CKombValgRec* selection = GetCombinationSelection(index);
   if (!file || !combination || !selection) return 0;
-  const int type = combination->GetType();
-  if (type != 0 && type != 1 && type != 6 && type != 7 && type != 8) return 0;
+  const CombinationKind kind = combination->GetKind();
+  if (!IsUltimate(kind) && !IsServiceability(kind)) return 0;
   BOOL chosen = FALSE;
   for (int column = CKombValgRec::kColSpanForces; column <= CKombValgRec::kColDisplacementCurve; ++column)
     chosen = chosen || selection->GetInt(column);
@@ -399,7 +395,7 @@ int CLodvUtsRec::PrintCombinationHeading(CZebPrintFile* file, int index) {
   if (!chosen) return 0;
   // "Resultater for kombinasjon: %s (%s)"
   std::string typeText;
-  combination->GetCalcTypeText(typeText, type);
+  combination->GetCalcTypeText(typeText, ToInt(kind));
   const std::string heading =
       FormatPlacesString(kCombinationResults, {combination->GetString(CKombVnRec::kColName), typeText});
   file->WriteHeading(heading, 0);
@@ -413,9 +409,9 @@ void CLodvUtsRec::PrintCombinationFigureHeading(CZebPrintFile* file, int index) 
                           ? dynamic_cast<CKombVnRec*>(root->GetCombinations()->GetRecordAt(index))
                           : nullptr;
   if (!file || !combination) return;
-  const int type = combination->GetType();
-  if (type == 0 || type == 6 || type == 7) file->WriteHeadingId(kForceFigures, 1);
-  if (IsServiceabilityType(type)) file->WriteHeadingId(kResultFigures, 1);
+  const CombinationKind kind = combination->GetKind();
+  if (GivesForces(kind)) file->WriteHeadingId(kForceFigures, 1);
+  if (GivesDeflections(kind)) file->WriteHeadingId(kResultFigures, 1);
   file->WriteBlankLines(1);
 }
 

@@ -43,8 +43,8 @@ std::unique_ptr<CZebTreeNode> CFeltKreftKBRec::CreateTreeNode(CVnChangeView* lin
 DWORD CFeltKreftKBRec::GetViewCalcFlags(CVnChangeView* link) {
   if (link && link->GetIndex() == 0) {
     CVnRecord* combination = GetCombination();
-    const int type = combination ? combination->GetInt(CKombVnRec::kColType) : -2;
-    if (type != 0 && type != 1 && type != 6 && type != 8) return 0;
+    const CombinationKind kind = CKombVnRec::KindOfRecord(combination);
+    if (!IsUltimate(kind) && !GivesDeflections(kind)) return 0;
     CZebDocument* document = GetZebDocument();
     return document ? (document->GetCalcFlags() & 2) : 0;
   }
@@ -53,7 +53,7 @@ DWORD CFeltKreftKBRec::GetViewCalcFlags(CVnChangeView* link) {
 
 void CFeltKreftKBRec::Reset() {
   CVnRecord* combination = GetCombination();
-  if (!combination || combination->GetInt(CKombVnRec::kColType) != -2) {
+  if (!combination || IsCalculated(CKombVnRec::KindOfRecord(combination))) {
     SetFloat(1.0e20f, kColSpanMoment);
     m_dPeak = -1.0e20;
   } else {

@@ -23,5 +23,5 @@ CVnRecord* CTKapStavRec::ResolvePointer(int column, int storedIndex) {
 int CTKapStavRec::IsUlsCombination() {
   CVnRecord* combination = GetPointer(kColCombination);
   if (!combination) return 2;
-  return combination->GetInt(CKombVnRec::kColType) == 0 ? 1 : 0;
+  return CKombVnRec::KindOfRecord(combination) == CombinationKind::kUltimate ? 1 : 0;
 }

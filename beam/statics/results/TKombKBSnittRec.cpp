@@ -39,8 +39,9 @@ void LoadCaseValues(CTLastSnittRec* loadCase, double factor, double* values) {
 
 // A combination whose type is not 0 (ultimate).
 bool IsOtherThanUltimate(CVnRecord* combination) {
-  if (const CKombVnRec* own = RecordOfKind<CKombVnRec>(combination)) return own->GetType() != 0;
-  return combination && combination->GetInt(CKombVnRec::kColType) != 0;
+  if (const CKombVnRec* own = RecordOfKind<CKombVnRec>(combination))
+    return own->GetKind() != CombinationKind::kUltimate;
+  return combination && CKombVnRec::KindOfRecord(combination) != CombinationKind::kUltimate;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "beam/statics/model/RecordOfKind.h"
+#include "beam/statics/model/SpanEndCodes.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/results/CurvatureRule.h"
@@ -178,7 +179,4 @@ double CTverrForskyKBRec::GetInfluence(double length, double x0, double x1, doub
   return 0.0;
 }
 
-BOOL CTverrForskyKBRec::IsOnCantilever() {
-  const int codes = GetSpanEndCodes();
-  return (codes & 0xFF) == 0 || ((codes >> 8) & 0xFF) == 0;
-}
+BOOL CTverrForskyKBRec::IsOnCantilever() { return IsCantilever(GetSpanEndCodes()); }

@@ -67,8 +67,8 @@ TEST_F(BeamModelTest, LimitStatesOfTheCombinations) {
                         {{0}, true, false},
                         {{1}, false, true},
                         {{8}, false, true},
-                        {{CKombVnRec::kNotCalculated}, false, false},
-                        {{CKombVnRec::kNotCalculated, 8, 0}, true, true}};
+                        {{ToInt(CombinationKind::kNotCalculated)}, false, false},
+                        {{ToInt(CombinationKind::kNotCalculated), 8, 0}, true, true}};
   MakeBeam({5000.0});
   CBeamModel* model = AsBeamModel(Root());
   ASSERT_NE(model, nullptr);

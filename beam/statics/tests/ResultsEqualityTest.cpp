@@ -109,22 +109,22 @@ TEST_F(ResultsEqualityTest, EverySupportTypeAndLoadKind) {
   AddLoad(q3, CEnkLastVnRec::kMoment, 2, 1000.0, 0.0, -7.0);
   AddLoad(q3, CEnkLastVnRec::kTrapezoid, 2, 500.0, 2000.0, 5.0, 1.0);
 
-  CKombKBRec* uls = AddCombination(CKombVnRec::kUltimate, "Feltvis brudd");
+  CKombKBRec* uls = AddCombination(ToInt(CombinationKind::kUltimate), "Feltvis brudd");
   AddRow(uls, g, 1.35, kPermanent, 1.0);
   AddRow(uls, q1, 1.5, kBySpan, 0.0);
   AddRow(uls, q2, 1.5, kVariable, 0.0, 0.7);
   AddRow(uls, q3, 1.5, kBySpan, 0.0, 0.7);
-  CKombKBRec* sls = AddCombination(CKombVnRec::kServiceability, "Feltvis bruk");
+  CKombKBRec* sls = AddCombination(ToInt(CombinationKind::kServiceability), "Feltvis bruk");
   AddRow(sls, g, 1.0, kPermanent, 1.0);
   AddRow(sls, q1, 1.0, kBySpan, 0.0, 0.6);
   AddRow(sls, q3, 1.0, kVariable, 0.0, 0.3);
-  CKombKBRec* deflection = AddCombination(CKombVnRec::kDeflectionOnly, "Kun nedbøyning");
+  CKombKBRec* deflection = AddCombination(ToInt(CombinationKind::kDeflectionOnly), "Kun nedbøyning");
   AddRow(deflection, g, 1.0, kPermanent, 1.0);
   AddRow(deflection, q2, 1.0, kBySpan, 0.0);
-  CKombKBRec* cracking = AddCombination(CKombVnRec::kCrackingOnly, "Kun riss");
+  CKombKBRec* cracking = AddCombination(ToInt(CombinationKind::kCrackingOnly), "Kun riss");
   AddRow(cracking, g, 1.0, kPermanent, 1.0);
   AddRow(cracking, q1, 1.0, kVariable, 0.0);
-  CKombKBRec* off = AddCombination(CKombVnRec::kNotCalculated, "Beregnes ikke");
+  CKombKBRec* off = AddCombination(ToInt(CombinationKind::kNotCalculated), "Beregnes ikke");
   AddRow(off, g, 1.0, kPermanent, 1.0);
 
   const std::string results = RunTwice();
@@ -142,11 +142,11 @@ TEST_F(ResultsEqualityTest, CantileverOnTheRightUnderSpanWiseLoads) {
   CLastKBRec* s = AddCase("S", 5, FALSE);
   AddLoad(s, CEnkLastVnRec::kTrapezoid, 0, 0.0, 8500.0, 4.0, 0.0);
   GenerateCombinations();
-  CKombKBRec* uls = AddCombination(CKombVnRec::kUltimate, "Feltvis");
+  CKombKBRec* uls = AddCombination(ToInt(CombinationKind::kUltimate), "Feltvis");
   AddRow(uls, g, 1.2, kPermanent, 1.0);
   AddRow(uls, q, 1.5, kBySpan, 0.0);
   AddRow(uls, s, 1.5, kBySpan, 0.0, 0.7);
-  CKombKBRec* sls = AddCombination(CKombVnRec::kServiceability, "Feltvis bruk");
+  CKombKBRec* sls = AddCombination(ToInt(CombinationKind::kServiceability), "Feltvis bruk");
   AddRow(sls, g, 1.0, kPermanent, 1.0);
   AddRow(sls, q, 1.0, kBySpan, 0.0);
   AddRow(sls, s, 1.0, kBySpan, 0.0, 0.5);

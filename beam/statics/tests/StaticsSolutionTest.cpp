@@ -287,7 +287,7 @@ const SolutionCase kCases[] = {
        const double L = 5000.0, q = 10.0, E = 10000.0, I = 5.4e9;
        t.MakeBeam({L}, E, I);
        CLastKBRec* g = PermanentCase(t, q, 0, 0);
-       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       CKombKBRec* sls = OneCaseCombination(t, g, ToInt(CombinationKind::kServiceability));
        return std::vector<Expected>{
            SolvedDeflection("midspan deflection", sls, 0, 2500.0, -5.0 * q * L * L * L * L / (384.0 * E * I)),
            {"no deflection over the support", [sls](SolT& s) { return s.Displacement(0, 0.0, sls); }, 0.0,
@@ -302,7 +302,7 @@ const SolutionCase kCases[] = {
        t.MakeBeam({L, c}, E, I);
        t.SetType(2, CKnuteOpplKBElem::kCantilever);
        CLastKBRec* g = PermanentCase(t, q, 1, 1);
-       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       CKombKBRec* sls = OneCaseCombination(t, g, ToInt(CombinationKind::kServiceability));
        return std::vector<Expected>{
            SolvedDeflection("tip deflection", sls, 1, c,
                             -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I)),
@@ -319,7 +319,7 @@ const SolutionCase kCases[] = {
        t.MakeBeam({c, L}, E, I);
        t.SetType(0, CKnuteOpplKBElem::kCantilever);
        CLastKBRec* g = PermanentCase(t, q, 0, 0);
-       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       CKombKBRec* sls = OneCaseCombination(t, g, ToInt(CombinationKind::kServiceability));
        return std::vector<Expected>{
            SolvedDeflection("tip deflection", sls, 0, 0.0,
                             -q * c * c * c * (4.0 * L + 3.0 * c) / (24.0 * E * I)),
@@ -473,7 +473,7 @@ const SolutionCase kCases[] = {
        CLastKBRec* g = t.AddCase("G");
        t.AddUniform(g, 0, q);
        OneCaseCombination(t, g);
-       CKombKBRec* sls = OneCaseCombination(t, g, CKombVnRec::kServiceability);
+       CKombKBRec* sls = OneCaseCombination(t, g, ToInt(CombinationKind::kServiceability));
        return std::vector<Expected>{
            {"support moment", [g](SolT& s) { return s.SupportMoment(0, g); }, q * c * c / 2.0},
            {"support force", [g](SolT& s) { return s.SupportForce(0, g); }, q * c},

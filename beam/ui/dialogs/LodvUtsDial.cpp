@@ -5,6 +5,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/combinations/CombinationKind.h"
 #include "beam/statics/report/LodvUtsRec.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnMessages.h"
@@ -131,7 +132,8 @@ void CLodvUtsDial::InitDialogData() {
     std::string name;
     c->GetCellInt(type, 1, row);
     c->GetCellString(name, 0, row);
-    if (type == -2) continue;
+    const CombinationKind kind = KindOf(type);
+    if (!IsCalculated(kind)) continue;
     CTreeItemRef combination = AddItem(single, WithValue(2217, name), 39, -1, nullptr, 0, 0);
     CTreeItemRef forces = AddItem(combination, LoadString(kIdsSpanForces), 39, kGroupHuge, c, 2, row);
     for (int k = 1; k <= spans; ++k)
@@ -139,7 +141,7 @@ void CLodvUtsDial::InitDialogData() {
               CLodvKombUtsInfo::kFirstSpanColumn + k - 1, row);
     AddItem(combination, LoadString(kIdsSupports), 45, kGroupHuge, c, 4, row);
     AddItem(combination, LoadString(kIdsForceCurves), 42, kGroupHuge, c, 3, row);
-    if (type == 1 || type == 8) {
+    if (GivesDeflections(kind)) {
       AddItem(combination, LoadString(kIdsDeflections), 42, kGroupHuge, c, 5, row);
       AddItem(combination, LoadString(kIdsDeflectionCurves), 42, kGroupHuge, c, 6, row);
     }

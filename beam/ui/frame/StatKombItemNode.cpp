@@ -23,9 +23,9 @@ BOOL CStatKombItemNode::OnChildItemMade(BOOL) {
   CTreeItemRef item = GetItem();
   auto* combination = m_pLink ? dynamic_cast<CVnRecord*>(m_pLink->GetSource()) : nullptr;
   if (item.IsNull() || !combination) return TRUE;
-  const int type = combination->GetInt(CKombVnRec::kColType);
-  const BOOL calculated = type == 0 || type == 1 || type == 6 || type == 7 || type == 8;
-  if (!calculated) return TRUE;
+  // The ultimate and serviceability kinds have pages of results.
+  const CombinationKind kind = CKombVnRec::KindOfRecord(combination);
+  if (!IsUltimate(kind) && !IsServiceability(kind)) return TRUE;
   auto add = [&](UINT textId, int image, int selected, int index) {
     CVnChangeView* link = combination->GetChangeView(index, FALSE);
     if (!link) return CTreeItemRef();
@@ -42,7 +42,7 @@ BOOL CStatKombItemNode::OnChildItemMade(BOOL) {
       spans->BuildChildren(41, TRUE, -1, -1);
     }
   }
-  if (type == 1 || type == 8) add(kIdsDisplacements, 43, 44, 4);
+  if (GivesDeflections(kind)) add(kIdsDisplacements, 43, 44, 4);
   add(kIdsSupportForces, 46, 47, 5);
   return TRUE;
 }

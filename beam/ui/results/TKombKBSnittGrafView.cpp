@@ -77,14 +77,14 @@ void CTKombKBSnittGrafView::CreateFigures() {
   const float w = kFigureViewWidth, ww = kFigureWorldWidth, ox = kFigureWorldOffsetX;
   std::vector<std::unique_ptr<CMinMaxFigure>> figures;
   if (CVnRecord* combination = GetCombination()) {
-    const int type = combination->GetInt(CKombVnRec::kColType);
+    const CombinationKind kind = CKombVnRec::KindOfRecord(combination);
     const int calculated = combinations->IndexOfCalculated(combination);
-    if (type != CKombVnRec::kNotCalculated && (state & CBeamModel::kStaticsDone)) {
+    if (IsCalculated(kind) && (state & CBeamModel::kStaticsDone)) {
       figures.push_back(std::make_unique<CMinMaxMomentFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
                                                               calculated, kIdsMomentCurves));
       figures.push_back(std::make_unique<CMinMaxSkjaerFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
                                                               calculated, kIdsShearCurves));
-      if ((state & CBeamModel::kDeflectionsDone) && (type == 1 || type == 8))
+      if ((state & CBeamModel::kDeflectionsDone) && GivesDeflections(kind))
         figures.push_back(std::make_unique<CMinMaxForskyFigure>(
             w, ww, ox, CVnTverrElem::kDisplacements, combinations->IndexOfServiceability(combination),
             kIdsDisplacementCurves));

@@ -63,12 +63,12 @@ void CKombKBAlfaView::FillCalcTypes(BOOL cracking) {
   auto* combo = dynamic_cast<CListComboBox*>(m_formData.FindControl(kCalcType));
   if (!combo) return;
   combo->ClearItems();
-  combo->AddItemFromResource(CKombVnRec::kUltimate, 1170);
-  combo->AddItemFromResource(CKombVnRec::kServiceability, cracking ? 1171 : 1174);
-  combo->AddItemFromResource(CKombVnRec::kNotCalculated, 1169);
+  combo->AddItemFromResource(ToInt(CombinationKind::kUltimate), 1170);
+  combo->AddItemFromResource(ToInt(CombinationKind::kServiceability), cracking ? 1171 : 1174);
+  combo->AddItemFromResource(ToInt(CombinationKind::kNotCalculated), 1169);
   if (cracking) {
-    combo->AddItemFromResource(CKombVnRec::kCrackingOnly, 1172);
-    combo->AddItemFromResource(CKombVnRec::kDeflectionOnly, 1173);
+    combo->AddItemFromResource(ToInt(CombinationKind::kCrackingOnly), 1172);
+    combo->AddItemFromResource(ToInt(CombinationKind::kDeflectionOnly), 1173);
   }
   combo->SetOptionBit8(TRUE);
   combo->FillList();

@@ -229,7 +229,7 @@ double BareChecks(const BarePoints& points, const std::vector<double>& sections,
   double largest = 0.0;
   for (size_t c = 0; c < combinations.size(); ++c) {
     const Factors& combination = combinations[c];
-    if (combination.type != CKombVnRec::kUltimate) continue;
+    if (combination.kind != CombinationKind::kUltimate) continue;
     int loadClass = 0;
     for (const BareRow& row : combination.rows) loadClass = std::max(loadClass, row.durationClass);
     const double kmod = kKmod[loadClass];
@@ -323,7 +323,7 @@ double BareDesign(const std::vector<Factors>& combinations, const Section& s, st
   const double statics = BareSolve(combinations, stiffness, points, BareAddTimberRow, false, sections);
   std::vector<int> serviceability;
   for (size_t k = 0; k < combinations.size(); ++k) {
-    if (combinations[k].type != CKombVnRec::kUltimate) serviceability.push_back(static_cast<int>(k));
+    if (combinations[k].kind != CombinationKind::kUltimate) serviceability.push_back(static_cast<int>(k));
   }
   const double deflection =
       BareDeflections(points, BareCreepCurvatures(points, sections, serviceability, s.inertia));

@@ -26,7 +26,7 @@ class CKombKalbrRec : public CKombKBRec {
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   // The design pages show while the document holds design results (bit 8).
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
-  BOOL IsUltimate() { return GetInt(kColType) == 0; }
+  BOOL IsUltimate() { return GetKind() == CombinationKind::kUltimate; }
   // The beam's printout; for an ultimate combination then the spans'
   // Leff/L and zg.
   void Print(CZebPrintFile* file, BOOL explanations) override;

@@ -25,8 +25,8 @@ CStatikkPelmoKB* GetPointStatics(CVnRecord* point) {
   return statics ? dynamic_cast<CStatikkPelmoKB*>(statics->GetRecordAt(0)) : nullptr;
 }
 
-BOOL IsUltimate(CVnRecord* combination) {
-  return combination && combination->GetInt(CKombVnRec::kColType) == 0;
+BOOL IsUltimateCombination(CVnRecord* combination) {
+  return combination && CKombVnRec::KindOfRecord(combination) == CombinationKind::kUltimate;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ BOOL CStatikkTreStavKB::BuildSectionResults(CVnRecord* combination, int index) {
   }
   CVnRecordList* points = bar->GetSectionList();
   for (CVnRecord* k : chosen) {
-    if (!IsUltimate(k)) continue;
+    if (!IsUltimateCombination(k)) continue;
     CTreKapStavRec* capacity = bar->FindCapacityRecord(k);
     for (POSITION p = points ? points->GetHeadPosition() : nullptr; p;) {
       auto* point = dynamic_cast<CVnTverrElem*>(points->GetNext(p));
@@ -106,7 +106,7 @@ void CStatikkTreStavKB::CollectMaxUtilisation() {
     CVnRecordList* results = bar ? bar->GetChildList(CTreStavVnElem::kResults) : nullptr;
     for (POSITION p = results ? results->GetHeadPosition() : nullptr; p;) {
       auto* result = dynamic_cast<CTreKapStavResult*>(results->GetNext(p));
-      if (!result || !IsUltimate(result->GetCombinationRecord())) continue;
+      if (!result || !IsUltimateCombination(result->GetCombinationRecord())) continue;
       for (int n = 0; n < 4; ++n)
         maxima[n] = std::max(maxima[n], result->GetFloat(CTreKapStavResult::kColTensionBending + n));
     }

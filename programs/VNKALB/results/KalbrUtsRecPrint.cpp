@@ -56,7 +56,9 @@ void CKalbrUtsRec::PrintUtilisationDiagrams(CZebPrintFile* file, int, int index)
       model ? dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations)) : nullptr;
   CVnRecord* combination = combinations ? combinations->GetRecordAt(index) : nullptr;
   if (!file || !combination || !document || !WantsUtilisationDiagrams(index)) return;
-  if (!(document->GetCalcFlags() & kDesignDone) || combination->GetInt(CKombVnRec::kColType) != 0) return;
+  if (!(document->GetCalcFlags() & kDesignDone) ||
+      CKombVnRec::KindOfRecord(combination) != CombinationKind::kUltimate)
+    return;
   const float length = static_cast<float>(GetBeamEnd());
   const int row = combinations->IndexOfUltimate(combination);
   for (auto& figure :
@@ -87,7 +89,8 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
   for (int i = 0; i < count; ++i) {
     CVnRecord* combination = combinations->GetRecordAt(i);
     CKombValgRec* selection = GetCombinationSelection(i);
-    if (!combination || !selection || combination->GetInt(CKombVnRec::kColType) != 0) continue;
+    if (!combination || !selection || CKombVnRec::KindOfRecord(combination) != CombinationKind::kUltimate)
+      continue;
     BOOL chosen = FALSE;
     for (int column = CKombValgKalbRec::kColUtilisations; column <= CKombValgKalbRec::kColStrengths; ++column)
       chosen = chosen || selection->GetInt(column);

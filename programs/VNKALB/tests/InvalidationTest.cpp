@@ -110,8 +110,8 @@ class KalbroInvalidationTest : public KalbroFixture {
       load->SetFloat(2.0f, CEnkLastVnRec::kColIntensity1);
       load->SetFloat(2.0f, CEnkLastVnRec::kColIntensity2);
     });
-    m_uls = AddCombination(CKombVnRec::kUltimate, loadCase, 1.0, 1.0);
-    AddCombination(CKombVnRec::kServiceability, loadCase, 1.0, 1.0);
+    m_uls = AddCombination(ToInt(CombinationKind::kUltimate), loadCase, 1.0, 1.0);
+    AddCombination(ToInt(CombinationKind::kServiceability), loadCase, 1.0, 1.0);
     Calculation()->SetBool(TRUE, CKalbrBerRec::kColStatics);
     Calculation()->SetBool(TRUE, CKalbrBerRec::kColDeflections);
     Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
@@ -249,7 +249,8 @@ TEST_F(KalbroInvalidationTest, EveryInputEditReportsTheResultsInvalidAndUndoBrin
       {"load intensity typed again", loads, 4, 1, Path::grid, 2, nullptr, false},
       {"load end intensity", loads, 5, 1, Path::grid, 4, nullptr, true},
       // The combination and its rows.
-      {"combination type", combination, 0, 0, Path::combo, CKombVnRec::kServiceability, nullptr, true},
+      {"combination type", combination, 0, 0, Path::combo, ToInt(CombinationKind::kServiceability), nullptr,
+       true},
       {"combination name", combination, 1, 0, Path::edit, 0, "Brudd A", true},
       {"row's largest factor", rows, 1, 0, Path::grid, 1.5, nullptr, true},
       {"row's criterion", rows, 2, 0, Path::grid, CEnkKombVnRec::kVariableBySpan, nullptr, true},

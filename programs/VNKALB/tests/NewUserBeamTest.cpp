@@ -207,9 +207,10 @@ TEST_F(NewUserBeamTest, ABeamIsMadeCalculatedPrintedSavedAndOpenedAgain) {
     EXPECT_EQ(rows->GetRecordAt(0)->GetPointer(0), loadCase);
     EXPECT_FLOAT_EQ(rows->GetRecordAt(0)->GetFloat(1), 1.0f);
   }
-  EXPECT_EQ(root->GetCombinations()->GetRecordAt(0)->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+  EXPECT_EQ(root->GetCombinations()->GetRecordAt(0)->GetInt(CKombVnRec::kColType),
+            ToInt(CombinationKind::kUltimate));
   EXPECT_EQ(root->GetCombinations()->GetRecordAt(1)->GetInt(CKombVnRec::kColType),
-            CKombVnRec::kServiceability);
+            ToInt(CombinationKind::kServiceability));
 
   // Calculated from the menu: dialog 220 answered with OK.
   CDialog::SetModalHook([](CDialog& d) { d.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDOK), 0); });

@@ -10,11 +10,13 @@
 
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "framework/ui/SpreadControl.h"
+#include "platform/gui/Document.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIFrameWnd.h"
-#include "platform/gui/ToolBar.h"
-#include "platform/gui/WinApp.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
 
 namespace kalbro_user {
 

@@ -57,7 +57,8 @@ void CKombKalbrAlfaView::BindRecord(CVnRecord* record) {
       BeamViews::SetWidths(grid, 2, 6.54, {{0, 3.27}});
       grid->SetHeaderTextId(kIdsSpan, 0, 0);
       BeamViews::SetupColumns(
-          grid, {{1, kIdsLengthRatio, kIdsLengthRatioHeader, 0}, {2, kIdsLoadHeight, kIdsLoadHeightHeader, 1}},
+          grid,
+          {{1, kIdsLengthRatio, kIdsLengthRatioHeader, 0}, {2, kIdsLoadHeight, kIdsLoadHeightHeader, 1}},
           SSC_EDIT);
       m_formData.BindSpreadInfo(kBucklingGrid, &m_bucklingInfo, 0);
     }
@@ -75,7 +76,7 @@ BOOL CKombKalbrAlfaView::AttachSource(CVnChangeView* pLink) {
 }
 
 void CKombKalbrAlfaView::ShowBucklingGrid() {
-  const BOOL ultimate = m_pRecord && m_pRecord->GetInt(CKombVnRec::kColType) == CKombVnRec::kUltimate;
+  const BOOL ultimate = m_pRecord && CKombVnRec::KindOfRecord(m_pRecord) == CombinationKind::kUltimate;
   for (int id : {kBucklingGrid, kBucklingLabel})
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(ultimate ? SW_SHOW : SW_HIDE);
 }

@@ -10,6 +10,7 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/ProLibTableWindows.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 // Whether every window of every open table is shown (TRUE) or hidden.
 template <class TApp>

@@ -29,7 +29,6 @@
 
 namespace {
 
-
 // One row as expected: load case, largest factor, criterion, smallest
 // factor, psi.
 struct Row {
@@ -98,7 +97,7 @@ class CombinationTest : public BeamFixture {
       const Combination& want = expected[i];
       SCOPED_TRACE(want.name);
       EXPECT_EQ(combination->GetString(CKombKBRec::kColName), want.name);
-      EXPECT_EQ(combination->GetType(), want.type);
+      EXPECT_EQ(ToInt(combination->GetKind()), want.type);
       EXPECT_TRUE(combination->IsGenerated());
       ASSERT_EQ(combination->GetRows()->GetRecordCount(), static_cast<int>(want.rows.size()));
       for (size_t r = 0; r < want.rows.size(); ++r) {
@@ -219,8 +218,12 @@ TEST_F(CombinationTest, GenerationWithoutDominantCasesAndWithFaultyOnes) {
 
   // A dominant case of category 1 is reported and skipped; a dominant case of
   // category 0 gets its combination, without a row of its own.
-  Act([&] { LoadCases()->GetRecordAt(0)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant); });
-  Act([&] { LoadCases()->GetRecordAt(1)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant); });
+  Act([&] {
+    LoadCases()->GetRecordAt(0)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant);
+  });
+  Act([&] {
+    LoadCases()->GetRecordAt(1)->EditIntOrBool(TRUE, VNCF_USER_TYPED, nullptr, CLastKBRec::kColDominant);
+  });
   m_sink.m_texts.clear();
   EXPECT_EQ(Combinations()->GenerateUlsCombinations(), 2);
   ASSERT_EQ(m_sink.m_texts.size(), 1u);
@@ -266,7 +269,7 @@ TEST_F(CombinationTest, GenerationIsOneUndoActionOfTheDialog) {
 TEST_F(CombinationTest, TheCriterionSetsTheFactorsThatGoWithIt) {
   CLastKBRec* q = AddCase("Q", 2, FALSE);
   CKombKBRec* combination = AddUserCombination("K");
-  EXPECT_EQ(combination->GetType(), CKombVnRec::kUltimate) << "a new combination is an ultimate one";
+  EXPECT_EQ(combination->GetKind(), CombinationKind::kUltimate) << "a new combination is an ultimate one";
   CEnkKombVnRec* row = nullptr;
   Act([&] { row = AddRow(combination, q); });
   EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColMaxFactor), 1.0f);
@@ -454,11 +457,11 @@ TEST_F(CombinationTest, PagesOfACombination) {
   m_document.SetCalcFlags(6);
   EXPECT_EQ(enabled(), "11101") << "an ultimate combination shows no displacements";
   // (A changed type makes the results invalid: the flags are set again.)
-  combination->SetInt(CKombVnRec::kServiceability, CKombVnRec::kColType);
+  combination->SetInt(ToInt(CombinationKind::kServiceability), CKombVnRec::kColType);
   EXPECT_EQ(enabled(), "10000");
   m_document.SetCalcFlags(6);
   EXPECT_EQ(enabled(), "11111");
-  combination->SetInt(CKombVnRec::kNotCalculated, CKombVnRec::kColType);
+  combination->SetInt(ToInt(CombinationKind::kNotCalculated), CKombVnRec::kColType);
   m_document.SetCalcFlags(6);
   EXPECT_EQ(enabled(), "10000") << "a combination that is not calculated offers only its own page";
   m_document.SetCalcFlags(0);
@@ -530,7 +533,7 @@ TEST_F(CombinationTest, CombinationsGoToTheClipboardAndBack) {
   EXPECT_EQ(Undo().GetUndoCount(), actions + 1);
   EXPECT_EQ(Names(),
             (std::vector<std::string>{"Ingen dominerende", "Q er dominerende", "S er dominerende", "U"}));
-  EXPECT_EQ(Comb(3)->GetType(), -2);
+  EXPECT_EQ(Comb(3)->GetKind(), CombinationKind::kNotCalculated);
   // The rows: the load cases by their position, the factors as they were;
   // the generated flag is not part of the data group.
   const double v = 1.5;

@@ -55,7 +55,7 @@ TEST_F(LoadAndCombinationGridInfoTest, CombinationRowsLockByCriterionAndCalculat
   // Info columns: 0 load case, 1 max, 2 criterion, 3 min, 4 psi, 5 share,
   // 6 cracking coefficient.
   CLastKBRec* loadCase = AddCase("Nyttelast");
-  CKombKBRec* combination = AddCombination(CKombVnRec::kUltimate, "K1");
+  CKombKBRec* combination = AddCombination(ToInt(CombinationKind::kUltimate), "K1");
   AddRow(combination, loadCase, 1.5, CEnkKombVnRec::kPermanent, 1.0);
   CEnkKombKBInfo info;
   info.SetCombination(&m_document, combination, FALSE);
@@ -81,7 +81,7 @@ TEST_F(LoadAndCombinationGridInfoTest, CombinationRowsLockByCriterionAndCalculat
 TEST_F(LoadAndCombinationGridInfoTest, LoadCaseNamesTypedIntoACombinationRow) {
   CLastKBRec* dead = AddCase("Egenlast");
   CLastKBRec* live = AddCase("Nyttelast");
-  CKombKBRec* combination = AddCombination(CKombVnRec::kUltimate, "K1");
+  CKombKBRec* combination = AddCombination(ToInt(CombinationKind::kUltimate), "K1");
   AddRow(combination, dead, 1.2, CEnkKombVnRec::kPermanent, 1.0);
   CEnkKombKBInfo info;
   info.SetCombination(&m_document, combination, FALSE);

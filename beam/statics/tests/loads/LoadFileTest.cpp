@@ -56,7 +56,7 @@ class LoadFileTest : public SettingsTest {
     for (int i = 0; i < root->GetCombinations()->GetRecordCount(); ++i) {
       auto* combination = static_cast<CKombKBRec*>(root->GetCombinations()->GetRecordAt(i));
       std::string line = combination->GetString(CKombKBRec::kColName) + " " +
-                         std::to_string(combination->GetType()) + " " +
+                         std::to_string(ToInt(combination->GetKind())) + " " +
                          std::to_string(combination->IsGenerated()) + ":";
       for (int j = 0; j < combination->GetRows()->GetRecordCount(); ++j) {
         CEnkKombVnRec* row = combination->GetRowAt(j);

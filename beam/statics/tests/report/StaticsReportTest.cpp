@@ -60,7 +60,7 @@ class StaticsReportTest : public StaticsFixture {
     m_sls = AddCombination(1, "S1");
     AddRow(m_sls, g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
     AddRow(m_sls, q, 1.0, CEnkKombVnRec::kVariable, 0.0);
-    m_idle = AddCombination(CKombVnRec::kNotCalculated, "X1");
+    m_idle = AddCombination(ToInt(CombinationKind::kNotCalculated), "X1");
     AddRow(m_idle, g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
     auto* calculation =
         static_cast<CLodvBerRec*>(Root()->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
@@ -264,7 +264,8 @@ TEST_F(StaticsReportTest, TheReportPrintsIntoAPdfFileWithoutAScreen) {
   const size_t field = info.find("Pages:");
   ASSERT_NE(field, std::string::npos) << info;
   EXPECT_EQ(std::stoi(info.substr(field + 6)), pages);
-  for (const char* part : {"Materialdata", "Laster", "Oppleggskrefter", "Resultater for kombinasjon: B1 (Brudd)"})
+  for (const char* part :
+       {"Materialdata", "Laster", "Oppleggskrefter", "Resultater for kombinasjon: B1 (Brudd)"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
@@ -272,7 +273,8 @@ TEST_F(StaticsReportTest, TheReportPrintsIntoAPdfFileWithoutAScreen) {
 // column's header before the description.
 TEST_F(StaticsReportTest, TableExplanationsNameTheirColumns) {
   CalculatedBeam();
-  const std::vector<std::string> texts = PlayedTexts(kPlayerTestFlags | CZebReportSetup::flagTableExplanations);
+  const std::vector<std::string> texts =
+      PlayedTexts(kPlayerTestFlags | CZebReportSetup::flagTableExplanations);
   const struct {
     const char *header, *description;
   } cases[] = {{"L(mm)", "Spennvidde"},
@@ -320,7 +322,8 @@ TEST_F(StaticsReportTest, TheSecondMomentOfAreaPrintsWholeBesideItsNeighbour) {
   const PdfWord* area = FindPdfWord(words, "1,80e+05");
   ASSERT_NE(area, nullptr) << all;
   for (const PdfWord& w : words.words) {
-    if (&w == inertia || w.page != inertia->page || w.yMax <= inertia->yMin || w.yMin >= inertia->yMax) continue;
+    if (&w == inertia || w.page != inertia->page || w.yMax <= inertia->yMin || w.yMin >= inertia->yMax)
+      continue;
     EXPECT_TRUE(w.xMax < inertia->xMin || w.xMin > inertia->xMax) << w.text << " touches " << inertia->text;
   }
 }

@@ -17,9 +17,9 @@
 #include "beam/ui/tests/BeamUiTestSupport.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
 #include "beam/ui/views/KnuteOpplKBSpreadControl.h"
-#include "beam/ui/views/StavKBSpreadControl.h"
 #include "beam/ui/views/KombKBAlfaView.h"
 #include "beam/ui/views/KombKBSpreadControl.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/SpreadControl.h"
@@ -53,7 +53,7 @@ class CrackingModelViewsTest : public BeamUiTest {
     m_doc = Open();
     ASSERT_NE(m_doc, nullptr);
     ASSERT_TRUE(Root()->HasCrackingChecks());
-    MakeModel(m_doc, {6000, 6000}, 10, {CKombVnRec::kUltimate});
+    MakeModel(m_doc, {6000, 6000}, 10, {ToInt(CombinationKind::kUltimate)});
   }
   CLodviVnRec* Root() { return m_doc->GetBeamRoot(); }
   template <typename View>
@@ -130,8 +130,8 @@ TEST_F(CrackingModelViewsTest, TheCombinationOffersFiveTypesAndSevenColumns) {
   auto* combination = static_cast<CKombKBRec*>(Root()->GetCombinations()->GetRecordAt(0));
   auto* view = ShowView<CKombKBAlfaView>(combination);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(Headers(view->GetRowGrid()),
-            (std::vector<std::string>{"LTnavn", "Ltype", "Max gamma", "Min gamma", "Psi", "QL/Q", "Rissdel"}));
+  EXPECT_EQ(Headers(view->GetRowGrid()), (std::vector<std::string>{"LTnavn", "Ltype", "Max gamma",
+                                                                   "Min gamma", "Psi", "QL/Q", "Rissdel"}));
   auto* types = dynamic_cast<CComboBox*>(view->GetDlgItem(CKombKBAlfaView::kCalcType));
   ASSERT_NE(types, nullptr);
   std::vector<std::string> offered;
@@ -142,11 +142,11 @@ TEST_F(CrackingModelViewsTest, TheCombinationOffersFiveTypesAndSevenColumns) {
   // once more "Kun nedbøyning".
   types->SetFocus();
   for (int i = 0; i < 3; ++i) Key(VK_DOWN);
-  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kCrackingOnly);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), ToInt(CombinationKind::kCrackingOnly));
   Key(VK_DOWN);
-  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kDeflectionOnly);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), ToInt(CombinationKind::kDeflectionOnly));
   Key('Z', kSimControl);
-  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kCrackingOnly);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), ToInt(CombinationKind::kCrackingOnly));
 }
 
 // Psi is open to typing unless the row is permanent; the long-term share
@@ -158,8 +158,8 @@ TEST_F(CrackingModelViewsTest, RowCellsOpenByCriterionAndCalculationType) {
   ASSERT_NE(view, nullptr);
   CSpreadControl* grid = view->GetRowGrid();
   const char* criterionTexts[] = {"Permanent", "Variabel total", "Variabel feltvis"};
-  for (int type : {CKombVnRec::kUltimate, CKombVnRec::kServiceability, CKombVnRec::kCrackingOnly,
-                   CKombVnRec::kDeflectionOnly}) {
+  for (int type : {ToInt(CombinationKind::kUltimate), ToInt(CombinationKind::kServiceability),
+                   ToInt(CombinationKind::kCrackingOnly), ToInt(CombinationKind::kDeflectionOnly)}) {
     for (int criterion = 0; criterion <= 2; ++criterion) {
       SCOPED_TRACE("type " + std::to_string(type) + ", criterion " + std::to_string(criterion));
       combination->SetInt(type, CKombVnRec::kColType);
@@ -180,7 +180,7 @@ TEST_F(CrackingModelViewsTest, RowCellsOpenByCriterionAndCalculationType) {
       Key(VK_TAB);
       Type("0,3");
       const bool psiOpen = criterion != 0;
-      const bool sharesOpen = psiOpen && type != CKombVnRec::kUltimate;
+      const bool sharesOpen = psiOpen && type != ToInt(CombinationKind::kUltimate);
       EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColPsi), psiOpen ? 0.7f : 1.0f);
       EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColLongTermShare), sharesOpen ? 0.4f : 0.0f);
       EXPECT_FLOAT_EQ(row->GetFloat(CEnkKombVnRec::kColCrackingFactor), sharesOpen ? 0.3f : 0.0f);
@@ -193,14 +193,15 @@ TEST_F(CrackingModelViewsTest, RowCellsOpenByCriterionAndCalculationType) {
 // "Kun riss" beside the ultimate one the run refuses them, with "Kun
 // nedbøyning" both kinds of result become valid.
 TEST_F(CrackingModelViewsTest, OnlyDeflectionCombinationsGiveDeflections) {
-  AddCombination(m_doc, CKombVnRec::kCrackingOnly, "Riss",
+  AddCombination(m_doc, ToInt(CombinationKind::kCrackingOnly), "Riss",
                  static_cast<CLastKBRec*>(Root()->GetLoadCases()->GetRecordAt(0)));
   Calculate();
   EXPECT_EQ(m_doc->GetCalcFlags(), 2u);
   ASSERT_EQ(m_app->messages.size(), 1u);
-  EXPECT_EQ(m_app->messages[0], "Ingen bruksgrensekombinasjoner er definert. Nedbøyninger kan ikke beregnes.");
+  EXPECT_EQ(m_app->messages[0],
+            "Ingen bruksgrensekombinasjoner er definert. Nedbøyninger kan ikke beregnes.");
   m_app->messages.clear();
-  AddCombination(m_doc, CKombVnRec::kDeflectionOnly, "Nedbøyning",
+  AddCombination(m_doc, ToInt(CombinationKind::kDeflectionOnly), "Nedbøyning",
                  static_cast<CLastKBRec*>(Root()->GetLoadCases()->GetRecordAt(0)));
   Calculate();
   EXPECT_EQ(m_doc->GetCalcFlags(), 6u);

@@ -200,9 +200,9 @@ TEST_F(TableEditTest, CombinationTypeAndRowsOfTheStaticsModel) {
   // The type chosen with the keyboard.
   types->SetFocus();
   Key(VK_DOWN);
-  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kServiceability);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), ToInt(CombinationKind::kServiceability));
   Key('Z', kSimControl);
-  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), ToInt(CombinationKind::kUltimate));
   // A factor typed with a decimal comma, and a load case typed by name.
   CSpreadControl* grid = view->GetRowGrid();
   Click(grid, 3, 1);

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnRecord.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/data/VnRecordRange.h"
 #include "framework/data/VnRecordRow.h"
 #include "framework/data/VnSelectRange.h"
@@ -17,9 +19,6 @@
 #include "framework/data/binding/VnMessageData.h"
 #include "platform/base/MessageTarget.h"
 #include "platform/base/Object.h"
-
-#include "framework/data/VnChangeFlags.h"
-
 
 class CRecordingWindow : public CObject, public CMessageTarget {
  public:

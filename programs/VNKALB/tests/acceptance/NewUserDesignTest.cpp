@@ -408,7 +408,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     // Every ultimate combination holds the wind load: class C for all.
     for (int i = 0; i < 3; ++i) {
       auto* combination = static_cast<CKombKalbrRec*>(combinations->GetRecordAt(i));
-      EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+      EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), ToInt(CombinationKind::kUltimate));
       EXPECT_EQ(CKombKalbrRec::GetLoadDurationClass(combination), 3) << names[i];
     }
     EXPECT_TRUE(app.messages.empty()) << app.messages.front();
@@ -721,7 +721,8 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   Command(tree, CLodvieTreeControlView::kNewCombination);
   Name(tree, "Brudd");
   ASSERT_EQ(root->GetCombinations()->GetRecordCount(), 1);
-  ASSERT_EQ(root->GetCombinations()->GetRecordAt(0)->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+  ASSERT_EQ(root->GetCombinations()->GetRecordAt(0)->GetInt(CKombVnRec::kColType),
+            ToInt(CombinationKind::kUltimate));
   app.messages.clear();
   CDialog::SetModalHook([&](CDialog& d) {
     if (d.IsDlgButtonChecked(3172) == 0) ClickItem(&d, 3172);

@@ -296,8 +296,10 @@ TEST_F(ClipboardViewsTest, EachDataGroupGoesIntoTheOtherDocumentInOneUndoStep) {
        [&] {
          CVnRecordList* combinations = To()->GetCombinations();
          ASSERT_EQ(combinations->GetRecordCount(), 2) << "the target's own is replaced";
-         EXPECT_EQ(combinations->GetRecordAt(0)->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
-         EXPECT_EQ(combinations->GetRecordAt(1)->GetInt(CKombVnRec::kColType), CKombVnRec::kServiceability);
+         EXPECT_EQ(combinations->GetRecordAt(0)->GetInt(CKombVnRec::kColType),
+                   ToInt(CombinationKind::kUltimate));
+         EXPECT_EQ(combinations->GetRecordAt(1)->GetInt(CKombVnRec::kColType),
+                   ToInt(CombinationKind::kServiceability));
          EXPECT_FLOAT_EQ(Capacity(m_target, 0, 0)->GetFloat(CTreKapStavRec::kColLengthRatio), 0.8f);
          EXPECT_FLOAT_EQ(Capacity(m_target, 1, 0)->GetFloat(CTreKapStavRec::kColLengthRatio), 1.6f);
          EXPECT_FLOAT_EQ(Capacity(m_target, 1, 0)->GetFloat(CTreKapStavRec::kColLoadHeight), 120.0f);
@@ -307,7 +309,8 @@ TEST_F(ClipboardViewsTest, EachDataGroupGoesIntoTheOtherDocumentInOneUndoStep) {
        [&] {
          CVnRecordList* combinations = To()->GetCombinations();
          ASSERT_EQ(combinations->GetRecordCount(), 2) << "appended";
-         EXPECT_EQ(combinations->GetRecordAt(1)->GetInt(CKombVnRec::kColType), CKombVnRec::kUltimate);
+         EXPECT_EQ(combinations->GetRecordAt(1)->GetInt(CKombVnRec::kColType),
+                   ToInt(CombinationKind::kUltimate));
          EXPECT_FLOAT_EQ(Capacity(m_target, 0, 1)->GetFloat(CTreKapStavRec::kColLengthRatio), 0.8f);
          EXPECT_FLOAT_EQ(Capacity(m_target, 1, 1)->GetFloat(CTreKapStavRec::kColLengthRatio), 1.6f);
          EXPECT_FLOAT_EQ(Capacity(m_target, 1, 1)->GetFloat(CTreKapStavRec::kColLoadHeight), 120.0f);

@@ -51,7 +51,8 @@ class InputPrintTest : public KalbroFixture {
     for (const std::string& record : DescribeStream(static_cast<CMemFile*>(file.GetFile())->Data())) {
       const size_t open = record.find('\'');
       const size_t close = record.rfind('\'');
-      if (open != std::string::npos && close > open) texts.push_back(record.substr(open + 1, close - open - 1));
+      if (open != std::string::npos && close > open)
+        texts.push_back(record.substr(open + 1, close - open - 1));
     }
     return texts;
   }
@@ -79,7 +80,8 @@ TEST_F(InputPrintTest, TheMaterialPrintsKlsAndTheMeanDensityForSawnTimberOnly) {
     const char* className;
     bool sawn;
   };
-  for (const Case& c : {Case{CTreMaterVnRec::kSawnTimber, 2, "C24", true}, Case{CTreMaterVnRec::kGlulam, 4, "GL32h", false}}) {
+  for (const Case& c : {Case{CTreMaterVnRec::kSawnTimber, 2, "C24", true},
+                        Case{CTreMaterVnRec::kGlulam, 4, "GL32h", false}}) {
     SCOPED_TRACE(c.className);
     SetMaterial(c.type, c.strengthClass, 1, 1.25f);
     const std::vector<std::string> texts = Texts([&](CZebPrintFile& file) { PrintMaterial(file); });
@@ -111,12 +113,12 @@ TEST_F(InputPrintTest, TheMainGeometryLoadCaseAndUltimateCombinationPrintTheTimb
   EXPECT_TRUE(Has(texts, "C Korttids"));
   // An ultimate combination adds Leff/L and zg per span; a serviceability
   // one does not.
-  for (int type : {CKombVnRec::kUltimate, CKombVnRec::kServiceability}) {
+  for (int type : {ToInt(CombinationKind::kUltimate), ToInt(CombinationKind::kServiceability)}) {
     SCOPED_TRACE(type);
     CKombKalbrRec* combination = AddCombination(type, m_case, 1.0, 1.0);
     texts = Texts([&](CZebPrintFile& file) { combination->Print(&file, FALSE); });
-    EXPECT_EQ(Has(texts, "Leff/L"), type == CKombVnRec::kUltimate);
-    EXPECT_EQ(Has(texts, "zg (mm)"), type == CKombVnRec::kUltimate);
+    EXPECT_EQ(Has(texts, "Leff/L"), type == ToInt(CombinationKind::kUltimate));
+    EXPECT_EQ(Has(texts, "zg (mm)"), type == ToInt(CombinationKind::kUltimate));
   }
 }
 
@@ -124,7 +126,9 @@ TEST_F(InputPrintTest, AColumnAndASectionPrintTheirTimberProfile) {
   Beam(CTreMaterVnRec::kGlulam, 4);
   CVnRecordList* columns = Root()->GetColumns();
   CSoylOpplKlbElem* column = nullptr;
-  Act([&] { column = dynamic_cast<CSoylOpplKlbElem*>(columns->GetAt(columns->AddTail(nullptr, 0, nullptr))); });
+  Act([&] {
+    column = dynamic_cast<CSoylOpplKlbElem*>(columns->GetAt(columns->AddTail(nullptr, 0, nullptr)));
+  });
   ASSERT_NE(column, nullptr);
   Act([&] {
     column->EditString("S1", VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColName);
@@ -134,7 +138,8 @@ TEST_F(InputPrintTest, AColumnAndASectionPrintTheirTimberProfile) {
   EXPECT_TRUE(Has(texts, "Generelt søyletverrsnitt: S1"));
   CProLibProfil* used = AddUsedProfil(Root(), AddProfil(kSawnTable, 48.0f, 198.0f));
   Act([&] {
-    column->EditIntOrBool(CSoylOpplKlbElem::kTimberProfil, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColType);
+    column->EditIntOrBool(CSoylOpplKlbElem::kTimberProfil, VNCF_USER_TYPED, nullptr,
+                          CSoylOpplVnElem::kColType);
     column->EditPointer(used, VNCF_USER_EDIT, nullptr, CSoylOpplKlbElem::kColProfil);
   });
   texts = Texts([&](CZebPrintFile& file) { column->Print(&file); });

@@ -503,7 +503,7 @@ TEST_F(InputViewsTest, BruksHidesTheLateralBucklingGridAndTheResultBranch) {
   EXPECT_EQ(grid->GetCellText(2, 2), "0") << "zg of span 2";
   Grab(FrameOf(m_doc), "combination-uls.png");
   Choose(view, CKombKBAlfaView::kCalcType, "Bruks");
-  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), CKombVnRec::kServiceability);
+  EXPECT_EQ(combination->GetInt(CKombVnRec::kColType), ToInt(CombinationKind::kServiceability));
   EXPECT_FALSE(Visible(view, CKombKalbrAlfaView::kBucklingGrid));
   EXPECT_EQ(combination->GetChangeView(CKombKalbrRec::kUtilisationPage, FALSE), nullptr)
       << "no utilisation branch for a serviceability combination";

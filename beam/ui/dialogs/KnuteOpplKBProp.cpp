@@ -83,10 +83,9 @@ int CKnuteOpplKBProp::GetChosenType() {
 }
 
 BOOL CKnuteOpplKBProp::IsEndNode() const {
-  CVnRecordList* list = m_pRecord ? m_pRecord->GetOwnerList() : nullptr;
-  if (!list) return FALSE;
-  const int index = list->IndexOf(m_pRecord);
-  return index == 0 || index == list->GetRecordCount() - 1;
+  // The support's own rule; a support in no list (none to edit) is none.
+  auto* node = dynamic_cast<CKnuteOpplKBElem*>(m_pRecord);
+  return node && node->GetOwnerList() && node->IsEndNode();
 }
 
 void CKnuteOpplKBProp::UpdateControls() {

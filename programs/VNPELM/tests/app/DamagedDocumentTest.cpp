@@ -92,3 +92,20 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
   EXPECT_EQ(VisibleDocumentWindows(frame), 1);
 }
+
+// A cross-section document whose header names a module of no program or a
+// design code of none, opened through Fil → Åpne: the file message, no
+// question, nothing opens.
+TEST_F(DamagedDocumentTest, AHeaderOfNoKnownProgramIsRefusedWithTheFileMessageAndNoQuestion) {
+  const std::string folder = Root() + "/hoder";
+  fs::create_directories(folder);
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  const std::string path = folder + "/tverrsnitt.vne";
+  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+  document->OnCloseDocument();
+  ProcessPendingEvents();
+  ASSERT_TRUE(m_app->GetMainDocTemplate()->GetDocuments().empty());
+
+  ExpectHeadersOfNoProgramRefused(*m_app, m_app->Frame(), path);
+}

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/data/KjoringRecord.h"
@@ -79,9 +80,29 @@ enum class Outcome {
 // is written again, read again and written a third time. Messages go to
 // the installed message sink, the program's values come from the installed
 // application context.
+// A document made for a read, which goes, as the program's documents go,
+// under the close mode (a refused one as its reader destroys it, a read one
+// as it is closed).
+class CReadDocument {
+ public:
+  explicit CReadDocument(std::unique_ptr<CZebDocument> document) : m_pDocument(std::move(document)) {}
+  ~CReadDocument() {
+    CSerializeModeScope closing(kSerializeClose);
+    m_pDocument.reset();
+  }
+  CReadDocument(const CReadDocument&) = delete;
+  CReadDocument& operator=(const CReadDocument&) = delete;
+  CZebDocument* operator->() const { return m_pDocument.get(); }
+  CZebDocument& operator*() const { return *m_pDocument; }
+  CZebDocument* get() const { return m_pDocument.get(); }
+
+ private:
+  std::unique_ptr<CZebDocument> m_pDocument;
+};
+
 template <typename NewDocument>
 Outcome ReadDocument(const std::uint8_t* data, std::size_t size, NewDocument newDocument) {
-  std::unique_ptr<CZebDocument> document = newDocument();
+  CReadDocument document(newDocument());
   try {
     CSerializeModeScope mode(kSerializeOpen);
     CMemFile file(data, size);
@@ -95,7 +116,7 @@ Outcome ReadDocument(const std::uint8_t* data, std::size_t size, NewDocument new
 
   document->SetCurrentFormatVersion();
   const std::vector<BYTE> first = WriteTree(*document);
-  std::unique_ptr<CZebDocument> again = newDocument();
+  CReadDocument again(newDocument());
   try {
     ReadTree(*again, first);
   } catch (const CException&) {

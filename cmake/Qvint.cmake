@@ -202,7 +202,7 @@ endfunction()
 
 # qv_add_fuzzer(<name> SOURCES <files> LIBS <targets> CORPUS <dir>)
 # A libFuzzer target in the fuzz configuration; its CTest entry runs the seed
-# corpus and a short random session. In the other configurations the same
+# corpus, every seed whole, and a short random session. In the other configurations the same
 # entry point is linked with a replay driver, and the test <name>_seeds runs
 # every seed through it once, with that build's sanitizers.
 function(qv_add_fuzzer name)
@@ -223,10 +223,10 @@ function(qv_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
+  # The session reads every seed whole (cmake/FuzzSession.cmake).
   add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-            $<TARGET_FILE:${name}> -runs=200000 -max_total_time=15 -max_len=4096 -rss_limit_mb=1024 -timeout=10
-            ${work} ${ARG_CORPUS})
+    COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DWORK=${work} -DCORPUS=${ARG_CORPUS}
+            -P "${PROJECT_SOURCE_DIR}/cmake/FuzzSession.cmake")
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_dir)
   add_test(NAME ${name}_mkdir COMMAND ${CMAKE_COMMAND} -E make_directory ${work})
   set_tests_properties(${name}_mkdir PROPERTIES FIXTURES_SETUP ${name}_dir)

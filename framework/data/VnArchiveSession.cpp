@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
@@ -195,7 +196,14 @@ void CVnArchiveSession::Abandon() noexcept {
   std::sort(records.begin(), records.end());
   records.erase(std::unique(records.begin(), records.end()), records.end());
   for (CVnRecord* record : records) record->DropReferencesUnchecked();
-  for (CObject* object : orphans) delete object;
+  // What goes, goes as a closing document's records do: none takes another
+  // along (a pointer dropped above would otherwise be found again through
+  // its stored index, which the file may have made name any record, even
+  // one being deleted).
+  {
+    CSerializeModeScope closing(kSerializeClose);
+    for (CObject* object : orphans) delete object;
+  }
   m_adopted.clear();
   m_bFinished = TRUE;
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/View.h"
 
@@ -74,6 +75,10 @@ void CVnDocument::Serialize(CArchive& ar) {
     ThrowUserException();
   }
   if (!m_bCheckHeader) return;
+  // A header that names no program of the family, or no design code, is
+  // damaged: no program could open the file, so there is nothing to ask.
+  // It is refused as a file of a wrong form, as a damaged tree is.
+  if (!NamesKnownProgram()) ThrowArchiveException(CArchiveException::badIndex);
   if (!CheckModule() || !CheckDesignCode()) ThrowUserException();
 }
 
@@ -108,8 +113,15 @@ BOOL CVnDocument::ReadFileHeader(const std::string& path, BOOL checkHeader) {
   return TRUE;
 }
 
+BOOL CVnDocument::NamesKnownProgram() const {
+  const BOOL knownModule = GetAppContext().IsOwnModule(m_nModule) || !ProgramForModule(m_nModule).empty();
+  return knownModule && !GetNormAbbreviation(m_nDesignCode).empty();
+}
+
 BOOL CVnDocument::CheckModule() {
   if (GetAppContext().IsOwnModule(m_nModule)) return TRUE;
+  // Only the other program of the family is named and started.
+  if (ProgramForModule(m_nModule).empty()) return FALSE;
   if (MessageBox(FormatQuestion(kOtherModule, GetModuleName()), MB_YESNO | MB_ICONQUESTION) == IDYES)
     OpenWithShell();
   return FALSE;

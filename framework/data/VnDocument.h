@@ -48,15 +48,21 @@ class CVnDocument : public CDocument {
   // family (27368), and, while the header is checked, a file of another
   // module or design code (after the question whether to start that
   // module's program); both end the load with the silent user exception.
+  // A header that names no program of the family or no design code is
+  // damaged: refused with the archive exception of a wrong form (the
+  // file message), without a question.
   void Serialize(CArchive& ar) override;
   // Reads only the header of a file (and what the calculation document reads
   // with it), with the module and design-code checks when asked; TRUE when
   // it was read and passed. A file that cannot be opened or read is
   // reported (61697).
   BOOL ReadFileHeader(const std::string& path, BOOL checkHeader);
-  // TRUE when this program may open the file's module; otherwise asks 27369
-  // whether to start that module's program (Yes starts it) and answers
-  // FALSE.
+  // TRUE when the header's module is this program's or the other program's
+  // of the family, and its design code one of the six.
+  BOOL NamesKnownProgram() const;
+  // TRUE when this program may open the file's module; otherwise, for the
+  // other program of the family, asks 27369 whether to start it (Yes starts
+  // it), and answers FALSE.
   BOOL CheckModule();
   // The same for the design code (27370).
   BOOL CheckDesignCode();

@@ -4,13 +4,16 @@
 // input with its own exceptions, never crash, hang, leak or allocate without
 // bound. A document it accepts is written again, read again and written a
 // third time: the two writings must be the same bytes. Questions are never
-// answered Yes and no other program is started.
+// answered Yes and no other program is started. The programs' tests read
+// their seed documents through the same reader (ReadDocument).
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/data/KjoringRecord.h"
@@ -64,17 +67,42 @@ inline void ReadTree(CZebDocument& document, const std::vector<BYTE>& bytes) {
   document.GetKjoringRecord()->OnDocumentLoaded("");
 }
 
-// One fuzz input for documents of the module made by newDocument (a
-// document with its run record attached); always 0.
-template <typename NewDocument>
-int FuzzDocument(const std::uint8_t* data, std::size_t size, int module, NewDocument newDocument) {
-  static CQuietSink sink;
-  static CFuzzContext context(module);
-  SetMessageSink(&sink);
-  SetAppContext(&context);
+// What became of one input.
+enum class Outcome {
+  refused,         // the reader refused it
+  read,            // read as a document, written, read back and written the same
+  roundTripBroken  // read, but what was written of it is refused or written otherwise
+};
 
-  std::unique_ptr<CZebDocument> document = newDocument();
-  bool loaded = false;
+// Reads the bytes as a program opens a document file (header, calculation
+// flags, record tree, the finishing of the loaded tree) into a document
+// made by newDocument (one with its run record attached). A document read
+// is written again, read again and written a third time. Messages go to
+// the installed message sink, the program's values come from the installed
+// application context.
+// A document made for a read, which goes, as the program's documents go,
+// under the close mode (a refused one as its reader destroys it, a read one
+// as it is closed).
+class CReadDocument {
+ public:
+  explicit CReadDocument(std::unique_ptr<CZebDocument> document) : m_pDocument(std::move(document)) {}
+  ~CReadDocument() {
+    CSerializeModeScope closing(kSerializeClose);
+    m_pDocument.reset();
+  }
+  CReadDocument(const CReadDocument&) = delete;
+  CReadDocument& operator=(const CReadDocument&) = delete;
+  CZebDocument* operator->() const { return m_pDocument.get(); }
+  CZebDocument& operator*() const { return *m_pDocument; }
+  CZebDocument* get() const { return m_pDocument.get(); }
+
+ private:
+  std::unique_ptr<CZebDocument> m_pDocument;
+};
+
+template <typename NewDocument>
+Outcome ReadDocument(const std::uint8_t* data, std::size_t size, NewDocument newDocument) {
+  CReadDocument document(newDocument());
   try {
     CSerializeModeScope mode(kSerializeOpen);
     CMemFile file(data, size);
@@ -82,20 +110,57 @@ int FuzzDocument(const std::uint8_t* data, std::size_t size, int module, NewDocu
     SetArchiveDocument(ar, document.get());
     document->Serialize(ar);
     document->GetKjoringRecord()->OnDocumentLoaded("");
-    loaded = true;
   } catch (const CException&) {
+    return Outcome::refused;
   }
-  if (!loaded) return 0;
 
   document->SetCurrentFormatVersion();
   const std::vector<BYTE> first = WriteTree(*document);
-  std::unique_ptr<CZebDocument> again = newDocument();
+  CReadDocument again(newDocument());
   try {
     ReadTree(*again, first);
   } catch (const CException&) {
-    std::abort();  // the reader refused what the writer wrote
+    return Outcome::roundTripBroken;  // the reader refused what the writer wrote
   }
-  if (WriteTree(*again) != first) std::abort();
+  return WriteTree(*again) == first ? Outcome::read : Outcome::roundTripBroken;
+}
+
+// How many inputs a fuzz target had and how many of them got through the
+// reader, said when the target ends: a target whose inputs are all refused
+// fuzzes nothing after the reader.
+struct InputCount {
+  std::size_t inputs = 0;
+  std::size_t read = 0;
+  InputCount() = default;
+  InputCount(const InputCount&) = delete;
+  InputCount& operator=(const InputCount&) = delete;
+  ~InputCount() {
+    if (inputs > 0)
+      std::fprintf(stderr, "document reader: %zu of %zu inputs read as documents and written back\n", read,
+                   inputs);
+  }
+};
+
+// One fuzz input for documents of the module made by newDocument; always 0.
+// A broken round trip stops the fuzzer.
+template <typename NewDocument>
+int FuzzDocument(const std::uint8_t* data, std::size_t size, int module, NewDocument newDocument) {
+  static CQuietSink sink;
+  static CFuzzContext context(module);
+  static InputCount count;
+  SetMessageSink(&sink);
+  SetAppContext(&context);
+
+  ++count.inputs;
+  switch (ReadDocument(data, size, newDocument)) {
+    case Outcome::refused:
+      break;
+    case Outcome::read:
+      ++count.read;
+      break;
+    case Outcome::roundTripBroken:
+      std::abort();
+  }
   return 0;
 }
 

@@ -240,14 +240,45 @@ INSTANTIATE_TEST_SUITE_P(
                                   2,
                                   {IDYES},
                                   {"Denne filen inneholder norm EU. Vil du starte aktuell modul?"},
-                                  -1},
-                      ForeignCase{"UnknownModuleAndCode",
-                                  77,
-                                  9,
-                                  {IDYES},
-                                  {"Denne filen er generert av . Vil du starte denne modulen?"},
-                                  77}),
+                                  -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A header that names no program of the family (any module but 14 and 15)
+// or no design code (any but 1-6) is damaged: no question that names
+// nothing, no program started, the file message with the wrong form as
+// its cause, and nothing kept.
+TEST_F(DocumentFile, AHeaderOfNoKnownProgramIsRefusedWithTheFileMessage) {
+  struct Case {
+    int module;
+    int designCode;
+  };
+  const Case cases[] = {{77, 1},         {0, 1},  {13, 1}, {16, 1},  {72, 1}, {-1, 1},
+                        {0x7FFFFFFF, 1}, {15, 0}, {15, 7}, {15, -1}, {14, 9}, {77, 9}};
+  const std::string message = "Kan ikke åpne dokumentet.\n" + PathOf("damaged.vnf") + "\nUgyldig fil format.";
+  m_sink.m_answers.assign(std::size(cases), IDYES);
+  const int before = CFileItem::s_nInstances;
+  for (bool version0 : {false, true}) {
+    for (const Case& c : cases) {
+      // The short form of format version 0 holds 16 bits.
+      if (version0 && (c.module > 0x7FFF || c.module < -0x8000)) continue;
+      SCOPED_TRACE(::testing::Message() << "module " << c.module << ", design code " << c.designCode
+                                        << (version0 ? ", format version 0" : ""));
+      m_sink.m_messages.clear();
+      EXPECT_EQ(OpenBytes(m_template, Fixture(version0, c.module, c.designCode), "damaged.vnf"), nullptr);
+      EXPECT_EQ(m_sink.Texts(), std::vector<std::string>{message});
+      ASSERT_FALSE(m_sink.m_messages.empty());
+      EXPECT_EQ(m_sink.m_messages[0].type, MB_OK | MB_ICONEXCLAMATION);
+      EXPECT_EQ(CFileItem::s_nInstances, before);
+
+      // The application's check of the header refuses it the same way.
+      m_sink.m_messages.clear();
+      CZebDocument probe(1);
+      EXPECT_FALSE(probe.ReadFileHeader(PathOf("damaged.vnf"), TRUE));
+      EXPECT_EQ(m_sink.Texts(), std::vector<std::string>{message});
+    }
+  }
+  EXPECT_TRUE(m_app.m_started.empty());
+}
 
 TEST_F(DocumentFile, ProfileTablesOfModule72OpenWhereTheProgramAcceptsThem) {
   m_app.m_bAcceptProfiles = TRUE;

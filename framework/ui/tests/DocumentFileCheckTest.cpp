@@ -2,7 +2,8 @@
 // a document of this program (module 15, design code NS) opens. A file that
 // is no document of the family is refused with the document layer's message;
 // a document of another module or design code asks whether to start the
-// program that fits it; nothing opens in either case.
+// program that fits it; a header that names no program of the family is
+// damaged and refused with the file message; nothing opens in any case.
 
 #include <cstdint>
 #include <fstream>
@@ -62,6 +63,12 @@ TEST_F(DocumentFileCheckTest, OnlyADocumentOfThisProgramOpens) {
   PatchInt32(otherModule, kModuleOffset, 14);
   const std::string otherCode = MakeDocument("eurokode.vnf", "eurokode");
   PatchInt32(otherCode, kDesignCodeOffset, 2);
+  // Headers that name no program of the family: a module of none, a design
+  // code of none.
+  const std::string noModule = MakeDocument("ukjent-modul.vnf", "ukjent modul");
+  PatchInt32(noModule, kModuleOffset, 77);
+  const std::string noCode = MakeDocument("ukjent-norm.vnf", "ukjent norm");
+  PatchInt32(noCode, kDesignCodeOffset, 9);
   const std::string foreignMagic = MakeDocument("fremmed.vnf", "fremmed");
   {
     std::string bytes = ReadBytes(foreignMagic);
@@ -80,6 +87,9 @@ TEST_F(DocumentFileCheckTest, OnlyADocumentOfThisProgramOpens) {
   const std::string eurocode = "Denne filen inneholder norm EU. Vil du starte aktuell modul?";
   const std::string notFamily = LoadString(27368);
   ASSERT_EQ(notFamily, "Dette er ikke en Q-VINT fil.");
+  auto wrongForm = [](const std::string& path) {
+    return "Kan ikke åpne dokumentet.\n" + path + "\nUgyldig fil format.";
+  };
 
   struct Case {
     const char* what;
@@ -92,6 +102,8 @@ TEST_F(DocumentFileCheckTest, OnlyADocumentOfThisProgramOpens) {
       {"a document of the other program, No", otherModule, {IDNO}, {pelmora}, {}},
       {"a document of the other program, Yes", otherModule, {IDYES}, {pelmora}, {{14, otherModule}}},
       {"another design code, No", otherCode, {IDNO}, {eurocode}, {}},
+      {"a module of no program", noModule, {IDYES}, {wrongForm(noModule)}, {}},
+      {"a design code of none", noCode, {IDYES}, {wrongForm(noCode)}, {}},
       {"a header with another magic line", foreignMagic, {}, {notFamily}, {}},
       {"a text file", text, {}, {notFamily}, {}},
   };

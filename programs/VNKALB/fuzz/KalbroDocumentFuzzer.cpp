@@ -6,24 +6,10 @@
 // (DocumentFuzzHarness.h).
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
-#include "framework/data/ZebDocument.h"
 #include "framework/data/fuzz/DocumentFuzzHarness.h"
-#include "programs/VNKALB/records/KalbroVnRec.h"
-
-namespace {
-
-std::unique_ptr<CZebDocument> NewDocument() {
-  auto document = std::make_unique<CZebDocument>();
-  auto* root = new CKalbroVnRec;
-  document->SetRunRecord(root);
-  root->AttachToList(nullptr);
-  return document;
-}
-
-}  // namespace
+#include "programs/VNKALB/fuzz/KalbroFuzzDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return document_fuzz::FuzzDocument(data, size, 15, NewDocument);
+  return document_fuzz::FuzzDocument(data, size, 15, NewKalbroFuzzDocument);
 }

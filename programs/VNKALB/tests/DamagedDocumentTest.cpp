@@ -106,3 +106,28 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   opened->OnCloseDocument();
   EndProgram(app);
 }
+
+// A design document whose header names a module of no program or a design
+// code of none, opened through Fil → Åpne: the file message, no question,
+// nothing opens.
+TEST_F(DamagedDocumentTest, AHeaderOfNoKnownProgramIsRefusedWithTheFileMessageAndNoQuestion) {
+  const std::string folder = Root() + "/hoder";
+  fs::create_directories(folder);
+  DamagedProgram app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  frame->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+  ProcessPendingEvents();
+  CDocTemplate* documents = app.GetMainDocTemplate();
+  ASSERT_EQ(documents->GetDocuments().size(), 1u);
+  CDocument* document = documents->GetDocuments().front();
+  const std::string path = folder + "/bjelke.vnf";
+  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+  document->OnCloseDocument();
+  ProcessPendingEvents();
+  ASSERT_TRUE(documents->GetDocuments().empty());
+
+  ExpectHeadersOfNoProgramRefused(app, frame, path);
+  EndProgram(app);
+}

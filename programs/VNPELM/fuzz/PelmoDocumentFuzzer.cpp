@@ -5,24 +5,10 @@
 // through the framework's document harness (DocumentFuzzHarness.h).
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
-#include "framework/data/ZebDocument.h"
 #include "framework/data/fuzz/DocumentFuzzHarness.h"
-#include "programs/VNPELM/records/PelmoAnalVnRec.h"
-
-namespace {
-
-std::unique_ptr<CZebDocument> NewDocument() {
-  auto document = std::make_unique<CZebDocument>();
-  auto* root = new CPelmoAnalVnRec;
-  document->SetRunRecord(root);
-  root->AttachToList(nullptr);
-  return document;
-}
-
-}  // namespace
+#include "programs/VNPELM/fuzz/PelmoFuzzDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return document_fuzz::FuzzDocument(data, size, 14, NewDocument);
+  return document_fuzz::FuzzDocument(data, size, 14, NewPelmoFuzzDocument);
 }

@@ -1,10 +1,10 @@
 // Files that are not what VNPELM writes, opened as a user opens a document:
 // a valid header followed by zeros (1 KB, and 200 MB), a document of a model
 // type the program never makes, one without its calculation record, its
-// member or the member's section point, and a beam document's tree under a
-// cross-section header. Each is refused with the file message and nothing
-// opens: no document, no window, no lock file. The document they were made
-// from opens.
+// member or the member's section point, a beam document's tree under a
+// cross-section header, and a damaged document whose member is refused
+// while its section-force records name their results wrongly. Each is refused with the file message and
+// nothing opens: no document, no window, no lock file. The document they were made from opens.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,9 @@ using DamagedDocumentTest = PelmoAppTest;
 
 // A document VNKALB wrote (the beam program's fuzz seed).
 const std::string kBeamDocument = QV_PROGRAMS_DIR "/VNKALB/fuzz/corpus/document/computed-design.vnf";
+// A damaged document of this program (a seed of its fuzz target).
+const std::string kDamagedMember =
+    QV_PROGRAMS_DIR "/VNPELM/fuzz/corpus/document/refused-member-with-results.vne";
 
 using namespace damaged_document;
 
@@ -74,6 +77,10 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
   // The beam program's document with the cross-section program's module in
   // its header.
   WriteUnderModule(kBeamDocument, 15, at("bjelke.vne"), 14);
+  // A damaged document the fuzzer found: its member is refused while the
+  // member's section-force records name their results by indexes that
+  // reach records being deleted with it.
+  fs::copy_file(kDamagedMember, at("resultater.vne"));
   if (HasFatalFailure()) return;
   ASSERT_FALSE(AnyLockIn(folder)) << "closed documents leave no lock";
 
@@ -84,11 +91,29 @@ TEST_F(DamagedDocumentTest, FilesThatAreNotItsDocumentsAreRefusedAndNothingOpens
                  {"uten-snitt.vne", true},
                  {"uten-beregning.vne", true},
                  {"uten-stav.vne", true},
-                 {"bjelke.vne", false}});
+                 {"bjelke.vne", false},
+                 {"resultater.vne", false}});
 
   m_app->messages.clear();
   CDocument* opened = m_app->OpenDocumentFile(at("tverrsnitt.vne").c_str());
   ASSERT_NE(opened, nullptr);
   EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
   EXPECT_EQ(VisibleDocumentWindows(frame), 1);
+}
+
+// A cross-section document whose header names a module of no program or a
+// design code of none, opened through Fil → Åpne: the file message, no
+// question, nothing opens.
+TEST_F(DamagedDocumentTest, AHeaderOfNoKnownProgramIsRefusedWithTheFileMessageAndNoQuestion) {
+  const std::string folder = Root() + "/hoder";
+  fs::create_directories(folder);
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  const std::string path = folder + "/tverrsnitt.vne";
+  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+  document->OnCloseDocument();
+  ProcessPendingEvents();
+  ASSERT_TRUE(m_app->GetMainDocTemplate()->GetDocuments().empty());
+
+  ExpectHeadersOfNoProgramRefused(*m_app, m_app->Frame(), path);
 }

@@ -170,18 +170,19 @@ void BuildStatics(CVnKalbroDoc* document) {
     addLoad(live, CEnkLastVnRec::kUniform, span(0), 0.0f, 5.0f);
     addLoad(live, CEnkLastVnRec::kPoint, span(1), 1500.0f, 12.0f);
   });
-  for (int type : {CKombVnRec::kUltimate, CKombVnRec::kServiceability}) {
+  for (int type : {ToInt(CombinationKind::kUltimate), ToInt(CombinationKind::kServiceability)}) {
     CKombVnRec* combination = nullptr;
     InOneAction(*document, [&] {
       CVnRecordList* list = root->GetCombinations();
       combination = static_cast<CKombVnRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
-      combination->SetString(type == CKombVnRec::kUltimate ? "Brudd" : "Bruks", CKombVnRec::kColName);
-      if (type != CKombVnRec::kUltimate) {
+      combination->SetString(type == ToInt(CombinationKind::kUltimate) ? "Brudd" : "Bruks",
+                             CKombVnRec::kColName);
+      if (type != ToInt(CombinationKind::kUltimate)) {
         combination->SetInt(type, CKombVnRec::kColType);
         root->BroadcastCombinationTypeChanged(combination, type, -1);
       }
     });
-    const bool ultimate = type == CKombVnRec::kUltimate;
+    const bool ultimate = type == ToInt(CombinationKind::kUltimate);
     AddRow(*document, combination, dead, ultimate ? 1.2f : 1.0f, CEnkKombVnRec::kPermanent, 1.0f, 1.0f);
     AddRow(*document, combination, live, ultimate ? 1.5f : 1.0f, CEnkKombVnRec::kVariableBySpan, 0.0f, 1.0f);
   }

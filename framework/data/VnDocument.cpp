@@ -22,6 +22,7 @@ namespace {
 constexpr UINT kNotAFamilyFile = 27368;   // "Dette er ikke en Q-VINT fil."
 constexpr UINT kOtherModule = 27369;      // "Denne filen er generert av %s. ..."
 constexpr UINT kOtherDesignCode = 27370;  // "Denne filen inneholder norm %s. ..."
+constexpr UINT kNotStarted = 27371;       // "Programmet for denne filen kunne ikke startes."
 constexpr UINT kModuleNameBase = 27020;   // + module number: its display name
 constexpr UINT kFailedToOpen = 61697;     // "Kan ikke åpne dokumentet."
 
@@ -136,9 +137,12 @@ BOOL CVnDocument::CheckDesignCode() {
 }
 
 void CVnDocument::OpenWithShell() {
-  // The program of this module would only refuse the file again.
-  if (GetAppContext().IsOwnModule(m_nModule)) return;
-  GetAppContext().StartModule(m_nModule, m_strFilePath);
+  // The program of this module would only refuse the file again (no
+  // program of the family works to another norm); a start that fails says
+  // so as well.
+  CVnAppContext& app = GetAppContext();
+  if (app.IsOwnModule(m_nModule) || !app.StartModule(m_nModule, m_strFilePath))
+    MessageBox(kNotStarted, MB_OK | MB_ICONERROR);
 }
 
 void CVnDocument::SetFormatVersion(int version) {

@@ -198,6 +198,7 @@ struct ForeignCase {
   std::vector<int> answers;
   std::vector<std::string> expectedTexts;
   int startedModule;  // -1: none
+  bool startFails = false;
 };
 
 class ForeignFile : public DocumentFile, public ::testing::WithParamInterface<ForeignCase> {};
@@ -205,8 +206,10 @@ class ForeignFile : public DocumentFile, public ::testing::WithParamInterface<Fo
 TEST_P(ForeignFile, IsDecidedByTheQuestionAndNeverOpenedHere) {
   const ForeignCase& c = GetParam();
   m_sink.m_answers = c.answers;
+  m_app.m_bStartFails = c.startFails;
   const int before = CFileItem::s_nInstances;
   EXPECT_EQ(OpenBytes(m_template, Fixture(false, c.module, c.designCode), "foreign.vnf"), nullptr);
+  m_app.m_bStartFails = FALSE;
   EXPECT_EQ(m_sink.Texts(), c.expectedTexts);
   if (!m_sink.m_messages.empty()) {
     EXPECT_EQ(m_sink.m_messages[0].type, MB_YESNO | MB_ICONQUESTION);
@@ -235,11 +238,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   {IDYES},
                                   {"Denne filen er generert av Pelmora. Vil du starte denne modulen?"},
                                   14},
+                      ForeignCase{"OtherModuleYesButNotStarted",
+                                  14,
+                                  1,
+                                  {IDYES},
+                                  {"Denne filen er generert av Pelmora. Vil du starte denne modulen?",
+                                   "Programmet for denne filen kunne ikke startes."},
+                                  -1,
+                                  true},
+                      // No program of the family works to another norm: "Ja"
+                      // is told that nothing could be started.
                       ForeignCase{"OtherDesignCodeYes",
                                   15,
                                   2,
                                   {IDYES},
-                                  {"Denne filen inneholder norm EU. Vil du starte aktuell modul?"},
+                                  {"Denne filen inneholder norm EU. Vil du starte aktuell modul?",
+                                   "Programmet for denne filen kunne ikke startes."},
                                   -1}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -123,6 +123,7 @@ class CTestAppContext : public CVnAppContext {
     return CVnAppContext::IsOwnModule(module) || (m_bAcceptProfiles && module == 72);
   }
   BOOL StartModule(int module, const std::string& path) override {
+    if (m_bStartFails) return FALSE;
     m_started.push_back({module, path});
     return TRUE;
   }
@@ -138,6 +139,7 @@ class CTestAppContext : public CVnAppContext {
   };
   BOOL m_bAcceptProfiles = FALSE;
   std::vector<Start> m_started;
+  BOOL m_bStartFails = FALSE;  // StartModule answers as when the program could not be started
   std::vector<UINT> m_statusTexts;
   std::vector<BOOL> m_progressWindows;  // cancellable flag of each one made
 };

@@ -4,8 +4,9 @@
 // document windows, "Nytt vindu" opens a second window on the document and
 // Ctrl+F6 and Ctrl+Tab go through all windows in turn; "Send som E-mail..."
 // hands the saved document to the desktop's mail program, and a failed
-// hand-over is told with its cause; "Hvordan bruke hjelp" and the context
-// help show their help.
+// hand-over is told with its cause; printing to a file offers the
+// document's own name; "Hvordan bruke hjelp" and the context help show
+// their help.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -32,6 +33,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/PrintDialog.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
@@ -439,6 +441,62 @@ TEST_F(WindowsAndListsUserTest, AFailedMailHandOverIsToldWithItsCause) {
   ::setenv("PATH", oldPath.c_str(), 1);
   EXPECT_EQ(app.messages, std::vector<std::string>{"Kunne ikke starte e-postprogrammet for " +
                                                    window.document->GetPathName() + "."});
+}
+
+// "Skriv ut" to a file offers the document's own name with ".pdf" in the
+// document's folder, not the file printed to last: a second document
+// printed does not overwrite the first one's PDF. An untitled document is
+// offered its title in the folder printed to last.
+TEST_F(WindowsAndListsUserTest, PrintingToAFileOffersTheDocumentsOwnName) {
+  WindowsKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  auto readAll = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  // A new document, saved as the path when one is given; printed to the
+  // file the print dialog offers, which is returned.
+  auto printNew = [&](const std::string& path) {
+    const BeamWindow window = NewStatics(main);
+    EXPECT_NE(window.frame, nullptr);
+    if (!path.empty()) {
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      CFileDialog::SetResponder([path](CFileDialog& dialog) {
+        dialog.SetPathName(path);
+        return IDOK;
+      });
+      Command(main, ID_FILE_SAVE_AS);
+      CFileDialog::SetResponder(nullptr);
+      EXPECT_TRUE(std::ifstream(path).good()) << "saved";
+    }
+    std::string offered;
+    CPrintDialog::SetResponder([&offered](CPrintDialog& dialog) {
+      offered = dialog.GetOutputFileName();
+      dialog.SetPdfOutput(offered);
+      return IDOK;
+    });
+    Command(main, ID_FILE_PRINT);
+    CPrintDialog::SetResponder(nullptr);
+    EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+    EXPECT_TRUE(std::ifstream(offered).good()) << offered;
+    return std::make_pair(offered, window.document ? window.document->GetTitle() : std::string());
+  };
+
+  const std::string first = Root() + "/prosjekt A/bjelke.kbj";
+  EXPECT_EQ(printNew(first).first, Root() + "/prosjekt A/bjelke.pdf");
+  const std::string firstPdf = readAll(Root() + "/prosjekt A/bjelke.pdf");
+  ASSERT_FALSE(firstPdf.empty());
+
+  const std::string second = Root() + "/prosjekt B/takbjelke.v2.kbj";
+  EXPECT_EQ(printNew(second).first, Root() + "/prosjekt B/takbjelke.v2.pdf");
+  EXPECT_EQ(readAll(Root() + "/prosjekt A/bjelke.pdf"), firstPdf) << "the first PDF is left as it was";
+
+  const auto [offered, title] = printNew("");
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(offered, Root() + "/prosjekt B/" + title + ".pdf");
 }
 
 // "Hvordan bruke hjelp" shows the help viewer's page on using the help.

@@ -39,6 +39,7 @@
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 #include "timber/ui/ProLibTableWindows.h"
+#include "timber/ui/VelgTabellDlg.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 namespace table_acceptance {
@@ -581,6 +582,9 @@ void CloseTablesFromTheMenu(const std::string& program, const std::string& root)
   EXPECT_EQ(FindTable(app, "kopi.tpr"), nullptr) << "the one chosen closed";
   EXPECT_EQ(frame->MDIGetActive(), design);
   EXPECT_EQ(StalePixels(frame), 0);
+  // The choice shows its texts whole.
+  CVelgTabellDlg choice({"pelmora.tpr", "kopi.tpr"});
+  EXPECT_EQ(TextsCutInModalDialog(choice, program + "-close-table-texts.png"), std::vector<std::string>{});
 
   // The table's window active: "Lukk" closes that table.
   CVnProLibProfilDoc* left = app.GetTableDocuments().front();

@@ -177,7 +177,9 @@ BOOL CVnPrintView::DoPreparePrinting(CPrintInfo* pInfo) {
     return TRUE;
   }
   if (pInfo->m_bDirect && dialog.GetDefaults()) return TRUE;
-  // Without a printer to print to directly, the user chooses one.
+  // Without a printer to print to directly, the user chooses one; a print
+  // to a file is offered the document's own name.
+  if (m_pPrintDocument) dialog.SetDocumentFile(m_pPrintDocument->GetPathName(), m_pPrintDocument->GetTitle());
   return dialog.DoModal() == IDOK;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/base/LockCleanup.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ CDocumentLock::Result CDocumentLock::Create(const std::string& lockPath) {
   m_nDevice = static_cast<unsigned long long>(st.st_dev);
   m_nInode = static_cast<unsigned long long>(st.st_ino);
   HeldLocks().insert(lockPath);
+  m_nCleanupSlot = CLockCleanup::Add(lockPath, line, m_nDevice, m_nInode);
   return acquired;
 }
 
@@ -200,6 +202,8 @@ void CDocumentLock::Release() {
       static_cast<unsigned long long>(st.st_ino) == m_nInode &&
       ReadFileBounded(m_strLockPath, bytes, kMaxLockFileSize) == FileReadResult::ok && bytes == m_strLine)
     ::unlink(m_strLockPath.c_str());
+  CLockCleanup::Remove(m_nCleanupSlot);
+  m_nCleanupSlot = -1;
   HeldLocks().erase(m_strLockPath);
   m_strLockPath.clear();
   m_strDocumentPath.clear();

@@ -7,7 +7,8 @@
 // and removed when the document closes. A lock whose program is gone (its
 // pid is no running process on this host, or is this process, which does not
 // hold it) is stale: a crash left it, and it is taken over. A lock of another
-// host cannot be judged and counts as held.
+// host cannot be judged and counts as held. A held lock is also removed
+// when the process is ended by a signal (LockCleanup.h).
 
 #include <memory>
 #include <string>
@@ -65,4 +66,5 @@ class CDocumentLock {
   std::string m_strLine;
   unsigned long long m_nDevice = 0;
   unsigned long long m_nInode = 0;
+  int m_nCleanupSlot = -1;  // where a signal's cleanup finds the held lock
 };

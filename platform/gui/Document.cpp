@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <QProcess>
 #include <QStandardPaths>
-#include <QStringList>
 #include <algorithm>
 #include <cerrno>
 
@@ -23,6 +21,7 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/MailHandOver.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 
@@ -377,9 +376,6 @@ void CDocument::OnFileSaveAs() { DoSave(nullptr); }
 
 namespace {
 
-// "Kunne ikke starte e-postprogrammet for %1."
-constexpr UINT kIdsMailFailed = 27160;
-
 // The desktop's way to a new mail with a file attached; empty when missing.
 std::string MailProgram() {
   return QStandardPaths::findExecutable(QStringLiteral("xdg-email")).toStdString();
@@ -393,10 +389,7 @@ void CDocument::OnFileSendMail() {
   // The mail carries the document as it is saved: unsaved changes are
   // saved first.
   if (IsModified() && !DoFileSave()) return;
-  // Started with its arguments, never through a shell.
-  const QStringList arguments{QStringLiteral("--attach"), QString::fromStdString(m_strPathName)};
-  if (!QProcess::startDetached(QString::fromStdString(mailer), arguments))
-    MessageBox(FormatString(kIdsMailFailed, {m_strPathName}), MB_OK | MB_ICONEXCLAMATION, kIdsMailFailed);
+  CMailHandOver::Start(mailer, m_strPathName);
 }
 
 void CDocument::OnUpdateFileSendMail(CCmdUI* pCmdUI) {

@@ -122,7 +122,8 @@ class CDocument : public CCmdTarget {
   void OnFileSaveAs();
   // "Send som E-mail..." (57612): a new mail of the desktop's mail program
   // (xdg-email) with the document's file attached, saved first when it has
-  // changes; enabled when the document has a file and xdg-email is there.
+  // changes; a failed hand-over is told (MailHandOver.h). Enabled when the
+  // document has a file and xdg-email is there.
   void OnFileSendMail();
   void OnUpdateFileSendMail(CCmdUI* pCmdUI);
 

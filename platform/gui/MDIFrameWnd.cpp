@@ -215,6 +215,18 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const {
   return children;
 }
 
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetShownChildFramesByActivation() const {
+  std::vector<CMDIChildWnd*> shown;
+  if (!m_pMdi->area) return shown;
+  // The area's history lists the most recent last.
+  const QList<QMdiSubWindow*> history = m_pMdi->area->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = history.rbegin(); it != history.rend(); ++it) {
+    CMDIChildWnd* child = (*it)->isHidden() ? nullptr : ChildOf(*it);
+    if (child && child->m_hWnd) shown.push_back(child);
+  }
+  return shown;
+}
+
 void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
   HWND handle = pChild ? pChild->m_hWnd : nullptr;
   if (handle == m_pMdi->lastActive) return;

@@ -52,6 +52,8 @@ class CMDIFrameWnd : public CFrameWnd {
   void MDIActivate(CWnd* pWndActivate);
   // The child frames, in the order they were made.
   std::vector<CMDIChildWnd*> GetChildFrames() const;
+  // The shown child frames, the one active most recently first.
+  std::vector<CMDIChildWnd*> GetShownChildFramesByActivation() const;
   // Activates the next (previous) shown document window, all in turn
   // (Ctrl+F6 and Ctrl+Tab, with Shift backwards).
   void MDINext(BOOL bPrevious = FALSE);

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPageLayout>
@@ -36,7 +38,8 @@ struct SessionPrinter {
   QPageSize pageSize{QPageSize::A4};
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   // The file the print dialog last printed to, and whether the last print
-  // went to it: the next print dialog offers it again.
+  // went to it: the next print dialog offers a file again (a document's
+  // own, else this one), chosen when the last print went to a file.
   QString outputFile;
   bool printedToFile = false;
 };
@@ -179,6 +182,50 @@ struct CPrintDialog::Impl {
   CWnd* parent = nullptr;
   bool setupOnly = false;
   bool chosen = false;
+  std::string documentPath;
+  std::string documentTitle;
+
+  // The file a print to a file is offered: the document's name with ".pdf"
+  // beside the document; else the last file printed to.
+  QString OfferedFile() const {
+    const SessionPrinter& session = Session();
+    if (!documentPath.empty()) {
+      const QFileInfo document(QString::fromStdString(documentPath));
+      return document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    if (!documentTitle.empty()) {
+      // A name, not a path: no folder of its own.
+      QString name = QString::fromStdString(documentTitle);
+      name.replace(QLatin1Char('/'), QLatin1Char('_'));
+      const QString folder =
+          session.outputFile.isEmpty() ? QDir::homePath() : QFileInfo(session.outputFile).absolutePath();
+      return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    }
+    return session.outputFile;
+  }
+
+  // Puts the offered file into the printer: chosen again when the last
+  // print went to a file, else ready in the file field.
+  void OfferFile() {
+    const QString offered = OfferedFile();
+    if (offered.isEmpty() || !printer->outputFileName().isEmpty()) return;
+    const QPrinter::OutputFormat format = printer->outputFormat();
+    printer->setOutputFileName(offered);
+    if (!Session().printedToFile && format == QPrinter::NativeFormat) printer->setOutputFormat(format);
+  }
+
+  // After OK: the session remembers whether the print goes to a file, and
+  // which; a printer chosen does not print to the file offered.
+  void TakeChoice() {
+    SessionPrinter& session = Session();
+    session.printedToFile =
+        printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+    if (session.printedToFile) {
+      session.outputFile = printer->outputFileName();
+    } else if (printer->outputFormat() == QPrinter::NativeFormat) {
+      printer->setOutputFileName(QString());
+    }
+  }
 };
 
 CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, CWnd* pParentWnd) : m_pImpl(std::make_unique<Impl>()) {
@@ -193,9 +240,13 @@ QPrinter* CPrintDialog::GetPrinter() const { return m_pImpl->printer.get(); }
 int CPrintDialog::DoModal() {
   if (!m_pImpl->printer) m_pImpl->printer = SessionPrinterOrNull();
   if (!m_pImpl->printer) m_pImpl->printer = FilePrinter();
+  if (!m_pImpl->setupOnly) m_pImpl->OfferFile();
   if (TestResponder()) {
     int answer = TestResponder()(*this);
-    if (answer == IDOK) m_pImpl->chosen = true;
+    if (answer == IDOK) {
+      if (!m_pImpl->setupOnly) m_pImpl->TakeChoice();
+      m_pImpl->chosen = true;
+    }
     return answer;
   }
   if (m_pImpl->setupOnly) {
@@ -203,14 +254,6 @@ int CPrintDialog::DoModal() {
     return RunPrintSetup(m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
   }
   QPrinter* printer = m_pImpl->printer.get();
-  // The file printed to last comes back: chosen again when the last print
-  // went to it, else ready in the file field for printing to a file.
-  SessionPrinter& session = Session();
-  if (!session.outputFile.isEmpty() && printer->outputFileName().isEmpty()) {
-    const QPrinter::OutputFormat format = printer->outputFormat();
-    printer->setOutputFileName(session.outputFile);
-    if (!session.printedToFile && format == QPrinter::NativeFormat) printer->setOutputFormat(format);
-  }
   QPrintDialog dialog(printer, m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
   QAbstractPrintDialog::PrintDialogOptions options =
       QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
@@ -230,14 +273,7 @@ int CPrintDialog::DoModal() {
     m_pd.nToPage = static_cast<UINT>(dialog.toPage());
   }
   m_pd.nCopies = static_cast<UINT>(std::max(1, printer->copyCount()));
-  session.printedToFile =
-      printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
-  if (session.printedToFile) {
-    session.outputFile = printer->outputFileName();
-  } else if (printer->outputFormat() == QPrinter::NativeFormat) {
-    // A printer was chosen: the file offered in the field is not printed to.
-    printer->setOutputFileName(QString());
-  }
+  m_pImpl->TakeChoice();
   m_pImpl->chosen = true;
   return IDOK;
 }
@@ -263,6 +299,15 @@ void CPrintDialog::SetPdfOutput(const std::string& path) {
   m_pImpl->printer->setOutputFormat(QPrinter::PdfFormat);
   m_pImpl->printer->setOutputFileName(QString::fromStdString(path));
   m_pImpl->chosen = true;
+}
+
+void CPrintDialog::SetDocumentFile(const std::string& documentPath, const std::string& title) {
+  m_pImpl->documentPath = documentPath;
+  m_pImpl->documentTitle = title;
+}
+
+std::string CPrintDialog::GetOutputFileName() const {
+  return m_pImpl->printer ? m_pImpl->printer->outputFileName().toStdString() : std::string();
 }
 
 std::string CPrintDialog::GetDeviceName() const {

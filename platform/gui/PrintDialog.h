@@ -47,6 +47,14 @@ class CPrintDialog {
   BOOL IsSetupOnly() const;
   // Prints into a PDF file instead of a printer.
   void SetPdfOutput(const std::string& path);
+  // The document printed (its file's path, empty before it has one, and its
+  // title): the file a print to a file is offered is the document's own
+  // name with ".pdf" in the document's folder (an untitled document's
+  // title with ".pdf", in the folder printed to last, else the home
+  // folder). Without a document the file printed to last is offered.
+  void SetDocumentFile(const std::string& documentPath, const std::string& title);
+  // The file the dialog offers, or prints to once chosen (empty: none).
+  std::string GetOutputFileName() const;
   BOOL PrintAll() const { return (m_pd.Flags & (PD_PAGENUMS | PD_SELECTION)) == 0; }
   BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
   int GetFromPage() const { return static_cast<int>(m_pd.nFromPage); }

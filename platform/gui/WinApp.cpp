@@ -12,6 +12,7 @@
 
 #include "platform/base/AppProfile.h"
 #include "platform/base/EventPump.h"
+#include "platform/base/LockCleanup.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
@@ -288,6 +289,10 @@ int CWinApp::Main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", FormatString(kIdsNoDisplay, {m_pszExeName}).c_str());
     return 1;
   }
+  // Ended by a signal (a logout, the terminal gone, Ctrl+C), the program
+  // leaves no lock files behind; installed before the platform makes any
+  // thread of its own.
+  CLockCleanup::InstallSignalHandlers();
   // The windowing platform gets the program's name only: the words of the
   // command line are the document's, never options of the platform.
   if (!InitPlatform(argc > 0 ? 1 : 0, argv)) return 1;

@@ -6,9 +6,10 @@
 // code 1), starts the windowing platform, InitInstance builds the program's
 // windows, Run is the event loop with idle processing, ExitInstance tidies up
 // and gives the exit code; a start that fails (InitInstance answers FALSE)
-// ends the program with a non-zero exit code. OnIdle(count) runs whenever
-// the event queue has emptied: with
-// count 0 first, then 1, 2, ... as long as it answers TRUE, and from 0 again
+// ends the program with a non-zero exit code; ended by SIGTERM, SIGHUP or
+// SIGINT it leaves no document lock files (LockCleanup.h). OnIdle(count)
+// runs whenever the event queue has emptied: with count 0 first, then 1,
+// 2, ... as long as it answers TRUE, and from 0 again
 // after the next message. Count 0 brings the command states of the main
 // window's bars and controls up to date (WM_IDLEUPDATECMDUI).
 //

@@ -48,6 +48,11 @@ class CProLibTableHost {
   virtual void RestoreMainDocFrame(CDocument* design) = 0;
   // The main window's window menu lists the visible windows again.
   virtual void RefreshWindowMenu() = 0;
+  // Makes the table's first window the active document window.
+  virtual void BringTableForward(CVnProLibProfilDoc* table) = 0;
+  // Lets the user choose one of the tables; its index, or -1 when the user
+  // cancels.
+  virtual int ChooseTable(const std::vector<CVnProLibProfilDoc*>& tables) = 0;
 
   // The folder of the standard table (the program directory).
   virtual std::string GetStandardTableDirectory() = 0;

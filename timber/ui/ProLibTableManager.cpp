@@ -128,6 +128,13 @@ void CProLibTableManager::HideProfilTables(BOOL hide) {
   m_host.RefreshWindowMenu();
 }
 
+BOOL CProLibTableManager::ShowTable(CVnProLibProfilDoc* table) {
+  if (!table) return FALSE;
+  HideProfilTables(FALSE);
+  m_host.BringTableForward(table);
+  return TRUE;
+}
+
 // --- Commands ------------------------------------------------------------------------------------
 
 CVnProLibProfilDoc* CProLibTableManager::OnNewTable() {
@@ -172,6 +179,16 @@ CVnProLibProfilDoc* CProLibTableManager::OnOpenSection() {
 
 BOOL CProLibTableManager::CanOpenSection() {
   return !GetFirstRecentUserTable().empty() && !FindOpenUserTable();
+}
+
+BOOL CProLibTableManager::CloseChosenTable() {
+  const std::vector<CVnProLibProfilDoc*> tables = m_host.GetTableDocuments();
+  if (tables.empty()) return FALSE;
+  int chosen = 0;
+  if (tables.size() > 1) chosen = m_host.ChooseTable(tables);
+  if (chosen < 0 || chosen >= static_cast<int>(tables.size())) return FALSE;
+  tables[static_cast<size_t>(chosen)]->OnCloseTable();
+  return TRUE;
 }
 
 // --- The searches ---------------------------------------------------------------------------------

@@ -72,6 +72,9 @@ class CProLibTableManager : public CProLibOpenTables {
   // Stores the setting and applies it to every table's windows; when hiding,
   // a design window comes forward.
   void HideProfilTables(BOOL hide);
+  // A table the user opened: the tables are shown and its window becomes
+  // the active one. FALSE without a table.
+  BOOL ShowTable(CVnProLibProfilDoc* table);
 
   // --- Commands ---------------------------------------------------------------------------
   // "Ny" (26200): a new untitled table, activated.
@@ -88,6 +91,11 @@ class CProLibTableManager : public CProLibOpenTables {
   // Whether 26221 can act: a first recent user table, and no open table is a
   // user table.
   BOOL CanOpenSection();
+  // "Lukk" (26202) where no table's window is the active one: the one open
+  // table, or the one the user chooses of several, is closed as its own
+  // "Lukk" closes it (asking first to save a changed table). FALSE when no
+  // table was chosen.
+  BOOL CloseChosenTable();
 
   // --- The searches -----------------------------------------------------------------------
   // The standard table: the first open table, else "pelmora.tpr" of the

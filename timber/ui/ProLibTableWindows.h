@@ -18,9 +18,14 @@ class CProLibTableWindows {
   // once, in the order of the views.
   static std::vector<CMDIChildWnd*> GetDocumentWindows(CDocument* document);
   // Each window of the document: a visible one is hidden and disabled when
-  // hiding; a hidden one is shown and enabled when showing; others stay.
+  // hiding; when showing, a hidden one is shown, and every one enabled.
   static void SetFramesVisible(CDocument* document, BOOL hide);
   // When the main window's active document window is hidden (or there is
-  // none), the first visible window of the design document is activated.
+  // none), the window the user had before it (else the first visible window
+  // of the design document) is activated, maximised when the hidden one
+  // was.
   static void RestoreMainDocFrame(CMDIFrameWnd* mainFrame, CDocument* design);
+  // The document's first window becomes the active document window (shown
+  // when it was hidden).
+  static void BringForward(CDocument* document);
 };

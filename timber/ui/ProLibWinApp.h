@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/data/VnDocument.h"
+#include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
@@ -27,6 +28,7 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/FileDialog.h"
+#include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/WinApp.h"
@@ -36,6 +38,7 @@
 #include "timber/ui/ProLibTableHost.h"
 #include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/ProLibTableWindows.h"
+#include "timber/ui/VelgTabellDlg.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/ui/VnProfilMDTemplate.h"
 
@@ -47,6 +50,7 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
   // Commands of the tables.
   static constexpr UINT kNewTable = 26200;
   static constexpr UINT kOpenTable = 26201;
+  static constexpr UINT kCloseTable = 26202;
   static constexpr UINT kOpenAsciiTable = 26203;
   static constexpr UINT kShowTables = 26208;
   static constexpr UINT kFirstRecentTable = 26217;
@@ -76,14 +80,15 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
   }
   // A table file (while a table is being opened, or a file whose header
   // names module 72) opens under the table template and, when the user
-  // gave it, becomes the current table; never as a design document. Other
-  // files open as design documents, whose profiles are then checked.
+  // gave it, becomes the current table, shown in the active window; never
+  // as a design document. Other files open as design documents, whose
+  // profiles are then checked.
   CDocument* OpenDocumentFile(const char* path) override {
     const std::string file = StripQuotes(path ? path : "");
     if (m_bTableOpen || (!file.empty() && CVnProLibProfilDoc::IsTableFile(file))) {
       const BOOL given = !m_bTableOpen;
       CVnProLibProfilDoc* table = OpenTableDocument(file);
-      if (given) m_tables.ActivateTable(table);
+      if (given && m_tables.ActivateTable(table)) m_tables.ShowTable(table);
       return table;
     }
     if (!GetMainDocTemplate()) {
@@ -188,6 +193,28 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
   }
   // The window menu of the platform lists no windows: nothing to refresh.
   void RefreshWindowMenu() override {}
+  void BringTableForward(CVnProLibProfilDoc* table) override { CProLibTableWindows::BringForward(table); }
+  int ChooseTable(const std::vector<CVnProLibProfilDoc*>& tables) override {
+    std::vector<std::string> names;
+    for (CVnProLibProfilDoc* table : tables) names.push_back(table->GetTitle());
+    CVelgTabellDlg dialog(std::move(names), this->GetMainWnd());
+    return dialog.DoModal() == IDOK ? dialog.GetChoice() : -1;
+  }
+  // A table's window made while the tables are hidden stays hidden and
+  // disabled: shown and taken away again it would take the active document
+  // window's place.
+  void OnActivateChildFrame(CFrameWnd* frame, int* show) override {
+    Base::OnActivateChildFrame(frame, show);
+    if (!frame || !show || !m_tables.IsHidden()) return;
+    for (CVnProLibProfilDoc* table : GetTableDocuments()) {
+      for (CMDIChildWnd* window : CProLibTableWindows::GetDocumentWindows(table)) {
+        if (window != frame) continue;
+        *show = SW_HIDE;
+        frame->EnableWindow(FALSE);
+        return;
+      }
+    }
+  }
   std::string GetStandardTableDirectory() override {
     return ::GetStandardTableDirectory(this->GetProgramDirectory());
   }
@@ -197,12 +224,15 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
   // "Ny" (26200): a new table; while the tables are shown.
   void OnNewTable() { m_tables.OnNewTable(); }
   void OnUpdateNewTable(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_tables.IsHidden() && m_pTableTemplate); }
-  // "Åpne..." (26201), "Åpne ASCII..." (26203).
-  void OnOpenTable() { m_tables.OnOpenTable(); }
+  // "Åpne..." (26201), "Åpne ASCII..." (26203): the table opened (or the
+  // one of the file that is open already) is shown in the active window;
+  // a file that is no table was refused with a message.
+  void OnOpenTable() { m_tables.ShowTable(m_tables.OnOpenTable()); }
   void OnOpenAsciiTable() {
     if (m_pTableTemplate) m_pTableTemplate->SetAsciiMode(TRUE);
-    m_tables.OnOpenTable();
+    CVnProLibProfilDoc* table = m_tables.OnOpenTable();
     if (m_pTableTemplate) m_pTableTemplate->SetAsciiMode(FALSE);
+    m_tables.ShowTable(table);
   }
   void OnUpdateOpenTable(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pTableTemplate != nullptr); }
   // "Tverrsnittstabeller" (26208): shows or hides the tables; checked while
@@ -212,9 +242,14 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
     pCmdUI->Enable(!GetTableDocuments().empty());
     pCmdUI->SetCheck(m_tables.IsHidden() ? 0 : 1);
   }
+  // "Lukk" (26202) where no table's window is the active one (a table's
+  // window takes it itself): a table chosen of the open ones closes;
+  // enabled while a table is open.
+  void OnCloseTable() { m_tables.CloseChosenTable(); }
+  void OnUpdateCloseTable(CCmdUI* pCmdUI) { pCmdUI->Enable(!GetTableDocuments().empty()); }
   // "Siste tverrsnitt" (26217-26220).
   BOOL OnOpenRecentTable(UINT id) {
-    m_tables.OnOpenRecentSection(static_cast<int>(id - kFirstRecentTable));
+    m_tables.ShowTable(m_tables.OnOpenRecentSection(static_cast<int>(id - kFirstRecentTable)));
     return TRUE;
   }
   void OnUpdateRecentTables(CCmdUI* pCmdUI) { m_tables.GetRecentUserTables().UpdateMenu(pCmdUI); }
@@ -223,23 +258,41 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
   void OnUpdateFileNew(CCmdUI* pCmdUI) { pCmdUI->Enable(GetMainDocTemplate() != nullptr); }
 
   // Opens the file as a table under the table template: one that is open
-  // already is the one; a binary file must first pass the document-file
-  // check.
+  // already is the one; a binary file must be a table (its header naming
+  // the table module) and pass the document-file check.
   CVnProLibProfilDoc* OpenTableDocument(const std::string& file) {
     if (!m_pTableTemplate || file.empty()) return nullptr;
     const std::string full = FullPath(ToNativePath(file));
     for (CVnProLibProfilDoc* table : GetTableDocuments()) {
       if (table->GetPathName() == full) return table;
     }
-    if (!m_pTableTemplate->IsAsciiMode() && !this->CheckDocumentFile(full)) return nullptr;
+    if (!m_pTableTemplate->IsAsciiMode()) {
+      if (!CVnProLibProfilDoc::IsTableFile(full)) {
+        RefuseNonTable(full);
+        return nullptr;
+      }
+      if (!this->CheckDocumentFile(full)) return nullptr;
+    }
     CWaitCursor wait;
     return dynamic_cast<CVnProLibProfilDoc*>(m_pTableTemplate->OpenDocumentFile(full.c_str(), TRUE));
+  }
+  // A file given as a table that is none is not opened, and the user is
+  // told why: a document of the programs (a design document) is named as no
+  // table; of any other file the reading of its header tells (it cannot be
+  // read, it is no document of the programs).
+  static void RefuseNonTable(const std::string& full) {
+    CZebDocument header(0);
+    header.m_bAutoDelete = FALSE;
+    if (header.ReadFileHeader(full, FALSE))
+      ::MessageBox(FormatString(kNotATable, {full}), MB_OK | MB_ICONEXCLAMATION);
   }
 
  private:
   static constexpr UINT kOpenTitle = 61440;  // "Åpne"
   // "Denne utgaven av programmet kan ikke vise dokumenter ennå.\n%1"
   static constexpr UINT kCannotShowDocuments = 27106;
+  // "%1\nDenne filen er ikke en tverrsnittstabell."
+  static constexpr UINT kNotATable = 22405;
 
   static std::string StripQuotes(std::string path) {
     while (!path.empty() && path.front() == '"') path.erase(0, 1);
@@ -257,6 +310,8 @@ ON_COMMAND(26200, OnNewTable)
 ON_UPDATE_COMMAND_UI(26200, OnUpdateNewTable)
 ON_COMMAND(26201, OnOpenTable)
 ON_UPDATE_COMMAND_UI(26201, OnUpdateOpenTable)
+ON_COMMAND(26202, OnCloseTable)
+ON_UPDATE_COMMAND_UI(26202, OnUpdateCloseTable)
 ON_COMMAND(26203, OnOpenAsciiTable)
 ON_UPDATE_COMMAND_UI(26203, OnUpdateOpenTable)
 ON_COMMAND(26208, OnShowTables)

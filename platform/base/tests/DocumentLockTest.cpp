@@ -1,7 +1,8 @@
 // The lock file of an open document: made exclusively beside the document
 // with owner-only rights and the holder's user, host, pid and time; another
 // holder's lock is reported with its owner, a lock of a process that is gone
-// is taken over, and a release removes only the lock its holder made.
+// is taken over, and a release removes only the lock its holder made; a
+// holder ended by a signal leaves no lock of its own behind.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,11 +10,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/DocumentLock.h"
+#include "platform/base/LockCleanup.h"
 #include "platform/base/tests/TempConfigHome.h"
 
 namespace {
@@ -213,4 +218,111 @@ TEST(DocumentLockFile, OnlyLinesOfTheLockFormAreRead) {
     }
   }
   std::filesystem::remove(path);
+}
+
+namespace {
+
+// A holder of locks in a process of its own, as a program is: it takes the
+// locks of the documents, installs the cleanup for the signals (with SIGHUP
+// ignored first when asked, as nohup starts a program) and waits for a
+// signal. The pipe tells when it is ready.
+struct LockHolder {
+  pid_t pid = -1;
+  int ready = -1;
+
+  LockHolder(const std::vector<std::string>& documents, bool ignoreHangUp) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      ::close(pipe[0]);
+      if (ignoreHangUp) ::signal(SIGHUP, SIG_IGN);
+      std::vector<std::unique_ptr<CDocumentLock>> locks;
+      for (const std::string& document : documents) {
+        locks.push_back(std::make_unique<CDocumentLock>());
+        if (locks.back()->Acquire(document) != CDocumentLock::acquired) ::_exit(3);
+      }
+      CLockCleanup::InstallSignalHandlers();
+      const char byte = 1;
+      if (::write(pipe[1], &byte, 1) != 1) ::_exit(4);
+      for (;;) ::pause();
+    }
+    ::close(pipe[1]);
+    ready = pipe[0];
+  }
+  ~LockHolder() {
+    if (pid > 0 && !Ended(0)) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    }
+    if (ready >= 0) ::close(ready);
+  }
+  bool WaitReady() const {
+    char byte = 0;
+    return ready >= 0 && ::read(ready, &byte, 1) == 1;
+  }
+  // Whether it has ended within the time (its status then kept).
+  bool Ended(int ms) {
+    for (int waited = 0;; waited += 10) {
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return true;
+      }
+      if (waited >= ms) return false;
+      ::usleep(10000);
+    }
+  }
+  int status = 0;
+};
+
+}  // namespace
+
+// A holder ended by SIGTERM, SIGHUP or SIGINT removes its lock files and
+// ends as the signal ends it; a lock another instance has taken over since
+// (another file in its place) stays. A SIGHUP the program was started to
+// ignore stays ignored: the program and its lock stay until SIGTERM.
+TEST_F(DocumentLockTest, ASignalThatEndsTheHolderRemovesItsLocks) {
+  struct SignalCase {
+    const char* what;
+    int signal;
+    bool ignoreHangUp;
+  };
+  const std::vector<SignalCase> cases = {
+      {"SIGTERM", SIGTERM, false},
+      {"SIGHUP", SIGHUP, false},
+      {"SIGINT", SIGINT, false},
+      {"SIGHUP ignored, then SIGTERM", SIGHUP, true},
+  };
+  const std::string other = Root() + "/annen.vnf";
+  const std::string otherLock = Root() + "/.~lock.annen.vnf#";
+  const std::string taken = Root() + "/tatt.vnf";
+  const std::string takenLock = Root() + "/.~lock.tatt.vnf#";
+  for (const SignalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& document : {Document(), other, taken}) WriteBytes(document, "x");
+    LockHolder holder({Document(), other, taken}, c.ignoreHangUp);
+    ASSERT_TRUE(holder.WaitReady());
+    ASSERT_TRUE(fs::exists(Lock()) && fs::exists(otherLock) && fs::exists(takenLock));
+    // Another instance's lock in the place of one (the holder was judged
+    // gone).
+    const std::string line = LockLine(CDocumentLock::HostName(), 1);
+    WriteBytes(takenLock + ".ny", line);
+    fs::rename(takenLock + ".ny", takenLock);
+
+    ASSERT_EQ(::kill(holder.pid, c.signal), 0);
+    int ended = c.signal;
+    if (c.ignoreHangUp) {
+      EXPECT_FALSE(holder.Ended(300)) << "SIGHUP stays ignored";
+      EXPECT_TRUE(fs::exists(Lock()));
+      ASSERT_EQ(::kill(holder.pid, SIGTERM), 0);
+      ended = SIGTERM;
+    }
+    ASSERT_TRUE(holder.Ended(5000));
+    EXPECT_TRUE(WIFSIGNALED(holder.status) && WTERMSIG(holder.status) == ended) << holder.status;
+    EXPECT_FALSE(fs::exists(Lock()));
+    EXPECT_FALSE(fs::exists(otherLock));
+    ASSERT_TRUE(fs::exists(takenLock)) << "another instance's lock stays";
+    EXPECT_EQ(ReadBytes(takenLock), line);
+    fs::remove(takenLock);
+  }
 }

@@ -2,7 +2,8 @@
 // their detail view, menus and messages), the print dialog (with its options
 // and printer properties) and message-box buttons show no English text; the
 // columns of the detail view are wide enough for their titles; and the
-// print dialog offers the file printed to last.
+// print dialog offers the file printed to last, or the printed document's
+// own name.
 //
 // QV_DIALOG_SHOTS names a folder for pictures of the dialogs.
 
@@ -264,6 +265,22 @@ TEST_F(NorwegianDialogsTest, ThePrintDialogIsNorwegianAndRemembersTheFilePrinted
   CPrintDialog second(FALSE);
   EXPECT_EQ(second.DoModal(), IDCANCEL);
   EXPECT_EQ(offered, pdf);
+}
+
+// Printing a document, the print dialog's file field holds the document's
+// own name with ".pdf" in its folder, whatever was printed to before.
+TEST_F(NorwegianDialogsTest, ThePrintDialogOffersTheDocumentsOwnFile) {
+  std::string offered;
+  OnNextModalWindow([&] {
+    auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    offered = file->text().toStdString();
+    PressKey(VK_ESCAPE);
+  });
+  CPrintDialog print(FALSE);
+  print.SetDocumentFile(m_folder + "/rapport.vnf", "rapport.vnf");
+  EXPECT_EQ(print.DoModal(), IDCANCEL);
+  EXPECT_EQ(offered, m_folder + "/rapport.pdf");
 }
 
 // The buttons of a message box the toolkit makes.

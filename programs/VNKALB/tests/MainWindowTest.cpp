@@ -117,8 +117,8 @@ TEST_F(KalbroTest, WithoutADocumentEveryEnabledCommandActs) {
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 26201, 26203, 26208, 31004, 32784, 57600, 57601,
-                                     57606, 57664, 57665, 57669, 59392, 59393}));
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 26201, 26202, 26203, 26208, 31004, 32784, 57600,
+                                     57601, 57606, 57664, 57665, 57669, 59392, 59393}));
   bool fileDialog = false;
   CFileDialog::SetResponder([&](CFileDialog&) {
     fileDialog = true;

@@ -3,8 +3,10 @@
 // into a number cell are refused with a beep; the Vindu menu lists the
 // document windows, "Nytt vindu" opens a second window on the document and
 // Ctrl+F6 and Ctrl+Tab go through all windows in turn; "Send som E-mail..."
-// hands the saved document to the desktop's mail program; "Hvordan bruke
-// hjelp" and the context help show their help.
+// hands the saved document to the desktop's mail program, and a failed
+// hand-over is told with its cause; printing to a file offers the
+// document's own name; "Hvordan bruke hjelp" and the context help show
+// their help.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -31,6 +33,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/PrintDialog.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
@@ -364,6 +367,136 @@ TEST_F(WindowsAndListsUserTest, SendAsMailHandsTheSavedDocumentToTheDesktopsMail
   std::vector<std::string> args;
   for (std::string line; std::getline(in, line);) args.push_back(line);
   EXPECT_EQ(args, (std::vector<std::string>{"--attach", window.document->GetPathName()}));
+}
+
+// "Send som E-mail..." when the hand-over fails: the user is told why, in
+// Norwegian, once the desktop's mail command has ended: no mail program set
+// up (xdg-email ends with 3), the command failed (another code), a signal
+// ended it, or it could not be started at all. A command that succeeds
+// says nothing.
+TEST_F(WindowsAndListsUserTest, AFailedMailHandOverIsToldWithItsCause) {
+  const std::string bin = Root() + "/bin";
+  std::filesystem::create_directories(bin);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  WindowsKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  const BeamWindow window = NewStatics(main);
+  ASSERT_NE(window.frame, nullptr);
+  const std::string path = Root() + "/bjelke.kbj";
+  CFileDialog::SetResponder([path](CFileDialog& dialog) {
+    dialog.SetPathName(path);
+    return IDOK;
+  });
+  Command(main, ID_FILE_SAVE_AS);
+  CFileDialog::SetResponder(nullptr);
+  ASSERT_TRUE(std::ifstream(path).good()) << "saved";
+
+  const std::string ran = Root() + "/ran";
+  struct MailCase {
+    const char* what;
+    std::string script;  // the stand-in xdg-email
+    std::string told;    // the message, empty for none
+  };
+  const std::vector<MailCase> cases = {
+      {"no mail program set up", "exit 3",
+       "bjelke.kbj kan ikke sendes som e-post: det er ikke satt opp noe e-postprogram.\n"
+       "Velg et e-postprogram i skrivebordets innstillinger og prøv igjen."},
+      {"the command failed", "exit 4",
+       "bjelke.kbj kan ikke sendes som e-post: kommandoen xdg-email mislyktes (avslutningskode 4)."},
+      {"a signal ended it", "kill -KILL $$",
+       "bjelke.kbj kan ikke sendes som e-post: kommandoen xdg-email ble avbrutt (signal 9)."},
+      {"the mail program took it", "exit 0", ""},
+  };
+  ::setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+  for (const MailCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(ran);
+    {
+      std::ofstream fake(bin + "/xdg-email");
+      fake << "#!/bin/sh\n: > '" << ran << "'\n" << c.script << "\n";
+    }
+    ::chmod((bin + "/xdg-email").c_str(), 0755);
+    app.messages.clear();
+    ASSERT_EQ(StateOf(main, ID_FILE_SEND_MAIL).enabled, 1);
+    Command(main, ID_FILE_SEND_MAIL);
+    ProcessEventsUntil([&] { return !app.messages.empty(); }, c.told.empty() ? 1500 : 10000);
+    EXPECT_TRUE(std::filesystem::exists(ran)) << "the command ran";
+    if (c.told.empty()) {
+      EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+    } else {
+      EXPECT_EQ(app.messages, std::vector<std::string>{c.told});
+    }
+  }
+
+  // A command that cannot be started (its interpreter is missing) is told
+  // at once.
+  {
+    std::ofstream fake(bin + "/xdg-email");
+    fake << "#!/finnes/ikke/sh\nexit 0\n";
+  }
+  ::chmod((bin + "/xdg-email").c_str(), 0755);
+  app.messages.clear();
+  Command(main, ID_FILE_SEND_MAIL);
+  ::setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_EQ(app.messages, std::vector<std::string>{"Kunne ikke starte e-postprogrammet for " +
+                                                   window.document->GetPathName() + "."});
+}
+
+// "Skriv ut" to a file offers the document's own name with ".pdf" in the
+// document's folder, not the file printed to last: a second document
+// printed does not overwrite the first one's PDF. An untitled document is
+// offered its title in the folder printed to last.
+TEST_F(WindowsAndListsUserTest, PrintingToAFileOffersTheDocumentsOwnName) {
+  WindowsKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  auto readAll = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  // A new document, saved as the path when one is given; printed to the
+  // file the print dialog offers, which is returned.
+  auto printNew = [&](const std::string& path) {
+    const BeamWindow window = NewStatics(main);
+    EXPECT_NE(window.frame, nullptr);
+    if (!path.empty()) {
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      CFileDialog::SetResponder([path](CFileDialog& dialog) {
+        dialog.SetPathName(path);
+        return IDOK;
+      });
+      Command(main, ID_FILE_SAVE_AS);
+      CFileDialog::SetResponder(nullptr);
+      EXPECT_TRUE(std::ifstream(path).good()) << "saved";
+    }
+    std::string offered;
+    CPrintDialog::SetResponder([&offered](CPrintDialog& dialog) {
+      offered = dialog.GetOutputFileName();
+      dialog.SetPdfOutput(offered);
+      return IDOK;
+    });
+    Command(main, ID_FILE_PRINT);
+    CPrintDialog::SetResponder(nullptr);
+    EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+    EXPECT_TRUE(std::ifstream(offered).good()) << offered;
+    return std::make_pair(offered, window.document ? window.document->GetTitle() : std::string());
+  };
+
+  const std::string first = Root() + "/prosjekt A/bjelke.kbj";
+  EXPECT_EQ(printNew(first).first, Root() + "/prosjekt A/bjelke.pdf");
+  const std::string firstPdf = readAll(Root() + "/prosjekt A/bjelke.pdf");
+  ASSERT_FALSE(firstPdf.empty());
+
+  const std::string second = Root() + "/prosjekt B/takbjelke.v2.kbj";
+  EXPECT_EQ(printNew(second).first, Root() + "/prosjekt B/takbjelke.v2.pdf");
+  EXPECT_EQ(readAll(Root() + "/prosjekt A/bjelke.pdf"), firstPdf) << "the first PDF is left as it was";
+
+  const auto [offered, title] = printNew("");
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(offered, Root() + "/prosjekt B/" + title + ".pdf");
 }
 
 // "Hvordan bruke hjelp" shows the help viewer's page on using the help.

@@ -5,8 +5,10 @@
 // new table with a 48 x 198 profile saved, saved as ASCII and read back, and
 // reopened from "Siste tverrsnitt" after a restart; a program directory
 // without the standard table; the table the build places beside the built
-// program open at its start. Each run has a fresh settings folder and a
-// data folder of the user's own.
+// program open at its start; table files opened from "Tverrsnitt" shown in
+// front or refused with a message; "Lukk" closing the active table or the
+// one chosen. Each run has a fresh settings folder and a data folder of the
+// user's own.
 //
 // A program's test file names its application and main frame:
 //   constexpr char kName[] = "VNPELM";
@@ -77,8 +79,18 @@ TYPED_TEST_P(ProfileTablesTest, TheTableBesideTheBuiltProgramIsOpenAtTheStart) {
   EndProgram(app);
 }
 
+TYPED_TEST_P(ProfileTablesTest, OpeningATableFileShowsItsWindowOrSaysWhyNot) {
+  OpenTablesFromTheMenu<typename TypeParam::Program>(TypeParam::kName, this->Root());
+}
+
+TYPED_TEST_P(ProfileTablesTest, CloseTakesTheActiveTableOrTheOneChosen) {
+  CloseTablesFromTheMenu<typename TypeParam::Program>(TypeParam::kName, this->Root());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ProfileTablesTest, ANewTableIsMadeSavedAsAsciiReadBackAndReopenedAfterARestart,
                             AProgramDirectoryWithoutTheStandardTableIsSaidAndTheProgramGoesOn,
-                            TheTableBesideTheBuiltProgramIsOpenAtTheStart);
+                            TheTableBesideTheBuiltProgramIsOpenAtTheStart,
+                            OpeningATableFileShowsItsWindowOrSaysWhyNot,
+                            CloseTakesTheActiveTableOrTheOneChosen);
 
 }  // namespace table_acceptance

@@ -19,12 +19,14 @@
 
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/tests/ProgramRunSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/View.h"
@@ -37,6 +39,7 @@
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
 #include "timber/ui/ProLibTableWindows.h"
+#include "timber/ui/VelgTabellDlg.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 namespace table_acceptance {
@@ -343,6 +346,264 @@ void StartWithoutTheStandardTable(const std::string& root) {
     }
   }
   ::unsetenv("QVINTDIR");
+}
+
+// The window of a table, and whether it is the main window's active one.
+inline CMDIChildWnd* TableWindow(CVnProLibProfilDoc* table) {
+  const std::vector<CMDIChildWnd*> windows = CProLibTableWindows::GetDocumentWindows(table);
+  return windows.empty() ? nullptr : windows.front();
+}
+
+// A new design document through "Ny" (the calculation model's question, if
+// the program asks it, answered with OK); its window.
+template <class TApp>
+CMDIChildWnd* NewDesignWindow(TApp& app, CVnMDIFrameWnd* frame) {
+  CDialog::SetModalHook([](CDialog& d) {
+    ShowDialog(d);
+    ClickOn(d.GetDlgItem(IDOK));
+  });
+  const BOOL chosen = Choose(app, frame, ID_FILE_NEW);
+  CDialog::SetModalHook(nullptr);
+  return chosen ? frame->MDIGetActive() : nullptr;
+}
+
+// "Åpne..." in "Tverrsnitt" with the file chosen in the file dialog.
+template <class TApp>
+BOOL OpenTableFromMenu(TApp& app, CVnMDIFrameWnd* frame, const std::string& path) {
+  CFileDialog::SetResponder([&](CFileDialog& d) {
+    d.SetPathName(path);
+    return IDOK;
+  });
+  const BOOL chosen = Choose(app, frame, 26201);
+  CFileDialog::SetResponder(nullptr);
+  return chosen;
+}
+
+// What the screen shows of the window differs nowhere from the window
+// painted anew: nothing of a window that went is left on it.
+inline int StalePixels(CWnd* window) {
+  ProcessPendingEvents();
+  CWindowImage painted, shown;
+  if (!painted.Grab(window) || !shown.GrabShown(window)) return -1;
+  return painted.CountDifferences(shown, 8);
+}
+
+// Opening table files from "Tverrsnitt": with two design documents open,
+// the second maximised and the tables hidden (a table the program opened
+// by itself meanwhile stays hidden behind it), the standard table that is
+// open already comes forward in the active window; the tables hidden again,
+// the design window the user had is active and maximised again; a copy of
+// the standard table opens in a window of its own in front; a design
+// document, a file of no program and a file that cannot be read are
+// refused with a message each, and the window the user had stays the
+// active one. Cancel in the file dialog does nothing and says nothing.
+template <class TProgram>
+void OpenTablesFromTheMenu(const std::string& program, const std::string& root) {
+  TProgram app;
+  ASSERT_TRUE(app.InitInstance());
+  auto* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  frame->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+  ProcessPendingEvents();
+  ASSERT_EQ(app.GetTableDocuments().size(), 1u);
+  CVnProLibProfilDoc* standard = app.GetTableDocuments().front();
+  ASSERT_TRUE(AllTableWindows(app, false)) << "hidden at the start";
+  CMDIChildWnd* first = NewDesignWindow(app, frame);
+  CMDIChildWnd* second = NewDesignWindow(app, frame);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first, second);
+  second->MDIMaximize();
+  ProcessPendingEvents();
+  app.messages.clear();
+
+  // A table the program opens by itself while the tables are hidden (as the
+  // search for a document's profiles does) stays out of sight: the
+  // maximised window stays the active one.
+  const std::string found = root + "/funnet.tpr";
+  fs::copy_file(standard->GetPathName(), found);
+  CVnProLibProfilDoc* searched = app.OpenProfilTable(found);
+  ASSERT_NE(searched, nullptr);
+  app.ActivateTable(searched);
+  ProcessPendingEvents();
+  BOOL maximized = FALSE;
+  EXPECT_EQ(frame->MDIGetActive(&maximized), second);
+  EXPECT_TRUE(maximized);
+  EXPECT_TRUE(AllTableWindows(app, false));
+
+  // The standard table, open already.
+  ASSERT_TRUE(OpenTableFromMenu(app, frame, standard->GetPathName()));
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  ASSERT_EQ(app.GetTableDocuments().size(), 2u) << "not opened twice";
+  EXPECT_EQ(frame->MDIGetActive(&maximized), TableWindow(standard));
+  EXPECT_TRUE(maximized) << "in the place of the maximised window";
+  EXPECT_TRUE(AllTableWindows(app, true));
+  EXPECT_EQ(TableWindow(standard)->GetWindowText(), "pelmora.tpr");
+  EXPECT_TRUE(first->IsWindowVisible() && second->IsWindowVisible());
+  CWindowImage picture;
+  ASSERT_TRUE(picture.Grab(frame));
+  CViewShots().Save(picture, program + "-open-table.png");
+
+  // "Tverrsnittstabeller" hides it: the window the user had is back.
+  ASSERT_TRUE(Choose(app, frame, 26208));
+  EXPECT_TRUE(AllTableWindows(app, false));
+  EXPECT_EQ(frame->MDIGetActive(&maximized), second);
+  EXPECT_TRUE(maximized);
+
+  // A copy of the standard table: a table of its own, in front.
+  const std::string copy = root + "/kopi.tpr";
+  fs::copy_file(standard->GetPathName(), copy);
+  ASSERT_TRUE(OpenTableFromMenu(app, frame, copy));
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  CVnProLibProfilDoc* copied = FindTable(app, "kopi.tpr");
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(frame->MDIGetActive(&maximized), TableWindow(copied));
+  EXPECT_TRUE(maximized);
+  EXPECT_EQ(TableWindow(copied)->GetWindowText(), "kopi.tpr");
+  EXPECT_TRUE(AllTableWindows(app, true)) << "the tables shown";
+  EXPECT_EQ(app.GetTableDocuments().size(), 3u);
+
+  // Files that are no tables: each refused with its message; nothing opens
+  // and the active window stays.
+  const std::string design = root + "/bjelke.vne";
+  WriteDocumentHeader(design, 14);
+  const std::string text = root + "/notat.tpr";
+  std::ofstream(text) << std::string(4, 'x') << std::string(200, ' ') << "Et notat, ingen tabell.\n";
+  const std::string empty = root + "/tom.tpr";
+  std::ofstream(empty).flush();
+  const std::string locked = root + "/stengt.tpr";
+  fs::copy_file(standard->GetPathName(), locked);
+  fs::permissions(locked, fs::perms::none);
+  const bool rootUser = ::geteuid() == 0;  // reads any file
+  struct Refused {
+    const char* what;
+    std::string path;
+    std::string message;
+  };
+  const std::vector<Refused> refused = {
+      {"a design document", design, design + "\nDenne filen er ikke en tverrsnittstabell."},
+      {"a file of no program", text, LoadString(27368)},
+      {"an empty file", empty, LoadString(61697)},
+      {"a file that cannot be read", locked, LoadString(61697)},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    if (rootUser && r.path == locked) continue;
+    app.messages.clear();
+    ASSERT_TRUE(OpenTableFromMenu(app, frame, r.path));
+    ASSERT_EQ(app.messages.size(), 1u) << ::testing::PrintToString(app.messages);
+    EXPECT_EQ(app.messages[0].rfind(r.message, 0), 0u) << app.messages[0];
+    EXPECT_EQ(app.GetTableDocuments().size(), 3u);
+    EXPECT_EQ(frame->MDIGetActive(), TableWindow(copied));
+  }
+
+  // Cancel: nothing.
+  app.messages.clear();
+  CFileDialog::SetResponder([](CFileDialog&) { return IDCANCEL; });
+  ASSERT_TRUE(Choose(app, frame, 26201));
+  CFileDialog::SetResponder(nullptr);
+  EXPECT_TRUE(app.messages.empty());
+  EXPECT_EQ(app.GetTableDocuments().size(), 3u);
+  EXPECT_EQ(frame->MDIGetActive(), TableWindow(copied));
+  EndProgram(app);
+}
+
+// "Lukk" in "Tverrsnitt": enabled while a table is open, also with the
+// tables hidden. Where a table's window is the active one it closes that
+// table; elsewhere the one open table closes, or of several the one the
+// user chooses in the list (Cancel closes none). Nothing of a closed window
+// stays painted.
+template <class TProgram>
+void CloseTablesFromTheMenu(const std::string& program, const std::string& root) {
+  TProgram app;
+  ASSERT_TRUE(app.InitInstance());
+  auto* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  frame->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+  ProcessPendingEvents();
+  ASSERT_EQ(app.GetTableDocuments().size(), 1u);
+  CVnProLibProfilDoc* standard = app.GetTableDocuments().front();
+  const std::string standardPath = standard->GetPathName();
+  CMDIChildWnd* design = NewDesignWindow(app, frame);
+  ASSERT_NE(design, nullptr);
+  design->MDIMaximize();
+  app.messages.clear();
+
+  // The one table, hidden: "Lukk" closes it without a question.
+  std::vector<UINT> dialogs;
+  CDialog::SetModalHook([&](CDialog& d) {
+    dialogs.push_back(d.GetTemplateId());
+    d.EndDialog(IDCANCEL);
+  });
+  ASSERT_TRUE(Choose(app, frame, 26202)) << "enabled with the tables hidden";
+  CDialog::SetModalHook(nullptr);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(app.GetTableDocuments().empty());
+  EXPECT_TRUE(app.messages.empty());
+  EXPECT_EQ(frame->MDIGetActive(), design);
+  app.OnIdle(0);
+  EXPECT_EQ(EnabledCommands(frame).count(26202), 0u) << "no table to close";
+
+  // Two tables, the design window active: the user chooses which closes.
+  const std::string copy = root + "/kopi.tpr";
+  fs::copy_file(standardPath, copy);
+  ASSERT_TRUE(OpenTableFromMenu(app, frame, standardPath));
+  ASSERT_TRUE(OpenTableFromMenu(app, frame, copy));
+  ASSERT_EQ(app.GetTableDocuments().size(), 2u);
+  frame->MDIActivate(design);
+  ProcessPendingEvents();
+  ASSERT_EQ(frame->MDIGetActive(), design);
+  std::vector<std::string> listed;
+  auto chooseSecond = [&](BOOL ok) {
+    CDialog::SetModalHook([&listed, ok, program](CDialog& d) {
+      ASSERT_EQ(d.GetTemplateId(), 352u);
+      ShowDialog(d);
+      auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(21537));
+      ASSERT_NE(list, nullptr);
+      listed.clear();
+      for (int i = 0; i < list->GetCount(); ++i) listed.push_back(list->GetText(i));
+      CRect item;
+      ASSERT_NE(list->GetItemRect(1, &item), LB_ERR);
+      SimulateClick(list, item.CenterPoint());
+      ProcessPendingEvents();
+      CWindowImage picture;
+      if (picture.GrabActiveWindow()) CViewShots().Save(picture, program + "-close-table-choice.png");
+      ClickOn(d.GetDlgItem(ok ? IDOK : IDCANCEL));
+    });
+  };
+  chooseSecond(FALSE);
+  ASSERT_TRUE(Choose(app, frame, 26202));
+  EXPECT_EQ(listed, (std::vector<std::string>{"pelmora.tpr", "kopi.tpr"}));
+  EXPECT_EQ(app.GetTableDocuments().size(), 2u) << "Cancel closes none";
+  chooseSecond(TRUE);
+  ASSERT_TRUE(Choose(app, frame, 26202));
+  CDialog::SetModalHook(nullptr);
+  ASSERT_EQ(app.GetTableDocuments().size(), 1u);
+  EXPECT_EQ(FindTable(app, "kopi.tpr"), nullptr) << "the one chosen closed";
+  EXPECT_EQ(frame->MDIGetActive(), design);
+  EXPECT_EQ(StalePixels(frame), 0);
+  // The choice shows its texts whole.
+  CVelgTabellDlg choice({"pelmora.tpr", "kopi.tpr"});
+  EXPECT_EQ(TextsCutInModalDialog(choice, program + "-close-table-texts.png"), std::vector<std::string>{});
+
+  // The table's window active: "Lukk" closes that table.
+  CVnProLibProfilDoc* left = app.GetTableDocuments().front();
+  frame->MDIActivate(TableWindow(left));
+  ProcessPendingEvents();
+  ASSERT_EQ(frame->MDIGetActive(), TableWindow(left));
+  dialogs.clear();
+  CDialog::SetModalHook([&](CDialog& d) {
+    dialogs.push_back(d.GetTemplateId());
+    d.EndDialog(IDCANCEL);
+  });
+  ASSERT_TRUE(Choose(app, frame, 26202));
+  CDialog::SetModalHook(nullptr);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(app.GetTableDocuments().empty());
+  EXPECT_EQ(frame->MDIGetActive(), design);
+  EXPECT_EQ(StalePixels(frame), 0);
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  EndProgram(app);
 }
 
 }  // namespace table_acceptance

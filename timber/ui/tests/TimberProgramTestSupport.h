@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of both timber programs check of the profile tables'
 // commands in the main window: "Åpne..." (26201) offers table files,
-// "Åpne ASCII..." (26203) ASCII tables, and "Tverrsnittstabeller" (26208)
+// "Åpne ASCII..." (26203) ASCII tables, "Lukk" (26202) closes the one table
+// open (which the check then opens again), and "Tverrsnittstabeller" (26208)
 // shows the hidden tables' windows (and hides them again).
 
 #include <string>
@@ -35,6 +36,15 @@ ProgramCommandActs TableCommandActs(TApp& app, CVnMDIFrameWnd* frame) {
       {26203,
        [](const CommandEffects& e) {
          return e.fileDialogShown && e.fileFilter.find("Tabell med tverrsnitt (*.sd)") != std::string::npos;
+       }},
+      {26202,
+       [&app, path = app.GetTableDocuments().empty()
+                         ? std::string()
+                         : app.GetTableDocuments().front()->GetPathName()](const CommandEffects&) {
+         const bool closed = app.GetTableDocuments().empty();
+         // The table opened again (hidden) for the commands after this one.
+         if (!path.empty()) app.ActivateTable(app.OpenProfilTable(path));
+         return closed;
        }},
       {26208,
        [&app, frame](const CommandEffects&) {

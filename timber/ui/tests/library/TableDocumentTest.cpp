@@ -72,6 +72,8 @@ class CWindowlessProgram : public CProLibTableHost {
   void SetTableFramesVisible(CVnProLibProfilDoc*, BOOL) override {}
   void RestoreMainDocFrame(CDocument*) override {}
   void RefreshWindowMenu() override {}
+  void BringTableForward(CVnProLibProfilDoc*) override {}
+  int ChooseTable(const std::vector<CVnProLibProfilDoc*>&) override { return -1; }
   std::string GetStandardTableDirectory() override { return "/"; }
   std::string GetUserTableDirectory() override { return "/"; }
 

@@ -120,6 +120,13 @@ class CFakeProgram : public CProLibTableHost {
   void SetTableFramesVisible(CVnProLibProfilDoc* table, BOOL hide) override { m_hidden[table] = hide; }
   void RestoreMainDocFrame(CDocument*) override { m_log.push_back("restore"); }
   void RefreshWindowMenu() override {}
+  void BringTableForward(CVnProLibProfilDoc* table) override {
+    m_log.push_back("forward " + table->GetPathName());
+  }
+  int ChooseTable(const std::vector<CVnProLibProfilDoc*>& tables) override {
+    m_log.push_back("choose " + std::to_string(tables.size()));
+    return m_choice;
+  }
   std::string GetStandardTableDirectory() override { return kProgramDir; }
   std::string GetUserTableDirectory() override { return kUserDir; }
 
@@ -129,6 +136,7 @@ class CFakeProgram : public CProLibTableHost {
   std::vector<std::unique_ptr<CZebDocument>> m_designDocuments;
   std::map<CDocument*, std::string> m_needs;
   std::deque<std::string> m_prompts;
+  int m_choice = -1;
   std::map<CVnProLibProfilDoc*, BOOL> m_hidden;
   std::vector<std::string> m_log;
 };
@@ -431,6 +439,55 @@ TEST_F(TableManagerTest, OpenedTablesTakeTheHideSettingAndTheDesignsAreTold) {
   EXPECT_EQ(m_manager.GetFirstRecentUserTable(), kRecent);
   EXPECT_TRUE(m_manager.IsTableOpen(kRecent));
   EXPECT_FALSE(m_manager.IsTableOpen(kOther));
+}
+
+// A table the user opened comes forward with every table shown, also while
+// they were hidden; without a table nothing changes.
+TEST_F(TableManagerTest, ATableTheUserOpenedIsShownInFront) {
+  CVnProLibProfilDoc* standard = m_program.AddOpenTable(kStandard, kTableKindStandard);
+  CVnProLibProfilDoc* user = m_program.AddOpenTable(kRecent, kTableKindUser);
+  m_manager.HideProfilTables(TRUE);
+  EXPECT_FALSE(m_manager.ShowTable(nullptr));
+  EXPECT_TRUE(m_manager.IsHidden()) << "nothing opened: the tables stay hidden";
+  EXPECT_EQ(m_program.Count("forward " + std::string(kRecent)), 0);
+
+  EXPECT_TRUE(m_manager.ShowTable(user));
+  EXPECT_FALSE(m_manager.IsHidden());
+  EXPECT_FALSE(m_program.m_hidden[standard]);
+  EXPECT_FALSE(m_program.m_hidden[user]);
+  ASSERT_FALSE(m_program.m_log.empty());
+  EXPECT_EQ(m_program.m_log.back(), "forward " + std::string(kRecent)) << "shown first, then in front";
+}
+
+// "Lukk" outside the tables' windows: the one open table closes without a
+// choice; of several the one chosen closes, and none when the choice is
+// cancelled. The design documents hear of the table that closes.
+TEST_F(TableManagerTest, CloseTakesTheOneTableOrTheOneChosen) {
+  EXPECT_FALSE(m_manager.CloseChosenTable()) << "no table";
+  // Unchanged tables: closing asks nothing.
+  auto addUnchanged = [&](const char* path, int kind) {
+    m_program.AddOpenTable(path, kind)->SetModifiedFlag(FALSE);
+  };
+  addUnchanged(kStandard, kTableKindStandard);
+  EXPECT_TRUE(m_manager.CloseChosenTable());
+  EXPECT_EQ(m_program.Count("hint 32869 " + std::string(kStandard)), 1);
+  EXPECT_EQ(m_program.Count("choose 1"), 0) << "one table: no choice";
+
+  m_program.m_tables.clear();
+  m_program.m_log.clear();
+  addUnchanged(kStandard, kTableKindStandard);
+  addUnchanged(kRecent, kTableKindUser);
+  m_program.m_choice = -1;
+  EXPECT_FALSE(m_manager.CloseChosenTable());
+  EXPECT_EQ(m_program.Count("choose 2"), 1);
+  EXPECT_EQ(m_program.Count("hint 32869 " + std::string(kStandard)) +
+                m_program.Count("hint 32869 " + std::string(kRecent)),
+            0)
+      << "cancelled: none closes";
+  m_program.m_choice = 1;
+  EXPECT_TRUE(m_manager.CloseChosenTable());
+  EXPECT_EQ(m_program.Count("hint 32869 " + std::string(kRecent)), 1);
+  EXPECT_EQ(m_program.Count("hint 32869 " + std::string(kStandard)), 0);
 }
 
 TEST_F(TableManagerTest, OpenExistingSectionActsOnlyWithoutAnOpenUserTable) {

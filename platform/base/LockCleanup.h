@@ -1,0 +1,33 @@
+#pragma once
+// The document lock files of this process removed when the process is ended
+// by a signal: SIGTERM (a desktop's logout, a shutdown), SIGHUP (the
+// terminal or session gone) or SIGINT (Ctrl+C). Nothing can be asked then
+// and nothing is saved; the documents' files stay as they were last saved,
+// and only the locks, which would tell other instances that the documents
+// are still open, go. Each lock file is removed only while it is still the
+// one this process made (the same file, holding the same line), as a
+// normal release does; the process then ends as the signal ends it.
+//
+// The handler uses only calls that are safe in a signal handler: the held
+// locks are kept in fixed slots that it reads without taking a lock, each
+// written between two counts of its sequence number (odd while written),
+// so a slot being written is passed over.
+
+#include <string>
+
+class CLockCleanup {
+ public:
+  // Keeps a held lock for the handler; its slot, or -1 when every slot is
+  // taken (that lock then stays after a signal).
+  static int Add(const std::string& lockPath, const std::string& line, unsigned long long device,
+                 unsigned long long inode);
+  // Forgets the lock of the slot (-1: none).
+  static void Remove(int slot);
+  // Installs the handler for SIGTERM, SIGHUP and SIGINT; a signal the
+  // process was started to ignore (as nohup starts it) stays ignored, and
+  // one that has a handler already keeps it. Called at the program's start.
+  static void InstallSignalHandlers();
+  // What the handler does before the process ends: removes every kept lock
+  // file that is still this process's.
+  static void RemoveHeldLockFiles();
+};

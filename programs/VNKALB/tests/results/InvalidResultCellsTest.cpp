@@ -265,6 +265,8 @@ TEST_F(InvalidResultCellsTest, ResultTablesShowNumbersOnlyForValidResultsAndTheN
   ExpectResultsAsValid(statics);
   ExpectHand(12.0);
   if (statics.count(RUNTIME_CLASS(CForskyFeltKBAlfaView))) {
+    Open(RUNTIME_CLASS(CForskyFeltKBAlfaView));
+    Grab(Frame(), "deflections-not-computed.png");
     for (const ShownCell& cell : statics.at(RUNTIME_CLASS(CForskyFeltKBAlfaView))) {
       if (cell.result) {
         EXPECT_EQ(cell.text, "") << cell.where;

@@ -113,7 +113,8 @@ class CVnRecord : public CVnDataSource {
   virtual BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column);
   // Copies class-specific contents when this record replaces another.
   virtual void CopyFrom(CVnRecord* other);
-  // The display text of a column's value.
+  // The display text of a column's value; empty for a result that is not
+  // valid (IsColumnValid), whatever is stored.
   virtual void GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId);
 
   // --- Schema and column facts --------------------------------------------------

@@ -20,6 +20,10 @@ const char kOverflowText[] = "****";
 
 void CVnRecord::GetColumnText(std::string& text, int column, DWORD textFlags, UINT baseId) {
   text.clear();
+  // A result the document's calculation flags no longer stand for has no
+  // text: it shows as a result never computed does, never as a number (a 0
+  // read as a utilisation that holds) until the results are computed again.
+  if (!IsColumnValid(column)) return;
   const BOOL thousands = (textFlags & VNTF_THOUSANDS) != 0;
   VisitColumnType(GetColumnType(column), [&](auto kind) {
     using Kind = decltype(kind);

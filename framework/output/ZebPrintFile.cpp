@@ -442,6 +442,13 @@ void CZebPrintFile::WriteHeading(std::string_view text, int level) {
 
 void CZebPrintFile::WriteHeadingId(UINT id, int level) { WriteHeading(LoadString(id), level); }
 
+void CZebPrintFile::WriteTitleId(UINT id) {
+  SelectFont(kFontSubChapter);
+  BlankLines(kBeforeSubChapter);
+  WriteTextId(id);
+  WriteBlankLines(1);
+}
+
 // ---------------------------------------------------------------------------
 // Values
 

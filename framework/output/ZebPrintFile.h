@@ -68,6 +68,10 @@ class CZebPrintFile : public CVnPrintFile {
   // the numbered heading as flowing text.
   void WriteHeading(std::string_view text, int level);
   void WriteHeadingId(UINT id, int level);
+  // A title that is not numbered, on a line of its own, as a group's or a
+  // table's unnumbered title stands: font 6 and the blank lines before lower
+  // chapters. It has no entry in the table of contents.
+  void WriteTitleId(UINT id);
 
   int AddGroup(CVnPrintBinding* binding, UINT title, int level, UINT commonDescription, UINT commonSymbol,
                UINT valueWidthText, UINT commonUnit, int flags);

@@ -101,10 +101,12 @@ void CHelpDockingWnd::OnSize(UINT nType, int cx, int cy) {
   // The field text is one line: its row keeps its height. The sketch and
   // the form text share the rest in their proportions.
   const int sum = GetRowHeight(0) + GetRowHeight(1) + GetRowHeight(2);
-  const int line = std::clamp(m_nTextRowHeight, kMinRowHeight, std::max(kMinRowHeight, sum - 2 * kMinRowHeight));
+  const int line =
+      std::clamp(m_nTextRowHeight, kMinRowHeight, std::max(kMinRowHeight, sum - 2 * kMinRowHeight));
   const int rest = sum - line;
   const float shared = m_shares[0] + m_shares[2];
-  const int sketch = shared > 0.0f ? static_cast<int>(m_shares[0] / shared * static_cast<float>(rest)) : rest / 2;
+  const int sketch =
+      shared > 0.0f ? static_cast<int>(m_shares[0] / shared * static_cast<float>(rest)) : rest / 2;
   SetRowHeights({sketch, line, rest - sketch});
 }
 
@@ -146,17 +148,21 @@ void CHelpDockingWnd::RestoreSplit() {
 }
 
 void CHelpDockingWnd::ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId, int nControlId, int nSubId) {
+  if (!pInfo) {
+    // None: the panes show nothing (they are repainted when they showed
+    // something).
+    if (!m_pHelpInfo) return;
+    m_pHelpInfo->ForgetHelpWindow(this);
+    m_pHelpInfo = nullptr;
+    m_nFormId = 0;
+    if (m_hWnd) RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return;
+  }
   bool changed = pInfo != m_pHelpInfo;
   if (changed) {
     // Only the current info knows the pane, so that the pane can tell it
     // when it goes.
     if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
-    if (!pInfo) {
-      m_pHelpInfo = nullptr;
-      m_nFormId = 0;
-      RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-      return;
-    }
     m_pHelpInfo = pInfo;
     m_nFormId = nFormId;
   }

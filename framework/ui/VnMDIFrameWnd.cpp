@@ -9,6 +9,7 @@
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/ZebWinApp.h"
+#include "framework/ui/forms/VnFormView.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
@@ -37,6 +38,7 @@ ON_COMMAND(26051, OnHelpFamily)
 ON_UPDATE_COMMAND_UI(26051, OnUpdateHelpFamily)
 ON_COMMAND(26020, OnHelpWindow)
 ON_UPDATE_COMMAND_UI(26020, OnUpdateHelpWindow)
+ON_MESSAGE(CVnMDIFrameWnd::kPostedMessageText, OnPostedMessageText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -50,6 +52,29 @@ constexpr size_t kMaxStatusText = 255;
 bool IsFile(const std::string& path) {
   struct stat st {};
   return !path.empty() && ::stat(ToNativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The document a document window shows; none for another window.
+CDocument* DocumentOfWindow(CWnd* window) {
+  auto* frame = dynamic_cast<CFrameWnd*>(window);
+  return frame ? frame->GetActiveDocument() : nullptr;
+}
+
+// Whether the two windows show one document.
+bool ShowSameDocument(CWnd* first, CWnd* second) {
+  if (first == second) return true;
+  CDocument* document = DocumentOfWindow(first);
+  return document && document == DocumentOfWindow(second);
+}
+
+// The forms with a help source inside the window, in the order of the
+// window's children.
+void CollectHelpForms(CWnd* window, std::vector<CVnFormView*>& forms) {
+  for (CWnd* child = window ? window->GetWindow(GW_CHILD) : nullptr; child;
+       child = child->GetWindow(GW_HWNDNEXT)) {
+    if (auto* form = dynamic_cast<CVnFormView*>(child); form && form->GetHelpSource()) forms.push_back(form);
+    CollectHelpForms(child, forms);
+  }
 }
 
 }  // namespace
@@ -163,6 +188,9 @@ LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
     if (lineBreak != std::string::npos) text.erase(lineBreak);
   }
   if (CWnd* bar = GetMessageBar()) bar->SetWindowText(text);
+  // The text is the active document window's until another text replaces it.
+  if (CMDIChildWnd* child = MDIGetActive())
+    m_windowTexts[child->m_hWnd] = WindowText{static_cast<UINT>(wParam), wParam == 0 ? text : std::string()};
   UINT last = m_nIDLastMessage;
   // With lParam 1 the frame keeps the id it tracked before.
   if (!(wParam != 0 && lParam == 1)) {
@@ -254,6 +282,82 @@ void CVnMDIFrameWnd::OnDestroy() {
 void CVnMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
   CMDIFrameWnd::OnChildActivated(pChild);
   if (auto* app = dynamic_cast<CZebWinApp*>(GetVnApp())) app->UpdateMainTitle();
+  FollowActiveDocument(pChild);
+}
+
+void CVnMDIFrameWnd::PostMessageText(UINT nID) {
+  CMDIChildWnd* child = MDIGetActive();
+  PostMessage(kPostedMessageText, nID, reinterpret_cast<LPARAM>(child ? child->m_hWnd : nullptr));
+}
+
+LRESULT CVnMDIFrameWnd::OnPostedMessageText(WPARAM wParam, LPARAM lParam) {
+  const UINT id = static_cast<UINT>(wParam);
+  CWnd* target = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+  CMDIChildWnd* active = MDIGetActive();
+  if (lParam != 0 && !(target && active && ShowSameDocument(target, active))) {
+    // Meanwhile another document's window became active (or the window
+    // closed): the text belongs to its own window, not to the bar now.
+    if (target) m_windowTexts[target->m_hWnd] = WindowText{id, std::string()};
+    return 0;
+  }
+  SetMessageText(id, 0, FALSE);
+  return 0;
+}
+
+void CVnMDIFrameWnd::ForgetClosedWindows() {
+  for (auto it = m_windowTexts.begin(); it != m_windowTexts.end();)
+    it = CWnd::FromHandle(it->first) ? std::next(it) : m_windowTexts.erase(it);
+}
+
+void CVnMDIFrameWnd::FollowActiveDocument(CMDIChildWnd* pChild) {
+  ForgetClosedWindows();
+  if (!pChild) {
+    // No window active while document windows are still shown (a dialog or
+    // another program has the focus): nothing changes. Without any, the bar
+    // and the pane show nothing of a document.
+    for (CMDIChildWnd* child : GetChildFrames())
+      if (child->IsWindowVisible()) return;
+  }
+  CWnd* followed = CWnd::FromHandle(m_hFollowedWindow);
+  const bool sameDocument = pChild ? followed && ShowSameDocument(followed, pChild) : !m_hFollowedWindow;
+  m_hFollowedWindow = pChild ? pChild->m_hWnd : nullptr;
+  if (sameDocument) return;
+  const auto text = pChild ? m_windowTexts.find(pChild->m_hWnd) : m_windowTexts.end();
+  if (text == m_windowTexts.end())
+    SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
+  else if (text->second.id != 0)
+    SetMessageText(text->second.id, 0, FALSE);
+  else
+    SetMessageText(0, reinterpret_cast<LPARAM>(std::string(text->second.text).c_str()), FALSE);
+  ShowHelpOfWindow(pChild);
+}
+
+void CVnMDIFrameWnd::ShowHelpOfWindow(CWnd* pWindow) {
+  CHelpDockingWnd* help = GetHelpWindow();
+  if (!help || !help->m_hWnd) return;
+  std::vector<CVnFormView*> forms;
+  CollectHelpForms(pWindow, forms);
+  // The pane shows one of the window's forms already (a field's help with
+  // its own detail): it stays.
+  for (CVnFormView* form : forms)
+    if (form->GetHelpSource() == help->GetHelpInfo()) return;
+  // The form that holds the focus, else the window's active view, else the
+  // first.
+  CWnd* focus = GetFocus();
+  auto* frame = dynamic_cast<CFrameWnd*>(pWindow);
+  CView* active = frame ? frame->GetActiveView() : nullptr;
+  CVnFormView* shown = forms.empty() ? nullptr : forms.front();
+  for (CVnFormView* form : forms) {
+    if (focus && (focus == form || form->IsChild(focus))) {
+      shown = form;
+      break;
+    }
+    if (form == active) shown = form;
+  }
+  if (shown)
+    shown->ShowOwnHelpInfo();
+  else
+    help->ShowHelpInfo(nullptr, 0, 0, 0, -1);
 }
 
 BOOL CVnMDIFrameWnd::OnMDIWindowCmd(UINT nID) {

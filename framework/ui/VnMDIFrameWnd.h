@@ -4,7 +4,15 @@
 // the per-user settings, the help commands, the status texts, a hidden print
 // view that prints and previews every document, and the three brushes of the
 // field colours.
+//
+// The status bar and the help pane follow the active document: each document
+// window keeps the status text it showed last, and when another document's
+// window becomes active the bar shows that window's text (the idle text for
+// a window that had none) and the help pane the help of that window's form
+// (nothing without one). Another window of the same document changes
+// neither. With no document window left both show nothing of a document.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -64,6 +72,13 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   // flag the status bar is painted at once and the answer returned, else 0.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
   using CMDIFrameWnd::SetMessageText;
+  // The text with the id shown once the messages waiting now are handled,
+  // for the active document window: when by then another document's window
+  // is active, the text waits in its own window's status text instead.
+  void PostMessageText(UINT nID);
+  // The message that carries a posted text (wparam the id, lparam the
+  // document window it is for, or none).
+  static constexpr UINT kPostedMessageText = WM_APP + 0x100;
 
   // Print (with the print dialog, or direct to the default printer) and
   // preview through the hidden print view (made on first use and pointed at
@@ -83,7 +98,8 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   // New brushes after a colour change, and the help pane repainted.
   void RefreshFieldColors();
 
-  // The main title follows the active document.
+  // The main title, the status bar and the help pane follow the active
+  // document.
   void OnChildActivated(CMDIChildWnd* pChild) override;
 
   // The window-arrangement command that runs (57649-57652), else 0.
@@ -107,8 +123,25 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   void OnUpdateHelpFamily(CCmdUI* pCmdUI);
   void OnHelpWindow();
   void OnUpdateHelpWindow(CCmdUI* pCmdUI);
+  LRESULT OnPostedMessageText(WPARAM wParam, LPARAM lParam);
+
+  // The status text of a document window: the string id, or 0 and the text.
+  struct WindowText {
+    UINT id = 0;
+    std::string text;
+  };
+  // The status bar and the help pane show the document of the window (the
+  // window's own status text, the help of its form), unless the window
+  // belongs to the document they show already.
+  void FollowActiveDocument(CMDIChildWnd* pChild);
+  void ShowHelpOfWindow(CWnd* pWindow);
+  // Drops the texts of the document windows that are gone.
+  void ForgetClosedWindows();
 
   UINT m_nRunningWindowCommand = 0;
+  std::map<HWND, WindowText> m_windowTexts;
+  // The document window whose document the status bar and help pane show.
+  HWND m_hFollowedWindow = nullptr;
   CVnPrintView* m_pPrintView = nullptr;
   std::unique_ptr<CBrush> m_pHelpBackgroundBrush;
   std::unique_ptr<CBrush> m_pReadOnlyFieldBrush;

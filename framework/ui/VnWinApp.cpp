@@ -265,8 +265,7 @@ LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
 }
 
 void CVnWinApp::PostMessageText(UINT nID) {
-  if (CVnMDIFrameWnd* frame = GetMainFrame(); frame && frame->m_hWnd)
-    frame->PostMessage(WM_SETMESSAGESTRING, nID, 0);
+  if (CVnMDIFrameWnd* frame = GetMainFrame(); frame && frame->m_hWnd) frame->PostMessageText(nID);
 }
 
 void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {

@@ -1,7 +1,8 @@
 #pragma once
-// A read-only result grid: its cells show values only while the
-// calculation that made them is valid (the document's calculation flags);
-// a changed model shows empty cells until it is calculated again.
+// A read-only result grid. Its cells show a result only while the document's
+// calculation flags hold those its column needs (the record's cell text);
+// after an input change they are empty until the next calculation, while
+// the input columns beside them (span, length, position) stay as they are.
 
 #include "framework/ui/SpreadControl.h"
 
@@ -10,12 +11,5 @@ class CBeamResultSpreadControl : public CSpreadControl {
 
  public:
   CBeamResultSpreadControl();
-  explicit CBeamResultSpreadControl(DWORD requiredFlags);
   ~CBeamResultSpreadControl() override;
-
-  BOOL FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell) override;
-  void SetRequiredFlags(DWORD flags) { m_dwRequired = flags; }
-
- private:
-  DWORD m_dwRequired = 0x02;
 };

@@ -85,18 +85,6 @@ BOOL ShowInTree(CView* view, CVnDataSource* source, int viewIndex) {
   return frame && source ? frame->ShowSource(source, viewIndex) : FALSE;
 }
 
-BOOL AreResultsValid(CView* view, DWORD flags) {
-  auto* document = view ? dynamic_cast<CZebDocument*>(view->GetDocument()) : nullptr;
-  return document && (document->GetCalcFlags() & flags) == flags;
-}
-
-BOOL AreResultsValid(CWnd* grid, DWORD flags) {
-  for (CWnd* w = grid; w; w = w->GetParent()) {
-    if (auto* view = dynamic_cast<CView*>(w)) return AreResultsValid(view, flags);
-  }
-  return FALSE;
-}
-
 BOOL BindResultGrid(CWnd* form, CSpreadControl* grid, int gridId, CVnSpreadInfo* info) {
   auto* view = dynamic_cast<CVnFormView*>(form);
   if (!view || !grid || !info) return FALSE;

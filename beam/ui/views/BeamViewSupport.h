@@ -23,10 +23,6 @@ class CWnd;
 
 namespace BeamViews {
 
-// The document calculation flags of valid statics and of valid deflections.
-inline constexpr DWORD kStaticsValid = 0x02;
-inline constexpr DWORD kDeflectionsValid = 0x04;
-
 // The beam model of the view's document, or none.
 CBeamModel* ModelOf(CView* view);
 // The beam's run record of the view's document as the record that grids and
@@ -51,9 +47,6 @@ std::string ExtremesCaption(int index);
 
 // The document window shows the source's link at the view index.
 BOOL ShowInTree(CView* view, CVnDataSource* source, int viewIndex);
-// Whether the view's document has all the calculation flags.
-BOOL AreResultsValid(CView* view, DWORD flags);
-BOOL AreResultsValid(CWnd* grid, DWORD flags);
 
 // Gives a list form's grid its place below the navigation bar: the form
 // is no single-grid form, the grid does not follow the view's size, and the

@@ -27,7 +27,7 @@ CForskyFeltKBAlfaView::~CForskyFeltKBAlfaView() = default;
 
 LRESULT CForskyFeltKBAlfaView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != kGrid) return OnCreateControl(wParam, lParam);
-  auto grid = std::make_unique<CBeamResultSpreadControl>(BeamViews::kStaticsValid);
+  auto grid = std::make_unique<CBeamResultSpreadControl>();
   if (!grid->SubclassControl(static_cast<UINT>(wParam), this)) return 0;
   m_pGrid = grid.get();
   return reinterpret_cast<LRESULT>(grid.release());

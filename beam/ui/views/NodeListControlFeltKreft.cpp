@@ -1,20 +1,11 @@
 #include "beam/ui/views/NodeListControlFeltKreft.h"
 
-#include "beam/ui/views/BeamViewSupport.h"
 #include "beam/ui/views/FeltKreftKBAlfaView.h"
 
 IMPLEMENT_DYNCREATE(CNodeListControlFeltKreft, CNodeListControlStatic)
 
 CNodeListControlFeltKreft::CNodeListControlFeltKreft() : CNodeListControlStatic(0) {}
 CNodeListControlFeltKreft::~CNodeListControlFeltKreft() = default;
-
-BOOL CNodeListControlFeltKreft::FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell) {
-  if (!BeamViews::AreResultsValid(this, BeamViews::kStaticsValid)) {
-    text.clear();
-    return FALSE;
-  }
-  return CNodeListControlStatic::FillCell(text, colIndex, row, cell);
-}
 
 void CNodeListControlFeltKreft::OnDoubleClick(int, int row) {
   // The view opens the active row's section results once the grid's event

@@ -1,7 +1,8 @@
 #pragma once
-// The span-force summary grid (2005): read-only rows that show values only
-// while the statics are valid; a double click on a row (or Enter) opens the
-// span's section results (through the view's edit command, posted).
+// The span-force summary grid (2005): read-only rows (their results empty
+// while the statics are not valid, as every result cell); a double click on
+// a row (or Enter) opens the span's section results (through the view's edit
+// command, posted).
 
 #include "framework/ui/NodeListControlStatic.h"
 
@@ -11,8 +12,6 @@ class CNodeListControlFeltKreft : public CNodeListControlStatic {
  public:
   CNodeListControlFeltKreft();
   ~CNodeListControlFeltKreft() override;
-
-  BOOL FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell) override;
 
  protected:
   void OnDoubleClick(int col, int row) override;

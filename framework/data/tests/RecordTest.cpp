@@ -110,12 +110,20 @@ TEST_F(RecordTest, ValueTextsPerType) {
     item->GetColumnText(text, c.column, c.flags, c.base);
     EXPECT_EQ(text, c.text);
   }
-  // A result column without its calculation flags shows 0.
+  // A result column without its calculation flags shows no number at all,
+  // whatever is stored (not 0, which would read as a result); its input
+  // neighbours keep their texts, and the flags back show the value again.
   m_document.SetCalcFlags(0x04);
   item->m_result = 0.75f;
-  std::string text;
+  item->m_float = 2.5f;
+  std::string text = "stale";
   item->GetColumnText(text, kColResult, 0, 0);
-  EXPECT_EQ(text, "0,000000");
+  EXPECT_EQ(text, "");
+  item->GetColumnText(text, kColFloat, 0, 0);
+  EXPECT_EQ(text, "2,500");
+  m_document.SetCalcFlags(0x06);
+  item->GetColumnText(text, kColResult, 0, 0);
+  EXPECT_EQ(text, "0,750000");
   static_cast<void>(second);
 }
 

@@ -82,11 +82,15 @@ void CVnFormView::OnInitialUpdate() {
   m_formData.AttachControls(this);
   CFormView::OnInitialUpdate();
   EnableToolTips(TRUE);
-  if (m_pHelpSource) {
-    CWnd* focus = GetFocus();
-    const int id = focus && focus->GetOwner() == this ? focus->GetDlgCtrlID() : 0;
-    ShowHelpInfo(m_pHelpSource.get(), m_nFormId, m_nHelpContext, id, -1);
-  }
+  ShowOwnHelpInfo();
+}
+
+BOOL CVnFormView::ShowOwnHelpInfo() {
+  if (!m_pHelpSource) return FALSE;
+  CWnd* focus = GetFocus();
+  const int id = focus && focus->GetOwner() == this ? focus->GetDlgCtrlID() : 0;
+  ShowHelpInfo(m_pHelpSource.get(), m_nFormId, m_nHelpContext, id, -1);
+  return TRUE;
 }
 
 void CVnFormView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {

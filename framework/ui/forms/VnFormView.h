@@ -41,6 +41,9 @@ class CVnFormView : public CFormView {
   void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
   virtual void ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTitleId, int nControlId, int nSubId);
+  // The help pane shows the form's own help, with its focused control (0
+  // when the focus is elsewhere); FALSE for a form without a help source.
+  BOOL ShowOwnHelpInfo();
   // The tree calls it when the view link asks for it; TRUE (nothing to attach).
   virtual BOOL AttachSource(CVnChangeView* pLink);
   virtual int GetViewIndex() const { return m_nViewIndex; }

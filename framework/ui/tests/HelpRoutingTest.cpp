@@ -170,6 +170,19 @@ TEST_F(HelpRoutingTest, TheFocusedFieldsHelpFollowsTheFormAndIsForgottenWithIt) 
   EXPECT_EQ(text(1), "");
   EXPECT_EQ(text(2), "");
 
+  // The pane told of none (the active document window has no form) shows
+  // nothing, also when it showed nothing already.
+  auto shown = std::make_unique<CTegneInfo>();
+  pane.ShowHelpInfo(shown.get(), 927, 57601, 57602, -1);
+  ASSERT_EQ(text(2), LoadString(57601));
+  pane.ShowHelpInfo(nullptr, 0, 0, 0, -1);
+  EXPECT_EQ(pane.GetHelpInfo(), nullptr);
+  EXPECT_EQ(shown->GetHelpWindow(), nullptr);
+  EXPECT_EQ(text(1), "");
+  EXPECT_EQ(text(2), "");
+  pane.ShowHelpInfo(nullptr, 0, 0, 0, -1);
+  EXPECT_EQ(pane.GetHelpInfo(), nullptr);
+
   // Without a source, or without a pane, nothing changes.
   ShowHelpInfo(nullptr, 919, 1, 2, 3);
   EXPECT_EQ(pane.GetHelpInfo(), nullptr);

@@ -48,7 +48,7 @@ CWnd* CTBasKalbSnittView::GetGridControl() { return m_pGrid; }
 
 LRESULT CTBasKalbSnittView::OnCreateGrid(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != m_nGridId) return OnCreateControl(wParam, lParam);
-  auto grid = std::make_unique<CBeamResultSpreadControl>(kDesignValid);
+  auto grid = std::make_unique<CBeamResultSpreadControl>();
   if (!grid->SubclassControl(static_cast<UINT>(wParam), this)) return 0;
   m_pGrid = grid.get();
   return reinterpret_cast<LRESULT>(grid.release());

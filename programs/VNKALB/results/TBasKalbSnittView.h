@@ -2,9 +2,9 @@
 // The base of the timber design's result tables (forms 508, 510, 512): one
 // row per span with the span length and columns of the span's member
 // results, of the combination the tree shows ("Kombinasjon" names it), or
-// of the spans' maxima over every ultimate combination. The cells show
-// values only while the document holds design results; an input change
-// empties them until the next design run.
+// of the spans' maxima over every ultimate combination. The result cells
+// show values only while the document holds design results; an input change
+// empties them (the span lengths stay) until the next design run.
 //
 // With a combination, previous and next show the ultimate combination
 // before or after it at the view's own link index, and stop at the ends;
@@ -24,8 +24,6 @@ class CTBasKalbSnittView : public CTBasKBListAlfaView {
 
  public:
   static constexpr int kCaption = 1141;
-  // The document's flag of valid design results.
-  static constexpr DWORD kDesignValid = 0x08;
 
   // One grid column: its help text (the long text), its header and width.
   struct Column {

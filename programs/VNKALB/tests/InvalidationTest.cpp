@@ -1,7 +1,7 @@
 // Every input of a computed timber beam, edited as its grid or form writes
 // it: an edit that changes a value the results are computed from leaves the
 // statics, deflection and design results reported invalid (the document's
-// flags 2, 4 and 8 cleared, every result column shown as an invalid value,
+// flags 2, 4 and 8 cleared, every result column shown empty,
 // the spans' results gone from the tree's view of them); the present value
 // typed again and the settings whose records keep the results (calculation
 // and printout choices) change nothing; undo brings the results of the start
@@ -77,13 +77,6 @@ void Collect(CVnRecord* record, Results& r) {
       for (int i = 0; list && i < list->GetRecordCount(); ++i) Collect(list->GetRecordAt(i), r);
     }
   }
-}
-
-bool ShownAsInvalid(const std::string& text) {
-  for (char c : text) {
-    if (c != '0' && c != ',') return false;
-  }
-  return !text.empty();
 }
 
 }  // namespace
@@ -293,7 +286,8 @@ TEST_F(KalbroInvalidationTest, EveryInputEditReportsTheResultsInvalidAndUndoBrin
       if (undo->GetUndoCount() > 0) m_document.OnEditUndo();
       continue;
     }
-    for (const std::string& text : after.shown) EXPECT_TRUE(ShownAsInvalid(text)) << text;
+    // An invalid result shows no number at all.
+    for (const std::string& text : after.shown) EXPECT_EQ(text, "");
 
     // Undo: the results of the start are valid again, with their numbers;
     // redo takes them away again, and a second undo brings them back for

@@ -84,7 +84,9 @@ void CTResPelmoSnittList::PrintStrengths(CZebPrintFile* file, BOOL& headingPendi
 
 void CTResPelmoSnittList::PrintInvalid(CZebPrintFile* file) {
   if (!file) return;
-  file->WriteHeadingId(kResultsTitle, 0);
+  // The title as the utilisation table has it (not numbered), so that the
+  // report of invalid results has the contents of the calculated one.
+  file->WriteTitleId(kResultsTitle);
   file->SelectFont(kRemarkFont);
   file->WriteTextId(kResultsInvalid);
   file->WriteBlankLines(1);

@@ -26,8 +26,9 @@ class CTResPelmoSnittList : public CVnRecordList {
   void PrintSummary(CZebPrintFile* file, BOOL& headingPending);
   void PrintDetails(CZebPrintFile* file, BOOL& headingPending);
   void PrintStrengths(CZebPrintFile* file, BOOL& headingPending);
-  // In place of the tables while the results are not valid: the heading
-  // "Resultater" and 1652 "Resultatene er ugyldige.", so that no table of
-  // stale or cleared values stands in the report.
+  // In place of the tables while the results are not valid: the title
+  // "Resultater" as the utilisation table writes it, and below it, on a line
+  // of its own, 1652 "Resultatene er ugyldige.", so that no table of stale or
+  // cleared values stands in the report.
   void PrintInvalid(CZebPrintFile* file);
 };

@@ -52,8 +52,8 @@ void CPelmoGridView::BindControls() {
   }
   FormatGrid(grid);
   grid->Reload();
-  // A result table opened over results that are not valid shows its values
-  // as invalid ones (0); the status bar says why, as the results check does.
+  // A result table opened over results that are not valid shows empty
+  // cells; the status bar says why, as the results check does.
   if (m_bReadOnly && !(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid))
     GetAppContext().PostMessageText(CPelmoAnalVnRec::kResultsInvalid);
 }

@@ -883,8 +883,8 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   expectNoResultTables(text);
 
   // Undone: the design results of before, with their numbers; redone while
-  // the summary and the utilisation graphic are on the screen: they show the
-  // results as invalid ones.
+  // the summary and the utilisation graphic are on the screen: they show no
+  // invalid result (a summary still there has empty cells).
   Command(main, ID_EDIT_UNDO);
   EXPECT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
   summary = ShowUtilisations(document);
@@ -896,7 +896,8 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   Command(main, ID_EDIT_REDO);
   expectInvalid("redone");
   if (auto* still = Upper<CTResKalbSnittView>(frame)) {
-    for (const std::string& cell : summaryCells(still)) EXPECT_EQ(cell, "0,00");
+    for (const std::string& cell : summaryCells(still))
+      EXPECT_EQ(cell, "") << "no number for an invalid result";
   }
   if (auto* diagrams = dynamic_cast<CKalbrResultGrafView*>(frame->GetBottomView())) {
     EXPECT_EQ(diagrams->GetFigureCount(), 0) << "no diagrams over invalid results";

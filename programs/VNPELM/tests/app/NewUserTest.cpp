@@ -324,7 +324,7 @@ TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {
 // After a calculation the user changes a force, a length, the material and
 // the section, and prints: each change that the results depend on takes the
 // results away everywhere at once (the status bar says 1652, the tree's
-// "Resultater" loses its valid picture, the summary shows the invalid value,
+// "Resultater" loses its valid picture, the summary's cells are empty,
 // the report prints the input and 1652 in place of the tables); the present
 // value typed again changes nothing; computed again, the numbers are the hand
 // calculation's. The buckling lengths in the form follow a new L at once.
@@ -342,8 +342,9 @@ TEST_F(NewUserTest, EditsAfterTheCalculationNeverLeaveStaleResultsShownAsValid) 
     EXPECT_FALSE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
     EXPECT_EQ(Status(), invalidText);
     EXPECT_EQ(ResultsImage(document), 28);
-    // The summary shows invalid values as 0, and the status bar says why.
-    EXPECT_EQ(Summary(document), (std::pair<std::string, std::string>{"0,00", "0,00"}));
+    // The summary shows no number for an invalid result (a 0,00 would read
+    // as a utilisation that holds), and the status bar says why.
+    EXPECT_EQ(Summary(document), (std::pair<std::string, std::string>{"", ""}));
     EXPECT_EQ(Status(), invalidText) << "with the summary open";
   };
 

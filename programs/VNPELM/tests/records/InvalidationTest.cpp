@@ -2,7 +2,7 @@
 // form writes it: an edit that changes a value the results are computed from
 // leaves the results reported invalid (the calculation flag cleared, the
 // results check failing with 1652, the data tree's validity gone, every
-// result column shown as an invalid value); the present value typed again
+// result column shown empty); the present value typed again
 // and the settings whose records keep the results change nothing; undo
 // brings the results of the start back as valid, with the numbers they had.
 // No edit zeroes a stored result or makes one non-finite.
@@ -212,9 +212,8 @@ TEST_F(InvalidationTest, EveryInputEditReportsTheResultsInvalidAndUndoBringsThem
       EXPECT_EQ(after.shown, before.shown);
       continue;
     }
-    // The results are shown as invalid ones are.
-    for (const std::string& text : after.shown)
-      EXPECT_TRUE(text == "0" || text == "0,0" || text == "0,00") << text;
+    // The results are shown as invalid ones are: no number at all.
+    for (const std::string& text : after.shown) EXPECT_EQ(text, "");
 
     // Undo: the results of the start are valid again, with their numbers.
     m_doc->OnEditUndo();

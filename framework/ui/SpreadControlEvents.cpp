@@ -56,7 +56,13 @@ BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
         m_nEditRow = arg(1);
       } else {
         m_nEditCol = m_nEditRow = -1;
-        if (arg(3) && !IsReadOnly()) m_bPendingInput = TRUE;
+        if (arg(3) && !IsReadOnly()) {
+          m_bPendingInput = TRUE;
+          // A choice from a fixed list is one of its values: it is stored
+          // at once, so that the cell never shows another choice than the
+          // record holds.
+          if (IsFixedListCell(arg(0), arg(1))) FinishCellInput(TRUE);
+        }
       }
       return TRUE;
     case CSpreadEvent::kEnterRow:
@@ -189,6 +195,16 @@ void CSpreadControl::OnKeyDownEvent(long& keyCode, long shift) {
     if (SendMessage(key.query)) (this->*key.command)();
     return;
   }
+}
+
+BOOL CSpreadControl::IsFixedListCell(int col, int row) {
+  if (col < 1 || row < 1) return FALSE;
+  CurrentCell saved = SaveCurrent();
+  SetCol(col);
+  SetRow(row);
+  const BOOL fixed = GetCellType() == SSC_COMBOBOX && !GetListEditable();
+  RestoreCurrent(saved);
+  return fixed;
 }
 
 BOOL CSpreadControl::DropRefusedInput() {

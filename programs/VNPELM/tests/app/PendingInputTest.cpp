@@ -1,0 +1,250 @@
+// What the user types or picks in VNPELM's load-case grid reaches the record
+// before anything else acts on it, tried through the real windows: a class
+// picked in the LV cell's list and then a click on the section drawing, on a
+// tree item or on the tool bar's Beregning; a moment typed into the My cell
+// and Beregning pressed at once. The run uses what the cell shows, checked
+// against the hand calculation of the timber checks.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/ui/SpreadControl.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/TreeCtrlBase.h"
+#include "platform/gui/UserInput.h"
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/tests/records/HandCalculation.h"
+#include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "programs/VNPELM/views/VnPelmoTreeCView.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapStavResult.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+
+namespace {
+
+using R = CTreKapStavResult;
+
+constexpr UINT kCalculate = 26080;
+// The grid's columns: My and the load-duration class.
+constexpr int kMyColumn = 2;
+constexpr int kClassColumn = 6;
+// Load-duration classes.
+constexpr int kClassP = 0;
+constexpr int kClassB = 2;
+
+// Sawn C24 in climate class 2: kmod and the deformation divisor of the
+// classes P and B, and E0 (the material tables of the timber checks).
+constexpr double kKmodP = 0.7, kKmodB = 0.9;
+constexpr double kDivisorP = 2.0, kDivisorB = 1.3;
+constexpr double kE0 = 11000;
+
+class PendingInputTest : public PelmoAppTest {
+ protected:
+  void SetUp() override {
+    PelmoAppTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_document = NewDocument();
+    ASSERT_NE(m_document, nullptr);
+    Build();
+    if (HasFatalFailure()) return;
+    ActivateWindow(m_app->Frame());
+    ProcessPendingEvents();
+  }
+  void TearDown() override {
+    CancelModalWindowSteps();
+    PelmoAppTest::TearDown();
+  }
+
+  // 48x198 sawn C24 in climate class 2, 3 m long, buckling about both axes
+  // and lateral-torsional buckling; one load case N -20, My 5, Vz 5 in class
+  // P.
+  void Build() {
+    using M = CTreMaterVnRec;
+    CPelmoAnalVnRec* root = m_document->GetPelmoRoot();
+    root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
+    root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+    CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
+    ASSERT_NE(table, nullptr);
+    CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
+    ASSERT_NE(sawn, nullptr);
+    CProLibProfil* section = nullptr;
+    for (int i = 0; i < sawn->GetRecordCount() && !section; ++i) {
+      CVnRecord* row = sawn->GetRecordAt(i);
+      if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) == 0.198f &&
+          row->GetFloat(C_Rekt_Tre_Profil::kColWidth) == 0.048f)
+        section = dynamic_cast<CProLibProfil*>(row);
+    }
+    ASSERT_NE(section, nullptr) << "48x198";
+    ASSERT_TRUE(root->GetGeometry()->SelectProfil(section));
+    CPelmStavElem* member = root->GetMember();
+    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
+    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
+    member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
+    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
+    CVnRecordList* cases = root->GetLoadCaseList();
+    auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
+    ASSERT_NE(forces, nullptr);
+    forces->SetForces(-20, 0, 5, 5, 0);
+    forces->GetMemberCapacity()->EditIntOrBool(kClassP, VNCF_USER_EDIT, nullptr,
+                                               CTreKapStavRec::kColLoadClass);
+  }
+
+  CTreKapTverrRec* LoadCase() {
+    CVnRecordList* cases = m_document->GetPelmoRoot()->GetLoadCaseList();
+    return cases->GetRecordCount() > 0 ? dynamic_cast<CTreKapTverrRec*>(cases->GetRecordAt(0)) : nullptr;
+  }
+  int StoredClass() { return LoadCase()->GetMemberCapacity()->GetInt(CTreKapStavRec::kColLoadClass); }
+  R* Result() {
+    CTreKapStavRec* capacity = LoadCase()->GetMemberCapacity();
+    return capacity ? capacity->GetResult() : nullptr;
+  }
+
+  // The data tree's item clicked where it shows.
+  void ClickTreeItem(const std::string& text) {
+    CVnPelmoTreeCView* view = TreeOf(m_document);
+    ASSERT_NE(view, nullptr);
+    CTreeCtrlBase* tree = &view->GetTreeCtrl();
+    HTREEITEM item = Find(tree, tree->GetRootItem(), text);
+    ASSERT_NE(item, nullptr) << text;
+    tree->EnsureVisible(item);
+    CRect rect;
+    ASSERT_TRUE(tree->GetItemRect(item, &rect, TRUE)) << text;
+    SimulateClick(view, rect.CenterPoint());
+    ProcessPendingEvents();
+  }
+  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
+    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
+      if (tree->GetItemText(item) == text) return item;
+      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
+    }
+    return nullptr;
+  }
+  // The load cases in the upper pane, through the data tree; their grid.
+  CSpreadControl* ShowLoadCases() {
+    ClickTreeItem("Lastvirkninger");
+    return TopGrid(m_document);
+  }
+  // One click on the arrow of the cell, then on the item of its list.
+  static void PickFromList(CSpreadControl* grid, int col, int row, const std::string& item) {
+    CRect cell;
+    ASSERT_TRUE(GetSpreadCellRect(grid, col, row, &cell));
+    SimulateClick(grid, CPoint(cell.right - 4, cell.CenterPoint().y));
+    ASSERT_TRUE(ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000))
+        << "one click opens the list";
+    ASSERT_TRUE(ClickOpenPopupItem(item)) << item;
+    ProcessPendingEvents();
+  }
+  // The main tool bar's button of the command clicked.
+  void ToolClick(UINT id) {
+    m_app->OnIdle(0);
+    auto* bar = dynamic_cast<CToolBar*>(m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(bar, nullptr);
+    const int index = bar->CommandToIndex(id);
+    ASSERT_GE(index, 0) << id;
+    ASSERT_TRUE(bar->IsButtonEnabled(index)) << id;
+    CRect rect;
+    bar->GetItemRect(index, &rect);
+    SimulateClick(bar, rect.CenterPoint());
+    ProcessPendingEvents();
+  }
+  // Beregning from the tool bar, its dialog answered with OK.
+  void Calculate() {
+    bool asked = false;
+    OnNextModalWindow([&] {
+      asked = true;
+      EXPECT_TRUE(ClickActiveWindowButton("OK"));
+    });
+    ToolClick(kCalculate);
+    EXPECT_TRUE(asked) << "the calculation dialog";
+    ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
+  }
+  // The results of the run against the hand calculation of a class.
+  void ExpectRunWith(double my, double kmod, double divisor) {
+    R* result = Result();
+    ASSERT_NE(result, nullptr);
+    const pelmo_hand::Hand hand = pelmo_hand::ByHand(48, 198, kmod, -20, my, 5, 3000, 1000, 3000);
+    EXPECT_NEAR(result->GetValue(R::kColMomentY), hand.utnMy, 1e-4 * hand.utnMy) << "UtnMy";
+    EXPECT_NEAR(result->GetValue(R::kColE0d), kE0 / divisor, 0.05) << "E0d";
+  }
+
+  CVnPelmoDoc* m_document = nullptr;
+};
+
+}  // namespace
+
+// "B Halvårs" picked in the LV cell of load case 1 (no Enter), then a click
+// on the section drawing, on a tree item, or on Beregning: the class is
+// stored before the click acts, the cell shows it, and the run uses it.
+TEST_F(PendingInputTest, AClassPickedInTheListIsWhatTheRunUses) {
+  enum class Leave { drawing, tree, calculation };
+  const std::pair<Leave, const char*> leaves[] = {
+      {Leave::drawing, "a click on the section drawing"},
+      {Leave::tree, "a click on a tree item"},
+      {Leave::calculation, "Beregning"},
+  };
+  for (const auto& [leave, name] : leaves) {
+    SCOPED_TRACE(name);
+    Calculate();
+    ExpectRunWith(5, kKmodP, kDivisorP);
+    CSpreadControl* grid = ShowLoadCases();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetCellText(kClassColumn, 1), "P Permanent");
+    PickFromList(grid, kClassColumn, 1, "B Halvårs");
+    EXPECT_EQ(grid->GetCellText(kClassColumn, 1), "B Halvårs");
+    if (leave == Leave::drawing) {
+      CView* drawing = FrameOf(m_document)->GetBottomView();
+      ASSERT_NE(drawing, nullptr);
+      CRect client;
+      drawing->GetClientRect(&client);
+      SimulateClick(drawing, client.CenterPoint());
+      ProcessPendingEvents();
+    } else if (leave == Leave::tree) {
+      ClickTreeItem("Materialdata");
+    } else {
+      Calculate();
+    }
+    EXPECT_EQ(StoredClass(), kClassB);
+    Calculate();
+    ExpectRunWith(5, kKmodB, kDivisorB);
+    // Back to P for the next way.
+    LoadCase()->GetMemberCapacity()->EditIntOrBool(kClassP, VNCF_USER_EDIT, nullptr,
+                                                   CTreKapStavRec::kColLoadClass);
+  }
+}
+
+// 3 typed into the My cell of a calculated load case (My 5), no Enter, and
+// Beregning pressed at once: the run uses My 3.
+TEST_F(PendingInputTest, AMomentTypedAndBeregningPressedAtOnce) {
+  Calculate();
+  ExpectRunWith(5, kKmodP, kDivisorP);
+  CSpreadControl* grid = ShowLoadCases();
+  ASSERT_NE(grid, nullptr);
+  CRect cell;
+  ASSERT_TRUE(GetSpreadCellRect(grid, kMyColumn, 1, &cell));
+  SimulateClick(grid, cell.CenterPoint());
+  ProcessPendingEvents();
+  SimulateText("3");
+  ProcessPendingEvents();
+  Calculate();
+  EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 3.0f);
+  ExpectRunWith(3, kKmodP, kDivisorP);
+  EXPECT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "the run's results stay valid";
+}

@@ -275,6 +275,7 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   int m_nEditCol = -1, m_nEditRow = -1;
   int m_nLockedCol = -1, m_nLockedRow = -1;
   int m_nRefusedCol = -1, m_nRefusedRow = -1;  // the cell whose value was refused
+  std::string m_strRefusedText;                // and the text refused
   COLORREF m_windowColor;
   DWORD m_dwCalcFlags = 0;
   BOOL m_bPendingInput = FALSE;

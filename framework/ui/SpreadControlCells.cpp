@@ -222,6 +222,7 @@ BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
     if (GetCellText(col, row).empty() && !CanEditCell(col, row)) m_bPendingInput = FALSE;
     m_nRefusedCol = col;
     m_nRefusedRow = row;
+    m_strRefusedText = GetCellText(col, row);
     return FALSE;
   }
   m_nRefusedCol = m_nRefusedRow = -1;

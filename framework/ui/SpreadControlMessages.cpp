@@ -30,7 +30,15 @@ void CSpreadControl::OnKillFocus(CWnd* pNewWnd) {
   if (CWnd::FromHandle(self) != this) return;
   // Wherever the focus goes (another pane, the tree, a tool window, a
   // dialog), what the cell holds is stored in place first; a refused value
-  // takes the focus back for a correction.
+  // takes the focus back for a correction. A value refused already and not
+  // changed since is not told again: it waits for its correction (or
+  // Escape), and a command still refuses it.
+  const int col = static_cast<int>(GetActiveCol()), row = static_cast<int>(GetActiveRow());
+  if (m_bPendingInput && col == m_nRefusedCol && row == m_nRefusedRow &&
+      GetActiveCellText() == m_strRefusedText) {
+    if (GetEditMode()) SetEditMode(FALSE);
+    return;
+  }
   FinishCellInput(TRUE);
 }
 

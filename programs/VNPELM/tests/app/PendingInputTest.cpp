@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +17,11 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/TreeViewEx.h"
 #include "platform/gui/CommandIds.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/TreeCtrlBase.h"
@@ -27,6 +32,8 @@
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/records/HandCalculation.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "programs/VNPELM/views/PelmoMatView.h"
+#include "programs/VNPELM/views/TreGeometriView.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
@@ -70,6 +77,7 @@ class PendingInputTest : public PelmoAppTest {
   }
   void TearDown() override {
     CancelModalWindowSteps();
+    CFileDialog::SetResponder(nullptr);
     PelmoAppTest::TearDown();
   }
 
@@ -117,9 +125,10 @@ class PendingInputTest : public PelmoAppTest {
     return capacity ? capacity->GetResult() : nullptr;
   }
 
-  // The data tree's item clicked where it shows.
-  void ClickTreeItem(const std::string& text) {
-    CVnPelmoTreeCView* view = TreeOf(m_document);
+  // The data tree's item clicked where it shows (the tree of the window
+  // given, else of the document's first window).
+  void ClickTreeItem(const std::string& text, CPelmo3WaySplitter* frame = nullptr) {
+    CTreeViewEx* view = frame ? frame->GetTreeView() : TreeOf(m_document);
     ASSERT_NE(view, nullptr);
     CTreeCtrlBase* tree = &view->GetTreeCtrl();
     HTREEITEM item = Find(tree, tree->GetRootItem(), text);
@@ -192,7 +201,7 @@ class PendingInputTest : public PelmoAppTest {
 
 // "B Halvårs" picked in the LV cell of load case 1 (no Enter), then a click
 // on the section drawing, on a tree item, or on Beregning: the class is
-// stored before the click acts, the cell shows it, and the run uses it.
+// stored with the pick, the cell shows it, and the run uses it.
 TEST_F(PendingInputTest, AClassPickedInTheListIsWhatTheRunUses) {
   enum class Leave { drawing, tree, calculation };
   const std::pair<Leave, const char*> leaves[] = {
@@ -209,6 +218,9 @@ TEST_F(PendingInputTest, AClassPickedInTheListIsWhatTheRunUses) {
     ASSERT_EQ(grid->GetCellText(kClassColumn, 1), "P Permanent");
     PickFromList(grid, kClassColumn, 1, "B Halvårs");
     EXPECT_EQ(grid->GetCellText(kClassColumn, 1), "B Halvårs");
+    EXPECT_EQ(StoredClass(), kClassB) << "stored with the pick";
+    EXPECT_FALSE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid)
+        << "the results are invalid at once";
     if (leave == Leave::drawing) {
       CView* drawing = FrameOf(m_document)->GetBottomView();
       ASSERT_NE(drawing, nullptr);
@@ -247,4 +259,222 @@ TEST_F(PendingInputTest, AMomentTypedAndBeregningPressedAtOnce) {
   EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 3.0f);
   ExpectRunWith(3, kKmodP, kDivisorP);
   EXPECT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "the run's results stay valid";
+}
+
+// A number and a choice stepped to with the keys in the load-case grid, a
+// length in the geometry form and GammaM typed into its list box, each left
+// without confirming in every way a user leaves a field: a click on the
+// section drawing, a click in the tree, Beregning on the tool bar, Fil ->
+// Lagre, Ctrl+F6 to the document's other window, the window's close. The
+// value is stored before the step acts: the run's results are valid
+// afterwards, the saved document is not modified afterwards.
+TEST_F(PendingInputTest, EveryKindOfFieldIsStoredHoweverTheUserLeavesIt) {
+  enum class Kind { moment, durationClass, length, gammaM };
+  enum class Leave { pane, tree, calculation, menu, windowSwitch, close };
+  const std::pair<Kind, const char*> kinds[] = {{Kind::moment, "My (grid number)"},
+                                                {Kind::durationClass, "LV (grid list)"},
+                                                {Kind::length, "L (form field)"},
+                                                {Kind::gammaM, "GammaM (list box with an edit)"}};
+  const std::pair<Leave, const char*> leaves[] = {
+      {Leave::pane, "section drawing"},  {Leave::tree, "tree"},
+      {Leave::calculation, "Beregning"}, {Leave::menu, "Fil -> Lagre"},
+      {Leave::windowSwitch, "Ctrl+F6"},  {Leave::close, "the window's close"}};
+  int saves = 0;
+  bool first = true;
+  for (const auto& [kind, kindName] : kinds) {
+    for (const auto& [leave, leaveName] : leaves) {
+      SCOPED_TRACE(std::string(kindName) + ", " + leaveName);
+      if (!first) {
+        m_document = NewDocument();
+        ASSERT_NE(m_document, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Build());
+      }
+      first = false;
+      CPelmo3WaySplitter* edited = FrameOf(m_document);
+      ASSERT_NE(edited, nullptr);
+      if (leave == Leave::windowSwitch || leave == Leave::close) {
+        m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+        ProcessPendingEvents();
+        m_app->Frame()->MDIActivate(edited);
+        ProcessPendingEvents();
+        ASSERT_EQ(m_app->Frame()->MDIGetActive(), static_cast<CMDIChildWnd*>(edited));
+      }
+      ActivateWindow(m_app->Frame());
+      // The value entered, not confirmed.
+      if (kind == Kind::moment || kind == Kind::durationClass) {
+        ClickTreeItem("Lastvirkninger", edited);
+        auto* grid = dynamic_cast<CSpreadControl*>(edited->GetTopView()->GetDlgItem(2002));
+        ASSERT_NE(grid, nullptr);
+        CRect cell;
+        ASSERT_TRUE(GetSpreadCellRect(grid, kind == Kind::moment ? kMyColumn : kClassColumn, 1, &cell));
+        SimulateClick(grid, CPoint(cell.left + 4, cell.CenterPoint().y));
+        ProcessPendingEvents();
+        if (kind == Kind::moment) {
+          SimulateText("4");
+        } else {
+          SimulateKey(VK_F2);
+          SimulateKey(VK_DOWN);  // "A Langtids", below "P Permanent"
+        }
+        ProcessPendingEvents();
+        ASSERT_TRUE(grid->GetEditMode()) << "the cell is being edited";
+      } else {
+        edited->SendMessage(WM_COMMAND, kind == Kind::length ? CPelmo3WaySplitter::kShowGeometry
+                                                             : CPelmo3WaySplitter::kShowMaterial);
+        ProcessPendingEvents();
+        CWnd* field = edited->GetTopView()->GetDlgItem(kind == Kind::length ? CTreGeometriView::kLength
+                                                                            : CPelmoMatView::kGammaM);
+        ASSERT_NE(field, nullptr);
+        // The combo box's edit, where it is typed into.
+        if (kind == Kind::gammaM) field = field->GetWindow(GW_CHILD);
+        ASSERT_NE(field, nullptr);
+        CRect rect;
+        field->GetClientRect(&rect);
+        SimulateDoubleClick(field, CPoint(rect.left + 6, rect.CenterPoint().y));
+        ProcessPendingEvents();
+        SimulateKey('A', kSimControl);
+        SimulateText(kind == Kind::length ? "2500" : "1,4");
+        ProcessPendingEvents();
+        ASSERT_EQ(GetFocusWindow(), field) << "typed into the field";
+      }
+      m_app->messages.clear();
+      // The way the field is left.
+      const std::string path = Root() + "/snitt" + std::to_string(++saves) + ".vne";
+      switch (leave) {
+        case Leave::pane: {
+          CView* drawing = edited->GetBottomView();
+          ASSERT_NE(drawing, nullptr);
+          CRect client;
+          drawing->GetClientRect(&client);
+          SimulateClick(drawing, client.CenterPoint());
+          ProcessPendingEvents();
+          break;
+        }
+        case Leave::tree:
+          ClickTreeItem(
+              kind == Kind::moment || kind == Kind::durationClass ? "Materialdata" : "Lastvirkninger",
+              edited);
+          break;
+        case Leave::calculation:
+          Calculate();
+          EXPECT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid)
+              << "the run had the value: a later store would have made it invalid";
+          m_app->messages.erase(std::remove(m_app->messages.begin(), m_app->messages.end(),
+                                            std::string("Kapasiteten er overskredet")),
+                                m_app->messages.end());
+          break;
+        case Leave::menu:
+          CFileDialog::SetResponder([path](CFileDialog& dialog) {
+            dialog.SetPathName(path);
+            return IDOK;
+          });
+          ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Fil"));
+          ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+          ASSERT_TRUE(ClickOpenPopupItem("Lagre"));
+          ProcessPendingEvents();
+          CFileDialog::SetResponder(nullptr);
+          EXPECT_TRUE(std::filesystem::exists(path)) << "saved";
+          EXPECT_FALSE(m_document->IsModified()) << "saved with the value";
+          break;
+        case Leave::windowSwitch:
+          SimulateKey(VK_F6, kSimControl);
+          ProcessPendingEvents();
+          EXPECT_NE(m_app->Frame()->MDIGetActive(), static_cast<CMDIChildWnd*>(edited));
+          break;
+        case Leave::close:
+          edited->SendMessage(WM_CLOSE);
+          ProcessPendingEvents();
+          EXPECT_EQ(m_app->GetMainDocTemplate()->GetDocuments().size(), 1u)
+              << "the other window keeps it open";
+          break;
+      }
+      EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+      // The value is the record's.
+      CPelmoAnalVnRec* root = m_document->GetPelmoRoot();
+      switch (kind) {
+        case Kind::moment:
+          EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 4.0f);
+          break;
+        case Kind::durationClass:
+          EXPECT_EQ(StoredClass(), 1);
+          break;
+        case Kind::length:
+          EXPECT_FLOAT_EQ(root->GetMember()->GetFloat(CStavVnElem::kColLength), 2500.0f);
+          break;
+        case Kind::gammaM:
+          EXPECT_FLOAT_EQ(root->GetMaterial()->GetFloat(CTreMaterVnRec::kColGammaM), 1.4f);
+          break;
+      }
+      m_document->SetModifiedFlag(FALSE);
+      m_document->OnCloseDocument();
+      m_document = nullptr;
+      ProcessPendingEvents();
+    }
+  }
+}
+
+// Rediger -> Angre while a value is typed and not confirmed, in the grid and
+// in a form field: the value is stored first and the undo takes that store
+// back, so the field shows and the record holds the value before the
+// typing; Gjenopprett brings the typed value back.
+TEST_F(PendingInputTest, AngreTakesBackTheValueBeingTyped) {
+  enum class Kind { grid, field };
+  for (Kind kind : {Kind::grid, Kind::field}) {
+    SCOPED_TRACE(kind == Kind::grid ? "My in the grid" : "L in the geometry form");
+    CPelmo3WaySplitter* frame = FrameOf(m_document);
+    CWnd* field = nullptr;
+    CSpreadControl* grid = nullptr;
+    if (kind == Kind::grid) {
+      grid = ShowLoadCases();
+      ASSERT_NE(grid, nullptr);
+      CRect cell;
+      ASSERT_TRUE(GetSpreadCellRect(grid, kMyColumn, 1, &cell));
+      SimulateClick(grid, cell.CenterPoint());
+      ProcessPendingEvents();
+      SimulateText("6");
+      SimulateKey(VK_RETURN);  // a first value, stored
+      ProcessPendingEvents();
+      ASSERT_FLOAT_EQ(LoadCase()->GetMy(), 6.0f);
+      SimulateKey(VK_UP);
+      SimulateText("4");
+      ProcessPendingEvents();
+      ASSERT_TRUE(grid->GetEditMode());
+    } else {
+      frame->SendMessage(WM_COMMAND, CPelmo3WaySplitter::kShowGeometry);
+      ProcessPendingEvents();
+      field = frame->GetTopView()->GetDlgItem(CTreGeometriView::kLength);
+      ASSERT_NE(field, nullptr);
+      CRect rect;
+      field->GetClientRect(&rect);
+      SimulateDoubleClick(field, CPoint(rect.left + 6, rect.CenterPoint().y));
+      SimulateKey('A', kSimControl);
+      SimulateText("2500");
+      ProcessPendingEvents();
+    }
+    auto menuItem = [&](const std::string& start) {
+      m_app->OnIdle(0);
+      ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Rediger"));
+      ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+      std::string chosen;
+      // The item's text without its shortcut.
+      for (const std::string& item : GetOpenPopupItems())
+        if (item.rfind(start, 0) == 0) chosen = item.substr(0, item.find('\t'));
+      ASSERT_FALSE(chosen.empty()) << start;
+      ASSERT_TRUE(ClickOpenPopupItem(chosen)) << chosen;
+      ProcessPendingEvents();
+    };
+    menuItem("Angre");
+    if (kind == Kind::grid) {
+      EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 6.0f);
+      EXPECT_EQ(grid->GetCellText(kMyColumn, 1), "6,0");
+    } else {
+      EXPECT_FLOAT_EQ(m_document->GetPelmoRoot()->GetMember()->GetFloat(CStavVnElem::kColLength), 3000.0f);
+      EXPECT_EQ(field->GetWindowText(), "3000");
+    }
+    menuItem("Gjenopprett");
+    if (kind == Kind::grid) {
+      EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 4.0f);
+    } else {
+      EXPECT_FLOAT_EQ(m_document->GetPelmoRoot()->GetMember()->GetFloat(CStavVnElem::kColLength), 2500.0f);
+    }
+  }
 }

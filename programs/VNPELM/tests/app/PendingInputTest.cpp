@@ -16,8 +16,10 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
+#include "platform/base/WinProfile.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
@@ -477,4 +479,88 @@ TEST_F(PendingInputTest, AngreTakesBackTheValueBeingTyped) {
       EXPECT_FLOAT_EQ(m_document->GetPelmoRoot()->GetMember()->GetFloat(CStavVnElem::kColLength), 2500.0f);
     }
   }
+}
+
+namespace {
+
+// The decimal comma of the Windows profile, whatever the machine's locale.
+class CDecimalComma final : public CWindowsProfileSource {
+ public:
+  bool Read(std::string_view section, std::string_view key, std::string& value) override {
+    if (section != "Intl" || (key != "sDecimal" && key != "sThousand")) return false;
+    value = key == "sDecimal" ? "," : " ";
+    return true;
+  }
+};
+
+}  // namespace
+
+// "1.5" typed into the My cell under the decimal comma, and Beregning
+// pressed: the run does not start, one message names the cell and the sign
+// to use, and nothing is stored; the window's close and the end of the
+// program are refused the same way; after Escape the cell shows the stored
+// value and the window closes.
+TEST_F(PendingInputTest, AValueWithTheOtherDecimalSignStopsBeregningAndTheClose) {
+  CDecimalComma comma;
+  SetWindowsProfileSource(&comma);
+  CVnCountrySettings::Instance().LoadIntlSettings();
+  struct Restore {
+    ~Restore() {
+      SetWindowsProfileSource(nullptr);
+      CVnCountrySettings::Instance().LoadIntlSettings();
+    }
+  } restore;
+  CPelmo3WaySplitter* edited = FrameOf(m_document);
+  m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+  ProcessPendingEvents();
+  m_app->Frame()->MDIActivate(edited);
+  ProcessPendingEvents();
+  ClickTreeItem("Lastvirkninger", edited);
+  auto* grid = dynamic_cast<CSpreadControl*>(edited->GetTopView()->GetDlgItem(2002));
+  ASSERT_NE(grid, nullptr);
+  CRect cell;
+  ASSERT_TRUE(GetSpreadCellRect(grid, kMyColumn, 1, &cell));
+  SimulateClick(grid, cell.CenterPoint());
+  ProcessPendingEvents();
+  SimulateText("1.5");
+  ProcessPendingEvents();
+  const std::string message =
+      "Rad 1, kolonne «My (kNm)» tar ikke imot «1.5».\nKan ikke konvertere \"1.5\" til flyttall.\n"
+      "Bruk «,» som desimaltegn.";
+  m_app->messages.clear();
+  bool asked = false;
+  OnNextModalWindow([&] {
+    asked = true;
+    ClickActiveWindowButton("Avbryt");
+  });
+  ToolClick(kCalculate);
+  CancelModalWindowSteps();
+  EXPECT_FALSE(asked) << "the calculation does not start";
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{message});
+  EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 5.0f) << "nothing stored";
+  EXPECT_EQ(grid->GetCellText(kMyColumn, 1), "1.5") << "the text stays for a correction";
+  EXPECT_EQ(GetFocusWindow(), grid);
+  // The window's close box: the same message, and the window stays.
+  m_app->messages.clear();
+  edited->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{message});
+  ASSERT_EQ(FrameOf(m_document), edited) << "the window stays";
+  ASSERT_EQ(edited->GetTopView()->GetDlgItem(2002), static_cast<CWnd*>(grid));
+  // The end of the program (the main window's close) likewise.
+  m_app->messages.clear();
+  m_app->Frame()->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{message});
+  ASSERT_NE(m_app->Frame(), nullptr) << "the program goes on";
+  ASSERT_EQ(FrameOf(m_document), edited);
+  // Escape: the stored value shows again, and the window closes.
+  SimulateKey(VK_ESCAPE);
+  EXPECT_EQ(grid->GetCellText(kMyColumn, 1), "5,0");
+  m_app->messages.clear();
+  edited->SendMessage(WM_CLOSE);
+  ProcessPendingEvents();
+  EXPECT_TRUE(m_app->messages.empty());
+  EXPECT_NE(FrameOf(m_document), edited);
+  EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 5.0f);
 }

@@ -34,6 +34,9 @@ BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
       OnAdvance(arg(0));
       return TRUE;
     case CSpreadEvent::kBlockSelected:
+      // A click that selects (on a header, with Shift or Ctrl) ends the
+      // cell's editing without leaving it: what it holds is stored here.
+      if (m_bPendingInput) FinishCellInput(TRUE);
       OnBlockSelected(arg(0), arg(1), arg(2), arg(3));
       return TRUE;
     case CSpreadEvent::kChange:
@@ -192,7 +195,8 @@ void CSpreadControl::OnKeyDownEvent(long& keyCode, long shift) {
       keyCode = key.code;
       return;
     }
-    if (SendMessage(key.query)) (this->*key.command)();
+    // The command acts on what is stored: the cell's pending value first.
+    if (SendMessage(key.query) && FinishCellInput(TRUE)) (this->*key.command)();
     return;
   }
 }

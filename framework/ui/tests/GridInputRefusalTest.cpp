@@ -212,9 +212,9 @@ TEST_F(GridInputRefusalTest, AnEmptiedNumberCellShowsTheStoredValueAgainAfterEsc
 }
 
 // The focus leaving the grid for any window (a control beside it, another
-// window) stores the cell being edited; a refused value brings the focus
-// back for a correction. A commit (0x8005) ends the editing and stores the
-// cell too, or answers 1 for a refusal.
+// window) stores the cell being edited, as a click that selects a row does;
+// a refused value brings the focus back for a correction. A commit (0x8005)
+// ends the editing and stores the cell too, or answers 1 for a refusal.
 TEST_F(GridInputRefusalTest, TheFocusLeavingAndACommitStoreTheCellBeingEdited) {
   UseNumbers(",", " ");
   Build();
@@ -224,18 +224,23 @@ TEST_F(GridInputRefusalTest, TheFocusLeavingAndACommitStoreTheCellBeingEdited) {
   CWnd elsewhere;
   ASSERT_TRUE(
       elsewhere.Create(nullptr, "Annet", WS_OVERLAPPED | WS_VISIBLE, CRect(500, 0, 700, 100), nullptr, 0));
+  // The row header of row 2: a click there selects the row.
+  CRect header;
+  ASSERT_TRUE(GetSpreadCellRect(rig.grid.get(), 0, 2, &header));
   struct Case {
     const char* name;
-    CWnd* target;  // none: a commit
+    CWnd* target;  // none: a commit, or the row header clicked
     const char* typed;
     int stored;
     bool refused;
+    bool headerClick = false;
   } cases[] = {
       {"a control beside the grid", &beside, "11", 11, false},
       {"another window", &elsewhere, "12", 12, false},
       {"a commit", nullptr, "13", 13, false},
-      {"another window, refused", &elsewhere, "500", 13, true},
-      {"a commit, refused", nullptr, "600", 13, true},
+      {"a click on a row header", nullptr, "14", 14, false, true},
+      {"another window, refused", &elsewhere, "500", 14, true},
+      {"a commit, refused", nullptr, "600", 14, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,6 +254,9 @@ TEST_F(GridInputRefusalTest, TheFocusLeavingAndACommitStoreTheCellBeingEdited) {
       ProcessPendingEvents();
     } else if (c.target) {
       c.target->SetFocus();
+      ProcessPendingEvents();
+    } else if (c.headerClick) {
+      SimulateClick(rig.grid.get(), header.CenterPoint());
       ProcessPendingEvents();
     } else {
       EXPECT_EQ(rig.grid->SendMessage(VNM_COMMIT), c.refused ? 1 : 0);

@@ -12,6 +12,13 @@
 // control is an input row when a record may be added at the end: typing
 // into it adds the record.
 //
+// What a cell holds is stored (or refused, with its message) before
+// anything else happens: when the cell is left, when the focus leaves the
+// grid for any window, when a click selects rows or blocks, before the
+// grid's edit keys act and on a commit (0x8005, which the application sends
+// before every command of the user's). A choice from a fixed list is stored
+// as it is made.
+//
 // The grid talks to its owner (its owner window, else its parent: the form)
 // with the framework's messages: it asks 0x800C (validate), 0x800E
 // (deferred store), 0x800F (quiet commit), tells 0x8012 (a refused

@@ -12,6 +12,13 @@
 // control is an input row when a record may be added at the end: typing
 // into it adds the record.
 //
+// What a cell holds is stored (or refused, with its message) before
+// anything else happens: when the cell is left, when the focus leaves the
+// grid for any window, when a click selects rows or blocks, before the
+// grid's edit keys act and on a commit (0x8005, which the application sends
+// before every command of the user's). A choice from a fixed list is stored
+// as it is made.
+//
 // The grid talks to its owner (its owner window, else its parent: the form)
 // with the framework's messages: it asks 0x800C (validate), 0x800E
 // (deferred store), 0x800F (quiet commit), tells 0x8012 (a refused
@@ -119,6 +126,9 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   int GetActiveRowIndex() { return static_cast<int>(GetActiveRow()) - 1; }
   std::string GetActiveCellText();
   std::string GetCellText(int col, int row);
+  // The column as messages name it: its heading in «», or its number when
+  // it has none.
+  std::string ColumnName(int col);
   BOOL IsReadOnly() const { return HasOption(kReadOnly); }
   BOOL HasPendingInput() const { return m_bPendingInput; }
   // -1 when not bound; the list count, plus the input row when a record may
@@ -240,6 +250,9 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   void SelectCurrentBlock();
   // Whether the active cell's type takes text (1-3, or an editable list).
   BOOL ActiveCellTakesText();
+  // Whether the cell is a list cell whose value is one of its list's items
+  // (no text can be typed into it).
+  BOOL IsFixedListCell(int col, int row);
   BOOL IsActiveCellLocked();
   // Whole-row selection blocks, 0-based (first, last) rows; -1 for none.
   std::vector<std::pair<int, int>> WholeRowBlocks(BOOL* anyBlock);
@@ -252,6 +265,16 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // Escape in the cell whose value was refused: the cell shows the stored
   // value again and nothing is pending (TRUE). FALSE elsewhere.
   BOOL DropRefusedInput();
+  // The store of a cell's pending text as the cell is left: the owner
+  // validates it (0x800C); a valid text is written into the cell's record
+  // (into a new record from the input row) as one undo step, unless the
+  // owner defers storing (0x800E) and deferrable is set. FALSE when the
+  // text was refused: it stays for a correction, pending.
+  BOOL StoreCellInput(int col, int row, BOOL deferrable);
+  // Ends the editing of the active cell and stores what it holds in place,
+  // as leaving the cell does (the focus leaving the grid, a command, a
+  // commit); FALSE when the value was refused.
+  BOOL FinishCellInput(BOOL deferrable);
 
   DWORD m_dwOptions = kInsertDelete;
   int m_nColumnCount = 0;
@@ -259,6 +282,7 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   int m_nEditCol = -1, m_nEditRow = -1;
   int m_nLockedCol = -1, m_nLockedRow = -1;
   int m_nRefusedCol = -1, m_nRefusedRow = -1;  // the cell whose value was refused
+  std::string m_strRefusedText;                // and the text refused
   COLORREF m_windowColor;
   DWORD m_dwCalcFlags = 0;
   BOOL m_bPendingInput = FALSE;

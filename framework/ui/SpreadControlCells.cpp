@@ -17,6 +17,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
+#include "platform/base/StringTable.h"
 #include "platform/base/SysColors.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/WinApp.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr LPARAM kStoreKind = 8;
+constexpr UINT kCellRefused = 27470;  // "Rad %1, kolonne %2 tar ikke imot «%3»."
 
 }  // namespace
 
@@ -111,7 +113,11 @@ BOOL CSpreadControl::ValidateActiveCell(BOOL reformat) {
   std::string text = GetActiveCellText();
   CVnDataCell cell;
   if (m_pSpreadInfo) cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, static_cast<int>(GetActiveRow()) - 1);
-  if (!data->ValidateText(text, reformat || !IsBound(), cell)) {
+  // A text that does not read as a number is told with the cell it was
+  // typed into, as a refused paste is.
+  const std::string field = FormatString(
+      kCellRefused, {std::to_string(GetActiveRow()), ColumnName(static_cast<int>(GetActiveCol())), text});
+  if (!data->ValidateText(text, reformat || !IsBound(), cell, field)) {
     SetFocus();
     return FALSE;
   }
@@ -206,6 +212,64 @@ void CSpreadControl::WriteCell(int col, int row) {
   }
 }
 
+BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
+  LRESULT invalid = SendToOwner(VNM_VALIDATE, 0, reinterpret_cast<LPARAM>(static_cast<CObject*>(this)));
+  LRESULT deferred = deferrable ? SendToOwner(VNM_ISSTOREDEFERRED) : 0;
+  if (invalid) {
+    // The text stays for a correction, and Escape puts the stored value
+    // back (an emptied cell's as well). Only the input row, which holds no
+    // record, has nothing to put back.
+    if (GetCellText(col, row).empty() && !CanEditCell(col, row)) m_bPendingInput = FALSE;
+    m_nRefusedCol = col;
+    m_nRefusedRow = row;
+    m_strRefusedText = GetCellText(col, row);
+    return FALSE;
+  }
+  m_nRefusedCol = m_nRefusedRow = -1;
+  BOOL unchanged = CanEditCell(col, row) && GetCellText(col, row) == RecordText(col, row);
+  if (unchanged) {
+    // Nothing was changed: nothing to store, no undo step.
+    m_bPendingInput = FALSE;
+  } else if (!deferred) {
+    CUserAction action(GetDocument(), kWriteAction, {kStoreKind, nullptr});
+    BOOL inserted = TRUE;
+    if (!CanEditCell(col, row) && IsBound()) {
+      std::string typed = GetCellText(col, row);
+      inserted = InsertRow(col, row);
+      if (inserted) {
+        CurrentCell saved = SaveCurrent();
+        SetCol(col);
+        SetRow(row);
+        SetText(typed);
+        RestoreCurrent(saved);
+      }
+    }
+    if (inserted) {
+      WriteCell(col, row);
+      SendStoreHints(FALSE);
+    }
+    m_bPendingInput = FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CSpreadControl::FinishCellInput(BOOL deferrable) {
+  if (m_bLeavingCell || IsReadOnly() || CSpreadControlColData::IsLimitsDialogOpen()) return TRUE;
+  if (GetEditMode()) {
+    // The cell's editor closes; what it holds is the cell's text, and
+    // pending unless it is what the record shows.
+    SetEditMode(FALSE);
+    m_bPendingInput = TRUE;
+  }
+  if (!m_bPendingInput) return TRUE;
+  m_bLeavingCell = TRUE;
+  struct Guard {
+    BOOL& flag;
+    ~Guard() { flag = FALSE; }
+  } guard{m_bLeavingCell};
+  return StoreCellInput(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()), deferrable);
+}
+
 BOOL CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow) {
   if (m_bLeavingCell) return FALSE;
   m_bLeavingCell = TRUE;
@@ -214,39 +278,7 @@ BOOL CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow) {
     ~Guard() { flag = FALSE; }
   } guard{m_bLeavingCell};
   if (!IsReadOnly() && m_bPendingInput && !CSpreadControlColData::IsLimitsDialogOpen()) {
-    LRESULT invalid = SendToOwner(VNM_VALIDATE, 0, reinterpret_cast<LPARAM>(static_cast<CObject*>(this)));
-    LRESULT deferred = SendToOwner(VNM_ISSTOREDEFERRED);
-    if (invalid) {
-      if (GetCellText(col, row).empty()) m_bPendingInput = FALSE;
-      m_nRefusedCol = col;
-      m_nRefusedRow = row;
-      return TRUE;
-    }
-    m_nRefusedCol = m_nRefusedRow = -1;
-    BOOL unchanged = CanEditCell(col, row) && GetCellText(col, row) == RecordText(col, row);
-    if (unchanged) {
-      // Nothing was changed: nothing to store, no undo step.
-      m_bPendingInput = FALSE;
-    } else if (!deferred) {
-      CUserAction action(GetDocument(), kWriteAction, {kStoreKind, nullptr});
-      BOOL inserted = TRUE;
-      if (!CanEditCell(col, row) && IsBound()) {
-        std::string typed = GetCellText(col, row);
-        inserted = InsertRow(col, row);
-        if (inserted) {
-          CurrentCell saved = SaveCurrent();
-          SetCol(col);
-          SetRow(row);
-          SetText(typed);
-          RestoreCurrent(saved);
-        }
-      }
-      if (inserted) {
-        WriteCell(col, row);
-        SendStoreHints(FALSE);
-      }
-      m_bPendingInput = FALSE;
-    }
+    if (!StoreCellInput(col, row, TRUE)) return TRUE;
   }
   BOOL rowChanges = newRow != -1 && newRow != row;
   BOOL colChanges = newCol != -1 && newCol != col;

@@ -234,10 +234,7 @@ BOOL CSpreadControl::WritePastePiece(const PasteCell& piece) {
 }
 
 void CSpreadControl::ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason) {
-  // The column by its heading, or by its number when it has none.
-  std::string heading = col <= static_cast<int>(GetMaxCols()) ? GetCellText(col, 0) : std::string();
-  heading = heading.empty() ? std::to_string(col) : "«" + heading + "»";
-  std::string message = FormatString(kPasteRefused, {std::to_string(row), heading, text});
+  std::string message = FormatString(kPasteRefused, {std::to_string(row), ColumnName(col), text});
   if (!reason.empty()) message += "\n" + reason;
   MessageBox(message, MB_OK | MB_ICONERROR);
 }

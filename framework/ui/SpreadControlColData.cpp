@@ -9,38 +9,40 @@ IMPLEMENT_DYNAMIC(CSpreadControlColData, CObject)
 
 BOOL CSpreadControlColData::IsCharAllowed(const std::string& text, int selStart, int selEnd, UINT ch) const {
   if (ch < 32) return TRUE;
-  const std::string decimal = CVnCountrySettings::Instance().GetDecimalChar();
-  return CVnEditData::FilterChar(m_editData.GetValueType(), m_editData.GetCharMask(), decimal, text, selStart,
-                                 selEnd, static_cast<char32_t>(ch));
+  const CVnCountrySettings& country = CVnCountrySettings::Instance();
+  return CVnEditData::FilterChar(m_editData.GetValueType(), m_editData.GetCharMask(),
+                                 country.GetDecimalChar(), text, selStart, selEnd, static_cast<char32_t>(ch),
+                                 country.GetThousandsChar());
 }
 
-BOOL CSpreadControlColData::ValidateText(std::string& text, BOOL reformat, const CVnDataCell& cell) {
+BOOL CSpreadControlColData::ValidateText(std::string& text, BOOL reformat, const CVnDataCell& cell,
+                                         const std::string& field) {
   CVnEditData& edit = m_editData;
   switch (edit.GetValueType()) {
     case kInt: {
       int value = 0;
-      if (!edit.ParseInt(text, value)) return FALSE;
+      if (!edit.ParseInt(text, value, field)) return FALSE;
       if (!edit.IsIntValid(value) && edit.AskChangeLimits(value, cell) != 0) return FALSE;
       if (reformat) text = edit.FormatInt(value);
       return TRUE;
     }
     case kLong: {
       LONG value = 0;
-      if (!edit.ParseLong(text, value)) return FALSE;
+      if (!edit.ParseLong(text, value, field)) return FALSE;
       if (!edit.IsLongValid(value) && edit.AskChangeLimitsLong(value, cell) != 0) return FALSE;
       if (reformat) text = edit.FormatLong(value);
       return TRUE;
     }
     case kFloat: {
       float value = 0;
-      if (!edit.ParseFloat(text, value)) return FALSE;
+      if (!edit.ParseFloat(text, value, field)) return FALSE;
       if (!edit.IsFloatValid(value) && edit.AskChangeLimits(value, cell) != 0) return FALSE;
       if (reformat) text = edit.FormatFloat(value);
       return TRUE;
     }
     case kDouble: {
       double value = 0;
-      if (!edit.ParseDouble(text, value)) return FALSE;
+      if (!edit.ParseDouble(text, value, field)) return FALSE;
       if (!edit.IsDoubleValid(value) && edit.AskChangeLimits(value, cell) != 0) return FALSE;
       if (reformat) text = edit.FormatDouble(value);
       return TRUE;

@@ -62,8 +62,9 @@ class CSpreadControlColData : public CObject {
   // Value types 2-5: the text must parse, and its value fit the limits or
   // the user changes them (the cell's column limits); when reformat is set
   // the text is rewritten in the column's format. An invalid text shows its
-  // message and answers FALSE. Other types pass.
-  BOOL ValidateText(std::string& text, BOOL reformat, const CVnDataCell& cell);
+  // message, whose first line is the field given (the cell that refused
+  // it), and answers FALSE. Other types pass.
+  BOOL ValidateText(std::string& text, BOOL reformat, const CVnDataCell& cell, const std::string& field = {});
   // The change-limits dialog on the cell: for a record column of type 2-5
   // when no such dialog is open; else message 27154. TRUE when it ended with
   // OK.

@@ -34,6 +34,9 @@ BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
       OnAdvance(arg(0));
       return TRUE;
     case CSpreadEvent::kBlockSelected:
+      // A click that selects (on a header, with Shift or Ctrl) ends the
+      // cell's editing without leaving it: what it holds is stored here.
+      if (m_bPendingInput) FinishCellInput(TRUE);
       OnBlockSelected(arg(0), arg(1), arg(2), arg(3));
       return TRUE;
     case CSpreadEvent::kChange:
@@ -56,7 +59,13 @@ BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
         m_nEditRow = arg(1);
       } else {
         m_nEditCol = m_nEditRow = -1;
-        if (arg(3) && !IsReadOnly()) m_bPendingInput = TRUE;
+        if (arg(3) && !IsReadOnly()) {
+          m_bPendingInput = TRUE;
+          // A choice from a fixed list is one of its values: it is stored
+          // at once, so that the cell never shows another choice than the
+          // record holds.
+          if (IsFixedListCell(arg(0), arg(1))) FinishCellInput(TRUE);
+        }
       }
       return TRUE;
     case CSpreadEvent::kEnterRow:
@@ -186,9 +195,20 @@ void CSpreadControl::OnKeyDownEvent(long& keyCode, long shift) {
       keyCode = key.code;
       return;
     }
-    if (SendMessage(key.query)) (this->*key.command)();
+    // The command acts on what is stored: the cell's pending value first.
+    if (SendMessage(key.query) && FinishCellInput(TRUE)) (this->*key.command)();
     return;
   }
+}
+
+BOOL CSpreadControl::IsFixedListCell(int col, int row) {
+  if (col < 1 || row < 1) return FALSE;
+  CurrentCell saved = SaveCurrent();
+  SetCol(col);
+  SetRow(row);
+  const BOOL fixed = GetCellType() == SSC_COMBOBOX && !GetListEditable();
+  RestoreCurrent(saved);
+  return fixed;
 }
 
 BOOL CSpreadControl::DropRefusedInput() {

@@ -11,17 +11,12 @@
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadDestination.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/undo/UserAction.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/forms/VnFormView.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/WinApp.h"
-
-using namespace SpreadControlParts;
 
 void CSpreadControl::OnSetFocus(CWnd* pOldWnd) {
   CSpreadSheet::OnSetFocus(pOldWnd);
@@ -30,12 +25,21 @@ void CSpreadControl::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CSpreadControl::OnKillFocus(CWnd* pNewWnd) {
+  HWND self = m_hWnd;
   CSpreadSheet::OnKillFocus(pNewWnd);
-  if (pNewWnd && pNewWnd->IsChild(this) && GetEditMode() && !m_bPendingInput) {
-    m_bPendingInput = TRUE;
-    int col = static_cast<int>(GetActiveCol()), row = static_cast<int>(GetActiveRow());
-    OnLeaveCell(col, row, -1, -1);
+  if (CWnd::FromHandle(self) != this) return;
+  // Wherever the focus goes (another pane, the tree, a tool window, a
+  // dialog), what the cell holds is stored in place first; a refused value
+  // takes the focus back for a correction. A value refused already and not
+  // changed since is not told again: it waits for its correction (or
+  // Escape), and a command still refuses it.
+  const int col = static_cast<int>(GetActiveCol()), row = static_cast<int>(GetActiveRow());
+  if (m_bPendingInput && col == m_nRefusedCol && row == m_nRefusedRow &&
+      GetActiveCellText() == m_strRefusedText) {
+    if (GetEditMode()) SetEditMode(FALSE);
+    return;
   }
+  FinishCellInput(TRUE);
 }
 
 LRESULT CSpreadControl::OnBindCell(WPARAM wParam, LPARAM lParam) {
@@ -92,14 +96,9 @@ LRESULT CSpreadControl::OnRecordUpdated(WPARAM, LPARAM lParam) {
 }
 
 LRESULT CSpreadControl::OnCommit(WPARAM, LPARAM) {
-  if (!m_bPendingInput) return 0;
-  if (!ValidateActiveCell(TRUE)) return 1;
-  {
-    CUserAction action(GetDocument(), kWriteAction);
-    WriteCell(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
-  }
-  m_bPendingInput = FALSE;
-  return 0;
+  // The cell being edited and a value a deferred store still holds are
+  // written now (the commit is that store).
+  return FinishCellInput(FALSE) ? 0 : 1;
 }
 
 LRESULT CSpreadControl::OnRecordChanged(WPARAM, LPARAM lParam) {

@@ -67,6 +67,12 @@ std::string CSpreadControl::GetCellText(int col, int row) {
   return text;
 }
 
+std::string CSpreadControl::ColumnName(int col) {
+  std::string heading =
+      col >= 1 && col <= static_cast<int>(GetMaxCols()) ? GetCellText(col, 0) : std::string();
+  return heading.empty() ? std::to_string(col) : "«" + heading + "»";
+}
+
 std::string CSpreadControl::GetActiveCellText() {
   return GetCellText(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
 }

@@ -14,9 +14,11 @@
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/DocumentInfoDialog.h"
+#include "framework/ui/SpreadControl.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnCalcProgressWindow.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/graphics/GrafikkOpsjonerDialog.h"
 #include "framework/ui/pagesetup/SideOppsettSheet.h"
 #include "platform/base/MessageSink.h"
@@ -139,6 +141,14 @@ int CVnWinApp::ExitInstance() {
   ExitInstanceExtra();
   m_pSplash.reset();
   return 0;
+}
+
+BOOL CVnWinApp::CommitFocusedInput() {
+  CWnd* focus = CWnd::GetFocus();
+  // Only a grid and an edit hold input between the user's keys and the
+  // record; the other controls store each choice as it is made.
+  if (!dynamic_cast<CSpreadControl*>(focus) && !dynamic_cast<CVnEdit*>(focus)) return TRUE;
+  return focus->SendMessage(VNM_COMMIT, 0, 0) == 0;
 }
 
 void CVnWinApp::AddToRecentFileList(const std::string& pathName) {

@@ -49,6 +49,11 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   int ExitInstance() override;
   // A copy of the path goes to the recent-file list.
   void AddToRecentFileList(const std::string& pathName) override;
+  // The focused grid or edit (an edit box of a form, the edit of a combo
+  // box) stores what the user typed or chose and has not stored yet, as it
+  // does when the focus leaves it (0x8005); FALSE when it refused the value
+  // (it said why, and kept the focus for a correction).
+  BOOL CommitFocusedInput() override;
 
   // Hooks and answers of the program layers.
   virtual BOOL LoadUserSettings();

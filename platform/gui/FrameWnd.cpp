@@ -164,7 +164,7 @@ void ConnectMenu(CFrameWnd* frame, QMenu* menu, std::vector<QPointer<QMenu>>& do
   QObject::connect(menu, &QMenu::triggered, menu, [h, menu](QAction* a) {
     if (!a || a->menu() || a->isSeparator() || !menu->actions().contains(a)) return;
     const UINT id = a->data().toUInt();
-    if (CWnd* frame = CWnd::FromHandle(h); frame && id) frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    if (CWnd* frame = CWnd::FromHandle(h); frame && id) SendUserCommand(frame, id);
   });
   for (QAction* a : menu->actions()) {
     if (a->menu()) ConnectMenu(frame, a->menu(), done);
@@ -213,7 +213,7 @@ BOOL CFrameWnd::AddAccelerator(UINT nID, const std::string& keys) {
   shortcut->setContext(Qt::WidgetWithChildrenShortcut);
   HWND h = m_hWnd;
   QObject::connect(shortcut, &QShortcut::activated, shortcut, [h, nID] {
-    if (CWnd* frame = CWnd::FromHandle(h)) frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+    if (CWnd* frame = CWnd::FromHandle(h)) SendUserCommand(frame, nID);
   });
   return TRUE;
 }
@@ -473,6 +473,18 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   SetWindowText(title);
 }
 
+BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  if (message == WM_CLOSE) {
+    CWnd* focus = GetFocus();
+    CWinApp* app = AfxGetApp();
+    if (app && focus && (focus == this || IsChild(focus)) && !app->CommitFocusedInput()) {
+      *pResult = 0;
+      return TRUE;
+    }
+  }
+  return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
 void CFrameWnd::OnClose() {
   CDocument* pDocument = m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
   if (pDocument && !pDocument->CanCloseFrame(this)) return;
@@ -535,8 +547,7 @@ BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
       // Items of the pop-ups send their commands from their own menus.
       if (!a || a->menu() || a->isSeparator() || !bar->actions().contains(a)) return;
       UINT id = a->data().toUInt();
-      if (CWnd* frame = CWnd::FromHandle(h); frame && id)
-        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      if (CWnd* frame = CWnd::FromHandle(h); frame && id) SendUserCommand(frame, id);
     });
   }
   bar->clear();

@@ -149,6 +149,10 @@ class CFrameWnd : public CWnd {
   // the std::vector<std::string> of their paths).
   void DragAcceptFiles(BOOL bAccept = TRUE);
 
+  // A frame that holds the focus closes (WM_CLOSE: its close box, the end
+  // of the program) only once the focused control's pending input is
+  // stored (CWinApp::CommitFocusedInput); a refused input keeps it open.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
   // The active view (with its document), then the frame, then the application.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
   // The frame's part of the routing: the active view (with its document),

@@ -99,7 +99,12 @@ class NextWindowKeys : public QObject {
     if (!ctrl || !next || (ke->modifiers() & Qt::AltModifier) || !InArea(object)) return false;
     if (type == QEvent::KeyPress) {
       const bool back = ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
-      if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(m_frame))) frame->MDINext(back);
+      // The window the keys leave keeps what was typed in it: stored first,
+      // or, when refused, the switch does not happen.
+      CWinApp* app = AfxGetApp();
+      if (!app || app->CommitFocusedInput()) {
+        if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(m_frame))) frame->MDINext(back);
+      }
     }
     e->accept();
     return true;

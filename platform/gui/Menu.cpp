@@ -10,6 +10,7 @@
 
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/ActionCmdUI.h"
 
@@ -299,6 +300,6 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
     id = chosen->data().toUInt();
   }
   if (nFlags & TPM_RETURNCMD) return static_cast<BOOL>(id);
-  if (CWnd* wnd = CWnd::FromHandle(owner)) wnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  if (CWnd* wnd = CWnd::FromHandle(owner)) SendUserCommand(wnd, id);
   return TRUE;
 }

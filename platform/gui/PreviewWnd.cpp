@@ -13,6 +13,7 @@
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/PrintInfo.h"
 #include "platform/gui/Printable.h"
+#include "platform/gui/WinApp.h"
 #include "platform/gui/impl/ActionCmdUI.h"
 #include "platform/gui/impl/DCImpl.h"
 
@@ -102,7 +103,7 @@ BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDevic
     QAction* a = impl.toolbar->addAction(Text(b.text));
     UINT id = b.id;
     QObject::connect(a, &QAction::triggered, [self, id] {
-      if (CWnd* wnd = CWnd::FromHandle(self)) wnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      if (CWnd* wnd = CWnd::FromHandle(self)) SendUserCommand(wnd, id);
     });
     impl.actions[b.id] = a;
   }

@@ -18,6 +18,8 @@
 #include <QToolTip>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/DialogBuilder.h"
@@ -33,6 +35,22 @@ namespace qv {
 namespace {
 
 QColor ColorOf(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The editor of a list cell: a combo box that tells when its list opens,
+// however it is opened (F4, Alt+Down, a click on the cell's arrow or on its
+// own).
+class ListCellEditor : public QComboBox {
+ public:
+  ListCellEditor(QWidget* parent, std::function<void()> opened)
+      : QComboBox(parent), m_opened(std::move(opened)) {}
+  void showPopup() override {
+    if (m_opened) m_opened();
+    QComboBox::showPopup();
+  }
+
+ private:
+  std::function<void()> m_opened;
+};
 
 UINT ModifiersOf(Qt::KeyboardModifiers m) {
   UINT f = 0;
@@ -328,7 +346,8 @@ void SpreadSheetWidget::FitColumns() {
 int SpreadSheetWidget::RoomForTexts(int col) const {
   auto widest = [](const QFontMetrics& metrics, const QString& text) {
     int most = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) most = std::max(most, metrics.horizontalAdvance(line));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      most = std::max(most, metrics.horizontalAdvance(line));
     return most;
   };
   int room = 0;
@@ -352,14 +371,17 @@ int SpreadSheetWidget::RoomForTexts(int col) const {
     }
     // The text's margin, the button and the room beside it.
     const QRect cell(0, 0, 1000, verticalHeader()->defaultSectionSize());
-    if (choice > 0) room = std::max(room, choice + (cell.width() - SpreadDelegate::TextRect(m_store, cell, col, -1).width()) + 1);
+    if (choice > 0)
+      room = std::max(room,
+                      choice + (cell.width() - SpreadDelegate::TextRect(m_store, cell, col, -1).width()) + 1);
     // While the cell is edited the list's own box shows the choice beside
     // its arrow, in the field its style leaves.
     QStyleOptionComboBox box;
     box.initFrom(this);
     box.rect = cell;
     box.editable = m_store.CellListEditable(col, -1);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, nullptr);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, nullptr);
     if (choice > 0 && field.width() > 0) room = std::max(room, choice + (cell.width() - field.width()) + 1);
   }
   return room;
@@ -376,7 +398,8 @@ QStringList SpreadSheetWidget::ClippedTexts() const {
     const QString title = QString::fromStdString(m_store.CellText(c, 0));
     const QFontMetrics titleMetrics(FontOf(m_store.CellFont(c, 0)));
     for (const QString& line : title.split(QLatin1Char('\n'))) {
-      if (titleMetrics.horizontalAdvance(line) + 2 * margin > columnWidth(c - 1)) clipped << line + " [kolonnetittel]";
+      if (titleMetrics.horizontalAdvance(line) + 2 * margin > columnWidth(c - 1))
+        clipped << line + " [kolonnetittel]";
     }
     for (int r = first + 1; r <= last + 1 && r <= m_store.MaxRows(); ++r) {
       const QString text = QString::fromStdString(m_store.CellText(c, r));
@@ -385,7 +408,8 @@ QStringList SpreadSheetWidget::ClippedTexts() const {
       // to the room as the paint cuts it.
       const QRect cell = visualRect(m_model.index(r - 1, c - 1));
       const QFontMetrics metrics(FontOf(m_store.CellFont(c, r)));
-      if (metrics.elidedText(text, Qt::ElideRight, SpreadDelegate::TextRect(m_store, cell, c, r).width()) != text)
+      if (metrics.elidedText(text, Qt::ElideRight, SpreadDelegate::TextRect(m_store, cell, c, r).width()) !=
+          text)
         clipped << text + " [celle]";
     }
   }
@@ -427,7 +451,8 @@ void SpreadSheetWidget::ShowEditor() {
   QFont font = FontOf(m_store.CellFont(col, row));
   QString text = QString::fromStdString(m_store.EditText());
   if (m_store.CellType(col, row) == SSC_COMBOBOX) {
-    auto* combo = new QComboBox(viewport());
+    m_listOpen = false;
+    auto* combo = new ListCellEditor(viewport(), [this] { m_listOpen = true; });
     for (const std::string& item : m_store.CellList(col, row)) combo->addItem(QString::fromStdString(item));
     combo->setEditable(m_store.CellListEditable(col, row));
     int found = combo->findText(text, Qt::MatchFixedString);
@@ -454,6 +479,15 @@ void SpreadSheetWidget::ShowEditor() {
       m_comboList->installEventFilter(this);
     }
     connect(combo, &QComboBox::currentTextChanged, this, [this] { PushEditState(); });
+    // An item chosen in the open list is the cell's choice: the editing
+    // ends with it, as the choice of a list in a form is made at once. The
+    // keys that step through the closed list leave the editing going.
+    connect(combo, &QComboBox::activated, this, [this] {
+      if (!m_listOpen) return;
+      m_listOpen = false;
+      PushEditState();
+      m_store.EndEdit(true);
+    });
     combo->installEventFilter(this);
     if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
     m_combo = combo;
@@ -651,9 +685,14 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
     }
     case QEvent::KeyPress: {
       auto* ke = static_cast<QKeyEvent*>(e);
+      // A key that reaches the editor itself finds its list closed.
+      m_listOpen = false;
       // Keys the sheet does not use are the editor's.
       return HandleKey(ke, true);
     }
+    case QEvent::Wheel:
+      m_listOpen = false;
+      return false;
     case QEvent::FocusIn:
       if (CWnd* wnd = Window()) wnd->Impl()->InnerFocusIn();
       return false;
@@ -696,10 +735,11 @@ void SpreadSheetWidget::mousePressEvent(QMouseEvent* e) {
   int col = index.column() + 1, row = index.row() + 1;
   if (e->button() == Qt::LeftButton) {
     const UINT mods = ModifiersOf(e->modifiers());
+    // A click on a list cell's arrow opens its list. The arrow is the one
+    // the user saw: moving to the cell may scroll it.
+    const bool onArrow = mods == 0 && OnListArrow(col, row, e->position().toPoint());
     m_store.Click(col, row, mods);
-    // A click on a list cell's arrow opens its list.
-    if (mods == 0 && col == m_store.ActiveCol() && row == m_store.ActiveRow() &&
-        OnListArrow(col, row, e->position().toPoint()) && DropActiveList()) {
+    if (onArrow && col == m_store.ActiveCol() && row == m_store.ActiveRow() && DropActiveList()) {
       e->accept();
       return;
     }

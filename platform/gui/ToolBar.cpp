@@ -9,6 +9,7 @@
 
 #include "platform/base/Resources.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/WinApp.h"
 #include "platform/gui/impl/ActionCmdUI.h"
 #include "platform/gui/impl/BitmapResource.h"
 #include "platform/gui/impl/ResourceText.h"
@@ -115,7 +116,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     HWND target = pParentWnd->m_hWnd;
     QObject::connect(bar, &QToolBar::actionTriggered, bar, [target](QAction* a) {
       UINT id = a ? a->data().toUInt() : 0;
-      if (CWnd* w = CWnd::FromHandle(target); w && id) w->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      if (CWnd* w = CWnd::FromHandle(target); w && id) SendUserCommand(w, id);
     });
     if (m_pBar->promptFrame) bar->installEventFilter(new LeaveFilter(m_pBar->promptFrame, bar));
     if (dwStyle & WS_VISIBLE) ShowWindow(SW_SHOWNOACTIVATE);
@@ -138,7 +139,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   HWND frameHandle = frame->m_hWnd;
   QObject::connect(bar, &QToolBar::actionTriggered, bar, [frameHandle](QAction* a) {
     UINT id = a ? a->data().toUInt() : 0;
-    if (CWnd* f = CWnd::FromHandle(frameHandle); f && id) f->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    if (CWnd* f = CWnd::FromHandle(frameHandle); f && id) SendUserCommand(f, id);
   });
   bar->installEventFilter(new LeaveFilter(frameHandle, bar));
   frame->DockControlBar(this, 0);

@@ -118,6 +118,15 @@ class CWinApp : public CCmdTarget {
   virtual void AddToRecentFileList(const std::string& pathName);
   virtual BOOL SaveAllModified();
   virtual void CloseAllDocuments(BOOL bEndSession);
+
+  // Asked before a command of the user's runs (a menu item, a tool-bar
+  // button, an accelerator, an item of a context menu: SendUserCommand),
+  // before a frame window that holds the focus closes and before the keys
+  // make another document window active: the input the focused control
+  // holds and has not stored yet is stored first. FALSE when the control
+  // refused it (and said why): the command, the close or the switch does
+  // not happen. The base has nothing to store.
+  virtual BOOL CommitFocusedInput();
   int GetOpenDocumentCount() const;
   // The open or save dialog of the templates' filters; FALSE when cancelled.
   virtual BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
@@ -142,6 +151,11 @@ class CWinApp : public CCmdTarget {
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 const char* AfxGetAppName();
+
+// Gives a command of the user's to the window, once the application stored
+// the focused control's pending input (CWinApp::CommitFocusedInput); FALSE
+// when that input was refused and the command was not given.
+BOOL SendUserCommand(CWnd* pTarget, UINT nID);
 
 // Shows the wait cursor while it exists.
 class CWaitCursor {

@@ -50,6 +50,21 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession) {
   if (m_pDocManager) m_pDocManager->CloseAllDocuments(bEndSession);
 }
 
+BOOL CWinApp::CommitFocusedInput() { return TRUE; }
+
+BOOL SendUserCommand(CWnd* pTarget, UINT nID) {
+  if (!pTarget || !nID) return FALSE;
+  HWND target = pTarget->m_hWnd;
+  // What the user typed is stored before the command acts on it; a value
+  // the control refused stops the command.
+  if (CWinApp* app = AfxGetApp(); app && !app->CommitFocusedInput()) return FALSE;
+  // The store may have taken the window away (a view that follows the data).
+  CWnd* window = CWnd::FromHandle(target);
+  if (window != pTarget) return FALSE;
+  window->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+  return TRUE;
+}
+
 int CWinApp::GetOpenDocumentCount() const {
   return m_pDocManager ? m_pDocManager->GetOpenDocumentCount() : 0;
 }

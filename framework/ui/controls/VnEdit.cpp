@@ -1,5 +1,7 @@
 #include "framework/ui/controls/VnEdit.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "framework/data/VnColInfo.h"
@@ -14,6 +16,7 @@
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/DataExchange.h"
@@ -155,35 +158,63 @@ int CVnEdit::GetTextAsInt() {
 
 void CVnEdit::SetIntText(int value) { SetWindowText(std::to_string(value)); }
 
+namespace {
+
+bool IsStaticText(CWnd* window) {
+  const std::string name = window->GetClassName();
+  return std::equal(name.begin(), name.end(), "static", "static" + 6,
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+}  // namespace
+
+std::string CVnEdit::GetFieldLabel() {
+  // The label written before the field in its form (before the combo box
+  // that holds the edit): its text without the mnemonic and the colon.
+  CWnd* field = this;
+  if (CWnd* parent = GetParent(); parent && parent != GetForm()) field = parent;
+  CWnd* label = field->GetWindow(GW_HWNDPREV);
+  if (!label || !IsStaticText(label)) return {};
+  std::string text;
+  for (char c : label->GetWindowText()) {
+    if (c != '&') text += c;
+  }
+  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
 BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
   const CVnDataCell cell = m_pControlSource ? m_pControlSource->GetCell() : CVnDataCell();
   const BOOL rewrite = reformat || !m_pControlSource;
+  // A text that does not read as a number is told with its field.
+  const std::string label = GetFieldLabel();
+  const std::string field = label.empty() ? std::string() : FormatString(kFieldRefusedId, {label, text});
   BOOL ok = TRUE;
   switch (m_editData.GetValueType()) {
     case CVnEditData::kInt: {
       int v = 0;
-      ok = m_editData.ParseInt(text, v) &&
+      ok = m_editData.ParseInt(text, v, field) &&
            (m_editData.IsIntValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
       if (ok && rewrite) SetWindowText(m_editData.FormatInt(v));
       break;
     }
     case CVnEditData::kLong: {
       LONG v = 0;
-      ok = m_editData.ParseLong(text, v) &&
+      ok = m_editData.ParseLong(text, v, field) &&
            (m_editData.IsLongValid(v) || m_editData.AskChangeLimitsLong(v, cell) == 0);
       if (ok && rewrite) SetWindowText(m_editData.FormatLong(v));
       break;
     }
     case CVnEditData::kFloat: {
       float v = 0;
-      ok = m_editData.ParseFloat(text, v) &&
+      ok = m_editData.ParseFloat(text, v, field) &&
            (m_editData.IsFloatValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
       if (ok && rewrite) SetWindowText(m_editData.FormatFloat(v));
       break;
     }
     case CVnEditData::kDouble: {
       double v = 0;
-      ok = m_editData.ParseDouble(text, v) &&
+      ok = m_editData.ParseDouble(text, v, field) &&
            (m_editData.IsDoubleValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
       if (ok && rewrite) SetWindowText(m_editData.FormatDouble(v));
       break;
@@ -309,9 +340,10 @@ void CVnEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
   }
   int start = 0, end = 0;
   GetSel(start, end);
-  if (!CVnEditData::FilterChar(m_editData.GetValueType(), m_editData.GetCharMask(),
-                               CVnCountrySettings::Instance().GetDecimalChar(), GetWindowText(), start, end,
-                               static_cast<char32_t>(nChar))) {
+  const CVnCountrySettings& country = CVnCountrySettings::Instance();
+  if (!CVnEditData::FilterChar(m_editData.GetValueType(), m_editData.GetCharMask(), country.GetDecimalChar(),
+                               GetWindowText(), start, end, static_cast<char32_t>(nChar),
+                               country.GetThousandsChar())) {
     RejectInput();
     return;
   }

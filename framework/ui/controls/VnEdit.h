@@ -40,6 +40,8 @@ class CVnEdit : public CEdit {
   static constexpr DWORD kWriteFlags = VNCF_EDIT_BOX_EDIT;
   // The command that changes the limits of the bound column (Ctrl+F1).
   static constexpr UINT kEditLimitsCommand = 26018;
+  // The first line of a refused number's message: "Feltet «%1» tar ikke imot «%2»."
+  static constexpr UINT kFieldRefusedId = 27471;
 
   CVnEdit();
   ~CVnEdit() override;
@@ -87,6 +89,9 @@ class CVnEdit : public CEdit {
   // text is rewritten in its canonical form. A text that fails takes the
   // focus back; FALSE.
   BOOL ValidateText(const std::string& text, BOOL reformat);
+  // The label of the field in its form (the static text before it, without
+  // "&" and ":"); empty when it has none.
+  std::string GetFieldLabel();
 
   BOOL IsChanged() const { return (m_nFlags & kChanged) != 0; }
   void SetChangedMark();

@@ -68,6 +68,12 @@ bool StartsWithSign(const std::u32string& t) { return !t.empty() && IsSign(t[0])
 
 // The integer rule: a digit anywhere but before a leading sign, a sign only
 // at the start of a text without one.
+// A mark that separates the digits of a number: the point, the comma and
+// the country's thousands character (none when it has none).
+bool IsSeparatorMark(char32_t c, char32_t thousands) {
+  return c == U'.' || c == U',' || (thousands != 0 && c == thousands);
+}
+
 bool IntegerAccepts(const std::u32string& t, size_t p, char32_t ch) {
   if (IsDigit(ch)) return p > 0 || !StartsWithSign(t);
   if (IsSign(ch)) return p == 0 && !StartsWithSign(t);
@@ -306,36 +312,49 @@ std::string CVnEditData::FormatDouble(double value) const {
 std::string CVnEditData::ConvertErrorText(const std::string& text, BOOL integer, int code) const {
   std::string message =
       Printf(LoadString(kConvertMessageId), text, LoadString(integer ? kIntegerWordId : kRealWordId));
+  // A real written with the other decimal sign (a point where the country
+  // writes a comma, or the reverse) is told the sign to write instead.
+  const std::string decimal = CVnCountrySettings::Instance().GetDecimalChar();
+  const char sign = decimal.empty() ? '.' : decimal[0];
+  const char other = sign == ',' ? '.' : sign == '.' ? ',' : 0;
   std::string reason;
-  if (LoadString(kParseCodeBaseId + static_cast<UINT>(code), reason)) message += "\n" + reason;
+  if (!integer && other != 0 && code == CVnCountrySettings::parseBadChar &&
+      text.find(other) != std::string::npos) {
+    reason = FormatString(kUseDecimalSignId, {std::string(1, sign)});
+  } else {
+    LoadString(kParseCodeBaseId + static_cast<UINT>(code), reason);
+  }
+  if (!reason.empty()) message += "\n" + reason;
   return message;
 }
 
-void CVnEditData::ShowConvertError(const std::string& text, BOOL integer, int code) const {
-  MessageBox(ConvertErrorText(text, integer, code), MB_OK | MB_ICONERROR);
+void CVnEditData::ShowConvertError(const std::string& text, BOOL integer, int code,
+                                   const std::string& field) const {
+  const std::string message = ConvertErrorText(text, integer, code);
+  MessageBox(field.empty() ? message : field + "\n" + message, MB_OK | MB_ICONERROR);
 }
 
-BOOL CVnEditData::ParseInt(const std::string& text, int& value) const {
+BOOL CVnEditData::ParseInt(const std::string& text, int& value, const std::string& field) const {
   int code = CVnCountrySettings::Instance().ParseInt(text, value);
-  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, TRUE, code);
+  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, TRUE, code, field);
   return code == CVnCountrySettings::parseOk;
 }
 
-BOOL CVnEditData::ParseLong(const std::string& text, LONG& value) const {
+BOOL CVnEditData::ParseLong(const std::string& text, LONG& value, const std::string& field) const {
   int code = CVnCountrySettings::Instance().ParseLong(text, value);
-  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, TRUE, code);
+  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, TRUE, code, field);
   return code == CVnCountrySettings::parseOk;
 }
 
-BOOL CVnEditData::ParseFloat(const std::string& text, float& value) const {
+BOOL CVnEditData::ParseFloat(const std::string& text, float& value, const std::string& field) const {
   int code = CVnCountrySettings::Instance().ParseFloat(text, value);
-  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, FALSE, code);
+  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, FALSE, code, field);
   return code == CVnCountrySettings::parseOk;
 }
 
-BOOL CVnEditData::ParseDouble(const std::string& text, double& value) const {
+BOOL CVnEditData::ParseDouble(const std::string& text, double& value, const std::string& field) const {
   int code = CVnCountrySettings::Instance().ParseDouble(text, value);
-  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, FALSE, code);
+  if (code != CVnCountrySettings::parseOk) ShowConvertError(text, FALSE, code, field);
   return code == CVnCountrySettings::parseOk;
 }
 
@@ -461,7 +480,7 @@ BOOL CVnEditData::RunLimitsDialog(const CVnDataCell& cell) {
 BOOL CVnEditData::IsLimitsDialogOpen() { return g_limitsDialogOpen; }
 
 BOOL CVnEditData::FilterChar(int valueType, int charMask, std::string_view decimal, std::string_view text,
-                             int selStart, int selEnd, char32_t ch) {
+                             int selStart, int selEnd, char32_t ch, std::string_view thousands) {
   if (ch < 32) return TRUE;
   std::u32string t = Decode(text);
   const size_t length = t.size();
@@ -471,6 +490,16 @@ BOOL CVnEditData::FilterChar(int valueType, int charMask, std::string_view decim
   end = std::min(end, length);
   t.erase(start, end - start);
   const size_t p = start;
+  const std::u32string d = Decode(decimal);
+  const char32_t sign = d.empty() ? U'.' : d[0];
+  const std::u32string k = Decode(thousands);
+  // A number's separator marks other than its own decimal sign are let in,
+  // never dropped: the text is then refused whole when it is checked, where
+  // dropping the mark would join the digits around it into another number
+  // ("1.5" read as 15).
+  if (valueType >= kInt && valueType <= kDouble && IsSeparatorMark(ch, k.empty() ? 0 : k[0]) &&
+      (valueType <= kLong || ch != sign))
+    return TRUE;
   switch (valueType) {
     case kText: {
       if (IsDigit(ch)) return (charMask & kDigits) != 0;
@@ -481,10 +510,8 @@ BOOL CVnEditData::FilterChar(int valueType, int charMask, std::string_view decim
     case kLong:
       return IntegerAccepts(t, p, ch);
     case kFloat:
-    case kDouble: {
-      std::u32string d = Decode(decimal);
-      return RealAccepts(t, p, ch, d.empty() ? U'.' : d[0]);
-    }
+    case kDouble:
+      return RealAccepts(t, p, ch, sign);
     default:
       // No filtering; dates and times are typed freely.
       return TRUE;

@@ -44,6 +44,7 @@ class CVnEditData {
   static constexpr UINT kLimitsMessageId = 27152;    // "Grensene for gyldige verdier er %s og %s."
   static constexpr UINT kAskChangeLimitsId = 27153;  // "Ønsker du å endre grensene?"
   static constexpr UINT kCannotChangeLimitsId = 27154;
+  static constexpr UINT kUseDecimalSignId = 27469;  // "Bruk «%1» som desimaltegn."
 
   CVnEditData();
   ~CVnEditData();
@@ -106,11 +107,13 @@ class CVnEditData {
   std::string FormatFloat(float value) const;
   std::string FormatDouble(double value) const;
   // A typed value; a text that does not parse shows the conversion message
-  // (27137 with the reason) and answers FALSE.
-  BOOL ParseInt(const std::string& text, int& value) const;
-  BOOL ParseLong(const std::string& text, LONG& value) const;
-  BOOL ParseFloat(const std::string& text, float& value) const;
-  BOOL ParseDouble(const std::string& text, double& value) const;
+  // (27137 with the reason: for a real written with the other decimal sign,
+  // the sign to write) and answers FALSE. The field, when given, is the
+  // message's first line: the field that refused the text.
+  BOOL ParseInt(const std::string& text, int& value, const std::string& field = {}) const;
+  BOOL ParseLong(const std::string& text, LONG& value, const std::string& field = {}) const;
+  BOOL ParseFloat(const std::string& text, float& value, const std::string& field = {}) const;
+  BOOL ParseDouble(const std::string& text, double& value, const std::string& field = {}) const;
 
   // A value outside the limits: shows the limits; for a column, asks whether
   // to change them (No the default) and runs the change-limits dialog on Yes.
@@ -142,14 +145,17 @@ class CVnEditData {
   // (characters; the caret is selStart when nothing is selected), for the
   // value type, the character mask of texts and the decimal character.
   // Control characters (below 32) always pass; the read-only test is the
-  // edit's.
+  // edit's. In a number the point, the comma and the thousands character
+  // always pass, but for the decimal character of a real, which follows
+  // its own rule: a number holding one where it may not is refused whole
+  // when it is checked, so that no mark is dropped from between digits.
   static BOOL FilterChar(int valueType, int charMask, std::string_view decimal, std::string_view text,
-                         int selStart, int selEnd, char32_t ch);
+                         int selStart, int selEnd, char32_t ch, std::string_view thousands = {});
 
  private:
   template <typename Kind>
   int AskChangeLimitsOf(typename Kind::Value value, const CVnDataCell& cell);
-  void ShowConvertError(const std::string& text, BOOL integer, int code) const;
+  void ShowConvertError(const std::string& text, BOOL integer, int code, const std::string& field) const;
   std::string ConvertErrorText(const std::string& text, BOOL integer, int code) const;
   template <typename Kind>
   std::string LimitsText() const;

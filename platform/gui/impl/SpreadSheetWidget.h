@@ -156,6 +156,9 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   int m_lastFirstRow = 0;
   unsigned m_fittedTitles = ~0u;
   bool m_loadingForPaint = false;
+  // The list of the list cell being edited was opened and no key has
+  // reached the editor since: an item activated now was chosen in the list.
+  bool m_listOpen = false;
   bool m_dragging = false;
   int m_dragCol = 0;
   int m_dragRow = 0;

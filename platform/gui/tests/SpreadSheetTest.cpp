@@ -565,6 +565,49 @@ TEST_F(RealSheetTest, AnEditedListCellShowsItsLongestChoiceWhole) {
   EXPECT_EQ(GetClippedTexts(&owner), std::vector<std::string>{});
 }
 
+// One click on the arrow of a list cell opens its list, also where the
+// cell is cut off at the bottom of the view and the move to it scrolls it
+// up; a choice made in the open list ends the cell's editing with it.
+TEST_F(RealSheetTest, OneClickOnAListCellsArrowOpensItsListAndAChoiceEndsTheEditing) {
+  owner.fillRows = false;
+  sheet->SetLong(SSD_MAXROWS, 40);
+  sheet->SetLong(SSD_COL, 3);
+  sheet->SetLong(SSD_ROW, -1);
+  sheet->SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  sheet->SetString(SSD_LIST, "Tre\tStål\tBetong");
+  ProcessPendingEvents();
+  // The table as high as to show half of row 6.
+  CRect five, window;
+  ASSERT_TRUE(GetSpreadCellRect(grid, 3, 5, &five));
+  grid->GetWindowRect(&window);
+  owner.ScreenToClient(&window);
+  grid->MoveWindow(window.left, window.top, window.Width(), five.bottom + five.Height() / 2 + 2);
+  ProcessPendingEvents();
+  CRect cell, client;
+  grid->GetClientRect(&client);
+  ASSERT_TRUE(GetSpreadCellRect(grid, 3, 6, &cell));
+  ASSERT_GT(cell.bottom, client.bottom) << "row 6 is cut off";
+  SimulateClick(grid, CPoint(cell.right - 4, cell.top + 3));
+  ProcessPendingEvents();
+  EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 6);
+  EXPECT_EQ(GetOpenPopupItems(), (std::vector<std::string>{"Tre", "Stål", "Betong"}));
+  owner.log.clear();
+  // "Stål", the item below the first, chosen in the open list with the keys.
+  SimulateKey(VK_DOWN);
+  SimulateKey(VK_RETURN);
+  ProcessPendingEvents();
+  EXPECT_TRUE(GetOpenPopupItems().empty());
+  EXPECT_FALSE(sheet->GetLong(SSD_EDITMODE)) << "the choice ends the editing";
+  EXPECT_EQ(Text(3, 6), "Stål");
+  EXPECT_EQ(owner.Of(CSpreadEvent::kChange), std::vector<std::string>{"4 3 6 0 0"});
+  EXPECT_EQ(owner.Of(CSpreadEvent::kEditMode), std::vector<std::string>{"15 3 6 0 1"});
+  // The keys step through the closed list and leave the editing going.
+  SimulateKey(VK_F2);
+  SimulateKey(VK_DOWN);
+  EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
+  EXPECT_EQ(Text(3, 6), "Betong");
+}
+
 TEST_F(RealSheetTest, AListCellIsChosenFromItsItemsWithTheKeyboard) {
   sheet->SetLong(SSD_COL, 3);
   sheet->SetLong(SSD_ROW, -1);

@@ -166,7 +166,8 @@ class CComboParent : public CWnd {
 };
 
 // The open list of a list cell chooses the same way; Enter takes the item
-// into the cell, and a second Enter stores it.
+// into the cell and ends its editing (the choice is made), and the next
+// Enter moves on.
 TEST_F(TypeAheadGridTest, LettersTypedIntoTheOpenListOfACellChooseByTheirPrefix) {
   ScopedInputInterval interval(kSlowTyping);
   long row = 1;
@@ -180,10 +181,10 @@ TEST_F(TypeAheadGridTest, LettersTypedIntoTheOpenListOfACellChooseByTheirPrefix)
     ASSERT_TRUE(SimulateText(c.typed));
     ASSERT_TRUE(SimulateKey(VK_RETURN));
     ProcessPendingEvents();
-    EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
-    ASSERT_TRUE(SimulateKey(VK_RETURN));
     EXPECT_FALSE(sheet->GetLong(SSD_EDITMODE));
     EXPECT_EQ(Text(2, row), c.chosen);
+    ASSERT_TRUE(SimulateKey(VK_RETURN));
+    EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), row + 1);
     ++row;
   }
 }

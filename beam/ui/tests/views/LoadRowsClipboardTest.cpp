@@ -215,10 +215,11 @@ TEST_F(LoadRowsClipboardTest, AnOutOfRangeNumberIsToldAlikeTypedAndPasted) {
     SimulateText(number);
     Key(VK_RETURN);
     ASSERT_EQ(m_app->messages.size(), 1u);
-    EXPECT_EQ(pasted, "Ingenting ble limt inn: rad 2, kolonne «q1/P/M» tar ikke imot «" + number + "».\n" +
-                          m_app->messages[0]);
-    EXPECT_EQ(m_app->messages[0],
-              "Kan ikke konvertere \"" + number + "\" til flyttall.\nFor stor tallverdi.");
+    // Each names its cell, then the same words.
+    const std::string words = "Kan ikke konvertere \"" + number + "\" til flyttall.\nFor stor tallverdi.";
+    EXPECT_EQ(pasted,
+              "Ingenting ble limt inn: rad 2, kolonne «q1/P/M» tar ikke imot «" + number + "».\n" + words);
+    EXPECT_EQ(m_app->messages[0], "Rad 1, kolonne «q1/P/M» tar ikke imot «" + number + "».\n" + words);
     // The refused text is taken back by hand.
     for (size_t i = 0; i < number.size(); ++i) Key(VK_BACK);
     SimulateText("3");

@@ -17,9 +17,9 @@ TEST(EditDataFormat, TheFirstConversionGivesTheValueTypeAndOwnLimits) {
     const char* format;
     int type;
   } cases[] = {
-      {"%i", 2},   {"%d", 2},   {"%hd", 0}, {"%ld", 3},   {"%.1f", 4}, {"%lf", 5},  {"%Lf", 0},
-      {"%%d", 0},  {"%s", 0},   {"%5.2e", 4}, {"abc", 0}, {"%x", 0},   {"%G", 4},   {"%%%i", 2},
-      {"%-8.3g", 4}, {"", 0},   {"%", 0},
+      {"%i", 2},  {"%d", 2},   {"%hd", 0},    {"%ld", 3},   {"%.1f", 4}, {"%lf", 5},
+      {"%Lf", 0}, {"%%d", 0},  {"%s", 0},     {"%5.2e", 4}, {"abc", 0},  {"%x", 0},
+      {"%G", 4},  {"%%%i", 2}, {"%-8.3g", 4}, {"", 0},      {"%", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CVnEditData::ValueTypeOfFormat(c.format), c.type) << c.format;
@@ -72,7 +72,11 @@ TEST(EditDataFilter, EveryRuleOfTheCharacterFilter) {
       {2, 7, "12", 0, 0, U'-', true, "sign at the start"},
       {2, 7, "-12", 0, 1, U'+', true, "sign replacing the selected sign"},
       {3, 7, "-12", 0, 1, U'3', true, "digit replacing the selected sign"},
-      {2, 7, "12", 1, 1, U',', false, "decimal in an integer"},
+      // Separator marks are let into numbers, for the check to refuse the
+      // text whole: dropped, they would join the digits around them.
+      {2, 7, "12", 1, 1, U',', true, "decimal in an integer"},
+      {3, 7, "12", 1, 1, U'.', true, "point in a long"},
+      {2, 7, "12", 1, 1, U'x', false, "letter in an integer"},
       {3, 7, "12", 2, 2, U'e', false, "exponent in a long"},
       // Reals, decimal comma.
       {4, 7, "1,5", 3, 3, U',', false, "second decimal"},
@@ -80,7 +84,8 @@ TEST(EditDataFilter, EveryRuleOfTheCharacterFilter) {
       {4, 7, "15", 1, 1, U',', true, "decimal inside"},
       {4, 7, "15", 0, 0, U',', true, "decimal at the start"},
       {4, 7, "-15", 0, 0, U',', false, "decimal before a sign"},
-      {4, 7, "15", 1, 1, U'.', false, "point is not the decimal"},
+      {4, 7, "15", 1, 1, U'.', true, "point, the other decimal sign"},
+      {4, 7, "1,5", 1, 1, U'.', true, "point after the decimal"},
       {4, 7, "1,5", 0, 0, U'e', false, "exponent before the decimal"},
       {4, 7, "1,5", 1, 1, U'e', false, "exponent right before the decimal"},
       {4, 7, "1,5", 3, 3, U'e', true, "exponent after the decimal"},
@@ -104,7 +109,34 @@ TEST(EditDataFilter, EveryRuleOfTheCharacterFilter) {
       {8, 0, "abc", 1, 1, U'%', true, "type above 7"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CVnEditData::FilterChar(c.type, c.mask, ",", c.text, c.selStart, c.selEnd, c.ch), c.accepted) << c.why;
+    EXPECT_EQ(CVnEditData::FilterChar(c.type, c.mask, ",", c.text, c.selStart, c.selEnd, c.ch), c.accepted)
+        << c.why;
+  }
+}
+
+// Under either decimal sign the other one, and the thousands character,
+// get into a number as typed (the check then refuses the text whole); the
+// own decimal sign keeps its rule.
+TEST(EditDataFilter, SeparatorMarksUnderBothDecimalSigns) {
+  struct Case {
+    const char* decimal;
+    const char* thousands;
+    int type;
+    const char* text;
+    int caret;
+    char32_t ch;
+    bool accepted;
+  } cases[] = {
+      {".", ",", 4, "1", 1, U'.', true}, {".", ",", 4, "1.5", 3, U'.', false},
+      {".", ",", 4, "1", 1, U',', true}, {".", ",", 5, "1.5", 1, U',', true},
+      {".", ",", 2, "1", 1, U'.', true}, {",", " ", 4, "1", 1, U' ', true},
+      {",", " ", 2, "1", 1, U' ', true}, {",", "", 4, "1", 1, U' ', false},
+      {",", " ", 1, "1", 1, U' ', true}, {",", " ", 4, "1", 1, U';', false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CVnEditData::FilterChar(c.type, 7, c.decimal, c.text, c.caret, c.caret, c.ch, c.thousands),
+              c.accepted)
+        << c.decimal << " " << c.type << " " << c.text << " +" << static_cast<char>(c.ch);
   }
 }
 
@@ -114,15 +146,13 @@ TEST(EditDataLimits, StartValueAndValueTestOfTheOwnLimits) {
     int def, min, max;
     int start;
   } cases[] = {
-      {0x04, 7, 1, 10, 7},    // the default when it is always accepted
-      {0x03, 0, 2, 10, 2},    // minimum above 0
-      {0x03, 0, -10, -2, -10},  // maximum below 0: the minimum
-      {0x03, 0, -5, 5, 0},    // 0 inside
-      {0x02, 0, 3, 0, 3},     // only a minimum above 0
-      {0x02, 0, -3, 0, 0},
-      {0x01, 0, 0, -4, -4},   // only a maximum below 0
-      {0x01, 0, 0, 4, 0},
-      {0x00, 0, 5, 9, 0},     // nothing checked
+      {0x04, 7, 1, 10, 7},                            // the default when it is always accepted
+      {0x03, 0, 2, 10, 2},                            // minimum above 0
+      {0x03, 0, -10, -2, -10},                        // maximum below 0: the minimum
+      {0x03, 0, -5, 5, 0},                            // 0 inside
+      {0x02, 0, 3, 0, 3},                             // only a minimum above 0
+      {0x02, 0, -3, 0, 0},     {0x01, 0, 0, -4, -4},  // only a maximum below 0
+      {0x01, 0, 0, 4, 0},      {0x00, 0, 5, 9, 0},    // nothing checked
   };
   for (const Case& c : cases) {
     CVnIntMinMaxData limits;

@@ -412,7 +412,8 @@ TEST_F(BoundControlsTest, BadInputIsRefusedAndNothingIsWritten) {
   edit->SetChangedMark();
   m_dialog.GetDlgItem(104)->SetFocus();
   ASSERT_EQ(m_sink.texts.size(), 1u);
-  EXPECT_EQ(m_sink.texts[0], "Kan ikke konvertere \"1-2\" til heltall.\nUlovlig tegn.");
+  EXPECT_EQ(m_sink.texts[0],
+            "Feltet «Heltall» tar ikke imot «1-2».\nKan ikke konvertere \"1-2\" til heltall.\nUlovlig tegn.");
   EXPECT_EQ(GetFocusWindow(), edit);
   EXPECT_EQ(Undo().GetUndoCount(), 0);
   // The commit of a form with an invalid edit fails.

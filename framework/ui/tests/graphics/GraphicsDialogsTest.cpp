@@ -103,8 +103,10 @@ TEST_F(GraphicsDialogsTest, ADoubleClickOnTheRulerOpensTheViewsOptionsWithItsLim
   ProcessEventsUntil([&] { return opened > 0; });
   EXPECT_EQ(opened, 1);
   ASSERT_EQ(m_app->messages.size(), 2u);
-  EXPECT_EQ(m_app->messages[0].substr(0, m_app->messages[0].find('\n')),
-            "Kan ikke konvertere \"abc\" til flyttall.");
+  EXPECT_EQ(m_app->messages[0].rfind(
+                "Feltet «Zoom» tar ikke imot «abc».\nKan ikke konvertere \"abc\" til flyttall.", 0),
+            0u)
+      << m_app->messages[0];
   EXPECT_NE(m_app->messages[1].find("25"), std::string::npos) << m_app->messages[1];
   EXPECT_NE(m_app->messages[1].find("400"), std::string::npos) << m_app->messages[1];
   EXPECT_FLOAT_EQ(view->GetZoom(), 1.5f);

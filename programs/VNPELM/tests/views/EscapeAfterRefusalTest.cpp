@@ -60,7 +60,7 @@ TEST_F(EscapeAfterRefusalTest, EscapeInAFormFieldPutsTheStoredLengthBack) {
     const char* message;  // the start of the one message
   } cases[] = {
       {"-5", "Grensene for gyldige verdier er 0"},
-      {"1e40", "Kan ikke konvertere \"1e40\" til flyttall."},
+      {"1e40", "Feltet «L» tar ikke imot «1e40».\nKan ikke konvertere \"1e40\" til flyttall."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/ui/tests/ProgramRunSupport.h"
+#include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/DocTemplate.h"

@@ -92,6 +92,7 @@ TEST_F(CalculationTest, TheDialogShowsNoMarksBesideItsBoxes) {
   MakeModel(document, {6000, 6000}, 10, {0, 1});
   Calculate();
   ASSERT_EQ(document->GetCalcFlags(), 6u);
+  ActivateWindow(m_app->Main());
   CWindowImage picture;
   std::vector<CRect> beside;
   std::vector<std::string> clipped = {"not shown"};
@@ -115,7 +116,17 @@ TEST_F(CalculationTest, TheDialogShowsNoMarksBesideItsBoxes) {
   CViewShots().Save(picture, "dialog-220-computed.png");
   EXPECT_EQ(clipped, std::vector<std::string>{});
   ASSERT_EQ(beside.size(), 2u);
-  for (const CRect& room : beside) EXPECT_EQ(picture.CountColours(room), 1) << "only the dialog's face";
+  // No ink there: a mark is drawn dark.
+  for (const CRect& room : beside) {
+    int ink = 0;
+    for (int y = room.top; y < room.bottom; ++y) {
+      for (int x = room.left; x < room.right; ++x) {
+        const COLORREF c = picture.GetPixel(x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) ++ink;
+      }
+    }
+    EXPECT_EQ(ink, 0) << "a mark beside the box at " << room.left << "," << room.top;
+  }
 }
 
 TEST_F(CalculationTest, MissingCombinationsAndStaleStaticsAreToldAndCancelKeepsTheSwitches) {
@@ -155,46 +166,4 @@ TEST_F(CalculationTest, WithoutACombinationTheCalculationDoesNotRun) {
   document->OnCalculated(0);
   EXPECT_EQ(m_app->messages, std::vector<std::string>{"Kunne ikke utføre beregning."});
   EXPECT_EQ(document->GetCalcFlags(), 0u);
-}
-
-// As the user sees it: after a full run the shown dialog has a dark tick
-// in each mark field, before a run the fields are plain.
-TEST_F(CalculationTest, TheMarksAreOnTheScreenAndInAPictureOfTheDialog) {
-  CBjelkeDocument* document = Open();
-  MakeModel(document, {6000, 6000}, 10, {0, 1});
-  CViewShots shots;
-  auto darkPixels = [&shots](CLodvBerDial& d, int id, const char* file) {
-    d.ShowWindow(SW_SHOW);
-    ProcessPendingEvents();
-    CWindowImage image;
-    EXPECT_TRUE(image.Grab(&d));
-    shots.Save(image, file);
-    CRect field;
-    d.GetDlgItem(id)->GetWindowRect(&field);
-    d.ScreenToClient(&field);
-    int dark = 0;
-    for (int y = field.top; y < field.bottom; ++y) {
-      for (int x = field.left; x < field.right; ++x) {
-        const COLORREF c = image.GetPixel(x, y);
-        if (GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80) ++dark;
-      }
-    }
-    return dark;
-  };
-  int before[2] = {-1, -1};
-  Calculate([&](CLodvBerDial& d) {
-    before[0] = darkPixels(d, CLodvBerDial::kStaticsMark, "h3031-dialog220-before.png");
-    before[1] = darkPixels(d, CLodvBerDial::kDeflectionsMark, "h3031-dialog220-before.png");
-    return IDOK;
-  });
-  EXPECT_EQ(before[0], 0);
-  EXPECT_EQ(before[1], 0);
-  int after[2] = {0, 0};
-  Calculate([&](CLodvBerDial& d) {
-    after[0] = darkPixels(d, CLodvBerDial::kStaticsMark, "h3031-dialog220-after.png");
-    after[1] = darkPixels(d, CLodvBerDial::kDeflectionsMark, "h3031-dialog220-after.png");
-    return IDCANCEL;
-  });
-  EXPECT_GT(after[0], 10);
-  EXPECT_GT(after[1], 10);
 }

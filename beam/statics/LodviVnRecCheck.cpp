@@ -58,6 +58,8 @@ constexpr UINT kBadRestraint = 1839;
 constexpr UINT kBadFactor = 1848;
 constexpr UINT kMaterialWithoutName = 1849;  // "materialdataene"
 constexpr UINT kMaterialNamed = 1850;        // "materialet «%1»"
+constexpr UINT kNotFinite = 1856;            // "ikke et endelig tall"
+constexpr UINT kMillimetres = 1857;          // "%1 mm"
 
 bool IsPositive(double value) { return std::isfinite(value) && value > 0.0; }
 bool IsNotNegative(double value) { return std::isfinite(value) && value >= 0.0; }
@@ -177,17 +179,32 @@ CInputMessage SupportValueMessage(CKnuteVnElem* node, int number) {
   return CInputMessage();
 }
 
+// Whether a span without length joins the two nodes: the spans' check has
+// said so already (1817), and the supports at its ends, which stand at one
+// place, are not said to overlap as well.
+bool JoinedByASpanOfNoLength(CVnRecordList* spans, CVnRecord* first, CVnRecord* second) {
+  for (POSITION p = spans ? spans->GetHeadPosition() : nullptr; p;) {
+    auto* span = dynamic_cast<CStavVnElem*>(spans->GetNext(p));
+    if (!span || span->GetFloat(CStavVnElem::kColLength) > 0.0f) continue;
+    CVnRecord* start = span->GetPointer(CStavVnElem::kColStartNode);
+    CVnRecord* end = span->GetPointer(CStavVnElem::kColEndNode);
+    if ((start == first && end == second) || (start == second && end == first)) return true;
+  }
+  return false;
+}
+
 // The supports in axis order: the first whose own check gives a message,
 // or the first that overlaps the one before it, ends the walk. `restraints`
 // counts what the nodes walked hold: 2 for a fixed support, 1 for any other
 // but a free end. A support whose values the stiffness cannot take gives
 // the group's message but does not end the walk: the beam still stands on
 // it.
-CInputMessage SupportMessage(CVnRecordList* nodes, int& restraints) {
+CInputMessage SupportMessage(CVnRecordList* nodes, CVnRecordList* spans, int& restraints) {
   restraints = 0;
   if (!nodes || nodes->GetRecordCount() == 0) return CInputMessage(kNoSpansOrNodes);
   double previous = -100000.0;
   double previousHalf = 0.0;
+  CKnuteVnElem* previousNode = nullptr;
   int number = 0;
   CInputMessage values;
   for (POSITION p = nodes->GetHeadPosition(); p;) {
@@ -200,9 +217,11 @@ CInputMessage SupportMessage(CVnRecordList* nodes, int& restraints) {
     restraints += code == 6 ? 2 : (code != 0 ? 1 : 0);
     const double x = node->GetFloat(CKnuteVnElem::kColX);
     const double half = node->GetFloat(CKnuteOpplKBElem::kColWidth) / 2.0;
-    if (half + previousHalf > x - previous) return values ? values : CInputMessage(kSupportsOverlap);
+    if (half + previousHalf > x - previous && !JoinedByASpanOfNoLength(spans, previousNode, node))
+      return values ? values : CInputMessage(kSupportsOverlap);
     previous = x;
     previousHalf = half;
+    previousNode = node;
   }
   return values;
 }
@@ -220,7 +239,16 @@ CInputMessage LoadValueMessage(CEnkLastVnRec* load, int number, const std::strin
   };
   if (!std::isfinite(load->GetIntensity1())) return message(kBadIntensity, load->GetIntensity1());
   if (type == CEnkLastVnRec::kUniform) return CInputMessage();
-  if (!IsNotNegative(load->GetDistance())) return message(kBadDistance, load->GetDistance());
+  if (!IsNotNegative(load->GetDistance())) {
+    // The message says how far from the span's start the load lies, or
+    // that the distance is no finite number (no "uendelig mm").
+    const double distance = load->GetDistance();
+    const std::string where =
+        std::isfinite(distance) ? FormatString(kMillimetres, {Value(distance)}) : LoadString(kNotFinite);
+    return CInputMessage(kBadDistance,
+                         {Number(number), LoadString(CEnkLastVnRec::kTypeTextBase + static_cast<UINT>(type)),
+                          caseName, where});
+  }
   if (type != CEnkLastVnRec::kTrapezoid) return CInputMessage();
   if (!IsNotNegative(load->GetExtent())) return message(kBadExtent, load->GetExtent());
   if (!std::isfinite(load->GetIntensity2())) return message(kBadIntensity, load->GetIntensity2());
@@ -292,7 +320,7 @@ std::vector<CInputMessage> CLodviVnRec::CollectInputProblems(int mode, int index
     // supports walked do not hold.
     add(SpanMessage(m_pBars));
     int restraints = 0;
-    add(SupportMessage(m_pNodes, restraints));
+    add(SupportMessage(m_pNodes, m_pBars, restraints));
     if (restraints < 2) add(CInputMessage(kNotStable));
   }
   if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt)

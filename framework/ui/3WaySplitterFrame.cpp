@@ -24,6 +24,7 @@ ON_COMMAND_RANGE(C3WaySplitterFrame::kFirstNavigateCommand, C3WaySplitterFrame::
                  OnNavigate)
 ON_UPDATE_COMMAND_UI_RANGE(C3WaySplitterFrame::kFirstNavigateCommand,
                            C3WaySplitterFrame::kLastNavigateCommand, OnUpdateNavigate)
+ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
 END_MESSAGE_MAP()
 
 namespace {
@@ -41,10 +42,6 @@ constexpr const char* kNavigateKeys[] = {"Alt+PgUp", "Alt+PgDown", "Alt+End",   
 constexpr UINT kNavigateVirtualKeys[] = {VK_PRIOR, VK_NEXT, VK_END,   VK_HOME,
                                          VK_LEFT,  VK_UP,   VK_RIGHT, VK_DOWN};
 constexpr LPARAM kNavigateKeyData = 0x1000001;
-
-// The first document window shown in the program's run takes the stored
-// show command.
-int g_nFramesShown = 0;
 
 int AtLeastMinimum(int size) { return std::max(size, C3WaySplitterFrame::kMinPaneSize); }
 
@@ -243,13 +240,37 @@ void C3WaySplitterFrame::OnShowWindow(BOOL bShow, UINT nStatus) {
   CVnMDIChildWnd::OnShowWindow(bShow, nStatus);
   if (!bShow || !m_bFirstShowPending) return;
   m_bFirstShowPending = FALSE;
+  if (OpensMaximized()) {
+    MDIMaximize();
+    // The default split (not the stored one, nor the user's) is that of
+    // the window's size as it opens.
+    if (m_nFittedTreeWidth >= 0) {
+      CRect window;
+      GetWindowRect(&window);
+      RestorePaneSizes(window.Width(), window.Height());
+    }
+  }
   FitTreePane();
-  if (g_nFramesShown++ > 0) return;
+}
+
+BOOL C3WaySplitterFrame::OpensMaximized() {
+  // A window opening beside others opens maximised when the active one is
+  // (the main window's area does so). One opening alone opens as the last
+  // one of its number closed was shown; a document's window (number 0) is
+  // maximised when none was stored yet, a table's opens at its own size.
+  if (CMDIFrameWnd* main = GetMDIFrame()) {
+    for (CMDIChildWnd* other : main->GetChildFrames()) {
+      if (other != this && other->IsWindowVisible()) return FALSE;
+    }
+  }
   CAppUserFile file;
   WINDOWPLACEMENT stored;
-  if (file.ReadChildPlacement(m_nWindowNumber, m_nWindowNumber, stored) &&
-      stored.showCmd == static_cast<UINT>(SW_SHOWMAXIMIZED))
-    MDIMaximize();
+  if (!file.ReadChildPlacement(m_nWindowNumber, m_nWindowNumber, stored)) return m_nWindowNumber == 0;
+  return stored.showCmd == static_cast<UINT>(SW_SHOWMAXIMIZED);
+}
+
+LRESULT C3WaySplitterFrame::OnHelpHitTest(WPARAM wParam, LPARAM lParam) {
+  return m_pUpperView && m_pUpperView->m_hWnd ? m_pUpperView->SendMessage(WM_HELPHITTEST, wParam, lParam) : 0;
 }
 
 void C3WaySplitterFrame::OnClose() {

@@ -111,8 +111,13 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
   BOOL OnFrameCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
   void OnShowWindow(BOOL bShow, UINT nStatus) override;
+  // Whether the window, shown the first time, opens maximised.
+  BOOL OpensMaximized();
   void OnClose() override;
   void OnDestroy() override;
+  // The context help of a place in the window that names none of its own
+  // (a drawing or an empty pane): that of the view in the upper pane.
+  LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
   void OnNavigate(UINT nID);
   void OnUpdateNavigate(CCmdUI* pCmdUI);
 

@@ -21,7 +21,7 @@ HBRUSH HelpBackgroundBrush() {
 
 }  // namespace
 
-CHelpAllView::CHelpAllView() : CVnFormView(kFormId, TRUE) {}
+CHelpAllView::CHelpAllView() : CVnFormView(kFormId, TRUE) { SetHelpId(kHelpContext); }
 
 CTegneInfo* CHelpAllView::GetHelpInfoOfPane() const {
   CWnd* splitter = GetParent();

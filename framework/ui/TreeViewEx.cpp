@@ -30,6 +30,7 @@ ON_MESSAGE(VNM_ENDUPDATE, OnEndUpdate)
 ON_MESSAGE(VNM_ENDCHANGE, OnEndUpdate)
 ON_MESSAGE(VNM_TREEITEMCHANGED, OnItemsChanged)
 ON_MESSAGE(VNM_SELECTTREENODE, OnSelectNode)
+ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
 ON_NOTIFY_REFLECT(TVN_SELCHANGING, OnSelChanging)
 ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelChanged)
 ON_NOTIFY_REFLECT(TVN_KEYDOWN, OnTreeKeyDown)
@@ -169,6 +170,8 @@ LRESULT CTreeViewEx::OnItemsChanged(WPARAM wParam, LPARAM lParam) {
   }
   return 0;
 }
+
+LRESULT CTreeViewEx::OnHelpHitTest(WPARAM, LPARAM) { return kHelpContext; }
 
 LRESULT CTreeViewEx::OnSelectNode(WPARAM wParam, LPARAM) {
   CTreeItemRef item = FindItemByNode(reinterpret_cast<CZebTreeNode*>(wParam));

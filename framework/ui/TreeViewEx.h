@@ -28,6 +28,9 @@ class CTreeViewEx : public CTreeView {
   DECLARE_MESSAGE_MAP()
 
  public:
+  // The help topic of the tree: the document window and its panes.
+  static constexpr LRESULT kHelpContext = 26100;
+
   DWORD GetTargetKinds() const override { return CMessageTarget::kView | CMessageTarget::kTreeView; }
   CTreeViewEx();
   // The items (and their nodes) go with the window.
@@ -88,6 +91,8 @@ class CTreeViewEx : public CTreeView {
   LRESULT OnEndUpdate(WPARAM wParam, LPARAM lParam);
   LRESULT OnItemsChanged(WPARAM wParam, LPARAM lParam);
   LRESULT OnSelectNode(WPARAM wParam, LPARAM lParam);
+  // The context help of the tree: the help topic on the document window.
+  LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
 
   void OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult);
   void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);

@@ -110,12 +110,16 @@ void CVnMDIFrameWnd::ShowBar(CControlBar* pBar, BOOL bShow) { ShowControlBar(pBa
 void CVnMDIFrameWnd::RestoreWindowPlacement() {
   CAppUserFile file;
   WINDOWPLACEMENT placement;
-  if (!file.ReadWindowPlacement(placement)) return;
+  CWinApp* app = AfxGetApp();
+  if (!file.ReadWindowPlacement(placement)) {
+    // The first start: the main window fills the screen.
+    if (app && app->m_nCmdShow == SW_SHOWNORMAL) app->m_nCmdShow = SW_SHOWMAXIMIZED;
+    return;
+  }
   if (placement.showCmd == static_cast<UINT>(SW_SHOWMINIMIZED)) {
     placement.showCmd = placement.flags == WPF_RESTORETOMAXIMIZED ? SW_SHOWMAXIMIZED : SW_RESTORE;
   }
   SetWindowPlacement(&placement);
-  CWinApp* app = AfxGetApp();
   if (app && app->m_nCmdShow == SW_SHOWNORMAL) app->m_nCmdShow = static_cast<int>(placement.showCmd);
 }
 

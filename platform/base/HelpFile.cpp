@@ -120,6 +120,16 @@ BOOL CHelpFile::Parse(std::string_view text) {
       continue;
     }
     CHelpTopic& topic = m_topics.back();
+    if (TakeWord(line, "ALSO", rest)) {
+      while (!rest.empty()) {
+        const size_t space = rest.find_first_of(" \t");
+        DWORD alias = 0;
+        if (!ParseContext(rest.substr(0, space), alias) || !ids.insert(alias).second) return fail();
+        topic.aliases.push_back(alias);
+        rest = space == std::string_view::npos ? std::string_view() : Trim(rest.substr(space));
+      }
+      continue;
+    }
     if (TakeWord(line, "KEYWORDS", rest)) {
       while (!rest.empty()) {
         size_t semi = rest.find(';');
@@ -145,6 +155,7 @@ BOOL CHelpFile::Parse(std::string_view text) {
 const CHelpTopic* CHelpFile::FindTopic(DWORD context) const {
   for (const CHelpTopic& topic : m_topics) {
     if (topic.context == context) return &topic;
+    if (std::find(topic.aliases.begin(), topic.aliases.end(), context) != topic.aliases.end()) return &topic;
   }
   return nullptr;
 }

@@ -11,12 +11,17 @@
 //   TOPIC 132001 Bjelkegeometri
 //   KEYWORDS geometri; spenn; opplegg
 //   ...
+//   TOPIC 0x1E110 Fil, Siste filer
+//   ALSO 0x1E111 0x1E112 0x1E113
+//   ...
 //
 // Topics are found by their context id (decimal, or hexadecimal after
-// "0x"); topic 0 is the contents. A file is refused whole, with the number
-// of the first bad line, when a line before the first topic is neither
-// blank, a comment nor the title, when a TOPIC line has no valid id or no
-// title, or when an id comes twice. Files larger than 1 MiB are refused.
+// "0x"); topic 0 is the contents. An ALSO line gives further ids that show
+// the same topic (the items of one list, say). A file is refused whole,
+// with the number of the first bad line, when a line before the first topic
+// is neither blank, a comment nor the title, when a TOPIC or ALSO line has
+// no valid id, a TOPIC line no title, or when an id comes twice. Files
+// larger than 1 MiB are refused.
 
 #include <string>
 #include <string_view>
@@ -27,6 +32,8 @@
 
 struct CHelpTopic {
   DWORD context = 0;
+  // The further ids of the topic (its ALSO line).
+  std::vector<DWORD> aliases;
   std::string title;
   std::vector<std::string> keywords;
   std::string text;

@@ -16,6 +16,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/TitleRoom.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -42,6 +43,13 @@ class DialogWidget : public QDialog {
   HWND m_dialog = nullptr;
   void reject() override { Send(IDCANCEL); }
   void accept() override { Send(IDOK); }
+
+ protected:
+  // A title given later shows whole too.
+  void changeEvent(QEvent* e) override {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::WindowTitleChange) qv::FitTitle(this);
+  }
 
  private:
   void Send(int id) {
@@ -84,6 +92,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal) {
   CRect size = DialogUnitsToPixels(
       *dialogTemplate, CRect(0, 0, dialogTemplate->m_rect.Width(), dialogTemplate->m_rect.Height()));
   dialog->setFixedSize(std::max(size.Width(), 1), std::max(size.Height(), 1));
+  // No narrower than its title in the title bar.
+  qv::FitTitle(dialog);
   if (!SubclassWidget(dialog, nullptr, m_nIDTemplate)) {
     delete dialog;
     return FALSE;

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/base/HelpFile.h"
 #include "platform/base/MessageSink.h"
@@ -31,6 +32,41 @@ constexpr UINT kIdsNoTopic = 62231;
 constexpr UINT kIdsNoKeyword = 62232;
 
 QString Text(UINT id) { return QString::fromStdString(LoadString(id)); }
+
+// A line set out as it stands: one that begins with a blank, or lines up
+// columns with runs of blanks (a table of keys).
+bool IsSetOut(const std::string& line) {
+  if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) return true;
+  return line.find("  ") != std::string::npos || line.find('\t') != std::string::npos;
+}
+
+}  // namespace
+
+std::string FlowHelpText(const std::string& text) {
+  // The lines of a paragraph flow into one, which the viewer wraps at its
+  // width; blank lines and lines set out keep their breaks.
+  std::string shown;
+  bool inParagraph = false;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    if (line.empty() || IsSetOut(line)) {
+      if (start > 0) shown += '\n';
+      shown += line;
+      inParagraph = false;
+    } else {
+      if (start > 0) shown += inParagraph ? ' ' : '\n';
+      shown += line;
+      inParagraph = true;
+    }
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  return shown;
+}
+
+namespace {
 
 // The viewer's window.
 class HelpWindow : public QWidget {
@@ -84,7 +120,7 @@ class HelpWindow : public QWidget {
     m_context = topic->context;
     std::string title = m_file.GetTitle().empty() ? LoadString(kIdsHelpTitle) : m_file.GetTitle();
     setWindowTitle(QString::fromStdString(title + " - " + topic->title));
-    m_text->setPlainText(QString::fromStdString(topic->title + "\n\n" + topic->text));
+    m_text->setPlainText(QString::fromStdString(topic->title + "\n\n" + FlowHelpText(topic->text)));
   }
 
   // Fills the list; entries show topics.
@@ -225,6 +261,7 @@ CHelpViewerState GetHelpViewerState() {
   if (const CHelpTopic* topic = viewer->m_file.FindTopic(viewer->m_context)) {
     state.topicTitle = topic->title;
     state.text = topic->text;
+    state.shown = viewer->m_text->toPlainText().toStdString();
   }
   state.search = viewer->m_search->text().toStdString();
   for (int i = 0; i < viewer->m_list->count(); ++i)

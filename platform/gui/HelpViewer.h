@@ -43,8 +43,16 @@ struct CHelpViewerState {
   DWORD context = 0;
   std::string topicTitle;
   std::string text;
+  // What the viewer's text shows: the title, a blank line and the text
+  // with its paragraphs flowed (FlowHelpText).
+  std::string shown;
   std::string search;
   std::vector<std::string> list;
 };
 CHelpViewerState GetHelpViewerState();
+// The text of a topic as the viewer shows it: the lines of a paragraph
+// flow into one line, which the viewer wraps at its width; a blank line
+// ends a paragraph, and a line that begins with a blank or lines up columns
+// with runs of blanks keeps its break.
+std::string FlowHelpText(const std::string& text);
 void CloseHelpViewer();

@@ -206,8 +206,15 @@ DWORD SimulateDrop(CWnd* pTarget, COleDataSource& data, CPoint point, DWORD allo
 }
 
 BOOL SimulateThumbDrag(CWnd* pWnd, double fraction) {
-  auto* area = pWnd ? qobject_cast<QAbstractScrollArea*>(pWnd->GetWidget()) : nullptr;
+  QWidget* widget = pWnd ? pWnd->GetWidget() : nullptr;
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
   QScrollBar* bar = area ? area->verticalScrollBar() : nullptr;
+  // A scrolling view (a form) has its bars as its own children.
+  if (!area && widget) {
+    for (QScrollBar* child : widget->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+      if (child->orientation() == Qt::Vertical && child->isVisible()) bar = child;
+    }
+  }
   if (!bar) return FALSE;
   const double f = std::clamp(fraction, 0.0, 1.0);
   bar->setSliderDown(true);

@@ -45,8 +45,9 @@ void SetDragHandler(std::function<DWORD(COleDataSource& data, DWORD allowedEffec
 DWORD SimulateDrop(CWnd* pTarget, COleDataSource& data, CPoint point, DWORD allowedEffects);
 // Drags the thumb of the window's vertical scroll bar (a table's, a view's)
 // to a fraction of its way, 0 the top and 1 the bottom, as a user's drag
-// moves it: pressed, moved there, released. FALSE when the window has no
-// such scroll bar.
+// moves it: pressed, moved there, released (a scroll area's bar, or the
+// shown bar of a scrolling view such as a form). FALSE when the window has
+// no such scroll bar.
 BOOL SimulateThumbDrag(CWnd* pWnd, double fraction);
 // Lets queued events (posted messages, paints, deferred deletes) run.
 void ProcessPendingEvents();

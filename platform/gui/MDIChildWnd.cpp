@@ -10,6 +10,7 @@
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/FrameWidget.h"
+#include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -27,12 +28,33 @@ int ShowCommandOf(Qt::WindowStates states) {
 
 // Tells the frame of each change between normal, minimised and maximised:
 // WM_WINDOWPOSCHANGING while its placement still gives the old show command,
-// then WM_WINDOWPOSCHANGED with the new one.
+// then WM_WINDOWPOSCHANGED with the new one. A document window hidden is no
+// longer the active one: the main window hears of it (and shows its own
+// menu when no other is active), also where the area, not active itself,
+// does not say so.
 class StateFilter : public QObject {
  public:
   explicit StateFilter(QObject* parent) : QObject(parent) {}
 
   bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() == QEvent::Hide && object == parent()) {
+      // Qt hides a sub-window for a moment when it changes its state, too:
+      // the main window looks once the events of the moment are done.
+      auto* sub = static_cast<QMdiSubWindow*>(object);
+      auto* frame = dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget()));
+      CMDIFrameWnd* main = frame ? frame->GetMDIFrame() : nullptr;
+      if (main && main->m_hWnd && main->GetMdiArea()) {
+        const HWND handle = main->m_hWnd;
+        QMetaObject::invokeMethod(
+            main->GetMdiArea(),
+            [handle] {
+              if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(handle)))
+                frame->OnChildActivated(frame->MDIGetActive());
+            },
+            Qt::QueuedConnection);
+      }
+      return false;
+    }
     if (e->type() != QEvent::WindowStateChange) return false;
     auto* sub = qobject_cast<QMdiSubWindow*>(object);
     auto* frame = sub ? dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget())) : nullptr;
@@ -176,10 +198,29 @@ LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 QWidget* CMDIChildWnd::GetPlacementWidget() const { return m_pChild->sub; }
 
 void CMDIChildWnd::PostNcDestroy() {
-  if (m_pChild->sub) {
-    m_pChild->sub->hide();
-    m_pChild->sub->deleteLater();
+  if (QMdiSubWindow* sub = m_pChild->sub) {
+    // The active document window going hands the activation on to the one
+    // active before it, maximised when this one was, as the desktop's MDI
+    // windows do: the others stay as they were. Not while the main window
+    // itself goes.
+    QMdiArea* area = sub->mdiArea();
+    const bool mainGoing = !m_pMDIFrame || !m_pMDIFrame->m_hWnd || m_pMDIFrame->Impl()->m_destroying;
+    QPointer<QMdiSubWindow> next;
+    bool maximized = false;
+    if (area && !mainGoing && !sub->isHidden() && area->currentSubWindow() == sub) {
+      maximized = sub->isMaximized();
+      const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+      for (auto it = history.rbegin(); it != history.rend() && !next; ++it) {
+        if (*it != sub && !(*it)->isHidden()) next = *it;
+      }
+    }
+    sub->hide();
+    sub->deleteLater();
     m_pChild->sub = nullptr;
+    if (next && area) {
+      area->setActiveSubWindow(next);
+      if (maximized && next) next->showMaximized();
+    }
   }
   CFrameWnd::PostNcDestroy();  // the MDI frame destroys this object
 }

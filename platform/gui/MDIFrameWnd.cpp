@@ -233,6 +233,9 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetShownChildFramesByActivation() const
 }
 
 void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
+  // A hidden document window (a profile table kept hidden) that the area
+  // makes current is no active one: its menu does not replace the frame's.
+  if (pChild && (!pChild->GetSubWindow() || pChild->GetSubWindow()->isHidden())) pChild = nullptr;
   HWND handle = pChild ? pChild->m_hWnd : nullptr;
   if (handle == m_pMdi->lastActive) return;
   auto* old = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(m_pMdi->lastActive));

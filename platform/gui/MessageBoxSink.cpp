@@ -9,6 +9,7 @@
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/TitleRoom.h"
 
 namespace {
 
@@ -22,6 +23,25 @@ QString Text(UINT id, const char* fallback) {
   std::string s;
   return QString::fromUtf8(LoadString(id, s) ? s.c_str() : fallback);
 }
+
+// A message box no narrower than its title in the desktop's title bar: the
+// box sizes itself to its text whenever it lays itself out, and is widened
+// after that when the title needs more.
+class TitledMessageBox : public QMessageBox {
+ public:
+  explicit TitledMessageBox(QWidget* parent) : QMessageBox(parent) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool handled = QMessageBox::event(e);
+    if (e->type() == QEvent::LayoutRequest) qv::FitTitle(this);
+    return handled;
+  }
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    qv::FitTitle(this);
+  }
+};
 
 }  // namespace
 
@@ -53,7 +73,7 @@ int qv::ShowMessageBox(const std::string& text, UINT type, const std::string& ca
     Qt::WindowType kind = parentWidget->window()->windowType();
     if (kind == Qt::SplashScreen || kind == Qt::Popup || kind == Qt::ToolTip) parentWidget = nullptr;
   }
-  QMessageBox box(parentWidget);
+  TitledMessageBox box(parentWidget);
   box.setWindowTitle(QString::fromUtf8(caption.c_str()));
   box.setText(QString::fromUtf8(text.c_str()));
   switch (type & MB_ICONMASK) {

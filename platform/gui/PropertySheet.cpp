@@ -22,6 +22,7 @@
 #include "platform/gui/PropertyPage.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/TitleRoom.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -54,6 +55,13 @@ class SheetWidget : public QDialog {
   HWND m_sheet = nullptr;
   void reject() override { Send(IDCANCEL); }
   void accept() override { Send(IDOK); }
+
+ protected:
+  // A title given later shows whole too.
+  void changeEvent(QEvent* e) override {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::WindowTitleChange) qv::FitTitle(this);
+  }
 
  private:
   void Send(int id) {
@@ -323,6 +331,7 @@ BOOL CPropertySheet::CreateSheetWindow(CWnd* pParentWnd) {
     right -= buttonWidth + buttonGap;
   }
   dialog->setFixedSize(2 * marginX + paneWidth, buttonTop + buttonHeight + marginY);
+  qv::FitTitle(dialog);
   QCoreApplication::instance()->installEventFilter(&state);
   QObject::connect(tabs, &QTabBar::currentChanged, tabs, [self](int index) {
     auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(self));

@@ -12,16 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
-#include <QTreeView>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -31,6 +31,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
 #include "platform/gui/impl/SpreadSheetWidget.h"
+#include "platform/gui/impl/TitleRoom.h"
 
 // The window system's key event, delivered at once (shortcuts first); the
 // entry the Qt test library uses.
@@ -336,18 +337,22 @@ void ClickAt(QWidget* widget, QPoint at, bool triple = false) {
   QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &move);
   if ((widget->focusPolicy() & Qt::ClickFocus) && !widget->hasFocus()) widget->setFocus(Qt::MouseFocusReason);
-  const QEvent::Type presses[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonPress};
+  const QEvent::Type presses[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonPress};
   for (int i = 0; i < (triple ? 3 : 1) && alive; ++i) {
     QMouseEvent press(presses[i], local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     if (!alive) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
   }
 }
 
 // A menu item's text as a user reads it: without its "&" and shortcut.
-QString ItemText(const QAction* action) { return WithoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0)); }
+QString ItemText(const QAction* action) {
+  return WithoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0));
+}
 
 // The window whose menu bar opened the menu last.
 QPointer<QWidget>& MenuBarWindow() {
@@ -489,10 +494,12 @@ std::string GetFocusText() {
   QWidget* focus = QApplication::focusWidget();
   if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
     // The edit field of a drop-down box stands for the box.
-    if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget())) return combo->currentText().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()))
+      return combo->currentText().toStdString();
     return edit->text().toStdString();
   }
-  if (auto* button = qobject_cast<QAbstractButton*>(focus)) return WithoutMnemonic(button->text()).toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(focus))
+    return WithoutMnemonic(button->text()).toStdString();
   if (auto* combo = qobject_cast<QComboBox*>(focus)) return combo->currentText().toStdString();
   return {};
 }
@@ -503,12 +510,12 @@ std::string GetOpenPopupActiveItem() {
   return active ? WithoutMnemonic(active->text()).toStdString() : std::string();
 }
 
-
 namespace {
 
 int WidestLine(const QFontMetrics& metrics, const QString& text) {
   int widest = 0;
-  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest;
 }
 
@@ -551,15 +558,17 @@ void ClippedIn(QWidget* w, QStringList& clipped) {
     const QString text = WithoutMnemonic(label->text());
     if (text.isEmpty() || label->textFormat() == Qt::RichText) return;
     const QRect room = label->contentsRect();
-    const bool cut = label->wordWrap() ? label->heightForWidth(room.width()) > room.height() + 1
-                                       : WidestLine(metrics, text) > room.width() ||
-                                             metrics.height() * (text.count(QLatin1Char('\n')) + 1) > room.height() + 2;
+    const bool cut = label->wordWrap()
+                         ? label->heightForWidth(room.width()) > room.height() + 1
+                         : WidestLine(metrics, text) > room.width() ||
+                               metrics.height() * (text.count(QLatin1Char('\n')) + 1) > room.height() + 2;
     if (cut) clipped << text + " [tekst]";
     return;
   }
   if (auto* group = qobject_cast<QGroupBox*>(w)) {
     const QString title = WithoutMnemonic(group->title());
-    if (!title.isEmpty() && metrics.horizontalAdvance(title) + 12 > group->width()) clipped << title + " [ramme]";
+    if (!title.isEmpty() && metrics.horizontalAdvance(title) + 12 > group->width())
+      clipped << title + " [ramme]";
     return;
   }
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -578,9 +587,11 @@ void ClippedIn(QWidget* w, QStringList& clipped) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     const QString text = combo->currentText();
-    if (!text.isEmpty() && metrics.horizontalAdvance(text) > field.width()) clipped << text + " [nedtrekksliste]";
+    if (!text.isEmpty() && metrics.horizontalAdvance(text) > field.width())
+      clipped << text + " [nedtrekksliste]";
     if (QAbstractItemView* list = combo->view(); list && list->isVisible()) ClippedItems(list, clipped);
     return;
   }
@@ -599,7 +610,8 @@ void ClippedIn(QWidget* w, QStringList& clipped) {
     for (int i = 0; i < header->count(); ++i) {
       if (header->isSectionHidden(i) || header->sectionSize(i) <= 0) continue;
       const QString title = header->model()->headerData(i, header->orientation()).toString();
-      if (header->orientation() == Qt::Horizontal && WidestLine(metrics, title) + 2 * margin > header->sectionSize(i))
+      if (header->orientation() == Qt::Horizontal &&
+          WidestLine(metrics, title) + 2 * margin > header->sectionSize(i))
         clipped << title + " [kolonnetittel]";
     }
     return;
@@ -609,10 +621,15 @@ void ClippedIn(QWidget* w, QStringList& clipped) {
 
 }  // namespace
 
-std::vector<std::string> GetClippedTexts(CWnd* pWnd) {
-  QWidget* top = pWnd ? pWnd->GetWidget() : nullptr;
+namespace {
+
+std::vector<std::string> ClippedTextsOf(QWidget* top) {
   if (!top || !top->isVisible()) return {};
   QStringList clipped;
+  // A window's title, in the desktop's title bar beside its icon and
+  // buttons.
+  if (top->isWindow() && qv::TitleBarWidth(top->windowTitle()) > top->width())
+    clipped << top->windowTitle() + " [tittel]";
   std::vector<QWidget*> widgets{top};
   for (QWidget* w : top->findChildren<QWidget*>()) widgets.push_back(w);
   for (QWidget* w : widgets) {
@@ -626,4 +643,16 @@ std::vector<std::string> GetClippedTexts(CWnd* pWnd) {
   std::vector<std::string> result;
   for (const QString& text : clipped) result.push_back(text.toStdString());
   return result;
+}
+
+}  // namespace
+
+std::vector<std::string> GetClippedTexts(CWnd* pWnd) {
+  return ClippedTextsOf(pWnd ? pWnd->GetWidget() : nullptr);
+}
+
+std::vector<std::string> GetActiveWindowClippedTexts() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (!w || !w->isVisible()) w = QApplication::activeWindow();
+  return ClippedTextsOf(w);
 }

@@ -92,6 +92,10 @@ std::string GetOpenPopupActiveItem();
 // them: a label, button, check box, group title, edit field, drop-down box
 // or open drop-down list, column or row title, grid cell or tree item whose
 // text is wider than the room it is given (a tree item that runs past its
-// pane's right edge counts). Each as "text [kind]". Hidden windows and the
-// rows scrolled out of sight are not looked at.
+// pane's right edge counts), and the title of a window narrower than its
+// title needs in the desktop's title bar. Each as "text [kind]". Hidden
+// windows and the rows scrolled out of sight are not looked at.
 std::vector<std::string> GetClippedTexts(CWnd* pWnd);
+// The same of the active window (the active modal window, else the active
+// window), also one the toolkit makes (a message box).
+std::vector<std::string> GetActiveWindowClippedTexts();

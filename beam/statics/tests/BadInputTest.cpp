@@ -24,6 +24,7 @@
 #include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/GenMatVnRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -133,11 +134,31 @@ const BadInput kBadInputs[] = {
      "Last nr. 4 (Punktlast) i lasttilfelle «G» har intensitet minus uendelig. Intensiteten må være et "
      "endelig "
      "tall."},
+    // The message says that the position is no finite number, not that the
+    // load lies "uendelig mm" from the span's start.
     {"LoadPositionThatIsNoNumber",
      [](BadInputTest& t) { t.Load(3)->SetFloat(kNaN, CEnkLastVnRec::kColDistance); }, 1833,
-     "Last nr. 4 (Punktlast) i lasttilfelle «G» ligger ikke et tall mm fra feltets start. Avstanden må være "
-     "et "
-     "endelig tall som ikke er negativt."},
+     "Avstanden fra feltets start til last nr. 4 (Punktlast) i lasttilfelle «G» er ikke et endelig tall. "
+     "Avstanden må være et endelig tall som ikke er negativt."},
+    {"InfiniteLoadPosition",
+     [](BadInputTest& t) { t.Load(3)->SetFloat(kInfinity, CEnkLastVnRec::kColDistance); }, 1833,
+     "Avstanden fra feltets start til last nr. 4 (Punktlast) i lasttilfelle «G» er ikke et endelig tall. "
+     "Avstanden må være et endelig tall som ikke er negativt."},
+    {"LoadPositionBeforeTheSpan",
+     [](BadInputTest& t) { t.Load(3)->SetFloat(-250.0f, CEnkLastVnRec::kColDistance); }, 1833,
+     "Avstanden fra feltets start til last nr. 4 (Punktlast) i lasttilfelle «G» er -250 mm. Avstanden må "
+     "være et endelig tall som ikke er negativt."},
+    // A span made 0 long, as the spans table does it: its end support moves
+    // onto its start support. Only the span is named; the two supports, 300
+    // mm wide, stand at one place because of it and are not said to
+    // overlap.
+    {"SpanOfNoLength",
+     [](BadInputTest& t) {
+       t.Span(0)->SetFloat(0.0f, CStavVnElem::kColLength);
+       for (int node = 1; node < 4; ++node) t.Node(node)->SetFloat(5000.0f * (node - 1), CKnuteVnElem::kColX);
+       ASSERT_GT(t.Node(1)->GetFloat(CKnuteOpplKBElem::kColWidth), 0.0f);
+     },
+     1817, "Noen felt har lengde null. Gi feltene en lengde før beregningen."},
     {"NegativeSpring", [](BadInputTest& t) { t.Node(1)->SetFloat(-1000.0f, CKnuteOpplKBElem::kColSpring); },
      1835,
      "Opplegg 2 har fjærstivhet -1000 Nmm/rad. Fjærstivheten må være et endelig tall som ikke er negativt."},

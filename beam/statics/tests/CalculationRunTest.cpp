@@ -84,16 +84,28 @@ const InputCase kInputCases[] = {
        t.AddRow(t.AddCombination(0, "B"), g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
      },
      {1814}},
+    // The supports at the ends of a span of no length stand at one place;
+    // with their widths they would overlap, but only the span is wrong.
     {"SpanOfNoLength",
      [](InputCheckTest& t) {
        t.SoundBeam();
        t.Span(1)->SetFloat(0.0f, CStavVnElem::kColLength);
        t.Node(2)->SetFloat(5000.0f, 0);
-       // Supports without width do not overlap: only the length is wrong.
-       t.Node(1)->SetFloat(0.0f, CKnuteOpplKBElem::kColWidth);
-       t.Node(2)->SetFloat(0.0f, CKnuteOpplKBElem::kColWidth);
+       ASSERT_GT(t.Node(2)->GetFloat(CKnuteOpplKBElem::kColWidth), 0.0f);
      },
      {1817}},
+    {"SpanOfNoLengthAndOverlappingSupportsElsewhere",
+     [](InputCheckTest& t) {
+       t.MakeBeam({5000.0, 5000.0, 5000.0});
+       CLastKBRec* g = t.AddCase("G");
+       t.AddRow(t.AddCombination(0, "B"), g, 1.0, CEnkKombVnRec::kPermanent, 1.0);
+       t.Span(0)->SetFloat(0.0f, CStavVnElem::kColLength);
+       t.Span(2)->SetFloat(200.0f, CStavVnElem::kColLength);
+       t.Node(1)->SetFloat(0.0f, 0);
+       t.Node(2)->SetFloat(5000.0f, 0);
+       t.Node(3)->SetFloat(5200.0f, 0);
+     },
+     {1817, 1815}},
     {"SpanWithoutCrossSection",
      [](InputCheckTest& t) {
        t.SoundBeam();

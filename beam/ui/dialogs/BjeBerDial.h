@@ -1,9 +1,8 @@
 #pragma once
 // The base of the calculation dialogs: a beam dialog with the calculation
-// option, which paints a check mark beside each kind of result that is
-// valid.
-
-#include <vector>
+// option. The check boxes say what is calculated; the statics beside them
+// (the marks of valid results) stay empty: a tick drawn beside a ticked box
+// reads as a stray mark, and the tree shows which results there are.
 
 #include "beam/ui/dialogs/BjelkeDialog.h"
 
@@ -14,17 +13,4 @@ class CBjeBerDial : public CBjelkeDialog {
  public:
   CBjeBerDial(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   ~CBjeBerDial() override;
-
-  // Repaints the static control; when shown, a check mark is drawn at its
-  // top-left corner.
-  void DrawCheckMark(int nControlId, BOOL bShow);
-  // Whether the last paint showed the control's check mark.
-  BOOL IsCheckMarkShown(int nControlId) const;
-
- protected:
-  // An empty paint cycle.
-  void OnPaint() override;
-
- private:
-  std::vector<int> m_shownMarks;
 };

@@ -2,8 +2,6 @@
 
 #include "beam/statics/LodvBerRec.h"
 #include "framework/data/KjoringRecord.h"
-#include "framework/data/ZebDocument.h"
-#include "platform/gui/PaintDC.h"
 
 IMPLEMENT_DYNAMIC(CLodvBerDial, CBjeBerDial)
 
@@ -22,14 +20,6 @@ void CLodvBerDial::InitDialogData() {
   }
   m_formData.BindSpreadInfo(kStaticsBox, &m_info, 0);
   m_formData.BindSpreadInfo(kDeflectionsBox, &m_info, 1);
-}
-
-void CLodvBerDial::OnPaint() {
-  CPaintDC dc(this);
-  auto* document = dynamic_cast<CZebDocument*>(GetVnDocument());
-  const DWORD flags = document ? document->GetCalcFlags() : 0;
-  DrawCheckMark(kStaticsMark, (flags & CLodvBerRec::kStaticsDone) != 0);
-  DrawCheckMark(kDeflectionsMark, (flags & CLodvBerRec::kDeflectionsDone) != 0);
 }
 
 void CLodvBerDial::OnCancel() {

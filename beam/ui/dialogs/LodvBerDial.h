@@ -1,9 +1,8 @@
 #pragma once
 // The calculation dialog of the statics (220 "Beregninger"): the two
-// switches of the calculation record (statics, deflections) as check boxes,
-// and a check mark beside each kind of result that is valid now. The
-// document runs it with undo suspended, so Avbryt puts the two switches
-// back itself.
+// switches of the calculation record (statics, deflections) as check
+// boxes. The document runs it with undo suspended, so Avbryt puts the two
+// switches back itself.
 
 #include "beam/statics/grids/LodvBerInfo.h"
 #include "beam/ui/dialogs/BjeBerDial.h"
@@ -26,8 +25,6 @@ class CLodvBerDial : public CBjeBerDial {
   void InitDialogData() override;
 
  protected:
-  // The check marks of the document's flags 2 and 4.
-  void OnPaint() override;
   void OnCancel() override;
 
   CLodvBerInfo m_info;

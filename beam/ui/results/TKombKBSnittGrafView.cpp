@@ -36,7 +36,7 @@ constexpr UINT kIdsDisplacementCurves = 1847;
 
 }  // namespace
 
-CTKombKBSnittGrafView::CTKombKBSnittGrafView() = default;
+CTKombKBSnittGrafView::CTKombKBSnittGrafView() { SetHelpId(kHelpContext); }
 CTKombKBSnittGrafView::~CTKombKBSnittGrafView() = default;
 
 CBeamModel* CTKombKBSnittGrafView::GetModel() const {

@@ -20,8 +20,8 @@ ON_MESSAGE(VNM_TREEITEMCHANGED, OnTreeItemChanged)
 END_MESSAGE_MAP()
 
 CFeltKreftKBAlfaView::CFeltKreftKBAlfaView() : CTBasKBListAlfaView(kFormId) {
-  SetHelpId(1885);
-  SetHelpContext(0x20011);
+  SetHelpId(0x20011);
+  SetHelpContext(1885);
   SetHelpSource(std::make_shared<CKrefterTegneInfo>());
 }
 

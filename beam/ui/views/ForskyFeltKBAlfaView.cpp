@@ -17,8 +17,8 @@ ON_MESSAGE(VNM_TREEITEMCHANGED, OnTreeItemChanged)
 END_MESSAGE_MAP()
 
 CForskyFeltKBAlfaView::CForskyFeltKBAlfaView() : CZebAlfaFormView(kFormId, TRUE) {
-  SetHelpId(1887);
-  SetHelpContext(0x2000F);
+  SetHelpId(0x2000F);
+  SetHelpContext(1887);
   SetHelpSource(std::make_shared<CForskyvningerTegneInfo>());
   m_formData.ModifyFlags(0, CVnFormData::kStretchWidth | CVnFormData::kStretchHeight);
 }

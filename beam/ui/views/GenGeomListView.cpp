@@ -14,8 +14,8 @@ IMPLEMENT_DYNCREATE(CGenGeomListView, CBeamListView)
 
 CGenGeomListView::CGenGeomListView() : CBeamListView(kFormId, 0) {
   m_dwStretch = 0x180;
-  SetHelpId(1877);
-  SetHelpContext(0x20015);
+  SetHelpId(0x20015);
+  SetHelpContext(1877);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

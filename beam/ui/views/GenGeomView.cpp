@@ -9,8 +9,8 @@
 IMPLEMENT_DYNCREATE(CGenGeomView, CBasGeomView)
 
 CGenGeomView::CGenGeomView() : CBasGeomView(kFormId, kName) {
-  SetHelpId(1878);
-  SetHelpContext(0x20014);
+  SetHelpId(0x20014);
+  SetHelpContext(1878);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

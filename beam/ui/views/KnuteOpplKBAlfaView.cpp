@@ -40,8 +40,8 @@ std::vector<std::string> NamesOf(CVnRecordList* list) {
 }  // namespace
 
 CKnuteOpplKBAlfaView::CKnuteOpplKBAlfaView() : CZebAlfaFormView(kFormId, FALSE) {
-  SetHelpId(1876);
-  SetHelpContext(0x20005);
+  SetHelpId(0x20005);
+  SetHelpContext(1876);
   SetHelpSource(std::make_shared<CHovedGeomTegneInfo>());
 }
 

@@ -28,8 +28,8 @@ END_MESSAGE_MAP()
 CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(kFormId) {}
 
 CKombKBAlfaView::CKombKBAlfaView(UINT nIDTemplate) : CBeamItemView(nIDTemplate, kName) {
-  SetHelpId(1884);
-  SetHelpContext(0x2000C);
+  SetHelpId(0x2000C);
+  SetHelpContext(1884);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

@@ -19,8 +19,8 @@ CKombinasjonerKBListView::CKombinasjonerKBListView() : CKombinasjonerKBListView(
 
 CKombinasjonerKBListView::CKombinasjonerKBListView(UINT nIDTemplate, int openViewIndex)
     : CBeamListView(nIDTemplate, openViewIndex) {
-  SetHelpId(1883);
-  SetHelpContext(0x20018);
+  SetHelpId(0x20018);
+  SetHelpContext(1883);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

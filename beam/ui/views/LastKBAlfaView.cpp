@@ -24,8 +24,8 @@ END_MESSAGE_MAP()
 CLastKBAlfaView::CLastKBAlfaView() : CLastKBAlfaView(kFormId) {}
 
 CLastKBAlfaView::CLastKBAlfaView(UINT nIDTemplate) : CBeamItemView(nIDTemplate, kName) {
-  SetHelpId(1882);
-  SetHelpContext(0x2000A);
+  SetHelpId(0x2000A);
+  SetHelpContext(1882);
   SetHelpSource(std::make_shared<CHovedLastTegneInfo>());
 }
 

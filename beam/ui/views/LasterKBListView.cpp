@@ -18,8 +18,8 @@ ON_BN_CLICKED(CLasterKBListView::kSelfWeightButton, OnSelfWeight)
 END_MESSAGE_MAP()
 
 CLasterKBListView::CLasterKBListView() : CBeamListView(kFormId, 0) {
-  SetHelpId(1881);
-  SetHelpContext(0x20017);
+  SetHelpId(0x20017);
+  SetHelpContext(1881);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

@@ -9,8 +9,8 @@
 IMPLEMENT_DYNAMIC(CMatKBAlfaView, CZebAlfaFormView)
 
 CMatKBAlfaView::CMatKBAlfaView(UINT nIDTemplate) : CZebAlfaFormView(nIDTemplate, FALSE) {
-  SetHelpId(1875);
-  SetHelpContext(0x20004);
+  SetHelpId(0x20004);
+  SetHelpContext(1875);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

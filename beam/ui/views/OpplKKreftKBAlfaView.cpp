@@ -24,8 +24,8 @@ constexpr int kCombinationPage = 5;
 }  // namespace
 
 COpplKKreftKBAlfaView::COpplKKreftKBAlfaView() : CZebAlfaFormView(kFormId, TRUE) {
-  SetHelpId(1888);
-  SetHelpContext(0x20010);
+  SetHelpId(0x20010);
+  SetHelpContext(1888);
   SetHelpSource(std::make_shared<COpplKrefterTegneInfo>());
   m_formData.ModifyFlags(0, CVnFormData::kStretchWidth | CVnFormData::kStretchHeight);
 }

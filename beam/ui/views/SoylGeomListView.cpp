@@ -9,8 +9,8 @@
 IMPLEMENT_DYNCREATE(CSoylGeomListView, CBeamListView)
 
 CSoylGeomListView::CSoylGeomListView() : CBeamListView(kFormId, 0) {
-  SetHelpId(1879);
-  SetHelpContext(0x20016);
+  SetHelpId(0x20016);
+  SetHelpContext(1879);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

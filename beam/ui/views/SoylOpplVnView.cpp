@@ -31,8 +31,8 @@ constexpr int kCircularFields[] = {1730, 2015, 1734, 2014, 2011};
 }  // namespace
 
 CSoylOpplVnView::CSoylOpplVnView() : CBeamItemView(kFormId, kName) {
-  SetHelpId(1880);
-  SetHelpContext(0x20007);
+  SetHelpId(0x20007);
+  SetHelpContext(1880);
   m_sketches[0] = std::make_shared<CSarnvTegneInfoRSGeom>();
   m_sketches[1] = std::make_shared<CSarnvTegneInfoSSGeom>();
   m_sketches[2] = std::make_shared<CTegneInfo>();

@@ -23,8 +23,8 @@ ON_MESSAGE(VNM_TREEITEMCHANGED, OnTreeItemChanged)
 END_MESSAGE_MAP()
 
 CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CTBasKBSnittAlfaView(kFormId) {
-  SetHelpId(1886);
-  SetHelpContext(0x20012);
+  SetHelpId(0x20012);
+  SetHelpContext(1886);
   SetHelpSource(std::make_shared<CKrefterTegneInfo>());
 }
 

@@ -1,5 +1,7 @@
 #include "framework/ui/forms/VnFormView.h"
 
+#include <algorithm>
+
 #include "framework/data/VnMessages.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnAppFunctions.h"
@@ -8,8 +10,11 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/CommandIds.h"
+#include "platform/gui/DialogBuilder.h"
+#include "platform/gui/DialogTemplate.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/SpreadEvent.h"
+#include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CVnFormView, CFormView)
@@ -245,15 +250,58 @@ void CVnFormView::OnSize(UINT nType, int cx, int cy) {
     width = client.Width();
     height = client.Height();
   } else {
+    // In a stretched dimension the form is at least as large as its
+    // template: in a smaller pane it scrolls, so that no control goes out of
+    // reach; in a larger one its grids take the room and the controls
+    // beyond them move along.
     const CSize total = GetTotalSize();
-    SetScrollSizes(MM_TEXT, CSize(stretchW ? cx : total.cx, stretchH ? cy : total.cy));
+    const CSize least = GetTemplatePixelSize();
+    SetScrollSizes(MM_TEXT, CSize(stretchW ? std::max<int>(cx, least.cx) : total.cx,
+                                  stretchH ? std::max<int>(cy, least.cy) : total.cy));
     // The bars may have come or gone: the client size now.
     CRect client;
     GetClientRect(&client);
-    width = stretchW ? client.Width() : 0;
-    height = stretchH ? client.Height() : 0;
+    const CSize size(std::max<int>(client.Width(), least.cx), std::max<int>(client.Height(), least.cy));
+    const CSize beyond =
+        PlaceControlsBeyondGrids(CSize(stretchW ? size.cx - least.cx : 0, stretchH ? size.cy - least.cy : 0));
+    width = stretchW ? size.cx - beyond.cx : 0;
+    height = stretchH ? size.cy - beyond.cy : 0;
   }
   if (nType == SIZE_RESTORED || nType == SIZE_MAXIMIZED)
     m_formData.SendToControls(VNM_PARENTSIZE, nType, MAKELPARAM(width, height));
   CFormView::OnSize(nType, cx, cy);
+}
+
+CSize CVnFormView::PlaceControlsBeyondGrids(CSize growth) {
+  const CDialogTemplate* form = GetTemplate();
+  if (!form) return CSize(0, 0);
+  // The grids' place in the template, in pixels.
+  CRect grids(0, 0, 0, 0);
+  bool anyGrid = false;
+  for (const CDialogItemTemplate& item : form->m_items) {
+    if (item.m_strClass != kSpreadSheetClass) continue;
+    const CRect place = DialogUnitsToPixels(*form, item.m_rect);
+    grids = anyGrid ? CRect(std::min(grids.left, place.left), std::min(grids.top, place.top),
+                            std::max(grids.right, place.right), std::max(grids.bottom, place.bottom))
+                    : place;
+    anyGrid = true;
+  }
+  if (!anyGrid) return CSize(0, 0);
+  const CSize least = GetTemplatePixelSize();
+  const CPoint scrolled = GetDeviceScrollPosition();
+  CSize beyond(0, 0);
+  for (const CDialogItemTemplate& item : form->m_items) {
+    if (item.m_strClass == kSpreadSheetClass || item.m_nID <= 0) continue;
+    const CRect place = DialogUnitsToPixels(*form, item.m_rect);
+    const bool below = place.top >= grids.bottom;
+    const bool right = place.left >= grids.right;
+    CWnd* control = GetDlgItem(item.m_nID);
+    if ((!below && !right) || !control) continue;
+    if (below) beyond.cy = least.cy - grids.bottom;
+    if (right) beyond.cx = least.cx - grids.right;
+    const CPoint at(place.left + (right ? growth.cx : 0) - scrolled.x,
+                    place.top + (below ? growth.cy : 0) - scrolled.y);
+    control->SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return beyond;
 }

@@ -76,6 +76,10 @@ class CVnFormView : public CFormView {
  protected:
   void OnDestroy() override;
   void OnSize(UINT nType, int cx, int cy) override;
+  // The controls of the template that lie below (or right of) its grids
+  // moved down (or right) by the growth of the form; the room they take
+  // beyond the grids (none where no control lies there).
+  CSize PlaceControlsBeyondGrids(CSize growth);
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -26,13 +26,16 @@ constexpr const char* kSample =
     "Andre avsnitt.\n"
     "\n"
     "TOPIC 196609 Melding\n"
-    "KEYWORDS spenn\n";
+    "KEYWORDS spenn\n"
+    "TOPIC 0x1E110 Siste filer\n"
+    "ALSO 0x1E111  123154\t0x1E113\n"
+    "Åpner filen.\n";
 
 TEST(HelpFileTest, TopicsAreFoundByContextWithTheirTitleKeywordsAndText) {
   CHelpFile file;
   ASSERT_TRUE(file.Parse(kSample));
   EXPECT_EQ(file.GetTitle(), "Q-VINT Tre");
-  ASSERT_EQ(file.GetTopics().size(), 3u);
+  ASSERT_EQ(file.GetTopics().size(), 4u);
   const CHelpTopic* contents = file.FindTopic(0);
   ASSERT_NE(contents, nullptr);
   EXPECT_EQ(contents->title, "Innhold");
@@ -45,6 +48,14 @@ TEST(HelpFileTest, TopicsAreFoundByContextWithTheirTitleKeywordsAndText) {
   ASSERT_NE(file.FindTopic(0x30001), nullptr) << "196609 = 0x30001, a prompt's context";
   EXPECT_EQ(file.FindTopic(0x30001)->text, "");
   EXPECT_EQ(file.FindTopic(7), nullptr);
+  // The items of one list share a topic: each of its ids finds it.
+  for (DWORD context : {0x1E110u, 0x1E111u, 0x1E112u, 0x1E113u}) {
+    const CHelpTopic* recent = file.FindTopic(context);
+    ASSERT_NE(recent, nullptr) << context;
+    EXPECT_EQ(recent->title, "Siste filer");
+    EXPECT_EQ(recent->text, "Åpner filen.");
+  }
+  EXPECT_EQ(file.FindTopic(0x1E114), nullptr);
 }
 
 TEST(HelpFileTest, KeywordsAreSearchedByTheirBeginningWithoutRegardToCase) {
@@ -85,6 +96,10 @@ TEST(HelpFileTest, ABadFileIsRefusedWholeWithItsFirstBadLine) {
       {"TOPIC 0xFFFFFFFFF x\n", 1},
       {"TOPIC -3 x\n", 1},
       {"# ok\n\nTOPIC 5 ok\ntext\nTOPIC 99999999999 x\n", 5},
+      {"TOPIC 5 a\nALSO 6 5\n", 2},
+      {"TOPIC 5 a\nALSO 6\nTOPIC 6 b\n", 3},
+      {"TOPIC 5 a\nALSO 6 x7\n", 2},
+      {"ALSO 6\nTOPIC 5 a\n", 1},
   };
   for (const Case& test : cases) {
     CHelpFile file;

@@ -57,6 +57,27 @@ class HelpViewerTest : public ::testing::Test {
   std::string m_path;
 };
 
+// The lines of a paragraph flow into one, which the viewer wraps at its
+// width (a help text's lines break where its writer's editor did, not where
+// the viewer's pane does); blank lines and lines set out in columns keep
+// their breaks.
+TEST(HelpTextFlow, ParagraphsFlowAndSetOutLinesStay) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"En linje.", "En linje."},
+      {"Første del av et avsnitt\nog resten av det.", "Første del av et avsnitt og resten av det."},
+      {"Avsnitt en\nfortsetter.\n\nAvsnitt to.", "Avsnitt en fortsetter.\n\nAvsnitt to."},
+      {"Tastene:\nPil opp      forrige\nPil ned      neste\nSlutt.",
+       "Tastene:\nPil opp      forrige\nPil ned      neste\nSlutt."},
+      {"Emner:\n\n  Dokumentvinduet\n  Hjelp", "Emner:\n\n  Dokumentvinduet\n  Hjelp"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FlowHelpText(c.text), c.shown) << c.text;
+}
+
 TEST_F(HelpViewerTest, ATopicTheContentsAndTheKeywordSearch) {
   EXPECT_TRUE(WinHelp(m_path, HELP_CONTEXT, 132001));
   CHelpViewerState state = GetHelpViewerState();
@@ -65,6 +86,7 @@ TEST_F(HelpViewerTest, ATopicTheContentsAndTheKeywordSearch) {
   EXPECT_EQ(state.context, 132001u);
   EXPECT_EQ(state.topicTitle, "Skjema 919");
   EXPECT_EQ(state.text, "Skjemaets hjelp.");
+  EXPECT_EQ(state.shown, "Skjema 919\n\nSkjemaets hjelp.");
 
   EXPECT_TRUE(WinHelp(m_path, HELP_CONTENTS, 0));
   state = GetHelpViewerState();

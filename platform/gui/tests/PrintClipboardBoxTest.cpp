@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -36,8 +37,11 @@
 #include "platform/gui/RecordingDC.h"
 #include "platform/gui/SplashWnd.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/GuiTestSupport.h"
+#include "platform/gui/tests/ViewShots.h"
 
 namespace {
 
@@ -402,6 +406,50 @@ TEST_F(GuiTest, MessageBoxSinkShowsNorwegianButtonsAndReturnsTheAnswer) {
   stop.Arm();
   MessageBox("Feil", MB_OK | MB_ICONERROR);
   EXPECT_EQ(stop.icon, QMessageBox::Critical);
+}
+
+// A message box is as wide as its title needs in the desktop's title bar:
+// the program's name is never cut ("Q-VINT ...  Kalbro"), however short
+// the message; a long message keeps the width its text asks for.
+TEST_F(GuiTest, AMessageBoxShowsItsTitleAndItsTextWhole) {
+  struct Case {
+    const char* text;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"Feil", "Q-VINT Tre Kalbro"},
+      {"Noen opplegg overlapper hverandre", "Q-VINT Tre Kalbro"},
+      {"Noen felt har lengde null. Gi feltene en lengde før beregningen.", "Q-VINT Tre Pelmora"},
+      {"OK?", "Q-VINT Tre Kalbro - Dimensjonering av kalbro.vnf"},
+  };
+  CViewShots shots;
+  int shown = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ++shown;
+    int width = 0;
+    std::vector<std::string> clipped = {"not shown"};
+    std::string title;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      width = box->width();
+      title = box->windowTitle().toStdString();
+      clipped = GetActiveWindowClippedTexts();
+      CWindowImage picture;
+      if (picture.GrabActiveWindow()) shots.Save(picture, "message-box-" + std::to_string(shown) + ".png");
+      box->buttons().front()->click();
+    });
+    qv::ShowMessageBox(c.text, MB_OK | MB_ICONERROR, c.caption, nullptr);
+    EXPECT_EQ(title, c.caption);
+    EXPECT_EQ(clipped, std::vector<std::string>{});
+    // Independently of how the room is reckoned: the title in bold and a
+    // title bar's icon and close button at least.
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(width, metrics.horizontalAdvance(QString::fromUtf8(c.caption)) + 2 * metrics.height());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 
 #include "framework/data/KjoringRecord.h"
-#include "framework/data/ZebDocument.h"
-#include "platform/gui/PaintDC.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 
 IMPLEMENT_DYNAMIC(CKalbrBerDial, CBjeBerDial)
@@ -32,15 +30,6 @@ BOOL CKalbrBerDial::OnInitDialog() {
 
 void CKalbrBerDial::OnDesignClicked() {
   if (CWnd* sizing = GetDlgItem(kSizingBox)) sizing->EnableWindow(IsDlgButtonChecked(kDesignBox) != 0);
-}
-
-void CKalbrBerDial::OnPaint() {
-  CPaintDC dc(this);
-  auto* document = dynamic_cast<CZebDocument*>(GetVnDocument());
-  const DWORD flags = document ? document->GetCalcFlags() : 0;
-  DrawCheckMark(kStaticsMark, (flags & CKalbrBerRec::kStaticsDone) != 0);
-  DrawCheckMark(kDeflectionsMark, (flags & CKalbrBerRec::kDeflectionsDone) != 0);
-  DrawCheckMark(kDesignMark, (flags & CKalbrBerRec::kDesignDone) != 0);
 }
 
 void CKalbrBerDial::OnCancel() {

@@ -1,10 +1,9 @@
 #pragma once
 // The calculation dialog of the timber beam (506 "Beregninger"): the
 // switches of the calculation record (statics, deflections, timber design,
-// sizing) as check boxes, sizing enabled only while the design is on, and a
-// check mark beside each kind of result that is valid now (statics,
-// deflections, design). The document runs it with undo suspended, so Avbryt
-// puts the switches back itself.
+// sizing) as check boxes, sizing enabled only while the design is on. The
+// document runs it with undo suspended, so Avbryt puts the switches back
+// itself.
 
 #include "beam/ui/dialogs/BjeBerDial.h"
 #include "programs/VNKALB/grids/KalbrBerInfo.h"
@@ -31,7 +30,6 @@ class CKalbrBerDial : public CBjeBerDial {
   BOOL OnInitDialog() override;
 
  protected:
-  void OnPaint() override;
   void OnCancel() override;
   void OnDesignClicked();
 

@@ -23,7 +23,7 @@ BEGIN_MESSAGE_MAP(CKalbrResultGrafView, CTKombKBSnittGrafView)
 ON_MESSAGE(VNM_CALCFLAGS, OnCalcFlags)
 END_MESSAGE_MAP()
 
-CKalbrResultGrafView::CKalbrResultGrafView() = default;
+CKalbrResultGrafView::CKalbrResultGrafView() { SetHelpId(kUtilisationHelpContext); }
 CKalbrResultGrafView::~CKalbrResultGrafView() = default;
 
 std::vector<std::unique_ptr<CMinMaxFigure>> CKalbrResultGrafView::MakeUtilisationFigures(

@@ -10,8 +10,8 @@ CTFasKalbSnittView::CTFasKalbSnittView()
                           {3368, 3370, 7.45},
                           {3380, 3382, 7.45},
                           {3384, 3386, 7.45}}) {
-  SetHelpId(3475);
-  SetHelpContext(131101);
+  SetHelpId(131101);
+  SetHelpContext(3475);
 }
 
 CTFasKalbSnittView::~CTFasKalbSnittView() = default;

@@ -7,8 +7,8 @@ IMPLEMENT_DYNCREATE(CTResKalbSnittView, CTBasKalbSnittView)
 CTResKalbSnittView::CTResKalbSnittView()
     : CTBasKalbSnittView(kFormId, kGrid, m_design, 3.27,
                          {{3304, 3306, 6.54}, {3308, 3310, 6.54}, {3312, 3314, 6.54}, {3316, 3318, 6.54}}) {
-  SetHelpId(3471);
-  SetHelpContext(131097);
+  SetHelpId(131097);
+  SetHelpContext(3471);
 }
 
 CTResKalbSnittView::~CTResKalbSnittView() = default;

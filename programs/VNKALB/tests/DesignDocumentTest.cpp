@@ -253,20 +253,14 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     EXPECT_FALSE(calculation->GetInt(CKalbrBerRec::kColSizing));
     EXPECT_EQ(document->GetCalcFlags(), 0u);
 
-    bool marks[3] = {true, true, true};
     Calculate(app, [&](CKalbrBerDial& d) {
-      for (int i = 0; i < 3; ++i) marks[i] = d.IsCheckMarkShown(2158 + i);
       Click(d, 1668);  // no deflections: the beam has no serviceability combination
       Click(d, 3172);
       Grab(&d, "dialog-506.png");
       Click(d, IDOK);
     });
-    EXPECT_FALSE(marks[0] || marks[1] || marks[2]);
     EXPECT_EQ(document->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
     Calculate(app, [&](CKalbrBerDial& d) {
-      EXPECT_TRUE(d.IsCheckMarkShown(2158));
-      EXPECT_FALSE(d.IsCheckMarkShown(2159));
-      EXPECT_TRUE(d.IsCheckMarkShown(2160));
       EXPECT_TRUE(Checked(d, 3172));
       EXPECT_TRUE(Enabled(d, 3184));
       Click(d, IDCANCEL);

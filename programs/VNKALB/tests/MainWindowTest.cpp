@@ -24,6 +24,7 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
@@ -249,5 +250,73 @@ TEST_F(KalbroTest, FileNewMakesAStaticsDocumentThatIsSavedAndOpenedAgain) {
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->GetBeamRoot()->GetBeamKind(), 0);
   EXPECT_EQ(document->GetBeamRoot()->GetNodes()->GetRecordCount(), 1) << "the new model's first support";
+  EndProgram(app);
+}
+
+namespace {
+
+// The titles of the main window's menu bar.
+std::vector<std::string> MenuBarTitles(CMainFrame* frame) {
+  std::vector<std::string> titles;
+  CMenu* menu = frame->GetMenu();
+  for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i)
+    titles.push_back(menu->GetMenuString(i, MF_BYPOSITION));
+  return titles;
+}
+
+}  // namespace
+
+// Without a document the menu bar is the same at every start, with the
+// "Modell" menu: after a plain start, after a start whose command-line
+// file does not open, and once the desktop has made the window active
+// (with the standard table opened hidden meanwhile).
+TEST_F(KalbroTest, TheMenuBarWithoutADocumentIsTheSameAtEveryStart) {
+  const std::vector<std::string> expected = {"&Fil", "V&is", "&Modell", "&Tverrsnitt", "&Vindu", "&Hjelp"};
+  for (const char* commandLine : {"", "mangler.vnf"}) {
+    SCOPED_TRACE(commandLine);
+    TestedKalbro app;
+    if (*commandLine) app.m_lpCmdLine = Root() + "/" + commandLine;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(MenuBarTitles(app.Frame()), expected) << "at once";
+    ActivateWindow(app.Frame());
+    ProcessPendingEvents();
+    EXPECT_EQ(MenuBarTitles(app.Frame()), expected) << "active";
+    EXPECT_EQ(app.Frame()->MDIGetActive(), nullptr);
+    EndProgram(app);
+  }
+}
+
+// The main window fills the screen at the first start; later it opens as
+// it was closed: maximised, or at its place.
+TEST_F(KalbroTest, TheMainWindowOpensAsItWasLastClosedAndMaximisedTheFirstTime) {
+  auto shown = [](CMainFrame* frame) {
+    WINDOWPLACEMENT p;
+    EXPECT_TRUE(frame->GetWindowPlacement(&p));
+    return p;
+  };
+  const CRect placed(40, 30, 740, 530);
+  {
+    TestedKalbro app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(shown(app.Frame()).showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED)) << "the first start";
+    app.Frame()->SendMessage(WM_CLOSE);
+    EndProgram(app);
+  }
+  {
+    TestedKalbro app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(shown(app.Frame()).showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED)) << "closed maximised";
+    WINDOWPLACEMENT p = shown(app.Frame());
+    p.showCmd = SW_SHOWNORMAL;
+    p.rcNormalPosition = placed;
+    app.Frame()->SetWindowPlacement(&p);
+    app.Frame()->SendMessage(WM_CLOSE);
+    EndProgram(app);
+  }
+  TestedKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  const WINDOWPLACEMENT p = shown(app.Frame());
+  EXPECT_EQ(p.showCmd, static_cast<UINT>(SW_SHOWNORMAL)) << "closed at its place";
+  EXPECT_EQ(CRect(p.rcNormalPosition), placed);
   EndProgram(app);
 }

@@ -501,22 +501,19 @@ TEST_F(WindowsAndListsUserTest, PrintingToAFileOffersTheDocumentsOwnName) {
 
 // "Hvordan bruke hjelp" shows the help viewer's page on using the help.
 // The context help (the tool-bar button, or Shift+F1) makes the next click
-// show the help of what it lands on instead of acting on it: a form its
-// form's topic, a tool-bar button its command's topic; in an open menu the
-// item's underlined letter or Enter shows the item's topic. Escape closes
-// an open menu first and then ends the mode without help.
+// show the help of what it lands on instead of acting on it, from the
+// program's own help file: the supports table and the spans table their
+// form's topic, the drawing below them its own, the tree the document
+// window's, a tool-bar button its command's; in an open menu the item's
+// underlined letter or Enter shows the item's topic. Every place has a
+// topic: no message says one is missing. Escape closes an open menu first
+// and then ends the mode without help.
 TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   WindowsKalbro app;
-  // The program's own help file, copied with topics for the things the
-  // user asks about added.
-  const std::string helpFile = Root() + "/VNKALB.HLP";
-  app.m_pszHelpFilePath = helpFile;
+  // The program's help file as it is built beside the program.
   const std::string module = GetModuleFilePath();
-  const std::string builtHelp = module.substr(0, module.find_last_of('/')) + "/VNKALB.HLP";
-  std::ifstream built(builtHelp);
-  ASSERT_TRUE(built.good()) << builtHelp;
-  std::stringstream helpText;
-  helpText << built.rdbuf();
+  app.m_pszHelpFilePath = module.substr(0, module.find_last_of('/')) + "/VNKALB.HLP";
+  ASSERT_TRUE(std::filesystem::exists(app.m_pszHelpFilePath)) << app.m_pszHelpFilePath;
   ASSERT_TRUE(app.InitInstance());
   CMainFrame* main = app.Frame();
   const BeamWindow window = NewStatics(main);
@@ -524,14 +521,7 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   Command(window.frame, CLodvi3WaySplitter::kShowMainGeometry);
   auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(window.frame->GetTopView());
   ASSERT_NE(geometry, nullptr);
-  ASSERT_GT(geometry->GetHelpId(), 0);
   constexpr DWORD kCommandHelp = 0x10000;
-  {
-    std::ofstream out(helpFile);
-    out << helpText.str() << "\nTOPIC " << geometry->GetHelpId() << " Geometri\nOm geometrien.\n"
-        << "\nTOPIC " << kCommandHelp + ID_FILE_NEW << " Ny\nEt nytt dokument.\n"
-        << "\nTOPIC " << kCommandHelp + ID_FILE_SAVE << " Lagre\nLagrer dokumentet.\n";
-  }
   bool fileDialog = false;
   CFileDialog::SetResponder([&fileDialog](CFileDialog&) {
     fileDialog = true;
@@ -568,35 +558,72 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
 
   // The tool-bar button, then a click on the second support's cell of the
   // geometry form: the form's help, and the click does not move the grid's
-  // active cell there.
+  // active cell there. The same from the spans table.
   NewSpan(main, "6000");
   CSpreadControl* supports = geometry->GetSupportGrid();
+  CSpreadControl* spans = geometry->GetSpanGrid();
   ClickCell(supports, 1, 1);
   const int activeRow = supports->GetActiveRow();
-  clickButton(ID_CONTEXT_HELP);
-  EXPECT_TRUE(inMode()) << "the tool-bar button starts the mode";
-  CRect cell;
-  ASSERT_TRUE(GetSpreadCellRect(supports, 1, 2, &cell));
-  SimulateClick(supports, cell.CenterPoint());
-  ProcessPendingEvents();
-  help = GetHelpViewerState();
-  EXPECT_TRUE(help.visible) << "the click showed help";
-  EXPECT_EQ(help.context, static_cast<DWORD>(geometry->GetHelpId()));
-  EXPECT_EQ(help.topicTitle, "Geometri");
-  EXPECT_EQ(supports->GetActiveRow(), activeRow) << "the click did not act";
-  EXPECT_FALSE(inMode()) << "one click, then the mode ends";
-  CloseHelpViewer();
-  ActivateWindow(main);
+  for (CSpreadControl* table : {supports, spans}) {
+    SCOPED_TRACE(table == supports ? "supports" : "spans");
+    clickButton(ID_CONTEXT_HELP);
+    EXPECT_TRUE(inMode()) << "the tool-bar button starts the mode";
+    CRect cell;
+    ASSERT_TRUE(GetSpreadCellRect(table, 1, table == supports ? 2 : 1, &cell));
+    SimulateClick(table, cell.CenterPoint());
+    ProcessPendingEvents();
+    help = GetHelpViewerState();
+    EXPECT_TRUE(help.visible) << "the click showed help";
+    EXPECT_EQ(help.context, static_cast<DWORD>(geometry->GetHelpId()));
+    EXPECT_EQ(help.topicTitle, "Hovedgeometri");
+    EXPECT_NE(help.text.find("Oppleggstabellen"), std::string::npos);
+    EXPECT_EQ(supports->GetActiveRow(), activeRow) << "the click did not act";
+    EXPECT_FALSE(inMode()) << "one click, then the mode ends";
+    CloseHelpViewer();
+    ActivateWindow(main);
+  }
 
-  // Shift+F1, then a click on the tool bar's "Ny": its help, no new window.
-  MenuKey(VK_F1, KEY_SHIFT);
-  clickButton(ID_FILE_NEW);
-  help = GetHelpViewerState();
-  EXPECT_EQ(help.context, kCommandHelp + ID_FILE_NEW);
-  EXPECT_EQ(help.topicTitle, "Ny");
-  EXPECT_EQ(main->GetChildFrames().size(), windows);
-  CloseHelpViewer();
-  ActivateWindow(main);
+  // The drawing below the tables, the tree and the help pane: their own
+  // topics.
+  struct Place {
+    CWnd* window;
+    const char* title;
+  };
+  ASSERT_NE(window.frame->GetBottomView(), nullptr);
+  ASSERT_NE(main->GetHelpWindow(), nullptr);
+  const Place places[] = {{window.frame->GetBottomView(), "Grafisk inndata"},
+                          {window.frame->GetTreeView(), "Dokumentvinduet"},
+                          {main->GetHelpWindow()->GetPane(2), "Hjelpevinduet"}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.title);
+    ASSERT_NE(place.window, nullptr);
+    MenuKey(VK_F1, KEY_SHIFT);
+    ASSERT_TRUE(inMode());
+    CRect area;
+    place.window->GetClientRect(&area);
+    SimulateClick(place.window, CPoint(area.Width() - 5, area.Height() - 5));
+    ProcessPendingEvents();
+    help = GetHelpViewerState();
+    EXPECT_TRUE(help.visible);
+    EXPECT_EQ(help.topicTitle, place.title);
+    CloseHelpViewer();
+    ActivateWindow(main);
+  }
+
+  // Shift+F1, then a click on the tool bar's "Ny": its help, no new window;
+  // the same for "Materialdata", which leaves the form as it is.
+  for (const auto& [command, title] : {std::pair<UINT, const char*>{ID_FILE_NEW, "Fil, Ny"},
+                                       std::pair<UINT, const char*>{32800, "Data, Materialdata"}}) {
+    MenuKey(VK_F1, KEY_SHIFT);
+    clickButton(command);
+    help = GetHelpViewerState();
+    EXPECT_EQ(help.context, kCommandHelp + command);
+    EXPECT_EQ(help.topicTitle, title);
+    EXPECT_EQ(main->GetChildFrames().size(), windows);
+    EXPECT_EQ(window.frame->GetTopView(), static_cast<CView*>(geometry));
+    CloseHelpViewer();
+    ActivateWindow(main);
+  }
 
   // The Fil menu open, Shift+F1, the underlined letter of "Lagre": its
   // help, and nothing is saved.
@@ -607,7 +634,7 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   MenuKey('G');
   help = GetHelpViewerState();
   EXPECT_EQ(help.context, kCommandHelp + ID_FILE_SAVE);
-  EXPECT_EQ(help.topicTitle, "Lagre");
+  EXPECT_EQ(help.topicTitle, "Fil, Lagre");
   EXPECT_TRUE(GetOpenPopupItems().empty());
   EXPECT_FALSE(fileDialog) << "the document was not saved";
   EXPECT_FALSE(inMode());
@@ -624,6 +651,17 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   CloseHelpViewer();
   ActivateWindow(main);
 
+  // The Data menu's "Hovedgeometri" by its letter: its help, and the form
+  // stays where it was.
+  OpenMenu('D');
+  MenuKey(VK_F1, KEY_SHIFT);
+  MenuKey('H');
+  help = GetHelpViewerState();
+  EXPECT_EQ(help.context, kCommandHelp + CLodvi3WaySplitter::kShowMainGeometry);
+  EXPECT_EQ(help.topicTitle, "Data, Hovedgeometri");
+  CloseHelpViewer();
+  ActivateWindow(main);
+
   // Escape closes the open menu and keeps the mode; the next ends it.
   OpenMenu('F');
   MenuKey(VK_F1, KEY_SHIFT);
@@ -634,6 +672,7 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   EXPECT_FALSE(inMode());
   EXPECT_FALSE(GetHelpViewerState().visible);
   EXPECT_FALSE(fileDialog);
+  EXPECT_EQ(app.messages, std::vector<std::string>{}) << "no place without its topic";
 }
 
 }  // namespace

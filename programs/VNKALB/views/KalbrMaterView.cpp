@@ -35,8 +35,8 @@ CKalbrMaterView::CKalbrMaterView()
                                kIdsGlulamClasses,
                                kIdsSawnLabel,
                                kIdsGlulamLabel}}) {
-  SetHelpId(3476);
-  SetHelpContext(131576);
+  SetHelpId(131576);
+  SetHelpContext(3476);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

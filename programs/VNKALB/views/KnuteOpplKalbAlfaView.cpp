@@ -17,7 +17,7 @@ constexpr UINT kIdsLengthLtHeader = 3154;  // "Llt(mm)"
 
 }  // namespace
 
-CKnuteOpplKalbAlfaView::CKnuteOpplKalbAlfaView() { SetHelpId(3474); }
+CKnuteOpplKalbAlfaView::CKnuteOpplKalbAlfaView() { SetHelpContext(3474); }
 
 CKnuteOpplKalbAlfaView::~CKnuteOpplKalbAlfaView() = default;
 

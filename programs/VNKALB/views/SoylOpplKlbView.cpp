@@ -35,8 +35,8 @@ constexpr int kGeneral = 3;
 }  // namespace
 
 CSoylOpplKlbView::CSoylOpplKlbView() : CBeamItemView(kFormId, kName) {
-  SetHelpId(1880);
-  SetHelpContext(131079);
+  SetHelpId(131079);
+  SetHelpContext(1880);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

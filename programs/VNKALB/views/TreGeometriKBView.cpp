@@ -53,8 +53,8 @@ constexpr UINT kIdsRotations = 3190;      // "0", "90", "180", "270"
 }  // namespace
 
 CTreGeometriKBView::CTreGeometriKBView() : CBasGeomView(kFormId, kName) {
-  SetHelpId(1878);
-  SetHelpContext(131092);
+  SetHelpId(131092);
+  SetHelpContext(1878);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }
 

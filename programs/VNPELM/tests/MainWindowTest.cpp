@@ -13,7 +13,10 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/app/MainFrame.h"
 #include "programs/VNPELM/app/VnPelmoApp.h"
@@ -109,4 +112,29 @@ TEST_F(PelmoTest, TheDevelopmentTeamShowsEveryLineWhole) {
   CHiddenInfoDlg team;
   EXPECT_EQ(TextsCutInModalDialog(team, "VNPELM-team.png"), std::vector<std::string>{});
   EndProgram(app);
+}
+
+// Without a document the menu bar is the same at every start, also once
+// the desktop has made the window active with the standard table opened
+// hidden meanwhile; the main window fills the screen at the first start
+// and opens maximised again when it was closed so.
+TEST_F(PelmoTest, TheMenuBarAtTheStartAndTheMainWindowMaximisedTheFirstTime) {
+  const std::vector<std::string> expected = {"&Fil", "V&is", "&Tverrsnitt", "&Vindu", "&Hjelp"};
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    TestedPelmo app;
+    ASSERT_TRUE(app.InitInstance());
+    ActivateWindow(app.Frame());
+    ProcessPendingEvents();
+    std::vector<std::string> titles;
+    CMenu* menu = app.Frame()->GetMenu();
+    for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i)
+      titles.push_back(menu->GetMenuString(i, MF_BYPOSITION));
+    EXPECT_EQ(titles, expected);
+    WINDOWPLACEMENT p;
+    ASSERT_TRUE(app.Frame()->GetWindowPlacement(&p));
+    EXPECT_EQ(p.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    app.Frame()->SendMessage(WM_CLOSE);
+    EndProgram(app);
+  }
 }

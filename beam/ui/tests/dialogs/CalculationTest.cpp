@@ -1,4 +1,4 @@
-// The calculation from the beam document: dialog 220 with its check marks,
+// The calculation from the beam document: dialog 220 with its check boxes,
 // the run, its messages and the results branch that follows.
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/ViewShots.h"
 
@@ -83,27 +84,49 @@ TEST_F(CalculationTest, ACalculationFromTheMenuShowsTheSpanForcesAndAnEditTakesT
   EXPECT_EQ(document->GetResultLink(), nullptr);
 }
 
-TEST_F(CalculationTest, TheDialogShowsACheckMarkForEachKindOfValidResult) {
+// With valid statics and deflections the dialog, as the user sees it,
+// shows its check boxes and nothing beside them: no tick that reads as a
+// stray mark beside a ticked box; and every text whole.
+TEST_F(CalculationTest, TheDialogShowsNoMarksBesideItsBoxes) {
   CBjelkeDocument* document = Open();
   MakeModel(document, {6000, 6000}, 10, {0, 1});
-  bool before[2] = {true, true};
-  Calculate([&](CLodvBerDial& d) {
-    d.SendMessage(WM_PAINT, 0, 0);
-    before[0] = d.IsCheckMarkShown(CLodvBerDial::kStaticsMark);
-    before[1] = d.IsCheckMarkShown(CLodvBerDial::kDeflectionsMark);
-    return IDOK;
+  Calculate();
+  ASSERT_EQ(document->GetCalcFlags(), 6u);
+  ActivateWindow(m_app->Main());
+  CWindowImage picture;
+  std::vector<CRect> beside;
+  std::vector<std::string> clipped = {"not shown"};
+  OnNextModalWindow([&] {
+    ProcessEvents(100);
+    auto* dialog = dynamic_cast<CLodvBerDial*>(CWnd::GetActiveWindow());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(picture.GrabActiveWindow());
+    clipped = GetActiveWindowClippedTexts();
+    // The room right of each box's label, up to the dialog's edge.
+    for (int box : {CLodvBerDial::kStaticsBox, CLodvBerDial::kDeflectionsBox}) {
+      CRect r;
+      dialog->GetDlgItem(box)->GetWindowRect(&r);
+      dialog->ScreenToClient(&r);
+      beside.emplace_back(r.right + 1, r.top, picture.GetWidth() - 1, r.bottom);
+    }
+    ClickActiveWindowButton("Avbryt");
   });
-  EXPECT_FALSE(before[0]);
-  EXPECT_FALSE(before[1]);
-  bool after[2] = {false, false};
-  Calculate([&](CLodvBerDial& d) {
-    d.SendMessage(WM_PAINT, 0, 0);
-    after[0] = d.IsCheckMarkShown(CLodvBerDial::kStaticsMark);
-    after[1] = d.IsCheckMarkShown(CLodvBerDial::kDeflectionsMark);
-    return IDCANCEL;
-  });
-  EXPECT_TRUE(after[0]);
-  EXPECT_TRUE(after[1]);
+  m_app->Main()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+  ProcessPendingEvents();
+  CViewShots().Save(picture, "dialog-220-computed.png");
+  EXPECT_EQ(clipped, std::vector<std::string>{});
+  ASSERT_EQ(beside.size(), 2u);
+  // No ink there: a mark is drawn dark.
+  for (const CRect& room : beside) {
+    int ink = 0;
+    for (int y = room.top; y < room.bottom; ++y) {
+      for (int x = room.left; x < room.right; ++x) {
+        const COLORREF c = picture.GetPixel(x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) ++ink;
+      }
+    }
+    EXPECT_EQ(ink, 0) << "a mark beside the box at " << room.left << "," << room.top;
+  }
 }
 
 TEST_F(CalculationTest, MissingCombinationsAndStaleStaticsAreToldAndCancelKeepsTheSwitches) {
@@ -143,46 +166,4 @@ TEST_F(CalculationTest, WithoutACombinationTheCalculationDoesNotRun) {
   document->OnCalculated(0);
   EXPECT_EQ(m_app->messages, std::vector<std::string>{"Kunne ikke utføre beregning."});
   EXPECT_EQ(document->GetCalcFlags(), 0u);
-}
-
-// As the user sees it: after a full run the shown dialog has a dark tick
-// in each mark field, before a run the fields are plain.
-TEST_F(CalculationTest, TheMarksAreOnTheScreenAndInAPictureOfTheDialog) {
-  CBjelkeDocument* document = Open();
-  MakeModel(document, {6000, 6000}, 10, {0, 1});
-  CViewShots shots;
-  auto darkPixels = [&shots](CLodvBerDial& d, int id, const char* file) {
-    d.ShowWindow(SW_SHOW);
-    ProcessPendingEvents();
-    CWindowImage image;
-    EXPECT_TRUE(image.Grab(&d));
-    shots.Save(image, file);
-    CRect field;
-    d.GetDlgItem(id)->GetWindowRect(&field);
-    d.ScreenToClient(&field);
-    int dark = 0;
-    for (int y = field.top; y < field.bottom; ++y) {
-      for (int x = field.left; x < field.right; ++x) {
-        const COLORREF c = image.GetPixel(x, y);
-        if (GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80) ++dark;
-      }
-    }
-    return dark;
-  };
-  int before[2] = {-1, -1};
-  Calculate([&](CLodvBerDial& d) {
-    before[0] = darkPixels(d, CLodvBerDial::kStaticsMark, "h3031-dialog220-before.png");
-    before[1] = darkPixels(d, CLodvBerDial::kDeflectionsMark, "h3031-dialog220-before.png");
-    return IDOK;
-  });
-  EXPECT_EQ(before[0], 0);
-  EXPECT_EQ(before[1], 0);
-  int after[2] = {0, 0};
-  Calculate([&](CLodvBerDial& d) {
-    after[0] = darkPixels(d, CLodvBerDial::kStaticsMark, "h3031-dialog220-after.png");
-    after[1] = darkPixels(d, CLodvBerDial::kDeflectionsMark, "h3031-dialog220-after.png");
-    return IDCANCEL;
-  });
-  EXPECT_GT(after[0], 10);
-  EXPECT_GT(after[1], 10);
 }

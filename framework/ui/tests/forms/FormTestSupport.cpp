@@ -3,10 +3,10 @@
 #include <map>
 
 #include "framework/data/VnColInfo.h"
+#include "framework/data/VnMessages.h"
 #include "framework/data/settings/VnCountrySettings.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/StringTable.h"
-#include "framework/data/VnMessages.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/tests/TestPlatform.h"
@@ -122,6 +122,14 @@ DIALOG 31003 "Tabell"
   FONT 8 "MS Sans Serif"
   RECT 0 0 200 120
   CONTROL SPR32X30_SpreadSheet 301 "" 0 0 200 120
+END
+
+DIALOG 31004 "Liste"
+  FONT 8 "MS Sans Serif"
+  RECT 0 0 200 154
+  CONTROL Edit 401 "" 4 4 100 12 BORDER TABSTOP
+  CONTROL SPR32X30_SpreadSheet 402 "" 4 24 150 104
+  CONTROL Button 403 "Generer" 4 134 100 14 PUSHBUTTON TABSTOP
 END
 )";
 

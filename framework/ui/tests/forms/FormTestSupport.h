@@ -135,6 +135,8 @@ class FormFixture : public TempConfigHome {
 inline constexpr UINT kEveryControlForm = 31001;
 inline constexpr UINT kStretchForm = 31002;
 inline constexpr UINT kGridOnlyForm = 31003;
+// An edit above a grid and a button below it.
+inline constexpr UINT kListWithButtonForm = 31004;
 
 // A modeless dialog of the every-control template that notes refused input.
 class CEveryControlDialog : public CVnDialog {

@@ -27,6 +27,8 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/CreateContext.h"
+#include "platform/gui/DialogBuilder.h"
+#include "platform/gui/DialogTemplate.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/Menu.h"
@@ -79,7 +81,8 @@ class FormViewTest : public FormFixture {
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(CTestAlfaView);
     context.m_pCurrentDoc = &m_document;
-    ASSERT_TRUE(m_frame.Create(nullptr, "Skjema", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500), nullptr, 0, &context));
+    ASSERT_TRUE(
+        m_frame.Create(nullptr, "Skjema", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500), nullptr, 0, &context));
     ASSERT_TRUE(ParseMenuResource(kEditMenu, 1, m_menu));
     m_frame.SetMenu(&m_menu);
     m_frame.InitialUpdateFrame(&m_document, TRUE);
@@ -216,11 +219,9 @@ TEST_F(FormViewTest, TheFocusedControlsHelpIsShown) {
   for (int id : {101, 106, 105, 109, 114}) m_view->GetDlgItem(id)->SetFocus();
   using Shown = std::tuple<int, int, int>;
   const int form = static_cast<int>(kEveryControlForm);
-  EXPECT_EQ(m_view->helpShown, (std::vector<Shown>{{form, 101, 101},
-                                                   {form, 106, 106},
-                                                   {form, 105, 105},
-                                                   {form, 109, 109},
-                                                   {form, 114, 114}}));
+  EXPECT_EQ(m_view->helpShown,
+            (std::vector<Shown>{
+                {form, 101, 101}, {form, 106, 106}, {form, 105, 105}, {form, 109, 109}, {form, 114, 114}}));
   m_view->SetHelpSource(nullptr);
 }
 
@@ -257,7 +258,8 @@ class StretchTest : public FormFixture {
       m_grid = grid.get();
       return std::unique_ptr<CWnd>(std::move(grid));
     });
-    ASSERT_TRUE(m_parent.Create(nullptr, "Foreldre", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
+    ASSERT_TRUE(
+        m_parent.Create(nullptr, "Foreldre", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
   }
   void TearDown() override {
     m_parent.DestroyWindow();
@@ -297,6 +299,61 @@ TEST_F(StretchTest, ControlsStretchWithTheViewByTheFormsBits) {
   EXPECT_FALSE(view.HasScrollBar(SB_VERT));
   EXPECT_EQ(LOWORD(m_grid->sizes.back().second), 500);
   EXPECT_EQ(HIWORD(m_grid->sizes.back().second), 400);
+  view.DestroyWindow();
+}
+
+// A form stretched to its pane's height is never smaller than its
+// template: in a lower pane it scrolls to the button below its grid; in a
+// higher one the grid takes the room and the button moves down with the
+// form's bottom, below the grid, never over it.
+TEST_F(StretchTest, AStretchedFormScrollsInAPaneLowerThanItAndKeepsTheButtonBelowItsGrid) {
+  CStretchView view(kListWithButtonForm);
+  ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_parent, 1));
+  view.SendMessage(WM_INITIALUPDATE);
+  ASSERT_NE(m_grid, nullptr);
+  view.GetFormData().ModifyFlags(0, CVnFormData::kStretchHeight);
+  const CDialogTemplate* form = view.GetTemplate();
+  ASSERT_NE(form, nullptr);
+  const CSize least = view.GetTemplatePixelSize();
+  const CRect gridPlace = DialogUnitsToPixels(*form, form->FindItem(402)->m_rect);
+  const CRect buttonPlace = DialogUnitsToPixels(*form, form->FindItem(403)->m_rect);
+  CWnd* button = view.GetDlgItem(403);
+  ASSERT_NE(button, nullptr);
+  auto buttonInView = [&] {
+    CRect r;
+    button->GetWindowRect(&r);
+    view.ScreenToClient(&r);
+    return r;
+  };
+  CRect client;
+
+  // Lower than the template: a vertical bar, the form's height the
+  // template's, the grid's bottom where the template has it.
+  view.MoveWindow(0, 0, 400, least.cy / 2);
+  EXPECT_TRUE(view.HasScrollBar(SB_VERT));
+  EXPECT_EQ(view.GetTotalSize().cy, least.cy);
+  ASSERT_FALSE(m_grid->sizes.empty());
+  EXPECT_EQ(HIWORD(m_grid->sizes.back().second), gridPlace.bottom);
+  EXPECT_EQ(buttonInView().TopLeft(), buttonPlace.TopLeft());
+  view.GetClientRect(&client);
+  EXPECT_GT(buttonInView().bottom, client.bottom) << "out of sight before scrolling";
+  view.ScrollToPosition(CPoint(0, least.cy));
+  CRect shown;
+  EXPECT_TRUE(shown.IntersectRect(buttonInView(), client) && shown == buttonInView())
+      << "the whole button in sight at the end";
+  view.ScrollToPosition(CPoint(0, 0));
+
+  // Higher: no bar; the grid grows by the extra height and the button
+  // moves down by as much, keeping the template's gap below the grid.
+  const int high = least.cy + 120;
+  view.MoveWindow(0, 0, 400, high);
+  EXPECT_FALSE(view.HasScrollBar(SB_VERT));
+  view.GetClientRect(&client);
+  const int growth = client.Height() - least.cy;
+  EXPECT_EQ(HIWORD(m_grid->sizes.back().second), gridPlace.bottom + growth);
+  EXPECT_EQ(buttonInView().top, buttonPlace.top + growth);
+  EXPECT_GE(buttonInView().top, static_cast<int>(HIWORD(m_grid->sizes.back().second)));
+  EXPECT_LE(buttonInView().bottom, client.bottom);
   view.DestroyWindow();
 }
 
@@ -349,7 +406,8 @@ class KeyboardTest : public FormFixture {
   static int FocusId() {
     CWnd* focus = GetFocusWindow();
     if (!focus) return 0;
-    if (focus->GetDlgCtrlID() == kComboEditId && focus->GetParent()) return focus->GetParent()->GetDlgCtrlID();
+    if (focus->GetDlgCtrlID() == kComboEditId && focus->GetParent())
+      return focus->GetParent()->GetDlgCtrlID();
     return focus->GetDlgCtrlID();
   }
 

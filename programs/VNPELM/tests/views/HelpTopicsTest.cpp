@@ -1,0 +1,155 @@
+// The context help of VNPELM has a topic for every place a user can click
+// with the help pointer (Shift+F1): each command of the menu bar (without a
+// document, with one, in a table's window) and of the tool bars (the
+// program's and those of the forms), each window of the document window
+// (the tree, every form and table it opens, the section drawing) and of a
+// table's window, and the help pane. A user's clicks reach the topics of
+// the forces table and of a tool-bar command.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/tests/HelpTopicsSupport.h"
+#include "platform/base/ProgramModules.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/HelpViewer.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/UserInput.h"
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "programs/VNPELM/views/VnPelmoTreeCView.h"
+
+namespace {
+
+class PelmoHelpTopicsTest : public PelmoAppTest {
+ protected:
+  void TearDown() override {
+    CloseHelpViewer();
+    PelmoAppTest::TearDown();
+  }
+  // Every item of the window's tree selected in turn (of a long list, its
+  // first few): the views it shows and the tool bars in the window.
+  void AddDocumentWindow(C3WaySplitterFrame* frame, const std::string& kind, int listed = 1000) {
+    ASSERT_NE(frame, nullptr);
+    CTreeViewEx* tree = frame->GetTreeView();
+    ASSERT_NE(tree, nullptr);
+    AddWindowHelp(tree, kind + ": the tree", m_places);
+    std::vector<CTreeItemRef> items;
+    std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
+      int n = 0;
+      for (CTreeItemRef child = item.GetChild(); !child.IsNull() && n++ < listed;
+           child = child.GetNextSibling()) {
+        items.push_back(child);
+        walk(child);
+      }
+    };
+    walk(tree->GetRootItemRef());
+    for (const CTreeItemRef& item : items) {
+      item.Select();
+      ProcessPendingEvents();
+      const std::string where = kind + ": " + item.GetText();
+      if (CView* top = frame->GetTopView())
+        AddWindowHelp(top, where + " (" + top->GetRuntimeClass()->m_lpszClassName + ")", m_places);
+      if (CView* bottom = frame->GetBottomView())
+        AddWindowHelp(bottom, where + " below (" + bottom->GetRuntimeClass()->m_lpszClassName + ")",
+                      m_places);
+      AddToolBarCommands(frame, where, m_places);
+    }
+  }
+
+  HelpPlaces m_places;
+};
+
+}  // namespace
+
+TEST_F(PelmoHelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
+  CMainFrame* main = m_app->Frame();
+  AddMenuCommands(main->GetMenu(), "menu without a document", m_places);
+  AddToolBarCommands(main, "main window", m_places);
+  ASSERT_NE(main->GetHelpWindow(), nullptr);
+  for (int pane = 0; pane < 3; ++pane)
+    AddWindowHelp(main->GetHelpWindow()->GetPane(pane), "help pane " + std::to_string(pane), m_places);
+  for (UINT id : {57616u, 57617u, 57618u, 57619u, 26217u, 26218u, 26219u, 26220u})
+    m_places.emplace(kCommandHelpBase + id, "recent list " + std::to_string(id));
+  for (UINT i = 0; i < 9; ++i)
+    m_places.emplace(kCommandHelpBase + 0xFF00 + i, "Vindu, window " + std::to_string(i));
+
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  AddDocumentWindow(FrameOf(document), "section");
+  AddMenuCommands(main->GetMenu(), "menu of a document", m_places);
+
+  main->SendMessage(WM_COMMAND, 26208, 0);
+  ProcessPendingEvents();
+  C3WaySplitterFrame* table = nullptr;
+  for (CMDIChildWnd* child : main->GetChildFrames()) {
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+    if (frame && frame->GetWindowNumber() == 2 && frame->IsWindowVisible()) table = frame;
+  }
+  ASSERT_NE(table, nullptr);
+  main->MDIActivate(table);
+  ProcessPendingEvents();
+  AddMenuCommands(main->GetMenu(), "menu of a table's window", m_places);
+  AddDocumentWindow(table, "table", 3);
+
+  EXPECT_GT(m_places.size(), 80u) << "the places were found";
+  ExpectATopicForEveryPlace("VNPELM", m_places);
+}
+
+// A new user presses Shift+F1 and clicks into the forces table: the
+// topic of the forces; then Shift+F1 and the tool bar's "Beregning": its
+// command's topic, and nothing is calculated.
+TEST_F(PelmoHelpTopicsTest, ShiftF1AndAClickShowTheHelpOfTheTableAndOfTheButton) {
+  const std::string module = GetModuleFilePath();
+  m_app->m_pszHelpFilePath = module.substr(0, module.find_last_of('/')) + "/VNPELM.HLP";
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  Command(document, 32805);
+  CSpreadControl* forces = TopGrid(document);
+  ASSERT_NE(forces, nullptr);
+  CMainFrame* main = m_app->Frame();
+  ActivateWindow(main);
+
+  PressKey(VK_F1, KEY_SHIFT);
+  ProcessPendingEvents();
+  CRect cell;
+  ASSERT_TRUE(GetSpreadCellRect(forces, 1, 1, &cell));
+  SimulateClick(forces, cell.CenterPoint());
+  ProcessPendingEvents();
+  CHelpViewerState help = GetHelpViewerState();
+  EXPECT_TRUE(help.visible);
+  EXPECT_EQ(help.topicTitle, "Krefter");
+  EXPECT_NE(help.text.find("lasttilfelle"), std::string::npos) << help.text;
+  CWindowImage viewer;
+  if (viewer.GrabActiveWindow()) m_shots.Save(viewer, "VNPELM-help-forces.png");
+  CloseHelpViewer();
+  ActivateWindow(main);
+
+  auto* bar = dynamic_cast<CToolBar*>(main->GetControlBar(AFX_IDW_TOOLBAR));
+  ASSERT_NE(bar, nullptr);
+  m_app->OnIdle(0);
+  const int index = bar->CommandToIndex(26080);
+  ASSERT_GE(index, 0);
+  CRect button;
+  bar->GetItemRect(index, &button);
+  PressKey(VK_F1, KEY_SHIFT);
+  ProcessPendingEvents();
+  const DWORD flags = document->GetCalcFlags();
+  SimulateClick(bar, button.CenterPoint());
+  ProcessPendingEvents();
+  help = GetHelpViewerState();
+  EXPECT_TRUE(help.visible);
+  EXPECT_EQ(help.context, 0x10000u + 26080u);
+  EXPECT_EQ(help.topicTitle, "Data, Beregning");
+  EXPECT_EQ(document->GetCalcFlags(), flags) << "nothing calculated";
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{}) << "no place without its topic";
+}

@@ -5,6 +5,7 @@
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/Static.h"
 
 IMPLEMENT_DYNCREATE(CHelpAllView, CVnFormView)
 
@@ -36,10 +37,29 @@ void CHelpAllView::OnInitialUpdate() {
 
 void CHelpAllView::OnSize(UINT nType, int cx, int cy) {
   CVnFormView::OnSize(nType, cx, cy);
-  if (cy > 10) {
-    if (CWnd* text = GetTextControl())
-      text->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOACTIVATE | SWP_NOZORDER);
-  }
+  if (cy > 10) FitTextToView();
+}
+
+void CHelpAllView::FitTextToView() {
+  CWnd* text = GetTextControl();
+  if (!text) return;
+  CRect view;
+  GetClientRect(&view);
+  // The width first: the height the text needs depends on where it wraps.
+  CRect was;
+  text->GetWindowRect(&was);
+  if (was.Width() != view.Width())
+    text->SetWindowPos(nullptr, 0, 0, view.Width(), std::max<int>(was.Height(), view.Height()),
+                       SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  auto* label = dynamic_cast<CStatic*>(text);
+  // (A line's leading below the last line, so that its descenders show.)
+  const int needed = label && !label->GetWindowText().empty() ? label->GetTextExtentNeeded().cy + 4 : 0;
+  const int height = std::max<int>(view.Height(), needed);
+  text->GetWindowRect(&was);
+  if (was.Height() != height)
+    text->SetWindowPos(nullptr, 0, 0, view.Width(), height, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  const CSize scroll(0, height > view.Height() ? height : 0);
+  if (GetTotalSize() != scroll) SetScrollSizes(MM_TEXT, scroll);
 }
 
 BOOL CHelpAllView::OnEraseBkgnd(CDC* pDC) {
@@ -68,6 +88,7 @@ void CHelpAllView::OnPaint() {
   } else if (!text->GetWindowText().empty()) {
     text->SetWindowText("");
   }
+  FitTextToView();
 }
 
 void CHelpAllView::ShowHelp(CTegneInfo*, CWnd*) {}

@@ -25,7 +25,7 @@ class CHelpAllView : public CVnFormView {
   // help splitter, the splitter's parent the help pane); null when there is
   // none or the view lies elsewhere.
   CTegneInfo* GetHelpInfoOfPane() const;
-  // The text fills the view: there is nothing to scroll.
+  // The text fills the view; a text taller than the view makes it scroll.
   void OnInitialUpdate() override;
   CWnd* GetTextControl() const { return GetDlgItem(kTextId); }
 
@@ -39,4 +39,9 @@ class CHelpAllView : public CVnFormView {
   // the view is empty.
   void OnPaint() override;
   virtual void ShowHelp(CTegneInfo* pInfo, CWnd* pText);
+
+ private:
+  // The text control as wide as the view and as high as the view or its
+  // text, whichever is higher; the view scrolls over the rest.
+  void FitTextToView();
 };

@@ -51,7 +51,10 @@ CSize CStatic::GetTextExtentNeeded() const {
   // The text laid out line by line as the label lays it out; the height
   // reaches from the top of the first line to the font's descent below the
   // last line's baseline (to the nearest pixel, as the glyphs are drawn).
-  QTextLayout layout(label->text(), label->font());
+  // (A layout breaks lines only at the line separator, the label at "\n".)
+  QString text = label->text();
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, label->font());
   QTextOption option;
   option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
   layout.setTextOption(option);

@@ -339,6 +339,8 @@ int CWinApp::Run() {
   return ExitInstance();
 }
 
+BOOL CWinApp::IsRunning() const { return m_pImpl->m_running; }
+
 BOOL CWinApp::OnIdle(long lCount) {
   if (lCount <= 0) {
     // Bars and controls of the main window update their command states.

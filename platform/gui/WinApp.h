@@ -65,6 +65,8 @@ class CWinApp : public CCmdTarget {
   virtual int ExitInstance();
   // The event loop; returns ExitInstance's code after a quit.
   virtual int Run();
+  // TRUE while Run's event loop runs (a quit ends it).
+  BOOL IsRunning() const;
   // Idle work; TRUE asks for more.
   virtual BOOL OnIdle(long lCount);
   virtual CWnd* GetMainWnd() { return m_pMainWnd; }

@@ -77,8 +77,13 @@ class MessagePoster : public QObject {
       return true;
     }
     if (e->type() == kPostedQuit) {
-      if (CWinApp* app = AfxGetApp()) app->m_nExitCode = static_cast<PostedQuitEvent*>(e)->code;
-      QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
+      // The quit ends the application's loop. Without it running (an
+      // application driven step by step) there is nothing to end, and
+      // Qt's exit would end every event loop started later at once, the
+      // modal ones included.
+      CWinApp* app = AfxGetApp();
+      if (app) app->m_nExitCode = static_cast<PostedQuitEvent*>(e)->code;
+      if (!app || app->IsRunning()) QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
       return true;
     }
     return QObject::event(e);

@@ -517,3 +517,17 @@ TEST_F(ControlsTest, WhatIsDrawnOnAStaticTextShowsUntilItIsInvalidated) {
   }
   EXPECT_EQ(combo->GetWidget()->grab().toImage().pixelColor(1, 1), red);
 }
+
+// The size a static text needs counts every line of a text with line
+// breaks, as the control shows them.
+TEST_F(ControlsTest, AStaticTextNeedsRoomForEachOfItsLines) {
+  auto* text = Item<CStatic>(201);
+  ASSERT_NE(text, nullptr);
+  text->SetWindowText("En");
+  const int one = text->GetTextExtentNeeded().cy;
+  ASSERT_GT(one, 0);
+  text->SetWindowText("En\n\nTre linjer");
+  const int three = text->GetTextExtentNeeded().cy;
+  EXPECT_GE(three, 2 * one + one / 2);
+  EXPECT_LE(three, 3 * one + one / 2);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // English words left in what a window shows a user: every text the
 // programs and the toolkit's own dialogs show is Norwegian. Words that are
-// Norwegian as well ("Type", "Start", "Standard", "Material") are not listed.
+// Norwegian as well ("Type", "type", "Start", "Standard", "Material") are
+// not listed.
 
 #include <regex>
 #include <string>
@@ -15,7 +16,7 @@ inline const std::regex& EnglishWords() {
       "Places|Computer|Paper|Orientation|Portrait|Landscape|Margins|Layout|Width|Height|Custom|Job|"
       "Scheduled|Billing|Priority|Banner|Advanced|Odd|Even|All|Local|Write|Delete|Rename|Show|Hidden|"
       "Remove|Recent|Help|Yes|Close|Apply|Envelope|Points|Inches|Millimeters|Source|Order|Sheet|"
-      "Immediately|Hold|Details|Please|verify|found|exists|directory|file|type|"
+      "Immediately|Hold|Details|Please|verify|found|exists|directory|file|"
       "Untitled|Error|Warning|Edit|Window|Undo|Redo|Paste|Exit|About|Ready)\\b");
   return words;
 }

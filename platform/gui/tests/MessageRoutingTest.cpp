@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QEventLoop>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -485,3 +486,27 @@ TEST_F(MessageTest, IdleWorkWaitsWhileACalculationPumpsMessages) {
 }
 
 }  // namespace
+
+// A program driven step by step (its run loop not running) whose main window
+// closes: the quit that the close posts ends no event loop started later (a
+// dialog's), and a quit while the run loop runs still ends it.
+TEST_F(MessageTest, AQuitOutsideTheRunLoopEndsNoLaterLoop) {
+  CWinApp app;
+  CWnd main;
+  ASSERT_TRUE(main.Create(nullptr, "hoved", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
+  app.m_pMainWnd = &main;
+  main.DestroyWindow();
+  ProcessPendingEvents();
+  EXPECT_FALSE(app.IsRunning());
+  QEventLoop later;
+  bool endedByItsOwner = false;
+  QTimer::singleShot(30, &later, [&] {
+    endedByItsOwner = true;
+    later.exit(0);
+  });
+  later.exec();
+  EXPECT_TRUE(endedByItsOwner) << "the later loop ran until it was ended";
+  PostQuitMessage(3);
+  app.Run();
+  EXPECT_EQ(app.m_nExitCode, 3);
+}

@@ -20,12 +20,9 @@ inline bool EnsureTestPlatform(const char* programName) {
 
 // Ends a program started in the test (its InitInstance called, its run loop
 // not run) as a user's closing ends it: the main window goes, then the run
-// loop ends and calls ExitInstance, whose code is returned. Closing the main
-// window posts the quit that ends the run loop; handled outside a run loop,
-// that quit stays with the toolkit for the rest of the test program and ends
-// every later modal loop (a dialog's DoModal) at once. So the quit is handled
-// here, and the run loop then runs until a quit of its own, which clears
-// that state again.
+// loop ends and calls ExitInstance, whose code is returned. The quit that
+// closing the main window posts comes while no run loop runs, and ends
+// nothing; the run loop runs here until a quit of its own.
 inline int EndProgram(CWinApp& app) {
   if (CWnd* main = app.GetMainWnd(); main && main->m_hWnd) main->DestroyWindow();
   ProcessPendingEvents();

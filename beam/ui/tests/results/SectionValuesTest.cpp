@@ -288,6 +288,9 @@ TEST_F(SectionValuesTest, TheKeysAndCommandsOfTheResultWindowDoOnlyWhatTheyCan) 
 
 TEST_F(SectionValuesTest, AClickMakesTheDiagramsTheActiveViewAndAZoomKeepsTheirCentre) {
   CBjelkeDocument* document = Calculated({4000, 4000}, 10, {0});
+  // The document window at its own size, narrower than the diagrams, so
+  // that the view can scroll to keep any centre.
+  FrameOf(document)->ShowWindow(SW_RESTORE);
   CTKombKBSnittGrafFrame* frame = ShowInTree(document, document->GetBeamRoot()->GetBars(), 1);
   ASSERT_NE(frame, nullptr);
   CTKombKBSnittGrafView* view = ViewOf(frame);

@@ -222,6 +222,8 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   // The program, started with the main window of a usual screen.
   void Start(NewDesignKalbro& app) {
     ASSERT_TRUE(app.InitInstance());
+    // (The first start maximises the main window to the screen.)
+    app.Frame()->ShowWindow(SW_RESTORE);
     app.Frame()->SetWindowPos(nullptr, 0, 0, 1100, 820, SWP_NOZORDER);
     ProcessPendingEvents();
   }

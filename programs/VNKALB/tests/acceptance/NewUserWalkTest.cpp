@@ -124,6 +124,8 @@ class NewUserWalkTest : public ProgramTest<kWalkProgram> {
   // The program, started with the main window of a usual screen, in front.
   void Start(CWalkedKalbro& app) {
     ASSERT_TRUE(app.InitInstance());
+    // (The first start maximises the main window to the screen.)
+    app.Frame()->ShowWindow(SW_RESTORE);
     app.Frame()->SetWindowPos(nullptr, 0, 0, 1100, 820, SWP_NOZORDER);
     ASSERT_TRUE(ActivateWindow(app.Frame()));
     ProcessPendingEvents();

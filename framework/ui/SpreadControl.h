@@ -149,6 +149,9 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   BOOL ValidateActiveCell(BOOL reformat);
   void WriteCell(int col, int row);
   void ShowCellText(const std::string& text, int colIndex, int row, BOOL overLimit);
+  // Fills the cell of grid column col (1-based) and data row row (0-based)
+  // from the data cell and shows it; the current cell stays where it is.
+  void RefillCell(int col, int row, CVnDataCell& cell);
   void EditLimits();
   // The commands.
   void OnEditCut();

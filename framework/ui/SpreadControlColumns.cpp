@@ -181,14 +181,18 @@ void CSpreadControl::FillRow(int row) {
   for (int col = 1; col <= count; ++col) {
     CSpreadControlColData& data = *m_columns[static_cast<size_t>(col - 1)];
     CVnDataCell cell = m_pSpreadInfo->GetCell(data.m_nInfoColumn, row);
-    std::string text;
-    CurrentCell saved = SaveCurrent();
-    SetCol(col);
-    SetRow(row + 1);
-    BOOL over = FillCell(text, col - 1, row, cell);
-    RestoreCurrent(saved);
-    ShowCellText(text, col - 1, row, over);
+    RefillCell(col, row, cell);
   }
+}
+
+void CSpreadControl::RefillCell(int col, int row, CVnDataCell& cell) {
+  std::string text;
+  CurrentCell saved = SaveCurrent();
+  SetCol(col);
+  SetRow(row + 1);
+  BOOL over = FillCell(text, col - 1, row, cell);
+  RestoreCurrent(saved);
+  ShowCellText(text, col - 1, row, over);
 }
 
 std::string CSpreadControl::RecordText(int col, int row) {

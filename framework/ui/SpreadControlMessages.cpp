@@ -83,13 +83,7 @@ LRESULT CSpreadControl::OnRecordUpdated(WPARAM, LPARAM lParam) {
   for (int col = 1; col <= count; ++col) {
     if (key >= 0 && col - 1 != key) continue;
     CVnDataCell cell = m_pSpreadInfo->GetCell(m_columns[static_cast<size_t>(col - 1)]->m_nInfoColumn, row);
-    std::string text;
-    CurrentCell saved = SaveCurrent();
-    SetCol(col);
-    SetRow(row + 1);
-    BOOL over = FillCell(text, col - 1, row, cell);
-    RestoreCurrent(saved);
-    ShowCellText(text, col - 1, row, over);
+    RefillCell(col, row, cell);
     OnCellShown(col, row + 1, cell);
   }
   return 1;

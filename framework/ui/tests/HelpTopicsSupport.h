@@ -8,11 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "framework/data/binding/TreeItemRef.h"
+#include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/base/HelpFile.h"
 #include "platform/base/ProgramModules.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WinMessages.h"
@@ -61,6 +69,53 @@ inline DWORD WindowHelpContext(CWnd* window) {
 
 inline void AddWindowHelp(CWnd* window, const std::string& where, HelpPlaces& places) {
   if (window) places.emplace(WindowHelpContext(window), where);
+}
+
+// The main window's places: its menu bar and tool bars, the help pane's
+// panes, and the items of the lists a menu grows (recent files and tables,
+// the Vindu list's windows).
+inline void AddMainWindowPlaces(CVnMDIFrameWnd* main, HelpPlaces& places) {
+  ASSERT_NE(main, nullptr);
+  AddMenuCommands(main->GetMenu(), "menu without a document", places);
+  AddToolBarCommands(main, "main window", places);
+  ASSERT_NE(main->GetHelpWindow(), nullptr);
+  for (int pane = 0; pane < 3; ++pane)
+    AddWindowHelp(main->GetHelpWindow()->GetPane(pane), "help pane " + std::to_string(pane), places);
+  for (UINT id : {57616u, 57617u, 57618u, 57619u, 26217u, 26218u, 26219u, 26220u})
+    places.emplace(kCommandHelpBase + id, "recent list " + std::to_string(id));
+  for (UINT i = 0; i < 9; ++i)
+    places.emplace(kCommandHelpBase + 0xFF00 + i, "Vindu, window " + std::to_string(i));
+}
+
+// A document window's places: its tree, and with every item of the tree
+// selected in turn (of a long list, its first few) the views it shows and
+// the tool bars in the window.
+inline void AddDocumentWindowPlaces(C3WaySplitterFrame* frame, const std::string& kind, HelpPlaces& places,
+                                    int listed = 1000) {
+  ASSERT_NE(frame, nullptr);
+  CTreeViewEx* tree = frame->GetTreeView();
+  ASSERT_NE(tree, nullptr);
+  AddWindowHelp(tree, kind + ": the tree", places);
+  std::vector<CTreeItemRef> items;
+  std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
+    int n = 0;
+    for (CTreeItemRef child = item.GetChild(); !child.IsNull() && n++ < listed;
+         child = child.GetNextSibling()) {
+      items.push_back(child);
+      walk(child);
+    }
+  };
+  walk(tree->GetRootItemRef());
+  for (const CTreeItemRef& item : items) {
+    item.Select();
+    ProcessPendingEvents();
+    const std::string where = kind + ": " + item.GetText();
+    if (CView* top = frame->GetTopView())
+      AddWindowHelp(top, where + " (" + top->GetRuntimeClass()->m_lpszClassName + ")", places);
+    if (CView* bottom = frame->GetBottomView())
+      AddWindowHelp(bottom, where + " below (" + bottom->GetRuntimeClass()->m_lpszClassName + ")", places);
+    AddToolBarCommands(frame, where, places);
+  }
 }
 
 // The program's help file as it is built beside the program; each place

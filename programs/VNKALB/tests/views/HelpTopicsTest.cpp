@@ -32,36 +32,6 @@ namespace {
 
 class HelpTopicsTest : public DesignWindowTest {
  protected:
-  // Every item of the window's tree selected in turn (of a long list, its
-  // first few): the views it shows and the tool bars in the window.
-  void AddDocumentWindow(C3WaySplitterFrame* frame, const std::string& kind, int listed = 1000) {
-    ASSERT_NE(frame, nullptr);
-    CTreeViewEx* tree = frame->GetTreeView();
-    ASSERT_NE(tree, nullptr);
-    AddWindowHelp(tree, kind + ": the tree", m_places);
-    std::vector<CTreeItemRef> items;
-    std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
-      int n = 0;
-      for (CTreeItemRef child = item.GetChild(); !child.IsNull() && n++ < listed;
-           child = child.GetNextSibling()) {
-        items.push_back(child);
-        walk(child);
-      }
-    };
-    walk(tree->GetRootItemRef());
-    for (const CTreeItemRef& item : items) {
-      item.Select();
-      ProcessPendingEvents();
-      const std::string where = kind + ": " + item.GetText();
-      if (CView* top = frame->GetTopView())
-        AddWindowHelp(top, where + " (" + top->GetRuntimeClass()->m_lpszClassName + ")", m_places);
-      if (CView* bottom = frame->GetBottomView())
-        AddWindowHelp(bottom, where + " below (" + bottom->GetRuntimeClass()->m_lpszClassName + ")",
-                      m_places);
-      AddToolBarCommands(frame, where, m_places);
-    }
-  }
-
   CKalbroModelBuilder m_model;
   HelpPlaces m_places;
 };
@@ -70,24 +40,14 @@ class HelpTopicsTest : public DesignWindowTest {
 
 TEST_F(HelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   CMainFrame* main = m_app->Frame();
-  AddMenuCommands(main->GetMenu(), "menu without a document", m_places);
-  AddToolBarCommands(main, "main window", m_places);
-  ASSERT_NE(main->GetHelpWindow(), nullptr);
-  for (int pane = 0; pane < 3; ++pane)
-    AddWindowHelp(main->GetHelpWindow()->GetPane(pane), "help pane " + std::to_string(pane), m_places);
-  // The lists of a menu that grow as files, tables and windows come: each
-  // of their items.
-  for (UINT id : {57616u, 57617u, 57618u, 57619u, 26217u, 26218u, 26219u, 26220u})
-    m_places.emplace(kCommandHelpBase + id, "recent list " + std::to_string(id));
-  for (UINT i = 0; i < 9; ++i)
-    m_places.emplace(kCommandHelpBase + 0xFF00 + i, "Vindu, window " + std::to_string(i));
+  AddMainWindowPlaces(main, m_places);
 
   // A statics document.
   main->SendMessage(WM_COMMAND, 32784, 0);
   ProcessPendingEvents();
   CMDIChildWnd* statics = main->MDIGetActive();
   ASSERT_NE(statics, nullptr);
-  AddDocumentWindow(dynamic_cast<C3WaySplitterFrame*>(statics), "statics");
+  AddDocumentWindowPlaces(dynamic_cast<C3WaySplitterFrame*>(statics), "statics", m_places);
   AddMenuCommands(main->GetMenu(), "menu of a statics document", m_places);
 
   // A design document, computed with the design.
@@ -109,7 +69,7 @@ TEST_F(HelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   CDialog::SetModalHook(nullptr);
   ProcessPendingEvents();
   ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
-  AddDocumentWindow(FrameOf(document), "design");
+  AddDocumentWindowPlaces(FrameOf(document), "design", m_places);
   AddMenuCommands(main->GetMenu(), "menu of a design document", m_places);
 
   // The standard table's window, shown.
@@ -124,7 +84,7 @@ TEST_F(HelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   main->MDIActivate(table);
   ProcessPendingEvents();
   AddMenuCommands(main->GetMenu(), "menu of a table's window", m_places);
-  AddDocumentWindow(table, "table", 3);
+  AddDocumentWindowPlaces(table, "table", m_places, 3);
 
   EXPECT_GT(m_places.size(), 100u) << "the places were found";
   ExpectATopicForEveryPlace("VNKALB", m_places);

@@ -36,36 +36,6 @@ class PelmoHelpTopicsTest : public PelmoAppTest {
     CloseHelpViewer();
     PelmoAppTest::TearDown();
   }
-  // Every item of the window's tree selected in turn (of a long list, its
-  // first few): the views it shows and the tool bars in the window.
-  void AddDocumentWindow(C3WaySplitterFrame* frame, const std::string& kind, int listed = 1000) {
-    ASSERT_NE(frame, nullptr);
-    CTreeViewEx* tree = frame->GetTreeView();
-    ASSERT_NE(tree, nullptr);
-    AddWindowHelp(tree, kind + ": the tree", m_places);
-    std::vector<CTreeItemRef> items;
-    std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
-      int n = 0;
-      for (CTreeItemRef child = item.GetChild(); !child.IsNull() && n++ < listed;
-           child = child.GetNextSibling()) {
-        items.push_back(child);
-        walk(child);
-      }
-    };
-    walk(tree->GetRootItemRef());
-    for (const CTreeItemRef& item : items) {
-      item.Select();
-      ProcessPendingEvents();
-      const std::string where = kind + ": " + item.GetText();
-      if (CView* top = frame->GetTopView())
-        AddWindowHelp(top, where + " (" + top->GetRuntimeClass()->m_lpszClassName + ")", m_places);
-      if (CView* bottom = frame->GetBottomView())
-        AddWindowHelp(bottom, where + " below (" + bottom->GetRuntimeClass()->m_lpszClassName + ")",
-                      m_places);
-      AddToolBarCommands(frame, where, m_places);
-    }
-  }
-
   HelpPlaces m_places;
 };
 
@@ -73,19 +43,11 @@ class PelmoHelpTopicsTest : public PelmoAppTest {
 
 TEST_F(PelmoHelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   CMainFrame* main = m_app->Frame();
-  AddMenuCommands(main->GetMenu(), "menu without a document", m_places);
-  AddToolBarCommands(main, "main window", m_places);
-  ASSERT_NE(main->GetHelpWindow(), nullptr);
-  for (int pane = 0; pane < 3; ++pane)
-    AddWindowHelp(main->GetHelpWindow()->GetPane(pane), "help pane " + std::to_string(pane), m_places);
-  for (UINT id : {57616u, 57617u, 57618u, 57619u, 26217u, 26218u, 26219u, 26220u})
-    m_places.emplace(kCommandHelpBase + id, "recent list " + std::to_string(id));
-  for (UINT i = 0; i < 9; ++i)
-    m_places.emplace(kCommandHelpBase + 0xFF00 + i, "Vindu, window " + std::to_string(i));
+  AddMainWindowPlaces(main, m_places);
 
   CVnPelmoDoc* document = NewDocument();
   ASSERT_NE(document, nullptr);
-  AddDocumentWindow(FrameOf(document), "section");
+  AddDocumentWindowPlaces(FrameOf(document), "section", m_places);
   AddMenuCommands(main->GetMenu(), "menu of a document", m_places);
 
   main->SendMessage(WM_COMMAND, 26208, 0);
@@ -99,7 +61,7 @@ TEST_F(PelmoHelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   main->MDIActivate(table);
   ProcessPendingEvents();
   AddMenuCommands(main->GetMenu(), "menu of a table's window", m_places);
-  AddDocumentWindow(table, "table", 3);
+  AddDocumentWindowPlaces(table, "table", m_places, 3);
 
   EXPECT_GT(m_places.size(), 80u) << "the places were found";
   ExpectATopicForEveryPlace("VNPELM", m_places);

@@ -207,6 +207,20 @@ inline std::vector<std::string> TextsCutInModalDialog(CDialog& dialog, const std
   return cut;
 }
 
+// Fil -> Lagre clicked on the window's menu bar, as a user saves; the file
+// dialog, when it comes, is answered with the path.
+inline void SaveThroughFileMenu(CWnd* frame, const std::string& path) {
+  CFileDialog::SetResponder([path](CFileDialog& dialog) {
+    dialog.SetPathName(path);
+    return IDOK;
+  });
+  ASSERT_TRUE(ClickMenuBarItem(frame, "Fil"));
+  ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+  ASSERT_TRUE(ClickOpenPopupItem("Lagre"));
+  ProcessPendingEvents();
+  CFileDialog::SetResponder(nullptr);
+}
+
 // Whether the window is seen in front within the main window, as a user
 // sees it: wherever it lies, the picture of the main window shows the
 // window's own picture (sampled on a grid over the window).

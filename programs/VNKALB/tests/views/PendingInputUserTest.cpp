@@ -390,15 +390,7 @@ TEST_F(PendingInputUserTest, EveryKindOfCellIsStoredHoweverTheUserLeavesIt) {
                                 m_app->messages.end());
           break;
         case Leave::menu:
-          CFileDialog::SetResponder([path](CFileDialog& dialog) {
-            dialog.SetPathName(path);
-            return IDOK;
-          });
-          ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Fil"));
-          ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-          ASSERT_TRUE(ClickOpenPopupItem("Lagre"));
-          ProcessPendingEvents();
-          CFileDialog::SetResponder(nullptr);
+          SaveThroughFileMenu(m_app->Frame(), path);
           EXPECT_TRUE(std::filesystem::exists(path)) << "saved";
           EXPECT_FALSE(m_document->IsModified()) << "saved with the value";
           break;

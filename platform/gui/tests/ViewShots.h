@@ -71,3 +71,15 @@ inline void ExpectLikeReference(const CWindowImage& image, const std::string& pa
   EXPECT_LT(reference.CountDifferences(image, tolerance), image.GetWidth() * image.GetHeight() / 100)
       << "against " << path << "; the picture is kept where QV_VIEW_SHOTS names a folder";
 }
+
+// The dark pixels (ink: a mark, a line, a letter) in a room of a picture.
+inline int DarkPixelsIn(const CWindowImage& picture, const CRect& room) {
+  int ink = 0;
+  for (int y = room.top; y < room.bottom; ++y) {
+    for (int x = room.left; x < room.right; ++x) {
+      const COLORREF c = picture.GetPixel(x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) ++ink;
+    }
+  }
+  return ink;
+}

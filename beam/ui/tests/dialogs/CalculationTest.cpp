@@ -118,14 +118,7 @@ TEST_F(CalculationTest, TheDialogShowsNoMarksBesideItsBoxes) {
   ASSERT_EQ(beside.size(), 2u);
   // No ink there: a mark is drawn dark.
   for (const CRect& room : beside) {
-    int ink = 0;
-    for (int y = room.top; y < room.bottom; ++y) {
-      for (int x = room.left; x < room.right; ++x) {
-        const COLORREF c = picture.GetPixel(x, y);
-        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) ++ink;
-      }
-    }
-    EXPECT_EQ(ink, 0) << "a mark beside the box at " << room.left << "," << room.top;
+    EXPECT_EQ(DarkPixelsIn(picture, room), 0) << "a mark beside the box at " << room.left << "," << room.top;
   }
 }
 

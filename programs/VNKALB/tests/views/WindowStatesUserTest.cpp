@@ -19,6 +19,7 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
@@ -212,13 +213,6 @@ TEST_F(WindowStatesUserTest, TheCalculationDialogShowsNoMarksBesideItsBoxes) {
   ASSERT_EQ(beside.size(), 3u);
   // No ink there: a mark is drawn dark.
   for (const CRect& room : beside) {
-    int ink = 0;
-    for (int y = room.top; y < room.bottom; ++y) {
-      for (int x = room.left; x < room.right; ++x) {
-        const COLORREF c = picture.GetPixel(x, y);
-        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) ++ink;
-      }
-    }
-    EXPECT_EQ(ink, 0) << "a mark beside the box at " << room.left << "," << room.top;
+    EXPECT_EQ(DarkPixelsIn(picture, room), 0) << "a mark beside the box at " << room.left << "," << room.top;
   }
 }

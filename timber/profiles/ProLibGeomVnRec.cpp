@@ -27,7 +27,8 @@ CProLibGeomVnRec::~CProLibGeomVnRec() = default;
 void CProLibGeomVnRec::DefineColumns(CVnDataExchange& ex) {
   CTGeomVnRec::DefineColumns(ex);
   DeclarePointerColumn(ex, &m_profil, kColProfil, 0);
-  DeclareIntColumn(ex, &m_nSectionNumber, kColSectionNumber, 0x01, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nSectionNumber, kColSectionNumber, CVnColInfo::kDefaultUsed, 0, nullptr, 0, 0, 0, 0,
+                   0);
 }
 
 BOOL CProLibGeomVnRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {

@@ -69,8 +69,8 @@ CKombKBRec::~CKombKBRec() = default;
 
 void CKombKBRec::DefineColumns(CVnDataExchange& ex) {
   CKombVnRec::DefineColumns(ex);
-  DeclareStringColumnById(ex, kColName, 0x01, 0, kDefaultName);
-  DeclareBoolColumn(ex, &m_bGenerated, kColGenerated, 0x01, 0, FALSE);
+  DeclareStringColumnById(ex, kColName, CVnColInfo::kDefaultUsed, 0, kDefaultName);
+  DeclareBoolColumn(ex, &m_bGenerated, kColGenerated, CVnColInfo::kDefaultUsed, 0, FALSE);
 }
 
 BOOL CKombKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {

@@ -102,8 +102,9 @@ void CAppAdmKBStav::OnRecordDeleted(CVnRecord* record, BOOL closing) {
 }
 
 void CAppAdmKBStav::DeclareColumns(CVnRecord*, CVnDataExchange& ex) {
-  RedeclareFloat(ex, CStavVnElem::kColLength, 0x1A, "%.0f", 0.0f, 0.0f, 0.0f, 100000.0f);
-  RedeclareFloat(ex, CStavVnElem::kColValue3, 0x01, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f);
+  RedeclareFloat(ex, CStavVnElem::kColLength, CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, "%.0f", 0.0f,
+                 0.0f, 0.0f, 100000.0f);
+  RedeclareFloat(ex, CStavVnElem::kColValue3, CVnColInfo::kDefaultUsed, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 std::unique_ptr<CVnRecord> CAppAdmKBStav::CreateSubRecord(CVnRecord*, int listId) {

@@ -177,8 +177,8 @@ void CKalbroVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord* record
   constexpr WORD kDesignResults = 8;
   switch (recordType) {
     case kSingleLoads:
-      DeclareFloatColumnById(ex, 6, 0x18, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
-      DeclareFloatColumnById(ex, 7, 0x18, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
+      DeclareFloatColumnById(ex, 6, CVnColInfo::kUserLimits, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
+      DeclareFloatColumnById(ex, 7, CVnColInfo::kUserLimits, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
       break;
     case kRecordTypeSectionResult:
       for (int column = 6; column <= 13; ++column)

@@ -69,7 +69,9 @@ void CSoylOpplKlbElem::Print(CZebPrintFile* file) {
 void CSoylOpplKlbElem::DefineColumns(CVnDataExchange& ex) {
   CSoylOpplVnElem::DefineColumns(ex);
   DeclarePointerColumn(ex, &m_profil, kColProfil, 0);
-  DeclareFloatColumnById(ex, kColEModulus, 0x1B, 0, "%.0f", 10000.0f, 100.0f, 0.0f, 100.0f, 100000.0f);
+  DeclareFloatColumnById(ex, kColEModulus,
+                         CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0,
+                         "%.0f", 10000.0f, 100.0f, 0.0f, 100.0f, 100000.0f);
 }
 
 BOOL CSoylOpplKlbElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {

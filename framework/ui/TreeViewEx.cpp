@@ -55,13 +55,12 @@ namespace {
 constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 constexpr UINT kIdsPaste = 27455;      // "Lim inn"
 constexpr UINT kIdsCut = 27458;        // "Klipp ut"
-constexpr LPARAM kTreeViewsMask = 8;
 constexpr UINT kHintTreeChanged = 32818;
 // The repeat data of a key the tree sends itself again.
 constexpr LPARAM kKeyRepeatData = 0x1000001;
 
-// A bracket message for tree views: lparam 0 (all views) or with bit 8.
-bool ForTrees(LPARAM mask) { return mask == 0 || (mask & kTreeViewsMask) != 0; }
+// A bracket for the tree views: for all views or with the tree views' bit.
+bool ForTrees(LPARAM kind) { return kind == CUserAction::kAllViews || (kind & CUserAction::kTreeViews) != 0; }
 
 bool IsModifierKey(UINT key) { return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU; }
 
@@ -475,7 +474,7 @@ void CTreeViewEx::OnEditPaste() {
 
 void CTreeViewEx::PasteInto(CTreeItemRef target, COleDataObject& data) {
   CDocument* document = GetDocument();
-  CUserAction action(document, kIdsPaste, {0, nullptr});
+  CUserAction action(document, kIdsPaste, {CUserAction::kAllViews, nullptr});
   if (CVnChangeView* link = target.GetObject()) {
     try {
       link->Paste(&data);

@@ -76,7 +76,7 @@ CProLibGeomVnRec* CProLibGeomVnRec::ChooseProfil(CProLibProfil* tableProfil, COb
   CVnRecordList* list = GetOwnerList();
   const int index = list ? list->IndexOf(this) : -1;
   if (!tableProfil || !document || index < 0) return nullptr;
-  CUserAction action(document, kIdsWriteData, {0, nullptr});
+  CUserAction action(document, kIdsWriteData, {CUserAction::kAllViews, nullptr});
   CProLibGeomVnRec* geometry = this;
   const int kind = tableProfil->GetSectionKind();
   if (GetInt(kColKind) != kind) {

@@ -92,7 +92,7 @@ BOOL CSoylOpplKlbElem::ChooseProfil(CProLibProfil* tableProfil, CObject* sender)
   CZebDocument* document = GetZebDocument();
   CVnRecord* root = GetRunRecord();
   if (!tableProfil || !document || !root) return FALSE;
-  CUserAction action(document, kIdsWriteData, {0, nullptr});
+  CUserAction action(document, kIdsWriteData, {CUserAction::kAllViews, nullptr});
   CProLibProfil* used = AddUsedProfil(root, tableProfil);
   return used && EditPointer(used, VNCF_USER_EDIT, sender, kColProfil);
 }

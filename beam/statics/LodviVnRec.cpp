@@ -225,16 +225,16 @@ CVnChangeView* CLodviVnRec::GetChangeView(int index, BOOL existingOnly) {
   link = CTekKjoringRec::GetChangeView(index, FALSE);
   switch (index) {
     case 0:
-      SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 63);
+      SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
       break;
     case 1:
-      SetBeamLink(link, kLoadCaseListView, kGraphicInputFrame, 63);
+      SetBeamLink(link, kLoadCaseListView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
       break;
     default:
-      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, 63);
+      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
       break;
   }
-  link->SetViewFlags(2);
+  link->SetViewFlags(CVnChangeView::kNoEditTarget);
   return link;
 }
 

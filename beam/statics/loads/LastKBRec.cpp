@@ -79,7 +79,9 @@ BOOL CLastKBRec::IsColumnInFile(int column) {
   return CLastVnRec::IsColumnInFile(column);
 }
 
-DWORD CLastKBRec::GetLinkFrameFlags() { return 0x4003F; }
+DWORD CLastKBRec::GetLinkFrameFlags() {
+  return BeamFrameFlags::kGraphicFrame | BeamFrameFlags::kLoadsEditable;
+}
 
 CVnChangeView* CLastKBRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CLastVnRec::GetChangeView(index, TRUE);

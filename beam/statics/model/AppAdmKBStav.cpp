@@ -156,7 +156,7 @@ int CAppAdmKBStav::ValidateEdit(CVnRecord* record, void*, DWORD flags, CObject*,
 
 void CAppAdmKBStav::OnChangeView(CVnRecord*, CVnChangeView* link, int index, BOOL existingOnly) {
   if (!link || index != 0 || existingOnly || link->GetViewClass()) return;
-  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, 63);
+  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
 }
 
 std::unique_ptr<CZebTreeNode> CAppAdmKBStav::CreateTreeNode(CVnRecord*, CVnChangeView*) {

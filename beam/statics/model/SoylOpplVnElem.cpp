@@ -35,7 +35,7 @@ CVnChangeView* CSoylOpplVnElem::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CVnElemData::GetChangeView(index, existingOnly);
   link = CVnElemData::GetChangeView(index, FALSE);
-  SetBeamLink(link, kColumnView, kGraphicInputFrame, 63);
+  SetBeamLink(link, kColumnView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   if (UINT format = GetBeamClipFormat(kClipOneColumn)) link->AddTemplate(format);
   return link;
 }

@@ -34,7 +34,7 @@ CVnChangeView* CFeltKreftKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CFeltKreftVnRec::GetChangeView(index, existingOnly);
   link = CFeltKreftVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, 63);
+  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
   return link;
 }
 

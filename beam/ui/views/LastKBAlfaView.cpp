@@ -4,6 +4,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/ui/sketches/HovedLastTegneInfo.h"
@@ -67,7 +68,8 @@ void CLastKBAlfaView::BindRecord(CVnRecord* record) {
   // The self-weight case's loads are computed: its link does not allow
   // editing them.
   CVnChangeView* link = BeamViews::SelectedLinkOf(this);
-  const BOOL readOnly = link && link->GetSource() == record && !(link->GetFrameFlags() & kLoadEditFlag);
+  const BOOL readOnly =
+      link && link->GetSource() == record && !(link->GetFrameFlags() & BeamFrameFlags::kLoadsEditable);
   if (m_pGrid) {
     m_pGrid->SetReadOnly(readOnly);
     m_pGrid->SetAllowInsertDelete(!readOnly);

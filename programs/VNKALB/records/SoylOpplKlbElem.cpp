@@ -110,7 +110,7 @@ CVnChangeView* CSoylOpplKlbElem::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnElemData::GetChangeView(index, existingOnly);
   link = CVnElemData::GetChangeView(index, FALSE);
   if (!link) return nullptr;
-  SetBeamLink(link, "CSoylOpplKlbView", kGraphicInputFrame, 63);
+  SetBeamLink(link, "CSoylOpplKlbView", kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   if (UINT format = GetKalbroClipFormat(kClipKalbroOneColumn)) link->AddTemplate(format);
   link->SetOwnsChain(GetInt(kColType) != kTimberProfil);
   return link;

@@ -207,7 +207,7 @@ CVnChangeView* CPelmoAnalVnRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTekKjoringRec::GetChangeView(index, FALSE);
   if (link && index == 0) {
     link->SetView(RUNTIME_CLASS(CEmptyView));
-    link->SetViewFlags(2);
+    link->SetViewFlags(CVnChangeView::kNoEditTarget);
     link->SetImage(2);
   }
   return link;

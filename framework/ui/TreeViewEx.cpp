@@ -13,6 +13,7 @@
 #include "framework/output/VnDrawView.h"
 #include "framework/output/VnOutputView.h"
 #include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Cursor.h"
@@ -170,7 +171,7 @@ LRESULT CTreeViewEx::OnItemsChanged(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-LRESULT CTreeViewEx::OnHelpHitTest(WPARAM, LPARAM) { return kHelpContext; }
+LRESULT CTreeViewEx::OnHelpHitTest(WPARAM, LPARAM) { return HelpContexts::kDocumentWindow; }
 
 LRESULT CTreeViewEx::OnSelectNode(WPARAM wParam, LPARAM) {
   CTreeItemRef item = FindItemByNode(reinterpret_cast<CZebTreeNode*>(wParam));

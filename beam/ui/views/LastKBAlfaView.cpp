@@ -12,6 +12,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/SpreadDispatch.h"
 
@@ -25,7 +26,7 @@ END_MESSAGE_MAP()
 CLastKBAlfaView::CLastKBAlfaView() : CLastKBAlfaView(kFormId) {}
 
 CLastKBAlfaView::CLastKBAlfaView(UINT nIDTemplate) : CBeamItemView(nIDTemplate, kName) {
-  SetHelpId(0x2000A);
+  SetHelpId(HelpContexts::kLoadCase);
   SetHelpContext(1882);
   SetHelpSource(std::make_shared<CHovedLastTegneInfo>());
 }

@@ -9,6 +9,7 @@
 namespace HelpContexts {
 
 // Topics every program's help has.
+inline constexpr int kContents = 0;            // the program's "Innhold"
 inline constexpr int kDocumentWindow = 26100;  // "Dokumentvinduet": the navigation tree
 inline constexpr int kHelpWindow = 26103;      // "Hjelpevinduet"
 inline constexpr int kUsingHelp = 26105;       // "Hvordan bruke hjelp"

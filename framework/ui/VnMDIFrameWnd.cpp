@@ -395,7 +395,7 @@ void CVnMDIFrameWnd::OnHelpSearch() {
 }
 
 void CVnMDIFrameWnd::OnHelpContents() {
-  if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_CONTEXT);
+  if (CWinApp* app = AfxGetApp()) app->WinHelp(HelpContexts::kContents, HELP_CONTEXT);
 }
 
 void CVnMDIFrameWnd::OnHelpUsing() {

@@ -40,7 +40,9 @@ WORD FlagsOfType(WORD type) {
   return found == byType.end() ? 0 : found->second;
 }
 
-TEST_F(KalbroFixture, EveryDeclaredColumnFlagIsANamedBitItsTypeHonours) {
+class ColumnFlagsTest : public KalbroFixture {};
+
+TEST_F(ColumnFlagsTest, EveryDeclaredColumnFlagIsANamedBitItsTypeHonours) {
   SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
   CTreGeomKBRec* section = AddSection(30, AddProfil("//OPS/NOR/TIM/R/GLUE", 115.0f, 450.0f));
   ASSERT_NE(section, nullptr);

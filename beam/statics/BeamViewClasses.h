@@ -13,8 +13,23 @@ struct CRuntimeClass;
 const CRuntimeClass* FindBeamClass(const char* className);
 
 // Fills a view link anew: the view class (view flags cleared), the frame
-// class with its frame flags.
+// class with its frame flags (BeamFrameFlags).
 void SetBeamLink(CVnChangeView* link, const char* viewClass, const char* frameClass, DWORD frameFlags);
+
+// The frame flags of the beam's view links. The three-pane frame passes them
+// on to the drawing view of its lower pane, whose figures read the access
+// bits (CVnDrawView::GetLinkFlags); the load-case view reads them from its
+// link.
+namespace BeamFrameFlags {
+// A graphic frame in the lower pane: the frame-class bit 0x20
+// (CVnChangeView::kFrameClass) with the low bits 0x1F that every beam link
+// carries.
+inline constexpr DWORD kGraphicFrame = 0x3F;
+// Access bits.
+inline constexpr DWORD kGeometryEditable = 0x80000;  // the beam's spans and supports may be edited
+inline constexpr DWORD kLoadsEditable = 0x40000;     // the loads of the load case may be edited
+inline constexpr DWORD kLoadsShown = 0x20000;        // the loads of the load case are shown
+}  // namespace BeamFrameFlags
 
 // The frames: the graphic input frame and the graphic result frame.
 inline constexpr const char* kGraphicInputFrame = "CKnuteOpplKBGrafFrame";

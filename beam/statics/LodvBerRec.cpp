@@ -29,8 +29,8 @@ CLodvBerRec::~CLodvBerRec() = default;
 void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   SetClassChangeFlags(ex, CVnRecordInfo::kKeepsCalcFlags);
-  DeclareBoolColumn(ex, &m_bStatics, kColStatics, 0x01, 0, TRUE);
-  DeclareBoolColumn(ex, &m_bDeflections, kColDeflections, 0x01, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bStatics, kColStatics, CVnColInfo::kDefaultUsed, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bDeflections, kColDeflections, CVnColInfo::kDefaultUsed, 0, TRUE);
 }
 
 DWORD CLodvBerRec::Run(int) {

@@ -81,8 +81,10 @@ CLodviVnRec::~CLodviVnRec() = default;
 void CLodviVnRec::DefineColumns(CVnDataExchange& ex) {
   CTekKjoringRec::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
-  DeclareIntColumn(ex, &m_nBeamKind, kColBeamKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
-  DeclareIntColumn(ex, &m_nReliabilityClass, kColReliabilityClass, 0x1F, 0, nullptr, 3, 1, 4, 1, 4);
+  DeclareIntColumn(ex, &m_nBeamKind, kColBeamKind, CVnColInfo::kTypeColumn, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nReliabilityClass, kColReliabilityClass,
+                   CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0, nullptr,
+                   3, 1, 4, 1, 4);
 }
 
 void CLodviVnRec::InitNew() {
@@ -223,16 +225,16 @@ CVnChangeView* CLodviVnRec::GetChangeView(int index, BOOL existingOnly) {
   link = CTekKjoringRec::GetChangeView(index, FALSE);
   switch (index) {
     case 0:
-      SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 63);
+      SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
       break;
     case 1:
-      SetBeamLink(link, kLoadCaseListView, kGraphicInputFrame, 63);
+      SetBeamLink(link, kLoadCaseListView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
       break;
     default:
-      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, 63);
+      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
       break;
   }
-  link->SetViewFlags(2);
+  link->SetViewFlags(CVnChangeView::kNoEditTarget);
   return link;
 }
 
@@ -242,26 +244,37 @@ void CLodviVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord*, int re
   switch (recordType) {
     case kGeometries: {
       const std::string name = LoadString(kDefaultNameText);
-      DeclareStringColumnById(ex, 0, 0x01, 0, name.c_str());
-      DeclareFloatColumnById(ex, 2, 0x1B, 0, "%.2e", 180000.0f, 0.0f, 0.0f, 100.0f, 1.0e8f);
-      DeclareFloatColumnById(ex, 4, 0x1B, 0, "%.2e", 5.4e9f, 100.0f, 0.0f, 100.0f, 1.0e15f);
+      DeclareStringColumnById(ex, 0, CVnColInfo::kDefaultUsed, 0, name.c_str());
+      DeclareFloatColumnById(ex, 2,
+                             CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0,
+                             "%.2e", 180000.0f, 0.0f, 0.0f, 100.0f, 1.0e8f);
+      DeclareFloatColumnById(ex, 4,
+                             CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0,
+                             "%.2e", 5.4e9f, 100.0f, 0.0f, 100.0f, 1.0e15f);
       break;
     }
     case kSingleLoads:
-      DeclareFloatColumnById(ex, 4, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
-      DeclareFloatColumnById(ex, 5, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
-      DeclareFloatColumnById(ex, 6, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
-      DeclareFloatColumnById(ex, 7, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
-      DeclareIntColumnById(ex, 2, 0x01, 0, nullptr, 1, 0, 0, 0, 0);
-      DeclareIntColumnById(ex, 3, 0x01, 0, nullptr, 1, 0, 0, 0, 0);
+      DeclareFloatColumnById(ex, 4, CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f", 0.0f, 0.0f,
+                             0.0f, 0.0f, 99000.0f);
+      DeclareFloatColumnById(ex, 5, CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f", 0.0f, 0.0f,
+                             0.0f, 0.0f, 99000.0f);
+      DeclareFloatColumnById(ex, 6, CVnColInfo::kUserLimits, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
+      DeclareFloatColumnById(ex, 7, CVnColInfo::kUserLimits, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
+      DeclareIntColumnById(ex, 2, CVnColInfo::kDefaultUsed, 0, nullptr, 1, 0, 0, 0, 0);
+      DeclareIntColumnById(ex, 3, CVnColInfo::kDefaultUsed, 0, nullptr, 1, 0, 0, 0, 0);
       break;
     case kCombinationRows:
-      DeclareFloatColumnById(ex, 1, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -3.0f, 3.0f);
-      DeclareFloatColumnById(ex, 3, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -3.0f, 3.0f);
-      DeclareFloatColumnById(ex, 4, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -1.0f, 1.0f);
+      DeclareFloatColumnById(ex, 1, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0, "%.2f", 1.0f, 0.0f,
+                             0.0f, -3.0f, 3.0f);
+      DeclareFloatColumnById(ex, 3, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0, "%.2f", 1.0f, 0.0f,
+                             0.0f, -3.0f, 3.0f);
+      DeclareFloatColumnById(ex, 4, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0, "%.2f", 1.0f, 0.0f,
+                             0.0f, -1.0f, 1.0f);
       if (HasCrackingChecks()) {
-        DeclareFloatColumnById(ex, 5, 0x19, 0, "%.2f", 1.0f, 0.0f, 1.0f, 0.0f, 1.0f);
-        DeclareFloatColumnById(ex, 6, 0x19, 0, "%.2f", 1.0f, 0.0f, 1.0f, 0.0f, 1.0f);
+        DeclareFloatColumnById(ex, 5, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0, "%.2f", 1.0f,
+                               0.0f, 1.0f, 0.0f, 1.0f);
+        DeclareFloatColumnById(ex, 6, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0, "%.2f", 1.0f,
+                               0.0f, 1.0f, 0.0f, 1.0f);
       }
       break;
     default:

@@ -48,18 +48,24 @@ class CVnColInfo : public CObject {
   static constexpr WORD kTime = 7;
   static constexpr WORD kPointer = 8;
 
-  // Column flags (0x01, 0x08 and 0x10 are the user's).
-  static constexpr WORD kDefaultUsed = 0x01;  // the default is the start value and always accepted
-  static constexpr WORD kFixedMin = 0x02;
-  static constexpr WORD kFixedMax = 0x04;
-  static constexpr WORD kUserMin = 0x08;
-  static constexpr WORD kUserMax = 0x10;
+  // Column flags (0x01, 0x08 and 0x10 are the user's). Declarations pass
+  // them by these names, combined with |.
+  static constexpr WORD kDefaultUsed = 0x01;   // the default is the start value and always accepted
+  static constexpr WORD kFixedMin = 0x02;      // the fixed lower limit applies
+  static constexpr WORD kFixedMax = 0x04;      // the fixed upper limit applies
+  static constexpr WORD kUserMin = 0x08;       // the user's lower limit applies
+  static constexpr WORD kUserMax = 0x10;       // the user's upper limit applies
+  static constexpr WORD kResult = 0x20;        // a result value, not input
   static constexpr WORD kNegated = 0x40;       // shown and typed with the opposite sign
   static constexpr WORD kStringId = 0x80;      // byte or int holding a string-table id
   static constexpr WORD kTypeColumn = 0x100;   // the record's type code: a change replaces the record
   static constexpr WORD kWeakPointer = 0x200;  // target not adopted, no back reference
   static constexpr WORD kUtilisation = 0x400;  // a value above 1 is over the limit
-  static constexpr WORD kUserFlags = kDefaultUsed | kUserMin | kUserMax;
+  static constexpr WORD kFixedLimits = kFixedMin | kFixedMax;
+  static constexpr WORD kUserLimits = kUserMin | kUserMax;
+  static constexpr WORD kUserFlags = kDefaultUsed | kUserLimits;  // the bits a limits text sets
+  static constexpr WORD kAllFlags = kDefaultUsed | kFixedLimits | kUserLimits | kResult | kNegated |
+                                    kStringId | kTypeColumn | kWeakPointer | kUtilisation;
 
   // A description of the type with no limits; double and time columns, which
   // have no description class of their own, use it as it is.

@@ -85,8 +85,9 @@ inline constexpr UINT VNM_CONTROLSTORED = 0x8027;
 // wparam 1, lparam the hint object: data were replaced (hint 32809).
 inline constexpr UINT VNM_DATAREPLACED = 0x8029;
 inline constexpr UINT VNM_HINT32810 = 0x802A;
-// wparam sender flag, lparam view-kind mask (0 all, 1 grids, 4 drawing views,
-// 8 tree views): a change bracket ends / begins.
+// wparam sender flag, lparam the kinds of view the bracket is for
+// (CUserAction::kAllViews, kGrids, kDrawViews, kTreeViews): a change bracket
+// ends / begins.
 inline constexpr UINT VNM_ENDCHANGE = 0x802B;
 inline constexpr UINT VNM_BEGINCHANGE = 0x802C;
 // wparam 1, lparam a tree item reference or 0: tree item texts changed.

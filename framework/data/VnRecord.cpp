@@ -12,6 +12,7 @@
 #include "framework/data/VnRecordInfoMap.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoChangeBool.h"
 #include "framework/data/undo/VnUndoChangeByte.h"
 #include "framework/data/undo/VnUndoChangeDouble.h"
@@ -500,7 +501,7 @@ void CVnRecord::ApplyDefaults() { EnsureRecordInfo()->ApplyDefaults(this); }
 CVnRecord* CVnRecord::ChangeType(int newType, int column) {
   CVnDocument* document = GetDocument();
   auto tellViews = [document](UINT message) {
-    if (document) document->SendMessageToViews(message, 0, 8);
+    if (document) document->SendMessageToViews(message, 0, CUserAction::kTreeViews);
   };
   tellViews(VNM_BEGINCHANGE);
   CVnRecord* result = this;

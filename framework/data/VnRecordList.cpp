@@ -13,6 +13,7 @@
 #include "framework/data/VnSelectRange.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoInsertRecord.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/data/undo/VnUndoRemoveRecord.h"
@@ -143,15 +144,15 @@ void CVnRecordList::SendToViews(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CVnRecordList::DeleteRecordAt(int index, DWORD flags, CObject* sender) {
-  SendToViews(VNM_BEGINCHANGE, 1, 8);
+  SendToViews(VNM_BEGINCHANGE, 1, CUserAction::kTreeViews);
   RemoveRecordAt(index, flags, sender);
-  SendToViews(VNM_ENDCHANGE, 1, 8);
+  SendToViews(VNM_ENDCHANGE, 1, CUserAction::kTreeViews);
 }
 
 void CVnRecordList::DeleteRecordsAt(int index, int count, DWORD flags, CObject* sender) {
-  SendToViews(VNM_BEGINCHANGE, 1, 8);
+  SendToViews(VNM_BEGINCHANGE, 1, CUserAction::kTreeViews);
   RemoveRecordsAt(index, count, flags, sender);
-  SendToViews(VNM_ENDCHANGE, 1, 8);
+  SendToViews(VNM_ENDCHANGE, 1, CUserAction::kTreeViews);
 }
 
 void CVnRecordList::NotifySelection(int first, int count, BOOL adding, BOOL firstOfBatch, BOOL lastOfBatch,

@@ -333,14 +333,14 @@ void CZebDocument::OnFilePrintDirect() { GetAppContext().PrintDocument(this, TRU
 void CZebDocument::OnFilePrintPreview() { GetAppContext().PrintPreviewDocument(this); }
 
 void CZebDocument::RunUndoCommand(BOOL redo) {
-  SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
+  SendMessageToViews(VNM_BEGINCHANGE, 0, CUserAction::kAllViews);
   if (redo)
     m_pUndoList->Redo();
   else
     m_pUndoList->Undo();
   UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
   SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
-  SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+  SendMessageToViews(VNM_ENDCHANGE, 0, CUserAction::kAllViews);
 }
 
 void CZebDocument::OnEditUndo() { RunUndoCommand(FALSE); }

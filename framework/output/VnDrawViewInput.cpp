@@ -84,8 +84,8 @@ void CVnDrawView::HandlePress(UINT nFlags, CPoint point) {
   if (m_hWnd) SetCapture();
   // A drag whose release never came is rolled back before the next begins.
   if (std::unique_ptr<CUserAction> stale = std::move(m_pDragAction)) stale->Abort();
-  m_pDragAction =
-      std::make_unique<CUserAction>(GetZebDocument(), kIdsDragAction, CUserAction::Bracket{8, this});
+  m_pDragAction = std::make_unique<CUserAction>(GetZebDocument(), kIdsDragAction,
+                                                CUserAction::Bracket{CUserAction::kTreeViews, this});
   for (size_t i = 0; i < m_figures.size(); ++i) {
     CVnFigure* figure = m_figures[i].get();
     if (figure != m_pCurrentFigure && figure->GetSelectionCount() > 0) figure->ClearSelection(FALSE);
@@ -242,13 +242,13 @@ LRESULT CVnDrawView::OnEndUpdateMessage(WPARAM, LPARAM) {
 }
 
 LRESULT CVnDrawView::OnBeginChangeMessage(WPARAM, LPARAM lParam) {
-  // Brackets for all views (0) or the drawing views (4).
-  if (lParam == 0 || (lParam & 4)) BeginUpdate();
+  // Brackets for all views or with the drawing views' bit.
+  if (lParam == CUserAction::kAllViews || (lParam & CUserAction::kDrawViews)) BeginUpdate();
   return 0;
 }
 
 LRESULT CVnDrawView::OnEndChangeMessage(WPARAM, LPARAM lParam) {
-  if (lParam == 0 || (lParam & 4)) EndUpdate();
+  if (lParam == CUserAction::kAllViews || (lParam & CUserAction::kDrawViews)) EndUpdate();
   return 0;
 }
 

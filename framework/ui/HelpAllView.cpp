@@ -1,5 +1,6 @@
 #include "framework/ui/HelpAllView.h"
 
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
@@ -22,7 +23,7 @@ HBRUSH HelpBackgroundBrush() {
 
 }  // namespace
 
-CHelpAllView::CHelpAllView() : CVnFormView(kFormId, TRUE) { SetHelpId(kHelpContext); }
+CHelpAllView::CHelpAllView() : CVnFormView(kFormId, TRUE) { SetHelpId(HelpContexts::kHelpWindow); }
 
 CTegneInfo* CHelpAllView::GetHelpInfoOfPane() const {
   CWnd* splitter = GetParent();

@@ -16,7 +16,6 @@ class CHelpAllView : public CVnFormView {
  public:
   static constexpr UINT kFormId = 919;
   // The help topic of the help pane.
-  static constexpr int kHelpContext = 26103;
   static constexpr int kTextId = 919;
 
   CHelpAllView();

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr LPARAM kStoreKind = 8;
 constexpr UINT kCellRefused = 27470;  // "Rad %1, kolonne %2 tar ikke imot «%3»."
 
 }  // namespace
@@ -231,7 +230,7 @@ BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
     // Nothing was changed: nothing to store, no undo step.
     m_bPendingInput = FALSE;
   } else if (!deferred) {
-    CUserAction action(GetDocument(), kWriteAction, {kStoreKind, nullptr});
+    CUserAction action(GetDocument(), kWriteAction, {CUserAction::kTreeViews, nullptr});
     BOOL inserted = TRUE;
     if (!CanEditCell(col, row) && IsBound()) {
       std::string typed = GetCellText(col, row);

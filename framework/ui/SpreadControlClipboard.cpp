@@ -31,7 +31,6 @@ constexpr UINT kPasteCellLocked = 27465;      // "Feltet kan ikke endres."
 constexpr UINT kPasteNotInList = 27466;       // "Verdien er ikke et av valgene i listen."
 constexpr UINT kPasteNoSuchNumber = 27467;    // "Nummer %1 finnes ikke i listen."
 constexpr UINT kPasteNotTaken = 27468;        // "Verdien ble ikke tatt imot."
-constexpr LPARAM kPasteKind = 0;
 
 // The pieces of a pasted text: a tab ends a piece and moves one column on, a
 // line end (CR LF or LF) ends a piece and starts the next row; a tab at the
@@ -278,7 +277,7 @@ void CSpreadControl::OnEditPaste() {
 
   // A step of the paste's own can be taken back whole; inside another step
   // (a dialog's) the paste joins that one.
-  CUserAction action(GetDocument(), kWriteAction, {kPasteKind, nullptr});
+  CUserAction action(GetDocument(), kWriteAction, {CUserAction::kAllViews, nullptr});
   const BOOL ownStep = action.OwnsAction();
   CVnDocument* document = GetDocument();
   const BOOL modified = document && document->IsModified();

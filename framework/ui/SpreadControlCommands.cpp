@@ -12,12 +12,6 @@
 #include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
 
-namespace {
-
-constexpr LPARAM kRowKind = 12;
-
-}  // namespace
-
 using namespace SpreadControlParts;
 
 BOOL CSpreadControl::ActiveCellTakesText() {
@@ -89,7 +83,8 @@ std::vector<std::pair<int, int>> CSpreadControl::WholeRowBlocks(BOOL* anyBlock) 
 void CSpreadControl::OnDeleteRows() {
   if (!IsBound() || !CanDeleteAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserAction action(GetDocument(), kDeleteAction, {kRowKind, nullptr});
+  CUserAction action(GetDocument(), kDeleteAction,
+                     {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr});
   BOOL anyBlock = FALSE;
   std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
   if (anyBlock) {
@@ -111,7 +106,8 @@ void CSpreadControl::OnDeleteRows() {
 void CSpreadControl::OnInsertRow() {
   if (!IsBound() || !CanInsertAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserAction action(GetDocument(), kInsertAction, {kRowKind, nullptr});
+  CUserAction action(GetDocument(), kInsertAction,
+                     {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr});
   int row = GetActiveRowIndex();
   m_bInserting = TRUE;
   if (row < source->GetRecordCount()) {

@@ -11,6 +11,7 @@
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadDestination.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/forms/VnFormView.h"
@@ -205,12 +206,13 @@ LRESULT CSpreadControl::OnEndUpdate(WPARAM, LPARAM) {
 }
 
 LRESULT CSpreadControl::OnBeginChange(WPARAM wParam, LPARAM lParam) {
-  if (lParam == 0 || (lParam & 1)) return OnBeginUpdate(wParam, lParam);
+  if (lParam == CUserAction::kAllViews || (lParam & CUserAction::kGrids))
+    return OnBeginUpdate(wParam, lParam);
   return 0;
 }
 
 LRESULT CSpreadControl::OnEndChange(WPARAM wParam, LPARAM lParam) {
-  if (lParam == 0 || (lParam & 1)) return OnEndUpdate(wParam, lParam);
+  if (lParam == CUserAction::kAllViews || (lParam & CUserAction::kGrids)) return OnEndUpdate(wParam, lParam);
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "framework/output/VnDrawView.h"
 #include "framework/output/VnOutputView.h"
 #include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Cursor.h"
@@ -55,13 +56,12 @@ namespace {
 constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 constexpr UINT kIdsPaste = 27455;      // "Lim inn"
 constexpr UINT kIdsCut = 27458;        // "Klipp ut"
-constexpr LPARAM kTreeViewsMask = 8;
 constexpr UINT kHintTreeChanged = 32818;
 // The repeat data of a key the tree sends itself again.
 constexpr LPARAM kKeyRepeatData = 0x1000001;
 
-// A bracket message for tree views: lparam 0 (all views) or with bit 8.
-bool ForTrees(LPARAM mask) { return mask == 0 || (mask & kTreeViewsMask) != 0; }
+// A bracket for the tree views: for all views or with the tree views' bit.
+bool ForTrees(LPARAM kind) { return kind == CUserAction::kAllViews || (kind & CUserAction::kTreeViews) != 0; }
 
 bool IsModifierKey(UINT key) { return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU; }
 
@@ -171,7 +171,7 @@ LRESULT CTreeViewEx::OnItemsChanged(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-LRESULT CTreeViewEx::OnHelpHitTest(WPARAM, LPARAM) { return kHelpContext; }
+LRESULT CTreeViewEx::OnHelpHitTest(WPARAM, LPARAM) { return HelpContexts::kDocumentWindow; }
 
 LRESULT CTreeViewEx::OnSelectNode(WPARAM wParam, LPARAM) {
   CTreeItemRef item = FindItemByNode(reinterpret_cast<CZebTreeNode*>(wParam));
@@ -475,7 +475,7 @@ void CTreeViewEx::OnEditPaste() {
 
 void CTreeViewEx::PasteInto(CTreeItemRef target, COleDataObject& data) {
   CDocument* document = GetDocument();
-  CUserAction action(document, kIdsPaste, {0, nullptr});
+  CUserAction action(document, kIdsPaste, {CUserAction::kAllViews, nullptr});
   if (CVnChangeView* link = target.GetObject()) {
     try {
       link->Paste(&data);

@@ -28,9 +28,6 @@ class CTreeViewEx : public CTreeView {
   DECLARE_MESSAGE_MAP()
 
  public:
-  // The help topic of the tree: the document window and its panes.
-  static constexpr LRESULT kHelpContext = 26100;
-
   DWORD GetTargetKinds() const override { return CMessageTarget::kView | CMessageTarget::kTreeView; }
   CTreeViewEx();
   // The items (and their nodes) go with the window.

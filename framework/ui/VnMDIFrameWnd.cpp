@@ -6,6 +6,7 @@
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/output/VnPrintFile.h"
 #include "framework/output/VnPrintView.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/ZebWinApp.h"
@@ -42,9 +43,6 @@ ON_MESSAGE(CVnMDIFrameWnd::kPostedMessageText, OnPostedMessageText)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The help topic on how the help is used ("Hvordan bruke hjelp").
-constexpr std::uintptr_t kHelpUsingTopic = 26105;
 
 // The longest status text, in characters.
 constexpr size_t kMaxStatusText = 255;
@@ -397,11 +395,11 @@ void CVnMDIFrameWnd::OnHelpSearch() {
 }
 
 void CVnMDIFrameWnd::OnHelpContents() {
-  if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_CONTEXT);
+  if (CWinApp* app = AfxGetApp()) app->WinHelp(HelpContexts::kContents, HELP_CONTEXT);
 }
 
 void CVnMDIFrameWnd::OnHelpUsing() {
-  if (CWinApp* app = AfxGetApp()) app->WinHelp(kHelpUsingTopic, HELP_CONTEXT);
+  if (CWinApp* app = AfxGetApp()) app->WinHelp(HelpContexts::kUsingHelp, HELP_CONTEXT);
 }
 
 void CVnMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI) {

@@ -16,10 +16,13 @@ CTreKapStavRec::~CTreKapStavRec() = default;
 void CTreKapStavRec::DefineColumns(CVnDataExchange& ex) {
   CTKapStavRec::DefineColumns(ex);
   DeclarePointerColumn(ex, &m_result, kColResult, 0);
-  DeclareIntColumn(ex, &m_nLoadClass, kColLoadClass, 0x07, 0, nullptr, 0, 0, 4, 0, 0);
-  DeclareFloatColumn(ex, &m_fLengthRatio, kColLengthRatio, 0x1F, 0, "%.2f", 1.0f, 0.05f, 5.0f, 0.2f, 2.0f);
-  DeclareFloatColumn(ex, &m_fLoadHeight, kColLoadHeight, 0x19, 0, "%.0f", 0.0f, 0.0f, 0.0f, -1000.0f,
-                     1000.0f);
+  DeclareIntColumn(ex, &m_nLoadClass, kColLoadClass, CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits, 0,
+                   nullptr, 0, 0, 4, 0, 0);
+  DeclareFloatColumn(ex, &m_fLengthRatio, kColLengthRatio,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0, "%.2f",
+                     1.0f, 0.05f, 5.0f, 0.2f, 2.0f);
+  DeclareFloatColumn(ex, &m_fLoadHeight, kColLoadHeight, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits,
+                     0, "%.0f", 0.0f, 0.0f, 0.0f, -1000.0f, 1000.0f);
   DeclareProgramFields(ex, this, kRecordTypeMemberCapacity);
 }
 

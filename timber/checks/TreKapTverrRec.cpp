@@ -24,8 +24,8 @@ void CTreKapTverrRec::DefineColumns(CVnDataExchange& ex) {
   SetClassChangeFlags(ex, CVnRecordInfo::kKeepsCalcFlags);
   DeclarePointerColumn(ex, &m_result, kColResult, 0);
   for (int column = kColN; column <= kColVy; ++column)
-    DeclareFloatColumn(ex, &m_fForces[column - kColN], column, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -100000.0f,
-                       100000.0f);
+    DeclareFloatColumn(ex, &m_fForces[column - kColN], column, CVnColInfo::kUserLimits, 0, "%.1f", 0.0f, 0.0f,
+                       0.0f, -100000.0f, 100000.0f);
   DeclarePointerColumn(ex, &m_memberCapacity, kColMemberCapacity, 0);
   DeclareProgramFields(ex, this, kRecordTypeSectionForces);
 }

@@ -78,14 +78,16 @@ UINT CTreStavVnElem::GetProblemMessageId(DWORD flag) {
 
 void CTreStavVnElem::DefineColumns(CVnDataExchange& ex) {
   CStavVnElem::DefineColumns(ex);
-  DeclareBoolColumn(ex, &m_bCheckZ, kColCheckZ, 0x01, 0, TRUE);
-  DeclareBoolColumn(ex, &m_bCheckY, kColCheckY, 0x01, 0, TRUE);
-  DeclareBoolColumn(ex, &m_bCheckLt, kColCheckLt, 0x01, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckZ, kColCheckZ, CVnColInfo::kDefaultUsed, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckY, kColCheckY, CVnColInfo::kDefaultUsed, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bCheckLt, kColCheckLt, CVnColInfo::kDefaultUsed, 0, TRUE);
   for (float* member : {&m_fLengthZ, &m_fLengthY, &m_fLengthLt}) {
     const int column = member == &m_fLengthZ   ? kColLengthZ
                        : member == &m_fLengthY ? kColLengthY
                                                : kColLengthLt;
-    DeclareFloatColumn(ex, member, column, 0x1B, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
+    DeclareFloatColumn(ex, member, column,
+                       CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                       0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
   }
   DeclareProgramFields(ex, this, kRecordTypeMember);
 }

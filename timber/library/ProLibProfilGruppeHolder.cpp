@@ -32,7 +32,7 @@ CProLibProfilGruppeHolder::~CProLibProfilGruppeHolder() = default;
 
 void CProLibProfilGruppeHolder::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
-  DeclareIntColumn(ex, &m_nIndex, kColIndex, 0x01, 0, nullptr, -1, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nIndex, kColIndex, CVnColInfo::kDefaultUsed, 0, nullptr, -1, 0, 0, 0, 0);
   DeclareStringColumn(ex, &m_strPath, kColPath, 0, 0, "");
   DeclareStringColumn(ex, &m_strDescription, kColDescription, 0, 0, "");
 }

@@ -61,7 +61,7 @@ CProLibProfilKjoringRec* CProLibProfilKjoringRec::FromObject(CObject* object) {
 
 void CProLibProfilKjoringRec::DefineColumns(CVnDataExchange& ex) {
   CProLibProfilKjoringRecBase::DefineColumns(ex);
-  DeclareIntColumn(ex, &m_nTableKind, kColTableKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nTableKind, kColTableKind, CVnColInfo::kTypeColumn, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CProLibProfilKjoringRec::InitNew() {

@@ -15,7 +15,8 @@ CProLibProfilTabellHolder::~CProLibProfilTabellHolder() = default;
 
 void CProLibProfilTabellHolder::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
-  DeclareIntColumn(ex, &m_nIndex, kColIndex, 0x101, 0, nullptr, -1, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nIndex, kColIndex, CVnColInfo::kDefaultUsed | CVnColInfo::kTypeColumn, 0, nullptr,
+                   -1, 0, 0, 0, 0);
   DeclareStringColumn(ex, &m_strPath, kColPath, 0, 0, "");
   DeclareStringColumn(ex, &m_strDescription, kColDescription, 0, 0, "");
 }

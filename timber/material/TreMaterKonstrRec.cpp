@@ -13,7 +13,9 @@ CTreMaterKonstrRec::~CTreMaterKonstrRec() = default;
 
 void CTreMaterKonstrRec::DefineColumns(CVnDataExchange& ex) {
   CTreMaterVnRec::DefineColumns(ex);
-  DeclareFloatColumn(ex, &m_fKls, kColKls, 0x1F, 0, "%.2f", 1.0f, 0.1f, 100.0f, 1.0f, 1.1f);
+  DeclareFloatColumn(ex, &m_fKls, kColKls,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0, "%.2f",
+                     1.0f, 0.1f, 100.0f, 1.0f, 1.1f);
   DeclareFloatColumn(ex, &m_fRhoMean, kColRhoMean, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareProgramFields(ex, this, kRecordTypeSawnMaterial);
 }

@@ -80,13 +80,20 @@ void CTreMaterVnRec::OnAttached(BOOL loadingOrUndoing) {
 void CTreMaterVnRec::DefineColumns(CVnDataExchange& ex) {
   CGenMatVnRec::DefineColumns(ex);
   const int lastClass = std::max(GetClassCount() - 1, 0);
-  DeclareIntColumn(ex, &m_nTimberType, kColTimberType, 0x101, 0, nullptr, GetTimberType(), 0, 0, 0, 0);
-  DeclareIntColumn(ex, &m_nStrengthClass, kColStrengthClass, 0x07, 0, nullptr, 0, 0, lastClass, 0, 0);
-  DeclareIntColumn(ex, &m_nClimateClass, kColClimateClass, 0x07, 0, nullptr, 2, 0, 2, 0, 0);
+  DeclareIntColumn(ex, &m_nTimberType, kColTimberType, CVnColInfo::kDefaultUsed | CVnColInfo::kTypeColumn, 0,
+                   nullptr, GetTimberType(), 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nStrengthClass, kColStrengthClass,
+                   CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits, 0, nullptr, 0, 0, lastClass, 0, 0);
+  DeclareIntColumn(ex, &m_nClimateClass, kColClimateClass,
+                   CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits, 0, nullptr, 2, 0, 2, 0, 0);
   // The limits cover the factors the programs offer (1.00, 1.25, 1.30) and
   // give a new material.
-  DeclareFloatColumn(ex, &m_fGammaM, kColGammaM, 0x1F, 0, "%.2f", kSawnGammaM, 0.1f, 100.0f, 0.9f, 2.0f);
-  DeclareFloatColumn(ex, &m_fGamma2, kColGamma2, 0x1F, 0, "%.2f", 1.0f, 0.1f, 100.0f, 1.0f, 1.0f);
+  DeclareFloatColumn(ex, &m_fGammaM, kColGammaM,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0, "%.2f",
+                     kSawnGammaM, 0.1f, 100.0f, 0.9f, 2.0f);
+  DeclareFloatColumn(ex, &m_fGamma2, kColGamma2,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0, "%.2f",
+                     1.0f, 0.1f, 100.0f, 1.0f, 1.0f);
   for (int column = kColFmk; column <= kColRhok; ++column) {
     const char* format = column <= kColFvk ? "%.2f" : "%.0f";
     DeclareFloatColumn(ex, &m_fValues[column - kColFmk], column, 0, 0, format, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);

@@ -27,7 +27,8 @@ CProLibGeomVnRec::~CProLibGeomVnRec() = default;
 void CProLibGeomVnRec::DefineColumns(CVnDataExchange& ex) {
   CTGeomVnRec::DefineColumns(ex);
   DeclarePointerColumn(ex, &m_profil, kColProfil, 0);
-  DeclareIntColumn(ex, &m_nSectionNumber, kColSectionNumber, 0x01, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nSectionNumber, kColSectionNumber, CVnColInfo::kDefaultUsed, 0, nullptr, 0, 0, 0, 0,
+                   0);
 }
 
 BOOL CProLibGeomVnRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
@@ -75,7 +76,7 @@ CProLibGeomVnRec* CProLibGeomVnRec::ChooseProfil(CProLibProfil* tableProfil, COb
   CVnRecordList* list = GetOwnerList();
   const int index = list ? list->IndexOf(this) : -1;
   if (!tableProfil || !document || index < 0) return nullptr;
-  CUserAction action(document, kIdsWriteData, {0, nullptr});
+  CUserAction action(document, kIdsWriteData, {CUserAction::kAllViews, nullptr});
   CProLibGeomVnRec* geometry = this;
   const int kind = tableProfil->GetSectionKind();
   if (GetInt(kColKind) != kind) {

@@ -77,7 +77,7 @@ BOOL CTreProfilGruppeHolder::IsRetiredTablePath(const std::string& path) {
 
 BOOL CTreProfilGruppeHolder::SetupLink(int index, CVnChangeView* link) {
   if (index != 0 || !link) return TRUE;
-  if (m_pTables && m_pTables->GetRecordCount() > 0) link->SetViewFlags(2, TRUE);
+  if (m_pTables && m_pTables->GetRecordCount() > 0) link->SetViewFlags(CVnChangeView::kNoEditTarget, TRUE);
   const int group = GetGroupIndex();
   link->SetImage(group == -1 ? 41 : 9 * group + 5);
   return TRUE;

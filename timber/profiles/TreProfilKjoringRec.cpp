@@ -45,7 +45,7 @@ CVnChangeView* CTreProfilKjoringRec::GetChangeView(int index, BOOL existingOnly)
   if (link || existingOnly) return link;
   link = CProLibProfilKjoringRec::GetChangeView(index, FALSE);
   if (index != 0 || !link) return link;
-  if (FindTableList(-1)) link->SetViewFlags(2, TRUE);
+  if (FindTableList(-1)) link->SetViewFlags(CVnChangeView::kNoEditTarget, TRUE);
   for (int f = 0; f < kTimberClipFormatCount; ++f) {
     if (UINT id = GetTimberClipFormat(static_cast<TimberClipFormat>(f))) link->AddClipboardFormat(id);
   }

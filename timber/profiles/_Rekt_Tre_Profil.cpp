@@ -61,8 +61,12 @@ C_Rekt_Tre_Profil::~C_Rekt_Tre_Profil() = default;
 void C_Rekt_Tre_Profil::DefineColumns(CVnDataExchange& ex) {
   CTreProfil::DefineColumns(ex);
   // Default accepted, fixed and user minimum: a section of at least 1 mm.
-  DeclareFloatColumn(ex, &m_fHeight, kColHeight, 0x0B, 0, "%.3f", 0.1f, 0.001f, 0.0f, 0.001f, 0.0f);
-  DeclareFloatColumn(ex, &m_fWidth, kColWidth, 0x0B, 0, "%.3f", 0.1f, 0.001f, 0.0f, 0.001f, 0.0f);
+  DeclareFloatColumn(ex, &m_fHeight, kColHeight,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserMin, 0, "%.3f", 0.1f,
+                     0.001f, 0.0f, 0.001f, 0.0f);
+  DeclareFloatColumn(ex, &m_fWidth, kColWidth,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserMin, 0, "%.3f", 0.1f,
+                     0.001f, 0.0f, 0.001f, 0.0f);
   DeclareFloatColumn(ex, &m_fSurface, kColSurface, 0, 0, "%.4f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fArea, kColArea, 0, 0, "%.3e", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fHalfArea, kColHalfArea, 0, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);

@@ -15,7 +15,7 @@ C_Rekt_Tre_Tabell::~C_Rekt_Tre_Tabell() = default;
 
 BOOL C_Rekt_Tre_Tabell::SetupTableLink(CVnChangeView* link, int) {
   if (!link) return TRUE;
-  link->SetLinkFlags(2);
+  link->SetLinkFlags(CVnChangeView::kAttachView);
   const CProLibViewClasses& classes = GetProLibViewClasses();
   if (classes.tableView) link->SetView(classes.tableView);
   if (classes.emptyView) link->SetFrame(classes.emptyView);

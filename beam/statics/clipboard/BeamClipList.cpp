@@ -31,7 +31,7 @@ CVnChangeView* CBeamClipList::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
   link = CVnRecordList::GetChangeView(index, FALSE);
-  SetBeamLink(link, m_pszInputView, kGraphicInputFrame, 0x3F);
+  SetBeamLink(link, m_pszInputView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   AddClipFormats(link);
   return link;
 }

@@ -32,10 +32,13 @@ void CEnkKombVnRec::DefineColumns(CVnDataExchange& ex) {
   // get a format, limits and the default 1.0 only in models with cracking
   // checks), so that the schema is the same whichever row is made first.
   DeclarePointerColumn(ex, &m_loadCase, kColLoadCase, 0);
-  DeclareFloatColumn(ex, &m_fMaxFactor, kColMaxFactor, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -3.0f, 3.0f);
+  DeclareFloatColumn(ex, &m_fMaxFactor, kColMaxFactor, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0,
+                     "%.2f", 1.0f, 0.0f, 0.0f, -3.0f, 3.0f);
   DeclareIntColumn(ex, &m_nCriterion, kColCriterion, 0, 0, nullptr, 0, 0, 0, 0, 0);
-  DeclareFloatColumn(ex, &m_fMinFactor, kColMinFactor, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -3.0f, 3.0f);
-  DeclareFloatColumn(ex, &m_fPsi, kColPsi, 0x19, 0, "%.2f", 1.0f, 0.0f, 0.0f, -1.0f, 1.0f);
+  DeclareFloatColumn(ex, &m_fMinFactor, kColMinFactor, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0,
+                     "%.2f", 1.0f, 0.0f, 0.0f, -3.0f, 3.0f);
+  DeclareFloatColumn(ex, &m_fPsi, kColPsi, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0, "%.2f",
+                     1.0f, 0.0f, 0.0f, -1.0f, 1.0f);
   DeclareFloatColumn(ex, &m_fLongTermShare, kColLongTermShare, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fCrackingFactor, kColCrackingFactor, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);

@@ -69,8 +69,8 @@ CKombKBRec::~CKombKBRec() = default;
 
 void CKombKBRec::DefineColumns(CVnDataExchange& ex) {
   CKombVnRec::DefineColumns(ex);
-  DeclareStringColumnById(ex, kColName, 0x01, 0, kDefaultName);
-  DeclareBoolColumn(ex, &m_bGenerated, kColGenerated, 0x01, 0, FALSE);
+  DeclareStringColumnById(ex, kColName, CVnColInfo::kDefaultUsed, 0, kDefaultName);
+  DeclareBoolColumn(ex, &m_bGenerated, kColGenerated, CVnColInfo::kDefaultUsed, 0, FALSE);
 }
 
 BOOL CKombKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
@@ -117,21 +117,21 @@ CVnChangeView* CKombKBRec::GetChangeView(int index, BOOL existingOnly) {
   link = CKombVnRec::GetChangeView(index, FALSE);
   switch (index) {
     case kOwnPage:
-      SetBeamLink(link, kCombinationView, kGraphicInputFrame, 0x3F);
+      SetBeamLink(link, kCombinationView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
       if (UINT format = GetBeamClipFormat(kClipOneCombination)) link->AddTemplate(format);
       break;
     case kDisplacementPage: {
-      SetBeamLink(link, nullptr, kGraphicResultFrame, 0x3F);
+      SetBeamLink(link, nullptr, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
       if (CLodviVnRec* root = GetLodviRunRecord(this)) root->ShowSpanDisplacementView(link);
       link->SetLinkFlags(CVnChangeView::kAttachView);
       break;
     }
     case kSupportForcePage:
-      SetBeamLink(link, kSupportForceView, kGraphicResultFrame, 0x3F);
+      SetBeamLink(link, kSupportForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
       link->SetLinkFlags(CVnChangeView::kAttachView);
       break;
     default:
-      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, 0x3F);
+      SetBeamLink(link, kSpanForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
       link->SetLinkFlags(CVnChangeView::kAttachView);
       break;
   }

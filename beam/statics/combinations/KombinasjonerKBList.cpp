@@ -65,10 +65,10 @@ CVnChangeView* CKombinasjonerKBList::GetChangeView(int index, BOOL existingOnly)
   if (link || existingOnly || (index != 0 && index != 1)) return link;
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, kCombinationListView, kGraphicInputFrame, 0x3F);
+    SetBeamLink(link, kCombinationListView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
     AddClipFormats(link);
   } else {
-    SetBeamLink(link, kCombinationResultListView, kGraphicInputFrame, 0x3F);
+    SetBeamLink(link, kCombinationResultListView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   }
   return link;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/model/GenMatVnRec.h"
@@ -36,7 +37,9 @@ int CEgenLastKBRec::IsSelfWeight() { return 1; }
 
 int CEgenLastKBRec::ConfirmSpanDeletion(CStavVnElem*, BOOL&, int&) { return 1; }
 
-DWORD CEgenLastKBRec::GetLinkFrameFlags() { return 0x2003F; }
+DWORD CEgenLastKBRec::GetLinkFrameFlags() {
+  return BeamFrameFlags::kGraphicFrame | BeamFrameFlags::kLoadsShown;
+}
 
 void CEgenLastKBRec::RefreshDensity() {
   CVnRecordList* materials = GetBeamList(this, BeamListIds::kMaterial);

@@ -26,18 +26,20 @@ CEnkLastVnRec::SupportCase CEnkLastVnRec::GetSupportCase(int codes) {
 
 void CEnkLastVnRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
-  DeclareIntColumn(ex, &m_nType, kColType, 0x100, 0, nullptr, m_nClassType, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nType, kColType, CVnColInfo::kTypeColumn, 0, nullptr, m_nClassType, 0, 0, 0, 0);
   DeclarePointerColumn(ex, &m_span, kColSpan, 0);
-  DeclareIntColumn(ex, &m_nValue2, kColValue2, 0x01, 0, nullptr, 1, 0, 0, 0, 0);
-  DeclareIntColumn(ex, &m_nValue3, kColValue3, 0x01, 0, nullptr, 1, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nValue2, kColValue2, CVnColInfo::kDefaultUsed, 0, nullptr, 1, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nValue3, kColValue3, CVnColInfo::kDefaultUsed, 0, nullptr, 1, 0, 0, 0, 0);
   // The same declarations as the run record's for the list, so that the
   // schema is the same whichever record of the class is made first.
-  DeclareFloatColumn(ex, &m_fDistance, kColDistance, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
-  DeclareFloatColumn(ex, &m_fExtent, kColExtent, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
-  DeclareFloatColumn(ex, &m_fIntensity1, kColIntensity1, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f,
-                     9000.0f);
-  DeclareFloatColumn(ex, &m_fIntensity2, kColIntensity2, 0x18, 0, "%.1f", 0.0f, 0.0f, 0.0f, -9000.0f,
-                     9000.0f);
+  DeclareFloatColumn(ex, &m_fDistance, kColDistance, CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0,
+                     "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
+  DeclareFloatColumn(ex, &m_fExtent, kColExtent, CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     0.0f, 0.0f, 0.0f, 0.0f, 99000.0f);
+  DeclareFloatColumn(ex, &m_fIntensity1, kColIntensity1, CVnColInfo::kUserLimits, 0, "%.1f", 0.0f, 0.0f, 0.0f,
+                     -9000.0f, 9000.0f);
+  DeclareFloatColumn(ex, &m_fIntensity2, kColIntensity2, CVnColInfo::kUserLimits, 0, "%.1f", 0.0f, 0.0f, 0.0f,
+                     -9000.0f, 9000.0f);
   if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
 }
 

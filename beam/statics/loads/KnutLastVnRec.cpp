@@ -11,7 +11,7 @@ CKnutLastVnRec::~CKnutLastVnRec() = default;
 
 void CKnutLastVnRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
-  DeclareIntColumn(ex, &m_nType, kColType, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nType, kColType, CVnColInfo::kTypeColumn, 0, nullptr, 0, 0, 0, 0, 0);
   DeclarePointerColumn(ex, &m_node, kColNode, 0);
   DeclareIntColumn(ex, &m_nValue2, kColValue2, 0, 0, nullptr, 0, 0, 0, 0, 0);
   DeclareIntColumn(ex, &m_nValue3, kColValue3, 0, 0, nullptr, 0, 0, 0, 0, 0);

@@ -46,10 +46,12 @@ CLastKBRec::~CLastKBRec() = default;
 
 void CLastKBRec::DefineColumns(CVnDataExchange& ex) {
   CLastVnRec::DefineColumns(ex);
-  DeclareStringColumnById(ex, kColName, 0x01, 0, kDefaultName);
+  DeclareStringColumnById(ex, kColName, CVnColInfo::kDefaultUsed, 0, kDefaultName);
   DeclareIntColumn(ex, &m_nDurationClass, kColDurationClass, 0, 0, nullptr, 0, 0, 0, 0, 0);
-  DeclareIntColumn(ex, &m_nCategory, kColCategory, 0x1F, 0, nullptr, 0, 0, kCategoryLast, 0, kCategoryLast);
-  DeclareBoolColumn(ex, &m_bDominant, kColDominant, 0x01, 0, FALSE);
+  DeclareIntColumn(ex, &m_nCategory, kColCategory,
+                   CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0, nullptr,
+                   0, 0, kCategoryLast, 0, kCategoryLast);
+  DeclareBoolColumn(ex, &m_bDominant, kColDominant, CVnColInfo::kDefaultUsed, 0, FALSE);
 }
 
 BOOL CLastKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
@@ -77,7 +79,9 @@ BOOL CLastKBRec::IsColumnInFile(int column) {
   return CLastVnRec::IsColumnInFile(column);
 }
 
-DWORD CLastKBRec::GetLinkFrameFlags() { return 0x4003F; }
+DWORD CLastKBRec::GetLinkFrameFlags() {
+  return BeamFrameFlags::kGraphicFrame | BeamFrameFlags::kLoadsEditable;
+}
 
 CVnChangeView* CLastKBRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CLastVnRec::GetChangeView(index, TRUE);

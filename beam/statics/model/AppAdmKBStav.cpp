@@ -102,8 +102,9 @@ void CAppAdmKBStav::OnRecordDeleted(CVnRecord* record, BOOL closing) {
 }
 
 void CAppAdmKBStav::DeclareColumns(CVnRecord*, CVnDataExchange& ex) {
-  RedeclareFloat(ex, CStavVnElem::kColLength, 0x1A, "%.0f", 0.0f, 0.0f, 0.0f, 100000.0f);
-  RedeclareFloat(ex, CStavVnElem::kColValue3, 0x01, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f);
+  RedeclareFloat(ex, CStavVnElem::kColLength, CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, "%.0f", 0.0f,
+                 0.0f, 0.0f, 100000.0f);
+  RedeclareFloat(ex, CStavVnElem::kColValue3, CVnColInfo::kDefaultUsed, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 std::unique_ptr<CVnRecord> CAppAdmKBStav::CreateSubRecord(CVnRecord*, int listId) {
@@ -155,7 +156,7 @@ int CAppAdmKBStav::ValidateEdit(CVnRecord* record, void*, DWORD flags, CObject*,
 
 void CAppAdmKBStav::OnChangeView(CVnRecord*, CVnChangeView* link, int index, BOOL existingOnly) {
   if (!link || index != 0 || existingOnly || link->GetViewClass()) return;
-  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, 63);
+  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
 }
 
 std::unique_ptr<CZebTreeNode> CAppAdmKBStav::CreateTreeNode(CVnRecord*, CVnChangeView*) {

@@ -72,7 +72,7 @@ CVnChangeView* CGenMatKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CGenMatVnRec::GetChangeView(index, existingOnly);
   link = CGenMatVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, kMaterialView, kGraphicInputFrame, 0x3F);
+  SetBeamLink(link, kMaterialView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   if (UINT format = GetBeamClipFormat(kClipMaterial)) link->AddTemplate(format);
   return link;
 }

@@ -12,8 +12,12 @@ void CGenMatVnRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);  // every change invalidates the results
   DeclareStringColumn(ex, &m_strName, kColName, 0, 0, "");
-  DeclareFloatColumn(ex, &m_fEModulus, kColEModulus, 0x1B, 0, "%.0f", 20000.0f, 0.1f, 0.0f, 1.0f, 1000000.0f);
-  DeclareFloatColumn(ex, &m_fDensity, kColDensity, 0x1B, 0, "%.0f", 2500.0f, 0.0f, 0.0f, 100.0f, 9000.0f);
+  DeclareFloatColumn(ex, &m_fEModulus, kColEModulus,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     20000.0f, 0.1f, 0.0f, 1.0f, 1000000.0f);
+  DeclareFloatColumn(ex, &m_fDensity, kColDensity,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     2500.0f, 0.0f, 0.0f, 100.0f, 9000.0f);
 }
 
 void CGenMatVnRec::Print(CZebPrintFile*) {}

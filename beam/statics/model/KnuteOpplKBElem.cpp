@@ -50,12 +50,17 @@ void CKnuteOpplKBElem::OnDelete(BOOL closingOrUndoing) {
 
 void CKnuteOpplKBElem::DefineColumns(CVnDataExchange& ex) {
   CKnuteOpplElem::DefineColumns(ex);
-  DeclareBoolColumn(ex, &m_bFlag3, kColFlag3, 0x01, 0, TRUE);
-  DeclareBoolColumn(ex, &m_bFlag4, kColFlag4, 0x01, 0, FALSE);
-  DeclareFloatColumn(ex, &m_fSpring, kColSpring, 0x1B, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 1.0e19f);
-  DeclareFloatColumn(ex, &m_fDeviation, kColDeviation, 0x19, 0, "%.0f", 0.0f, 0.0f, 0.0f, -5000.0f, 5000.0f);
-  DeclareFloatColumn(ex, &m_fWidth, kColWidth, 0x1B, 0, "%.0f", 300.0f, 0.0f, 0.0f, 0.0f, 10000.0f);
-  DeclareIntColumn(ex, &m_nType, kColType, 0x01, 0, nullptr, kSimple, 0, 0, 0, 0);
+  DeclareBoolColumn(ex, &m_bFlag3, kColFlag3, CVnColInfo::kDefaultUsed, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bFlag4, kColFlag4, CVnColInfo::kDefaultUsed, 0, FALSE);
+  DeclareFloatColumn(ex, &m_fSpring, kColSpring,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     0.0f, 0.0f, 0.0f, 0.0f, 1.0e19f);
+  DeclareFloatColumn(ex, &m_fDeviation, kColDeviation, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0,
+                     "%.0f", 0.0f, 0.0f, 0.0f, -5000.0f, 5000.0f);
+  DeclareFloatColumn(ex, &m_fWidth, kColWidth,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     300.0f, 0.0f, 0.0f, 0.0f, 10000.0f);
+  DeclareIntColumn(ex, &m_nType, kColType, CVnColInfo::kDefaultUsed, 0, nullptr, kSimple, 0, 0, 0, 0);
   DeclarePointerColumn(ex, &m_rightSpan, kColRightSpan, 0);
   DeclarePointerColumn(ex, &m_columnAbove, kColColumnAbove, 0);
   DeclarePointerColumn(ex, &m_columnBelow, kColColumnBelow, 0);

@@ -44,11 +44,12 @@ CVnChangeView* CKnuteOpplKBList::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 0x8003F);
+    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame,
+                BeamFrameFlags::kGraphicFrame | BeamFrameFlags::kGeometryEditable);
     if (UINT format = GetBeamClipFormat(kClipMainGeometry)) link->AddTemplate(format);
   } else {
-    SetBeamLink(link, kSupportForceView, kGraphicResultFrame, 63);
-    link->SetLinkFlags(2);
+    SetBeamLink(link, kSupportForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
+    link->SetLinkFlags(CVnChangeView::kAttachView);
   }
   return link;
 }

@@ -21,9 +21,9 @@ CKnuteVnElem::~CKnuteVnElem() = default;
 void CKnuteVnElem::DefineColumns(CVnDataExchange& ex) {
   CAdministeredVnElem::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
-  DeclareFloatColumn(ex, &m_fX, kColX, 0x01, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_fY, kColY, 0x01, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_fZ, kColZ, 0x01, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_fX, kColX, CVnColInfo::kDefaultUsed, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_fY, kColY, CVnColInfo::kDefaultUsed, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_fZ, kColZ, CVnColInfo::kDefaultUsed, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);
 }
 

@@ -35,7 +35,7 @@ CVnChangeView* CSoylOpplVnElem::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CVnElemData::GetChangeView(index, existingOnly);
   link = CVnElemData::GetChangeView(index, FALSE);
-  SetBeamLink(link, kColumnView, kGraphicInputFrame, 63);
+  SetBeamLink(link, kColumnView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   if (UINT format = GetBeamClipFormat(kClipOneColumn)) link->AddTemplate(format);
   return link;
 }
@@ -61,18 +61,32 @@ void CSoylOpplVnElem::DefineColumns(CVnDataExchange& ex) {
   CVnElemData::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   const std::string name = LoadString(kDefaultNameText);
-  DeclareStringColumn(ex, &m_strName, kColName, 0x01, 0, name.c_str());
-  DeclareIntColumn(ex, &m_nType, kColType, 0x01, 0, nullptr, kGeneral, 0, 0, 0, 0);
-  DeclareFloatColumn(ex, &m_fLength, kColLength, 0x1B, 0, "%.0f", 2500.0f, 100.0f, 0.0f, 100.0f, 30000.0f);
-  DeclareFloatColumn(ex, &m_fInertia, kColInertia, 0x1B, 0, "%.2e", 6.75e8f, 100.0f, 0.0f, 100.0f, 1.0e15f);
-  DeclareFloatColumn(ex, &m_fRestraint, kColRestraint, 0x1F, 0, "%.2f", 0.0f, 0.0f, 1.0f, 0.0f, 1.0f);
-  DeclareFloatColumn(ex, &m_fEModulus, kColEModulus, 0x1B, 0, "%.0f", 20000.0f, 100.0f, 0.0f, 100.0f, 1.0e6f);
-  DeclareFloatColumn(ex, &m_fWidth, kColWidth, 0x1B, 0, "%.0f", 300.0f, 60.0f, 0.0f, 60.0f, 10000.0f);
-  DeclareFloatColumn(ex, &m_fDepth, kColDepth, 0x1B, 0, "%.0f", 300.0f, 60.0f, 0.0f, 60.0f, 10000.0f);
-  DeclareFloatColumn(ex, &m_fOuterDiameter, kColOuterDiameter, 0x1B, 0, "%.0f", 300.0f, 60.0f, 0.0f, 60.0f,
-                     10000.0f);
-  DeclareFloatColumn(ex, &m_fInnerDiameter, kColInnerDiameter, 0x1B, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f,
-                     10000.0f);
+  DeclareStringColumn(ex, &m_strName, kColName, CVnColInfo::kDefaultUsed, 0, name.c_str());
+  DeclareIntColumn(ex, &m_nType, kColType, CVnColInfo::kDefaultUsed, 0, nullptr, kGeneral, 0, 0, 0, 0);
+  DeclareFloatColumn(ex, &m_fLength, kColLength,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     2500.0f, 100.0f, 0.0f, 100.0f, 30000.0f);
+  DeclareFloatColumn(ex, &m_fInertia, kColInertia,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.2e",
+                     6.75e8f, 100.0f, 0.0f, 100.0f, 1.0e15f);
+  DeclareFloatColumn(ex, &m_fRestraint, kColRestraint,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0, "%.2f",
+                     0.0f, 0.0f, 1.0f, 0.0f, 1.0f);
+  DeclareFloatColumn(ex, &m_fEModulus, kColEModulus,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     20000.0f, 100.0f, 0.0f, 100.0f, 1.0e6f);
+  DeclareFloatColumn(ex, &m_fWidth, kColWidth,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     300.0f, 60.0f, 0.0f, 60.0f, 10000.0f);
+  DeclareFloatColumn(ex, &m_fDepth, kColDepth,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     300.0f, 60.0f, 0.0f, 60.0f, 10000.0f);
+  DeclareFloatColumn(ex, &m_fOuterDiameter, kColOuterDiameter,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     300.0f, 60.0f, 0.0f, 60.0f, 10000.0f);
+  DeclareFloatColumn(ex, &m_fInnerDiameter, kColInnerDiameter,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     0.0f, 0.0f, 0.0f, 0.0f, 10000.0f);
 }
 
 int CSoylOpplVnElem::ApplyTypeRule(int beamKind, int type) {

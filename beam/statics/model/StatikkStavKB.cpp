@@ -74,7 +74,8 @@ CStatikkStavKB::~CStatikkStavKB() = default;
 
 void CStatikkStavKB::DefineColumns(CVnDataExchange& ex) {
   CStatikkStav::DefineColumns(ex);
-  DeclareFloatColumn(ex, &m_fDistance, kColDistance, 0x19, 0, "%.0f", 0.0f, 0.0f, 0.0f, -10000.0f, 10000.0f);
+  DeclareFloatColumn(ex, &m_fDistance, kColDistance, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0,
+                     "%.0f", 0.0f, 0.0f, 0.0f, -10000.0f, 10000.0f);
 }
 
 int CStatikkStavKB::BuildStiffness(CStavVnElem* span, CVnRecordList* stiffnessList, int flag) {

@@ -44,11 +44,12 @@ CVnChangeView* CStavKBList::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnRecordList::GetChangeView(index, existingOnly);
   link = CVnRecordList::GetChangeView(index, FALSE);
   if (index == 0) {
-    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, 63);
-    link->SetViewFlags(2);
+    SetBeamLink(link, kMainGeometryView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
+    link->SetViewFlags(CVnChangeView::kNoEditTarget);
   } else {
-    SetBeamLink(link, index == 1 ? kSpanForceView : kSpanDisplacementView, kGraphicResultFrame, 63);
-    link->SetLinkFlags(2);
+    SetBeamLink(link, index == 1 ? kSpanForceView : kSpanDisplacementView, kGraphicResultFrame,
+                BeamFrameFlags::kGraphicFrame);
+    link->SetLinkFlags(CVnChangeView::kAttachView);
   }
   return link;
 }

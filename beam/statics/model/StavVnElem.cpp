@@ -56,11 +56,15 @@ void CStavVnElem::DefineColumns(CVnDataExchange& ex) {
   CAdministeredVnElem::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   DeclarePointerColumn(ex, &m_material, kColMaterial, 0);
-  DeclareIntColumn(ex, &m_nKind, kColKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
-  DeclareFloatColumn(ex, &m_fLength, kColLength, 0x1A, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
-  DeclareFloatColumn(ex, &m_fValue3, kColValue3, 0x01, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_fValue4, kColValue4, 0x01, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_fValue5, kColValue5, 0x01, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareIntColumn(ex, &m_nKind, kColKind, CVnColInfo::kTypeColumn, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareFloatColumn(ex, &m_fLength, kColLength, CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.0f",
+                     0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
+  DeclareFloatColumn(ex, &m_fValue3, kColValue3, CVnColInfo::kDefaultUsed, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f,
+                     0.0f);
+  DeclareFloatColumn(ex, &m_fValue4, kColValue4, CVnColInfo::kDefaultUsed, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f,
+                     0.0f);
+  DeclareFloatColumn(ex, &m_fValue5, kColValue5, CVnColInfo::kDefaultUsed, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f,
+                     0.0f);
   DeclarePointerColumn(ex, &m_startNode, kColStartNode, 0);
   DeclarePointerColumn(ex, &m_endNode, kColEndNode, 0);
   if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);

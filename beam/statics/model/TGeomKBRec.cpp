@@ -32,8 +32,8 @@ CVnChangeView* CTGeomKBRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTGeomVnRec::GetChangeView(index, TRUE);
   if (link || existingOnly || index != 0)
     return link ? link : CTGeomVnRec::GetChangeView(index, existingOnly);
-  return FillSectionLink(CTGeomVnRec::GetChangeView(index, FALSE), kGeometryView, kGraphicInputFrame, 63,
-                         GetBeamClipFormat(kClipOneGeometry));
+  return FillSectionLink(CTGeomVnRec::GetChangeView(index, FALSE), kGeometryView, kGraphicInputFrame,
+                         BeamFrameFlags::kGraphicFrame, GetBeamClipFormat(kClipOneGeometry));
 }
 
 CVnChangeView* CTGeomKBRec::FillSectionLink(CVnChangeView* link, const char* viewClass,

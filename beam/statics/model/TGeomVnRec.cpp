@@ -45,15 +45,20 @@ void CTGeomVnRec::DefineColumns(CVnDataExchange& ex) {
   CVnElemData::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
   const std::string name = LoadString(kDefaultNameText);
-  DeclareStringColumn(ex, &m_strName, kColName, 0x01, 0, name.c_str());
-  DeclareIntColumn(ex, &m_nKind, kColKind, 0x101, 0, nullptr, m_nClassKind, 0, 0, 0, 0);
-  DeclareFloatColumn(ex, &m_fArea, kColArea, 0x1B, 0, "%.2e", 180000.0f, 0.0f, 0.0f, 100.0f, 1.0e8f);
+  DeclareStringColumn(ex, &m_strName, kColName, CVnColInfo::kDefaultUsed, 0, name.c_str());
+  DeclareIntColumn(ex, &m_nKind, kColKind, CVnColInfo::kDefaultUsed | CVnColInfo::kTypeColumn, 0, nullptr,
+                   m_nClassKind, 0, 0, 0, 0);
+  DeclareFloatColumn(ex, &m_fArea, kColArea,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.2e",
+                     180000.0f, 0.0f, 0.0f, 100.0f, 1.0e8f);
   DeclareFloatColumn(ex, &m_fValue3, kColValue3, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_fInertia, kColInertia, 0x1B, 0, "%.2e", 5.4e9f, 100.0f, 0.0f, 100.0f, 1.0e15f);
+  DeclareFloatColumn(ex, &m_fInertia, kColInertia,
+                     CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0, "%.2e",
+                     5.4e9f, 100.0f, 0.0f, 100.0f, 1.0e15f);
   DeclareFloatColumn(ex, &m_fValue5, kColValue5, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fValue6, kColValue6, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_fValue7, kColValue7, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareBoolColumn(ex, &m_bStandard, kColStandard, 0x01, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bStandard, kColStandard, CVnColInfo::kDefaultUsed, 0, FALSE);
   // The run record re-declares the name, the area and the inertia.
   if (CTekKjoringRec* root = GetBeamRunRecord(this)) root->DeclareSubRecordFields(ex, this, kRecordType);
 }

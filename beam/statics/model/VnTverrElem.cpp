@@ -101,7 +101,7 @@ void CVnTverrElem::DefineColumns(CVnDataExchange& ex) {
   SetClassChangeFlags(ex, 0);
   DeclareFloatColumn(ex, &m_fPosition, kColPosition, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareBoolColumn(ex, &m_bShown, kColShown, 0, 0, FALSE);
-  DeclareIntColumn(ex, &m_nKind, kColKind, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nKind, kColKind, CVnColInfo::kTypeColumn, 0, nullptr, 0, 0, 0, 0, 0);
   DeclarePointerColumn(ex, &m_geometry, kColGeometry, 0);
   if (m_pAdministrator) m_pAdministrator->DeclareColumns(this, ex);
 }

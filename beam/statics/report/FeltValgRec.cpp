@@ -12,5 +12,5 @@ CFeltValgRec::~CFeltValgRec() = default;
 void CFeltValgRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   SetClassChangeFlags(ex, CVnRecordInfo::kKeepsCalcFlags);
-  DeclareBoolColumn(ex, &m_bSelected, kColSelected, 0x01, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bSelected, kColSelected, CVnColInfo::kDefaultUsed, 0, FALSE);
 }

@@ -37,7 +37,7 @@ void CKombValgRec::DefineColumns(CVnDataExchange& ex) {
   SetClassChangeFlags(ex, CVnRecordInfo::kKeepsCalcFlags);
   DeclarePointerColumn(ex, &m_combination, kColCombination, 0);
   for (int column = kColSpanForces; column <= kColDisplacementCurve; ++column)
-    DeclareBoolColumn(ex, &m_choices[column], column, 0x01, 0, FALSE);
+    DeclareBoolColumn(ex, &m_choices[column], column, CVnColInfo::kDefaultUsed, 0, FALSE);
 }
 
 void CKombValgRec::InitNew() {

@@ -24,7 +24,7 @@ void CLodvUtsRec::DefineColumns(CVnDataExchange& ex) {
       continue;
     }
     const BOOL chosen = column != 6 && column != 11;
-    DeclareBoolColumn(ex, &m_choices[column], column, 0x01, 0, chosen);
+    DeclareBoolColumn(ex, &m_choices[column], column, CVnColInfo::kDefaultUsed, 0, chosen);
   }
 }
 

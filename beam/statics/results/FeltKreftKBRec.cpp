@@ -18,10 +18,13 @@ CFeltKreftKBRec::~CFeltKreftKBRec() = default;
 void CFeltKreftKBRec::DefineColumns(CVnDataExchange& ex) {
   CFeltKreftVnRec::DefineColumns(ex);
   DeclareFloatColumn(ex, &m_values[1], kColPosition, 0, 2, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_values[2], kColSpanMoment, 0x40, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_values[3], kColLeftMoment, 0x40, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_values[2], kColSpanMoment, CVnColInfo::kNegated, 2, "%.1f", 0.0f, 0.0f, 0.0f,
+                     0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_values[3], kColLeftMoment, CVnColInfo::kNegated, 2, "%.1f", 0.0f, 0.0f, 0.0f,
+                     0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_values[4], kColLeftShear, 0, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_values[5], kColRightMoment, 0x40, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_values[5], kColRightMoment, CVnColInfo::kNegated, 2, "%.1f", 0.0f, 0.0f, 0.0f,
+                     0.0f, 0.0f);
   DeclareFloatColumn(ex, &m_values[6], kColRightShear, 0, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareStringColumn(ex, &m_strMarker, kColMarker, 0, 2, nullptr);
 }
@@ -31,7 +34,7 @@ CVnChangeView* CFeltKreftKBRec::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CFeltKreftVnRec::GetChangeView(index, existingOnly);
   link = CFeltKreftVnRec::GetChangeView(index, FALSE);
-  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, 63);
+  SetBeamLink(link, kSectionForceView, kGraphicResultFrame, BeamFrameFlags::kGraphicFrame);
   return link;
 }
 

@@ -15,7 +15,7 @@ CForskyFeltKBRec::~CForskyFeltKBRec() = default;
 void CForskyFeltKBRec::DefineColumns(CVnDataExchange& ex) {
   CGenForskyFeltRec::DefineColumns(ex);
   for (int i = 1; i <= 3; ++i)
-    DeclareFloatColumn(ex, &m_values[i], i, 0x40, 4, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DeclareFloatColumn(ex, &m_values[i], i, CVnColInfo::kNegated, 4, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void CForskyFeltKBRec::Reset() {

@@ -24,7 +24,7 @@ CGroupedResultMembers COpplExtKreftKBRec::GroupedValues() {
 void COpplExtKreftKBRec::DefineColumns(CVnDataExchange& ex) {
   COpplExtKreftRec::DefineColumns(ex);
   for (int i = 1; i <= kValueCount; ++i) {
-    const WORD flags = IsForceColumn(i) ? 0 : 0x40;
+    const WORD flags = IsForceColumn(i) ? 0 : CVnColInfo::kNegated;
     DeclareFloatColumn(ex, &m_values[i], i, flags, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   }
 }

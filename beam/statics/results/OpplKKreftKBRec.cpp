@@ -25,7 +25,7 @@ CGroupedResultMembers COpplKKreftKBRec::GroupedValues() {
 void COpplKKreftKBRec::DefineColumns(CVnDataExchange& ex) {
   COpplKKreftRec::DefineColumns(ex);
   for (int i = 1; i <= kValueCount; ++i) {
-    const WORD flags = IsForceColumn(i) ? 0 : 0x40;
+    const WORD flags = IsForceColumn(i) ? 0 : CVnColInfo::kNegated;
     DeclareFloatColumn(ex, &m_values[i], i, flags, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   }
 }

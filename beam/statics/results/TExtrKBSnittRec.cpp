@@ -22,7 +22,8 @@ void CTExtrKBSnittRec::DefineColumns(CVnDataExchange& ex) {
   CTExtrBDSnittRec::DefineColumns(ex);
   for (int i = 1; i <= kValueCount; ++i) {
     const bool moment = i == 1 || i == 4 || i == 8 || i == 11;
-    DeclareFloatColumn(ex, &m_values[i], i, moment ? 0x40 : 0, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DeclareFloatColumn(ex, &m_values[i], i, moment ? CVnColInfo::kNegated : 0, 2, "%.1f", 0.0f, 0.0f, 0.0f,
+                       0.0f, 0.0f);
   }
 }
 

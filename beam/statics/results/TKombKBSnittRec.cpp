@@ -52,8 +52,8 @@ CTKombKBSnittRec::~CTKombKBSnittRec() = default;
 void CTKombKBSnittRec::DefineColumns(CVnDataExchange& ex) {
   CTKombSnittRec::DefineColumns(ex);
   for (int i = 1; i <= kValueCount; ++i) {
-    DeclareFloatColumn(ex, &m_values[i], i, IsMomentColumn(i) ? 0x40 : 0, 2, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f,
-                       0.0f);
+    DeclareFloatColumn(ex, &m_values[i], i, IsMomentColumn(i) ? CVnColInfo::kNegated : 0, 2, "%.1f", 0.0f,
+                       0.0f, 0.0f, 0.0f, 0.0f);
   }
 }
 

@@ -12,8 +12,10 @@ CTverrForskyExtKBRec::~CTverrForskyExtKBRec() = default;
 
 void CTverrForskyExtKBRec::DefineColumns(CVnDataExchange& ex) {
   CGenForskyRec::DefineColumns(ex);
-  DeclareFloatColumn(ex, &m_fLargest, kColLargest, 0x40, 4, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareFloatColumn(ex, &m_fSmallest, kColSmallest, 0x40, 4, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_fLargest, kColLargest, CVnColInfo::kNegated, 4, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f,
+                     0.0f);
+  DeclareFloatColumn(ex, &m_fSmallest, kColSmallest, CVnColInfo::kNegated, 4, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f,
+                     0.0f);
 }
 
 void CTverrForskyExtKBRec::Reset() {

@@ -5,6 +5,7 @@
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/grids/GenGeomListInfo.h"
 #include "beam/statics/grids/KnuteOpplVKBInfo.h"
 #include "beam/statics/grids/StavKBInfo.h"
@@ -125,7 +126,9 @@ void CBeamFigure::ObserveRecord(CVnSpreadInfo* pInfo) {
 
 // --- Framework operations ------------------------------------------------------------------
 
-int CBeamFigure::IsEditable() { return m_pView ? (m_pView->GetLinkFlags() & kEditGeometryFlag) != 0 : 1; }
+int CBeamFigure::IsEditable() {
+  return m_pView ? (m_pView->GetLinkFlags() & BeamFrameFlags::kGeometryEditable) != 0 : 1;
+}
 
 CVnDrawObject* CBeamFigure::FindDrawObject(CObject* pKey) {
   CBeamModel* model = GetModel();

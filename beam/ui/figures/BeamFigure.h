@@ -35,8 +35,6 @@ class CBeamFigure : public CVnFigure {
   static constexpr UINT kIdsBadSpanLength = 5168;
   static constexpr UINT kIdsCannotAppend = 5170;
   static constexpr UINT kIdsNotAtEnd = 5171;
-  // The view's access flag: the beam geometry may be edited.
-  static constexpr int kEditGeometryFlag = 0x80000;
   // The y of the supports (the underside of the band).
   static constexpr float kSupportY = -150.0f;
   // The shortest span.

@@ -5,6 +5,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
@@ -90,12 +91,12 @@ void CLoadFigure::EndUpdateLevel() {
 
 int CLoadFigure::IsEditable() {
   if (!m_pView) return 1;
-  return m_pDataSource && (m_pView->GetLinkFlags() & kEditLoadsFlag) && IsBound();
+  return m_pDataSource && (m_pView->GetLinkFlags() & BeamFrameFlags::kLoadsEditable) && IsBound();
 }
 
 int CLoadFigure::IsShowingLoads() {
   if (!m_pView) return 1;
-  return m_pDataSource && IsBound() && (m_pView->GetLinkFlags() & kShowLoadsFlag);
+  return m_pDataSource && IsBound() && (m_pView->GetLinkFlags() & BeamFrameFlags::kLoadsShown);
 }
 
 CVnDrawObject* CLoadFigure::FindDrawObject(CObject* pKey) {

@@ -28,9 +28,6 @@ class CLoadFigure : public CVnFigure {
  public:
   // "Har ikke noe lasttilfelle å legge lasten i."
   static constexpr UINT kIdsNoLoadCase = 5172;
-  // The view's access flags: loads may be edited, loads are shown.
-  static constexpr int kEditLoadsFlag = 0x40000;
-  static constexpr int kShowLoadsFlag = 0x20000;
 
   // Layout constants (world units).
   static float GetLoadRowGap() { return 400.0f; }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/LoadFigure.h"
@@ -77,7 +78,7 @@ int CKnuteOpplKBGrafFrame::OnCreate(CREATESTRUCT* lpcs) {
 BOOL CKnuteOpplKBGrafFrame::CanEditGeometry() const {
   if (m_pBeamFigure) return m_pBeamFigure->IsEditable() ? TRUE : FALSE;
   CVnDrawView* view = GetDrawView();
-  return view && (view->GetLinkFlags() & CBeamFigure::kEditGeometryFlag) ? TRUE : FALSE;
+  return view && (view->GetLinkFlags() & BeamFrameFlags::kGeometryEditable) ? TRUE : FALSE;
 }
 
 BOOL CKnuteOpplKBGrafFrame::CanEditLoads() const {

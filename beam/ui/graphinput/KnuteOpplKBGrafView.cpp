@@ -11,6 +11,7 @@
 #include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/FrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKBGrafView, CBjelkeGraphicsView)
@@ -25,7 +26,7 @@ CKnuteOpplKBGrafView::CKnuteOpplKBGrafView() {
   SetSnap(TRUE);
   SetGridVisible(FALSE);
   SetRulerSteps(CVnSize(kRulerStep, kRulerStep));
-  SetHelpId(kHelpContext);
+  SetHelpId(HelpContexts::kGraphicInput);
 }
 
 CKnuteOpplKBGrafView::~CKnuteOpplKBGrafView() = default;

@@ -16,11 +16,10 @@ class CKnuteOpplKBGrafView : public CBjelkeGraphicsView {
 
  public:
   // Settings of the view: snapping along x only and the crosshair command;
-  // the grid; the rulers' steps; the help context of its template.
+  // the grid; the rulers' steps.
   static constexpr int kAxisFlags = 54;
   static constexpr float kGridSpacing = 50.0f;
   static constexpr float kRulerStep = 1000.0f;
-  static constexpr int kHelpContext = 0x20006;
   // Both figures' width on screen, world width and world offset.
   static constexpr float kFigureViewWidth = 5000.0f;
   static constexpr float kFigureWorldWidth = 50000.0f;

@@ -16,6 +16,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/FrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CTKombKBSnittGrafView, CBjelkeGraphicsView)
@@ -36,7 +37,7 @@ constexpr UINT kIdsDisplacementCurves = 1847;
 
 }  // namespace
 
-CTKombKBSnittGrafView::CTKombKBSnittGrafView() { SetHelpId(kHelpContext); }
+CTKombKBSnittGrafView::CTKombKBSnittGrafView() { SetHelpId(HelpContexts::kResultCurves); }
 CTKombKBSnittGrafView::~CTKombKBSnittGrafView() = default;
 
 CBeamModel* CTKombKBSnittGrafView::GetModel() const {

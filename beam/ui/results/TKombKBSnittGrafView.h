@@ -26,8 +26,6 @@ class CTKombKBSnittGrafView : public CBjelkeGraphicsView {
   // disabled), the crosshair command enabled.
   static constexpr int kAxisFlags = 0x30;
   static constexpr float kGridSpacing = 50.0f;
-  // The help context of its template (19).
-  static constexpr int kHelpContext = 0x20013;
   // The diagrams' width on screen, world width and world offset.
   static constexpr float kFigureViewWidth = 5000.0f;
   static constexpr float kFigureWorldWidth = 50000.0f;

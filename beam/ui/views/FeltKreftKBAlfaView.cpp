@@ -9,6 +9,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/SpreadDispatch.h"
 
@@ -20,7 +21,7 @@ ON_MESSAGE(VNM_TREEITEMCHANGED, OnTreeItemChanged)
 END_MESSAGE_MAP()
 
 CFeltKreftKBAlfaView::CFeltKreftKBAlfaView() : CTBasKBListAlfaView(kFormId) {
-  SetHelpId(0x20011);
+  SetHelpId(HelpContexts::kSpanForces);
   SetHelpContext(1885);
   SetHelpSource(std::make_shared<CKrefterTegneInfo>());
 }

@@ -7,6 +7,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/SpreadDispatch.h"
 
 IMPLEMENT_DYNCREATE(CForskyFeltKBAlfaView, CZebAlfaFormView)
@@ -17,7 +18,7 @@ ON_MESSAGE(VNM_TREEITEMCHANGED, OnTreeItemChanged)
 END_MESSAGE_MAP()
 
 CForskyFeltKBAlfaView::CForskyFeltKBAlfaView() : CZebAlfaFormView(kFormId, TRUE) {
-  SetHelpId(0x2000F);
+  SetHelpId(HelpContexts::kDisplacements);
   SetHelpContext(1887);
   SetHelpSource(std::make_shared<CForskyvningerTegneInfo>());
   m_formData.ModifyFlags(0, CVnFormData::kStretchWidth | CVnFormData::kStretchHeight);

@@ -7,6 +7,7 @@
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "beam/ui/views/NodeListControlGeom.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/gui/SpreadDispatch.h"
 
@@ -14,7 +15,7 @@ IMPLEMENT_DYNCREATE(CGenGeomListView, CBeamListView)
 
 CGenGeomListView::CGenGeomListView() : CBeamListView(kFormId, 0) {
   m_dwStretch = 0x180;
-  SetHelpId(0x20015);
+  SetHelpId(HelpContexts::kSectionGeometryList);
   SetHelpContext(1877);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

@@ -3,13 +3,14 @@
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnRecord.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CGenGeomView, CBasGeomView)
 
 CGenGeomView::CGenGeomView() : CBasGeomView(kFormId, kName) {
-  SetHelpId(0x20014);
+  SetHelpId(HelpContexts::kSectionGeometry);
   SetHelpContext(1878);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

@@ -16,6 +16,7 @@
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/SpreadDispatch.h"
 
@@ -40,7 +41,7 @@ std::vector<std::string> NamesOf(CVnRecordList* list) {
 }  // namespace
 
 CKnuteOpplKBAlfaView::CKnuteOpplKBAlfaView() : CZebAlfaFormView(kFormId, FALSE) {
-  SetHelpId(0x20005);
+  SetHelpId(HelpContexts::kMainGeometry);
   SetHelpContext(1876);
   SetHelpSource(std::make_shared<CHovedGeomTegneInfo>());
 }

@@ -13,6 +13,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/ListComboBox.h"
 #include "platform/gui/ComboBox.h"
@@ -28,7 +29,7 @@ END_MESSAGE_MAP()
 CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(kFormId) {}
 
 CKombKBAlfaView::CKombKBAlfaView(UINT nIDTemplate) : CBeamItemView(nIDTemplate, kName) {
-  SetHelpId(0x2000C);
+  SetHelpId(HelpContexts::kCombination);
   SetHelpContext(1884);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

@@ -4,6 +4,7 @@
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/gui/CmdUI.h"
@@ -19,7 +20,7 @@ CKombinasjonerKBListView::CKombinasjonerKBListView() : CKombinasjonerKBListView(
 
 CKombinasjonerKBListView::CKombinasjonerKBListView(UINT nIDTemplate, int openViewIndex)
     : CBeamListView(nIDTemplate, openViewIndex) {
-  SetHelpId(0x20018);
+  SetHelpId(HelpContexts::kCombinationList);
   SetHelpContext(1883);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

@@ -4,6 +4,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/ui/sketches/HovedLastTegneInfo.h"
@@ -11,6 +12,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/SpreadDispatch.h"
 
@@ -24,7 +26,7 @@ END_MESSAGE_MAP()
 CLastKBAlfaView::CLastKBAlfaView() : CLastKBAlfaView(kFormId) {}
 
 CLastKBAlfaView::CLastKBAlfaView(UINT nIDTemplate) : CBeamItemView(nIDTemplate, kName) {
-  SetHelpId(0x2000A);
+  SetHelpId(HelpContexts::kLoadCase);
   SetHelpContext(1882);
   SetHelpSource(std::make_shared<CHovedLastTegneInfo>());
 }
@@ -67,7 +69,8 @@ void CLastKBAlfaView::BindRecord(CVnRecord* record) {
   // The self-weight case's loads are computed: its link does not allow
   // editing them.
   CVnChangeView* link = BeamViews::SelectedLinkOf(this);
-  const BOOL readOnly = link && link->GetSource() == record && !(link->GetFrameFlags() & kLoadEditFlag);
+  const BOOL readOnly =
+      link && link->GetSource() == record && !(link->GetFrameFlags() & BeamFrameFlags::kLoadsEditable);
   if (m_pGrid) {
     m_pGrid->SetReadOnly(readOnly);
     m_pGrid->SetAllowInsertDelete(!readOnly);

@@ -17,7 +17,6 @@ class CLastKBAlfaView : public CBeamItemView {
   static constexpr UINT kFormId = 208;
   static constexpr int kName = 1108;
   static constexpr int kLoadGrid = 2012;
-  static constexpr DWORD kLoadEditFlag = 0x40000;
 
   CLastKBAlfaView();
   explicit CLastKBAlfaView(UINT nIDTemplate);

@@ -6,6 +6,7 @@
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/base/StringTable.h"
@@ -18,7 +19,7 @@ ON_BN_CLICKED(CLasterKBListView::kSelfWeightButton, OnSelfWeight)
 END_MESSAGE_MAP()
 
 CLasterKBListView::CLasterKBListView() : CBeamListView(kFormId, 0) {
-  SetHelpId(0x20017);
+  SetHelpId(HelpContexts::kLoadCaseList);
   SetHelpContext(1881);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

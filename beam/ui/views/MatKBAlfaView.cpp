@@ -4,12 +4,13 @@
 
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnRecord.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 
 IMPLEMENT_DYNAMIC(CMatKBAlfaView, CZebAlfaFormView)
 
 CMatKBAlfaView::CMatKBAlfaView(UINT nIDTemplate) : CZebAlfaFormView(nIDTemplate, FALSE) {
-  SetHelpId(0x20004);
+  SetHelpId(HelpContexts::kStaticsMaterial);
   SetHelpContext(1875);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

@@ -7,6 +7,7 @@
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/SpreadDispatch.h"
 
 IMPLEMENT_DYNCREATE(COpplKKreftKBAlfaView, CZebAlfaFormView)
@@ -24,7 +25,7 @@ constexpr int kCombinationPage = 5;
 }  // namespace
 
 COpplKKreftKBAlfaView::COpplKKreftKBAlfaView() : CZebAlfaFormView(kFormId, TRUE) {
-  SetHelpId(0x20010);
+  SetHelpId(HelpContexts::kSupportForces);
   SetHelpContext(1888);
   SetHelpSource(std::make_shared<COpplKrefterTegneInfo>());
   m_formData.ModifyFlags(0, CVnFormData::kStretchWidth | CVnFormData::kStretchHeight);

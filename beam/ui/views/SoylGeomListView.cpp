@@ -2,6 +2,7 @@
 
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnRecord.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/TegneInfo.h"
 #include "platform/gui/SpreadDispatch.h"
@@ -9,7 +10,7 @@
 IMPLEMENT_DYNCREATE(CSoylGeomListView, CBeamListView)
 
 CSoylGeomListView::CSoylGeomListView() : CBeamListView(kFormId, 0) {
-  SetHelpId(0x20016);
+  SetHelpId(HelpContexts::kColumnList);
   SetHelpContext(1879);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

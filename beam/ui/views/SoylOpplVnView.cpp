@@ -7,6 +7,7 @@
 #include "beam/ui/sketches/SarnvTegneInfoSSGeom.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnMessages.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/controls/ListComboBox.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/ComboBox.h"
@@ -31,7 +32,7 @@ constexpr int kCircularFields[] = {1730, 2015, 1734, 2014, 2011};
 }  // namespace
 
 CSoylOpplVnView::CSoylOpplVnView() : CBeamItemView(kFormId, kName) {
-  SetHelpId(0x20007);
+  SetHelpId(HelpContexts::kColumn);
   SetHelpContext(1880);
   m_sketches[0] = std::make_shared<CSarnvTegneInfoRSGeom>();
   m_sketches[1] = std::make_shared<CSarnvTegneInfoSSGeom>();

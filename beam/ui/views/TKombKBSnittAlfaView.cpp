@@ -13,6 +13,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/gui/SpreadDispatch.h"
 
 IMPLEMENT_DYNCREATE(CTKombKBSnittAlfaView, CTBasKBSnittAlfaView)
@@ -23,7 +24,7 @@ ON_MESSAGE(VNM_TREEITEMCHANGED, OnTreeItemChanged)
 END_MESSAGE_MAP()
 
 CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CTBasKBSnittAlfaView(kFormId) {
-  SetHelpId(0x20012);
+  SetHelpId(HelpContexts::kSectionForces);
   SetHelpContext(1886);
   SetHelpSource(std::make_shared<CKrefterTegneInfo>());
 }

@@ -24,7 +24,7 @@ class CVersionedItem : public CVnRecord {
  public:
   void DefineColumns(CVnDataExchange& ex) override {
     DeclareIntColumn(ex, &m_a, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareIntColumn(ex, &m_b, 1, 0x01, 0, nullptr, 5, 0, 0, 0, 0);
+    DeclareIntColumn(ex, &m_b, 1, CVnColInfo::kDefaultUsed, 0, nullptr, 5, 0, 0, 0, 0);
     DeclarePointerColumn(ex, &m_p, 2, 0);
   }
   void InitNew() override {

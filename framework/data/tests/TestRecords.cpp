@@ -39,24 +39,29 @@ void CTestItem::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   SetClassChangeFlags(ex, CVnRecordInfo::kParentsValidate);
   // Byte: default 7 used, fixed limits 1..200.
-  DeclareByteColumn(ex, &m_byte, kColByte, 0x01 | 0x02 | 0x04, 0, nullptr, 7, 1, 200, 0, 0);
-  DeclareBoolColumn(ex, &m_bool, kColBool, 0x01, 0, TRUE);
+  DeclareByteColumn(ex, &m_byte, kColByte,
+                    CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kFixedMax, 0, nullptr, 7,
+                    1, 200, 0, 0);
+  DeclareBoolColumn(ex, &m_bool, kColBool, CVnColInfo::kDefaultUsed, 0, TRUE);
   // Int: fixed limits -10..-5, no default used: the default is -10.
-  DeclareIntColumn(ex, &m_int, kColInt, 0x02 | 0x04, 0, nullptr, 0, -10, -5, 0, 0);
+  DeclareIntColumn(ex, &m_int, kColInt, CVnColInfo::kFixedMin | CVnColInfo::kFixedMax, 0, nullptr, 0, -10, -5,
+                   0, 0);
   // Long: only an upper limit, at -3: the default is -3.
-  DeclareLongColumn(ex, &m_long, kColLong, 0x04, 0, nullptr, 0, 0, -3, 0, 0);
+  DeclareLongColumn(ex, &m_long, kColLong, CVnColInfo::kFixedMax, 0, nullptr, 0, 0, -3, 0, 0);
   // Float: a user lower limit of 2.5 over a fixed one of 1: the default is 2.5.
-  DeclareFloatColumn(ex, &m_float, kColFloat, 0x02 | 0x08, 0, "%.3f", 0.0f, 1.0f, 0.0f, 2.5f, 0.0f);
+  DeclareFloatColumn(ex, &m_float, kColFloat, CVnColInfo::kFixedMin | CVnColInfo::kUserMin, 0, "%.3f", 0.0f,
+                     1.0f, 0.0f, 2.5f, 0.0f);
   ex.GetRecordInfo()->AddColumn(kColDouble,
                                 std::make_unique<CVnColInfo>(CVnColInfo::kDouble, MemberOffset(&m_double)));
-  DeclareStringColumn(ex, &m_text, kColText, 0x01, 0, "navn");
+  DeclareStringColumn(ex, &m_text, kColText, CVnColInfo::kDefaultUsed, 0, "navn");
   ex.GetRecordInfo()->AddColumn(kColTime,
                                 std::make_unique<CVnColInfo>(CVnColInfo::kTime, MemberOffset(&m_time)));
   DeclarePointerColumn(ex, &m_ptr, kColPointer, 0);
-  DeclareIntColumn(ex, &m_type, kColType, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
-  DeclareIntColumn(ex, &m_negated, kColNegated, 0x40, 0, nullptr, 0, 0, 0, 0, 0);
-  DeclareFloatColumn(ex, &m_result, kColResult, 0x400, 0x02, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DeclareIntColumn(ex, &m_stringId, kColStringId, 0x80, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_type, kColType, CVnColInfo::kTypeColumn, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_negated, kColNegated, CVnColInfo::kNegated, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareFloatColumn(ex, &m_result, kColResult, CVnColInfo::kUtilisation, 0x02, nullptr, 0.0f, 0.0f, 0.0f,
+                     0.0f, 0.0f);
+  DeclareIntColumn(ex, &m_stringId, kColStringId, CVnColInfo::kStringId, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CTestItem::InitNew() {
@@ -106,7 +111,7 @@ void CTestItemB::DefineColumns(CVnDataExchange& ex) {
   DeclareBoolColumn(ex, &m_bool, kColBool, 0, 0, FALSE);
   DeclareFloatColumn(ex, &m_float, 2, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclarePointerColumn(ex, &m_ptr, kColPointer, 0);
-  DeclareIntColumn(ex, &m_type, kColType, 0x100, 0, nullptr, 1, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_type, kColType, CVnColInfo::kTypeColumn, 0, nullptr, 1, 0, 0, 0, 0);
 }
 
 // --- CTestLeaf ----------------------------------------------------------------------------

@@ -33,11 +33,20 @@ class CVnUndoList;
 
 class CUserAction {
  public:
-  // The views' begin/end-change bracket: its kind (the lParam the views
-  // filter by) and the view that is not told (the one acting; none: every
-  // view).
+  // The kinds of the views' begin/end-change bracket: the lParam of
+  // VNM_BEGINCHANGE and VNM_ENDCHANGE, by which each kind of view decides
+  // whether the bracket is its own. The bits combine; every view takes a
+  // bracket of kind 0. While its brackets are open a view holds back; when
+  // the last one closes it catches up once.
+  static constexpr LPARAM kAllViews = 0;
+  static constexpr LPARAM kGrids = 0x1;      // the grids (any odd kind): they reload
+  static constexpr LPARAM kDrawViews = 0x4;  // the drawing views: they repaint
+  static constexpr LPARAM kTreeViews = 0x8;  // the tree views: they recompute their item images
+
+  // The views' begin/end-change bracket: its kind and the view that is not
+  // told (the one acting; none: every view).
   struct Bracket {
-    LPARAM kind = 0;
+    LPARAM kind = kAllViews;
     CObject* exceptView = nullptr;
   };
   struct Unrecorded {};

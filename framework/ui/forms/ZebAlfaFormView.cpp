@@ -1,11 +1,13 @@
 #include "framework/ui/forms/ZebAlfaFormView.h"
 
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/HelpViewer.h"
 
 IMPLEMENT_DYNAMIC(CZebAlfaFormView, CVnFormView)
 
-CZebAlfaFormView::CZebAlfaFormView(UINT nIDTemplate, BOOL bGridOption) : CVnFormView(nIDTemplate, bGridOption) {
-  m_nHelpId = static_cast<int>(nIDTemplate) + kHelpIdBase;
+CZebAlfaFormView::CZebAlfaFormView(UINT nIDTemplate, BOOL bGridOption)
+    : CVnFormView(nIDTemplate, bGridOption) {
+  m_nHelpId = static_cast<int>(nIDTemplate + HID_BASE_RESOURCE);
   m_nHelpContext = 0;
 }
 

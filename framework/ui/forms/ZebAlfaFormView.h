@@ -1,5 +1,6 @@
 #pragma once
-// The form view of one data group: its help id is the form id + 0x20000;
+// The form view of one data group: its help id is the form id +
+// HID_BASE_RESOURCE (0x20000) unless a derived view names its own;
 // after the first update it binds its controls to the data (BindControls,
 // which derived views fill) and shows the bound values. The navigation
 // commands are disabled unless a derived view enables them.
@@ -12,8 +13,6 @@ class CZebAlfaFormView : public CVnFormView {
   DECLARE_DYNAMIC(CZebAlfaFormView)
 
  public:
-  static constexpr int kHelpIdBase = 0x20000;
-
   explicit CZebAlfaFormView(UINT nIDTemplate, BOOL bGridOption = FALSE);
   ~CZebAlfaFormView() override;
 

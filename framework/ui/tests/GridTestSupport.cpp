@@ -18,10 +18,11 @@ void CGridItem::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   DeclareStringColumn(ex, &m_name, kGridName, 0, 0, "");
   // A value from 0 to 100, limits the user may change.
-  DeclareIntColumn(ex, &m_value, kGridValue, 0x02 | 0x04, 0, "%i", 0, 0, 100, 0, 0);
+  DeclareIntColumn(ex, &m_value, kGridValue, CVnColInfo::kFixedMin | CVnColInfo::kFixedMax, 0, "%i", 0, 0,
+                   100, 0, 0);
   DeclareFloatColumn(ex, &m_length, kGridLength, 0, 0, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   // A utilisation: above 1 it is over the limit.
-  DeclareFloatColumn(ex, &m_use, kGridUse, 0x400, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DeclareFloatColumn(ex, &m_use, kGridUse, CVnColInfo::kUtilisation, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   DeclareIntColumn(ex, &m_kind, kGridKind, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }
 

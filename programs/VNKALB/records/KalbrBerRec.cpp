@@ -14,8 +14,8 @@ CKalbrBerRec::~CKalbrBerRec() = default;
 
 void CKalbrBerRec::DefineColumns(CVnDataExchange& ex) {
   CLodvBerRec::DefineColumns(ex);
-  DeclareBoolColumn(ex, &m_bDesign, kColDesign, 0x01, 0, FALSE);
-  DeclareBoolColumn(ex, &m_bSizing, kColSizing, 0x01, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bDesign, kColDesign, CVnColInfo::kDefaultUsed, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bSizing, kColSizing, CVnColInfo::kDefaultUsed, 0, FALSE);
 }
 
 DWORD CKalbrBerRec::Run(int spare) {

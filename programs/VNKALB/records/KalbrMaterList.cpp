@@ -94,7 +94,7 @@ CVnChangeView* CKalbrMaterList::GetChangeView(int index, BOOL existingOnly) {
   if (link || existingOnly || index != 0)
     return link ? link : CTreMaterVnList::GetChangeView(index, existingOnly);
   link = CTreMaterVnList::GetChangeView(index, FALSE);
-  SetBeamLink(link, "CKalbrMaterView", kGraphicInputFrame, 63);
+  SetBeamLink(link, "CKalbrMaterView", kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   if (UINT format = GetKalbroClipFormat(kClipKalbroMaterial)) link->AddTemplate(format);
   return link;
 }

@@ -11,7 +11,7 @@ CKalbrUtsRec::~CKalbrUtsRec() = default;
 
 void CKalbrUtsRec::DefineColumns(CVnDataExchange& ex) {
   CLodvUtsRec::DefineColumns(ex);
-  DeclareBoolColumn(ex, &m_bMaxUtilisations, kColMaxUtilisations, 0x01, 0, TRUE);
+  DeclareBoolColumn(ex, &m_bMaxUtilisations, kColMaxUtilisations, CVnColInfo::kDefaultUsed, 0, TRUE);
 }
 
 std::unique_ptr<CVnRecord> CKalbrUtsRec::CreateListRecord(CVnRecordList* list, int type, int column) {

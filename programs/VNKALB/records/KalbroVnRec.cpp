@@ -154,18 +154,18 @@ CVnChangeView* CKalbroVnRec::GetChangeView(int index, BOOL existingOnly) {
   if (!link) return nullptr;
   switch (index) {
     case 0:
-      SetBeamLink(link, kMainGeometryKalbView, kGraphicInputFrame, 63);
+      SetBeamLink(link, kMainGeometryKalbView, kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
       break;
     case kDesignSummaryLink:
       // The design summary is a page of its own: the tree selects it.
-      SetBeamLink(link, kDesignSummaryView, kDesignResultFrame, 63);
-      link->SetLinkFlags(2);
+      SetBeamLink(link, kDesignSummaryView, kDesignResultFrame, BeamFrameFlags::kGraphicFrame);
+      link->SetLinkFlags(CVnChangeView::kAttachView);
       return link;
     default:
       SetBeamLink(link, kEmptyView, nullptr, 0);
       break;
   }
-  link->SetViewFlags(2);
+  link->SetViewFlags(CVnChangeView::kNoEditTarget);
   return link;
 }
 
@@ -177,8 +177,8 @@ void CKalbroVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord* record
   constexpr WORD kDesignResults = 8;
   switch (recordType) {
     case kSingleLoads:
-      DeclareFloatColumnById(ex, 6, 0x18, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
-      DeclareFloatColumnById(ex, 7, 0x18, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
+      DeclareFloatColumnById(ex, 6, CVnColInfo::kUserLimits, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
+      DeclareFloatColumnById(ex, 7, CVnColInfo::kUserLimits, 0, "%.2f", 0.0f, 0.0f, 0.0f, -9000.0f, 9000.0f);
       break;
     case kRecordTypeSectionResult:
       for (int column = 6; column <= 13; ++column)

@@ -51,7 +51,7 @@ CVnChangeView* CKombKalbrList::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CVnRecordList::GetChangeView(index, TRUE);
   if (link || existingOnly) return link;
   link = CVnRecordList::GetChangeView(index, FALSE);
-  if (link) SetBeamLink(link, "CKombKalbrListView", "CKalbrResultGrafFrame", 63);
+  if (link) SetBeamLink(link, "CKombKalbrListView", "CKalbrResultGrafFrame", BeamFrameFlags::kGraphicFrame);
   return link;
 }
 

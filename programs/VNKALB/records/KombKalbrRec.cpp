@@ -76,8 +76,8 @@ CVnChangeView* CKombKalbrRec::GetChangeView(int index, BOOL existingOnly) {
   link = CKombVnRec::GetChangeView(index, FALSE);
   if (!link) return nullptr;
   static const char* const kViews[] = {"CTResKalbSnittView", "CTDetKalbSnittView", "CTFasKalbSnittView"};
-  SetBeamLink(link, kViews[index - kUtilisationPage], "CKalbrResultGrafFrame", 63);
-  link->SetLinkFlags(2);
+  SetBeamLink(link, kViews[index - kUtilisationPage], "CKalbrResultGrafFrame", BeamFrameFlags::kGraphicFrame);
+  link->SetLinkFlags(CVnChangeView::kAttachView);
   return link;
 }
 

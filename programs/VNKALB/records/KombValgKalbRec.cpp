@@ -10,8 +10,8 @@ CKombValgKalbRec::~CKombValgKalbRec() = default;
 
 void CKombValgKalbRec::DefineColumns(CVnDataExchange& ex) {
   CKombValgRec::DefineColumns(ex);
-  DeclareBoolColumn(ex, &m_bUtilisations, kColUtilisations, 0x01, 0, FALSE);
-  DeclareBoolColumn(ex, &m_bDiagrams, kColDiagrams, 0x01, 0, FALSE);
-  DeclareBoolColumn(ex, &m_bDetails, kColDetails, 0x01, 0, FALSE);
-  DeclareBoolColumn(ex, &m_bStrengths, kColStrengths, 0x01, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bUtilisations, kColUtilisations, CVnColInfo::kDefaultUsed, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bDiagrams, kColDiagrams, CVnColInfo::kDefaultUsed, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bDetails, kColDetails, CVnColInfo::kDefaultUsed, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bStrengths, kColStrengths, CVnColInfo::kDefaultUsed, 0, FALSE);
 }

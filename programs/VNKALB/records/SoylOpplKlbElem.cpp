@@ -69,7 +69,9 @@ void CSoylOpplKlbElem::Print(CZebPrintFile* file) {
 void CSoylOpplKlbElem::DefineColumns(CVnDataExchange& ex) {
   CSoylOpplVnElem::DefineColumns(ex);
   DeclarePointerColumn(ex, &m_profil, kColProfil, 0);
-  DeclareFloatColumnById(ex, kColEModulus, 0x1B, 0, "%.0f", 10000.0f, 100.0f, 0.0f, 100.0f, 100000.0f);
+  DeclareFloatColumnById(ex, kColEModulus,
+                         CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0,
+                         "%.0f", 10000.0f, 100.0f, 0.0f, 100.0f, 100000.0f);
 }
 
 BOOL CSoylOpplKlbElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
@@ -90,7 +92,7 @@ BOOL CSoylOpplKlbElem::ChooseProfil(CProLibProfil* tableProfil, CObject* sender)
   CZebDocument* document = GetZebDocument();
   CVnRecord* root = GetRunRecord();
   if (!tableProfil || !document || !root) return FALSE;
-  CUserAction action(document, kIdsWriteData, {0, nullptr});
+  CUserAction action(document, kIdsWriteData, {CUserAction::kAllViews, nullptr});
   CProLibProfil* used = AddUsedProfil(root, tableProfil);
   return used && EditPointer(used, VNCF_USER_EDIT, sender, kColProfil);
 }
@@ -108,7 +110,7 @@ CVnChangeView* CSoylOpplKlbElem::GetChangeView(int index, BOOL existingOnly) {
     return link ? link : CVnElemData::GetChangeView(index, existingOnly);
   link = CVnElemData::GetChangeView(index, FALSE);
   if (!link) return nullptr;
-  SetBeamLink(link, "CSoylOpplKlbView", kGraphicInputFrame, 63);
+  SetBeamLink(link, "CSoylOpplKlbView", kGraphicInputFrame, BeamFrameFlags::kGraphicFrame);
   if (UINT format = GetKalbroClipFormat(kClipKalbroOneColumn)) link->AddTemplate(format);
   link->SetOwnsChain(GetInt(kColType) != kTimberProfil);
   return link;

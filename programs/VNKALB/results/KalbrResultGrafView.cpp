@@ -7,6 +7,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/ui/HelpContexts.h"
 #include "platform/base/GdiConstants.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/StatikkPelmoKB.h"
@@ -23,7 +24,7 @@ BEGIN_MESSAGE_MAP(CKalbrResultGrafView, CTKombKBSnittGrafView)
 ON_MESSAGE(VNM_CALCFLAGS, OnCalcFlags)
 END_MESSAGE_MAP()
 
-CKalbrResultGrafView::CKalbrResultGrafView() { SetHelpId(kUtilisationHelpContext); }
+CKalbrResultGrafView::CKalbrResultGrafView() { SetHelpId(HelpContexts::kUtilisationGraphic); }
 CKalbrResultGrafView::~CKalbrResultGrafView() = default;
 
 std::vector<std::unique_ptr<CMinMaxFigure>> CKalbrResultGrafView::MakeUtilisationFigures(

@@ -23,8 +23,6 @@ class CKalbrResultGrafView : public CTKombKBSnittGrafView {
  public:
   // The document's flag of design results.
   static constexpr DWORD kDesignDone = 0x08;
-  // The help context of its template (28).
-  static constexpr int kUtilisationHelpContext = 0x2001C;
 
   CKalbrResultGrafView();
   ~CKalbrResultGrafView() override;

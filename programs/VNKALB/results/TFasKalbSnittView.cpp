@@ -1,5 +1,7 @@
 #include "programs/VNKALB/results/TFasKalbSnittView.h"
 
+#include "framework/ui/HelpContexts.h"
+
 IMPLEMENT_DYNCREATE(CTFasKalbSnittView, CTBasKalbSnittView)
 
 CTFasKalbSnittView::CTFasKalbSnittView()
@@ -10,7 +12,7 @@ CTFasKalbSnittView::CTFasKalbSnittView()
                           {3368, 3370, 7.45},
                           {3380, 3382, 7.45},
                           {3384, 3386, 7.45}}) {
-  SetHelpId(131101);
+  SetHelpId(HelpContexts::kDesignStrengths);
   SetHelpContext(3475);
 }
 

@@ -14,10 +14,12 @@
 #include "beam/statics/tests/ResultDump.h"
 #include "framework/data/VnRecordList.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 namespace {
 

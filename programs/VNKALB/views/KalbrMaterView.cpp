@@ -2,6 +2,7 @@
 
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnRecord.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 
 IMPLEMENT_DYNCREATE(CKalbrMaterView, CTreMaterView)
@@ -35,7 +36,7 @@ CKalbrMaterView::CKalbrMaterView()
                                kIdsGlulamClasses,
                                kIdsSawnLabel,
                                kIdsGlulamLabel}}) {
-  SetHelpId(131576);
+  SetHelpId(HelpContexts::kTimberMaterial);
   SetHelpContext(3476);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

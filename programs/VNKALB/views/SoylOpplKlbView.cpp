@@ -8,6 +8,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/ListComboBox.h"
 #include "platform/base/StringTable.h"
@@ -35,7 +36,7 @@ constexpr int kGeneral = 3;
 }  // namespace
 
 CSoylOpplKlbView::CSoylOpplKlbView() : CBeamItemView(kFormId, kName) {
-  SetHelpId(131079);
+  SetHelpId(HelpContexts::kColumn);
   SetHelpContext(1880);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

@@ -10,6 +10,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/VnComboBox.h"
 #include "platform/base/StringTable.h"
@@ -53,7 +54,7 @@ constexpr UINT kIdsRotations = 3190;      // "0", "90", "180", "270"
 }  // namespace
 
 CTreGeometriKBView::CTreGeometriKBView() : CBasGeomView(kFormId, kName) {
-  SetHelpId(131092);
+  SetHelpId(HelpContexts::kSectionGeometry);
   SetHelpContext(1878);
   SetHelpSource(std::make_shared<CTegneInfo>());
 }

@@ -39,7 +39,7 @@ CPelmoAnalVnRec::~CPelmoAnalVnRec() = default;
 void CPelmoAnalVnRec::DefineColumns(CVnDataExchange& ex) {
   CTekKjoringRec::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
-  DeclareIntColumn(ex, &m_nModelType, kColModelType, 0x100, 0, nullptr, 0, 0, 0, 0, 0);
+  DeclareIntColumn(ex, &m_nModelType, kColModelType, CVnColInfo::kTypeColumn, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CPelmoAnalVnRec::InitNew() {
@@ -140,8 +140,12 @@ void CPelmoAnalVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord*, in
   constexpr WORD kCalc = 1;
   switch (recordType) {
     case kRecordTypeTimberMaterial:
-      DeclareFloatColumnById(ex, 6, 31, 0, "%.2f", 1.3f, 0.1f, 100.0f, 0.9f, 2.0f);
-      DeclareFloatColumnById(ex, 7, 31, 0, "%.2f", 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+      DeclareFloatColumnById(ex, 6,
+                             CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0,
+                             "%.2f", 1.3f, 0.1f, 100.0f, 0.9f, 2.0f);
+      DeclareFloatColumnById(ex, 7,
+                             CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0,
+                             "%.2f", 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
       for (int column = 8; column <= 13; ++column)
         DeclareFloatColumnById(ex, column, 0, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
       for (int column = 14; column <= 18; ++column)
@@ -151,35 +155,46 @@ void CPelmoAnalVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord*, in
       // The section's type is the kind of its profile's table; every timber
       // kind (28 to 31) is the one rectangular class of this program, so a
       // new type is an edit of the value, not a new record.
-      DeclareIntColumnById(ex, CTGeomVnRec::kColKind, 0x01, 0, nullptr, kTimberGeometryType, 0, 0, 0, 0);
+      DeclareIntColumnById(ex, CTGeomVnRec::kColKind, CVnColInfo::kDefaultUsed, 0, nullptr,
+                           kTimberGeometryType, 0, 0, 0, 0);
       break;
     case kRecordTypeSawnMaterial:
-      DeclareFloatColumnById(ex, 19, 31, 0, "%.2f", 1.0f, 0.1f, 100.0f, 1.0f, 1.1f);
+      DeclareFloatColumnById(ex, 19,
+                             CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0,
+                             "%.2f", 1.0f, 0.1f, 100.0f, 1.0f, 1.1f);
       DeclareFloatColumnById(ex, 20, 0, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
       break;
     case kRecordTypeMember:
       for (int column : {2, 11, 12, 13})
-        DeclareFloatColumnById(ex, column, 27, 0, "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
+        DeclareFloatColumnById(ex, column,
+                               CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0,
+                               "%.0f", 0.0f, 0.0f, 0.0f, 0.0f, 100000.0f);
       break;
     case kRecordTypeSectionForces:
       for (int column = 3; column <= 7; ++column)
-        DeclareFloatColumnById(ex, column, 24, 0, "%.1f", 0.0f, 0.0f, 0.0f, -100000.0f, 100000.0f);
+        DeclareFloatColumnById(ex, column, CVnColInfo::kUserLimits, 0, "%.1f", 0.0f, 0.0f, 0.0f, -100000.0f,
+                               100000.0f);
       break;
     case kRecordTypeMemberCapacity:
-      DeclareFloatColumnById(ex, 4, 31, 0, "%.2f", 1.0f, 0.05f, 5.0f, 0.2f, 2.0f);
-      DeclareFloatColumnById(ex, 5, 25, 0, "%.0f", 0.0f, 0.0f, 0.0f, -1000.0f, 1000.0f);
+      DeclareFloatColumnById(ex, 4,
+                             CVnColInfo::kDefaultUsed | CVnColInfo::kFixedLimits | CVnColInfo::kUserLimits, 0,
+                             "%.2f", 1.0f, 0.05f, 5.0f, 0.2f, 2.0f);
+      DeclareFloatColumnById(ex, 5, CVnColInfo::kDefaultUsed | CVnColInfo::kUserLimits, 0, "%.0f", 0.0f, 0.0f,
+                             0.0f, -1000.0f, 1000.0f);
       break;
     case kRecordTypeSectionResult:
       for (int column = 6; column <= 13; ++column)
-        DeclareFloatColumnById(ex, column, 1056, kCalc, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DeclareFloatColumnById(ex, column, CVnColInfo::kResult | CVnColInfo::kUtilisation, kCalc, "%.2f",
+                               0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
       break;
     case kRecordTypeMemberResult:
       for (int column = 1; column <= 12; ++column) {
         const char* format = column <= 5 ? "%.1f" : column == 6 ? "%.0f" : "%.2f";
-        DeclareFloatColumnById(ex, column, 32, kCalc, format, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DeclareFloatColumnById(ex, column, CVnColInfo::kResult, kCalc, format, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
       }
       for (int column = 16; column <= 23; ++column)
-        DeclareFloatColumnById(ex, column, 1056, kCalc, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        DeclareFloatColumnById(ex, column, CVnColInfo::kResult | CVnColInfo::kUtilisation, kCalc, "%.2f",
+                               0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
       break;
     default:
       break;
@@ -192,7 +207,7 @@ CVnChangeView* CPelmoAnalVnRec::GetChangeView(int index, BOOL existingOnly) {
   CVnChangeView* link = CTekKjoringRec::GetChangeView(index, FALSE);
   if (link && index == 0) {
     link->SetView(RUNTIME_CLASS(CEmptyView));
-    link->SetViewFlags(2);
+    link->SetViewFlags(CVnChangeView::kNoEditTarget);
     link->SetImage(2);
   }
   return link;

@@ -14,7 +14,7 @@ CPelmoBerRec::~CPelmoBerRec() = default;
 void CPelmoBerRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   SetClassChangeFlags(ex, CVnRecordInfo::kKeepsCalcFlags);
-  DeclareBoolColumn(ex, &m_bAutoSizing, kColAutoSizing, 0x01, 0, FALSE);
+  DeclareBoolColumn(ex, &m_bAutoSizing, kColAutoSizing, CVnColInfo::kDefaultUsed, 0, FALSE);
 }
 
 BOOL CPelmoBerRec::Run() {

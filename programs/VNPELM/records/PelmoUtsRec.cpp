@@ -33,7 +33,7 @@ void CPelmoUtsRec::DefineColumns(CVnDataExchange& ex) {
   CVnRecord::DefineColumns(ex);
   SetClassChangeFlags(ex, CVnRecordInfo::kKeepsCalcFlags);
   for (int column = 0; column < kColumnCount; ++column)
-    DeclareBoolColumn(ex, &m_bSwitches[column], column, 0x01, 0, TRUE);
+    DeclareBoolColumn(ex, &m_bSwitches[column], column, CVnColInfo::kDefaultUsed, 0, TRUE);
 }
 
 std::unique_ptr<CZebPrintFile> CPelmoUtsRec::WritePrintout(const CZebReportSetup* setup) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -41,8 +42,8 @@ class CFigureTestView : public CVnDrawView {
   void OnInitialUpdate() override {
     auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
     if (GetFigureCount() == 0 && document) {
-      SetLinkFlags(CBeamFigure::kEditGeometryFlag | CLoadFigure::kEditLoadsFlag |
-                   CLoadFigure::kShowLoadsFlag);
+      SetLinkFlags(BeamFrameFlags::kGeometryEditable | BeamFrameFlags::kLoadsEditable |
+                   BeamFrameFlags::kLoadsShown);
       auto loads = std::make_unique<CLoadFigure>(5000.0f, 50000.0f, 500.0f);
       auto beam = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, 0);
       m_pLoads = loads.get();

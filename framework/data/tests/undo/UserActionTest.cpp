@@ -48,7 +48,7 @@ class UserActionTest : public RecordFixture {
 
 TEST_F(UserActionTest, ANormalEndKeepsOneNamedActionInsideOneBracket) {
   {
-    CUserAction action(&m_document, kWriteData, {8, nullptr});
+    CUserAction action(&m_document, kWriteData, {CUserAction::kTreeViews, nullptr});
     EXPECT_TRUE(action.OwnsAction());
     EXPECT_EQ(Brackets(), (std::vector<Message>{{VNM_BEGINCHANGE, 0, 8}}));
     m_item->SetInt(7, kColInt);
@@ -81,7 +81,7 @@ TEST_F(UserActionTest, AThrowBetweenBeginAndEndLeavesNoActionNoHalfWrittenValueA
         throw std::runtime_error("Beregningen ble avbrutt");
       };
       if (c.bracket) {
-        CUserAction action(&m_document, kWriteData, {4, nullptr});
+        CUserAction action(&m_document, kWriteData, {CUserAction::kDrawViews, nullptr});
         run(action);
       } else {
         CUserAction action(&m_document, kWriteData);
@@ -115,10 +115,10 @@ TEST_F(UserActionTest, AThrowBetweenBeginAndEndLeavesNoActionNoHalfWrittenValueA
 
 TEST_F(UserActionTest, ANestedActionJoinsTheOuterOneAndAThrowThroughBothRollsBackBoth) {
   {
-    CUserAction outer(&m_document, kInsert, {8, nullptr});
+    CUserAction outer(&m_document, kInsert, {CUserAction::kTreeViews, nullptr});
     m_item->SetInt(1, kColInt);
     {
-      CUserAction inner(&m_document, kWriteData, {8, nullptr});
+      CUserAction inner(&m_document, kWriteData, {CUserAction::kTreeViews, nullptr});
       EXPECT_FALSE(inner.OwnsAction());
       m_item->SetString("Indre", kColText);
     }
@@ -134,9 +134,9 @@ TEST_F(UserActionTest, ANestedActionJoinsTheOuterOneAndAThrowThroughBothRollsBac
   Undo().Clear();
   m_document.m_messages.clear();
   try {
-    CUserAction outer(&m_document, kInsert, {8, nullptr});
+    CUserAction outer(&m_document, kInsert, {CUserAction::kTreeViews, nullptr});
     m_item->SetInt(1, kColInt);
-    CUserAction inner(&m_document, kWriteData, {8, nullptr});
+    CUserAction inner(&m_document, kWriteData, {CUserAction::kTreeViews, nullptr});
     m_item->SetString("Indre", kColText);
     throw std::runtime_error("avbrutt");
   } catch (const std::runtime_error&) {
@@ -167,7 +167,7 @@ TEST_F(UserActionTest, AnExceptionCaughtInsideTheScopeDoesNotAbortIt) {
 TEST_F(UserActionTest, AHeldScopeIsClosedOnceByCommitOrAbortAndSealingKeepsOthersOut) {
   // Abort: rolled back, bracket closed once, the destructor adds nothing.
   {
-    CUserAction drag(&m_document, kWriteData, {8, nullptr});
+    CUserAction drag(&m_document, kWriteData, {CUserAction::kTreeViews, nullptr});
     m_item->SetInt(3, kColInt);
     drag.Abort();
     EXPECT_FALSE(drag.IsOpen());
@@ -213,7 +213,7 @@ TEST_F(UserActionTest, NoActionOpensDuringAReplayOrWhileTheListIsSuspended) {
 }
 
 TEST(UserActionWithoutUndo, ADocumentWithoutUndoListOrNoDocumentChangesWithoutOne) {
-  CUserAction none(nullptr, kWriteData, {8, nullptr});
+  CUserAction none(nullptr, kWriteData, {CUserAction::kTreeViews, nullptr});
   EXPECT_FALSE(none.OwnsAction());
   CUserAction unrecorded(nullptr, CUserAction::kUnrecorded);
   unrecorded.Abort();

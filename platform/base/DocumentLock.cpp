@@ -138,14 +138,23 @@ bool CDocumentLock::ReadOwner(const std::string& lockPath, DocumentLockOwner& ow
 }
 
 CDocumentLock::Result CDocumentLock::Create(const std::string& lockPath) {
-  const int fd = ::open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return errno == EEXIST ? lockedByOther : notPossible;
+  // The signal handler knows of the lock before its file exists, so that a
+  // signal at any moment of its making leaves no lock behind.
   const std::string line = OwnLine();
+  const int slot = CLockCleanup::Reserve(lockPath, line);
+  const int fd = ::open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    const int error = errno;
+    CLockCleanup::Remove(slot);
+    return error == EEXIST ? lockedByOther : notPossible;
+  }
+  CLockCleanup::Created(slot);
   struct stat st {};
   bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, line) && ::fstat(fd, &st) == 0;
   if (::close(fd) != 0) ok = false;
   if (!ok) {
     ::unlink(lockPath.c_str());
+    CLockCleanup::Remove(slot);
     return notPossible;
   }
   Release();
@@ -154,7 +163,8 @@ CDocumentLock::Result CDocumentLock::Create(const std::string& lockPath) {
   m_nDevice = static_cast<unsigned long long>(st.st_dev);
   m_nInode = static_cast<unsigned long long>(st.st_ino);
   HeldLocks().insert(lockPath);
-  m_nCleanupSlot = CLockCleanup::Add(lockPath, line, m_nDevice, m_nInode);
+  CLockCleanup::Identify(slot, m_nDevice, m_nInode);
+  m_nCleanupSlot = slot;
   return acquired;
 }
 

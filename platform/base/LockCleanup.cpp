@@ -17,6 +17,7 @@ constexpr size_t kMaxLine = 512;
 struct Slot {
   std::atomic<unsigned> sequence{0};  // odd while the slot is written
   std::atomic<bool> held{false};
+  std::atomic<bool> created{false};  // the file is this process's
   char path[PATH_MAX];
   char line[kMaxLine];
   size_t lineLength;
@@ -57,6 +58,27 @@ bool HoldsLine(const char* path, const char* line, size_t length) {
   return true;
 }
 
+// Whether the lock file holds the line or a beginning of it, as while it is
+// written (async-signal-safe).
+bool HoldsBeginningOfLine(const char* path, const char* line, size_t length) {
+  const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  char bytes[kMaxLine + 1];
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = ::read(fd, bytes + got, sizeof bytes - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (got > length) return false;
+  for (size_t i = 0; i < got; ++i) {
+    if (bytes[i] != line[i]) return false;
+  }
+  return true;
+}
+
 void OnTerminationSignal(int signal) {
   const int savedErrno = errno;
   CLockCleanup::RemoveHeldLockFiles();
@@ -71,6 +93,13 @@ void OnTerminationSignal(int signal) {
 
 int CLockCleanup::Add(const std::string& lockPath, const std::string& line, unsigned long long device,
                       unsigned long long inode) {
+  const int slot = Reserve(lockPath, line);
+  Created(slot);
+  Identify(slot, device, inode);
+  return slot;
+}
+
+int CLockCleanup::Reserve(const std::string& lockPath, const std::string& line) {
   for (int i = 0; i < kSlots; ++i) {
     Slot& slot = g_slots[i];
     if (slot.held.load(std::memory_order_acquire)) continue;
@@ -79,14 +108,30 @@ int CLockCleanup::Add(const std::string& lockPath, const std::string& line, unsi
     const bool fits = CopyText(slot.path, sizeof slot.path, lockPath.data(), lockPath.size()) &&
                       CopyText(slot.line, sizeof slot.line, line.data(), line.size());
     slot.lineLength = line.size();
-    slot.device = device;
-    slot.inode = inode;
+    slot.device = 0;
+    slot.inode = 0;
+    slot.created.store(false, std::memory_order_release);
     slot.held.store(fits, std::memory_order_release);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     slot.sequence.fetch_add(1, std::memory_order_acq_rel);
     return fits ? i : -1;
   }
   return -1;
+}
+
+void CLockCleanup::Created(int slot) {
+  if (slot >= 0 && slot < kSlots) g_slots[slot].created.store(true, std::memory_order_release);
+}
+
+void CLockCleanup::Identify(int slot, unsigned long long device, unsigned long long inode) {
+  if (slot < 0 || slot >= kSlots) return;
+  Slot& s = g_slots[slot];
+  s.sequence.fetch_add(1, std::memory_order_acq_rel);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  s.device = device;
+  s.inode = inode;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  s.sequence.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void CLockCleanup::Remove(int slot) {
@@ -100,7 +145,9 @@ void CLockCleanup::Remove(int slot) {
 void CLockCleanup::RemoveHeldLockFiles() {
   for (Slot& slot : g_slots) {
     const unsigned before = slot.sequence.load(std::memory_order_acquire);
-    if ((before & 1U) != 0 || !slot.held.load(std::memory_order_acquire)) continue;
+    if ((before & 1U) != 0 || !slot.held.load(std::memory_order_acquire) ||
+        !slot.created.load(std::memory_order_acquire))
+      continue;
     char path[PATH_MAX];
     char line[kMaxLine];
     const size_t length = slot.lineLength;
@@ -113,6 +160,12 @@ void CLockCleanup::RemoveHeldLockFiles() {
     for (i = 0; i < length; ++i) line[i] = slot.line[i];
     std::atomic_thread_fence(std::memory_order_acquire);
     if (slot.sequence.load(std::memory_order_relaxed) != before) continue;  // written meanwhile
+    // Made but not yet known by its inode: it is this process's while it
+    // holds the line or what of it is written.
+    if (device == 0 && inode == 0) {
+      if (HoldsBeginningOfLine(path, line, length)) ::unlink(path);
+      continue;
+    }
     // Only the file this process made: a lock taken over since stays its
     // new holder's.
     struct stat st {};

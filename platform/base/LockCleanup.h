@@ -21,6 +21,16 @@ class CLockCleanup {
   // taken (that lock then stays after a signal).
   static int Add(const std::string& lockPath, const std::string& line, unsigned long long device,
                  unsigned long long inode);
+  // A lock about to be made, kept before its file is created, so that no
+  // moment of its making escapes the handler: Reserve before the file is
+  // created (the handler leaves a file of that name alone: it may be
+  // another's), Created once this process has made it exclusively (from
+  // then the handler removes it while it holds the line or a beginning of
+  // it, as while it is written), Identify with its device and inode once
+  // known (from then as Add's). The slot, or -1 when every slot is taken.
+  static int Reserve(const std::string& lockPath, const std::string& line);
+  static void Created(int slot);
+  static void Identify(int slot, unsigned long long device, unsigned long long inode);
   // Forgets the lock of the slot (-1: none).
   static void Remove(int slot);
   // Installs the handler for SIGTERM, SIGHUP and SIGINT; a signal the

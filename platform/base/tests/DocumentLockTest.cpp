@@ -326,3 +326,44 @@ TEST_F(DocumentLockTest, ASignalThatEndsTheHolderRemovesItsLocks) {
     fs::remove(takenLock);
   }
 }
+
+// A lock being made is known to the signal handler before its file exists:
+// a file of its name that this process has not made yet (another's) stays;
+// once made, it goes while it holds the line or a beginning of it (a signal
+// while the line is written); once known by its inode, as a held lock.
+TEST_F(DocumentLockTest, ASignalWhileTheLockIsMadeLeavesNoneAndTakesNoOthers) {
+  const std::string line = LockLine("verksted", static_cast<long>(::getpid()));
+  struct Case {
+    const char* name;
+    std::string content;
+    bool created;
+    bool identified;
+    bool removed;
+  } cases[] = {
+      {"another's file before this process made its own", LockLine("annen", 4242), false, false, false},
+      {"made, nothing written yet", "", true, false, true},
+      {"made, half the line written", line.substr(0, line.size() / 2), true, false, true},
+      {"made, another line in it", LockLine("annen", 4242), true, false, false},
+      {"made and known by its inode", line, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::ofstream out(Lock(), std::ios::binary | std::ios::trunc);
+      out << c.content;
+    }
+    const int slot = CLockCleanup::Reserve(Lock(), line);
+    ASSERT_GE(slot, 0);
+    if (c.created) CLockCleanup::Created(slot);
+    if (c.identified) {
+      struct stat st {};
+      ASSERT_EQ(::stat(Lock().c_str(), &st), 0);
+      CLockCleanup::Identify(slot, static_cast<unsigned long long>(st.st_dev),
+                             static_cast<unsigned long long>(st.st_ino));
+    }
+    CLockCleanup::RemoveHeldLockFiles();
+    CLockCleanup::Remove(slot);
+    EXPECT_EQ(!fs::exists(Lock()), c.removed);
+    fs::remove(Lock());
+  }
+}

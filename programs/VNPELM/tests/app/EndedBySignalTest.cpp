@@ -47,6 +47,13 @@ class StartedProgram {
     const program_run_detail::ProgramCommand command(exe, {document}, false);
     m_pid = ::fork();
     if (m_pid == 0) {
+      // Started as a desktop starts it: the three signals with their
+      // default actions, whatever this test inherited (a test run in the
+      // background or under nohup ignores some of them).
+      for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+      sigset_t none;
+      sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
       const int devNull = ::open("/dev/null", O_RDWR);
       if (devNull >= 0) {
         ::dup2(devNull, 0);

@@ -13,6 +13,7 @@
 #include "framework/data/VnSelectRange.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoInsertRecord.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/data/undo/VnUndoRemoveRecord.h"
@@ -289,6 +290,16 @@ POSITION CVnRecordList::AddHead(std::unique_ptr<CVnRecord> record, DWORD flags, 
 
 POSITION CVnRecordList::AddTail(std::unique_ptr<CVnRecord> record, DWORD flags, CObject* sender) {
   return Insert(nullptr, nullptr, std::move(record), CVnRecordRow::kTail, flags, sender);
+}
+
+POSITION CVnRecordList::NewRecordCommand(DWORD flags, CObject* sender) {
+  CUserAction action(GetDocument(), CUserAction::kInsertName);
+  return AddTail(nullptr, flags, sender);
+}
+
+void CVnRecordList::DeleteRecordCommand(int index, DWORD flags, CObject* sender) {
+  CUserAction action(GetDocument(), CUserAction::kDeleteName);
+  DeleteRecordAt(index, flags, sender);
 }
 
 POSITION CVnRecordList::InsertBefore(POSITION position, std::unique_ptr<CVnRecord> record, DWORD flags,

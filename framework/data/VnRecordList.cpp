@@ -292,6 +292,16 @@ POSITION CVnRecordList::AddTail(std::unique_ptr<CVnRecord> record, DWORD flags, 
   return Insert(nullptr, nullptr, std::move(record), CVnRecordRow::kTail, flags, sender);
 }
 
+POSITION CVnRecordList::NewRecordCommand(DWORD flags, CObject* sender) {
+  CUserAction action(GetDocument(), CUserAction::kInsertName);
+  return AddTail(nullptr, flags, sender);
+}
+
+void CVnRecordList::DeleteRecordCommand(int index, DWORD flags, CObject* sender) {
+  CUserAction action(GetDocument(), CUserAction::kDeleteName);
+  DeleteRecordAt(index, flags, sender);
+}
+
 POSITION CVnRecordList::InsertBefore(POSITION position, std::unique_ptr<CVnRecord> record, DWORD flags,
                                      CObject* sender) {
   if (!position) return AddHead(std::move(record), flags, sender);

@@ -105,6 +105,14 @@ class CVnRecordList : public CVnDataSource {
   // and no defaults; an index at or beyond the count appends.
   POSITION InsertRecordAt(int index, std::unique_ptr<CVnRecord> record, DWORD flags, CObject* sender);
 
+  // --- The user's commands: each one user action of the list's document -----------
+  // A new record from CreateRecord at the tail, as the action "Sett inn";
+  // its position, none when no record was made.
+  POSITION NewRecordCommand(DWORD flags, CObject* sender);
+  // The record at the index deleted, as the action "Slett" (a deleted record
+  // is not put on the clipboard: its step is named for what it is).
+  void DeleteRecordCommand(int index, DWORD flags, CObject* sender);
+
   // --- Removal ---------------------------------------------------------------------
   void RemoveRecord(POSITION position, DWORD flags, CObject* sender);
   void RemoveRecordAt(int index, DWORD flags, CObject* sender);

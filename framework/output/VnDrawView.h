@@ -75,8 +75,7 @@ class CVnDrawView : public CScrollView {
   static constexpr UINT kCmdDelete = 26016;
   static constexpr UINT kCmdInsert = 26017;
   static constexpr UINT kCmdProperties = 26019;
-  // Strings of the undo action of a drag and of the context menu.
-  static constexpr UINT kIdsDragAction = 27426;
+  // Strings of the context menu.
   static constexpr UINT kIdsMenuInsert = 27440;
   static constexpr UINT kIdsMenuDelete = 27442;
   static constexpr UINT kIdsMenuProperties = 27443;

@@ -5,7 +5,7 @@
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/output/VnDrawFrameHost.h"
 #include "framework/output/VnDrawTool.h"
 #include "framework/output/VnDrawView.h"
@@ -84,8 +84,7 @@ void CVnDrawView::HandlePress(UINT nFlags, CPoint point) {
   if (m_hWnd) SetCapture();
   // A drag whose release never came is rolled back before the next begins.
   if (std::unique_ptr<CUserAction> stale = std::move(m_pDragAction)) stale->Abort();
-  m_pDragAction = std::make_unique<CUserAction>(GetZebDocument(), kIdsDragAction,
-                                                CUserAction::Bracket{CUserAction::kTreeViews, this});
+  m_pDragAction = CUserEdit::OpenDrag(GetZebDocument(), CUserAction::Bracket{CUserAction::kTreeViews, this});
   for (size_t i = 0; i < m_figures.size(); ++i) {
     CVnFigure* figure = m_figures[i].get();
     if (figure != m_pCurrentFigure && figure->GetSelectionCount() > 0) figure->ClearSelection(FALSE);

@@ -154,7 +154,7 @@ void CVnFigure::DeleteSelection() {
   if (m_selection.empty()) return;
   if (m_pView) m_pView->BeginUpdate();
   {
-    CUserAction action(GetDocument(), kIdsDeleteAction, {CUserAction::kTreeViews, m_pView});
+    CUserAction action(GetDocument(), CUserAction::kDeleteObjectsName, {CUserAction::kTreeViews, m_pView});
     while (!m_selection.empty()) {
       CVnDrawObject* object = m_selection.front();
       CVnFigure* owner = object->GetFigure();

@@ -12,7 +12,7 @@
 #include "framework/data/binding/VnSpreadDestination.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/settings/VnCountrySettings.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
@@ -230,24 +230,25 @@ BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
     // Nothing was changed: nothing to store, no undo step.
     m_bPendingInput = FALSE;
   } else if (!deferred) {
-    CUserAction action(GetDocument(), kWriteAction, {CUserAction::kTreeViews, nullptr});
-    BOOL inserted = TRUE;
-    if (!CanEditCell(col, row) && IsBound()) {
-      std::string typed = GetCellText(col, row);
-      inserted = InsertRow(col, row);
-      if (inserted) {
-        CurrentCell saved = SaveCurrent();
-        SetCol(col);
-        SetRow(row);
-        SetText(typed);
-        RestoreCurrent(saved);
+    CUserEdit::Write(GetDocument(), {CUserAction::kTreeViews, nullptr}, [&](CUserAction&) {
+      BOOL inserted = TRUE;
+      if (!CanEditCell(col, row) && IsBound()) {
+        std::string typed = GetCellText(col, row);
+        inserted = InsertRow(col, row);
+        if (inserted) {
+          CurrentCell saved = SaveCurrent();
+          SetCol(col);
+          SetRow(row);
+          SetText(typed);
+          RestoreCurrent(saved);
+        }
       }
-    }
-    if (inserted) {
-      WriteCell(col, row);
-      SendStoreHints(FALSE);
-    }
-    m_bPendingInput = FALSE;
+      if (inserted) {
+        WriteCell(col, row);
+        SendStoreHints(FALSE);
+      }
+      m_bPendingInput = FALSE;
+    });
   }
   return TRUE;
 }

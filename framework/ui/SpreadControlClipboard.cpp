@@ -1,6 +1,7 @@
 // The grid control: cut, copy and paste.
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnDocument.h"
@@ -12,7 +13,7 @@
 #include "framework/data/binding/VnSpreadDestination.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/settings/VnCountrySettings.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
@@ -277,55 +278,57 @@ void CSpreadControl::OnEditPaste() {
 
   // A step of the paste's own can be taken back whole; inside another step
   // (a dialog's) the paste joins that one.
-  CUserAction action(GetDocument(), kWriteAction, {CUserAction::kAllViews, nullptr});
-  const BOOL ownStep = action.OwnsAction();
-  CVnDocument* document = GetDocument();
-  const BOOL modified = document && document->IsModified();
-  CurrentCell saved = SaveCurrent();
-  m_bNoSelectionForward = TRUE;
-  CPasteMessages messages;
-  int inserted = 0;
+  std::optional<CPasteMessages> messages;
   const PasteCell* refused = nullptr;
-  for (const PasteCell& cell : cells) {
-    if (IsBound()) {
-      // The rows the text reaches beyond the list are made as it gets there.
-      BOOL made = TRUE;
-      while (made && cell.row > GetSource()->GetRecordCount()) {
-        made = InsertRow(cell.col, -1);
-        if (made) ++inserted;
+  CUserEdit::Write(GetDocument(), {CUserAction::kAllViews, nullptr}, [&](CUserAction& action) {
+    const BOOL ownStep = action.OwnsAction();
+    CVnDocument* document = GetDocument();
+    const BOOL modified = document && document->IsModified();
+    CurrentCell saved = SaveCurrent();
+    m_bNoSelectionForward = TRUE;
+    messages.emplace();
+    int inserted = 0;
+    for (const PasteCell& cell : cells) {
+      if (IsBound()) {
+        // The rows the text reaches beyond the list are made as it gets there.
+        BOOL made = TRUE;
+        while (made && cell.row > GetSource()->GetRecordCount()) {
+          made = InsertRow(cell.col, -1);
+          if (made) ++inserted;
+        }
+        if (!made) {
+          refused = &cell;
+          break;
+        }
       }
-      if (!made) {
+      if (!WritePastePiece(cell)) {
         refused = &cell;
         break;
       }
     }
-    if (!WritePastePiece(cell)) {
-      refused = &cell;
-      break;
+    if (refused) {
+      // A record refused a value: what the paste changed goes again.
+      if (ownStep) {
+        action.RollBack();
+        if (document) document->SetModifiedFlag(modified);
+      } else if (IsBound()) {
+        CVnDataSource* source = GetSource();
+        for (; inserted > 0 && source->GetRecordCount() > 0; --inserted)
+          source->DeleteRecordAt(source->GetRecordCount() - 1, kRowFlags, this);
+      }
+      Reload();
     }
-  }
-  if (refused) {
-    // A record refused a value: what the paste changed goes again.
-    if (ownStep) {
-      action.RollBack();
-      if (document) document->SetModifiedFlag(modified);
-    } else if (IsBound()) {
-      CVnDataSource* source = GetSource();
-      for (; inserted > 0 && source->GetRecordCount() > 0; --inserted)
-        source->DeleteRecordAt(source->GetRecordCount() - 1, kRowFlags, this);
+    m_bNoSelectionForward = FALSE;
+    RestoreCurrent(saved);
+    if (!refused) {
+      m_bPendingInput = TRUE;
+      SendStoreHints(TRUE);
     }
-    Reload();
-  }
-  m_bNoSelectionForward = FALSE;
-  RestoreCurrent(saved);
-  if (!refused) {
-    m_bPendingInput = TRUE;
-    SendStoreHints(TRUE);
-  }
-  action.Commit();
+    action.Commit();
+  });
   // What the records said while the paste was written is told now: with the
   // refused cell, as the one message of the paste.
-  std::vector<std::string> said = messages.Release();
+  std::vector<std::string> said = messages->Release();
   if (refused) {
     std::string reason;
     for (const std::string& text : said) reason += (reason.empty() ? "" : "\n") + text;

@@ -6,7 +6,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
@@ -83,40 +83,40 @@ std::vector<std::pair<int, int>> CSpreadControl::WholeRowBlocks(BOOL* anyBlock) 
 void CSpreadControl::OnDeleteRows() {
   if (!IsBound() || !CanDeleteAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserAction action(GetDocument(), kDeleteAction,
-                     {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr});
-  BOOL anyBlock = FALSE;
-  std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
-  if (anyBlock) {
-    int deleted = 0;
-    for (const auto& [first, last] : blocks) {
-      int at = first - deleted;
-      if (!source->CanEditIndex(at)) continue;
-      source->DeleteRecordsAt(at, last - first + 1, kRowFlags, this);
-      deleted += last - first + 1;
+  CUserEdit::DeleteRows(GetDocument(), {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr}, [&](CUserAction&) {
+    BOOL anyBlock = FALSE;
+    std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
+    if (anyBlock) {
+      int deleted = 0;
+      for (const auto& [first, last] : blocks) {
+        int at = first - deleted;
+        if (!source->CanEditIndex(at)) continue;
+        source->DeleteRecordsAt(at, last - first + 1, kRowFlags, this);
+        deleted += last - first + 1;
+      }
+      SetAction(SSA_CLEARSELECTION);
+    } else {
+      int row = GetActiveRowIndex();
+      if (row >= 0 && row < source->GetRecordCount() && source->CanEditIndex(row))
+        source->DeleteRecordAt(row, kRowFlags, this);
     }
-    SetAction(SSA_CLEARSELECTION);
-  } else {
-    int row = GetActiveRowIndex();
-    if (row >= 0 && row < source->GetRecordCount() && source->CanEditIndex(row))
-      source->DeleteRecordAt(row, kRowFlags, this);
-  }
+  });
 }
 
 void CSpreadControl::OnInsertRow() {
   if (!IsBound() || !CanInsertAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserAction action(GetDocument(), kInsertAction,
-                     {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr});
-  int row = GetActiveRowIndex();
-  m_bInserting = TRUE;
-  if (row < source->GetRecordCount()) {
-    m_pSpreadInfo->InsertRecord(-1, row, kRowFlags, this);
-  } else {
-    m_pSpreadInfo->InsertRecord(-1, source->GetRecordCount(), kRowFlags, this);
-  }
-  m_bInserting = FALSE;
-  UpdateRowCount();
+  CUserEdit::InsertRows(GetDocument(), {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr}, [&](CUserAction&) {
+    int row = GetActiveRowIndex();
+    m_bInserting = TRUE;
+    if (row < source->GetRecordCount()) {
+      m_pSpreadInfo->InsertRecord(-1, row, kRowFlags, this);
+    } else {
+      m_pSpreadInfo->InsertRecord(-1, source->GetRecordCount(), kRowFlags, this);
+    }
+    m_bInserting = FALSE;
+    UpdateRowCount();
+  });
 }
 
 void CSpreadControl::EditLimits() {

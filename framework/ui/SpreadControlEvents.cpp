@@ -149,8 +149,8 @@ void CSpreadControl::OnRightClick(int, int, int x, int y) {
   menu.AppendMenu(MF_STRING, ID_EDIT_CUT, LoadString(kCutText));
   menu.AppendMenu(MF_STRING, ID_EDIT_COPY, LoadString(kCopyText));
   menu.AppendMenu(MF_STRING, ID_EDIT_PASTE, LoadString(kPasteText));
-  menu.AppendMenu(MF_STRING, kCmdDeleteRows, LoadString(kDeleteAction));
-  menu.AppendMenu(MF_STRING, kCmdInsertRow, LoadString(kInsertAction));
+  menu.AppendMenu(MF_STRING, kCmdDeleteRows, LoadString(kDeleteText));
+  menu.AppendMenu(MF_STRING, kCmdInsertRow, LoadString(kInsertText));
   POINT p{x, y};
   ClientToScreen(&p);
   CWnd* target = this;

@@ -9,7 +9,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/ZebTreeNode.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/output/VnDrawView.h"
 #include "framework/output/VnOutputView.h"
 #include "framework/ui/3WaySplitterFrame.h"
@@ -53,9 +53,6 @@ CDocument* CTreeViewEx::s_pDragSourceDocument = nullptr;
 
 namespace {
 
-constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
-constexpr UINT kIdsPaste = 27455;      // "Lim inn"
-constexpr UINT kIdsCut = 27458;        // "Klipp ut"
 constexpr UINT kHintTreeChanged = 32818;
 // The repeat data of a key the tree sends itself again.
 constexpr LPARAM kKeyRepeatData = 0x1000001;
@@ -423,8 +420,7 @@ void CTreeViewEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   CVnChangeView* link = item.GetObject();
   if (!node || !link || !link->GetSource() || !link->GetSource()->IsRecord() || !node->CanRenameTo(text))
     return;
-  CUserAction action(GetDocument(), kIdsWriteData);
-  node->Rename(text);
+  CUserEdit::Write(GetDocument(), [&](CUserAction&) { node->Rename(text); });
 }
 
 // ---------------------------------------------------------------------------
@@ -454,10 +450,9 @@ void CTreeViewEx::OnEditCut() {
   CVnChangeView* parent = link->GetParent();
   if (!parent) return;
   CDocument* document = GetDocument();
-  {
-    CUserAction action(document, kIdsCut);
+  CUserEdit::Cut(document, [&](CUserAction&) {
     if (parent->CanRemoveChild(link)) parent->RemoveChild(link);
-  }
+  });
   if (document) document->UpdateAllViews(nullptr, kHintTreeChanged, this);
 }
 
@@ -475,17 +470,18 @@ void CTreeViewEx::OnEditPaste() {
 
 void CTreeViewEx::PasteInto(CTreeItemRef target, COleDataObject& data) {
   CDocument* document = GetDocument();
-  CUserAction action(document, kIdsPaste, {CUserAction::kAllViews, nullptr});
-  if (CVnChangeView* link = target.GetObject()) {
-    try {
-      link->Paste(&data);
-    } catch (...) {
-      // A damaged data group changes nothing.
-      action.RollBack();
+  CUserEdit::Paste(document, {CUserAction::kAllViews, nullptr}, [&](CUserAction& action) {
+    if (CVnChangeView* link = target.GetObject()) {
+      try {
+        link->Paste(&data);
+      } catch (...) {
+        // A damaged data group changes nothing.
+        action.RollBack();
+      }
+      SendToViews(document, VNM_TREEITEMCHANGED, 1, reinterpret_cast<LPARAM>(&target));
     }
-    SendToViews(document, VNM_TREEITEMCHANGED, 1, reinterpret_cast<LPARAM>(&target));
-  }
-  if (document) document->UpdateAllViews(nullptr, kHintTreeChanged, this);
+    if (document) document->UpdateAllViews(nullptr, kHintTreeChanged, this);
+  });
 }
 
 void CTreeViewEx::OnUpdateEditCopy(CCmdUI* pCmdUI) {

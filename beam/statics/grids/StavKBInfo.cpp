@@ -6,6 +6,9 @@
 #include "beam/statics/model/StavKBList.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnDocument.h"
+#include "framework/data/undo/UserAction.h"
 
 IMPLEMENT_DYNCREATE(CStavKBInfo, CVnSpreadInfo)
 
@@ -52,6 +55,17 @@ std::unique_ptr<CVnRecord> CStavKBInfo::CreateRecord(int gridColumn) {
 
 BOOL CStavKBInfo::IsCellLocked(int gridColumn, int) {
   return gridColumn == 1 || gridColumn == 4 || gridColumn == 5;
+}
+
+BOOL CStavKBInfo::AppendSpan(CObject* sender) {
+  CVnDataSource* spans = GetSource();
+  if (!spans) return FALSE;
+  const int row = spans->GetRecordCount();
+  const float length = row > 0 ? spans->GetRecordAt(row - 1)->GetFloat(CStavVnElem::kColLength) : 0.0f;
+  CUserAction action(spans->GetDocument(), CUserAction::kInsertName);
+  if (!InsertRecord(0, row, VNCF_GRID_ROWS, sender) || spans->GetRecordCount() != row + 1) return FALSE;
+  if (length > 0.0f) SetCellFloat(length, VNCF_GRID_EDIT, sender, 0, row);
+  return TRUE;
 }
 
 BOOL CStavKBInfo::InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) {

@@ -32,6 +32,11 @@ class CStavKBInfo : public CVnSpreadInfo {
   BOOL IsCellLocked(int gridColumn, int row) override;
   BOOL InsertRecord(int gridColumn, int row, DWORD flags, CObject* sender) override;
 
+  // A new span behind the beam's end, as long as the last one (the first
+  // span has no length yet), with its end support, as the user action
+  // "Sett inn"; FALSE when none was made.
+  BOOL AppendSpan(CObject* sender);
+
   // Binds the span list of the root record (the same as Init).
   void BindColumns(CVnDataSource* root) { Init(root); }
   // Gives the span of the row the geometry of that name (none: nothing).

@@ -14,7 +14,6 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
-#include "framework/data/undo/UserAction.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/base/MessageSink.h"
@@ -42,10 +41,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsInsert = 27440;  // "Sett inn"
-// A deleted data group is not put on the clipboard: its step is named for
-// what it is.
-constexpr UINT kIdsDelete = 27441;  // "Slett"
 // "Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."
 constexpr UINT kIdsCannotAppend = 5170;
 // The mask colour of the tree images.
@@ -141,30 +136,18 @@ void CLodvieTreeControlView::OnNewGeometry() {
   CBeamModel* model = GetModel();
   auto* list =
       model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  if (!list || !document) return;
-  CTGeomVnRec* geometry = nullptr;
-  {
-    CUserAction action(document, kIdsInsert);
-    geometry = list->NewGeometry();
-  }
-  if (geometry) SelectAndRename(geometry);
+  if (!list) return;
+  if (CTGeomVnRec* geometry = list->NewGeometry()) SelectAndRename(geometry);
 }
 
 void CLodvieTreeControlView::OnNewRecord(UINT nID) {
   CBeamModel* model = GetModel();
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  if (!model || !document) return;
+  if (!model) return;
   CVnRecordList* list = nID == kNewColumn     ? model->GetModelList(BeamListIds::kColumns)
                         : nID == kNewLoadCase ? model->GetModelList(BeamListIds::kLoadCases)
                                               : model->GetModelList(BeamListIds::kCombinations);
   if (!list) return;
-  POSITION position = nullptr;
-  {
-    CUserAction action(document, kIdsInsert);
-    position = list->AddTail(nullptr, 0, nullptr);
-  }
-  if (position) SelectAndRename(list->GetAt(position));
+  if (POSITION position = list->NewRecordCommand(0, nullptr)) SelectAndRename(list->GetAt(position));
 }
 
 void CLodvieTreeControlView::OnNewSpan() {
@@ -185,16 +168,9 @@ void CLodvieTreeControlView::OnNewSpan() {
     MessageBox(kIdsCannotAppend, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  const float length = row > 0 ? spans->GetRecordAt(row - 1)->GetFloat(CStavVnElem::kColLength) : 0.0f;
   CStavKBInfo info;
   info.Init(model->GetModelRecord());
-  BOOL made = FALSE;
-  {
-    CUserAction action(document, kIdsInsert);
-    made = info.InsertRecord(0, row, CSpreadControl::kRowFlags, this) && spans->GetRecordCount() == row + 1;
-    if (made && length > 0.0f) info.SetCellFloat(length, CSpreadControl::kStoreFlags, this, 0, row);
-  }
-  if (!made) return;
+  if (!info.AppendSpan(this)) return;
   // The main geometry, with the new span's length ready for typing.
   auto* frame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame());
   if (!frame || !nodes || !frame->ShowSource(nodes, 0)) return;
@@ -211,17 +187,7 @@ BOOL CLodvieTreeControlView::CanDeleteSelected() {
 }
 
 void CLodvieTreeControlView::OnDeleteDataGroup() {
-  if (!CanDeleteSelected()) return;
-  CVnChangeView* link = GetSelectedItemRef().GetObject();
-  CVnChangeView* parent = link->GetParent();
-  auto* record = dynamic_cast<CVnRecord*>(link->GetSource());
-  CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
-  CUserAction action(GetDocument(), kIdsDelete);
-  if (parent && parent->CanRemoveChild(link)) {
-    parent->RemoveChild(link);
-  } else if (!parent && list && list->CanEditRecord(record)) {
-    list->RemoveChild(record);
-  }
+  if (CanDeleteSelected()) GetSelectedItemRef().GetObject()->DeleteCommand();
 }
 
 void CLodvieTreeControlView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(GetModel() != nullptr); }

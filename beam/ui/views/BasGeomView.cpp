@@ -5,8 +5,6 @@
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/views/BeamViewSupport.h"
-#include "framework/data/ZebDocument.h"
-#include "framework/data/undo/UserAction.h"
 
 IMPLEMENT_DYNAMIC(CBasGeomView, CBeamItemView)
 
@@ -24,12 +22,6 @@ void CBasGeomView::OnNavNew() {
   CBeamModel* model = BeamViews::ModelOf(this);
   auto* list =
       model ? dynamic_cast<CTverrGeomKBList*>(model->GetModelList(BeamListIds::kGeometries)) : nullptr;
-  auto* document = dynamic_cast<CZebDocument*>(GetDocument());
-  if (!list || !document) return;
-  CTGeomVnRec* geometry = nullptr;
-  {
-    CUserAction action(document, kInsertActionId);
-    geometry = list->NewGeometry();
-  }
-  if (geometry) BeamViews::ShowInTree(this, geometry, 0);
+  if (!list) return;
+  if (CTGeomVnRec* geometry = list->NewGeometry()) BeamViews::ShowInTree(this, geometry, 0);
 }

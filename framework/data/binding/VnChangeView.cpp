@@ -4,8 +4,11 @@
 #include <cstdint>
 
 #include "framework/data/VnDataSource.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/data/binding/ZebTreeNode.h"
+#include "framework/data/undo/UserAction.h"
 #include "platform/gui/OleDataSource.h"
 
 IMPLEMENT_DYNCREATE(CVnChangeView, CObject)
@@ -103,6 +106,17 @@ BOOL CVnChangeView::CanRemoveChild(CVnChangeView* child) {
 
 void CVnChangeView::RemoveChild(CVnChangeView* child) {
   if (child && child->m_pSource && m_pSource) m_pSource->RemoveChild(child->m_pSource);
+}
+
+void CVnChangeView::DeleteCommand() {
+  auto* record = dynamic_cast<CVnRecord*>(m_pSource);
+  CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
+  CVnChangeView* parent = GetParent();
+  CUserAction action(m_pSource ? m_pSource->GetDocument() : nullptr, CUserAction::kDeleteName);
+  if (parent && parent->CanRemoveChild(this))
+    parent->RemoveChild(this);
+  else if (!parent && list && list->CanEditRecord(record))
+    list->RemoveChild(record);
 }
 
 CObject* CVnChangeView::GetEditTarget() {

@@ -91,6 +91,11 @@ class CVnChangeView : public CObject {
   // Whether the child link's data may be taken out of this link's source.
   BOOL CanRemoveChild(CVnChangeView* child);
   void RemoveChild(CVnChangeView* child);
+  // The user's deletion of this link's data (a data group in the tree) as
+  // the action "Slett": through the parent link when it lets the data go,
+  // or, for a top link, from its record's list when the list lets the
+  // record be edited.
+  void DeleteCommand();
   // None without a source or with view flag 0x02, else the source's answer.
   CObject* GetEditTarget();
 

@@ -2,8 +2,13 @@
 // One user action: everything a window changes for one command, key or
 // gesture of the user, as one undo action under one name, and (when the
 // window asks for it) inside one begin/end-change bracket of the views. It is
-// the one way to open an action from outside the undo list: a window opens a
-// CUserAction and calls one operation of the record that does the work.
+// the one way to open an action from outside the undo list. The operation
+// of the record or list that does the work (one per user command) opens it
+// and names it; the windows only call that operation. The generic edits of
+// the framework's windows (a control's or a cell's value, a new or deleted
+// row, a paste, a dialog's step, a drag) are operations of the record and
+// list layer or of the binding (CVnRecordList, CVnControlSource,
+// CVnSpreadInfo, the figure targets), named with the ids below.
 //
 // - The action is opened on the document's undo list unless one is open
 //   already, or the list is locked, suspended or replaying: then the edits
@@ -51,6 +56,17 @@ class CUserAction {
   };
   struct Unrecorded {};
   static constexpr Unrecorded kUnrecorded{};
+
+  // The names of the framework's user actions (string ids; the Rediger
+  // menu shows "Angre " and the name).
+  static constexpr UINT kGraphicChangeName = 27426;  // "Grafisk endring av data"
+  static constexpr UINT kInsertName = 27440;         // "Sett inn"
+  static constexpr UINT kDeleteName = 27441;         // "Slett"
+  static constexpr UINT kDeleteObjectsName = 27442;  // "Slett markerte objekter"
+  static constexpr UINT kPropertiesName = 27443;     // "Egenskaper..."
+  static constexpr UINT kWriteDataName = 27446;      // "Skrive data"
+  static constexpr UINT kPasteName = 27455;          // "Lim inn"
+  static constexpr UINT kCutName = 27458;            // "Klipp ut"
 
   // An action named by a string id on the document's undo list (a document
   // without one changes without undo), with no bracket: the operations of

@@ -5,7 +5,7 @@
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnWndDestination.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
 
 IMPLEMENT_DYNAMIC(CCheckBox, CVnButton)
@@ -47,14 +47,13 @@ void CCheckBox::Write() {
   m_bPending = FALSE;
   if (!m_pControlSource) return;
   const int state = GetCheck();
-  {
-    CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
+  CUserEdit::Write(m_pControlSource->GetDocument(), [&](CUserAction&) {
     if (state == BST_CHECKED || state == BST_UNCHECKED) {
       CVnWndDestination destination(this, m_pControlSource->GetColumn());
       m_pControlSource->SetInt(state, kWriteFlags, &destination);
     }
     m_pControlSource->AfterWrite();
-  }
+  });
 }
 
 LRESULT CCheckBox::OnRefresh(WPARAM, LPARAM) {

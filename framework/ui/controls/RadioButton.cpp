@@ -5,7 +5,7 @@
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnWndDestination.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
 
 IMPLEMENT_DYNAMIC(CRadioButton, CVnButton)
@@ -52,10 +52,11 @@ void CRadioButton::ShowValue(int value) {
 void CRadioButton::WriteIndex(CRadioButton* pChecked) {
   m_bPending = FALSE;
   if (!m_pControlSource || !pChecked) return;
-  CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
-  CVnWndDestination destination(pChecked, m_pControlSource->GetColumn());
-  m_pControlSource->SetInt(pChecked->m_nIndex, kWriteFlags, &destination);
-  m_pControlSource->AfterWrite();
+  CUserEdit::Write(m_pControlSource->GetDocument(), [&](CUserAction&) {
+    CVnWndDestination destination(pChecked, m_pControlSource->GetColumn());
+    m_pControlSource->SetInt(pChecked->m_nIndex, kWriteFlags, &destination);
+    m_pControlSource->AfterWrite();
+  });
 }
 
 void CRadioButton::WriteChecked() {

@@ -12,7 +12,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/binding/VnWndDestination.h"
 #include "framework/data/settings/VnCountrySettings.h"
-#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/UserEdit.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
@@ -231,8 +231,7 @@ BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
 BOOL CVnEdit::Write() {
   if (!m_pControlSource) return FALSE;
   BOOL written = FALSE;
-  {
-    CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
+  CUserEdit::Write(m_pControlSource->GetDocument(), [&](CUserAction&) {
     CVnWndDestination destination(this, m_pControlSource->GetColumn());
     const std::string text = GetWindowText();
     CVnControlSource& source = *m_pControlSource;
@@ -263,7 +262,7 @@ BOOL CVnEdit::Write() {
       default:
         break;
     }
-  }
+  });
   if (m_pControlSource) m_pControlSource->AfterWrite();
   return written;
 }

@@ -32,10 +32,6 @@ class CListOrItemView : public CZebAlfaFormView {
   static constexpr UINT kNavDelete = 26044;
   static constexpr UINT kNavNext = 26045;
   static constexpr UINT kNavUse = 26046;
-  // Undo names of new and delete: a deleted record is not put on the
-  // clipboard, so its step is named for what it is.
-  static constexpr UINT kInsertActionId = 27440;  // "Sett inn"
-  static constexpr UINT kDeleteActionId = 27441;  // "Slett"
 
   explicit CListOrItemView(UINT nIDTemplate, BOOL bGridOption = FALSE);
   ~CListOrItemView() override;

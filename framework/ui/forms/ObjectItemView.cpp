@@ -5,7 +5,6 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/undo/UserAction.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "platform/gui/CmdUI.h"
 
@@ -88,11 +87,7 @@ void CObjectItemView::OnNavNew() {
   int index = -1;
   if (!GetNavigationRecord(record, list, index) || !list->CanAddRecord(index)) return;
   TakeFocus();
-  POSITION position = nullptr;
-  {
-    CUserAction action(GetDocument(), kInsertActionId);
-    position = list->AddTail(nullptr, kItemFlags, nullptr);
-  }
+  POSITION position = list->NewRecordCommand(kItemFlags, nullptr);
   if (CVnRecord* made = position ? list->GetAt(position) : nullptr) ShowRecord(made);
 }
 
@@ -102,6 +97,5 @@ void CObjectItemView::OnNavDelete() {
   int index = -1;
   if (!GetNavigationRecord(record, list, index) || !list->CanDeleteIndex(index)) return;
   TakeFocus();
-  CUserAction action(GetDocument(), kDeleteActionId);
-  list->DeleteRecordAt(index, kItemFlags, nullptr);
+  list->DeleteRecordCommand(index, kItemFlags, nullptr);
 }

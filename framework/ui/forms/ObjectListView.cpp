@@ -5,7 +5,6 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
-#include "framework/data/undo/UserAction.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "platform/gui/CmdUI.h"
@@ -98,10 +97,7 @@ void CObjectListView::OnNavNew() {
   CVnRecordList* list = GetNavigationList();
   const int row = GetActiveRow();
   if (!list || row < 0 || !list->CanAddRecord(row)) return;
-  {
-    CUserAction action(GetDocument(), kInsertActionId);
-    list->AddTail(nullptr, kNewFlags, this);
-  }
+  list->NewRecordCommand(kNewFlags, this);
   const int count = list->GetRecordCount();
   if (count > 0) ShowRecord(list->GetRecordAt(count - 1));
 }
@@ -110,6 +106,5 @@ void CObjectListView::OnNavDelete() {
   CVnRecordList* list = GetNavigationList();
   const int row = GetActiveRow();
   if (!list || row < 0 || row >= list->GetRecordCount() || !list->CanDeleteIndex(row)) return;
-  CUserAction action(GetDocument(), kDeleteActionId);
-  list->DeleteRecordAt(row, CSpreadControl::kRowFlags, GetGridControl());
+  list->DeleteRecordCommand(row, CSpreadControl::kRowFlags, GetGridControl());
 }

@@ -10,6 +10,7 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/TreeItemRef.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControl.h"
@@ -316,7 +317,7 @@ TEST_F(ListItemViewTest, DeleteInTheListViewIsOneUndoStepNamedDelete) {
   EXPECT_EQ(m_doc->BarNames(), (std::vector<std::string>{"S1", "S3"}));
   EXPECT_EQ(view->Grid()->GetMaxRows(), 3);
   EXPECT_EQ(undo.GetUndoCount(), steps + 1);
-  EXPECT_EQ(undo.GetUndoNameId(), CListOrItemView::kDeleteActionId);
+  EXPECT_EQ(undo.GetUndoNameId(), CUserAction::kDeleteName);
   EXPECT_EQ(LoadString(undo.GetUndoNameId()), "Slett");
   undo.Undo();
   EXPECT_EQ(m_doc->BarNames(), (std::vector<std::string>{"S1", "S2", "S3"}));
@@ -333,7 +334,7 @@ TEST_F(ListItemViewTest, NewInTheListViewAppendsAndTheWindowShowsTheNewRecord) {
   ASSERT_EQ(m_doc->Bars()->GetRecordCount(), 4);
   EXPECT_EQ(m_doc->BarNames()[0], "S1") << "appended at the end";
   EXPECT_EQ(undo.GetUndoCount(), steps + 1);
-  EXPECT_EQ(undo.GetUndoNameId(), CListOrItemView::kInsertActionId);
+  EXPECT_EQ(undo.GetUndoNameId(), CUserAction::kInsertName);
   EXPECT_EQ(SelectedRecord(), Bar(3)) << "the window shows the last row's record";
   EXPECT_EQ(UpperName(), "bar view");
 }

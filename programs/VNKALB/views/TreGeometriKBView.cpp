@@ -9,7 +9,6 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"
-#include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/HelpContexts.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/controls/VnComboBox.h"
@@ -17,11 +16,8 @@
 #include "platform/gui/CmdUI.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibProfilTabell.h"
-#include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
 #include "timber/ui/Tre_Rekt_GeometriDialog.h"
-#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNCREATE(CTreGeometriKBView, CBasGeomView)
 
@@ -34,26 +30,19 @@ ON_MESSAGE(VNM_UNDONE, OnShowProfil)
 ON_MESSAGE(VNM_TREECHANGED, OnShowProfil)
 ON_MESSAGE(VNM_REPLACESOURCE, OnReplaceSource)
 ON_COMMAND(CTreGeometriKBView::kUseProfil, OnUseProfil)
-ON_COMMAND(CTreGeometriKBView::kNewUserProfil, OnNewUserProfil)
-ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kNewUserProfil, OnUpdateNewUserProfil)
-ON_COMMAND(CTreGeometriKBView::kNewInTable, OnNewInTable)
-ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kNewInTable, OnUpdateNewInTable)
-ON_COMMAND(CTreGeometriKBView::kChangeProfil, OnChangeProfil)
-ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kChangeProfil, OnUpdateChangeProfil)
-ON_COMMAND(CTreGeometriKBView::kRemoveProfil, OnRemoveProfil)
-ON_UPDATE_COMMAND_UI(CTreGeometriKBView::kRemoveProfil, OnUpdateRemoveProfil)
 END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsNewInTable = 22450;    // "Nytt tverrsnit i "
-constexpr UINT kIdsChangeProfil = 22451;  // "Editer tverrsnitt "
-constexpr UINT kIdsRemoveProfil = 22452;  // "Fjern tverrsnitt "
-constexpr UINT kIdsRotations = 3190;      // "0", "90", "180", "270"
+constexpr UINT kIdsRotations = 3190;  // "0", "90", "180", "270"
 
 }  // namespace
 
-CTreGeometriKBView::CTreGeometriKBView() : CBasGeomView(kFormId, kName) {
+CTreGeometriKBView::CTreGeometriKBView()
+    : CBasGeomView(kFormId, kName),
+      m_tableCommands(m_choice,
+                      {[this] { return GetGeometry() != nullptr; },
+                       [this](CProLibProfil* profile) { UseProfil(profile); }, [this] { m_choice.Fill(); }}) {
   SetHelpId(HelpContexts::kSectionGeometry);
   SetHelpContext(1878);
   SetHelpSource(std::make_shared<CTegneInfo>());
@@ -188,58 +177,9 @@ void CTreGeometriKBView::OnNavEdit() {
   dialog.DoModal();
 }
 
-void CTreGeometriKBView::OnNewUserProfil() {
-  CProLibTableManager* tables = GetProLibTableManager();
-  CProLibProfil* profile = tables ? tables->NewUserProfil() : nullptr;
-  if (profile && !tables->IsHidden()) UseProfil(profile);
-}
-
-void CTreGeometriKBView::OnUpdateNewUserProfil(CCmdUI* pCmdUI) {
-  pCmdUI->Enable(GetProLibTableManager() != nullptr && GetGeometry() != nullptr);
-}
-
-void CTreGeometriKBView::OnNewInTable() {
-  CProLibProfilTabell* table = m_choice.GetCurrentTable();
-  CVnProLibProfilDoc* document = CProfilChoice::DocumentOf(table);
-  if (!document || !CProfilChoice::IsModifiable(table)) return;
-  CProLibProfil* profile = document->InsertNewProfil(table);
-  CProLibTableManager* tables = GetProLibTableManager();
-  if (profile && tables && !tables->IsHidden()) UseProfil(profile);
-}
-
-void CTreGeometriKBView::OnUpdateNewInTable(CCmdUI* pCmdUI) {
-  CProLibProfilTabell* table = m_choice.GetCurrentTable();
-  pCmdUI->Enable(table && CProfilChoice::IsModifiable(table));
-  if (table) pCmdUI->SetText(LoadString(kIdsNewInTable) + CProfilChoice::KindText(table));
-}
-
-void CTreGeometriKBView::OnChangeProfil() {
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  CProLibProfilTabell* table = profile ? profile->GetTable() : nullptr;
-  CVnProLibProfilDoc* document = CProfilChoice::DocumentOf(table);
-  if (!document || !CProfilChoice::IsModifiable(table)) return;
-  if (document->EditProfil(profile)) UseProfil(profile);
-}
-
-void CTreGeometriKBView::OnUpdateChangeProfil(CCmdUI* pCmdUI) {
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  pCmdUI->Enable(profile && CProfilChoice::IsModifiable(profile->GetTable()));
-  if (profile) pCmdUI->SetText(LoadString(kIdsChangeProfil) + profile->GetName());
-}
-
-void CTreGeometriKBView::OnRemoveProfil() {
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  CProLibProfilTabell* table = profile ? profile->GetTable() : nullptr;
-  CVnProLibProfilDoc* document = CProfilChoice::DocumentOf(table);
-  if (!document || !CProfilChoice::IsModifiable(table)) return;
-  m_choice.SetCurrentProfil(nullptr);
-  if (document->DeleteProfil(table, profile)) m_choice.Fill();
-}
-
-void CTreGeometriKBView::OnUpdateRemoveProfil(CCmdUI* pCmdUI) {
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  pCmdUI->Enable(profile && CProfilChoice::IsModifiable(profile->GetTable()));
-  if (profile) pCmdUI->SetText(LoadString(kIdsRemoveProfil) + profile->GetName());
+BOOL CTreGeometriKBView::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  if (m_tableCommands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return CBasGeomView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CTreGeometriKBView::OnUpdateNavigate(CCmdUI* pCmdUI) {

@@ -12,6 +12,7 @@
 #include "beam/ui/views/BasGeomView.h"
 #include "programs/VNKALB/grids/TreGeomKBInfo.h"
 #include "timber/ui/ProfilChoice.h"
+#include "timber/ui/ProfilTableCommands.h"
 
 class CProLibProfil;
 class CTreGeomKBRec;
@@ -28,10 +29,11 @@ class CTreGeometriKBView : public CBasGeomView {
   static constexpr int kRotation = 3187;
   static constexpr UINT kEditProfil = 26043;
   static constexpr UINT kUseProfil = 26046;
-  static constexpr UINT kNewUserProfil = 26216;
-  static constexpr UINT kNewInTable = 26222;
-  static constexpr UINT kChangeProfil = 26223;
-  static constexpr UINT kRemoveProfil = 26224;
+  // The tree menu's commands on the tables (CProfilTableCommands).
+  static constexpr UINT kNewUserProfil = CProfilTableCommands::kNewUserProfil;
+  static constexpr UINT kNewInTable = CProfilTableCommands::kNewInTable;
+  static constexpr UINT kChangeProfil = CProfilTableCommands::kEditInTable;
+  static constexpr UINT kRemoveProfil = CProfilTableCommands::kRemoveFromTable;
 
   CTreGeometriKBView();
   ~CTreGeometriKBView() override;
@@ -59,19 +61,14 @@ class CTreGeometriKBView : public CBasGeomView {
   LRESULT OnReplaceSource(WPARAM wParam, LPARAM lParam);
   void OnUseProfil();
   void OnNavEdit() override;
-  void OnNewUserProfil();
-  void OnNewInTable();
-  void OnChangeProfil();
-  void OnRemoveProfil();
-  void OnUpdateNewInTable(CCmdUI* pCmdUI);
-  void OnUpdateChangeProfil(CCmdUI* pCmdUI);
-  void OnUpdateRemoveProfil(CCmdUI* pCmdUI);
-  void OnUpdateNewUserProfil(CCmdUI* pCmdUI);
+  // The table commands first, then the form's own.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
   // The tree shows the section's profile.
   void ShowGeometryProfil();
 
   CTreGeomKBInfo m_info;
   CProfilChoice m_choice;
+  CProfilTableCommands m_tableCommands;
   BOOL m_bBound = FALSE;
   BOOL m_bBusy = FALSE;
 };

@@ -5,7 +5,6 @@
 
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
-#include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/Dialog.h"
@@ -15,10 +14,8 @@
 #include "programs/VNPELM/views/PelmoTegneinfoKraft.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibProfilTabell.h"
 #include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
-#include "timber/ui/VnProLibProfilDoc.h"
 
 IMPLEMENT_DYNCREATE(CTreGeometriView, CZebAlfaFormView)
 
@@ -33,26 +30,12 @@ ON_COMMAND(CTreGeometriView::kUseProfil, OnUseProfil)
 ON_UPDATE_COMMAND_UI(CTreGeometriView::kUseProfil, OnUpdateUseProfil)
 ON_COMMAND(CTreGeometriView::kEditProfil, OnEditProfil)
 ON_UPDATE_COMMAND_UI(CTreGeometriView::kEditProfil, OnUpdateEditProfil)
-ON_COMMAND(CTreGeometriView::kNewUserProfil, OnNewUserProfil)
-ON_UPDATE_COMMAND_UI(CTreGeometriView::kNewUserProfil, OnUpdateNewUserProfil)
-ON_COMMAND(CTreGeometriView::kNewInTable, OnNewInTable)
-ON_UPDATE_COMMAND_UI(CTreGeometriView::kNewInTable, OnUpdateNewInTable)
-ON_COMMAND(CTreGeometriView::kEditInTable, OnEditInTable)
-ON_UPDATE_COMMAND_UI(CTreGeometriView::kEditInTable, OnUpdateEditInTable)
-ON_COMMAND(CTreGeometriView::kDeleteFromTable, OnDeleteFromTable)
-ON_UPDATE_COMMAND_UI(CTreGeometriView::kDeleteFromTable, OnUpdateDeleteFromTable)
 ON_MESSAGE(VNM_BEGINUPDATE, OnTreeBeginUpdate)
 ON_MESSAGE(VNM_ENDUPDATE, OnTreeEndUpdate)
 ON_MESSAGE(VNM_TREEITEMCHANGED, OnItemStateChanged)
 END_MESSAGE_MAP()
 
 namespace {
-
-// Menu texts of the table commands, followed by the table's or the
-// profile's name.
-constexpr UINT kIdsNewInTable = 22450;       // "Nytt tverrsnit i "
-constexpr UINT kIdsEditInTable = 22451;      // "Editer tverrsnitt "
-constexpr UINT kIdsDeleteFromTable = 22452;  // "Fjern tverrsnitt "
 
 CPelmGeomRec* GeometryOf(CDocument* document) {
   auto* zeb = dynamic_cast<CZebDocument*>(document);
@@ -62,7 +45,11 @@ CPelmGeomRec* GeometryOf(CDocument* document) {
 
 }  // namespace
 
-CTreGeometriView::CTreGeometriView() : CZebAlfaFormView(kFormId) {
+CTreGeometriView::CTreGeometriView()
+    : CZebAlfaFormView(kFormId),
+      m_tableCommands(m_choice,
+                      {[this] { return GeometryOf(GetDocument()) != nullptr; },
+                       [this](CProLibProfil* profile) { ChooseProfil(profile); }, [this] { FillTree(); }}) {
   SetHelpContext(1635);
   SetHelpSource(std::make_shared<CPelmoTegneinfoKraft>());
 }
@@ -206,75 +193,9 @@ void CTreGeometriView::OnUpdateEditProfil(CCmdUI* pCmdUI) {
   pCmdUI->Enable(geometry && geometry->HasProfil() && GetPelmoViewClasses().createProfileDialog != nullptr);
 }
 
-// --- The tables ----------------------------------------------------------------------------------------
-
-CVnProLibProfilDoc* CTreGeometriView::ModifiableTableDocument() {
-  CProLibProfilTabell* table = m_choice.GetCurrentTable();
-  if (!table || !table->IsTableModifiable()) return nullptr;
-  return dynamic_cast<CVnProLibProfilDoc*>(table->GetZebDocument());
-}
-
-void CTreGeometriView::TakeFromTable(CProLibProfil* profile) {
-  CProLibTableManager* manager = GetProLibTableManager();
-  FillTree();
-  HTREEITEM item = m_choice.FindProfilItem(profile);
-  if (!item) return;
-  m_choice.SetCurrentProfil(profile);
-  if (manager && manager->IsHidden()) {
-    ChooseProfil(profile);
-  } else {
-    GetTree()->SelectItem(item);
-    GetTree()->EnsureVisible(item);
-  }
-}
-
-void CTreGeometriView::OnNewUserProfil() {
-  CProLibTableManager* manager = GetProLibTableManager();
-  if (!manager) return;
-  TakeFromTable(manager->NewUserProfil());
-}
-
-void CTreGeometriView::OnUpdateNewUserProfil(CCmdUI* pCmdUI) {
-  pCmdUI->Enable(GetProLibTableManager() != nullptr && GeometryOf(GetDocument()) != nullptr);
-}
-
-void CTreGeometriView::OnNewInTable() {
-  CVnProLibProfilDoc* document = ModifiableTableDocument();
-  if (!document) return;
-  TakeFromTable(document->InsertNewProfil(m_choice.GetCurrentTable()));
-}
-
-void CTreGeometriView::OnUpdateNewInTable(CCmdUI* pCmdUI) {
-  CProLibProfilTabell* table = m_choice.GetCurrentTable();
-  if (table) pCmdUI->SetText(LoadString(kIdsNewInTable) + CProfilChoice::KindText(table));
-  pCmdUI->Enable(ModifiableTableDocument() != nullptr);
-}
-
-void CTreGeometriView::OnEditInTable() {
-  CVnProLibProfilDoc* document = ModifiableTableDocument();
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  if (!document || !profile) return;
-  if (document->EditProfil(profile)) TakeFromTable(profile);
-}
-
-void CTreGeometriView::OnUpdateEditInTable(CCmdUI* pCmdUI) {
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  if (profile) pCmdUI->SetText(LoadString(kIdsEditInTable) + profile->GetName());
-  pCmdUI->Enable(profile && ModifiableTableDocument());
-}
-
-void CTreGeometriView::OnDeleteFromTable() {
-  CVnProLibProfilDoc* document = ModifiableTableDocument();
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  if (!document || !profile) return;
-  // The document's own section is a copy of its used profiles: it stays.
-  if (document->DeleteProfil(m_choice.GetCurrentTable(), profile)) FillTree();
-}
-
-void CTreGeometriView::OnUpdateDeleteFromTable(CCmdUI* pCmdUI) {
-  CProLibProfil* profile = m_choice.GetCurrentProfil();
-  if (profile) pCmdUI->SetText(LoadString(kIdsDeleteFromTable) + profile->GetName());
-  pCmdUI->Enable(profile && ModifiableTableDocument());
+BOOL CTreGeometriView::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
+  if (m_tableCommands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return CZebAlfaFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 // --- Following the document -------------------------------------------------------------------------------

@@ -23,11 +23,11 @@
 #include "platform/gui/ToolBar.h"
 #include "programs/VNPELM/records/TreGeomVnInfo.h"
 #include "timber/ui/ProfilChoice.h"
+#include "timber/ui/ProfilTableCommands.h"
 
 class CProLibProfil;
 class CProLibProfilKjoringRec;
 class CTreGeomValgTreeCtrl;
-class CVnProLibProfilDoc;
 
 class CTreGeometriView : public CZebAlfaFormView {
   DECLARE_DYNCREATE(CTreGeometriView)
@@ -49,10 +49,11 @@ class CTreGeometriView : public CZebAlfaFormView {
   static constexpr UINT kToolBarResource = 124;
   static constexpr UINT kEditProfil = 26043;
   static constexpr UINT kUseProfil = 26046;
-  static constexpr UINT kNewUserProfil = 26216;
-  static constexpr UINT kNewInTable = 26222;
-  static constexpr UINT kEditInTable = 26223;
-  static constexpr UINT kDeleteFromTable = 26224;
+  // The tree menu's commands on the tables (CProfilTableCommands).
+  static constexpr UINT kNewUserProfil = CProfilTableCommands::kNewUserProfil;
+  static constexpr UINT kNewInTable = CProfilTableCommands::kNewInTable;
+  static constexpr UINT kEditInTable = CProfilTableCommands::kEditInTable;
+  static constexpr UINT kDeleteFromTable = CProfilTableCommands::kRemoveFromTable;
 
   CTreGeometriView();
   ~CTreGeometriView() override;
@@ -86,25 +87,13 @@ class CTreGeometriView : public CZebAlfaFormView {
   void OnUpdateUseProfil(CCmdUI* pCmdUI);
   void OnEditProfil();
   void OnUpdateEditProfil(CCmdUI* pCmdUI);
-  void OnNewUserProfil();
-  void OnUpdateNewUserProfil(CCmdUI* pCmdUI);
-  void OnNewInTable();
-  void OnUpdateNewInTable(CCmdUI* pCmdUI);
-  void OnEditInTable();
-  void OnUpdateEditInTable(CCmdUI* pCmdUI);
-  void OnDeleteFromTable();
-  void OnUpdateDeleteFromTable(CCmdUI* pCmdUI);
+  // The table commands first, then the form's own.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
   LRESULT OnTreeBeginUpdate(WPARAM wParam, LPARAM lParam);
   LRESULT OnTreeEndUpdate(WPARAM wParam, LPARAM lParam);
   LRESULT OnItemStateChanged(WPARAM wParam, LPARAM lParam);
 
  private:
-  // The table document of the remembered table, when it may be changed.
-  CVnProLibProfilDoc* ModifiableTableDocument();
-  // After a profile was made or edited in a table: the tree is filled again
-  // and, while the table windows are hidden, the profile becomes the
-  // geometry's section.
-  void TakeFromTable(CProLibProfil* profile);
   // The geometry's section selected in the tree (an equal profile of the
   // open tables): always, or only when it changed since the last time.
   void SelectGeometryProfil(BOOL always = FALSE);
@@ -113,6 +102,7 @@ class CTreGeometriView : public CZebAlfaFormView {
   // Each open table under an item of its kind, the pictures following the
   // tables' state.
   CProfilChoice m_choice{TRUE};
+  CProfilTableCommands m_tableCommands;
   // In the place of the hidden group box 23234.
   CToolBar m_toolBar;
   // The geometry's section the tree last followed.

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/FileDialog.h"
@@ -59,6 +62,9 @@
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
 #include "programs/VNKALB/views/TreGeometriKBView.h"
 #include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/ui/VnTreProfilTreeCView.h"
@@ -562,6 +568,186 @@ TEST_F(DocumentWindowUserTest, TheGroupsOfTwoTablesAreToldApart) {
   EXPECT_EQ(groups(), std::vector<std::string>(
                           {"Rektangulært virke (//STD/NOR/TIM/R)", "Rektangulært virke (//OPS/NOR/TIM/R)"}));
   Shot(app.Frame(), "two-tables");
+  EndProgram(app);
+}
+
+// The section form's commands on the profile tables, chosen from its tree's
+// menu as in the cross-section program: a new user section, a new section
+// in the selected table, the selected section edited and removed, each on
+// the table document. While the table windows are hidden the section typed
+// into the dialog becomes the form's section; the standard table can be
+// changed by none of them.
+TEST_F(DocumentWindowUserTest, TheTableCommandsActOnTheTablesAsInTheCrossSectionProgram) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CBjelkeDocument* document = nullptr;
+  CTreGeometriKBView* section = nullptr;
+  ASSERT_NO_FATAL_FAILURE(NewSection(app, document, section));
+  ASSERT_TRUE(app.GetTableManager().IsHidden()) << "the table windows are hidden at the start";
+  CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
+  ASSERT_NE(profiles, nullptr);
+
+  struct Seen {
+    std::string text;
+    bool enabled = false;
+  };
+  // Dialog 428 answered with the typed section, 429 with OK; the menu as it
+  // shows, brought up to date as on the screen, and the command chosen.
+  struct Typed {
+    std::string name, h, b;
+  };
+  auto choose = [&](UINT command, const Typed& typed, std::vector<UINT>& dialogs) {
+    std::map<UINT, Seen> seen;
+    CDialog::SetModalHook([&](CDialog& d) {
+      dialogs.push_back(d.GetTemplateId());
+      d.ShowWindow(SW_SHOW);
+      ProcessPendingEvents();
+      if (d.GetTemplateId() == 428) {
+        // Each field clicked, its text selected and the new one typed,
+        // then Tab leaves it.
+        for (const auto& [id, text] : {std::pair{21732, typed.name}, {21700, typed.h}, {21704, typed.b}}) {
+          auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(id));
+          ASSERT_NE(edit, nullptr) << id;
+          SimulateClick(edit, CPoint(3, 4));
+          edit->SetFocus();
+          edit->SetSel(0, -1);
+          SimulateTextInto(edit, text);
+          SimulateKey(VK_TAB);
+          ProcessPendingEvents();
+        }
+      }
+      SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+      ProcessPendingEvents();
+    });
+    CMenu::SetPopupResponder([&](const CMenu& menu, CPoint) -> UINT {
+      CMenu& shown = const_cast<CMenu&>(menu);
+      section->GetParentFrame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&shown), 0);
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        const UINT id = menu.GetMenuItemID(i);
+        if (id != 0)
+          seen[id] = {menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION),
+                      !(menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED)};
+      }
+      return command;
+    });
+    profiles->SetFocus();
+    ProcessPendingEvents();
+    profiles->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(10, 10));
+    CMenu::SetPopupResponder(nullptr);
+    CDialog::SetModalHook(nullptr);
+    ProcessPendingEvents();
+    return seen;
+  };
+  // The item of the text, depth first below an item.
+  std::function<HTREEITEM(HTREEITEM, const std::string&)> find = [&](HTREEITEM from,
+                                                                     const std::string& text) {
+    for (HTREEITEM item = from; item; item = profiles->GetNextSiblingItem(item)) {
+      if (profiles->GetItemText(item).find(text) != std::string::npos) return item;
+      if (HTREEITEM below = find(profiles->GetChildItem(item), text)) return below;
+    }
+    return static_cast<HTREEITEM>(nullptr);
+  };
+  auto click = [&](HTREEITEM item) {
+    ASSERT_NE(item, nullptr);
+    profiles->EnsureVisible(item);
+    ProcessPendingEvents();
+    CRect rect;
+    ASSERT_TRUE(profiles->GetItemRect(item, &rect, TRUE));
+    SimulateClick(profiles, rect.CenterPoint());
+    ProcessPendingEvents();
+    ASSERT_EQ(profiles->GetSelectedItem(), item);
+  };
+  auto userRows = [&] {
+    std::vector<std::string> rows;
+    for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
+      CProLibProfilKjoringRec* root = table->GetTableRoot();
+      CProLibProfilTabell* list = root && root->IsUserTable() ? root->FindTableList(5) : nullptr;
+      for (int i = 0; list && i < list->GetRecordCount(); ++i) {
+        auto* p = dynamic_cast<C_Rekt_Tre_Profil*>(list->GetRecordAt(i));
+        if (p) rows.push_back(p->GetName() + " " + std::to_string(std::lround(p->GetHeight() * 1000.0f)));
+      }
+    }
+    return rows;
+  };
+  auto sectionName = [&] {
+    CTreGeomKBRec* geometry = section->GetGeometry();
+    return geometry && geometry->GetProfil() ? geometry->GetProfil()->GetName() : std::string();
+  };
+
+  // "Nytt vilkårlig tverrsnitt" (after a click into the tree): a user table
+  // of sawn timber (429), the section typed into 428; it becomes the form's
+  // section.
+  ASSERT_NO_FATAL_FAILURE(click(profiles->GetRootItem()));
+  std::vector<UINT> dialogs;
+  std::map<UINT, Seen> menu =
+      choose(CTreGeometriKBView::kNewUserProfil, {"48x250", "0,25", "0,048"}, dialogs);
+  EXPECT_TRUE(menu[CTreGeometriKBView::kNewUserProfil].enabled);
+  EXPECT_EQ(dialogs, (std::vector<UINT>{429, 428}));
+  EXPECT_EQ(userRows(), (std::vector<std::string>{"48x250 250"}));
+  EXPECT_EQ(sectionName(), "48x250");
+
+  const std::string userTable = LoadString(21626);  // "Egendefinert konstruksjonsvirke"
+  struct Case {
+    const char* what;
+    std::string item;  // selected in the tree, below the user table's group
+    UINT command;
+    std::string menuText;
+    Typed typed;  // in dialog 428 (none for the removal)
+    std::vector<std::string> after;
+    std::string section;
+  };
+  const Case cases[] = {
+      {"new section in the selected table",
+       userTable,
+       CTreGeometriKBView::kNewInTable,
+       "Nytt tverrsnit i " + userTable,
+       {"48x300", "0,3", "0,048"},
+       {"48x250 250", "48x300 300"},
+       "48x300"},
+      {"the selected section edited",
+       "48x250",
+       CTreGeometriKBView::kChangeProfil,
+       "Editer tverrsnitt 48x250",
+       {"48x250", "0,275", "0,048"},
+       {"48x250 275", "48x300 300"},
+       "48x250"},
+      {"the selected section removed",
+       "48x300",
+       CTreGeometriKBView::kRemoveProfil,
+       "Fjern tverrsnitt 48x300",
+       {},
+       {"48x250 275"},
+       "48x250"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(click(find(find(profiles->GetRootItem(), "//OPS"), c.item)));
+    dialogs.clear();
+    menu = choose(c.command, c.typed, dialogs);
+    EXPECT_EQ(menu[c.command].text, c.menuText);
+    EXPECT_TRUE(menu[c.command].enabled);
+    EXPECT_EQ(dialogs, c.typed.name.empty() ? std::vector<UINT>{} : std::vector<UINT>{428});
+    EXPECT_EQ(userRows(), c.after);
+    EXPECT_EQ(sectionName(), c.section);
+  }
+  auto* used = dynamic_cast<C_Rekt_Tre_Profil*>(section->GetGeometry()->GetProfil());
+  ASSERT_NE(used, nullptr);
+  EXPECT_EQ(std::lround(used->GetHeight() * 1000.0f), 275)
+      << "the edited section is the form's with its new height";
+
+  // On the standard table the three table commands are disabled and do nothing.
+  const std::vector<std::string> rows = userRows();
+  ASSERT_NO_FATAL_FAILURE(click(find(profiles->GetRootItem(), "48x198")));
+  dialogs.clear();
+  menu = choose(CTreGeometriKBView::kRemoveProfil, {}, dialogs);
+  for (UINT id : {CTreGeometriKBView::kNewInTable, CTreGeometriKBView::kChangeProfil,
+                  CTreGeometriKBView::kRemoveProfil})
+    EXPECT_FALSE(menu[id].enabled) << id;
+  EXPECT_EQ(menu[CTreGeometriKBView::kNewInTable].text, "Nytt tverrsnit i Tverrsnitt av skurlast");
+  EXPECT_EQ(menu[CTreGeometriKBView::kRemoveProfil].text, "Fjern tverrsnitt 48x198");
+  EXPECT_NE(find(profiles->GetRootItem(), "48x198"), nullptr) << "a disabled command does nothing";
+  EXPECT_EQ(userRows(), rows);
+  Shot(app.Frame(), "table-commands");
   EndProgram(app);
 }
 

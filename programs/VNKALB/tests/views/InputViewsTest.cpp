@@ -23,6 +23,7 @@
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -622,5 +623,54 @@ TEST_F(InputViewsTest, TheNewCommandsActFromEveryPaneAndMakeTimberSections) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_NE(dynamic_cast<CTreGeomKBRec*>(sections->GetRecordAt(i)), nullptr) << i;
     EXPECT_EQ(sections->GetRecordAt(i)->GetInt(CTGeomVnRec::kColKind), CTreGeomKBRec::kKind) << i;
+  }
+}
+
+// However a section is made (the tree's command, the section list's and the
+// section form's "new" button), it is one undo step "Sett inn", and one
+// Angre takes the section back whole.
+TEST_F(InputViewsTest, ANewSectionIsOneUndoStepFromEveryWindow) {
+  CLodvi3WaySplitter* frame = FrameOf(m_doc);
+  ASSERT_NE(frame, nullptr);
+  CWnd* main = m_app->Frame();
+  CVnRecordList* sections = Root()->GetGeometries();
+  CVnUndoList* undo = m_doc->GetUndoList();
+  const struct {
+    const char* way;
+    std::function<void()> make;
+  } ways[] = {
+      {"the tree's command", [&] { main->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewGeometry, 0); }},
+      {"the section list's new button",
+       [&] {
+         frame->OnCmdMsg(CLodvi3WaySplitter::kShowGeometries, CN_COMMAND, nullptr, nullptr);
+         ProcessPendingEvents();
+         frame->GetTopView()->SendMessage(WM_COMMAND, CListOrItemView::kNavNew, 0);
+       }},
+      {"the section form's new button",
+       [&] {
+         ASSERT_GT(sections->GetRecordCount(), 0);
+         frame->ShowSource(sections->GetRecordAt(0), 0);
+         ProcessPendingEvents();
+         ASSERT_NE(dynamic_cast<CTreGeometriKBView*>(frame->GetTopView()), nullptr);
+         frame->GetTopView()->SendMessage(WM_COMMAND, CListOrItemView::kNavNew, 0);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    const int count = sections->GetRecordCount();
+    const int steps = undo->GetUndoCount();
+    way.make();
+    ProcessPendingEvents();
+    Key(VK_ESCAPE);
+    ASSERT_EQ(sections->GetRecordCount(), count + 1);
+    EXPECT_EQ(undo->GetUndoCount(), steps + 1);
+    EXPECT_EQ(undo->GetUndoNameId(), 27440u) << "\"Sett inn\"";
+    CVnRecord* made = sections->GetRecordAt(count);
+    EXPECT_NE(dynamic_cast<CTreGeomKBRec*>(made), nullptr);
+    undo->Undo();
+    EXPECT_EQ(sections->GetRecordCount(), count) << "one Angre takes the section back";
+    EXPECT_EQ(undo->GetUndoCount(), steps);
+    undo->Redo();
+    ASSERT_EQ(sections->GetRecordCount(), count + 1);
   }
 }

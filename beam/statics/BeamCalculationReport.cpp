@@ -1,10 +1,5 @@
 #include "beam/statics/BeamCalculationReport.h"
 
-namespace {
+#include "beam/statics/BeamAppHooks.h"
 
-CBeamCalculationReport* g_pReport = nullptr;
-
-}  // namespace
-
-void SetBeamCalculationReport(CBeamCalculationReport* report) { g_pReport = report; }
-CBeamCalculationReport* GetBeamCalculationReport() { return g_pReport; }
+CBeamCalculationReport* GetBeamCalculationReport() { return GetBeamAppHooks().m_pCalculationReport; }

@@ -1,9 +1,9 @@
 #pragma once
 // How a successful calculation of a beam is shown: the section-force summary
 // opens. That is the beam user interface's business, so the beam
-// application installs an object of this interface at start-up, which sends
+// application offers an object of this interface (CBeamAppHooks), which sends
 // the summary command (kSectionForceSummaryCommand) to its main window; the
-// statics code so stays free of windows. Without an installed object a
+// statics code so stays free of windows. Without such an object a
 // successful run shows nothing. A failed run is reported by the statics
 // code itself, with a message box through the message sink.
 
@@ -20,6 +20,5 @@ class CBeamCalculationReport {
   virtual void ShowSectionForceSummary() = 0;
 };
 
-// Installs the application's object (the caller keeps it); null removes it.
-void SetBeamCalculationReport(CBeamCalculationReport* report);
+// The application's object, or none.
 CBeamCalculationReport* GetBeamCalculationReport();

@@ -54,6 +54,6 @@ BOOL CheckBeamCalculationInput(CZebDocument* document);
 // replace the document's statics and deflection flags. The run's result.
 DWORD RunBeamCalculation(CZebDocument* document);
 // The result told: 0 shows 5173 "Kunne ikke utføre beregning."; any other
-// asks the installed calculation report (BeamCalculationReport.h) to show
+// asks the application's calculation report (BeamCalculationReport.h) to show
 // the section-force summary, and nothing without one.
 void ReportBeamCalculation(DWORD result);

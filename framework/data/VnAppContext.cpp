@@ -42,10 +42,28 @@ std::string StringOr(UINT id, const char* fallback) {
 
 CVnAppContext& GetAppContext() { return g_pContext ? *g_pContext : HeadlessContext(); }
 
-void SetAppContext(CVnAppContext* context) { g_pContext = context; }
+CVnAppContext* GetInstalledAppContext() { return g_pContext; }
+
+void InstallAppContext(CVnAppContext* context) {
+  if (!context) return;
+  ReleaseAppContext(context);
+  context->m_pPrevious = g_pContext;
+  g_pContext = context;
+}
 
 void ReleaseAppContext(CVnAppContext* context) {
-  if (g_pContext == context) g_pContext = nullptr;
+  if (!context) return;
+  if (g_pContext == context) {
+    g_pContext = context->m_pPrevious;
+  } else {
+    for (CVnAppContext* above = g_pContext; above; above = above->m_pPrevious) {
+      if (above->m_pPrevious == context) {
+        above->m_pPrevious = context->m_pPrevious;
+        break;
+      }
+    }
+  }
+  context->m_pPrevious = nullptr;
 }
 
 CVnAppContext::~CVnAppContext() { ReleaseAppContext(this); }

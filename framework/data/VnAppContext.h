@@ -4,10 +4,17 @@
 // cancel mode, its document strings, and the few things a document asks of
 // the windows above it (status text, the calculation's progress window, the
 // main title, the document information, page setup and print windows,
-// starting another program module). The application object (CVnWinApp) is
-// one and installs itself at start-up (SetAppContext); without one, a
-// headless context with the values set into it answers, and the requests to
-// the windows do nothing.
+// starting another program module), and the calculation running under a
+// progress window.
+//
+// It is the one object through which the headless layers reach the program:
+// a layer that needs more of the application than this (the beam statics'
+// clipboard and report figures, the timber tables' colours and open tables)
+// declares its own small hooks class, and the application object derives
+// from it beside this one; the layer finds it here (FindAppHooks). The
+// application object (CVnWinApp) installs itself at start-up, a test fixture
+// installs its own context once; without one, a headless context answers,
+// the requests to the windows do nothing and no layer has hooks.
 
 #include <memory>
 #include <string>
@@ -18,6 +25,7 @@
 
 class CDocTemplate;
 class CVnDocument;
+class CWnd;
 
 class CVnAppContext {
  public:
@@ -107,6 +115,26 @@ class CVnAppContext {
   // never a shell); TRUE when a program was started.
   virtual BOOL StartModule(int module, const std::string& path);
 
+  // --- The running calculation -------------------------------------------------
+  // The progress window of the running calculation, registered while it
+  // lives (registering or unregistering clears the cancel flag): every record
+  // value change of the run lets one window message through, and a set
+  // cancel flag then ends the run with the user exception.
+  void BeginCalcProgress(CWnd* window) {
+    m_pCalcProgressWindow = window;
+    m_bCalcCancelled = FALSE;
+  }
+  void EndCalcProgress() { BeginCalcProgress(nullptr); }
+  CWnd* GetCalcProgressWindow() const { return m_pCalcProgressWindow; }
+  // The user's Cancel in the progress window.
+  void CancelCalculation() { m_bCalcCancelled = TRUE; }
+  void ClearCalcCancel() { m_bCalcCancelled = FALSE; }
+  BOOL IsCalcCancelled() const { return m_bCalcCancelled; }
+
+  // The context installed before this one, which answers again once this one
+  // is released; none for the first.
+  CVnAppContext* GetPreviousContext() const { return m_pPrevious; }
+
   // --- Values set at start-up (and by tests) ------------------------------------
   void SetModuleNumber(int module) { m_nModule = module; }
   void SetDesignCode(int code) { m_nDesignCode = code; }
@@ -122,14 +150,36 @@ class CVnAppContext {
   std::string m_strInitials;
   int m_nCalcCancelMode = 0;
   CDocTemplate* m_pFirstTemplate = nullptr;
+  CWnd* m_pCalcProgressWindow = nullptr;
+  BOOL m_bCalcCancelled = FALSE;
+  // The context that was installed before this one (InstallAppContext).
+  CVnAppContext* m_pPrevious = nullptr;
+
+  friend void InstallAppContext(CVnAppContext* context);
+  friend void ReleaseAppContext(CVnAppContext* context);
 };
 
 // The installed context, or the headless one.
 CVnAppContext& GetAppContext();
-// Installs the context (the caller keeps it); none restores the headless one.
-void SetAppContext(CVnAppContext* context);
-// Uninstalls the context when it is the installed one (its destructor does).
+// The context installed last, or none.
+CVnAppContext* GetInstalledAppContext();
+// Installs the context (the caller keeps it) over the one installed before,
+// which answers again once this one is released.
+void InstallAppContext(CVnAppContext* context);
+// Uninstalls the context wherever it stands among the installed ones (its
+// destructor does).
 void ReleaseAppContext(CVnAppContext* context);
+
+// The hooks of a layer above (a class the application object derives from
+// beside CVnAppContext): those of the context installed last that has them
+// (a test may install a context for one layer's hooks over another's), or
+// none.
+template <class Hooks>
+Hooks* FindAppHooks() {
+  for (CVnAppContext* context = GetInstalledAppContext(); context; context = context->GetPreviousContext())
+    if (auto* hooks = dynamic_cast<Hooks*>(context)) return hooks;
+  return nullptr;
+}
 
 // The document extension of a module: ".vn" followed by the module number as
 // one lower-case base-36 digit (".vnf" for module 15, ".vne" for 14); ".vn"

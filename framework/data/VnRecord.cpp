@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnColumnKind.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnMessages.h"
@@ -31,22 +32,6 @@
 IMPLEMENT_SERIAL(CVnRecord, CVnDataSource, VERSIONABLE_SCHEMA | 510)
 
 CVnRecordInfo* CVnRecord::s_pClassRecordInfo = nullptr;
-
-namespace {
-
-CWnd* g_pCalcProgressWindow = nullptr;
-BOOL g_bCalcCancel = FALSE;
-
-}  // namespace
-
-void SetCalcProgressWindow(CWnd* window) {
-  g_pCalcProgressWindow = window;
-  g_bCalcCancel = FALSE;
-}
-
-CWnd* GetCalcProgressWindow() { return g_pCalcProgressWindow; }
-void SetCalcCancelFlag(BOOL cancel) { g_bCalcCancel = cancel; }
-BOOL GetCalcCancelFlag() { return g_bCalcCancel; }
 
 void ReadRecordPointer(CArchive& ar, CVnRecord*& record) {
   record = static_cast<CVnRecord*>(ar.ReadObject(RUNTIME_CLASS(CVnRecord)));
@@ -343,9 +328,11 @@ void CVnRecord::SetPointer(CVnRecord* target, int column) {
 }
 
 void CVnRecord::OnValueChanged(int column, BOOL changed) {
-  if (g_pCalcProgressWindow) {
+  // A calculation under a progress window: the window's Cancel ends it.
+  const CVnAppContext& app = GetAppContext();
+  if (app.GetCalcProgressWindow()) {
     PumpOnePendingMessage();
-    if (g_bCalcCancel) ThrowUserException();
+    if (app.IsCalcCancelled()) ThrowUserException();
   }
   if (!CVnRecordList::TrackChanges) return;
   CVnDocument* document = GetDocument();

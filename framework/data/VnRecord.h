@@ -323,16 +323,6 @@ class CVnRecord : public CVnDataSource {
   static CVnRecordInfo* s_pClassRecordInfo;
 };
 
-// The calculation's progress window, whose messages a record pumps at every
-// value change while a calculation runs; registering (or none) clears the
-// cancel flag.
-void SetCalcProgressWindow(CWnd* window);
-CWnd* GetCalcProgressWindow();
-// The process-wide cancel flag the progress window sets: the next value
-// change of the calculation then ends it with the user exception.
-void SetCalcCancelFlag(BOOL cancel);
-BOOL GetCalcCancelFlag();
-
 // Reads an object reference that must be a record (or none).
 void ReadRecordPointer(CArchive& ar, CVnRecord*& record);
 

@@ -320,13 +320,10 @@ CView* C3WaySplitterFrame::CreateReplacementView(const CRuntimeClass* viewClass,
   context.m_pCurrentDoc = replaced ? replaced->GetDocument() : GetTreeDocument();
   context.m_pNewDocTemplate = context.m_pCurrentDoc ? context.m_pCurrentDoc->GetDocTemplate() : nullptr;
   context.m_pLastView = replaced;
-  CObject* object = viewClass->CreateObject();
-  auto* view = dynamic_cast<CView*>(object);
-  if (!view) {
-    delete object;
-    return nullptr;
-  }
-  std::unique_ptr<CWnd> owned(view);
+  std::unique_ptr<CView> made = viewClass->CreateAs<CView>();
+  if (!made) return nullptr;
+  CView* view = made.get();
+  std::unique_ptr<CWnd> owned(std::move(made));
   if (!view->Create(nullptr, nullptr, WS_CHILD | WS_BORDER, CRect(0, 0, 0, 0), &m_wndInner, nID, &context))
     return nullptr;
   AdoptWindow(std::move(owned));
@@ -391,14 +388,13 @@ BOOL C3WaySplitterFrame::SetupBottomPane(const CRuntimeClass* cls, DWORD linkFla
     newView = CreateReplacementView(cls, m_pLowerView, temporary);
     newWindow = newView;
   } else {
-    CObject* object = cls->CreateObject();
-    newFrame = dynamic_cast<CFrameWnd*>(object);
-    if (!newFrame) {
-      delete object;
+    std::unique_ptr<CFrameWnd> made = cls->CreateAs<CFrameWnd>();
+    if (!made) {
       restore();
       return FALSE;
     }
-    std::unique_ptr<CWnd> owned(newFrame);
+    newFrame = made.get();
+    std::unique_ptr<CWnd> owned(std::move(made));
     CDocument* document = m_pLowerView->GetDocument() ? m_pLowerView->GetDocument() : GetTreeDocument();
     if (!newFrame->CreateInsideWindow(&m_wndInner, temporary, document)) {
       restore();

@@ -1,6 +1,6 @@
 #include "framework/ui/VnCalcDialog.h"
 
-#include "framework/data/VnRecord.h"
+#include "framework/data/VnAppContext.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
@@ -13,7 +13,8 @@ constexpr UINT kIdsCalculating = 27456;
 
 }  // namespace
 
-CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel) : CVnDialog(IDD, FALSE, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
+CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel)
+    : CVnDialog(IDD, FALSE, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
   if (Create(IDD, AfxGetMainWnd())) ShowWindow(SW_SHOW);
 }
 
@@ -37,7 +38,7 @@ BOOL CVnCalcDialog::OnInitDialog() {
 void CVnCalcDialog::SetCalcText(UINT nID) { SetDlgItemText(kTextId, LoadString(nID)); }
 
 void CVnCalcDialog::OnCancel() {
-  SetCalcCancelFlag(TRUE);
+  GetAppContext().CancelCalculation();
   DestroyWindow();
 }
 

@@ -1,6 +1,6 @@
 #include "framework/ui/VnCalcProgressWindow.h"
 
-#include "framework/data/VnRecord.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/ui/VnCalcDialog.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
@@ -14,7 +14,7 @@ CVnCalcProgressWindow::CVnCalcProgressWindow(BOOL cancellable) {
   // A window made over a disabled window would be disabled with it: the
   // dialog takes input while the main window does not.
   if (m_pDialog->m_hWnd) m_pDialog->EnableWindow(TRUE);
-  SetCalcProgressWindow(m_pDialog.get());
+  GetAppContext().BeginCalcProgress(m_pDialog.get());
 }
 
 CVnCalcProgressWindow::~CVnCalcProgressWindow() {
@@ -24,7 +24,7 @@ CVnCalcProgressWindow::~CVnCalcProgressWindow() {
   if (!focus && m_pDialog->m_hWnd && CWnd::GetActiveWindow() == m_pDialog.get()) focus = m_pDialog.get();
   const bool focusInDialog =
       m_pDialog->m_hWnd && focus && (focus == m_pDialog.get() || m_pDialog->IsChild(focus));
-  SetCalcProgressWindow(nullptr);
+  GetAppContext().EndCalcProgress();
   if (m_pDialog->m_hWnd) m_pDialog->DestroyWindow();
   if (CWnd* main = m_hMainWnd ? CWnd::FromHandle(m_hMainWnd) : nullptr) {
     main->EnableWindow(TRUE);

@@ -2,8 +2,8 @@
 // The progress window of a running calculation as the document's calculation
 // command uses it: while it lives the main window is disabled, the
 // calculation dialog (917) stands over it, and the dialog is registered as
-// the calculation's progress window (SetCalcProgressWindow, which clears the
-// cancel flag), so that every record value change of the run lets one window
+// the calculation's progress window (CVnAppContext::BeginCalcProgress, which
+// clears the cancel flag), so that every record value change of the run lets one window
 // message through and a cancel from the dialog ends the run. Its end
 // unregisters and destroys the dialog, enables the main window again and
 // gives it the focus when the focus was in the dialog, else sounds the

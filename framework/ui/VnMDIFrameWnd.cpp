@@ -203,13 +203,10 @@ LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
 }
 
 CVnPrintView* CVnMDIFrameWnd::CreatePrintView(CDocument* pDocument) {
-  CObject* object = RUNTIME_CLASS(CVnPrintView)->CreateObject();
-  auto* view = dynamic_cast<CVnPrintView*>(object);
-  if (!view) {
-    delete object;
-    return nullptr;
-  }
-  std::unique_ptr<CWnd> owned(view);
+  std::unique_ptr<CVnPrintView> made = RUNTIME_CLASS(CVnPrintView)->CreateAs<CVnPrintView>();
+  if (!made) return nullptr;
+  CVnPrintView* view = made.get();
+  std::unique_ptr<CWnd> owned(std::move(made));
   // No view of the document's: the document's views never include it, and
   // closing the document leaves it.
   if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, CVnPrintView::kPaneId, nullptr))

@@ -59,7 +59,7 @@ CVnWinApp::CVnWinApp(int moduleNumber, int designCode, int optionFlags) : m_nOpt
   SetModuleNumber(moduleNumber);
   SetDesignCode(designCode);
   // The documents ask the application from now on.
-  SetAppContext(this);
+  InstallAppContext(this);
 }
 
 CVnWinApp::~CVnWinApp() {

@@ -3,6 +3,7 @@
 // class record with its name, object size, schema and factory. The archive
 // finds classes by name through these records when it reads objects.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct CRuntimeClass {
 
   // A new object of the class, or null for a class without a factory.
   CObject* CreateObject() const;
+  // A new object of the class as a T: none for a class without a factory or
+  // one that is not a T (the object made is then deleted at once).
+  template <class T>
+  std::unique_ptr<T> CreateAs() const;
   bool IsDerivedFrom(const CRuntimeClass* base) const;
   bool IsSerializable() const { return m_wSchema != NOT_SERIALIZABLE; }
   // The schema number as stored in an archive (without the versionable bit).
@@ -62,6 +67,15 @@ class CObject {
  protected:
   CObject() = default;
 };
+
+template <class T>
+std::unique_ptr<T> CRuntimeClass::CreateAs() const {
+  std::unique_ptr<CObject> made(CreateObject());
+  auto* object = dynamic_cast<T*>(made.get());
+  if (!object) return nullptr;
+  made.release();
+  return std::unique_ptr<T>(object);
+}
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 

@@ -109,13 +109,10 @@ std::unique_ptr<CDocument> CDocTemplate::DetachDocument(CDocument* pDoc) {
 
 CDocument* CDocTemplate::CreateNewDocument() {
   if (!m_pDocClass) return nullptr;
-  CObject* object = m_pDocClass->CreateObject();
-  auto* doc = dynamic_cast<CDocument*>(object);
-  if (!doc) {
-    delete object;
-    return nullptr;
-  }
-  AddDocument(std::unique_ptr<CDocument>(doc));
+  std::unique_ptr<CDocument> made = m_pDocClass->CreateAs<CDocument>();
+  if (!made) return nullptr;
+  CDocument* doc = made.get();
+  AddDocument(std::move(made));
   return doc;
 }
 
@@ -126,13 +123,9 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
   context.m_pCurrentDoc = pDoc;
   context.m_pNewViewClass = m_pViewClass;
   context.m_pNewDocTemplate = this;
-  CObject* object = m_pFrameClass->CreateObject();
-  auto* frame = dynamic_cast<CFrameWnd*>(object);
-  if (!frame) {
-    delete object;
-    return nullptr;
-  }
-  std::unique_ptr<CFrameWnd> owned(frame);
+  std::unique_ptr<CFrameWnd> owned = m_pFrameClass->CreateAs<CFrameWnd>();
+  if (!owned) return nullptr;
+  CFrameWnd* frame = owned.get();
   CWinApp* app = AfxGetApp();
   CWnd* parent = app ? app->GetMainWnd() : nullptr;
   if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, &context))

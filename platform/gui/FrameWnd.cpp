@@ -334,13 +334,9 @@ BOOL CFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext* pContext) {
 
 CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
   if (!pContext || !pContext->m_pNewViewClass) return nullptr;
-  CObject* object = pContext->m_pNewViewClass->CreateObject();
-  auto* wnd = dynamic_cast<CWnd*>(object);
-  if (!wnd) {
-    delete object;
-    return nullptr;
-  }
-  std::unique_ptr<CWnd> owned(wnd);
+  std::unique_ptr<CWnd> owned = pContext->m_pNewViewClass->CreateAs<CWnd>();
+  if (!owned) return nullptr;
+  CWnd* wnd = owned.get();
   if (!wnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID, pContext))
     return nullptr;
   AdoptWindow(std::move(owned));

@@ -42,13 +42,9 @@ BOOL CSplitterWnd::CreateView(int row, int col, const CRuntimeClass* pViewClass,
                               CCreateContext* pContext) {
   if (!m_hWnd || row < 0 || col < 0 || row >= m_nRows || col >= m_nCols || !pViewClass) return FALSE;
   if (GetPane(row, col)) return FALSE;
-  CObject* object = pViewClass->CreateObject();
-  auto* wnd = dynamic_cast<CWnd*>(object);
-  if (!wnd) {
-    delete object;
-    return FALSE;
-  }
-  std::unique_ptr<CWnd> owned(wnd);
+  std::unique_ptr<CWnd> owned = pViewClass->CreateAs<CWnd>();
+  if (!owned) return FALSE;
+  CWnd* wnd = owned.get();
   m_cols[static_cast<size_t>(col)].ideal = sizeInit.cx;
   m_rows[static_cast<size_t>(row)].ideal = sizeInit.cy;
   if (!wnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, sizeInit.cx, sizeInit.cy),

@@ -53,15 +53,12 @@ CVnKalbroApp::CVnKalbroApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
   m_nColorCount = CTimberColourTables::kBeamCount;
   for (int f = 0; f < kKalbroClipFormatCount; ++f) {
     const auto format = static_cast<KalbroClipFormat>(f);
-    SetKalbroClipFormat(format, RegisterClipboardFormat(GetKalbroClipFormatName(format)));
+    m_clipFormats[f] = RegisterClipboardFormat(GetKalbroClipFormatName(format));
   }
-  SetGeometryKindChooser(TimberSectionKind);
+  m_pChooseGeometryKind = TimberSectionKind;
 }
 
-CVnKalbroApp::~CVnKalbroApp() {
-  SetGeometryKindChooser(nullptr);
-  for (int f = 0; f < kKalbroClipFormatCount; ++f) SetKalbroClipFormat(static_cast<KalbroClipFormat>(f), 0);
-}
+CVnKalbroApp::~CVnKalbroApp() = default;
 
 BOOL CVnKalbroApp::InitInstance() {
   m_bStarting = TRUE;

@@ -5,14 +5,16 @@
 // documents. File New asks for the calculation model (501): a statics
 // document (model 0) or a timber design document (model 4), both made by
 // the timber beam's document (template 3). The seven clipboard formats of
-// the timber records are registered when the application is made.
+// the timber records are registered when the application is made, and the
+// beam records' choice of a new cross-section's kind is its dialog.
 
 #include <string>
 
 #include "beam/ui/app/BjelkeApp.h"
+#include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "timber/ui/TreWinApp.h"
 
-class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp> {
+class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp>, public CKalbroClipHooks {
   DECLARE_DYNAMIC(CVnKalbroApp)
   DECLARE_MESSAGE_MAP()
 

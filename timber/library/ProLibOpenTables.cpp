@@ -1,6 +1,7 @@
 #include "timber/library/ProLibOpenTables.h"
 
 #include "framework/data/VnRecordList.h"
+#include "timber/TimberAppHooks.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
@@ -8,16 +9,14 @@
 
 namespace {
 
-CProLibOpenTables* g_pOpenTables = nullptr;
-
 std::vector<CProLibProfilKjoringRec*> OpenTables() {
-  return g_pOpenTables ? g_pOpenTables->GetOpenTables() : std::vector<CProLibProfilKjoringRec*>();
+  CProLibOpenTables* tables = GetProLibOpenTables();
+  return tables ? tables->GetOpenTables() : std::vector<CProLibProfilKjoringRec*>();
 }
 
 }  // namespace
 
-void SetProLibOpenTables(CProLibOpenTables* tables) { g_pOpenTables = tables; }
-CProLibOpenTables* GetProLibOpenTables() { return g_pOpenTables; }
+CProLibOpenTables* GetProLibOpenTables() { return GetTimberAppHooks().m_pOpenTables; }
 
 CProLibProfil* FindProfilInOpenTables(CProLibProfil* profile) {
   if (!profile) return nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The open profile tables as the design records see them. The application of
 // a timber program keeps the table documents (under the profile-table
-// template) and installs an object of this interface that hands out their
-// run records in the template's order; tests install their own. Without one
+// template) and offers an object of this interface (CTimberAppHooks) that
+// hands out their run records in the template's order; tests offer their
+// own. Without one
 // no table is open.
 
 #include <vector>
@@ -20,8 +21,7 @@ class CProLibOpenTables {
   virtual std::vector<CProLibProfilKjoringRec*> GetOpenTables() = 0;
 };
 
-// Installs the application's object (the caller keeps it); null removes it.
-void SetProLibOpenTables(CProLibOpenTables* tables);
+// The application's object, or none.
 CProLibOpenTables* GetProLibOpenTables();
 
 // The first profile of the open tables equal to the given one (documents in

@@ -29,13 +29,8 @@ CProLibProfil* EqualOrNewEntry(CVnRecordList* list, CProLibProfil* profile) {
     CProLibProfil* entry = AsProfil(list->GetNext(position));
     if (entry && entry->IsEqualProfil(profile)) return entry;
   }
-  CObject* made = profile->GetRuntimeClass()->CreateObject();
-  if (!made) return nullptr;
-  if (!made->IsKindOf(RUNTIME_CLASS(CProLibProfil))) {
-    delete made;
-    return nullptr;
-  }
-  std::unique_ptr<CVnRecord> copy(static_cast<CProLibProfil*>(made));
+  std::unique_ptr<CVnRecord> copy = profile->GetRuntimeClass()->CreateAs<CProLibProfil>();
+  if (!copy) return nullptr;
   CProLibProfil* entry = AsProfil(list->GetAt(list->AddTail(std::move(copy), 0, nullptr)));
   if (entry) entry->CopyValuesFrom(profile);
   return entry;

@@ -1,14 +1,9 @@
 #include "timber/library/ProLibViewClasses.h"
 
-namespace {
-
-const CProLibViewClasses* g_pClasses = nullptr;
-
-}  // namespace
-
-void SetProLibViewClasses(const CProLibViewClasses* classes) { g_pClasses = classes; }
+#include "timber/TimberAppHooks.h"
 
 const CProLibViewClasses& GetProLibViewClasses() {
   static const CProLibViewClasses kNone;
-  return g_pClasses ? *g_pClasses : kNone;
+  const CProLibViewClasses* classes = GetTimberAppHooks().m_pTableViewClasses;
+  return classes ? *classes : kNone;
 }

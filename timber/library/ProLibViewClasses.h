@@ -1,8 +1,8 @@
 #pragma once
 // The window classes that show the records of a profile table. The views are
 // the timber application's (they stand on the user-interface framework); the
-// records name them in their view links. The application installs its
-// classes at start-up; without them (a program without table windows, the
+// records name them in their view links. The application offers its classes
+// (CTimberAppHooks); without them (a program without table windows, the
 // tests of the records) the links name no view.
 
 struct CRuntimeClass;
@@ -14,7 +14,5 @@ struct CProLibViewClasses {
   const CRuntimeClass* emptyView = nullptr;       // the empty view below a table's list
 };
 
-// Installs the classes (the caller keeps them); null removes them.
-void SetProLibViewClasses(const CProLibViewClasses* classes);
-// The installed classes, or a set without any.
+// The application's classes, or a set without any.
 const CProLibViewClasses& GetProLibViewClasses();

@@ -4,10 +4,9 @@
 
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "timber/TimberAppHooks.h"
 
 namespace {
-
-CTimberClipboard* g_pTimberClipboard = nullptr;
 
 // The shared memory files of the data groups grow in these steps.
 constexpr UINT kClipGrowBytes = 4096;
@@ -28,11 +27,11 @@ TimberClipFormat CTimberClipboard::FormatOfTable(int tableIndex, BOOL wholeTable
   return wholeTable ? kClipSawnTable : kClipSawnProfil;
 }
 
-void SetTimberClipboard(CTimberClipboard* clipboard) { g_pTimberClipboard = clipboard; }
-CTimberClipboard* GetTimberClipboard() { return g_pTimberClipboard; }
+CTimberClipboard* GetTimberClipboard() { return GetTimberAppHooks().m_pTimberClipboard; }
 
 UINT GetTimberClipFormat(TimberClipFormat format) {
-  return g_pTimberClipboard ? g_pTimberClipboard->GetFormat(format) : 0;
+  CTimberClipboard* clipboard = GetTimberClipboard();
+  return clipboard ? clipboard->GetFormat(format) : 0;
 }
 
 CVnClipDataPtr CreateTimberClipData(TimberClipFormat format, const std::function<void(CArchive&)>& write) {
@@ -46,17 +45,18 @@ CVnClipDataPtr CreateTimberClipData(TimberClipFormat format, const std::function
   } catch (const std::exception&) {
     return nullptr;
   }
-  return g_pTimberClipboard->CreateDataSource(id, file.Detach());
+  return GetTimberClipboard()->CreateDataSource(id, file.Detach());
 }
 
 BOOL GetTimberClipBytes(COleDataObject* data, TimberClipFormat& format, std::vector<BYTE>& bytes) {
-  if (!data || !g_pTimberClipboard) return FALSE;
+  CTimberClipboard* clipboard = GetTimberClipboard();
+  if (!data || !clipboard) return FALSE;
   for (int f = 0; f < kTimberClipFormatCount; ++f) {
     const auto candidate = static_cast<TimberClipFormat>(f);
-    const UINT id = g_pTimberClipboard->GetFormat(candidate);
-    if (id && g_pTimberClipboard->IsDataAvailable(data, id)) {
+    const UINT id = clipboard->GetFormat(candidate);
+    if (id && clipboard->IsDataAvailable(data, id)) {
       format = candidate;
-      bytes = g_pTimberClipboard->GetData(data, id);
+      bytes = clipboard->GetData(data, id);
       return TRUE;
     }
   }

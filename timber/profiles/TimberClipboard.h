@@ -1,9 +1,10 @@
 #pragma once
 // The clipboard as the timber tables see it. The timber application
 // registers the four formats of the profile tables by name at start-up and
-// installs an object of this interface that hands their ids out and moves
-// byte streams to and from the platform clipboard; tests install their own.
-// Without an installed object there are no formats and copying offers
+// offers an object of this interface (CTimberAppHooks) that hands their ids
+// out and moves byte streams to and from the platform clipboard; tests offer
+// their own.
+// Without such an object there are no formats and copying offers
 // nothing.
 
 #include <functional>
@@ -48,11 +49,10 @@ class CTimberClipboard {
   static TimberClipFormat FormatOfTable(int tableIndex, BOOL wholeTable);
 };
 
-// Installs the application's object (the caller keeps it); null removes it.
-void SetTimberClipboard(CTimberClipboard* clipboard);
+// The application's object, or none.
 CTimberClipboard* GetTimberClipboard();
 
-// The id of a format, 0 without an installed clipboard.
+// The id of a format, 0 without the application's clipboard.
 UINT GetTimberClipFormat(TimberClipFormat format);
 
 // Writes a stream through the function and offers it under the format: a new

@@ -1,8 +1,8 @@
 #include "timber/profiles/TimberColours.h"
 
-namespace {
+#include "timber/TimberAppHooks.h"
 
-CTimberColours* g_pColours = nullptr;
+namespace {
 
 // Entries 28, 26, 2, 3, 27 and 4 of the timber application's default colour
 // table.
@@ -11,10 +11,10 @@ constexpr COLORREF kDefaults[kTimberColourCount] = {0x000000, 0x80FFFF, 0x000000
 
 }  // namespace
 
-void SetTimberColours(CTimberColours* colours) { g_pColours = colours; }
-CTimberColours* GetTimberColours() { return g_pColours; }
+CTimberColours* GetTimberColours() { return GetTimberAppHooks().m_pTimberColours; }
 
 COLORREF GetTimberColour(TimberColour role) {
   if (role < 0 || role >= kTimberColourCount) return 0;
-  return g_pColours ? g_pColours->GetColour(role) : kDefaults[role];
+  CTimberColours* colours = GetTimberColours();
+  return colours ? colours->GetColour(role) : kDefaults[role];
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The colours in which timber sections are drawn, by role. Each timber
 // program keeps them in its own table of configurable colours, at its own
-// indexes; its application installs an object of this interface that answers
-// from that table. Without one the timber application's default colours
+// indexes; its application offers an object of this interface
+// (CTimberAppHooks) that answers from that table. Without one the timber application's default colours
 // serve.
 
 #include "platform/base/GdiTypes.h"
@@ -23,9 +23,8 @@ class CTimberColours {
   virtual COLORREF GetColour(TimberColour role) = 0;
 };
 
-// Installs the application's object (the caller keeps it); null removes it.
-void SetTimberColours(CTimberColours* colours);
+// The application's object, or none.
 CTimberColours* GetTimberColours();
 
-// The colour of a role: the installed object's, else the default.
+// The colour of a role: the application's object's, else the default.
 COLORREF GetTimberColour(TimberColour role);

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "beam/statics/LodviVnRec.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/WinProfile.h"
+#include "timber/TimberAppHooks.h"
 #include "timber/library/ProLibOpenTables.h"
 #include "timber/profiles/TreProfilKjoringRec.h"
 
@@ -96,11 +98,14 @@ class CTableTestDocument : public CZebDocument {
   C_Rekt_Tre_Profil* AddProfil(const std::string& path, const std::string& name, float h, float b);
 };
 
-// The open tables that the design records search, installed while it lives.
-class COpenTablesForTest : public CProLibOpenTables {
+// The open tables that the design records search, installed as the
+// program's timber hooks while it lives.
+class COpenTablesForTest : public CVnAppContext, public CTimberAppHooks, public CProLibOpenTables {
  public:
-  COpenTablesForTest() { SetProLibOpenTables(this); }
-  ~COpenTablesForTest() override { SetProLibOpenTables(nullptr); }
+  COpenTablesForTest() {
+    m_pOpenTables = this;
+    InstallAppContext(this);
+  }
   std::vector<CProLibProfilKjoringRec*> GetOpenTables() override { return m_tables; }
   std::vector<CProLibProfilKjoringRec*> m_tables;
 };

@@ -40,13 +40,13 @@ class CCollectingSink : public CMessageSink {
 // Installs the build's context and sink, and puts the previous ones back.
 class CBuildScope {
  public:
-  CBuildScope() : m_previousContext(&GetAppContext()), m_previousSink(GetMessageSink()) {
-    SetAppContext(&m_context);
+  CBuildScope() : m_previousSink(GetMessageSink()) {
+    InstallAppContext(&m_context);
     SetMessageSink(&m_sink);
   }
   ~CBuildScope() {
     SetMessageSink(m_previousSink);
-    SetAppContext(m_previousContext);
+    ReleaseAppContext(&m_context);
   }
   CBuildScope(const CBuildScope&) = delete;
   CBuildScope& operator=(const CBuildScope&) = delete;
@@ -55,7 +55,6 @@ class CBuildScope {
 
  private:
   CStandardTableContext m_context;
-  CVnAppContext* m_previousContext;
   CMessageSink* m_previousSink;
 };
 

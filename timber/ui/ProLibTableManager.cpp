@@ -1,17 +1,17 @@
 #include "timber/ui/ProLibTableManager.h"
 
+#include "framework/data/VnAppContext.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/RecentFileList.h"
 #include "timber/library/ProLibFolders.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/ui/ProLibAppHooks.h"
 #include "timber/ui/ProLibTableHost.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
-
-CProLibTableManager* g_pManager = nullptr;
 
 constexpr UINT kTableDocName = 22301;       // "Egendef"
 constexpr UINT kTableDocTypeName = 22302;   // "Tabell med tverrsnitt"
@@ -42,8 +42,10 @@ class CFlagScope {
 
 }  // namespace
 
-void SetProLibTableManager(CProLibTableManager* manager) { g_pManager = manager; }
-CProLibTableManager* GetProLibTableManager() { return g_pManager; }
+CProLibTableManager* GetProLibTableManager() {
+  const CProLibAppHooks* hooks = FindAppHooks<CProLibAppHooks>();
+  return hooks ? hooks->m_pTableManager : nullptr;
+}
 
 CProLibTableManager::CProLibTableManager(CProLibTableHost& host)
     : m_host(host),
@@ -51,9 +53,7 @@ CProLibTableManager::CProLibTableManager(CProLibTableHost& host)
                                                       "SveisProfil%d", kRecentUserTables)),
       m_pRecentStandard(std::make_unique<CRecentFileList>(0, "SisteProfiler", "Profil", 1)) {}
 
-CProLibTableManager::~CProLibTableManager() {
-  if (g_pManager == this) g_pManager = nullptr;
-}
+CProLibTableManager::~CProLibTableManager() = default;
 
 // --- Recent tables ------------------------------------------------------------------------------
 

@@ -10,8 +10,9 @@
 //
 // The manager decides; the program (CProLibTableHost) opens, asks and shows.
 // Message boxes go through the platform's message sink. The application
-// installs its manager (SetProLibTableManager) for the table documents and
-// their template, and as the open tables the design records search.
+// offers its manager (CProLibAppHooks) to the table documents and their
+// template, and as the open tables the design records search
+// (CTimberAppHooks).
 
 #include <memory>
 #include <string>
@@ -152,7 +153,5 @@ class CProLibTableManager : public CProLibOpenTables {
   BOOL m_bCheckGuard = FALSE;
 };
 
-// The application's manager, installed at its start (the caller keeps it);
-// null removes it.
-void SetProLibTableManager(CProLibTableManager* manager);
+// The application's manager, or none.
 CProLibTableManager* GetProLibTableManager();

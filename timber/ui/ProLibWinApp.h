@@ -32,7 +32,9 @@
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/WinApp.h"
+#include "timber/TimberAppHooks.h"
 #include "timber/library/ProLibFolders.h"
+#include "timber/ui/ProLibAppHooks.h"
 #include "timber/ui/ProLibDesignDocument.h"
 #include "timber/ui/ProLibMessageMap.h"
 #include "timber/ui/ProLibTableHost.h"
@@ -43,7 +45,7 @@
 #include "timber/ui/VnProfilMDTemplate.h"
 
 template <class Base>
-class CVnProLibWinApp : public Base, public CProLibTableHost {
+class CVnProLibWinApp : public Base, public CProLibTableHost, public CTimberAppHooks, public CProLibAppHooks {
   DECLARE_MESSAGE_MAP()
 
  public:
@@ -58,12 +60,10 @@ class CVnProLibWinApp : public Base, public CProLibTableHost {
 
   template <class... Args>
   explicit CVnProLibWinApp(Args&&... args) : Base(std::forward<Args>(args)...), m_tables(*this) {
-    SetProLibTableManager(&m_tables);
-    SetProLibOpenTables(&m_tables);
-  }
-  ~CVnProLibWinApp() override {
-    if (GetProLibOpenTables() == &m_tables) SetProLibOpenTables(nullptr);
-    if (GetProLibTableManager() == &m_tables) SetProLibTableManager(nullptr);
+    // The manager keeps the table documents and is the design records' open
+    // tables.
+    this->m_pTableManager = &m_tables;
+    this->m_pOpenTables = &m_tables;
   }
 
   // --- The application ---------------------------------------------------------------

@@ -2,7 +2,8 @@
 // The clipboard of the timber tables on the platform: the four formats of
 // the profile tables registered by name (in their order), data offered
 // through the platform's data source, and data taken from the platform's
-// data object. The timber application installs one.
+// data object. The timber application keeps one and offers it to the
+// records (CTimberAppHooks).
 
 #include "timber/profiles/TimberClipboard.h"
 

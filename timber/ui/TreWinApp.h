@@ -40,14 +40,9 @@ class CVnTreWinApp : public CVnProLibWinApp<Base>, public CTimberColours {
  public:
   template <class... Args>
   explicit CVnTreWinApp(Args&&... args) : CVnProLibWinApp<Base>(std::forward<Args>(args)...) {
-    SetTimberClipboard(&m_clipboard);
-    SetTimberColours(this);
-    SetProLibViewClasses(GetTreViewClasses());
-  }
-  ~CVnTreWinApp() override {
-    if (&GetProLibViewClasses() == GetTreViewClasses()) SetProLibViewClasses(nullptr);
-    if (GetTimberColours() == this) SetTimberColours(nullptr);
-    if (GetTimberClipboard() == &m_clipboard) SetTimberClipboard(nullptr);
+    this->m_pTimberClipboard = &m_clipboard;
+    this->m_pTimberColours = this;
+    this->m_pTableViewClasses = GetTreViewClasses();
   }
 
   // Entry n of the program's default colour table.

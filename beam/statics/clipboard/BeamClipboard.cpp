@@ -2,14 +2,13 @@
 
 #include <exception>
 
+#include "beam/statics/BeamAppHooks.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
 
 namespace {
-
-CBeamClipboard* g_pBeamClipboard = nullptr;
 
 // The shared memory files of the data groups grow in these steps.
 constexpr UINT kClipGrowBytes = 4096;
@@ -33,11 +32,11 @@ const char* CBeamClipboard::GetFormatName(BeamClipFormat format) {
   return format >= 0 && format < kBeamClipFormatCount ? kNames[format] : "";
 }
 
-void SetBeamClipboard(CBeamClipboard* clipboard) { g_pBeamClipboard = clipboard; }
-CBeamClipboard* GetBeamClipboard() { return g_pBeamClipboard; }
+CBeamClipboard* GetBeamClipboard() { return GetBeamAppHooks().m_pClipboard; }
 
 UINT GetBeamClipFormat(BeamClipFormat format) {
-  return g_pBeamClipboard ? g_pBeamClipboard->GetFormat(format) : 0;
+  CBeamClipboard* clipboard = GetBeamClipboard();
+  return clipboard ? clipboard->GetFormat(format) : 0;
 }
 
 CVnClipDataPtr CreateBeamClipData(BeamClipFormat format, const std::function<void(CArchive&)>& write) {
@@ -45,24 +44,25 @@ CVnClipDataPtr CreateBeamClipData(BeamClipFormat format, const std::function<voi
 }
 
 CVnClipDataPtr CreateClipDataForId(UINT id, const std::function<void(CArchive&)>& write) {
-  if (!id || !g_pBeamClipboard) return nullptr;
+  CBeamClipboard* clipboard = GetBeamClipboard();
+  if (!id || !clipboard) return nullptr;
   CSharedFile file(kClipGrowBytes);
   {
     CArchive ar(&file, CArchive::store);
     write(ar);
     ar.Close();
   }
-  return g_pBeamClipboard->CreateDataSource(id, file.Detach());
+  return clipboard->CreateDataSource(id, file.Detach());
 }
 
 BOOL HasBeamClipData(COleDataObject* data, BeamClipFormat format) {
   const UINT id = GetBeamClipFormat(format);
-  return data && id && g_pBeamClipboard->IsDataAvailable(data, id);
+  return data && id && GetBeamClipboard()->IsDataAvailable(data, id);
 }
 
 BOOL GetBeamClipBytes(COleDataObject* data, BeamClipFormat format, std::vector<BYTE>& bytes) {
   if (!HasBeamClipData(data, format)) return FALSE;
-  bytes = g_pBeamClipboard->GetData(data, GetBeamClipFormat(format));
+  bytes = GetBeamClipboard()->GetData(data, GetBeamClipFormat(format));
   return TRUE;
 }
 
@@ -83,7 +83,7 @@ BOOL ReadBeamClipBytes(const std::vector<BYTE>& bytes, const std::function<void(
 BOOL ReadBeamClipData(COleDataObject* data, BeamClipFormat format,
                       const std::function<void(CArchive&)>& read) {
   if (!HasBeamClipData(data, format)) return FALSE;
-  return ReadBeamClipBytes(g_pBeamClipboard->GetData(data, GetBeamClipFormat(format)), read);
+  return ReadBeamClipBytes(GetBeamClipboard()->GetData(data, GetBeamClipFormat(format)), read);
 }
 
 void ShowPasteFailure() { MessageBox(kPasteFailureText, MB_OK | MB_ICONERROR); }

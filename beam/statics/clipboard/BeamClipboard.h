@@ -1,9 +1,10 @@
 #pragma once
 // The clipboard as the statics records see it. The beam application
 // registers the data-group formats of the beam model at start-up and keeps
-// their ids; it installs an object of this interface that hands the ids out
+// their ids; it offers an object of this interface (CBeamAppHooks) that hands
+// the ids out
 // and moves byte streams to and from the platform clipboard. The statics code
-// so stays free of windows: without an installed object there are no formats
+// so stays free of windows: without such an object there are no formats
 // and copying offers nothing.
 //
 // The streams themselves are written and read here: an archive over a shared
@@ -52,11 +53,10 @@ class CBeamClipboard {
   static const char* GetFormatName(BeamClipFormat format);
 };
 
-// Installs the application's object (the caller keeps it); null removes it.
-void SetBeamClipboard(CBeamClipboard* clipboard);
+// The application's object, or none.
 CBeamClipboard* GetBeamClipboard();
 
-// The id of a format, 0 without an installed clipboard.
+// The id of a format, 0 without the application's clipboard.
 UINT GetBeamClipFormat(BeamClipFormat format);
 
 // Writes a stream through the function and offers it under the format: a new

@@ -53,13 +53,7 @@ constexpr DWORD kDeflectionsDone = 4;
 // A tree node of the beam program by its class name, or none.
 std::unique_ptr<CZebTreeNode> MakeBeamNode(const char* className) {
   const CRuntimeClass* nodeClass = FindBeamClass(className);
-  CObject* made = nodeClass ? nodeClass->CreateObject() : nullptr;
-  auto* node = dynamic_cast<CZebTreeNode*>(made);
-  if (!node) {
-    delete made;
-    return nullptr;
-  }
-  return std::unique_ptr<CZebTreeNode>(node);
+  return nodeClass ? nodeClass->CreateAs<CZebTreeNode>() : nullptr;
 }
 
 }  // namespace

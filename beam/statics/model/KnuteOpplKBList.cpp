@@ -179,12 +179,8 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
   // the references of the stream find what they will find here.
   {
     CZebDocument scratch;
-    CObject* made = root->GetRuntimeClass()->CreateObject();
-    auto* trial = AsLodviVnRec(made);
-    if (!trial) {
-      delete made;
-      return FALSE;
-    }
+    CLodviVnRec* trial = root->GetRuntimeClass()->CreateAs<CLodviVnRec>().release();
+    if (!trial) return FALSE;
     scratch.SetRunRecord(trial);
     BOOL prepared = FALSE;
     {

@@ -57,9 +57,7 @@ CVnChangeView* CStavKBList::GetChangeView(int index, BOOL existingOnly) {
 std::unique_ptr<CZebTreeNode> CStavKBList::CreateTreeNode(CVnChangeView* link) {
   if (link && link->GetIndex() == 1) {
     if (const CRuntimeClass* node = FindBeamClass("CZebFeltNode")) {
-      CObject* made = node->CreateObject();
-      if (auto* tree = dynamic_cast<CZebTreeNode*>(made)) return std::unique_ptr<CZebTreeNode>(tree);
-      delete made;
+      if (auto tree = node->CreateAs<CZebTreeNode>()) return tree;
     }
   }
   return CVnRecordList::CreateTreeNode(link);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamAppHooks.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -24,11 +25,7 @@ constexpr UINT kInsertAction = 27440;  // "Sett inn"
 constexpr int kPreselectedKind = 5;
 constexpr UINT kGeometriesHeading = 5187;  // "Tverrsnittsgeometrier"
 
-GeometryKindChooser g_pChooser = nullptr;
-
 }  // namespace
-
-void SetGeometryKindChooser(GeometryKindChooser chooser) { g_pChooser = chooser; }
 
 CTverrGeomKBList::CTverrGeomKBList() : CBeamClipList(kGeometryListView, CBeamRoot::kCheckGeometries) {}
 CTverrGeomKBList::~CTverrGeomKBList() = default;
@@ -79,7 +76,8 @@ BOOL ChooseGeometryKind(CObject* root, CTverrGeomKBList* list, int& kind) {
   CLodviVnRec* beam = AsLodviVnRec(root);
   if (!beam || beam->GetBeamKind() == CLodviVnRec::kGeneralBeam) return TRUE;
   kind = kPreselectedKind;
-  return g_pChooser && g_pChooser(kind, list);
+  const GeometryKindChooser choose = GetBeamAppHooks().m_pChooseGeometryKind;
+  return choose && choose(kind, list);
 }
 
 CTGeomVnRec* CTverrGeomKBList::NewGeometry() {

@@ -54,13 +54,9 @@ class CTverrGeomKBList : public CBeamClipList {
   int m_nPendingKind = -1;
 };
 
-// Asks the user for the kind of a new cross-section (the dialog of the beam
-// program); FALSE when cancelled. The kind is preselected on entry.
-using GeometryKindChooser = BOOL (*)(int& kind, CTverrGeomKBList* list);
-void SetGeometryKindChooser(GeometryKindChooser chooser);
-
 // The kind of a new cross-section of the beam whose run record is given: 0
 // for the generic beam (or no beam run record) without asking; otherwise the
-// user's choice with "Rektangulær bjelke" preselected. FALSE when the user
-// cancels (or nobody can ask).
+// user's choice with "Rektangulær bjelke" preselected, through the
+// application's chooser (CBeamAppHooks). FALSE when the user cancels (or
+// nobody can ask).
 BOOL ChooseGeometryKind(CObject* root, CTverrGeomKBList* list, int& kind);

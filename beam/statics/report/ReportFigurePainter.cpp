@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "beam/statics/BeamAppHooks.h"
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
@@ -16,9 +17,6 @@
 #include "platform/base/StringTable.h"
 
 namespace {
-
-CReportFigurePainter g_plainPainter;
-CReportFigurePainter* g_pPainter = nullptr;
 
 // World heights of the plain figures.
 constexpr float kLoadFigureHeight = 4300.0f;
@@ -50,9 +48,12 @@ float SpanStart(CStavVnElem* span) {
 
 }  // namespace
 
-CReportFigurePainter& GetReportFigurePainter() { return g_pPainter ? *g_pPainter : g_plainPainter; }
-void SetReportFigurePainter(CReportFigurePainter* painter) { g_pPainter = painter; }
-
+CReportFigurePainter& GetReportFigurePainter() {
+  // The plain painter keeps nothing between figures: one serves every report.
+  static CReportFigurePainter plainPainter;
+  CReportFigurePainter* painter = GetBeamAppHooks().m_pReportPainter;
+  return painter ? *painter : plainPainter;
+}
 void CReportFigurePainter::BeginLoadFigures(CVnRecord*) {}
 void CReportFigurePainter::EndLoadFigures() {}
 float CReportFigurePainter::GetLoadFigureHeight(CVnRecord*, CVnRecord*) { return kLoadFigureHeight; }

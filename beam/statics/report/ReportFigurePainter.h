@@ -2,7 +2,7 @@
 // The figures of the statics report: the beam, the loads of one load case
 // and the envelope curves of the results, each drawn into a figure area of
 // the print stream that the report has opened. The beam user interface
-// installs its painter, which draws its beam figures; without one the
+// offers its painter (CBeamAppHooks), which draws its beam figures; without one the
 // report draws plain figures with the drawing interface: the beam axis with
 // its supports, the loads as arrows and bars, the curves as polylines. The
 // root passed to each figure is the beam's run record, whose lists
@@ -43,7 +43,5 @@ class CReportFigurePainter {
                          float length);
 };
 
-// The installed painter, or the plain one.
+// The application's painter, or the plain one.
 CReportFigurePainter& GetReportFigurePainter();
-// Installs the painter (the caller keeps it); none restores the plain one.
-void SetReportFigurePainter(CReportFigurePainter* painter);

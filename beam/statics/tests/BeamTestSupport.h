@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/BeamAppHooks.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/data/undo/VnUndoList.h"
@@ -80,9 +82,6 @@ class CAnsweringSink : public CMessageSink {
 // takes them whatever the data object.
 class CMemoryBeamClipboard : public CBeamClipboard {
  public:
-  CMemoryBeamClipboard() { SetBeamClipboard(this); }
-  ~CMemoryBeamClipboard() override { SetBeamClipboard(nullptr); }
-
   UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
   CVnClipDataPtr CreateDataSource(UINT format, std::vector<BYTE> bytes) override;
   BOOL IsDataAvailable(COleDataObject*, UINT format) override { return m_data.count(format) != 0; }
@@ -92,6 +91,17 @@ class CMemoryBeamClipboard : public CBeamClipboard {
   const std::vector<BYTE>* Find(BeamClipFormat format) const;
 
   std::map<UINT, std::vector<BYTE>> m_data;
+};
+
+// The program as the statics see it in the tests: the memory clipboard, the
+// plain report figures, no report of a finished run and no choice of a
+// cross-section kind until a test sets them. Installed while it lives.
+class CBeamTestContext : public CVnAppContext, public CBeamAppHooks {
+ public:
+  explicit CBeamTestContext(CMemoryBeamClipboard* clipboard) {
+    m_pClipboard = clipboard;
+    InstallAppContext(this);
+  }
 };
 
 // The fixture: a beam document, the sink and the clipboard.
@@ -111,6 +121,7 @@ class BeamFixture : public ::testing::Test {
 
   CAnsweringSink m_sink;
   CMemoryBeamClipboard m_clipboard;
+  CBeamTestContext m_context{&m_clipboard};
   CBeamTestDocument m_document;
 };
 

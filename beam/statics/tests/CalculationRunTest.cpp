@@ -216,8 +216,6 @@ class CCalculatingBeamDocument : public CBeamTestDocument {
 // to show.
 class CRecordingCalculationReport : public CBeamCalculationReport {
  public:
-  CRecordingCalculationReport() { SetBeamCalculationReport(this); }
-  ~CRecordingCalculationReport() override { SetBeamCalculationReport(nullptr); }
   void ShowSectionForceSummary() override { ++m_nSummaries; }
 
   int m_nSummaries = 0;
@@ -276,6 +274,7 @@ TEST_F(CalculationRunTest, TheSolutionGoesToTheRunsJournalAndRollsBackInPlace) {
 
 TEST_F(CalculationRunTest, TheDocumentsCommandRunsTheCalculation) {
   CRecordingCalculationReport report;
+  m_context.m_pCalculationReport = &report;
   CCalculatingBeamDocument document;
   CLodviVnRec* root = document.Root();
   EXPECT_FALSE(document.CheckInput()) << "no spans, geometries, load cases or combinations";

@@ -30,32 +30,26 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kRegistryKeyId = 1866;
-// The statics report draws the beam's own figures.
-CBeamReportPainter g_reportPainter;
 
 }  // namespace
 
 CBjelkeApp* GetBjelkeApp() { return dynamic_cast<CBjelkeApp*>(GetVnApp()); }
 
 CBjelkeApp::CBjelkeApp(int moduleNumber, int designCode, int optionFlags)
-    : CZebWinApp(moduleNumber, designCode, optionFlags) {
+    : CZebWinApp(moduleNumber, designCode, optionFlags),
+      m_pBeamReportPainter(std::make_unique<CBeamReportPainter>()) {
   m_nColorCount = kColorCount;
   m_nFirstColorNameId = kFirstColorNameId;
   m_resultNodes[0] = RUNTIME_CLASS(CZebFeltNode);
   m_resultNodes[1] = RUNTIME_CLASS(CStatKombItemNode);
   for (int f = 0; f < kBeamClipFormatCount; ++f)
     m_formats[f] = RegisterClipboardFormat(GetFormatName(static_cast<BeamClipFormat>(f)));
-  SetBeamClipboard(this);
-  SetBeamCalculationReport(this);
-  SetReportFigurePainter(&g_reportPainter);
+  m_pClipboard = this;
+  m_pCalculationReport = this;
+  m_pReportPainter = m_pBeamReportPainter.get();
 }
 
-CBjelkeApp::~CBjelkeApp() {
-  if (GetBeamClipboard() == this) SetBeamClipboard(nullptr);
-  if (GetBeamCalculationReport() == this) SetBeamCalculationReport(nullptr);
-  if (&GetReportFigurePainter() == &g_reportPainter) SetReportFigurePainter(nullptr);
-  g_reportPainter.EndLoadFigures();
-}
+CBjelkeApp::~CBjelkeApp() = default;
 
 // --- Operations of the beam programs ---------------------------------------------------------
 

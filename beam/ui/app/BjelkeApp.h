@@ -10,17 +10,24 @@
 //
 // The application is also the statics' report of a calculation: a run that
 // succeeded opens the section-force summary (command 32824) in the active
-// document window.
+// document window. It offers the statics their hooks (clipboard, report,
+// report figures) as soon as it is made.
 
+#include <memory>
 #include <string>
 
+#include "beam/statics/BeamAppHooks.h"
 #include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "framework/ui/ZebWinApp.h"
 
+class CBeamReportPainter;
 class CDocTemplate;
 
-class CBjelkeApp : public CZebWinApp, public CBeamClipboard, public CBeamCalculationReport {
+class CBjelkeApp : public CZebWinApp,
+                   public CBeamAppHooks,
+                   public CBeamClipboard,
+                   public CBeamCalculationReport {
   DECLARE_DYNAMIC(CBjelkeApp)
   DECLARE_MESSAGE_MAP()
 
@@ -106,6 +113,8 @@ class CBjelkeApp : public CZebWinApp, public CBeamClipboard, public CBeamCalcula
   // The result nodes that the statics' links make by their class names,
   // named here so that every beam program has them.
   const CRuntimeClass* m_resultNodes[2] = {};
+  // The statics report draws the beam's own figures.
+  std::unique_ptr<CBeamReportPainter> m_pBeamReportPainter;
 };
 
 // The application as the beam application, or none.

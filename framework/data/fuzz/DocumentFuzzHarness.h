@@ -149,7 +149,7 @@ int FuzzDocument(const std::uint8_t* data, std::size_t size, int module, NewDocu
   static CFuzzContext context(module);
   static InputCount count;
   SetMessageSink(&sink);
-  SetAppContext(&context);
+  InstallAppContext(&context);
 
   ++count.inputs;
   switch (ReadDocument(data, size, newDocument)) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/tests/DocumentTestSupport.h"
 #include "framework/data/undo/VnUndoList.h"
@@ -331,7 +332,7 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
     doc.SetCalcFlags(0x06);
     switch (c.end) {
       case RunEnd::cancel:
-        SetCalcCancelFlag(TRUE);
+        GetAppContext().CancelCalculation();
         run->SetInt(10, 0);  // the next value change ends the run
         ADD_FAILURE() << "the run went on after the cancel";
         return 2;

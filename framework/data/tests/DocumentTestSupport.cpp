@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "platform/base/Archive.h"
@@ -97,8 +98,8 @@ namespace {
 // changes of the run test the cancel flag.
 class CTestProgress : public CVnCalcProgress {
  public:
-  CTestProgress() { SetCalcProgressWindow(reinterpret_cast<CWnd*>(&s_window)); }
-  ~CTestProgress() override { SetCalcProgressWindow(nullptr); }
+  CTestProgress() { GetAppContext().BeginCalcProgress(reinterpret_cast<CWnd*>(&s_window)); }
+  ~CTestProgress() override { GetAppContext().EndCalcProgress(); }
 
  private:
   static inline int s_window = 0;

@@ -116,9 +116,9 @@ class CTestAppContext : public CVnAppContext {
   CTestAppContext() {
     SetModuleNumber(15);
     SetUserInitials("CD");
-    SetAppContext(this);
+    InstallAppContext(this);
   }
-  ~CTestAppContext() override { SetAppContext(nullptr); }
+  ~CTestAppContext() override { ReleaseAppContext(this); }
   BOOL IsOwnModule(int module) const override {
     return CVnAppContext::IsOwnModule(module) || (m_bAcceptProfiles && module == 72);
   }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
@@ -446,15 +447,15 @@ TEST_F(RecordTest, ARunningCalculationPumpsOneMessagePerChangeAndStopsWhenCancel
   CountingPump pump;
   SetEventPump(&pump);
   int window = 0;
-  SetCalcProgressWindow(reinterpret_cast<CWnd*>(&window));
+  GetAppContext().BeginCalcProgress(reinterpret_cast<CWnd*>(&window));
   item->SetFloat(0.25f, kColResult);
   item->SetFloat(0.25f, kColResult);
   EXPECT_EQ(pump.m_nPumped, 2);
-  SetCalcCancelFlag(TRUE);
+  GetAppContext().CancelCalculation();
   EXPECT_THROW(item->SetFloat(0.5f, kColResult), CUserException);
   EXPECT_EQ(item->m_result, 0.5f);  // stored before the cancel was noticed
-  SetCalcProgressWindow(nullptr);
-  EXPECT_FALSE(GetCalcCancelFlag());
+  GetAppContext().EndCalcProgress();
+  EXPECT_FALSE(GetAppContext().IsCalcCancelled());
   item->SetFloat(0.75f, kColResult);
   EXPECT_EQ(pump.m_nPumped, 3);
   SetEventPump(nullptr);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnRecord.h"
 #include "framework/ui/VnCalcDialog.h"
 #include "framework/ui/VnCalcProgressWindow.h"
@@ -43,7 +44,7 @@ class CCalcTestDocument : public CShellTestDocument {
   DWORD RunCalculation() override {
     CWnd* main = AfxGetMainWnd();
     seen.mainEnabled = main && main->IsWindowEnabled();
-    seen.progress = GetCalcProgressWindow();
+    seen.progress = GetAppContext().GetCalcProgressWindow();
     seen.progressVisible = seen.progress && seen.progress->IsWindowVisible();
     CWnd* cancel = seen.progress ? seen.progress->GetDlgItem(IDCANCEL) : nullptr;
     seen.cancelShown = cancel && (cancel->GetStyle() & WS_VISIBLE);
@@ -66,10 +67,10 @@ class CalcProgressTest : public ShellTest {
     ASSERT_TRUE(m_app->InitInstance()) << (m_app->messages.empty() ? "" : m_app->messages[0]);
     m_main = m_app->GetMainWnd();
     ASSERT_NE(m_main, nullptr);
-    SetCalcCancelFlag(FALSE);
+    GetAppContext().ClearCalcCancel();
   }
   void TearDown() override {
-    SetCalcCancelFlag(FALSE);
+    GetAppContext().ClearCalcCancel();
     if (m_app) EndProgram(*m_app);
     m_app.reset();
     ShellTest::TearDown();
@@ -95,7 +96,7 @@ TEST_F(CalcProgressTest, TheMainWindowIsDisabledWhileTheProgressWindowLivesAndIt
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(m_main->IsWindowEnabled());
     m_app->messages.clear();
-    SetCalcCancelFlag(TRUE);  // left over from an earlier run
+    GetAppContext().CancelCalculation();  // left over from an earlier run
     {
       std::unique_ptr<CVnCalcProgress> progress = m_app->CreateCalcProgress(c.cancellable);
       auto* window = dynamic_cast<CVnCalcProgressWindow*>(progress.get());
@@ -106,8 +107,8 @@ TEST_F(CalcProgressTest, TheMainWindowIsDisabledWhileTheProgressWindowLivesAndIt
       EXPECT_FALSE(m_main->IsWindowEnabled());
       EXPECT_TRUE(dialog->IsWindowVisible());
       EXPECT_TRUE(dialog->IsWindowEnabled()) << "the progress window takes input";
-      EXPECT_EQ(GetCalcProgressWindow(), dialog);
-      EXPECT_FALSE(GetCalcCancelFlag()) << "registering clears the flag";
+      EXPECT_EQ(GetAppContext().GetCalcProgressWindow(), dialog);
+      EXPECT_FALSE(GetAppContext().IsCalcCancelled()) << "registering clears the flag";
       auto* cancel = dynamic_cast<CButton*>(dialog->GetDlgItem(IDCANCEL));
       ASSERT_NE(cancel, nullptr);
       EXPECT_EQ((cancel->GetStyle() & WS_VISIBLE) != 0, c.cancellable != FALSE);
@@ -117,22 +118,22 @@ TEST_F(CalcProgressTest, TheMainWindowIsDisabledWhileTheProgressWindowLivesAndIt
       else  // Escape
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
       EXPECT_TRUE(m_app->messages.empty()) << "no question";
-      EXPECT_EQ(GetCalcCancelFlag() != FALSE, c.cancelled);
+      EXPECT_EQ(GetAppContext().IsCalcCancelled() != FALSE, c.cancelled);
       EXPECT_EQ(dialog->IsWindow() != FALSE, !c.cancelled) << "a cancel closes the window";
       EXPECT_FALSE(m_main->IsWindowEnabled()) << "until the run ends";
     }
     EXPECT_TRUE(m_main->IsWindowEnabled());
-    EXPECT_EQ(GetCalcProgressWindow(), nullptr);
-    SetCalcCancelFlag(FALSE);
+    EXPECT_EQ(GetAppContext().GetCalcProgressWindow(), nullptr);
+    GetAppContext().ClearCalcCancel();
   }
 }
 
 TEST_F(CalcProgressTest, TheProgressWindowEndsWellWhenTheMainWindowWentFirst) {
   std::unique_ptr<CVnCalcProgress> progress = m_app->CreateCalcProgress(TRUE);
-  ASSERT_NE(GetCalcProgressWindow(), nullptr);
+  ASSERT_NE(GetAppContext().GetCalcProgressWindow(), nullptr);
   m_main->DestroyWindow();
   progress.reset();
-  EXPECT_EQ(GetCalcProgressWindow(), nullptr);
+  EXPECT_EQ(GetAppContext().GetCalcProgressWindow(), nullptr);
 }
 
 TEST_F(CalcProgressTest, TheMainWindowGetsTheFocusWhenTheProgressWindowHadIt) {
@@ -195,9 +196,9 @@ TEST_F(CalcProgressTest, ACalculationCommandRunsBehindTheApplicationsProgressWin
       EXPECT_EQ(root->GetInt(CKjoringRecord::kPageNoStart), 1000 + CCalcTestDocument::kSteps - 1);
     }
     EXPECT_TRUE(m_main->IsWindowEnabled());
-    EXPECT_EQ(GetCalcProgressWindow(), nullptr);
+    EXPECT_EQ(GetAppContext().GetCalcProgressWindow(), nullptr);
     EXPECT_FALSE(doc.IsCalculating());
-    SetCalcCancelFlag(FALSE);
+    GetAppContext().ClearCalcCancel();
   }
 }
 

@@ -186,7 +186,7 @@ class ShellTest : public TempConfigHome {
       program = std::make_unique<CVnAppContext>();
       program->SetModuleNumber(15);
       program->SetDesignCode(CVnAppContext::kDesignCodeNS);
-      SetAppContext(program.get());
+      InstallAppContext(program.get());
     }
     CShellTestDocument doc;
     doc.m_bAutoDelete = FALSE;

@@ -2,6 +2,7 @@
 // document information, company data and about dialogs, the main frame's
 // status texts, window arrangement and placement, and the help pane's split.
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/settings/AppUserFile.h"
@@ -35,7 +36,7 @@ TEST_F(ShellWindowTest, CalculationWindowCancelsByTheMode) {
   app.m_pszAppName = "Q-VINT Tre Kalbro";
   EXPECT_EQ(CVnCalcDialog::CreateForMode(0), nullptr);
 
-  SetCalcCancelFlag(FALSE);
+  GetAppContext().ClearCalcCancel();
   std::unique_ptr<CVnCalcDialog> unsafe = CVnCalcDialog::CreateForMode(1);
   ASSERT_NE(unsafe, nullptr);
   ASSERT_TRUE(unsafe->IsWindow());
@@ -46,11 +47,11 @@ TEST_F(ShellWindowTest, CalculationWindowCancelsByTheMode) {
   // Escape cancels at once and closes the window, without a question.
   unsafe->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
   EXPECT_TRUE(app.messages.empty());
-  EXPECT_TRUE(GetCalcCancelFlag());
+  EXPECT_TRUE(GetAppContext().IsCalcCancelled());
   EXPECT_FALSE(unsafe->IsWindow());
 
   for (int mode : {2, 3}) {
-    SetCalcCancelFlag(FALSE);
+    GetAppContext().ClearCalcCancel();
     app.messages.clear();
     std::unique_ptr<CVnCalcDialog> safe = CVnCalcDialog::CreateForMode(mode);
     ASSERT_NE(safe, nullptr);
@@ -59,10 +60,10 @@ TEST_F(ShellWindowTest, CalculationWindowCancelsByTheMode) {
     EXPECT_TRUE(cancel->GetStyle() & WS_VISIBLE);
     cancel->Click();
     EXPECT_TRUE(app.messages.empty()) << "no question";
-    EXPECT_TRUE(GetCalcCancelFlag());
+    EXPECT_TRUE(GetAppContext().IsCalcCancelled());
     EXPECT_FALSE(safe->IsWindow());
   }
-  SetCalcCancelFlag(FALSE);
+  GetAppContext().ClearCalcCancel();
 }
 
 // The dialog shows the document's own header: a new document of this

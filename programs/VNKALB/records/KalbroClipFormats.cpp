@@ -1,12 +1,7 @@
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 
 #include "beam/statics/clipboard/BeamClipboard.h"
-
-namespace {
-
-UINT g_formats[kKalbroClipFormatCount] = {};
-
-}  // namespace
+#include "framework/data/VnAppContext.h"
 
 const char* GetKalbroClipFormatName(KalbroClipFormat format) {
   static const char* const kNames[kKalbroClipFormatCount] = {
@@ -18,11 +13,8 @@ const char* GetKalbroClipFormatName(KalbroClipFormat format) {
 }
 
 UINT GetKalbroClipFormat(KalbroClipFormat format) {
-  return format >= 0 && format < kKalbroClipFormatCount ? g_formats[format] : 0;
-}
-
-void SetKalbroClipFormat(KalbroClipFormat format, UINT id) {
-  if (format >= 0 && format < kKalbroClipFormatCount) g_formats[format] = id;
+  const CKalbroClipHooks* hooks = FindAppHooks<CKalbroClipHooks>();
+  return hooks && format >= 0 && format < kKalbroClipFormatCount ? hooks->m_clipFormats[format] : 0;
 }
 
 CVnClipDataPtr CreateKalbroClipData(KalbroClipFormat format, const std::function<void(CArchive&)>& write) {

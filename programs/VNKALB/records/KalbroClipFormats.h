@@ -1,8 +1,9 @@
 #pragma once
 // The seven clipboard formats of the timber beam program. The application
-// registers them by name when it is made and hands their ids here; the
-// records read them from here. Without an application (tests) a format is 0
-// and offers nothing.
+// registers them by name when it is made and keeps their ids as its hooks
+// (CKalbroClipHooks, beside its application context); the records read them
+// from there. Without an application (tests) a format is 0 and offers
+// nothing.
 
 #include <functional>
 #include <vector>
@@ -24,10 +25,21 @@ enum KalbroClipFormat : int {
   kKalbroClipFormatCount
 };
 
+// The program's registered ids of the formats, by format.
+class CKalbroClipHooks {
+ public:
+  CKalbroClipHooks() = default;
+  virtual ~CKalbroClipHooks() = default;
+  CKalbroClipHooks(const CKalbroClipHooks&) = delete;
+  CKalbroClipHooks& operator=(const CKalbroClipHooks&) = delete;
+
+  UINT m_clipFormats[kKalbroClipFormatCount] = {};
+};
+
 // The registered name of a format (UTF-8).
 const char* GetKalbroClipFormatName(KalbroClipFormat format);
+// The id of the format, 0 without an application that registered it.
 UINT GetKalbroClipFormat(KalbroClipFormat format);
-void SetKalbroClipFormat(KalbroClipFormat format, UINT id);
 
 // A stream written through the function, offered under the format; none
 // when the format has no id.

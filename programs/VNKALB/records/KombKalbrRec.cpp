@@ -85,9 +85,7 @@ std::unique_ptr<CZebTreeNode> CKombKalbrRec::CreateTreeNode(CVnChangeView* link)
   const int index = FindChangeView(link);
   if (index == kUtilisationPage) {
     if (const CRuntimeClass* node = FindBeamClass("CDimTreKombItemNode")) {
-      CObject* made = node->CreateObject();
-      if (auto* tree = dynamic_cast<CZebTreeNode*>(made)) return std::unique_ptr<CZebTreeNode>(tree);
-      delete made;
+      if (auto tree = node->CreateAs<CZebTreeNode>()) return tree;
     }
   }
   if (index == kDetailsPage || index == kStrengthsPage) return std::make_unique<CZebListItemNode>();

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/BeamAppHooks.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
 #include "beam/statics/model/TverrGeomKBList.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
@@ -40,16 +42,16 @@ constexpr char kPasteFailure[] = "Dette gikk til @&* @@£$!";
 
 // The clipboard of the tests: the program's formats numbered from 0xD000,
 // the beam's from 0xC000; a copy leaves its bytes and its format here.
-class CTestClipboard : public CBeamClipboard {
+// Installed while it lives, as the program's clipboard hooks.
+class CTestClipboard : public CVnAppContext,
+                       public CBeamAppHooks,
+                       public CKalbroClipHooks,
+                       public CBeamClipboard {
  public:
   CTestClipboard() {
-    SetBeamClipboard(this);
-    for (int f = 0; f < kKalbroClipFormatCount; ++f)
-      SetKalbroClipFormat(static_cast<KalbroClipFormat>(f), 0xD000u + static_cast<UINT>(f));
-  }
-  ~CTestClipboard() override {
-    SetBeamClipboard(nullptr);
-    for (int f = 0; f < kKalbroClipFormatCount; ++f) SetKalbroClipFormat(static_cast<KalbroClipFormat>(f), 0);
+    m_pClipboard = this;
+    for (int f = 0; f < kKalbroClipFormatCount; ++f) m_clipFormats[f] = 0xD000u + static_cast<UINT>(f);
+    InstallAppContext(this);
   }
   UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
   CVnClipDataPtr CreateDataSource(UINT format, std::vector<BYTE> bytes) override {

@@ -33,7 +33,7 @@ inline void InstallTableFuzzEnvironment() {
   static CTableFuzzSink sink;
   static CTableFuzzContext context;
   SetMessageSink(&sink);
-  SetAppContext(&context);
+  InstallAppContext(&context);
 }
 
 // The document written in its current mode (binary or ASCII).

@@ -227,7 +227,7 @@ BOOL RecordingChooser(int& kind, CTverrGeomKBList*) {
 }
 
 TEST_F(GeometryTest, TheGeometryGridAsksForAKindOnlyOutsideTheGenericBeam) {
-  SetGeometryKindChooser(RecordingChooser);
+  m_context.m_pChooseGeometryKind = RecordingChooser;
   g_chooserCalls = 0;
   CGenGeomListInfo grid;
   grid.Init(Root());
@@ -250,7 +250,7 @@ TEST_F(GeometryTest, TheGeometryGridAsksForAKindOnlyOutsideTheGenericBeam) {
   g_chooserAnswer = TRUE;
   EXPECT_TRUE(grid.InsertRecord(0, 1, 0, nullptr));
   EXPECT_EQ(Geometries()->GetRecordCount(), 2);
-  SetGeometryKindChooser(nullptr);
+  m_context.m_pChooseGeometryKind = nullptr;
 }
 
 }  // namespace

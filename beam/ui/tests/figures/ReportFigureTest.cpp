@@ -110,11 +110,7 @@ class ReportFigureTest : public FigureFixture {
  protected:
   void SetUp() override {
     FigureFixture::SetUp();
-    SetReportFigurePainter(&m_painter);
-  }
-  void TearDown() override {
-    SetReportFigurePainter(nullptr);
-    FigureFixture::TearDown();
+    m_context.m_pReportPainter = &m_painter;
   }
   // The input figures of the report, recorded.
   std::unique_ptr<CRecordingReportFile> PrintInputFigures() {

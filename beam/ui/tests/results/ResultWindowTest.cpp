@@ -40,7 +40,6 @@ class ResultWindowTest : public ResultsTest {
  protected:
   void TearDown() override {
     CPrintDialog::SetResponder(nullptr);
-    SetReportFigurePainter(nullptr);
     ResultsTest::TearDown();
   }
   void AnswerPrintDialog(const std::string& pdf) {
@@ -161,7 +160,7 @@ TEST_F(ResultWindowTest, PrintAndPreviewFromTheResultWindowGiveTheDocumentsRepor
 
 TEST_F(ResultWindowTest, AReportPainterDrawsTheDiagramsWithTheirLabels) {
   CDiagramPainter painter;
-  SetReportFigurePainter(&painter);
+  m_app->m_pReportPainter = &painter;
   CBjelkeDocument* document = Open();
   MakeModel(document, {4000}, 10, {0});
   document->SetCalcFlags(document->RunCalculation());

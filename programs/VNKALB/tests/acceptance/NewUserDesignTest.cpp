@@ -46,6 +46,7 @@
 #include "beam/ui/views/NodeListControlFeltKreft.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/KjoringRecord.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -1050,7 +1051,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
     CWnd* dialog = calculationDialog ? CWnd::FromHandle(calculationDialog) : nullptr;
     EXPECT_TRUE(dialog == nullptr || !dialog->IsWindowVisible()) << "\"Beregning\" behind: " << prompt;
     // Nor the run's progress window: the message comes when the run is over.
-    CWnd* progress = GetCalcProgressWindow();
+    CWnd* progress = GetAppContext().GetCalcProgressWindow();
     EXPECT_TRUE(progress == nullptr || !progress->IsWindowVisible()) << "progress behind: " << prompt;
     Shot(main, "over-limit-message.png");
   };

@@ -20,6 +20,7 @@
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnPrintView.h"
@@ -77,7 +78,7 @@ class CCountingPump : public CEventPump {
     if (m_pNext) m_pNext->PumpOneMessage();
     if (++m_nCount != m_nAt) return;
     if (m_bThrow) throw std::bad_alloc();
-    SetCalcCancelFlag(TRUE);
+    GetAppContext().CancelCalculation();
   }
   CEventPump* m_pNext;
   long m_nCount = 0;
@@ -104,7 +105,7 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
  protected:
   void TearDown() override {
     SetEventPump(m_pGuiPump);
-    SetCalcCancelFlag(FALSE);
+    GetAppContext().ClearCalcCancel();
     DesignWindowTest::TearDown();
   }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnAppContext.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
@@ -75,7 +76,7 @@ class CCountingPump : public CEventPump {
     if (m_pNext) m_pNext->PumpOneMessage();
     if (++m_nCount != m_nAt) return;
     if (m_bThrow) throw std::bad_alloc();
-    SetCalcCancelFlag(TRUE);
+    GetAppContext().CancelCalculation();
   }
   CEventPump* m_pNext;
   long m_nCount = 0;
@@ -101,7 +102,7 @@ class PelmoFailedRunTest : public PelmoAppTest, public ::testing::WithParamInter
  protected:
   void TearDown() override {
     SetEventPump(m_pGuiPump);
-    SetCalcCancelFlag(FALSE);
+    GetAppContext().ClearCalcCancel();
     PelmoAppTest::TearDown();
   }
 

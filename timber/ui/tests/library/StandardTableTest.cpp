@@ -36,9 +36,9 @@ class CTimberProgram : public CVnAppContext {
   CTimberProgram() {
     SetModuleNumber(14);
     SetUserInitials("ABC");
-    SetAppContext(this);
+    InstallAppContext(this);
   }
-  ~CTimberProgram() override { SetAppContext(nullptr); }
+  ~CTimberProgram() override { ReleaseAppContext(this); }
   BOOL IsOwnModule(int module) const override {
     return module == 14 || module == CVnProLibProfilDoc::kModule;
   }

@@ -24,6 +24,7 @@
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/tests/TimberTestSupport.h"
+#include "timber/ui/ProLibAppHooks.h"
 #include "timber/ui/ProLibTableHost.h"
 #include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/VnProLibProfilDoc.h"
@@ -102,19 +103,20 @@ CommandState TableStateOf(CCmdTarget& target, UINT id) {
   return ui.m_state;
 }
 
+// The program of the tests: the cross-section program with its table
+// manager.
+class CTableDocumentContext : public CVnAppContext, public CProLibAppHooks {};
+
 class TableDocumentTest : public ::testing::Test {
  protected:
   TableDocumentTest() : m_manager(m_program) {
-    SetProLibTableManager(&m_manager);
     m_context.SetModuleNumber(14);
-    SetAppContext(&m_context);
+    m_context.m_pTableManager = &m_manager;
+    InstallAppContext(&m_context);
     m_table.OnNewDocument();
     m_program.m_tables = {&m_table};
   }
-  ~TableDocumentTest() override {
-    SetAppContext(nullptr);
-    SetProLibTableManager(nullptr);
-  }
+  ~TableDocumentTest() override { ReleaseAppContext(&m_context); }
 
   int Rows() {
     CProLibProfilTabell* list = m_table.GetTableRoot()->FindTableList(-1);
@@ -122,7 +124,7 @@ class TableDocumentTest : public ::testing::Test {
   }
 
   CAnsweringSink m_sink;
-  CVnAppContext m_context;
+  CTableDocumentContext m_context;
   CWindowlessProgram m_program;
   CProLibTableManager m_manager;
   CAnsweredTable m_table;

@@ -39,9 +39,9 @@ class CTableProgramContext : public CVnAppContext {
   CTableProgramContext() {
     SetModuleNumber(15);
     SetUserInitials("KVL");
-    SetAppContext(this);
+    InstallAppContext(this);
   }
-  ~CTableProgramContext() override { SetAppContext(nullptr); }
+  ~CTableProgramContext() override { ReleaseAppContext(this); }
   BOOL IsOwnModule(int module) const override {
     return module == 15 || module == CVnProLibProfilDoc::kModule;
   }

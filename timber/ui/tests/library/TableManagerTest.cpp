@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnAppContext.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/StringTable.h"
@@ -28,6 +29,7 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/tests/TimberTestSupport.h"
+#include "timber/ui/ProLibAppHooks.h"
 #include "timber/ui/ProLibTableHost.h"
 #include "timber/ui/ProLibTableManager.h"
 #include "timber/ui/VnProLibProfilDoc.h"
@@ -141,10 +143,19 @@ class CFakeProgram : public CProLibTableHost {
   std::vector<std::string> m_log;
 };
 
+// The program's hooks in these tests: the manager under test, installed
+// while it lives.
+class CManagerContext : public CVnAppContext, public CProLibAppHooks {
+ public:
+  explicit CManagerContext(CProLibTableManager* manager) {
+    m_pTableManager = manager;
+    InstallAppContext(this);
+  }
+};
+
 class TableManagerTest : public ::testing::Test {
  protected:
-  TableManagerTest() : m_manager(m_program) { SetProLibTableManager(&m_manager); }
-  ~TableManagerTest() override { SetProLibTableManager(nullptr); }
+  TableManagerTest() : m_manager(m_program) {}
 
   // The texts of the message boxes, as string ids.
   std::vector<UINT> Messages() const {
@@ -169,6 +180,7 @@ class TableManagerTest : public ::testing::Test {
   CAnsweringSink m_sink;
   CFakeProgram m_program;
   CProLibTableManager m_manager;
+  CManagerContext m_context{&m_manager};
 };
 
 // One case of a search: the files there, the recent user table, the answers
@@ -196,7 +208,7 @@ TEST_F(TableManagerTest, StandardTableIsOpenedFromTheProgramDirectoryOrSearchedF
     SCOPED_TRACE(c.name);
     CFakeProgram program;
     CProLibTableManager manager(program);
-    SetProLibTableManager(&manager);
+    CManagerContext context(&manager);
     for (const auto& [path, kind] : c.files) program.AddTableFile(path, kind);
     program.m_prompts = c.prompts;
     m_sink.m_texts.clear();
@@ -253,7 +265,7 @@ TEST_F(TableManagerTest, ProfilesOfADesignAreLookedForInTheRecentThenTheUsersTab
     SCOPED_TRACE(c.name);
     CFakeProgram program;
     CProLibTableManager manager(program);
-    SetProLibTableManager(&manager);
+    CManagerContext context(&manager);
     for (const auto& [path, kind] : c.files) program.AddTableFile(path, kind);
     if (!c.recentUser.empty()) manager.AddToRecentTables(c.recentUser, TRUE);
     program.m_prompts = c.prompts;
@@ -334,7 +346,7 @@ TEST_F(TableManagerTest, NewUserProfilGoesIntoTheUsersTable) {
     SCOPED_TRACE(c.name);
     CFakeProgram program;
     CProLibTableManager manager(program);
-    SetProLibTableManager(&manager);
+    CManagerContext context(&manager);
     program.AddOpenTable(kStandard, kTableKindStandard);
     if (c.userTableOpen) program.AddOpenTable(kOther, kTableKindUser);
     program.AddTableFile(kRecent, kTableKindUser);

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnAppContext.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/gui/OleDataSource.h"
+#include "timber/TimberAppHooks.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/profiles/TimberClipboard.h"
@@ -27,11 +29,14 @@ namespace {
 
 constexpr const char* kPasteFailure = "Dette gikk til @&* @@£$!";
 
-// A clipboard that keeps what was offered.
-class CRecordingClipboard : public CTimberClipboard {
+// A clipboard that keeps what was offered, installed as the program's
+// timber hooks while it lives.
+class CRecordingClipboard : public CVnAppContext, public CTimberAppHooks, public CTimberClipboard {
  public:
-  CRecordingClipboard() { SetTimberClipboard(this); }
-  ~CRecordingClipboard() override { SetTimberClipboard(nullptr); }
+  CRecordingClipboard() {
+    m_pTimberClipboard = this;
+    InstallAppContext(this);
+  }
   UINT GetFormat(TimberClipFormat format) override { return 0xC100 + static_cast<UINT>(format); }
   CVnClipDataPtr CreateDataSource(UINT format, std::vector<BYTE> bytes) override {
     m_format = format;

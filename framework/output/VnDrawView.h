@@ -77,9 +77,6 @@ class CVnDrawView : public CScrollView {
   static constexpr UINT kCmdProperties = 26019;
   // Strings of the undo action of a drag and of the context menu.
   static constexpr UINT kIdsDragAction = 27426;
-  static constexpr UINT kIdsMenuInsert = 27440;
-  static constexpr UINT kIdsMenuDelete = 27442;
-  static constexpr UINT kIdsMenuProperties = 27443;
   static constexpr UINT kIdsMenuOptions = 27444;
   static constexpr UINT kIdsMenuColors = 27445;
 

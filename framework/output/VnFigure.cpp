@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnFigDestination.h"
@@ -154,7 +155,7 @@ void CVnFigure::DeleteSelection() {
   if (m_selection.empty()) return;
   if (m_pView) m_pView->BeginUpdate();
   {
-    CUserAction action(GetDocument(), kIdsDeleteAction, {8, m_pView});
+    CUserAction action(GetDocument(), FrameworkStrings::kDeleteSelected, {8, m_pView});
     while (!m_selection.empty()) {
       CVnDrawObject* object = m_selection.front();
       CVnFigure* owner = object->GetFigure();

@@ -51,8 +51,7 @@ class CVnFigure : public CObject, public CVnFigureTarget {
   // The figure's change flags of a graphic edit (validate, react, from a
   // display, from a figure).
   static constexpr DWORD kFigureEditFlags = VNCF_FIGURE_EDIT;
-  // Undo action of DeleteSelection, message of a mixed selection.
-  static constexpr UINT kIdsDeleteAction = 27442;
+  // Message of a mixed selection.
   static constexpr UINT kIdsMixedSelection = 27425;
 
   CVnFigure();

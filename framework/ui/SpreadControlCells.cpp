@@ -1,6 +1,7 @@
 // The grid control's cells: lock, move, validate, store.
 #include <algorithm>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
@@ -231,7 +232,7 @@ BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
     // Nothing was changed: nothing to store, no undo step.
     m_bPendingInput = FALSE;
   } else if (!deferred) {
-    CUserAction action(GetDocument(), kWriteAction, {kStoreKind, nullptr});
+    CUserAction action(GetDocument(), FrameworkStrings::kWriteData, {kStoreKind, nullptr});
     BOOL inserted = TRUE;
     if (!CanEditCell(col, row) && IsBound()) {
       std::string typed = GetCellText(col, row);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
@@ -278,7 +279,7 @@ void CSpreadControl::OnEditPaste() {
 
   // A step of the paste's own can be taken back whole; inside another step
   // (a dialog's) the paste joins that one.
-  CUserAction action(GetDocument(), kWriteAction, {kPasteKind, nullptr});
+  CUserAction action(GetDocument(), FrameworkStrings::kWriteData, {kPasteKind, nullptr});
   const BOOL ownStep = action.OwnsAction();
   CVnDocument* document = GetDocument();
   const BOOL modified = document && document->IsModified();

@@ -1,6 +1,7 @@
 // The grid control's commands: row insert and delete, value limits.
 #include <algorithm>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -89,7 +90,7 @@ std::vector<std::pair<int, int>> CSpreadControl::WholeRowBlocks(BOOL* anyBlock) 
 void CSpreadControl::OnDeleteRows() {
   if (!IsBound() || !CanDeleteAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserAction action(GetDocument(), kDeleteAction, {kRowKind, nullptr});
+  CUserAction action(GetDocument(), FrameworkStrings::kDelete, {kRowKind, nullptr});
   BOOL anyBlock = FALSE;
   std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
   if (anyBlock) {
@@ -111,7 +112,7 @@ void CSpreadControl::OnDeleteRows() {
 void CSpreadControl::OnInsertRow() {
   if (!IsBound() || !CanInsertAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserAction action(GetDocument(), kInsertAction, {kRowKind, nullptr});
+  CUserAction action(GetDocument(), FrameworkStrings::kInsert, {kRowKind, nullptr});
   int row = GetActiveRowIndex();
   m_bInserting = TRUE;
   if (row < source->GetRecordCount()) {

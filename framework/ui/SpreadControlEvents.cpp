@@ -1,6 +1,7 @@
 // The grid control: the events of the sheet.
 #include <algorithm>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-constexpr UINT kCutText = 27458;    // "Klipp ut"
-constexpr UINT kCopyText = 27454;   // "Kopier"
-constexpr UINT kPasteText = 27455;  // "Lim inn"
+constexpr UINT kCopyText = 27454;  // "Kopier"
 
 }  // namespace
 
@@ -146,11 +145,11 @@ void CSpreadControl::OnRightClick(int, int, int x, int y) {
   if (GetFocus() != this) return;
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
-  menu.AppendMenu(MF_STRING, ID_EDIT_CUT, LoadString(kCutText));
+  menu.AppendMenu(MF_STRING, ID_EDIT_CUT, LoadString(FrameworkStrings::kCut));
   menu.AppendMenu(MF_STRING, ID_EDIT_COPY, LoadString(kCopyText));
-  menu.AppendMenu(MF_STRING, ID_EDIT_PASTE, LoadString(kPasteText));
-  menu.AppendMenu(MF_STRING, kCmdDeleteRows, LoadString(kDeleteAction));
-  menu.AppendMenu(MF_STRING, kCmdInsertRow, LoadString(kInsertAction));
+  menu.AppendMenu(MF_STRING, ID_EDIT_PASTE, LoadString(FrameworkStrings::kPaste));
+  menu.AppendMenu(MF_STRING, kCmdDeleteRows, LoadString(FrameworkStrings::kDelete));
+  menu.AppendMenu(MF_STRING, kCmdInsertRow, LoadString(FrameworkStrings::kInsert));
   POINT p{x, y};
   ClientToScreen(&p);
   CWnd* target = this;

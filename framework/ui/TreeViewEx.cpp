@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
@@ -52,9 +53,6 @@ CDocument* CTreeViewEx::s_pDragSourceDocument = nullptr;
 
 namespace {
 
-constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
-constexpr UINT kIdsPaste = 27455;      // "Lim inn"
-constexpr UINT kIdsCut = 27458;        // "Klipp ut"
 constexpr LPARAM kTreeViewsMask = 8;
 constexpr UINT kHintTreeChanged = 32818;
 // The repeat data of a key the tree sends itself again.
@@ -423,7 +421,7 @@ void CTreeViewEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   CVnChangeView* link = item.GetObject();
   if (!node || !link || !link->GetSource() || !link->GetSource()->IsRecord() || !node->CanRenameTo(text))
     return;
-  CUserAction action(GetDocument(), kIdsWriteData);
+  CUserAction action(GetDocument(), FrameworkStrings::kWriteData);
   node->Rename(text);
 }
 
@@ -455,7 +453,7 @@ void CTreeViewEx::OnEditCut() {
   if (!parent) return;
   CDocument* document = GetDocument();
   {
-    CUserAction action(document, kIdsCut);
+    CUserAction action(document, FrameworkStrings::kCut);
     if (parent->CanRemoveChild(link)) parent->RemoveChild(link);
   }
   if (document) document->UpdateAllViews(nullptr, kHintTreeChanged, this);
@@ -475,7 +473,7 @@ void CTreeViewEx::OnEditPaste() {
 
 void CTreeViewEx::PasteInto(CTreeItemRef target, COleDataObject& data) {
   CDocument* document = GetDocument();
-  CUserAction action(document, kIdsPaste, {0, nullptr});
+  CUserAction action(document, FrameworkStrings::kPaste, {0, nullptr});
   if (CVnChangeView* link = target.GetObject()) {
     try {
       link->Paste(&data);

@@ -1,5 +1,6 @@
 #include "framework/ui/VnCalcDialog.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnRecord.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/HelpViewer.h"
@@ -7,13 +8,8 @@
 
 IMPLEMENT_DYNAMIC(CVnCalcDialog, CVnDialog)
 
-namespace {
-
-constexpr UINT kIdsCalculating = 27456;
-
-}  // namespace
-
-CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel) : CVnDialog(IDD, FALSE, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
+CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel)
+    : CVnDialog(IDD, FALSE, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
   if (Create(IDD, AfxGetMainWnd())) ShowWindow(SW_SHOW);
 }
 
@@ -28,7 +24,7 @@ BOOL CVnCalcDialog::OnInitDialog() {
   if (!m_bSafeCancel) {
     if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   }
-  SetDlgItemText(kTextId, LoadString(kIdsCalculating));
+  SetDlgItemText(kTextId, LoadString(FrameworkStrings::kCalculating));
   if (CWinApp* app = AfxGetApp()) SetWindowText(app->m_pszAppName);
   CenterWindow();
   return CVnDialog::OnInitDialog();

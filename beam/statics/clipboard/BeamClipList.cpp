@@ -3,6 +3,7 @@
 #include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
@@ -11,12 +12,6 @@
 #include "platform/base/Exceptions.h"
 
 IMPLEMENT_DYNAMIC(CBeamClipList, CVnRecordList)
-
-namespace {
-
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
-
-}  // namespace
 
 CBeamClipList::CBeamClipList(const char* inputView, int inputCheck)
     : m_pszInputView(inputView), m_nInputCheck(inputCheck) {}
@@ -67,7 +62,7 @@ std::int32_t CBeamClipList::BeginReadStream(CArchive& ar, BOOL all, BOOL trial, 
 
 BOOL CBeamClipList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
   if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), FrameworkStrings::kPaste);
   if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
   action.Abort();
   return FALSE;

@@ -4,12 +4,14 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/UserAction.h"
@@ -22,10 +24,7 @@ IMPLEMENT_SERIAL(CLasterKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kInsertAction = 27440;     // "Sett inn"
-constexpr UINT kDeleteAction = 27441;     // "Slett"
-constexpr UINT kSelfWeightName = 1874;    // "Beregnet egenvekt"
-constexpr UINT kLoadCasesHeading = 5184;  // "Lasttilfeller"
+constexpr UINT kSelfWeightName = 1874;  // "Beregnet egenvekt"
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void CLasterKBList::PasteFromClipboard(COleDataObject* data) {
 
 void CLasterKBList::PrintAll(CZebPrintFile* file) {
   if (!file) return;
-  file->WriteHeadingId(kLoadCasesHeading, 1);
+  file->WriteHeadingId(BeamStrings::kLoadCases, 1);
   file->WriteBlankLines(1);
   // The explanation of the columns follows the last table: that of the last
   // case with loads (a case without loads prints no table).
@@ -110,7 +109,7 @@ CEgenLastKBRec* CLasterKBList::FindSelfWeightCase() {
 
 int CLasterKBList::AddSelfWeightCase() {
   if (FindSelfWeightCase()) return 0;
-  CUserAction action(GetZebDocument(), kInsertAction);
+  CUserAction action(GetZebDocument(), FrameworkStrings::kInsert);
   POSITION position = AddTail(std::make_unique<CEgenLastKBRec>(), 0, nullptr);
   auto* loadCase = dynamic_cast<CEgenLastKBRec*>(GetAt(position));
   if (!loadCase) return 0;
@@ -125,7 +124,7 @@ int CLasterKBList::AddSelfWeightCase() {
 int CLasterKBList::DeleteSelfWeightCase() {
   CEgenLastKBRec* loadCase = FindSelfWeightCase();
   if (!loadCase) return 0;
-  CUserAction action(GetZebDocument(), kDeleteAction);
+  CUserAction action(GetZebDocument(), FrameworkStrings::kDelete);
   if (CanEditRecord(loadCase)) RemoveChild(loadCase);
   return 1;
 }

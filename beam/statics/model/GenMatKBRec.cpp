@@ -1,10 +1,12 @@
 #include "beam/statics/model/GenMatKBRec.h"
 
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/grids/GenMatKBInfo.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -16,13 +18,6 @@
 
 IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CGenMatKBRec)
-
-namespace {
-
-constexpr UINT kPasteAction = 27455;   // "Lim inn"
-constexpr UINT kMaterialTitle = 1000;  // "Materialdata"
-
-}  // namespace
 
 CGenMatKBRec::CGenMatKBRec() = default;
 CGenMatKBRec::~CGenMatKBRec() = default;
@@ -58,7 +53,7 @@ void CGenMatKBRec::PasteData(COleDataObject* data) {
     info.ReadRecords(ar);
   });
   if (!read) return;
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), FrameworkStrings::kPaste);
   if (!ReadBeamClipBytes(bytes, [this](CArchive& ar) {
         CGenMatKBInfo info;
         info.Init(GetRunRecord());
@@ -92,7 +87,8 @@ void CGenMatKBRec::Print(CZebPrintFile* file) {
   CVnSpreadPrintBinding binding(&info);
   // The material is a chapter of the report: its title is numbered, in the
   // contents and the running heading of its pages.
-  const int group = file->AddGroup(&binding, kMaterialTitle, 0, 0, 0, 0, 0, CVnGroupInfo::kNumberedTitle);
+  const int group =
+      file->AddGroup(&binding, BeamStrings::kMaterial, 0, 0, 0, 0, 0, CVnGroupInfo::kNumberedTitle);
   file->SetGroupColumn(group, 0, 1008, 1010, 1011, 0, 0);  // modulus of elasticity
   file->SetGroupColumn(group, 1, 1004, 1006, 1007, 0, 0);  // density
   file->PrintGroups();

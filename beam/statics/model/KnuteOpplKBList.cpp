@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -13,6 +14,7 @@
 #include "beam/statics/model/DeletionQuestionScope.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -29,9 +31,7 @@ IMPLEMENT_SERIAL(CKnuteOpplKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr UINT kColumnInUse = 2582;  // "Denne søylegeomtri er i bruk. Skal disse oppleggene endres til Fri?"
-constexpr UINT kPasteAction = 27455;       // "Lim inn"
-constexpr UINT kMainGeometryTitle = 1025;  // "Hovedgeometri"
-constexpr UINT kSpanRowHeader = 1034;      // "Felt"
+constexpr UINT kSpanRowHeader = 1034;  // "Felt"
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void CKnuteOpplKBList::PrintGeometry(CZebPrintFile* file) {
   CKnuteOpplKBInfo info;
   info.Init(GetRunRecord());
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, kMainGeometryTitle, 1, kSpanRowHeader, 0, 1, 3);
+  const int table = file->AddTable(&binding, BeamStrings::kMainGeometry, 1, kSpanRowHeader, 0, 1, 3);
   struct Column {
     int column;
     UINT description, shortHeader, valueTexts;
@@ -203,7 +203,7 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
         !ReadBeamClipBytes(bytes, [nodes](CArchive& ar) { nodes->ReadMainGeometry(ar); }))
       return FALSE;
   }
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), FrameworkStrings::kPaste);
   if (ReadBeamClipBytes(bytes, [this](CArchive& ar) { ReadMainGeometry(ar); })) return TRUE;
   action.Abort();
   return FALSE;

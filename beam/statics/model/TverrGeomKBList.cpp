@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/UserAction.h"
@@ -18,11 +20,9 @@ IMPLEMENT_SERIAL(CTverrGeomKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kInsertAction = 27440;  // "Sett inn"
 // The kind the choice of a new cross-section offers first ("Rektangulær
 // bjelke").
 constexpr int kPreselectedKind = 5;
-constexpr UINT kGeometriesHeading = 5187;  // "Tverrsnittsgeometrier"
 
 GeometryKindChooser g_pChooser = nullptr;
 
@@ -88,7 +88,7 @@ CTGeomVnRec* CTverrGeomKBList::NewGeometry() {
   m_nPendingKind = kind;
   CTGeomVnRec* geometry = nullptr;
   {
-    CUserAction action(GetZebDocument(), kInsertAction);
+    CUserAction action(GetZebDocument(), FrameworkStrings::kInsert);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }
@@ -107,7 +107,7 @@ CTGeomVnRec* CTverrGeomKBList::FindByKind(int kind) {
 
 void CTverrGeomKBList::PrintAll(CZebPrintFile* file) {
   if (!file) return;
-  file->WriteHeadingId(kGeometriesHeading, 1);
+  file->WriteHeadingId(BeamStrings::kGeometries, 1);
   file->WriteBlankLines(1);
   for (POSITION p = GetHeadPosition(); p;) {
     if (auto* geometry = dynamic_cast<CTGeomVnRec*>(GetNext(p))) geometry->Print(file);

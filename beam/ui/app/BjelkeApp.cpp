@@ -1,6 +1,7 @@
 #include "beam/ui/app/BjelkeApp.h"
 
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/ui/figures/BeamReportPainter.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
@@ -29,7 +30,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kRegistryKeyId = 1866;
 // The statics report draws the beam's own figures.
 CBeamReportPainter g_reportPainter;
 
@@ -101,7 +101,7 @@ void CBjelkeApp::RegisterDocTemplates() {
 
 // --- The framework's application -------------------------------------------------------------
 
-BOOL CBjelkeApp::InitInstance() { return InitProgram(kRegistryKeyId); }
+BOOL CBjelkeApp::InitInstance() { return InitProgram(BeamStrings::kRegistryKey); }
 
 int CBjelkeApp::ExitInstance() { return CZebWinApp::ExitInstance(); }
 

@@ -2,6 +2,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/grids/StavKBInfo.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
@@ -11,6 +12,7 @@
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/app/BjelkeDocument.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -42,12 +44,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsInsert = 27440;  // "Sett inn"
-// A deleted data group is not put on the clipboard: its step is named for
-// what it is.
-constexpr UINT kIdsDelete = 27441;  // "Slett"
-// "Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."
-constexpr UINT kIdsCannotAppend = 5170;
 // The mask colour of the tree images.
 constexpr COLORREF kImageMask = 0x808000;
 
@@ -145,7 +141,7 @@ void CLodvieTreeControlView::OnNewGeometry() {
   if (!list || !document) return;
   CTGeomVnRec* geometry = nullptr;
   {
-    CUserAction action(document, kIdsInsert);
+    CUserAction action(document, FrameworkStrings::kInsert);
     geometry = list->NewGeometry();
   }
   if (geometry) SelectAndRename(geometry);
@@ -161,7 +157,7 @@ void CLodvieTreeControlView::OnNewRecord(UINT nID) {
   if (!list) return;
   POSITION position = nullptr;
   {
-    CUserAction action(document, kIdsInsert);
+    CUserAction action(document, FrameworkStrings::kInsert);
     position = list->AddTail(nullptr, 0, nullptr);
   }
   if (position) SelectAndRename(list->GetAt(position));
@@ -182,7 +178,7 @@ void CLodvieTreeControlView::OnNewSpan() {
                   : nullptr;
   if (end &&
       (end->GetType() == CKnuteOpplKBElem::kCantilever || end->GetType() == CKnuteOpplKBElem::kFixed)) {
-    MessageBox(kIdsCannotAppend, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(BeamStrings::kCannotAppendSpan, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   const float length = row > 0 ? spans->GetRecordAt(row - 1)->GetFloat(CStavVnElem::kColLength) : 0.0f;
@@ -190,7 +186,7 @@ void CLodvieTreeControlView::OnNewSpan() {
   info.Init(model->GetModelRecord());
   BOOL made = FALSE;
   {
-    CUserAction action(document, kIdsInsert);
+    CUserAction action(document, FrameworkStrings::kInsert);
     made = info.InsertRecord(0, row, CSpreadControl::kRowFlags, this) && spans->GetRecordCount() == row + 1;
     if (made && length > 0.0f) info.SetCellFloat(length, CSpreadControl::kStoreFlags, this, 0, row);
   }
@@ -216,7 +212,7 @@ void CLodvieTreeControlView::OnDeleteDataGroup() {
   CVnChangeView* parent = link->GetParent();
   auto* record = dynamic_cast<CVnRecord*>(link->GetSource());
   CVnRecordList* list = record ? record->GetOwnerList() : nullptr;
-  CUserAction action(GetDocument(), kIdsDelete);
+  CUserAction action(GetDocument(), FrameworkStrings::kDelete);
   if (parent && parent->CanRemoveChild(link)) {
     parent->RemoveChild(link);
   } else if (!parent && list && list->CanEditRecord(record)) {

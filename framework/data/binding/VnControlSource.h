@@ -85,9 +85,8 @@ class CVnControlSource : public CObject {
 
   CVnSpreadInfo* GetSpreadInfo() const { return m_cell.m_pSpreadInfo; }
   // The document behind the grid description, or none: a control's write is
-  // one user action "Skrive data" (27446) of it.
+  // one user action "Skrive data" (FrameworkStrings::kWriteData) of it.
   CVnDocument* GetDocument() const;
-  static constexpr UINT kWriteActionId = 27446;
   int GetColumn() const { return m_cell.m_nKey; }
   int GetRow() const { return m_cell.m_nRow; }
   CMessageTarget* GetWindow() const { return m_pWindow; }

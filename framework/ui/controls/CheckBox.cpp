@@ -1,5 +1,6 @@
 #include "framework/ui/controls/CheckBox.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"
@@ -48,7 +49,7 @@ void CCheckBox::Write() {
   if (!m_pControlSource) return;
   const int state = GetCheck();
   {
-    CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
+    CUserAction action(m_pControlSource->GetDocument(), FrameworkStrings::kWriteData);
     if (state == BST_CHECKED || state == BST_UNCHECKED) {
       CVnWndDestination destination(this, m_pControlSource->GetColumn());
       m_pControlSource->SetInt(state, kWriteFlags, &destination);

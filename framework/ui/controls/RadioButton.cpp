@@ -1,5 +1,6 @@
 #include "framework/ui/controls/RadioButton.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"
@@ -52,7 +53,7 @@ void CRadioButton::ShowValue(int value) {
 void CRadioButton::WriteIndex(CRadioButton* pChecked) {
   m_bPending = FALSE;
   if (!m_pControlSource || !pChecked) return;
-  CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
+  CUserAction action(m_pControlSource->GetDocument(), FrameworkStrings::kWriteData);
   CVnWndDestination destination(pChecked, m_pControlSource->GetColumn());
   m_pControlSource->SetInt(pChecked->m_nIndex, kWriteFlags, &destination);
   m_pControlSource->AfterWrite();

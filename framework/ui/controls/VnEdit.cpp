@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
@@ -232,7 +233,7 @@ BOOL CVnEdit::Write() {
   if (!m_pControlSource) return FALSE;
   BOOL written = FALSE;
   {
-    CUserAction action(m_pControlSource->GetDocument(), CVnControlSource::kWriteActionId);
+    CUserAction action(m_pControlSource->GetDocument(), FrameworkStrings::kWriteData);
     CVnWndDestination destination(this, m_pControlSource->GetColumn());
     const std::string text = GetWindowText();
     CVnControlSource& source = *m_pControlSource;

@@ -1,22 +1,23 @@
 #include "framework/ui/controls/VnSelectionValue.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnDataCell.h"
+#include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/binding/VnWndDestination.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/controls/VnEditData.h"
 #include "framework/ui/controls/VnStringMap.h"
-#include "framework/data/VnDocument.h"
-#include "framework/data/undo/UserAction.h"
 #include "platform/gui/Wnd.h"
 
-BOOL CVnSelectionValue::Write(CVnControlSource* source, CWnd* control, BOOL valueMode, const CVnStringMap* map,
-                              int index, const std::string& text, DWORD flags) {
+BOOL CVnSelectionValue::Write(CVnControlSource* source, CWnd* control, BOOL valueMode,
+                              const CVnStringMap* map, int index, const std::string& text, DWORD flags) {
   if (!source) return FALSE;
   BOOL written = FALSE;
   {
-    CUserAction action(source->GetDocument(), CVnControlSource::kWriteActionId);
+    CUserAction action(source->GetDocument(), FrameworkStrings::kWriteData);
     const int type = source->GetColumnType();
     if (type >= 0 && index >= 0) {
       CVnWndDestination destination(control, source->GetColumn());
@@ -46,7 +47,8 @@ BOOL CVnSelectionValue::Write(CVnControlSource* source, CWnd* control, BOOL valu
         switch (type) {
           case CVnColInfo::kByte: {
             int v = 0;
-            if (parser.ParseInt(text, v)) written = source->SetByte(static_cast<BYTE>(v), flags, &destination);
+            if (parser.ParseInt(text, v))
+              written = source->SetByte(static_cast<BYTE>(v), flags, &destination);
             break;
           }
           case CVnColInfo::kInt: {
@@ -89,7 +91,8 @@ int CVnSelectionValue::IndexOfNumber(int number, const CVnStringMap* map) {
 }
 
 int CVnSelectionValue::NumberOf(const CVnDataCell& cell) {
-  if (cell.GetType() == CVnColInfo::kByte && cell.GetRecord()) return cell.GetRecord()->GetByte(cell.GetColumn());
+  if (cell.GetType() == CVnColInfo::kByte && cell.GetRecord())
+    return cell.GetRecord()->GetByte(cell.GetColumn());
   return cell.GetInt();
 }
 

@@ -12,6 +12,7 @@
 // OnUpdateNavigate, asked both through the view's own command routing and,
 // for the upper view of a document window, by the program's frame.
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/ui/forms/ZebAlfaFormView.h"
 #include "platform/gui/ToolBar.h"
 
@@ -34,8 +35,8 @@ class CListOrItemView : public CZebAlfaFormView {
   static constexpr UINT kNavUse = 26046;
   // Undo names of new and delete: a deleted record is not put on the
   // clipboard, so its step is named for what it is.
-  static constexpr UINT kInsertActionId = 27440;  // "Sett inn"
-  static constexpr UINT kDeleteActionId = 27441;  // "Slett"
+  static constexpr UINT kInsertActionId = FrameworkStrings::kInsert;
+  static constexpr UINT kDeleteActionId = FrameworkStrings::kDelete;
 
   explicit CListOrItemView(UINT nIDTemplate, BOOL bGridOption = FALSE);
   ~CListOrItemView() override;

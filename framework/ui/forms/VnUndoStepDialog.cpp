@@ -1,16 +1,11 @@
 #include "framework/ui/forms/VnUndoStepDialog.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/undo/UserAction.h"
 
 IMPLEMENT_DYNAMIC(CVnUndoStepDialog, CVnDialog)
-
-namespace {
-
-constexpr UINT kIdsProperties = 27443;  // "Egenskaper..."
-
-}  // namespace
 
 CVnUndoStepDialog::CVnUndoStepDialog(UINT nIDTemplate, BOOL bFlag, CWnd* pParentWnd, DWORD options)
     : CVnDialog(nIDTemplate, bFlag, pParentWnd), m_dwOptions(options) {}
@@ -28,7 +23,7 @@ void CVnUndoStepDialog::InitDialogData() {}
 
 void CVnUndoStepDialog::OpenUndoStep() {
   if (m_bStepOpen) return;
-  auto step = std::make_unique<CUserAction>(GetVnDocument(), kIdsProperties);
+  auto step = std::make_unique<CUserAction>(GetVnDocument(), FrameworkStrings::kProperties);
   if (!step->OwnsAction()) return;
   step->Seal();
   m_pStep = std::move(step);

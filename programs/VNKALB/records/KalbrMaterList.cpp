@@ -7,6 +7,7 @@
 
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -30,7 +31,6 @@ IMPLEMENT_SERIAL(CKalbrMaterList, CTreMaterVnList, VERSIONABLE_SCHEMA | 622)
 
 namespace {
 
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
 constexpr int kLastSharedGridColumn = 15;
 
 [[noreturn]] void Refuse() { ThrowArchiveException(CArchiveException::genericException); }
@@ -166,7 +166,7 @@ BOOL CKalbrMaterList::PasteMaterial(const std::vector<BYTE>& bytes) {
     ShowPasteFailure();
     return FALSE;
   }
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), FrameworkStrings::kPaste);
   try {
     if (GetRecordCount() == 0 && !AddTail(nullptr, 0, nullptr)) Refuse();
     auto* material = dynamic_cast<CTreMaterVnRec*>(GetRecordAt(0));

@@ -6,6 +6,7 @@
 #include "beam/statics/BeamModel.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoItem.h"
@@ -14,12 +15,6 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 
 IMPLEMENT_SERIAL(CTreGeomKBList, CTverrGeomKBList, VERSIONABLE_SCHEMA | 622)
-
-namespace {
-
-constexpr UINT kInsertAction = 27440;  // "Sett inn"
-
-}  // namespace
 
 CTreGeomKBList::CTreGeomKBList() = default;
 CTreGeomKBList::~CTreGeomKBList() = default;
@@ -44,7 +39,7 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   SetPendingKind(NewSectionKind(this));
   CTGeomVnRec* geometry = nullptr;
   {
-    CUserAction action(GetZebDocument(), kInsertAction);
+    CUserAction action(GetZebDocument(), FrameworkStrings::kInsert);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }

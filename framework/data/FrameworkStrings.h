@@ -1,0 +1,40 @@
+#pragma once
+// The string ids that more than one part of the framework, or the framework
+// and the layers above it, load: the names of the undo steps of every user
+// action, the texts of yes and no, the framework's messages and the program's
+// identity. The texts are in the shared string table (resources/strings/
+// shared.*.txt); each program's own table gives its name, version and purpose.
+// An id that one file alone uses is named in that file.
+
+#include "platform/base/Types.h"
+
+namespace FrameworkStrings {
+
+// The program's identity, as the about box and the printout's first page
+// show it.
+inline constexpr UINT kProductName = 27008;     // "Q-VINT Tre"
+inline constexpr UINT kProgramVersion = 27009;  // the program's name and version
+inline constexpr UINT kProgramPurpose = 27010;  // the program's one-line description
+
+// "Denne utgaven av programmet kan ikke vise dokumenter ..." with the path.
+inline constexpr UINT kCannotShowDocuments = 27106;
+// "Grensene for gyldige verdier er %s og %s."
+inline constexpr UINT kLimitsAre = 27152;
+
+// The texts of a bool value.
+inline constexpr UINT kYes = 27400;  // "Ja"
+inline constexpr UINT kNo = 27401;   // "Nei"
+
+// The names of the undo steps, which the edit menu shows as well.
+inline constexpr UINT kInsert = 27440;          // "Sett inn"
+inline constexpr UINT kDelete = 27441;          // "Slett"
+inline constexpr UINT kDeleteSelected = 27442;  // "Slett markerte objekter"
+inline constexpr UINT kProperties = 27443;      // "Egenskaper..."
+inline constexpr UINT kWriteData = 27446;       // "Skrive data"
+inline constexpr UINT kPaste = 27455;           // "Lim inn"
+inline constexpr UINT kCut = 27458;             // "Klipp ut"
+
+// "Beregning pågår..."
+inline constexpr UINT kCalculating = 27456;
+
+}  // namespace FrameworkStrings

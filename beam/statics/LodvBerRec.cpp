@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "beam/statics/BeamCalculationReport.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/results/NonFiniteResult.h"
 #include "framework/data/VnDataExchange.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr UINT kNoUltimateCombination = 1854;
 constexpr UINT kNoServiceabilityCombination = 1855;
-constexpr UINT kStaticsOutdated = 1858;
 constexpr UINT kCalculationFailed = 5173;
 
 }  // namespace
@@ -79,7 +79,7 @@ DWORD CLodvBerRec::RunSteps() {
     return result;
   }
   if (!(result & kStaticsDone)) {
-    root->ShowMessage(kStaticsOutdated, MB_OK | MB_ICONERROR);
+    root->ShowMessage(BeamStrings::kStaticsOutdated, MB_OK | MB_ICONERROR);
     return result;
   }
   return root->SolveDeflections() ? result | kDeflectionsDone : result;

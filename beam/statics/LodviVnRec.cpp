@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/StaticsArrays.h"
@@ -45,8 +46,6 @@ constexpr int kReliabilityVersion = 617;
 // Files of this version and older ask per column.
 constexpr int kAskColumnsUpTo = 616;
 
-constexpr UINT kGeneralKindText = 1900;  // "Generell"
-constexpr UINT kDefaultNameText = 1871;  // "Navn på tverrsnittsgeometri"
 constexpr UINT kZeroPivotText = 1860;
 constexpr UINT kSingularText = 1861;
 
@@ -243,7 +242,7 @@ CVnChangeView* CLodviVnRec::GetChangeView(int index, BOOL existingOnly) {
 void CLodviVnRec::DeclareSubRecordFields(CVnDataExchange& ex, CVnRecord*, int recordType) {
   switch (recordType) {
     case kGeometries: {
-      const std::string name = LoadString(kDefaultNameText);
+      const std::string name = LoadString(BeamStrings::kDefaultGeometryName);
       DeclareStringColumnById(ex, 0, CVnColInfo::kDefaultUsed, 0, name.c_str());
       DeclareFloatColumnById(ex, 2,
                              CVnColInfo::kDefaultUsed | CVnColInfo::kFixedMin | CVnColInfo::kUserLimits, 0,
@@ -558,7 +557,7 @@ BOOL CLodviVnRec::GetColumnClipData(COleDataObject* data, std::vector<BYTE>& byt
 }
 
 void CLodviVnRec::AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int) {
-  choices.emplace_back(0, kGeneralKindText);
+  choices.emplace_back(0, BeamStrings::kGeneralKind);
 }
 
 BOOL CLodviVnRec::ReleaseGeometry(CTGeomVnRec* geometry) {

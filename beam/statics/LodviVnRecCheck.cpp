@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/InputMessage.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
@@ -29,10 +30,6 @@
 namespace {
 
 constexpr UINT kNoMaterial = 1800;
-constexpr UINT kNoGeometries = 1801;
-constexpr UINT kNoSpansOrNodes = 1802;
-constexpr UINT kNoLoadCases = 1803;
-constexpr UINT kNoCombinations = 1804;
 constexpr UINT kRowsInconsistent = 1813;
 constexpr UINT kNotStable = 1814;
 constexpr UINT kSupportsOverlap = 1815;
@@ -134,7 +131,7 @@ CInputMessage GeometryMessage(CLodviVnRec* root, CVnRecord* record) {
 // A span whose data is incomplete, or whose length is infinite or no
 // number (a length of 0 or below is the span's own check).
 CInputMessage SpanMessage(CVnRecordList* spans) {
-  if (!spans || spans->GetRecordCount() == 0) return CInputMessage(kNoSpansOrNodes);
+  if (!spans || spans->GetRecordCount() == 0) return CInputMessage(BeamStrings::kNoSpansOrNodes);
   int number = 0;
   for (POSITION p = spans->GetHeadPosition(); p;) {
     ++number;
@@ -201,7 +198,7 @@ bool JoinedByASpanOfNoLength(CVnRecordList* spans, CVnRecord* first, CVnRecord* 
 // it.
 CInputMessage SupportMessage(CVnRecordList* nodes, CVnRecordList* spans, int& restraints) {
   restraints = 0;
-  if (!nodes || nodes->GetRecordCount() == 0) return CInputMessage(kNoSpansOrNodes);
+  if (!nodes || nodes->GetRecordCount() == 0) return CInputMessage(BeamStrings::kNoSpansOrNodes);
   double previous = -100000.0;
   double previousHalf = 0.0;
   CKnuteVnElem* previousNode = nullptr;
@@ -313,7 +310,7 @@ std::vector<CInputMessage> CLodviVnRec::CollectInputProblems(int mode, int index
   };
   if (all || mode == kCheckMaterial) add(CheckGroup(m_pMaterial, kNoMaterial, false, 0, MaterialMessage));
   if (all || mode == kCheckGeometries || mode == kCheckGeometryAt)
-    add(CheckGroup(m_pGeometries, kNoGeometries, mode == kCheckGeometryAt, index,
+    add(CheckGroup(m_pGeometries, BeamStrings::kNoGeometries, mode == kCheckGeometryAt, index,
                    [this](CVnRecord* record) { return GeometryMessage(this, record); }));
   if (all || mode == kCheckMainGeometry) {
     // Up to three messages: the spans, the supports, and a beam that the
@@ -324,9 +321,11 @@ std::vector<CInputMessage> CLodviVnRec::CollectInputProblems(int mode, int index
     if (restraints < 2) add(CInputMessage(kNotStable));
   }
   if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt)
-    add(CheckGroup(m_pLoadCases, kNoLoadCases, mode == kCheckLoadCaseAt, index, LoadCaseMessage));
+    add(CheckGroup(m_pLoadCases, BeamStrings::kNoLoadCases, mode == kCheckLoadCaseAt, index,
+                   LoadCaseMessage));
   if (all || mode == kCheckCombinations || mode == kCheckCombinationAt)
-    add(CheckGroup(m_pCombinations, kNoCombinations, mode == kCheckCombinationAt, index, CombinationMessage));
+    add(CheckGroup(m_pCombinations, BeamStrings::kNoCombinations, mode == kCheckCombinationAt, index,
+                   CombinationMessage));
   return messages;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr UINT kIdsLanguage = 27012;  // "1043\nNorsk"
 constexpr UINT kIdsStandard = 27013;  // "...\n<the full name of the design standards>"
 constexpr UINT kIdsDocName = 27017;   // "vndok"
 constexpr UINT kIdsDocType = 27018;   // "Dokument"
-constexpr UINT kIdsAppTitle = 57344;
 
 CVnAppContext* g_pContext = nullptr;
 
@@ -99,7 +99,7 @@ void CVnAppContext::GetRegFileTypeId(std::string& text) const {
 void CVnAppContext::GetRegFileTypeName(std::string& text) const {
   std::string name;
   GetDocTypeName(name);
-  text = LoadString(kIdsAppTitle) + " " + name;
+  text = LoadString(AFX_IDS_APP_TITLE) + " " + name;
 }
 
 LRESULT CVnAppContext::SetMessageText(UINT, LPARAM, BOOL) { return 0; }

@@ -13,6 +13,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/View.h"
 
 IMPLEMENT_SERIAL(CVnDocument, CDocument, VERSIONABLE_SCHEMA | 510)
@@ -24,7 +25,6 @@ constexpr UINT kOtherModule = 27369;      // "Denne filen er generert av %s. ...
 constexpr UINT kOtherDesignCode = 27370;  // "Denne filen inneholder norm %s. ..."
 constexpr UINT kNotStarted = 27371;       // "Programmet for denne filen kunne ikke startes."
 constexpr UINT kModuleNameBase = 27020;   // + module number: its display name
-constexpr UINT kFailedToOpen = 61697;     // "Kan ikke åpne dokumentet."
 
 // A format text of the string table with its "%s" replaced by the text, cut
 // to at most 255 characters.
@@ -93,7 +93,7 @@ BOOL CVnDocument::ReadFileHeader(const std::string& path, BOOL checkHeader) {
     if (error.m_strFileName.empty()) error.m_strFileName = path;
     m_bHeaderOnly = FALSE;
     m_bCheckHeader = TRUE;
-    ReportSaveLoadException(path.c_str(), &error, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path.c_str(), &error, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
     return FALSE;
   }
   try {
@@ -106,7 +106,7 @@ BOOL CVnDocument::ReadFileHeader(const std::string& path, BOOL checkHeader) {
     file.Abort();
     m_bHeaderOnly = FALSE;
     m_bCheckHeader = TRUE;
-    ReportSaveLoadException(path.c_str(), &e, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path.c_str(), &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
     return FALSE;
   }
   m_bCheckHeader = TRUE;

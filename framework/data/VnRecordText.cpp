@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <climits>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnColumnKind.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
@@ -9,10 +10,6 @@
 #include "platform/base/StringTable.h"
 
 namespace {
-
-// String ids of the bool texts.
-constexpr UINT kYesText = 27400;  // "Ja"
-constexpr UINT kNoText = 27401;   // "Nei"
 
 const char kOverflowText[] = "****";
 
@@ -39,7 +36,7 @@ void CVnRecord::GetColumnText(std::string& text, int column, DWORD textFlags, UI
       else
         GetIntText(value, text, column, thousands);
     } else if constexpr (type == CVnColInfo::kBool) {
-      text = LoadString(Kind::Read(this, column) ? kYesText : kNoText);
+      text = LoadString(Kind::Read(this, column) ? FrameworkStrings::kYes : FrameworkStrings::kNo);
     } else if constexpr (type == CVnColInfo::kLong) {
       GetLongText(Kind::Read(this, column), text, column, thousands);
     } else if constexpr (type == CVnColInfo::kFloat) {

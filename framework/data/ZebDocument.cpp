@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
@@ -52,9 +53,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kFailedToOpen = 61697;   // "Kan ikke åpne dokumentet."
-constexpr UINT kAskToSave = 61699;      // "Vil du lagre endringene i %1?"
-constexpr UINT kCalculating = 27456;    // "Beregning pågår..."
 constexpr UINT kCalculated = 27457;     // "Beregning ferdig!"
 constexpr UINT kNotCalculated = 27461;  // "Beregningen mislyktes."
 constexpr UINT kUndoText = 27490;       // "Angre"
@@ -209,7 +207,7 @@ BOOL CZebDocument::OnOpenDocument(const char* path) {
       try {
         FinishLoadedTree(path ? path : "");
       } catch (const CException& e) {
-        ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
+        ReportSaveLoadException(path, &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         ok = FALSE;
       }
       m_dwCalcFlags = flags;
@@ -256,8 +254,8 @@ void CZebDocument::OnCloseDocument() {
 BOOL CZebDocument::SaveModified() {
   if (!IsModified()) return TRUE;
   const std::string name = GetPathName().empty() ? GetTitle() : GetPathName();
-  const int answer =
-      MessageBox(FormatString(kAskToSave, {name}), MB_YESNOCANCEL | MB_ICONEXCLAMATION, kAskToSave);
+  const int answer = MessageBox(FormatString(AFX_IDP_ASK_TO_SAVE, {name}),
+                                MB_YESNOCANCEL | MB_ICONEXCLAMATION, AFX_IDP_ASK_TO_SAVE);
   if (answer == IDCANCEL) return FALSE;
   m_pUndoList->Clear();
   if (answer == IDYES) return DoFileSave();
@@ -394,7 +392,7 @@ void CZebDocument::OnCalculate() {
   CVnAppContext& app = GetAppContext();
   m_bCalculating = TRUE;
   std::optional<CWaitCursor> wait(std::in_place);
-  app.SetMessageText(kCalculating, 0, TRUE);
+  app.SetMessageText(FrameworkStrings::kCalculating, 0, TRUE);
   SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
 
   // The document as the run finds it. A run that ends without a result is

@@ -75,10 +75,6 @@ class CVnDrawView : public CScrollView {
   static constexpr UINT kCmdDelete = 26016;
   static constexpr UINT kCmdInsert = 26017;
   static constexpr UINT kCmdProperties = 26019;
-  // Strings of the context menu.
-  static constexpr UINT kIdsMenuInsert = 27440;
-  static constexpr UINT kIdsMenuDelete = 27442;
-  static constexpr UINT kIdsMenuProperties = 27443;
   static constexpr UINT kIdsMenuOptions = 27444;
   static constexpr UINT kIdsMenuColors = 27445;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/data/VnMessages.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnDrawFrameHost.h"
 #include "framework/output/VnDrawOptions.h"
 #include "framework/output/VnDrawView.h"
@@ -231,13 +232,13 @@ void CVnDrawView::ShowContextMenu(CPoint screenPoint) {
   auto state = [](BOOL enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
-  menu.AppendMenu(state(canDelete), kCmdDelete, LoadString(kIdsMenuDelete));
-  menu.AppendMenu(state(canInsert), kCmdInsert, LoadString(kIdsMenuInsert));
+  menu.AppendMenu(state(canDelete), kCmdDelete, LoadString(CUserAction::kDeleteObjectsName));
+  menu.AppendMenu(state(canInsert), kCmdInsert, LoadString(CUserAction::kInsertName));
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(state(canOptions), kCmdOptions, LoadString(kIdsMenuOptions));
   menu.AppendMenu(state(host != nullptr), kCmdColors, LoadString(kIdsMenuColors));
   menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(state(canEdit), kCmdProperties, LoadString(kIdsMenuProperties));
+  menu.AppendMenu(state(canEdit), kCmdProperties, LoadString(CUserAction::kPropertiesName));
   m_pContextMenu = &menu;
   menu.TrackPopupMenu(TPM_LEFTBUTTON, screenPoint.x, screenPoint.y, this);
   m_pContextMenu = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/output/PrintStreamFormat.h"
@@ -15,9 +16,6 @@ using namespace printstream;
 namespace {
 
 // Texts of the report's set-up pages.
-constexpr UINT kIdProductName = 27008;     // "Q-VINT Tre"
-constexpr UINT kIdProgramVersion = 27009;  // the program's name and version
-constexpr UINT kIdProgramPurpose = 27010;  // the program's one-line description
 constexpr UINT kIdPhone = 27376;
 constexpr UINT kIdFax = 27377;
 constexpr UINT kIdDate = 27378;
@@ -260,7 +258,7 @@ void CZebPrintFile::WritePageHeader() {
     MeasureTextId(0, kFontFixed, kIdProgramModule, 1, kMeasureChars);
     int tab = DefineTab(kPosWidest0, kRefColumnLeftIndent, 0, 0);
     WriteTextId(kIdProgramModule);
-    WriteTextIdAtTab(kIdProgramVersion, tab, 0);
+    WriteTextIdAtTab(FrameworkStrings::kProgramVersion, tab, 0);
     WritePageNumberAndDate();
     WriteBlankLines(1);
     DeleteTab(tab);
@@ -394,12 +392,12 @@ void CZebPrintFile::WriteFirstPage() {
     BlankLines(kBeforeChapter);
     WriteTextId(kIdDeveloper);
     WriteBlankLines(1);
-    lines(tab, {{kIdProgramSystem, {}, kIdProductName},
-                {kIdProgramModule, {}, kIdProgramVersion},
+    lines(tab, {{kIdProgramSystem, {}, FrameworkStrings::kProductName},
+                {kIdProgramModule, {}, FrameworkStrings::kProgramVersion},
                 {kIdStandard, s.standardText, 0}});
     DeleteTab(tab);
     SelectFont(kFontFixed);
-    WriteTextId(kIdProgramPurpose);
+    WriteTextId(FrameworkStrings::kProgramPurpose);
     WriteBlankLines(1);
   }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/ui/VnWinApp.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/StringTable.h"
@@ -12,9 +13,6 @@ IMPLEMENT_DYNAMIC(CAboutDialog, CVnDialog)
 
 namespace {
 
-constexpr UINT kIdsFamily = 27008;
-constexpr UINT kIdsProgram = 27009;
-constexpr UINT kIdsPurpose = 27010;
 constexpr UINT kIdsAboutText = 27011;
 constexpr UINT kIdsModule = 27014;
 
@@ -28,9 +26,9 @@ BOOL CAboutDialog::OnInitDialog() {
   CVnDialog::OnInitDialog();
   std::string caption = Utf8Left(GetTemplate() ? GetTemplate()->m_strCaption : GetWindowText(), 49);
   SetWindowText(Utf8Left(FormatPlaces(caption, {LoadString(AFX_IDS_APP_TITLE)}), 99));
-  SetDlgItemText(23153, LoadString(kIdsFamily));
-  SetDlgItemText(23154, LoadString(kIdsProgram));
-  SetDlgItemText(23155, LoadString(kIdsPurpose));
+  SetDlgItemText(23153, LoadString(FrameworkStrings::kProductName));
+  SetDlgItemText(23154, LoadString(FrameworkStrings::kProgramVersion));
+  SetDlgItemText(23155, LoadString(FrameworkStrings::kProgramPurpose));
   CVnWinApp* app = GetVnApp();
   SetDlgItemText(23156, FormatPlacesString(kIdsModule, {std::to_string(app ? app->GetModuleNumber() : 0)}));
   SetDlgItemText(23157, app ? app->GetLanguageName() : std::string());

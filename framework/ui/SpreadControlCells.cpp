@@ -1,6 +1,7 @@
 // The grid control's cells: lock, move, validate, store.
 #include <algorithm>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"

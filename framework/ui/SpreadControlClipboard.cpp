@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"

@@ -1,6 +1,7 @@
 // The grid control's commands: row insert and delete, value limits.
 #include <algorithm>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
@@ -83,40 +84,42 @@ std::vector<std::pair<int, int>> CSpreadControl::WholeRowBlocks(BOOL* anyBlock) 
 void CSpreadControl::OnDeleteRows() {
   if (!IsBound() || !CanDeleteAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserEdit::DeleteRows(GetDocument(), {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr}, [&](CUserAction&) {
-    BOOL anyBlock = FALSE;
-    std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
-    if (anyBlock) {
-      int deleted = 0;
-      for (const auto& [first, last] : blocks) {
-        int at = first - deleted;
-        if (!source->CanEditIndex(at)) continue;
-        source->DeleteRecordsAt(at, last - first + 1, kRowFlags, this);
-        deleted += last - first + 1;
-      }
-      SetAction(SSA_CLEARSELECTION);
-    } else {
-      int row = GetActiveRowIndex();
-      if (row >= 0 && row < source->GetRecordCount() && source->CanEditIndex(row))
-        source->DeleteRecordAt(row, kRowFlags, this);
-    }
-  });
+  CUserEdit::DeleteRows(GetDocument(), {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr},
+                        [&](CUserAction&) {
+                          BOOL anyBlock = FALSE;
+                          std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
+                          if (anyBlock) {
+                            int deleted = 0;
+                            for (const auto& [first, last] : blocks) {
+                              int at = first - deleted;
+                              if (!source->CanEditIndex(at)) continue;
+                              source->DeleteRecordsAt(at, last - first + 1, kRowFlags, this);
+                              deleted += last - first + 1;
+                            }
+                            SetAction(SSA_CLEARSELECTION);
+                          } else {
+                            int row = GetActiveRowIndex();
+                            if (row >= 0 && row < source->GetRecordCount() && source->CanEditIndex(row))
+                              source->DeleteRecordAt(row, kRowFlags, this);
+                          }
+                        });
 }
 
 void CSpreadControl::OnInsertRow() {
   if (!IsBound() || !CanInsertAt(GetActiveRowIndex())) return;
   CVnDataSource* source = GetSource();
-  CUserEdit::InsertRows(GetDocument(), {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr}, [&](CUserAction&) {
-    int row = GetActiveRowIndex();
-    m_bInserting = TRUE;
-    if (row < source->GetRecordCount()) {
-      m_pSpreadInfo->InsertRecord(-1, row, kRowFlags, this);
-    } else {
-      m_pSpreadInfo->InsertRecord(-1, source->GetRecordCount(), kRowFlags, this);
-    }
-    m_bInserting = FALSE;
-    UpdateRowCount();
-  });
+  CUserEdit::InsertRows(GetDocument(), {CUserAction::kDrawViews | CUserAction::kTreeViews, nullptr},
+                        [&](CUserAction&) {
+                          int row = GetActiveRowIndex();
+                          m_bInserting = TRUE;
+                          if (row < source->GetRecordCount()) {
+                            m_pSpreadInfo->InsertRecord(-1, row, kRowFlags, this);
+                          } else {
+                            m_pSpreadInfo->InsertRecord(-1, source->GetRecordCount(), kRowFlags, this);
+                          }
+                          m_bInserting = FALSE;
+                          UpdateRowCount();
+                        });
 }
 
 void CSpreadControl::EditLimits() {

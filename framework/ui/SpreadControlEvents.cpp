@@ -6,6 +6,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnMessageData.h"
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-constexpr UINT kCutText = 27458;    // "Klipp ut"
-constexpr UINT kCopyText = 27454;   // "Kopier"
-constexpr UINT kPasteText = 27455;  // "Lim inn"
+constexpr UINT kCopyText = 27454;  // "Kopier"
 
 }  // namespace
 
@@ -146,11 +145,11 @@ void CSpreadControl::OnRightClick(int, int, int x, int y) {
   if (GetFocus() != this) return;
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
-  menu.AppendMenu(MF_STRING, ID_EDIT_CUT, LoadString(kCutText));
+  menu.AppendMenu(MF_STRING, ID_EDIT_CUT, LoadString(CUserAction::kCutName));
   menu.AppendMenu(MF_STRING, ID_EDIT_COPY, LoadString(kCopyText));
-  menu.AppendMenu(MF_STRING, ID_EDIT_PASTE, LoadString(kPasteText));
-  menu.AppendMenu(MF_STRING, kCmdDeleteRows, LoadString(kDeleteText));
-  menu.AppendMenu(MF_STRING, kCmdInsertRow, LoadString(kInsertText));
+  menu.AppendMenu(MF_STRING, ID_EDIT_PASTE, LoadString(CUserAction::kPasteName));
+  menu.AppendMenu(MF_STRING, kCmdDeleteRows, LoadString(CUserAction::kDeleteName));
+  menu.AppendMenu(MF_STRING, kCmdInsertRow, LoadString(CUserAction::kInsertName));
   POINT p{x, y};
   ClientToScreen(&p);
   CWnd* target = this;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"

@@ -1,17 +1,12 @@
 #include "framework/ui/VnCalcDialog.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnAppContext.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CVnCalcDialog, CVnDialog)
-
-namespace {
-
-constexpr UINT kIdsCalculating = 27456;
-
-}  // namespace
 
 CVnCalcDialog::CVnCalcDialog(BOOL bSafeCancel)
     : CVnDialog(IDD, FALSE, AfxGetMainWnd()), m_bSafeCancel(bSafeCancel) {
@@ -29,7 +24,7 @@ BOOL CVnCalcDialog::OnInitDialog() {
   if (!m_bSafeCancel) {
     if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   }
-  SetDlgItemText(kTextId, LoadString(kIdsCalculating));
+  SetDlgItemText(kTextId, LoadString(FrameworkStrings::kCalculating));
   if (CWinApp* app = AfxGetApp()) SetWindowText(app->m_pszAppName);
   CenterWindow();
   return CVnDialog::OnInitDialog();

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
@@ -41,8 +42,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kRecentFiles = 4;
-// "Denne utgaven av programmet kan ikke vise dokumenter ennå.\n%1"
-constexpr UINT kIdsCannotShowDocuments = 27106;
 
 }  // namespace
 
@@ -138,7 +137,7 @@ CDocument* CZebWinApp::OpenDocumentFile(const char* lpszFileName) {
   if (!pTemplate) {
     // A document of this program that no window can show yet: the user is
     // told, rather than nothing happening.
-    MessageBox(FormatString(kIdsCannotShowDocuments, {path}), MB_OK | MB_ICONINFORMATION);
+    MessageBox(FormatString(FrameworkStrings::kCannotShowDocuments, {path}), MB_OK | MB_ICONINFORMATION);
     return nullptr;
   }
   CWaitCursor wait;

@@ -60,6 +60,7 @@ inline constexpr UINT AFX_IDW_PANE_FIRST = 59648;
 
 // Strings of the platform.
 inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
+inline constexpr UINT AFX_IDS_OPENFILE = 61440;  // "Åpne", the title of the file-open dialog
 inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr UINT AFX_IDS_UNTITLED = 61443;
 inline constexpr UINT AFX_IDS_ALLFILTER = 61444;
@@ -68,3 +69,8 @@ inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
 inline constexpr UINT AFX_IDP_ASK_TO_SAVE = 61699;
 inline constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 inline constexpr UINT AFX_IDP_FAILED_MEMORY_ALLOC = 61706;
+// The buttons of the platform's own message boxes and dialogs.
+inline constexpr UINT kIdsButtonOk = 62208;      // "OK"
+inline constexpr UINT kIdsButtonCancel = 62209;  // "Avbryt"
+inline constexpr UINT kIdsButtonYes = 62210;     // "Ja"
+inline constexpr UINT kIdsButtonNo = 62211;      // "Nei"

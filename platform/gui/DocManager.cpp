@@ -14,9 +14,6 @@
 
 namespace {
 
-// Titles of the file dialogs.
-constexpr UINT kIdsOpenFile = 61440;
-
 // "Name (*.ext)|*.ext|" of a template, or nothing when it has no filter.
 std::string FilterOf(const CDocTemplate* pTemplate, std::string* defaultExt) {
   std::string name, ext;
@@ -85,7 +82,8 @@ void CDocManager::OnFileNew() {
 
 void CDocManager::OnFileOpen() {
   std::string fileName;
-  if (!DoPromptFileName(fileName, kIdsOpenFile, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr)) return;
+  if (!DoPromptFileName(fileName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr))
+    return;
   if (CWinApp* app = AfxGetApp()) {
     app->OpenDocumentFile(fileName.c_str());
   } else {

@@ -21,6 +21,7 @@
 
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
@@ -46,8 +47,6 @@ constexpr UINT kIdsFirstColour = 62323;  // the sixteen colours by name
 constexpr UINT kIdsCustomColour = 62339;
 constexpr UINT kIdsBadSize = 62340;
 constexpr UINT kIdsBadFace = 62341;
-constexpr UINT kIdsOk = 62208;
-constexpr UINT kIdsCancel = 62209;
 
 // The sixteen colours of the system palette, in the order of their names.
 constexpr COLORREF kColours[16] = {
@@ -207,8 +206,8 @@ class FontDialogWidget : public QDialog {
     lower->addWidget(sampleBox, 1);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(Text(kIdsOk), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(kIdsCancel), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(Text(kIdsButtonOk), QDialogButtonBox::AcceptRole);
+    buttons->addButton(Text(kIdsButtonCancel), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

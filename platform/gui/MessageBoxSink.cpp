@@ -6,18 +6,13 @@
 #include <cstdio>
 
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/TitleRoom.h"
 
 namespace {
-
-// String ids of the button texts (shared.gui.txt).
-constexpr UINT kIdsOk = 62208;
-constexpr UINT kIdsCancel = 62209;
-constexpr UINT kIdsYes = 62210;
-constexpr UINT kIdsNo = 62211;
 
 QString Text(UINT id, const char* fallback) {
   std::string s;
@@ -104,20 +99,20 @@ int qv::ShowMessageBox(const std::string& text, UINT type, const std::string& ca
   };
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-      add(kIdsOk, "OK", QMessageBox::AcceptRole, IDOK);
-      add(kIdsCancel, "Avbryt", QMessageBox::RejectRole, IDCANCEL);
+      add(kIdsButtonOk, "OK", QMessageBox::AcceptRole, IDOK);
+      add(kIdsButtonCancel, "Avbryt", QMessageBox::RejectRole, IDCANCEL);
       break;
     case MB_YESNO:
-      add(kIdsYes, "Ja", QMessageBox::YesRole, IDYES);
-      add(kIdsNo, "Nei", QMessageBox::NoRole, IDNO);
+      add(kIdsButtonYes, "Ja", QMessageBox::YesRole, IDYES);
+      add(kIdsButtonNo, "Nei", QMessageBox::NoRole, IDNO);
       break;
     case MB_YESNOCANCEL:
-      add(kIdsYes, "Ja", QMessageBox::YesRole, IDYES);
-      add(kIdsNo, "Nei", QMessageBox::NoRole, IDNO);
-      add(kIdsCancel, "Avbryt", QMessageBox::RejectRole, IDCANCEL);
+      add(kIdsButtonYes, "Ja", QMessageBox::YesRole, IDYES);
+      add(kIdsButtonNo, "Nei", QMessageBox::NoRole, IDNO);
+      add(kIdsButtonCancel, "Avbryt", QMessageBox::RejectRole, IDCANCEL);
       break;
     default:
-      add(kIdsOk, "OK", QMessageBox::AcceptRole, IDOK);
+      add(kIdsButtonOk, "OK", QMessageBox::AcceptRole, IDOK);
       break;
   }
   size_t def = (type & MB_DEFMASK) >> 8;

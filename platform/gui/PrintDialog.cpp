@@ -19,6 +19,7 @@
 
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
@@ -52,8 +53,6 @@ SessionPrinter& Session() {
 QString Text(UINT id) { return QString::fromStdString(LoadString(id)); }
 
 // String ids of the print set-up's texts (shared.gui.txt).
-constexpr UINT kIdsOk = 62208;
-constexpr UINT kIdsCancel = 62209;
 constexpr UINT kIdsSetupTitle = 62240;
 constexpr UINT kIdsPrinterGroup = 62241;
 constexpr UINT kIdsPrinterName = 62242;
@@ -100,8 +99,8 @@ int RunPrintSetup(QWidget* parent) {
   layout->addWidget(orientationGroup);
 
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* ok = buttons->addButton(Text(kIdsOk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Text(kIdsCancel), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(Text(kIdsButtonOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Text(kIdsButtonCancel), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

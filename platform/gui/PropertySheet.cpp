@@ -15,6 +15,7 @@
 #include "platform/base/GdiTypes.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Edit.h"
@@ -38,8 +39,6 @@ END_MESSAGE_MAP()
 namespace {
 
 // Texts of the sheet's buttons.
-constexpr UINT kIdsOk = 62208;
-constexpr UINT kIdsCancel = 62209;
 constexpr UINT kIdsApply = 62290;
 
 CPropertySheet::ModalHook& Hook() {
@@ -289,7 +288,8 @@ BOOL CPropertySheet::CreateSheetWindow(CWnd* pParentWnd) {
     UINT text;
     const char* style;
   };
-  std::vector<Button> buttons = {{IDOK, kIdsOk, "DEFPUSHBUTTON"}, {IDCANCEL, kIdsCancel, "PUSHBUTTON"}};
+  std::vector<Button> buttons = {{IDOK, kIdsButtonOk, "DEFPUSHBUTTON"},
+                                 {IDCANCEL, kIdsButtonCancel, "PUSHBUTTON"}};
   if (!(m_dwFlags & PSH_NOAPPLYNOW))
     buttons.push_back({static_cast<int>(ID_APPLY_NOW), kIdsApply, "PUSHBUTTON"});
   for (const Button& b : buttons) {

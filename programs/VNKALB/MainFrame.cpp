@@ -1,5 +1,6 @@
 #include "programs/VNKALB/MainFrame.h"
 
+#include "beam/statics/BeamStrings.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "programs/VNKALB/VnKalbroApp.h"
@@ -12,7 +13,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kToolBarId = 2;
-constexpr UINT kToolBarTitleId = 1868;
 constexpr DWORD kGraphicBarStyle =
     WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 
@@ -24,7 +24,7 @@ CMainFrame::~CMainFrame() = default;
 
 int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
   if (CBjelkeMainFrame::OnCreate(lpCreateStruct) == -1) return -1;
-  if (!CreateMainBars(kToolBarId, kToolBarTitleId, m_wndHelp)) return -1;
+  if (!CreateMainBars(kToolBarId, BeamStrings::kContinuousBeam, m_wndHelp)) return -1;
   // The drawing tools of the graphic input, docked beside the main bar.
   if (!m_wndGraphicBar.Create(this, kGraphicBarStyle, kGraphicBarId) ||
       !m_wndGraphicBar.LoadToolBar(kGraphicBarResource))
@@ -32,6 +32,6 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
   m_wndGraphicBar.SetWindowText(LoadString(kGraphicBarTitleId));
   m_wndGraphicBar.EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndGraphicBar, AFX_IDW_DOCKBAR_TOP);
-  RestoreMainLayout(CVnKalbroApp::kBarStateNameId);
+  RestoreMainLayout(BeamStrings::kBarStateName);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/HiddenInfoDlg.h"
@@ -62,7 +63,7 @@ CVnKalbroApp::~CVnKalbroApp() = default;
 
 BOOL CVnKalbroApp::InitInstance() {
   m_bStarting = TRUE;
-  const BOOL started = InitProgram(kRegistryKeyId);
+  const BOOL started = InitProgram(BeamStrings::kRegistryKey);
   m_bStarting = FALSE;
   if (!started) return FALSE;
   OpenTablesAtStart(TRUE);

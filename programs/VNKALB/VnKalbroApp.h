@@ -24,9 +24,7 @@ class CVnKalbroApp : public CVnTreWinApp<CBjelkeApp>, public CKalbroClipHooks {
   static constexpr int kStartFlags = 4;
   static constexpr int kFormatVersion = 622;
   static constexpr int kTimberModel = 4;
-  // String ids of the registry key and the bar-layout name.
-  static constexpr UINT kRegistryKeyId = 1866;
-  static constexpr UINT kBarStateNameId = 1867;
+  // String id of the timber model's title.
   static constexpr UINT kTimberTitleId = 5077;
   static constexpr UINT kModelKalbroCommand = 31004;
 

@@ -1,6 +1,7 @@
 #include "timber/profiles/ProLibGeomVnRec.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnMessages.h"
@@ -10,12 +11,6 @@
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibUsedProfiles.h"
-
-namespace {
-
-constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
-
-}  // namespace
 
 IMPLEMENT_SERIAL(CProLibGeomVnRec, CTGeomVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CProLibGeomVnRec)
@@ -76,7 +71,7 @@ CProLibGeomVnRec* CProLibGeomVnRec::ChooseProfil(CProLibProfil* tableProfil, COb
   CVnRecordList* list = GetOwnerList();
   const int index = list ? list->IndexOf(this) : -1;
   if (!tableProfil || !document || index < 0) return nullptr;
-  CUserAction action(document, kIdsWriteData, {CUserAction::kAllViews, nullptr});
+  CUserAction action(document, CUserAction::kWriteDataName, {CUserAction::kAllViews, nullptr});
   CProLibGeomVnRec* geometry = this;
   const int kind = tableProfil->GetSectionKind();
   if (GetInt(kColKind) != kind) {

@@ -4,6 +4,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/base/StringTable.h"
+#include "timber/TimberStrings.h"
 #include "timber/library/ProLibPath.h"
 #include "timber/profiles/TreProfilTabellHolder.h"
 #include "timber/profiles/_Rekt_Tre_TabellHolder.h"
@@ -12,11 +13,9 @@ IMPLEMENT_SERIAL(CTreProfilGruppeHolder, CProLibProfilGruppeHolder, VERSIONABLE_
 
 namespace {
 
-constexpr UINT kRectGroupPath = 21650;         // "/TIM/R"
 constexpr UINT kUserGroupPath = 21651;         // "/TIM/X"
 constexpr UINT kRectGroupDescription = 21640;  // "Rektangulært virke"
 constexpr UINT kUserGroupDescription = 21641;  // "Egendefinerte tverrsnitt"
-constexpr UINT kUnknownDescription = 21620;    // "Ukjent tverrsnittstabell"
 constexpr UINT kFirstRetiredTable = 21680;     // "/TIM/RH/LR708-00" ... "/TIM/R/FANER"
 constexpr UINT kLastRetiredTable = 21686;
 
@@ -53,8 +52,8 @@ CVnChangeView* CTreProfilGruppeHolder::GetChangeView(int index, BOOL existingOnl
 BOOL CTreProfilGruppeHolder::SetFromPath(const std::string& path) {
   const std::string rest = WithoutPrefix(path);
   int index = -1;
-  UINT description = kUnknownDescription;
-  if (rest == LoadString(kRectGroupPath)) {
+  UINT description = TimberStrings::kUnknownTable;
+  if (rest == LoadString(TimberStrings::kRectGroupPath)) {
     index = 0;
     description = kRectGroupDescription;
   } else if (rest == LoadString(kUserGroupPath)) {

@@ -6,6 +6,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "timber/TimberStrings.h"
 #include "timber/library/ProLibPath.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibProfilTabellHolder.h"
@@ -19,9 +20,6 @@ IMPLEMENT_SERIAL(CTreProfilKjoringRec, CProLibProfilKjoringRec, VERSIONABLE_SCHE
 
 namespace {
 
-constexpr UINT kFirstTablePath = 21601;  // "/TIM/R/KSAW" ... "/TIM/R/GLUEF"
-constexpr int kTableCount = 9;
-constexpr UINT kFirstGroupPath = 21650;     // "/TIM/R", "/TIM/X"
 constexpr UINT kUserComponent = 21655;      // + 5: "/EGENK%i", + 6: "/EGENL%i"
 constexpr UINT kFirstRetiredGroup = 21690;  // "/TIM/RH", "/TIM/I"
 constexpr UINT kAllowEditingQuestion = 22410;
@@ -71,17 +69,17 @@ std::unique_ptr<CVnRecordList> CTreProfilKjoringRec::CreateList(int dataId) {
 }
 
 CProLibProfilTabell* CTreProfilKjoringRec::CreateTable(int groupIndex, int tableIndex, BOOL numbered) {
-  if (tableIndex < 0 || tableIndex >= kTableCount) return nullptr;
+  if (tableIndex < 0 || tableIndex >= TimberStrings::kTablePathCount) return nullptr;
   const int kind =
       m_nTableKind == kTableKindStandard || m_nTableKind == kTableKindUser ? m_nTableKind : kTableKindEdited;
   const std::string prefix = GetPathPrefix(kind);
   const BOOL userTable = tableIndex == kUserSawnTable || tableIndex == kUserGlulamTable;
   if (userTable && (groupIndex < 0 || groupIndex > 1)) return nullptr;  // a group without a path
-  const std::string groupPath = LoadString(kFirstGroupPath + static_cast<UINT>(groupIndex));
+  const std::string groupPath = LoadString(TimberStrings::kFirstGroupPath + static_cast<UINT>(groupIndex));
   const std::string component = LoadString(kUserComponent + static_cast<UINT>(tableIndex));
   std::string path;
   if (!userTable)
-    path = prefix + LoadString(kFirstTablePath + static_cast<UINT>(tableIndex));
+    path = prefix + LoadString(TimberStrings::kFirstTablePath + static_cast<UINT>(tableIndex));
   else
     path = prefix + groupPath + (numbered ? WithNumber(component, "0") : component);
 

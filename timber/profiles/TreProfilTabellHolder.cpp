@@ -2,18 +2,16 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "platform/base/StringTable.h"
+#include "timber/TimberStrings.h"
 #include "timber/library/ProLibPath.h"
 
 IMPLEMENT_SERIAL(CTreProfilTabellHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kFirstTablePath = 21601;  // "/TIM/R/KSAW" ... "/TIM/R/GLUEF"
-constexpr int kTablePathCount = 9;
 constexpr int kFirstUserTable = 5;            // "/TIM/R/EGENK", "/TIM/R/EGENL", ... carry numbers
 constexpr UINT kFirstDescription = 21621;     // "Tverrsnitt av skurlast" ...
 constexpr UINT kUserSawnDescription = 21626;  // "Egendefinert konstruksjonsvirke"
-constexpr UINT kUnknownTable = 21620;         // "Ukjent tverrsnittstabell"
 
 std::string WithoutNumber(std::string text) {
   while (!text.empty() && std::string("%i0123456789").find(text.back()) != std::string::npos) text.pop_back();
@@ -31,11 +29,11 @@ BOOL CTreProfilTabellHolder::SetFromPath(const std::string& path) {
   int kind = kTableKindUnknown;
   StripPathPrefix(path, rest, prefix, kind, -1);
   int index = -1;
-  for (int i = 0; i < kTablePathCount && index < 0; ++i) {
-    const std::string known = LoadString(kFirstTablePath + static_cast<UINT>(i));
+  for (int i = 0; i < TimberStrings::kTablePathCount && index < 0; ++i) {
+    const std::string known = LoadString(TimberStrings::kFirstTablePath + static_cast<UINT>(i));
     if ((i < kFirstUserTable ? rest : WithoutNumber(rest)) == known) index = i;
   }
-  UINT description = kUnknownTable;
+  UINT description = TimberStrings::kUnknownTable;
   if (index >= 0)
     description = kFirstDescription + static_cast<UINT>(index);
   else if (kind == kTableKindUser)

@@ -13,6 +13,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/StringTable.h"
+#include "timber/TimberStrings.h"
 #include "timber/library/ProLibPath.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-constexpr UINT kRectGroupPath = 21650;  // "/TIM/R"
-constexpr UINT kPasteAction = 27455;    // "Lim inn"
-
 [[noreturn]] void Refuse() { ThrowArchiveException(CArchiveException::genericException); }
 
 // Whether the table of the path holds rectangular profiles: a table of the
@@ -35,7 +33,7 @@ BOOL HoldsRectangularProfiles(const std::string& path) {
   std::string prefix;
   int kind = -1;
   StripPathPrefix(GetGroupPath(path), rest, prefix, kind, -1);
-  if (rest != LoadString(kRectGroupPath)) return FALSE;
+  if (rest != LoadString(TimberStrings::kRectGroupPath)) return FALSE;
   CTreProfilGruppeHolder group;
   return !group.IsRetiredTablePath(path);
 }
@@ -100,7 +98,7 @@ BOOL CTreProfilTransfer::Paste(CProLibProfilKjoringRec* root, TimberClipFormat f
     return FALSE;
   }
 
-  CUserAction action(root->GetZebDocument(), kPasteAction);
+  CUserAction action(root->GetZebDocument(), CUserAction::kPasteName);
   BOOL pasted = FALSE;
   try {
     if (CProLibProfilTabell* table = root->FindTableListByPath(stream.path)) {

@@ -3,6 +3,7 @@
 #include "framework/data/VnAppContext.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/RecentFileList.h"
 #include "timber/library/ProLibFolders.h"
@@ -17,7 +18,6 @@ constexpr UINT kTableDocName = 22301;       // "Egendef"
 constexpr UINT kTableDocTypeName = 22302;   // "Tabell med tverrsnitt"
 constexpr UINT kStandardTableFile = 22303;  // "\pelmora.tpr"
 constexpr UINT kUserTableFile = 22304;      // "Egendef1.tpr"
-constexpr UINT kAppTitle = 57344;
 // "Programmet finner ingen tverrsnittsltabell. Ønsker du å søke ...?"
 constexpr UINT kNoTableSearch = 22400;
 // "Du har ingen tverrsnittstabell. Du kan beregne med eksisterende ..."
@@ -318,5 +318,5 @@ std::string CProLibTableManager::GetSecondFilterName() {
 }
 std::string CProLibTableManager::GetTableRegFileTypeId() { return "QvintModulTPR"; }
 std::string CProLibTableManager::GetTableRegFileTypeName() {
-  return LoadString(kAppTitle) + " " + GetTableDocTypeName();
+  return LoadString(AFX_IDS_APP_TITLE) + " " + GetTableDocTypeName();
 }

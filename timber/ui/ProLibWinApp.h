@@ -18,12 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/DocManager.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
@@ -95,7 +97,8 @@ class CVnProLibWinApp : public Base, public CProLibTableHost, public CTimberAppH
       // No template of design documents yet: the base would take the first
       // template, which is the tables'.
       if (file.empty() || !this->CheckDocumentFile(FullPath(file))) return nullptr;
-      ::MessageBox(FormatString(kCannotShowDocuments, {FullPath(file)}), MB_OK | MB_ICONINFORMATION);
+      ::MessageBox(FormatString(FrameworkStrings::kCannotShowDocuments, {FullPath(file)}),
+                   MB_OK | MB_ICONINFORMATION);
       return nullptr;
     }
     CDocument* document = Base::OpenDocumentFile(path);
@@ -173,7 +176,7 @@ class CVnProLibWinApp : public Base, public CProLibTableHost, public CTimberAppH
   }
   BOOL PromptForTableFile(std::string& path) override {
     path.clear();
-    return this->DoPromptFileName(path, kOpenTitle, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE,
+    return this->DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE,
                                   m_pTableTemplate);
   }
   BOOL FileExists(const std::string& path) override { return Base::FileExists(path); }
@@ -288,9 +291,6 @@ class CVnProLibWinApp : public Base, public CProLibTableHost, public CTimberAppH
   }
 
  private:
-  static constexpr UINT kOpenTitle = 61440;  // "Åpne"
-  // "Denne utgaven av programmet kan ikke vise dokumenter ennå.\n%1"
-  static constexpr UINT kCannotShowDocuments = 27106;
   // "%1\nDenne filen er ikke en tverrsnittstabell."
   static constexpr UINT kNotATable = 22405;
 

@@ -9,6 +9,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/StringTable.h"
+#include "timber/TimberStrings.h"
 #include "timber/library/ProLibOpenTables.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
@@ -131,8 +132,9 @@ void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
   std::vector<CAlike> kinds, allGroups;
   for (CProLibProfilKjoringRec* table : tables) {
     const int kind = table->GetTableKind();
-    kinds.push_back({LoadString(kTableKindText + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)), "",
-                     TableFile(table)});
+    kinds.push_back(
+        {LoadString(TimberStrings::kTableKindTexts + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0)),
+         "", TableFile(table)});
     for (const CAlike& item : alike(table)) allGroups.push_back(item);
   }
   const std::vector<std::string> kindTexts = DistinctTexts(kinds);

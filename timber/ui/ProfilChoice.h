@@ -34,8 +34,6 @@ class CVnProLibProfilDoc;
 class CProfilChoice {
  public:
   static constexpr UINT kRootText = 21673;  // "Tilgjenglige tverrsnittsdimensjoner"
-  // The texts of a table by its kind: standard, user, edited standard.
-  static constexpr UINT kTableKindText = 21670;
   // The root's picture of the tree's bitmap; a group's is 9 x its index + 5
   // (41 without index), a profile's its table's (C_Rekt_Tre_Profil), a
   // table's 3 below its profiles'.

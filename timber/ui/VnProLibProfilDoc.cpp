@@ -59,11 +59,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kFailedToOpen = 61697;  // "Kan ikke åpne dokumentet."
-constexpr UINT kFailedToSave = 61698;  // "Kan ikke lagre dokumentet."
 constexpr UINT kUnreadableLine = 22419;
-constexpr UINT kInsertAction = 27440;  // "Sett inn"
-constexpr UINT kDeleteAction = 27441;  // "Slett"
 // A table of the program system refuses new profiles with this text.
 constexpr const char* kSystemTableText = "Systemversjonen gjør ikke dette direkte";
 
@@ -153,7 +149,7 @@ BOOL CVnProLibProfilDoc::OnOpenDocument(const char* path) {
   CFile input;
   CFileException error;
   if (!input.Open(file, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-    ReportSaveLoadException(path, &error, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path, &error, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
     return FALSE;
   }
   try {
@@ -166,7 +162,7 @@ BOOL CVnProLibProfilDoc::OnOpenDocument(const char* path) {
     if (CKjoringRecord* root = GetKjoringRecord()) root->OnDocumentLoaded(file);
   } catch (const CException& e) {
     input.Abort();
-    ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path, &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
     return FALSE;
   }
   SetPathName(MakeTablePath(file), FALSE);
@@ -182,7 +178,7 @@ BOOL CVnProLibProfilDoc::ReadAsciiFile(const std::string& path) {
   CFile input;
   CFileException error;
   if (!input.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-    ReportSaveLoadException(path.c_str(), &error, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path.c_str(), &error, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
     return FALSE;
   }
   try {
@@ -194,7 +190,7 @@ BOOL CVnProLibProfilDoc::ReadAsciiFile(const std::string& path) {
     for (const std::string& line : lines) ParseLine(line);
   } catch (const CException& e) {
     input.Abort();
-    ReportSaveLoadException(path.c_str(), &e, FALSE, kFailedToOpen);
+    ReportSaveLoadException(path.c_str(), &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
     return FALSE;
   }
   SetModifiedFlag(TRUE);
@@ -208,7 +204,7 @@ BOOL CVnProLibProfilDoc::WriteAsciiFile(const std::string& path) {
   CFileException error;
   BOOL ok = output.Open(path, CFile::modeCreate | CFile::modeWrite, &error);
   if (!ok) {
-    ReportSaveLoadException(path.c_str(), &error, TRUE, kFailedToSave);
+    ReportSaveLoadException(path.c_str(), &error, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
   } else {
     try {
       CArchive ar(&output, CArchive::store);
@@ -218,7 +214,7 @@ BOOL CVnProLibProfilDoc::WriteAsciiFile(const std::string& path) {
       output.Close();
     } catch (const CException& e) {
       output.Abort();
-      ReportSaveLoadException(path.c_str(), &e, TRUE, kFailedToSave);
+      ReportSaveLoadException(path.c_str(), &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
       ok = FALSE;
     }
   }
@@ -277,7 +273,7 @@ CProLibProfil* CVnProLibProfilDoc::InsertNewProfil(CProLibProfilTabell* list) {
   if (!list) return nullptr;
   CProLibProfil* profile = nullptr;
   {
-    CUserAction action(this, kInsertAction);
+    CUserAction action(this, CUserAction::kInsertName);
     CVnRecord* record = list->GetAt(list->AddTail(nullptr, 0, nullptr));
     if (record && record->IsKindOf(RUNTIME_CLASS(CProLibProfil)))
       profile = static_cast<CProLibProfil*>(record);
@@ -294,7 +290,7 @@ BOOL CVnProLibProfilDoc::DeleteProfil(CProLibProfilTabell* list, CProLibProfil* 
   if (!list || !profile || profile->GetOwnerList() != list) return FALSE;
   const int index = list->IndexOf(profile);
   if (index < 0) return FALSE;
-  CUserAction action(this, kDeleteAction);
+  CUserAction action(this, CUserAction::kDeleteName);
   list->RemoveRecordAt(index, 0, nullptr);
   return TRUE;
 }
@@ -304,7 +300,7 @@ CProLibProfilTabell* CVnProLibProfilDoc::NewTableList(BOOL numbered) {
   if (!root || !root->IsModifiable()) return nullptr;
   int tableIndex = CTreProfilKjoringRec::kUserSawnTable;
   if (!AskTableKind(tableIndex)) return nullptr;
-  CUserAction action(this, kInsertAction);
+  CUserAction action(this, CUserAction::kInsertName);
   return root->CreateTable(0, tableIndex, numbered);
 }
 

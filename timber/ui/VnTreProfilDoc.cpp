@@ -9,6 +9,7 @@
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
+#include "timber/TimberStrings.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
@@ -76,7 +77,8 @@ void CVnTreProfilDoc::FillDataTree(CObject* treeView) {
   if (!link) return;
   link->SetOwnsChain(TRUE);
   const int kind = root->GetTableKind();
-  const std::string text = LoadString(kRootTextBase + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0));
+  const std::string text =
+      LoadString(TimberStrings::kTableKindTexts + static_cast<UINT>(kind >= 0 && kind <= 2 ? kind : 0));
   CTreeItemRef parent = tree->GetRootItemRef();
   CTreeItemRef item;
   if (!tree->InsertItem(item, text, 1, 2, link, parent)) return;

@@ -18,9 +18,6 @@ class CVnTreProfilDoc : public CVnProLibProfilDoc {
   DECLARE_DYNCREATE(CVnTreProfilDoc)
 
  public:
-  // Texts of the tree's root item by table kind: 21670 + kind.
-  static constexpr UINT kRootTextBase = 21670;
-
   CVnTreProfilDoc();
   // The links of the tree go with the document.
   ~CVnTreProfilDoc() override;

@@ -12,12 +12,6 @@
 
 IMPLEMENT_DYNAMIC(CBeamClipList, CVnRecordList)
 
-namespace {
-
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
-
-}  // namespace
-
 CBeamClipList::CBeamClipList(const char* inputView, int inputCheck)
     : m_pszInputView(inputView), m_nInputCheck(inputCheck) {}
 CBeamClipList::~CBeamClipList() = default;
@@ -67,7 +61,7 @@ std::int32_t CBeamClipList::BeginReadStream(CArchive& ar, BOOL all, BOOL trial, 
 
 BOOL CBeamClipList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
   if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), CUserAction::kPasteName);
   if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
   action.Abort();
   return FALSE;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -22,8 +23,6 @@
 IMPLEMENT_SERIAL(CKombinasjonerKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
-
-constexpr UINT kCombinationsHeading = 5185;  // "Lastkombinasjoner"
 
 // Names of generated combinations.
 constexpr UINT kNoDominantName = 2571;        // "Ingen dominerende"
@@ -226,7 +225,7 @@ int CKombinasjonerKBList::GenerateSlsCombinations() {
 
 void CKombinasjonerKBList::PrintAll(CZebPrintFile* file) {
   if (!file) return;
-  file->WriteHeadingId(kCombinationsHeading, 1);
+  file->WriteHeadingId(BeamStrings::kCombinations, 1);
   file->WriteBlankLines(1);
   // The explanation of the columns goes under the first table: that of the
   // first combination with rows (one without rows prints no table).

@@ -1,17 +1,12 @@
 #include "beam/statics/grids/GenGeomListInfo.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CGenGeomListInfo, CVnSpreadInfo)
-
-namespace {
-
-constexpr UINT kDefaultNameText = 1871;  // "Navn på tverrsnittsgeometri"
-
-}  // namespace
 
 CGenGeomListInfo::CGenGeomListInfo() = default;
 CGenGeomListInfo::~CGenGeomListInfo() = default;
@@ -40,5 +35,5 @@ BOOL CGenGeomListInfo::InsertRecord(int gridColumn, int row, DWORD flags, CObjec
 
 BOOL CGenGeomListInfo::IsNameUnchanged() {
   CVnRecord* first = GetRowSource(0, 0);
-  return first && first->GetString(CTGeomVnRec::kColName) == LoadString(kDefaultNameText);
+  return first && first->GetString(CTGeomVnRec::kColName) == LoadString(BeamStrings::kDefaultGeometryName);
 }

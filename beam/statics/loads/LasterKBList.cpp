@@ -4,6 +4,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
@@ -22,10 +23,7 @@ IMPLEMENT_SERIAL(CLasterKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kInsertAction = 27440;     // "Sett inn"
-constexpr UINT kDeleteAction = 27441;     // "Slett"
-constexpr UINT kSelfWeightName = 1874;    // "Beregnet egenvekt"
-constexpr UINT kLoadCasesHeading = 5184;  // "Lasttilfeller"
+constexpr UINT kSelfWeightName = 1874;  // "Beregnet egenvekt"
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void CLasterKBList::PasteFromClipboard(COleDataObject* data) {
 
 void CLasterKBList::PrintAll(CZebPrintFile* file) {
   if (!file) return;
-  file->WriteHeadingId(kLoadCasesHeading, 1);
+  file->WriteHeadingId(BeamStrings::kLoadCases, 1);
   file->WriteBlankLines(1);
   // The explanation of the columns follows the last table: that of the last
   // case with loads (a case without loads prints no table).
@@ -110,7 +108,7 @@ CEgenLastKBRec* CLasterKBList::FindSelfWeightCase() {
 
 int CLasterKBList::AddSelfWeightCase() {
   if (FindSelfWeightCase()) return 0;
-  CUserAction action(GetZebDocument(), kInsertAction);
+  CUserAction action(GetZebDocument(), CUserAction::kInsertName);
   POSITION position = AddTail(std::make_unique<CEgenLastKBRec>(), 0, nullptr);
   auto* loadCase = dynamic_cast<CEgenLastKBRec*>(GetAt(position));
   if (!loadCase) return 0;
@@ -125,7 +123,7 @@ int CLasterKBList::AddSelfWeightCase() {
 int CLasterKBList::DeleteSelfWeightCase() {
   CEgenLastKBRec* loadCase = FindSelfWeightCase();
   if (!loadCase) return 0;
-  CUserAction action(GetZebDocument(), kDeleteAction);
+  CUserAction action(GetZebDocument(), CUserAction::kDeleteName);
   if (CanEditRecord(loadCase)) RemoveChild(loadCase);
   return 1;
 }

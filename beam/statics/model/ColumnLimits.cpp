@@ -2,17 +2,12 @@
 
 #include <string>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/settings/VnCountrySettings.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
-
-namespace {
-
-constexpr UINT kLimitsAre = 27152;  // "Grensene for gyldige verdier er %s og %s."
-
-}  // namespace
 
 BOOL CColumnLimits::IsWithin(CVnRecord* record, int column, float value) {
   const CVnColInfo* info = record ? record->GetColInfo(column) : nullptr;
@@ -28,6 +23,6 @@ BOOL CColumnLimits::Accept(CVnRecord* record, int column, float value) {
   std::string high;
   CVnCountrySettings::Instance().FormatFloat(info->GetFloatMin(), low, format);
   CVnCountrySettings::Instance().FormatFloat(info->GetFloatMax(), high, format);
-  MessageBox(FormatPlacesString(kLimitsAre, {low, high}), MB_OK | MB_ICONERROR);
+  MessageBox(FormatPlacesString(FrameworkStrings::kLimitsAre, {low, high}), MB_OK | MB_ICONERROR);
   return FALSE;
 }

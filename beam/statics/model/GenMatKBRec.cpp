@@ -1,6 +1,7 @@
 #include "beam/statics/model/GenMatKBRec.h"
 
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
@@ -16,13 +17,6 @@
 
 IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CGenMatKBRec)
-
-namespace {
-
-constexpr UINT kPasteAction = 27455;   // "Lim inn"
-constexpr UINT kMaterialTitle = 1000;  // "Materialdata"
-
-}  // namespace
 
 CGenMatKBRec::CGenMatKBRec() = default;
 CGenMatKBRec::~CGenMatKBRec() = default;
@@ -58,7 +52,7 @@ void CGenMatKBRec::PasteData(COleDataObject* data) {
     info.ReadRecords(ar);
   });
   if (!read) return;
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), CUserAction::kPasteName);
   if (!ReadBeamClipBytes(bytes, [this](CArchive& ar) {
         CGenMatKBInfo info;
         info.Init(GetRunRecord());
@@ -92,7 +86,8 @@ void CGenMatKBRec::Print(CZebPrintFile* file) {
   CVnSpreadPrintBinding binding(&info);
   // The material is a chapter of the report: its title is numbered, in the
   // contents and the running heading of its pages.
-  const int group = file->AddGroup(&binding, kMaterialTitle, 0, 0, 0, 0, 0, CVnGroupInfo::kNumberedTitle);
+  const int group =
+      file->AddGroup(&binding, BeamStrings::kMaterial, 0, 0, 0, 0, 0, CVnGroupInfo::kNumberedTitle);
   file->SetGroupColumn(group, 0, 1008, 1010, 1011, 0, 0);  // modulus of elasticity
   file->SetGroupColumn(group, 1, 1004, 1006, 1007, 0, 0);  // density
   file->PrintGroups();

@@ -2,6 +2,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamRoot.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/results/KnutExtForskyKBRec.h"
 #include "beam/statics/results/KnutKForskyKBRec.h"
@@ -20,7 +21,6 @@ IMPLEMENT_VN_RECORDINFO(CKnuteOpplKBElem)
 
 namespace {
 
-constexpr UINT kInteriorEndType = 5171;  // "Kan ikke ha utkrager eller fast innspent her."
 constexpr UINT kNoRightSpan = 1808;
 constexpr UINT kColumnMissing = 1809;
 
@@ -105,7 +105,7 @@ BOOL CKnuteOpplKBElem::ValidateEdit(void* value, DWORD flags, CObject* sender, i
       const int type = *static_cast<int*>(value);
       if (before) {
         if (!IsEndNode() && (type == kCantilever || type == kFixed)) {
-          MessageBox(kInteriorEndType, MB_OK | MB_ICONERROR);
+          MessageBox(BeamStrings::kNotAtEnd, MB_OK | MB_ICONERROR);
           return FALSE;
         }
         if (type == kCantilever) {
@@ -143,7 +143,7 @@ CSoylOpplVnElem* CKnuteOpplKBElem::GetColumnAbove() {
 }
 
 UINT CKnuteOpplKBElem::CheckData() {
-  if (!IsEndNode() && (m_nType == kCantilever || m_nType == kFixed)) return kInteriorEndType;
+  if (!IsEndNode() && (m_nType == kCantilever || m_nType == kFixed)) return BeamStrings::kNotAtEnd;
   CVnRecordList* list = GetOwnerList();
   const BOOL last = list && list->GetRecordAt(list->GetRecordCount() - 1) == this;
   if (!GetPointer(kColRightSpan) && !last) return kNoRightSpan;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -29,9 +30,7 @@ IMPLEMENT_SERIAL(CKnuteOpplKBList, CVnRecordList, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr UINT kColumnInUse = 2582;  // "Denne søylegeomtri er i bruk. Skal disse oppleggene endres til Fri?"
-constexpr UINT kPasteAction = 27455;       // "Lim inn"
-constexpr UINT kMainGeometryTitle = 1025;  // "Hovedgeometri"
-constexpr UINT kSpanRowHeader = 1034;      // "Felt"
+constexpr UINT kSpanRowHeader = 1034;  // "Felt"
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void CKnuteOpplKBList::PrintGeometry(CZebPrintFile* file) {
   CKnuteOpplKBInfo info;
   info.Init(GetRunRecord());
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, kMainGeometryTitle, 1, kSpanRowHeader, 0, 1, 3);
+  const int table = file->AddTable(&binding, BeamStrings::kMainGeometry, 1, kSpanRowHeader, 0, 1, 3);
   struct Column {
     int column;
     UINT description, shortHeader, valueTexts;
@@ -200,7 +199,7 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
         !ReadBeamClipBytes(bytes, [nodes](CArchive& ar) { nodes->ReadMainGeometry(ar); }))
       return FALSE;
   }
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), CUserAction::kPasteName);
   if (ReadBeamClipBytes(bytes, [this](CArchive& ar) { ReadMainGeometry(ar); })) return TRUE;
   action.Abort();
   return FALSE;

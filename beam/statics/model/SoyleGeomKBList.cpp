@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -18,7 +19,6 @@ namespace {
 
 // The input check of the columns.
 constexpr int kColumnCheck = 23;
-constexpr UINT kColumnsHeading = 5188;  // "Søylegeometrier"
 
 }  // namespace
 
@@ -57,7 +57,7 @@ BOOL CSoyleGeomKBList::PasteColumn(const std::vector<BYTE>& bytes) { return Past
 
 void CSoyleGeomKBList::PrintAll(CZebPrintFile* file) {
   if (!file) return;
-  file->WriteHeadingId(kColumnsHeading, 1);
+  file->WriteHeadingId(BeamStrings::kColumns, 1);
   file->WriteBlankLines(1);
   for (POSITION p = GetHeadPosition(); p;) {
     if (auto* column = dynamic_cast<CSoylOpplVnElem*>(GetNext(p))) column->Print(file);

@@ -1,6 +1,7 @@
 #include "beam/statics/model/TGeomVnRec.h"
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/StaticsFormat.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "framework/data/SerializeModeScope.h"
@@ -10,12 +11,6 @@
 
 IMPLEMENT_SERIAL(CTGeomVnRec, CVnElemData, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CTGeomVnRec)
-
-namespace {
-
-constexpr UINT kDefaultNameText = 1871;  // "Navn på tverrsnittsgeometri"
-
-}  // namespace
 
 CTGeomVnRec::CTGeomVnRec() : CTGeomVnRec(0) {}
 CTGeomVnRec::CTGeomVnRec(int classKind) : m_nClassKind(classKind), m_nKind(classKind) {}
@@ -44,7 +39,7 @@ BOOL CTGeomVnRec::IsColumnInFile(int column) {
 void CTGeomVnRec::DefineColumns(CVnDataExchange& ex) {
   CVnElemData::DefineColumns(ex);
   SetClassChangeFlags(ex, 0);
-  const std::string name = LoadString(kDefaultNameText);
+  const std::string name = LoadString(BeamStrings::kDefaultGeometryName);
   DeclareStringColumn(ex, &m_strName, kColName, CVnColInfo::kDefaultUsed, 0, name.c_str());
   DeclareIntColumn(ex, &m_nKind, kColKind, CVnColInfo::kDefaultUsed | CVnColInfo::kTypeColumn, 0, nullptr,
                    m_nClassKind, 0, 0, 0, 0);

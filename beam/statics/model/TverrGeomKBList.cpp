@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "beam/statics/BeamAppHooks.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -19,11 +20,9 @@ IMPLEMENT_SERIAL(CTverrGeomKBList, CBeamClipList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr UINT kInsertAction = 27440;  // "Sett inn"
 // The kind the choice of a new cross-section offers first ("Rektangulær
 // bjelke").
 constexpr int kPreselectedKind = 5;
-constexpr UINT kGeometriesHeading = 5187;  // "Tverrsnittsgeometrier"
 
 }  // namespace
 
@@ -86,7 +85,7 @@ CTGeomVnRec* CTverrGeomKBList::NewGeometry() {
   m_nPendingKind = kind;
   CTGeomVnRec* geometry = nullptr;
   {
-    CUserAction action(GetZebDocument(), kInsertAction);
+    CUserAction action(GetZebDocument(), CUserAction::kInsertName);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }
@@ -105,7 +104,7 @@ CTGeomVnRec* CTverrGeomKBList::FindByKind(int kind) {
 
 void CTverrGeomKBList::PrintAll(CZebPrintFile* file) {
   if (!file) return;
-  file->WriteHeadingId(kGeometriesHeading, 1);
+  file->WriteHeadingId(BeamStrings::kGeometries, 1);
   file->WriteBlankLines(1);
   for (POSITION p = GetHeadPosition(); p;) {
     if (auto* geometry = dynamic_cast<CTGeomVnRec*>(GetNext(p))) geometry->Print(file);

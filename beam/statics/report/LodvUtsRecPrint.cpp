@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombKBRec.h"
@@ -41,21 +42,14 @@ constexpr UINT kWritingSectionForces = 5030;
 constexpr UINT kWritingSupportForces = 5031;
 
 // Headings.
-constexpr UINT kGeometry = 1024;
-constexpr UINT kMainGeometry = 1025;
-constexpr UINT kLoads = 1104;
-constexpr UINT kSupportForces = 1301;
 constexpr UINT kSignRules = 1824;
 constexpr UINT kFirstSignRule = 1825;
 constexpr UINT kLastSignRule = 1831;
-constexpr UINT kLoadCaseFigures = 5184;
-constexpr UINT kCombinationFigures = 5185;
 constexpr UINT kInputFigures = 5189;
 constexpr UINT kResultFigures = 5190;
 constexpr UINT kRowExcluding = 5193;
 constexpr UINT kCombinationResults = 5194;
 constexpr UINT kForceFigures = 5195;
-constexpr UINT kResultsNotComputed = 27475;  // "Resultatene er ikke beregnet."
 
 // Report fonts.
 constexpr int kFixedTextFont = 9;
@@ -145,7 +139,7 @@ std::unique_ptr<CZebPrintFile> CLodvUtsRec::WritePrintout(int mode, const CZebRe
     // ending with the input as if nothing were missing.
     file->WriteBlankLines(1);
     file->SelectFont(kExplanationFont);
-    file->WriteTextId(kResultsNotComputed);
+    file->WriteTextId(BeamStrings::kResultsNotComputed);
     file->WriteBlankLines(1);
   }
   WriteProgramReport(file.get(), mode);
@@ -169,7 +163,7 @@ void CLodvUtsRec::PrintInput(CZebPrintFile* file) {
   const int columns = root->GetColumns() ? root->GetColumns()->GetRecordCount() : 0;
   if ((Choice(kColGeometryTable) || Choice(kColBeamFigure)) && (nodes || geometries || columns)) {
     Status(kWritingGeometry);
-    file->WriteHeadingId(kGeometry, 0);
+    file->WriteHeadingId(BeamStrings::kGeometry, 0);
     file->WriteBlankLines(1);
     if (Choice(kColGeometryTable) && nodes) root->GetNodeList()->PrintGeometry(file);
     if (geometries) root->GetGeometryList()->PrintAll(file);
@@ -178,7 +172,7 @@ void CLodvUtsRec::PrintInput(CZebPrintFile* file) {
   const int cases = root->GetLoadCases() ? root->GetLoadCases()->GetRecordCount() : 0;
   const int combinations = root->GetCombinations() ? root->GetCombinations()->GetRecordCount() : 0;
   if ((Choice(kColLoadCases) && cases) || (Choice(kColCombinations) && combinations)) {
-    file->WriteHeadingId(kLoads, 0);
+    file->WriteHeadingId(BeamStrings::kLoads, 0);
     file->WriteBlankLines(1);
     if (Choice(kColLoadCases) && cases) {
       Status(kWritingLoadCases);
@@ -223,7 +217,7 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
 
   BOOL beamPrinted = FALSE;
   if (Choice(kColLoadFigures)) {
-    file->WriteHeadingId(kLoadCaseFigures, 1);
+    file->WriteHeadingId(BeamStrings::kLoadCases, 1);
     file->WriteBlankLines(1);
     CVnRecordList* cases = root->GetLoadCases();
     for (POSITION p = cases ? cases->GetHeadPosition() : nullptr; p;) {
@@ -238,7 +232,7 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
     }
   }
   if (Choice(kColCombinationFigures)) {
-    file->WriteHeadingId(kCombinationFigures, 1);
+    file->WriteHeadingId(BeamStrings::kCombinations, 1);
     file->WriteBlankLines(1);
     CVnRecordList* combinations = root->GetCombinations();
     for (POSITION p = combinations ? combinations->GetHeadPosition() : nullptr; p;) {
@@ -268,7 +262,7 @@ void CLodvUtsRec::PrintInputFigures(CZebPrintFile* file) {
     }
   }
   if (Choice(kColBeamFigure) && !beamPrinted) {
-    file->WriteHeadingId(kMainGeometry, 1);
+    file->WriteHeadingId(BeamStrings::kMainGeometry, 1);
     file->WriteBlankLines(1);
     beamFigure();
   }
@@ -347,7 +341,7 @@ void CLodvUtsRec::PrintResults(CZebPrintFile* file, int, int index) {
     const BOOL sls = Choice(kColSlsSupportForces) && hasSls;
     if (uls || sls) {
       Status(kWritingSupportForces);
-      file->WriteHeadingId(kSupportForces, 0);
+      file->WriteHeadingId(BeamStrings::kSupportForces, 0);
       file->WriteBlankLines(1);
       if (uls) nodes->PrintSupportForces(file, nullptr, 0, m_first.supportForces);
       if (sls) nodes->PrintSupportForces(file, nullptr, 1, m_first.supportForces);

@@ -1,6 +1,7 @@
 #include "beam/ui/app/BjelkeApp.h"
 
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/ui/figures/BeamReportPainter.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
@@ -27,11 +28,7 @@ ON_COMMAND(CBjelkeApp::kModelStaticsCommand, OnModelStatics)
 ON_UPDATE_COMMAND_UI(CBjelkeApp::kModelStaticsCommand, OnUpdateModelStatics)
 END_MESSAGE_MAP()
 
-namespace {
-
-constexpr UINT kRegistryKeyId = 1866;
-
-}  // namespace
+namespace {}  // namespace
 
 CBjelkeApp* GetBjelkeApp() { return dynamic_cast<CBjelkeApp*>(GetVnApp()); }
 
@@ -95,7 +92,7 @@ void CBjelkeApp::RegisterDocTemplates() {
 
 // --- The framework's application -------------------------------------------------------------
 
-BOOL CBjelkeApp::InitInstance() { return InitProgram(kRegistryKeyId); }
+BOOL CBjelkeApp::InitInstance() { return InitProgram(BeamStrings::kRegistryKey); }
 
 int CBjelkeApp::ExitInstance() { return CZebWinApp::ExitInstance(); }
 

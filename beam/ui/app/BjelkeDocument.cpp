@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/app/BjelkeApp.h"
@@ -26,21 +27,12 @@ END_MESSAGE_MAP()
 namespace {
 
 // Texts of the data tree.
-constexpr UINT kIdsMaterial = 1000;
-constexpr UINT kIdsGeometry = 1024;
-constexpr UINT kIdsMainGeometry = 1025;
-constexpr UINT kIdsGeometries = 5187;
-constexpr UINT kIdsColumns = 5188;
-constexpr UINT kIdsLoads = 1104;
 constexpr UINT kIdsLoadCases = 1105;
 constexpr UINT kIdsCombinations = 1159;
 constexpr UINT kIdsResults = 1300;
 constexpr UINT kIdsExtremes = 1271;
-constexpr UINT kIdsSectionForces = 5192;
-constexpr UINT kIdsDisplacements = 5191;
 constexpr UINT kIdsSupportUls = 1302;
 constexpr UINT kIdsSupportSls = 1303;
-constexpr UINT kIdsSingleCombinations = 1272;
 
 // The link of the source at the index, put into the chain under the parent
 // link when it is not in it yet, and its item under the parent item.
@@ -136,15 +128,11 @@ std::string CBjelkeDocument::GetMissingInputText() {
   CLodviVnRec* root = GetBeamRoot();
   if (!root) return {};
   // The texts of the statics check.
-  constexpr UINT kNoGeometries = 1801;    // "Det er ikke gitt inn noen tverrsnittsgeometrier."
-  constexpr UINT kNoSpansOrNodes = 1802;  // "Det er ikke gitt inn noen opplegg eller felt."
-  constexpr UINT kNoLoadCases = 1803;     // "Det er ikke gitt inn noen lasttilfeller."
-  constexpr UINT kNoCombinations = 1804;  // "Det er ikke gitt inn noen kombinasjoner."
-  const std::pair<CVnRecordList*, UINT> needed[] = {{root->GetNodes(), kNoSpansOrNodes},
-                                                    {root->GetBars(), kNoSpansOrNodes},
-                                                    {root->GetGeometries(), kNoGeometries},
-                                                    {root->GetLoadCases(), kNoLoadCases},
-                                                    {root->GetCombinations(), kNoCombinations}};
+  const std::pair<CVnRecordList*, UINT> needed[] = {{root->GetNodes(), BeamStrings::kNoSpansOrNodes},
+                                                    {root->GetBars(), BeamStrings::kNoSpansOrNodes},
+                                                    {root->GetGeometries(), BeamStrings::kNoGeometries},
+                                                    {root->GetLoadCases(), BeamStrings::kNoLoadCases},
+                                                    {root->GetCombinations(), BeamStrings::kNoCombinations}};
   for (const auto& [list, id] : needed)
     if (!list || list->GetRecordCount() == 0) return LoadString(id);
   return {};
@@ -162,14 +150,15 @@ void CBjelkeDocument::FillDataTree(CObject* treeView) {
   view->InsertItem(model, LoadString(CBjelkeApp::kStaticsTitleId + static_cast<UINT>(root->GetBeamKind())), 1,
                    2, rootLink, CTreeItemRef());
   CVnRecordList* material = root->GetMaterialList();
-  AddItem(view, model, kIdsMaterial, 10, 11, material ? material->GetRecordAt(0) : nullptr, 0);
-  CTreeItemRef geometry = AddItem(view, model, kIdsGeometry, 4, 5, root->GetBars(), 0);
-  AddItem(view, geometry, kIdsMainGeometry, 13, 14, root->GetNodes(), 0);
-  CTreeItemRef geometries = AddItem(view, geometry, kIdsGeometries, 16, 17, root->GetGeometries(), 0);
+  AddItem(view, model, BeamStrings::kMaterial, 10, 11, material ? material->GetRecordAt(0) : nullptr, 0);
+  CTreeItemRef geometry = AddItem(view, model, BeamStrings::kGeometry, 4, 5, root->GetBars(), 0);
+  AddItem(view, geometry, BeamStrings::kMainGeometry, 13, 14, root->GetNodes(), 0);
+  CTreeItemRef geometries =
+      AddItem(view, geometry, BeamStrings::kGeometries, 16, 17, root->GetGeometries(), 0);
   BuildList(geometries, root, root->GetGeometries(), 0, 20, 0);
-  CTreeItemRef columns = AddItem(view, geometry, kIdsColumns, 22, 23, root->GetColumns(), 0);
+  CTreeItemRef columns = AddItem(view, geometry, BeamStrings::kColumns, 22, 23, root->GetColumns(), 0);
   BuildList(columns, root, root->GetColumns(), 0, 26, 0);
-  CTreeItemRef loads = AddItem(view, model, kIdsLoads, 4, 5, root, 1);
+  CTreeItemRef loads = AddItem(view, model, BeamStrings::kLoads, 4, 5, root, 1);
   CTreeItemRef cases = AddItem(view, loads, kIdsLoadCases, 28, 29, root->GetLoadCases(), 0);
   BuildList(cases, root, root->GetLoadCases(), 2, 32, 0);
   CTreeItemRef combinations = AddItem(view, loads, kIdsCombinations, 34, 35, root->GetCombinations(), 0);
@@ -195,13 +184,14 @@ DWORD CBjelkeDocument::FillResultTree(CObject* treeView) {
   }
   CTreeItemRef results = AddItem(view, model, kIdsResults, 4, 5, root, 2);
   CTreeItemRef extremes = AddItem(view, results, kIdsExtremes, 4, 5, root, 3);
-  CTreeItemRef forces = AddItem(view, extremes, kIdsSectionForces, 40, 41, root->GetBars(), 1);
+  CTreeItemRef forces = AddItem(view, extremes, BeamStrings::kSectionForces, 40, 41, root->GetBars(), 1);
   BuildList(forces, root, root->GetBars(), 4, 41, 0);
   if ((flags & CLodvBerRec::kDeflectionsDone) && sls)
-    AddItem(view, extremes, kIdsDisplacements, 43, 44, root->GetBars(), 2);
+    AddItem(view, extremes, BeamStrings::kDisplacements, 43, 44, root->GetBars(), 2);
   if (uls) AddItem(view, extremes, kIdsSupportUls, 46, 47, root->GetNodes(), 1);
   if (sls) AddItem(view, extremes, kIdsSupportSls, 46, 47, root->GetNodes(), 2);
-  CTreeItemRef single = AddItem(view, results, kIdsSingleCombinations, 34, 35, root->GetCombinations(), 1);
+  CTreeItemRef single =
+      AddItem(view, results, BeamStrings::kSingleCombinations, 34, 35, root->GetCombinations(), 1);
   BuildList(single, root, root->GetCombinations(), 1, 38, 1);
   single.SetCheck(TRUE);
   m_pResultLink = root->GetChangeView(2, TRUE);

@@ -4,6 +4,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/report/LodvUtsRec.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnUtilities.h"
@@ -39,6 +40,6 @@ BOOL CBjelkeMainFrame::BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnP
 }
 
 void CBjelkeMainFrame::OnClose() {
-  SaveMainLayout(kBarStateNameId);
+  SaveMainLayout(BeamStrings::kBarStateName);
   CVnMDIFrameWnd::OnClose();
 }

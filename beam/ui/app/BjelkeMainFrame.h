@@ -12,8 +12,6 @@ class CBjelkeMainFrame : public CVnMDIFrameWnd {
   DECLARE_MESSAGE_MAP()
 
  public:
-  static constexpr UINT kBarStateNameId = 1867;
-
   CBjelkeMainFrame();
   ~CBjelkeMainFrame() override;
 

@@ -5,6 +5,8 @@
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
+#include "beam/statics/loads/LoadCategories.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VnMessages.h"
 #include "framework/ui/SpreadControl.h"
@@ -26,10 +28,7 @@ constexpr int kDominantHelp = 2564;
 constexpr UINT kIdsNameHeader = 1110;
 constexpr UINT kIdsCategoryHeader = 2550;
 constexpr UINT kIdsDominantHeader = 2566;
-constexpr UINT kIdsFirstCategory = 2551;
 constexpr int kCategoryCount = 13;
-constexpr UINT kIdsYes = 27400;
-constexpr UINT kIdsNo = 27401;
 // Cell types of the grid.
 constexpr long kStaticText = 5;
 constexpr long kComboBox = 8;
@@ -76,11 +75,11 @@ void CKombGenererDial::FormatGrid() {
   for (int col = 1; col <= 3; ++col) m_pGrid->SetColumnCellType(kStaticText, col, TRUE);
   m_pGrid->SetColumnCellType(kComboBox, 2, TRUE);
   for (int n = 0; n < kCategoryCount; ++n)
-    m_pGrid->AddColumnListItemFromResource(2, n, kIdsFirstCategory + static_cast<UINT>(n));
+    m_pGrid->AddColumnListItemFromResource(2, n, kCategoryTextBase + static_cast<UINT>(n));
   m_pGrid->ApplyColumnList(2);
   m_pGrid->SetColumnCellType(kComboBox, 3, TRUE);
-  m_pGrid->AddColumnListItemFromResource(3, 0, kIdsNo);
-  m_pGrid->AddColumnListItemFromResource(3, 1, kIdsYes);
+  m_pGrid->AddColumnListItemFromResource(3, 0, FrameworkStrings::kNo);
+  m_pGrid->AddColumnListItemFromResource(3, 1, FrameworkStrings::kYes);
   m_pGrid->ApplyColumnList(3);
   m_pGrid->SetColumnFlag1(2);
   m_pGrid->SetColumnFlag2(2);

@@ -5,6 +5,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/combinations/CombinationKind.h"
 #include "beam/statics/report/LodvUtsRec.h"
 #include "framework/data/KjoringRecord.h"
@@ -29,7 +30,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsRoot = 1868;
 constexpr UINT kIdsSpanForces = 2210;
 constexpr UINT kIdsSpan = 2211;
 constexpr UINT kIdsSupports = 2212;
@@ -93,7 +93,7 @@ void CLodvUtsDial::InitDialogData() {
   const int spans = model->GetModelList(BeamListIds::kSpans)->GetRecordCount();
   CVnSpreadInfo* p = &m_contents;
   const CTreeItemRef none;
-  CTreeItemRef top = AddItem(none, LoadString(kIdsRoot), 0, -1, nullptr, 0, 0);
+  CTreeItemRef top = AddItem(none, LoadString(BeamStrings::kContinuousBeam), 0, -1, nullptr, 0, 0);
   AddItem(top, LoadString(2200), 9, kGroupSmall, p, CLodvUtsRec::kColMaterial, 0);
   CTreeItemRef geometry =
       AddItem(top, LoadString(2201), 12, kGroupFull, p, CLodvUtsRec::kColGeometryTable, 0);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/BeamStrings.h"
 #include "framework/output/VnFigure.h"
 
 class CBeamFigObj;
@@ -33,8 +34,8 @@ class CBeamFigure : public CVnFigure {
   // "Ugyldig feltlengde.", "Kan ikke legge til nytt felt bak utkraget eller
   // fast innspent opplegg.", "Kan ikke ha utkrager eller fast innspent her."
   static constexpr UINT kIdsBadSpanLength = 5168;
-  static constexpr UINT kIdsCannotAppend = 5170;
-  static constexpr UINT kIdsNotAtEnd = 5171;
+  static constexpr UINT kIdsCannotAppend = BeamStrings::kCannotAppendSpan;
+  static constexpr UINT kIdsNotAtEnd = BeamStrings::kNotAtEnd;
   // The y of the supports (the underside of the band).
   static constexpr float kSupportY = -150.0f;
   // The shortest span.

@@ -2,6 +2,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/grids/StavKBInfo.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
@@ -11,6 +12,7 @@
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/app/BjelkeDocument.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -41,8 +43,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// "Kan ikke legge til nytt felt bak utkraget eller fast innspent opplegg."
-constexpr UINT kIdsCannotAppend = 5170;
 // The mask colour of the tree images.
 constexpr COLORREF kImageMask = 0x808000;
 
@@ -165,7 +165,7 @@ void CLodvieTreeControlView::OnNewSpan() {
                   : nullptr;
   if (end &&
       (end->GetType() == CKnuteOpplKBElem::kCantilever || end->GetType() == CKnuteOpplKBElem::kFixed)) {
-    MessageBox(kIdsCannotAppend, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(BeamStrings::kCannotAppendSpan, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   CStavKBInfo info;

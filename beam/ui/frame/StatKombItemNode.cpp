@@ -2,19 +2,12 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/base/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CStatKombItemNode, CZebListNode)
-
-namespace {
-
-constexpr UINT kIdsSectionForces = 5192;
-constexpr UINT kIdsDisplacements = 5191;
-constexpr UINT kIdsSupportForces = 1301;
-
-}  // namespace
 
 CStatKombItemNode::CStatKombItemNode() = default;
 CStatKombItemNode::~CStatKombItemNode() = default;
@@ -33,7 +26,7 @@ BOOL CStatKombItemNode::OnChildItemMade(BOOL) {
     return CTreeItemRef::InsertItem(m_pTree, LoadString(textId), image, selected, link, item.GetHandle(),
                                     TVI_LAST);
   };
-  CTreeItemRef forces = add(kIdsSectionForces, 40, 41, 3);
+  CTreeItemRef forces = add(BeamStrings::kSectionForces, 40, 41, 3);
   if (auto* spans = dynamic_cast<CZebListNode*>(forces.GetNode())) {
     CBeamModel* model = GetBeamModel(combination);
     if (model) {
@@ -42,7 +35,7 @@ BOOL CStatKombItemNode::OnChildItemMade(BOOL) {
       spans->BuildChildren(41, TRUE, -1, -1);
     }
   }
-  if (GivesDeflections(kind)) add(kIdsDisplacements, 43, 44, 4);
-  add(kIdsSupportForces, 46, 47, 5);
+  if (GivesDeflections(kind)) add(BeamStrings::kDisplacements, 43, 44, 4);
+  add(BeamStrings::kSupportForces, 46, 47, 5);
   return TRUE;
 }

@@ -32,6 +32,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/binding/VnSpreadInfoColData.h"
+#include "framework/data/undo/UserAction.h"
 #include "platform/base/IdMap.h"
 #include "platform/base/Time.h"
 
@@ -55,7 +56,7 @@ class CVnSpreadInfo : public CObject {
   static constexpr DWORD kStreamMoreFlags = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT | VNCF_MORE_COLUMNS;
   static constexpr DWORD kStreamLastFlags = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT;
   // The undo action a paste opens when none is open ("Lim inn").
-  static constexpr UINT kPasteActionId = 27455;
+  static constexpr UINT kPasteActionId = CUserAction::kPasteName;
 
   using ColumnMap = CIdMap<short, std::unique_ptr<CVnSpreadInfoColData>>;
 

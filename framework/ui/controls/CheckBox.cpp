@@ -1,5 +1,6 @@
 #include "framework/ui/controls/CheckBox.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnControlSource.h"

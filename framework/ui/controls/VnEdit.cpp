@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnMessages.h"

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnNumColInfo.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/settings/VnCountrySettings.h"
@@ -394,8 +395,8 @@ struct DoubleKind {
 
 template <typename Kind>
 std::string CVnEditData::LimitsText() const {
-  std::string message = Printf(LoadString(kLimitsMessageId), Kind::Format(*this, Kind::Min(*this)),
-                               Kind::Format(*this, Kind::Max(*this)));
+  std::string message = Printf(LoadString(FrameworkStrings::kLimitsAre),
+                               Kind::Format(*this, Kind::Min(*this)), Kind::Format(*this, Kind::Max(*this)));
   if (Utf8Length(message) > 255) message = Utf8Left(message, 255);
   return message;
 }

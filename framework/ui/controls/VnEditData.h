@@ -41,7 +41,6 @@ class CVnEditData {
   static constexpr UINT kIntegerWordId = 27138;      // "heltall"
   static constexpr UINT kRealWordId = 27139;         // "flyttall"
   static constexpr UINT kParseCodeBaseId = 27072;    // + the parse code: its reason
-  static constexpr UINT kLimitsMessageId = 27152;    // "Grensene for gyldige verdier er %s og %s."
   static constexpr UINT kAskChangeLimitsId = 27153;  // "Ønsker du å endre grensene?"
   static constexpr UINT kCannotChangeLimitsId = 27154;
   static constexpr UINT kUseDecimalSignId = 27469;  // "Bruk «%1» som desimaltegn."

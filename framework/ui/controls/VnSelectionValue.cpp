@@ -1,5 +1,6 @@
 #include "framework/ui/controls/VnSelectionValue.h"
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnDocument.h"

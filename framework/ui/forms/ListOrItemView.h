@@ -12,6 +12,7 @@
 // OnUpdateNavigate, asked both through the view's own command routing and,
 // for the upper view of a document window, by the program's frame.
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/ui/forms/ZebAlfaFormView.h"
 #include "platform/gui/ToolBar.h"
 

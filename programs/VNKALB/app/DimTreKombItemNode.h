@@ -11,8 +11,6 @@ class CDimTreKombItemNode : public CZebFeltNode {
   DECLARE_DYNCREATE(CDimTreKombItemNode)
 
  public:
-  static constexpr UINT kDetailsText = 3301;
-  static constexpr UINT kStrengthsText = 3302;
   static constexpr int kImage = 58;
   static constexpr int kSelectedImage = 59;
 

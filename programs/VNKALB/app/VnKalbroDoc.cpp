@@ -1,5 +1,6 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodvBerRec.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -8,6 +9,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
+#include "programs/VNKALB/KalbroStrings.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
@@ -25,8 +27,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsUtilisations = 3214;
-constexpr UINT kIdsSingleCombinations = 1272;
 constexpr int kUtilisationLink = 5;
 
 }  // namespace
@@ -82,7 +82,7 @@ DWORD CVnKalbroDoc::FillResultTree(CObject* treeView) {
     if (!m_pUtilisationLink->GetParent())
       CVnChangeView::InsertLink(m_pResultLink, m_pUtilisationLink, nullptr);
     CTreeItemRef item;
-    view->InsertItem(item, LoadString(kIdsUtilisations), 58, 59, m_pUtilisationLink, parent);
+    view->InsertItem(item, LoadString(KalbroStrings::kUtilisations), 58, 59, m_pUtilisationLink, parent);
   }
 
   // "Enkeltkombinasjoner": one child per ultimate combination with its
@@ -94,7 +94,8 @@ DWORD CVnKalbroDoc::FillResultTree(CObject* treeView) {
     if (!m_pDesignCombinationsLink->GetParent())
       CVnChangeView::InsertLink(m_pResultLink, m_pDesignCombinationsLink, m_pUtilisationLink);
     CTreeItemRef item;
-    view->InsertItem(item, LoadString(kIdsSingleCombinations), 34, 35, m_pDesignCombinationsLink, parent);
+    view->InsertItem(item, LoadString(BeamStrings::kSingleCombinations), 34, 35, m_pDesignCombinationsLink,
+                     parent);
     if (auto* node = dynamic_cast<CZebListNode*>(item.GetNode())) {
       node->CreateSpreadInfo(root, combinations);
       node->SetTextColumn(CKombVnRec::kColName, 0);

@@ -3,6 +3,7 @@
 #include "beam/statics/BeamModel.h"
 #include "framework/data/KjoringRecord.h"
 #include "platform/base/StringTable.h"
+#include "programs/VNKALB/KalbroStrings.h"
 
 IMPLEMENT_DYNAMIC(CKalbrUtsDial, CLodvUtsDial)
 
@@ -39,7 +40,7 @@ void CKalbrUtsDial::InitDialogData() {
   m_timberCombinations.Init(run);
   const CTreeItemRef none;
   CTreeItemRef utilisations =
-      AddItem(none, LoadString(kUtilisationsText), kImage, kGroupSmall, &m_timberContents, 0, 0);
+      AddItem(none, LoadString(KalbroStrings::kUtilisations), kImage, kGroupSmall, &m_timberContents, 0, 0);
   CVnSpreadInfo* choices = &m_timberCombinations;
   CVnDataSource* rows = choices->GetSource();
   const int count = rows ? rows->GetRecordCount() : 0;
@@ -53,8 +54,8 @@ void CKalbrUtsDial::InitDialogData() {
     CTreeItemRef combination =
         AddItem(utilisations, WithName(kCombinationText, name), kImage, kGroupFull, choices, first, row);
     AddItem(combination, LoadString(kDiagramsText), kImage, kGroupHuge, choices, first + 1, row);
-    AddItem(combination, LoadString(kDetailsText), kImage, kGroupHuge, choices, first + 2, row);
-    AddItem(combination, LoadString(kStrengthsText), kImage, kGroupHuge, choices, first + 3, row);
+    AddItem(combination, LoadString(KalbroStrings::kDetails), kImage, kGroupHuge, choices, first + 2, row);
+    AddItem(combination, LoadString(KalbroStrings::kStrengths), kImage, kGroupHuge, choices, first + 3, row);
   }
   GetTree()->Expand(utilisations.GetHandle(), TVE_EXPAND);
 }

@@ -19,11 +19,8 @@ class CKalbrUtsDial : public CLodvUtsDial {
  public:
   static constexpr UINT kImagesId = 171;
   static constexpr UINT kStateImagesId = 175;
-  static constexpr UINT kUtilisationsText = 3214;
   static constexpr UINT kCombinationText = 2217;
   static constexpr UINT kDiagramsText = 3215;
-  static constexpr UINT kDetailsText = 3301;
-  static constexpr UINT kStrengthsText = 3302;
 
   explicit CKalbrUtsDial(CWnd* pParentWnd = nullptr);
   ~CKalbrUtsDial() override;

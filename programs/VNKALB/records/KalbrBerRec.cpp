@@ -1,5 +1,6 @@
 #include "programs/VNKALB/records/KalbrBerRec.h"
 
+#include "beam/statics/BeamStrings.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
@@ -43,7 +44,8 @@ DWORD CKalbrBerRec::Run(int spare) {
     if (!(r & kStaticsDone)) {
       // With the statics on, a run without them failed and has told why;
       // with the deflections on, the beam's run has shown this message.
-      if (!m_bStatics && !m_bDeflections) root->ShowMessage(kStaticsOutdated, MB_OK | MB_ICONERROR);
+      if (!m_bStatics && !m_bDeflections)
+        root->ShowMessage(BeamStrings::kStaticsOutdated, MB_OK | MB_ICONERROR);
       return r;
     }
     if (!root->BuildDesignSectionForces(nullptr, 0)) {

@@ -21,8 +21,6 @@ class CKalbrBerRec : public CLodvBerRec {
   static constexpr int kColDesign = 2;
   static constexpr int kColSizing = 3;
   static constexpr DWORD kDesignDone = 8;
-  // Message of a design run without valid statics.
-  static constexpr UINT kStaticsOutdated = 1858;
 
   CKalbrBerRec();
   ~CKalbrBerRec() override;

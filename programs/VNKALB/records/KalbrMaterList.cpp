@@ -30,7 +30,6 @@ IMPLEMENT_SERIAL(CKalbrMaterList, CTreMaterVnList, VERSIONABLE_SCHEMA | 622)
 
 namespace {
 
-constexpr UINT kPasteAction = 27455;  // "Lim inn"
 constexpr int kLastSharedGridColumn = 15;
 
 [[noreturn]] void Refuse() { ThrowArchiveException(CArchiveException::genericException); }
@@ -166,7 +165,7 @@ BOOL CKalbrMaterList::PasteMaterial(const std::vector<BYTE>& bytes) {
     ShowPasteFailure();
     return FALSE;
   }
-  CUserAction action(GetZebDocument(), kPasteAction);
+  CUserAction action(GetZebDocument(), CUserAction::kPasteName);
   try {
     if (GetRecordCount() == 0 && !AddTail(nullptr, 0, nullptr)) Refuse();
     auto* material = dynamic_cast<CTreMaterVnRec*>(GetRecordAt(0));

@@ -1,5 +1,6 @@
 #include "programs/VNKALB/records/KalbroVnRec.h"
 
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
@@ -41,7 +42,6 @@ IMPLEMENT_SERIAL(CKalbroVnRec, CLodviVnRec, VERSIONABLE_SCHEMA | 622)
 namespace {
 
 // Text ids of the section kinds.
-constexpr UINT kGeneralKindText = 1900;
 constexpr UINT kFirstTimberKindText = 1928;
 
 // The views of the design results and the empty view of the other links.
@@ -313,7 +313,7 @@ BOOL CKalbroVnRec::GetColumnClipData(COleDataObject* data, std::vector<BYTE>& by
 
 void CKalbroVnRec::AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int) {
   if (GetBeamKind() == kGeneralBeam) {
-    choices.emplace_back(0, kGeneralKindText);
+    choices.emplace_back(0, BeamStrings::kGeneralKind);
   } else if (IsTimber()) {
     for (int kind = CTreGeomKBRec::kKind; kind <= 31; ++kind)
       choices.emplace_back(kind, kFirstTimberKindText + static_cast<UINT>(kind - CTreGeomKBRec::kKind));

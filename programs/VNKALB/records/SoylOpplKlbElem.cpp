@@ -5,6 +5,7 @@
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnMessages.h"
@@ -29,8 +30,6 @@ IMPLEMENT_SERIAL(CSoylOpplKlbElem, CSoylOpplVnElem, VERSIONABLE_SCHEMA | 622)
 IMPLEMENT_VN_RECORDINFO(CSoylOpplKlbElem)
 
 namespace {
-
-constexpr UINT kIdsWriteData = 27446;  // "Skrive data"
 
 // The column's row of the clipboard stream: grid columns 0-5.
 void BindRow(CVnSpreadInfo& info, CSoylOpplKlbElem* column) {
@@ -92,7 +91,7 @@ BOOL CSoylOpplKlbElem::ChooseProfil(CProLibProfil* tableProfil, CObject* sender)
   CZebDocument* document = GetZebDocument();
   CVnRecord* root = GetRunRecord();
   if (!tableProfil || !document || !root) return FALSE;
-  CUserAction action(document, kIdsWriteData, {CUserAction::kAllViews, nullptr});
+  CUserAction action(document, CUserAction::kWriteDataName, {CUserAction::kAllViews, nullptr});
   CProLibProfil* used = AddUsedProfil(root, tableProfil);
   return used && EditPointer(used, VNCF_USER_EDIT, sender, kColProfil);
 }

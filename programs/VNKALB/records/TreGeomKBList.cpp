@@ -15,12 +15,6 @@
 
 IMPLEMENT_SERIAL(CTreGeomKBList, CTverrGeomKBList, VERSIONABLE_SCHEMA | 622)
 
-namespace {
-
-constexpr UINT kInsertAction = 27440;  // "Sett inn"
-
-}  // namespace
-
 CTreGeomKBList::CTreGeomKBList() = default;
 CTreGeomKBList::~CTreGeomKBList() = default;
 
@@ -44,7 +38,7 @@ CTGeomVnRec* CTreGeomKBList::NewGeometry() {
   SetPendingKind(NewSectionKind(this));
   CTGeomVnRec* geometry = nullptr;
   {
-    CUserAction action(GetZebDocument(), kInsertAction);
+    CUserAction action(GetZebDocument(), CUserAction::kInsertName);
     if (POSITION position = AddTail(nullptr, 0, nullptr))
       geometry = dynamic_cast<CTGeomVnRec*>(GetAt(position));
   }

@@ -6,6 +6,7 @@
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/BeamStrings.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/ui/results/MinMaxFigure.h"
@@ -26,13 +27,12 @@ constexpr UINT kWritingDesign = 2251;
 constexpr UINT kIdsCombinationDesign = 3211;
 constexpr UINT kIdsDiagrams = 3212;
 constexpr DWORD kDesignDone = 8;
-constexpr UINT kResultsNotComputed = 27475;  // "Resultatene er ikke beregnet."
 constexpr int kRemarkFont = 7;
 
 // Where a design table would stand while the design results are not valid.
 void WriteNotComputed(CZebPrintFile* file) {
   file->SelectFont(kRemarkFont);
-  file->WriteTextId(kResultsNotComputed);
+  file->WriteTextId(BeamStrings::kResultsNotComputed);
   file->WriteBlankLines(1);
 }
 // Figure areas: left edge, deferred frame, text continues below, size kept.

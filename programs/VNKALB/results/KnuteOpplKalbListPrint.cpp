@@ -8,6 +8,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
+#include "programs/VNKALB/KalbroStrings.h"
 #include "programs/VNKALB/grids/TDetKalbSnittInfo.h"
 #include "programs/VNKALB/grids/TFasKalbSnittInfo.h"
 #include "programs/VNKALB/grids/TResKalbSnittInfo.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-constexpr UINT kIdsUtilisations = 3214;
 constexpr UINT kIdsMaxUtilisations = 3210;
-constexpr UINT kIdsDetails = 3301;
-constexpr UINT kIdsStrengths = 3302;
-constexpr UINT kIdsSpan = 1422;
 constexpr UINT kIdsNoLateralCheck = 3387;
 constexpr int kTableHeaderFont = 7;
 
@@ -35,7 +32,7 @@ template <size_t N>
 void PrintTable(CZebPrintFile* file, CTResKalbSnittInfo& info, UINT title, int level, BOOL& first,
                 const TableColumn (&columns)[N]) {
   CVnSpreadPrintBinding binding(&info);
-  const int table = file->AddTable(&binding, title, level, kIdsSpan, 0, 1, TableFlags(first));
+  const int table = file->AddTable(&binding, title, level, KalbroStrings::kSpan, 0, 1, TableFlags(first));
   for (const TableColumn& c : columns)
     file->AddTableColumn(table, c.column, c.description, 0, c.header, 0, 0, 0, 0);
   file->PrintTables();
@@ -50,8 +47,8 @@ void CKnuteOpplKalbList::PrintUtilisations(CZebPrintFile* file, BOOL& first, CVn
   CTResKalbSnittInfo info;
   info.SetCombination(model->GetModelRecord(), combination);
   const TableColumn columns[] = {{1, 3304, 3306}, {2, 3308, 3310}, {3, 3312, 3314}, {4, 3316, 3318}};
-  PrintTable(file, info, combination ? kIdsUtilisations : kIdsMaxUtilisations, combination ? 1 : 0, first,
-             columns);
+  PrintTable(file, info, combination ? KalbroStrings::kUtilisations : kIdsMaxUtilisations,
+             combination ? 1 : 0, first, columns);
 }
 
 void CKnuteOpplKalbList::PrintDetails(CZebPrintFile* file, BOOL& first, CVnRecord* combination) {
@@ -65,7 +62,7 @@ void CKnuteOpplKalbList::PrintDetails(CZebPrintFile* file, BOOL& first, CVnRecor
     if (span && span->NeedsLateralBucklingCheck(axis, span->FindCapacityRecord(combination))) needed = TRUE;
   }
   if (!needed) {
-    file->WriteHeadingId(kIdsDetails, 1);
+    file->WriteHeadingId(KalbroStrings::kDetails, 1);
     file->SelectFont(kTableHeaderFont);
     file->WriteTextId(kIdsNoLateralCheck);
     file->WriteBlankLines(1);
@@ -74,7 +71,7 @@ void CKnuteOpplKalbList::PrintDetails(CZebPrintFile* file, BOOL& first, CVnRecor
   CTDetKalbSnittInfo info;
   info.SetCombination(model->GetModelRecord(), combination);
   const TableColumn columns[] = {{1, 3344, 3354}, {2, 3348, 3358}, {3, 3328, 3330}, {4, 3340, 3342}};
-  PrintTable(file, info, kIdsDetails, 1, first, columns);
+  PrintTable(file, info, KalbroStrings::kDetails, 1, first, columns);
 }
 
 void CKnuteOpplKalbList::PrintStrengths(CZebPrintFile* file, BOOL& first, CVnRecord* combination) {
@@ -84,5 +81,5 @@ void CKnuteOpplKalbList::PrintStrengths(CZebPrintFile* file, BOOL& first, CVnRec
   info.SetCombination(model->GetModelRecord(), combination);
   const TableColumn columns[] = {{1, 3372, 3374}, {2, 3376, 3378}, {3, 3364, 3366},
                                  {4, 3368, 3370}, {5, 3380, 3382}, {6, 3384, 3386}};
-  PrintTable(file, info, kIdsStrengths, 1, first, columns);
+  PrintTable(file, info, KalbroStrings::kStrengths, 1, first, columns);
 }

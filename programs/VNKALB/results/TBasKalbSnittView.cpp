@@ -12,6 +12,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/SpreadDispatch.h"
+#include "programs/VNKALB/KalbroStrings.h"
 #include "programs/VNKALB/grids/TResKalbSnittInfo.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
@@ -25,7 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsSpan = 1422;
 constexpr UINT kIdsAllUltimate = 1310;
 
 }  // namespace
@@ -65,7 +65,7 @@ void CTBasKalbSnittView::BindControls() {
     m_pGrid->SetAllowInsertDelete(FALSE);
     m_pGrid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
     m_pGrid->SetRowHeight(0, 12.5);
-    m_pGrid->SetHeaderTextId(kIdsSpan, 0, 0);
+    m_pGrid->SetHeaderTextId(KalbroStrings::kSpan, 0, 0);
     m_pGrid->SetColumnWidth(0, m_dSpanWidth);
     for (int c = 1; c <= columns; ++c) {
       const Column& column = m_columns[static_cast<size_t>(c - 1)];

@@ -9,6 +9,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/SpreadDispatch.h"
+#include "programs/VNKALB/KalbroStrings.h"
 
 IMPLEMENT_DYNCREATE(CKombKalbrAlfaView, CKombKBAlfaView)
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kIdsLengthRatio = 3136;  // "Forhold Leff/L (NS3470 tab. 19)"
 constexpr int kIdsLoadHeight = 3140;   // "Avstand fra skjærsenter ..."
-constexpr UINT kIdsSpan = 1422;        // "Felt"
 constexpr UINT kIdsLengthRatioHeader = 3138;
 constexpr UINT kIdsLoadHeightHeader = 3142;
 
@@ -55,7 +55,7 @@ void CKombKalbrAlfaView::BindRecord(CVnRecord* record) {
       grid->SetupGrid(nullptr, 8.0f, RGB(0, 0, 0), FALSE, FALSE, FALSE, FALSE);
       grid->SetRowHeight(0, 12.5);
       BeamViews::SetWidths(grid, 2, 6.54, {{0, 3.27}});
-      grid->SetHeaderTextId(kIdsSpan, 0, 0);
+      grid->SetHeaderTextId(KalbroStrings::kSpan, 0, 0);
       BeamViews::SetupColumns(
           grid,
           {{1, kIdsLengthRatio, kIdsLengthRatioHeader, 0}, {2, kIdsLoadHeight, kIdsLoadHeightHeader, 1}},

@@ -1,14 +1,9 @@
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
 
+#include "beam/statics/loads/LoadCategories.h"
 #include "framework/ui/controls/ListComboBox.h"
 
 IMPLEMENT_DYNCREATE(CLastKalbAlfaView, CLastKBAlfaView)
-
-namespace {
-
-constexpr UINT kIdsClasses = 3128;  // "P Permanent" ... "I Øyeblikk"
-
-}  // namespace
 
 CLastKalbAlfaView::CLastKalbAlfaView() : CLastKBAlfaView(kFormId) {}
 
@@ -20,7 +15,7 @@ void CLastKalbAlfaView::BindRecord(CVnRecord* record) {
   m_bClassBound = TRUE;
   if (auto* classes = dynamic_cast<CListComboBox*>(m_formData.FindControl(kDurationClass))) {
     classes->ClearItems();
-    for (int n = 0; n < 5; ++n) classes->AddItemFromResource(n, kIdsClasses + static_cast<UINT>(n));
+    for (int n = 0; n < 5; ++n) classes->AddItemFromResource(n, kDurationTextBase + static_cast<UINT>(n));
     classes->SetOptionBit8(TRUE);
     classes->FillList();
   }

@@ -1,5 +1,6 @@
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 
+#include "beam/statics/BeamStrings.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
@@ -8,6 +9,7 @@
 #include "framework/ui/TreeViewEx.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
+#include "programs/VNPELM/PelmoStrings.h"
 #include "programs/VNPELM/dialogs/PelmoBerDial.h"
 #include "programs/VNPELM/dialogs/PelmoUtsDial.h"
 #include "programs/VNPELM/records/PelmGeomRec.h"
@@ -25,12 +27,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kIdsMaterial = 1000;
 constexpr UINT kIdsGeometry = 1192;
 constexpr UINT kIdsLoadCases = 1232;
-constexpr UINT kIdsResults = 1300;
-constexpr UINT kIdsDetails = 1301;
-constexpr UINT kIdsStrengths = 1302;
 
 // The item of the source's link at the index under the parent item; the
 // link joins the chain under the parent's link.
@@ -99,7 +97,7 @@ DWORD CVnPelmoDoc::RunCalculation() {
   return result;
 }
 
-UINT CVnPelmoDoc::GetResultsInvalidTextId() { return CPelmoAnalVnRec::kResultsInvalid; }
+UINT CVnPelmoDoc::GetResultsInvalidTextId() { return PelmoStrings::kResultsInvalid; }
 
 BOOL CVnPelmoDoc::CheckUsedProfiles() {
   CPelmoAnalVnRec* root = GetPelmoRoot();
@@ -125,15 +123,15 @@ void CVnPelmoDoc::FillDataTree(CObject* treeView) {
   const BOOL linksNew = results && !results->GetChangeView(1, TRUE);
   CTreeItemRef top;
   view->InsertItem(top, LoadString(kRootTitle), 1, 2, rootLink, CTreeItemRef());
-  AddItem(view, top, kIdsMaterial, 10, 11, root->GetMaterialList(), 0, rootLink);
+  AddItem(view, top, BeamStrings::kMaterial, 10, 11, root->GetMaterialList(), 0, rootLink);
   auto* geometry = dynamic_cast<CPelmGeomRec*>(root->GetGeometry());
   const int image = geometry ? geometry->GetListImage() : 14;
   AddItem(view, top, kIdsGeometry, image - 1, image, root->GetGeometryList(), 0, rootLink);
   AddItem(view, top, kIdsLoadCases, 25, 26, root->GetLoadCaseList(), 0, rootLink);
   CVnChangeView* resultLink = results ? results->GetChangeView(0, FALSE) : nullptr;
-  CTreeItemRef resultItem = AddItem(view, top, kIdsResults, 28, 29, results, 0, rootLink);
-  AddItem(view, resultItem, kIdsDetails, 28, 29, results, 1, linksNew ? resultLink : nullptr);
-  AddItem(view, resultItem, kIdsStrengths, 28, 29, results, 2, linksNew ? resultLink : nullptr);
+  CTreeItemRef resultItem = AddItem(view, top, PelmoStrings::kResults, 28, 29, results, 0, rootLink);
+  AddItem(view, resultItem, PelmoStrings::kDetails, 28, 29, results, 1, linksNew ? resultLink : nullptr);
+  AddItem(view, resultItem, PelmoStrings::kStrengths, 28, 29, results, 2, linksNew ? resultLink : nullptr);
 }
 
 // --- Commands ---------------------------------------------------------------------------------

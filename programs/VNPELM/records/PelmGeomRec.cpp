@@ -6,6 +6,7 @@
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/gui/Dialog.h"
+#include "programs/VNPELM/PelmoStrings.h"
 #include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
@@ -38,7 +39,7 @@ BOOL CPelmGeomRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int c
   return CTreGeomVnRec::ValidateEdit(value, flags, sender, column);
 }
 
-UINT CPelmGeomRec::CheckGeometry() { return GetTreProfil() ? 0 : kNoProfile; }
+UINT CPelmGeomRec::CheckGeometry() { return GetTreProfil() ? 0 : PelmoStrings::kNoProfile; }
 
 int CPelmGeomRec::GetListImage() { return GetInt(kColKind) * 3 - 70; }
 

@@ -16,8 +16,6 @@ class CPelmGeomRec : public CTreGeomVnRec {
   DECLARE_SERIAL(CPelmGeomRec)
 
  public:
-  static constexpr UINT kNoProfile = 1650;
-
   CPelmGeomRec();
   ~CPelmGeomRec() override;
 

@@ -7,6 +7,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "platform/base/MessageSink.h"
+#include "programs/VNPELM/PelmoStrings.h"
 #include "programs/VNPELM/records/AppAdmPelmTverr.h"
 #include "programs/VNPELM/records/PelmGeomList.h"
 #include "programs/VNPELM/records/PelmGeom_REKT_Rec.h"
@@ -232,15 +233,15 @@ std::vector<UINT> CPelmoAnalVnRec::CollectInputProblems(int mode) {
   }
   if (mode == kCheckAll || mode == kCheckGeometry) {
     auto* pelmGeometry = dynamic_cast<CPelmGeomRec*>(geometry);
-    add(pelmGeometry ? pelmGeometry->CheckGeometry() : kNoProfile);
+    add(pelmGeometry ? pelmGeometry->CheckGeometry() : PelmoStrings::kNoProfile);
   }
   if (mode == kCheckAll || mode == kCheckLoadCases) {
     auto* cases = dynamic_cast<CTPelmoKapSnittList*>(GetLoadCaseList());
-    add(cases ? cases->CheckEmpty() : kNoLoadCases);
+    add(cases ? cases->CheckEmpty() : PelmoStrings::kNoLoadCases);
   }
   if (mode == kCheckResults) {
     CZebDocument* document = GetZebDocument();
-    if (!document || !(document->GetCalcFlags() & kResultsValid)) add(kResultsInvalid);
+    if (!document || !(document->GetCalcFlags() & kResultsValid)) add(PelmoStrings::kResultsInvalid);
   }
   return problems;
 }

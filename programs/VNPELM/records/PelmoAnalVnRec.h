@@ -50,10 +50,6 @@ class CPelmoAnalVnRec : public CTekKjoringRec {
   static constexpr int kCheckGeometry = 14;
   static constexpr int kCheckLoadCases = 26;
   static constexpr int kCheckResults = 29;
-  // Messages of the checks.
-  static constexpr UINT kNoProfile = 1650;
-  static constexpr UINT kNoLoadCases = 1651;
-  static constexpr UINT kResultsInvalid = 1652;
   // The calculation flag that a successful run sets.
   static constexpr DWORD kResultsValid = 1;
 

@@ -7,6 +7,7 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "programs/VNPELM/PelmoStrings.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoClipboard.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
@@ -17,7 +18,9 @@ IMPLEMENT_SERIAL(CTPelmoKapSnittList, CVnRecordList, 0)
 CTPelmoKapSnittList::CTPelmoKapSnittList() = default;
 CTPelmoKapSnittList::~CTPelmoKapSnittList() = default;
 
-UINT CTPelmoKapSnittList::CheckEmpty() const { return GetRecordCount() == 0 ? kNoLoadCases : 0; }
+UINT CTPelmoKapSnittList::CheckEmpty() const {
+  return GetRecordCount() == 0 ? PelmoStrings::kNoLoadCases : 0;
+}
 
 BOOL CTPelmoKapSnittList::CheckValid() {
   CPelmoAnalVnRec* root = GetPelmoRoot(this);

@@ -11,7 +11,6 @@ class CTPelmoKapSnittList : public CVnRecordList {
   DECLARE_SERIAL(CTPelmoKapSnittList)
 
  public:
-  static constexpr UINT kNoLoadCases = 1651;
   // The most cases a paste takes.
   static constexpr int kMaxPastedCases = 10000;
 

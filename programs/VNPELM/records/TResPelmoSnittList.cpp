@@ -3,6 +3,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
+#include "programs/VNPELM/PelmoStrings.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
 #include "programs/VNPELM/records/TDetPelmoSnittInfo.h"
@@ -18,7 +19,6 @@ struct Column {
   UINT description, header;
 };
 
-constexpr UINT kResultsTitle = 1300;
 // The font of a remark in the report.
 constexpr int kRemarkFont = 7;
 
@@ -59,13 +59,13 @@ CVnChangeView* CTResPelmoSnittList::GetChangeView(int index, BOOL existingOnly) 
 
 void CTResPelmoSnittList::PrintSummary(CZebPrintFile* file, BOOL& headingPending) {
   static const Column columns[] = {{0, 1304, 1306}, {1, 1308, 1310}, {2, 1312, 1314}, {3, 1316, 1318}};
-  PrintTable<CTResPelmoSnittInfo>(this, file, kResultsTitle, 0, columns);
+  PrintTable<CTResPelmoSnittInfo>(this, file, PelmoStrings::kResults, 0, columns);
   headingPending = FALSE;
 }
 
 void CTResPelmoSnittList::PrintDetails(CZebPrintFile* file, BOOL& headingPending) {
   if (!file) return;
-  if (headingPending) file->WriteHeadingId(kResultsTitle, 0);
+  if (headingPending) file->WriteHeadingId(PelmoStrings::kResults, 0);
   headingPending = FALSE;
   static const Column columns[] = {{1, 1344, 1346}, {2, 1348, 1350}, {3, 1352, 1354}, {4, 1356, 1358},
                                    {5, 1320, 1322}, {6, 1332, 1334}, {7, 1324, 1326}, {8, 1336, 1338},
@@ -75,7 +75,7 @@ void CTResPelmoSnittList::PrintDetails(CZebPrintFile* file, BOOL& headingPending
 
 void CTResPelmoSnittList::PrintStrengths(CZebPrintFile* file, BOOL& headingPending) {
   if (!file) return;
-  if (headingPending) file->WriteHeadingId(kResultsTitle, 0);
+  if (headingPending) file->WriteHeadingId(PelmoStrings::kResults, 0);
   headingPending = FALSE;
   static const Column columns[] = {{1, 1372, 1374}, {2, 1376, 1378}, {3, 1364, 1366},
                                    {4, 1368, 1370}, {5, 1380, 1382}, {6, 1384, 1386}};
@@ -86,8 +86,8 @@ void CTResPelmoSnittList::PrintInvalid(CZebPrintFile* file) {
   if (!file) return;
   // The title as the utilisation table has it (not numbered), so that the
   // report of invalid results has the contents of the calculated one.
-  file->WriteTitleId(kResultsTitle);
+  file->WriteTitleId(PelmoStrings::kResults);
   file->SelectFont(kRemarkFont);
-  file->WriteTextId(kResultsInvalid);
+  file->WriteTextId(PelmoStrings::kResultsInvalid);
   file->WriteBlankLines(1);
 }

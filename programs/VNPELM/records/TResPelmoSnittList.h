@@ -11,8 +11,6 @@ class CTResPelmoSnittList : public CVnRecordList {
   DECLARE_SERIAL(CTResPelmoSnittList)
 
  public:
-  static constexpr UINT kResultsInvalid = 1652;
-
   CTResPelmoSnittList();
   ~CTResPelmoSnittList() override;
 

@@ -5,6 +5,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/SpreadDispatch.h"
+#include "programs/VNPELM/PelmoStrings.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/views/PelmoTegneinfoKraft.h"
 
@@ -55,7 +56,7 @@ void CPelmoGridView::BindControls() {
   // A result table opened over results that are not valid shows empty
   // cells; the status bar says why, as the results check does.
   if (m_bReadOnly && !(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid))
-    GetAppContext().PostMessageText(CPelmoAnalVnRec::kResultsInvalid);
+    GetAppContext().PostMessageText(PelmoStrings::kResultsInvalid);
 }
 
 void CPelmoGridView::FormatGrid(CSpreadControl*) {}

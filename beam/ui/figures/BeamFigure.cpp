@@ -362,7 +362,7 @@ BOOL CBeamFigure::CanAppendSpan(float x, int type) {
   CSupportFigObj* last = GetSupport(GetSupportCount() - 1);
   const BOOL refused = x > last->GetPosition().x ? IsEndType(last->GetType()) : IsEndType(type);
   if (refused) {
-    MessageBox(kIdsCannotAppend, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(BeamStrings::kCannotAppendSpan, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   return TRUE;
@@ -456,7 +456,7 @@ BOOL CBeamFigure::SplitSpan(int index, float local, int type) {
 BOOL CBeamFigure::SetSupportType(CSupportFigObj* support, int type, BOOL writeBack) {
   if (!support) return FALSE;
   if (writeBack && IsEndType(type) && !IsFirstObject(support) && !IsLastObject(support)) {
-    MessageBox(kIdsNotAtEnd, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(BeamStrings::kNotAtEnd, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   support->SetType(type);

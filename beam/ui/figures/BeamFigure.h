@@ -31,11 +31,8 @@ class CBeamFigure : public CVnFigure {
   DECLARE_DYNAMIC(CBeamFigure)
 
  public:
-  // "Ugyldig feltlengde.", "Kan ikke legge til nytt felt bak utkraget eller
-  // fast innspent opplegg.", "Kan ikke ha utkrager eller fast innspent her."
+  // "Ugyldig feltlengde."
   static constexpr UINT kIdsBadSpanLength = 5168;
-  static constexpr UINT kIdsCannotAppend = BeamStrings::kCannotAppendSpan;
-  static constexpr UINT kIdsNotAtEnd = BeamStrings::kNotAtEnd;
   // The y of the supports (the underside of the band).
   static constexpr float kSupportY = -150.0f;
   // The shortest span.

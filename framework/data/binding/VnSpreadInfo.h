@@ -32,7 +32,6 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataCell.h"
 #include "framework/data/binding/VnSpreadInfoColData.h"
-#include "framework/data/undo/UserAction.h"
 #include "platform/base/IdMap.h"
 #include "platform/base/Time.h"
 
@@ -55,8 +54,6 @@ class CVnSpreadInfo : public CObject {
   // columns of the row follow, and the row's last column.
   static constexpr DWORD kStreamMoreFlags = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT | VNCF_MORE_COLUMNS;
   static constexpr DWORD kStreamLastFlags = VNCF_FROM_CLIPBOARD | VNCF_USER_EDIT;
-  // The undo action a paste opens when none is open ("Lim inn").
-  static constexpr UINT kPasteActionId = CUserAction::kPasteName;
 
   using ColumnMap = CIdMap<short, std::unique_ptr<CVnSpreadInfoColData>>;
 

@@ -255,7 +255,7 @@ void CVnSpreadInfo::ApplyInOneAction(Apply apply) {
   // The caller's action takes the changes when one is open; else they get
   // one of their own, rolled back when storing fails half-way (none while
   // undo is suspended).
-  CUserAction action(m_pSource ? m_pSource->GetZebDocument() : nullptr, kPasteActionId);
+  CUserAction action(m_pSource ? m_pSource->GetZebDocument() : nullptr, CUserAction::kPasteName);
   apply();
 }
 

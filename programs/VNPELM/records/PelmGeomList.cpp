@@ -138,7 +138,7 @@ void CPelmGeomList::PasteData(COleDataObject* data) {
   // The paste itself, as one undo step.
   CZebDocument* document = GetZebDocument();
   {
-    CUserAction action(document, CVnSpreadInfo::kPasteActionId);
+    CUserAction action(document, CUserAction::kPasteName);
     target->EditIntOrBool(type, VNCF_REACT, nullptr, CTGeomVnRec::kColKind);
     // The stream gives the buckling lengths before the span, and a new span
     // makes the lengths follow it by their old ratios: read twice, the second

@@ -104,7 +104,7 @@ void CPelmMaterList::PasteData(COleDataObject* data) {
     info.ReadRecords(ar);
   });
   if (!read) return;
-  CUserAction action(GetZebDocument(), CVnSpreadInfo::kPasteActionId);
+  CUserAction action(GetZebDocument(), CUserAction::kPasteName);
   CTreMaterVnRec* material = root->GetMaterial();
   if (material->GetTimberType() != type) {
     material->EditIntOrBool(type, VNCF_USER_EDIT, nullptr, CTreMaterVnRec::kColTimberType);

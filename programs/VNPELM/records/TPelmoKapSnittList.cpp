@@ -88,7 +88,7 @@ void CTPelmoKapSnittList::PasteData(COleDataObject* data) {
       }))
     return;
   // Without a recorded action nothing could take a broken read back.
-  CUserAction action(GetZebDocument(), CVnSpreadInfo::kPasteActionId);
+  CUserAction action(GetZebDocument(), CUserAction::kPasteName);
   if (!action.IsRecording()) return;
   if (GetRecordCount() > 0) RemoveAll(0, nullptr);
   for (int i = 0; i < count; ++i) AddTail(nullptr, 0, nullptr);

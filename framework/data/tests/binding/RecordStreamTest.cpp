@@ -10,6 +10,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/tests/RecordFixture.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -269,7 +270,7 @@ TEST_F(RecordStreamTest, APasteIsOneUndoAction) {
 
   Read(*info, original);
   EXPECT_EQ(Undo().GetUndoCount(), 1);
-  EXPECT_EQ(Undo().GetUndoNameId(), CVnSpreadInfo::kPasteActionId);
+  EXPECT_EQ(Undo().GetUndoNameId(), CUserAction::kPasteName);
   EXPECT_EQ(Write(*info), original);
   Undo().Undo();
   EXPECT_EQ(Write(*info), changed);

@@ -38,8 +38,10 @@ bool CopyText(char* to, size_t size, const char* from, size_t length) {
   return true;
 }
 
-// Whether the lock file still holds exactly the line (async-signal-safe).
-bool HoldsLine(const char* path, const char* line, size_t length) {
+// Whether the lock file still holds exactly the line, or, when a beginning
+// is enough, the line or a beginning of it (as while it is written); async-
+// signal-safe.
+bool HoldsLine(const char* path, const char* line, size_t length, bool beginningIsEnough = false) {
   const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   char bytes[kMaxLine + 1];
@@ -51,28 +53,7 @@ bool HoldsLine(const char* path, const char* line, size_t length) {
     got += static_cast<size_t>(n);
   }
   ::close(fd);
-  if (got != length) return false;
-  for (size_t i = 0; i < length; ++i) {
-    if (bytes[i] != line[i]) return false;
-  }
-  return true;
-}
-
-// Whether the lock file holds the line or a beginning of it, as while it is
-// written (async-signal-safe).
-bool HoldsBeginningOfLine(const char* path, const char* line, size_t length) {
-  const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  char bytes[kMaxLine + 1];
-  size_t got = 0;
-  while (got < sizeof bytes) {
-    const ssize_t n = ::read(fd, bytes + got, sizeof bytes - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (got > length) return false;
+  if (beginningIsEnough ? got > length : got != length) return false;
   for (size_t i = 0; i < got; ++i) {
     if (bytes[i] != line[i]) return false;
   }
@@ -163,7 +144,7 @@ void CLockCleanup::RemoveHeldLockFiles() {
     // Made but not yet known by its inode: it is this process's while it
     // holds the line or what of it is written.
     if (device == 0 && inode == 0) {
-      if (HoldsBeginningOfLine(path, line, length)) ::unlink(path);
+      if (HoldsLine(path, line, length, true)) ::unlink(path);
       continue;
     }
     // Only the file this process made: a lock taken over since stays its

@@ -25,6 +25,7 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnPrintView.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/tests/FailedRunSupport.h"
 #include "platform/base/Archive.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/MemFile.h"
@@ -67,39 +68,6 @@ struct FailedRun {
   Windows windows;
   double share = 0.0;  // of the run's value changes, for a cancel or an exception
 };
-
-// Counts the run's value changes (each pumps one window message while the
-// progress window is up) and, at the count it was given, sets the cancel
-// flag or throws.
-class CCountingPump : public CEventPump {
- public:
-  explicit CCountingPump(CEventPump* next) : m_pNext(next) {}
-  void PumpOneMessage() override {
-    if (m_pNext) m_pNext->PumpOneMessage();
-    if (++m_nCount != m_nAt) return;
-    if (m_bThrow) throw std::bad_alloc();
-    GetAppContext().CancelCalculation();
-  }
-  CEventPump* m_pNext;
-  long m_nCount = 0;
-  long m_nAt = -1;
-  bool m_bThrow = false;
-};
-
-// The document's stored form, as a save writes it after the header's stamp.
-std::vector<BYTE> StoredForm(CZebDocument& document) {
-  CSerializeModeScope mode(kSerializeSave);
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  SetArchiveDocument(ar, &document);
-  document.Serialize(ar);
-  ar.Close();
-  std::vector<BYTE> bytes = file.Data();
-  // The stamp of the saving time goes.
-  constexpr size_t kStampEnd = 55;
-  return std::vector<BYTE>(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(kStampEnd, bytes.size())),
-                           bytes.end());
-}
 
 class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterface<FailedRun> {
  protected:

@@ -21,6 +21,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnPrintView.h"
+#include "framework/ui/tests/FailedRunSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/Archive.h"
 #include "platform/base/EventPump.h"
@@ -66,37 +67,6 @@ struct FailedRun {
   Windows windows;
   double share = 0.0;
 };
-
-// Counts the run's value changes and, at the count given, sets the cancel
-// flag or throws.
-class CCountingPump : public CEventPump {
- public:
-  explicit CCountingPump(CEventPump* next) : m_pNext(next) {}
-  void PumpOneMessage() override {
-    if (m_pNext) m_pNext->PumpOneMessage();
-    if (++m_nCount != m_nAt) return;
-    if (m_bThrow) throw std::bad_alloc();
-    GetAppContext().CancelCalculation();
-  }
-  CEventPump* m_pNext;
-  long m_nCount = 0;
-  long m_nAt = -1;
-  bool m_bThrow = false;
-};
-
-// The document's stored form after the header's saving stamp.
-std::vector<BYTE> StoredForm(CZebDocument& document) {
-  CSerializeModeScope mode(kSerializeSave);
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  SetArchiveDocument(ar, &document);
-  document.Serialize(ar);
-  ar.Close();
-  std::vector<BYTE> bytes = file.Data();
-  constexpr size_t kStampEnd = 55;
-  return std::vector<BYTE>(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(kStampEnd, bytes.size())),
-                           bytes.end());
-}
 
 class PelmoFailedRunTest : public PelmoAppTest, public ::testing::WithParamInterface<FailedRun> {
  protected:

@@ -21,6 +21,7 @@
 #include "platform/base/HelpFile.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WinMessages.h"
@@ -116,6 +117,24 @@ inline void AddDocumentWindowPlaces(C3WaySplitterFrame* frame, const std::string
       AddWindowHelp(bottom, where + " below (" + bottom->GetRuntimeClass()->m_lpszClassName + ")", places);
     AddToolBarCommands(frame, where, places);
   }
+}
+
+// The standard table's window shown (Vis -> Tverrsnittstabeller) and made
+// active: its menu bar's commands, and its tree's places (its first few
+// items of each list).
+inline void AddShownTablePlaces(CVnMDIFrameWnd* main, HelpPlaces& places) {
+  main->SendMessage(WM_COMMAND, 26208, 0);
+  ProcessPendingEvents();
+  C3WaySplitterFrame* table = nullptr;
+  for (CMDIChildWnd* child : main->GetChildFrames()) {
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+    if (frame && frame->GetWindowNumber() == 2 && frame->IsWindowVisible()) table = frame;
+  }
+  ASSERT_NE(table, nullptr);
+  main->MDIActivate(table);
+  ProcessPendingEvents();
+  AddMenuCommands(main->GetMenu(), "menu of a table's window", places);
+  AddDocumentWindowPlaces(table, "table", places, 3);
 }
 
 // The program's help file as it is built beside the program; each place

@@ -72,19 +72,7 @@ TEST_F(HelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   AddDocumentWindowPlaces(FrameOf(document), "design", m_places);
   AddMenuCommands(main->GetMenu(), "menu of a design document", m_places);
 
-  // The standard table's window, shown.
-  main->SendMessage(WM_COMMAND, 26208, 0);
-  ProcessPendingEvents();
-  C3WaySplitterFrame* table = nullptr;
-  for (CMDIChildWnd* child : main->GetChildFrames()) {
-    auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
-    if (frame && frame->GetWindowNumber() == 2 && frame->IsWindowVisible()) table = frame;
-  }
-  ASSERT_NE(table, nullptr);
-  main->MDIActivate(table);
-  ProcessPendingEvents();
-  AddMenuCommands(main->GetMenu(), "menu of a table's window", m_places);
-  AddDocumentWindowPlaces(table, "table", m_places, 3);
+  AddShownTablePlaces(main, m_places);
 
   EXPECT_GT(m_places.size(), 100u) << "the places were found";
   ExpectATopicForEveryPlace("VNKALB", m_places);

@@ -20,6 +20,8 @@ file(MAKE_DIRECTORY "${home}")
 set(ENV{XDG_CONFIG_HOME} "${home}")
 set(ENV{TMPDIR} "${home}")
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# Benchmarks that repeat a command to see it stay flat repeat it less.
+set(ENV{QV_BENCH_SMOKE} 1)
 # A minimum time of 0 seconds ends every benchmark after its first iteration
 # (benchmarks that fix their own iteration count keep it).
 execute_process(

@@ -31,8 +31,6 @@ class CBeamModel {
 
   // The calculation state's flags: the statics and the deflections are
   // those of the model as it stands.
-  static constexpr DWORD kStaticsDone = 0x02;
-  static constexpr DWORD kDeflectionsDone = 0x04;
 
   virtual ~CBeamModel() = default;
 
@@ -51,8 +49,8 @@ class CBeamModel {
   // serviceability limit state, exists.
   virtual BOOL HasUlsCombination() = 0;
   virtual BOOL HasSlsCombination() = 0;
-  // The calculation flags of the model's document (kStaticsDone,
-  // kDeflectionsDone); none without a document.
+  // The calculation flags of the model's document (BeamCalcFlags.h); none
+  // without a document.
   virtual DWORD GetCalcState() = 0;
 
   // The cross-section kinds offered in a grid column: (kind, text id).

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodviVnRec.h"
@@ -33,8 +34,10 @@ void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
   DeclareBoolColumn(ex, &m_bDeflections, kColDeflections, CVnColInfo::kDefaultUsed, 0, TRUE);
 }
 
-DWORD CLodvBerRec::Run(int) {
-  const DWORD result = RunSteps();
+DWORD CLodvBerRec::Run(int) { return RunPass(FALSE); }
+
+DWORD CLodvBerRec::RunPass(BOOL forceStatics) {
+  const DWORD result = RunSteps(forceStatics);
 #ifndef NDEBUG
   // A run that succeeded has every result a finite number: the input check
   // refuses what would make one that is not.
@@ -49,7 +52,7 @@ DWORD CLodvBerRec::Run(int) {
   return result;
 }
 
-DWORD CLodvBerRec::RunSteps() {
+DWORD CLodvBerRec::RunSteps(BOOL forceStatics) {
   CLodviVnRec* root = GetLodviRunRecord(this);
   if (!root) return 0;
   const BOOL hasUls = root->HasUlsCombination();
@@ -59,30 +62,31 @@ DWORD CLodvBerRec::RunSteps() {
 
   if (!root->CheckInput(CLodviVnRec::kCheckAll, 0)) return 0;
 
-  DWORD result = flags & kStaticsDone;
-  if (m_bStatics) {
+  const BOOL statics = m_bStatics || forceStatics;
+  DWORD result = flags & BeamCalcFlags::kStaticsDone;
+  if (statics) {
     root->SetDeflectionsFollow(m_bDeflections && hasSls);
     const BOOL solved = root->SolveStatics();
     if (!solved) root->SetDeflectionsFollow(FALSE);
     if (!solved) return 0;
     if (!hasUls) root->ShowMessage(kNoUltimateCombination, MB_OK | MB_ICONWARNING);
-    result = kStaticsDone;
+    result = BeamCalcFlags::kStaticsDone;
   }
   if (!m_bDeflections) {
     // New section points carry no deflections: only a run without the
     // statics keeps the deflections of an earlier run.
-    if (!m_bStatics) result |= flags & kDeflectionsDone;
+    if (!statics) result |= flags & BeamCalcFlags::kDeflectionsDone;
     return result;
   }
   if (!hasSls) {
     root->ShowMessage(kNoServiceabilityCombination, MB_OK | MB_ICONERROR);
     return result;
   }
-  if (!(result & kStaticsDone)) {
+  if (!(result & BeamCalcFlags::kStaticsDone)) {
     root->ShowMessage(BeamStrings::kStaticsOutdated, MB_OK | MB_ICONERROR);
     return result;
   }
-  return root->SolveDeflections() ? result | kDeflectionsDone : result;
+  return root->SolveDeflections() ? result | BeamCalcFlags::kDeflectionsDone : result;
 }
 
 BOOL CheckBeamCalculationInput(CZebDocument* document) {
@@ -105,7 +109,7 @@ DWORD RunBeamCalculation(CZebDocument* document) {
   // A failed run leaves the flags to the document, which puts itself back
   // as the run found it.
   if (result) {
-    const DWORD mask = CLodvBerRec::kStaticsDone | CLodvBerRec::kDeflectionsDone;
+    const DWORD mask = BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone;
     document->SetCalcFlags((document->GetCalcFlags() & ~mask) | result);
   }
   return result;

@@ -21,10 +21,6 @@ class CLodvBerRec : public CVnRecord {
   static constexpr int kColStatics = 0;
   static constexpr int kColDeflections = 1;
 
-  // Calculation flags of the document.
-  static constexpr DWORD kStaticsDone = 2;
-  static constexpr DWORD kDeflectionsDone = 4;
-
   CLodvBerRec();
   ~CLodvBerRec() override;
 
@@ -38,12 +34,17 @@ class CLodvBerRec : public CVnRecord {
   virtual DWORD Run(int spare = 0);
 
  protected:
+  // One pass of the run; with forceStatics the statics are solved whatever
+  // the statics column says (a repeat pass after sizing moved a bar to a
+  // larger section).
+  DWORD RunPass(BOOL forceStatics);
+
   BOOL m_bStatics = TRUE;
   BOOL m_bDeflections = TRUE;
 
  private:
-  // The steps of the run.
-  DWORD RunSteps();
+  // The steps of a pass.
+  DWORD RunSteps(BOOL forceStatics);
 };
 
 // FALSE when the node, span, cross-section, load-case or combination list of

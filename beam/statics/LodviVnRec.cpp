@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodvBerRec.h"
@@ -209,7 +210,7 @@ DWORD CLodviVnRec::GetViewCalcFlags(CVnChangeView* link) {
       return CheckInput(kCheckLoadCases, 0) && CheckInput(kCheckCombinations, 0) ? 1 : 0;
     case 2: {
       CZebDocument* document = GetZebDocument();
-      return document ? (document->GetCalcFlags() & 6) : 0;
+      return document ? (document->GetCalcFlags() & BeamCalcFlags::kStaticsAndDeflections) : 0;
     }
     default:
       return CTekKjoringRec::GetViewCalcFlags(link);

@@ -6,6 +6,7 @@
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/data/VnAppContext.h"
+#include "framework/data/VnMessages.h"
 #include "framework/data/settings/VnCountrySettings.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Cp1252.h"
@@ -203,6 +204,22 @@ LRESULT CVnDocument::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lPar
 
 void CVnDocument::UpdateAllViews(CObject* sender, LPARAM hint, CObject* hintObject) {
   CDocument::UpdateAllViews(dynamic_cast<CView*>(sender), hint, hintObject);
+}
+
+void CVnDocument::NotifyTreeItemsChanged() {
+  if (m_nTreeNoticeHolds > 0) {
+    m_bTreeNoticeWaiting = TRUE;
+    return;
+  }
+  SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
+}
+
+BOOL CVnDocument::EndTreeItemNoticeHold() {
+  if (m_nTreeNoticeHolds > 0) --m_nTreeNoticeHolds;
+  if (m_nTreeNoticeHolds > 0) return FALSE;
+  const BOOL waiting = m_bTreeNoticeWaiting;
+  m_bTreeNoticeWaiting = FALSE;
+  return waiting;
 }
 
 // --- Steps of the platform's document ----------------------------------------------------

@@ -125,6 +125,16 @@ class CVnDocument : public CDocument {
   // platform's update of all views, overridable by the documents.
   virtual void UpdateAllViews(CObject* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
 
+  // A list of the document gained or lost records: the views are told that
+  // the tree's items changed (VNM_TREEITEMCHANGED), at once, or once when
+  // the hold ends while they are held.
+  void NotifyTreeItemsChanged();
+  // While held (a calculation, which changes thousands of result lists),
+  // the notices of NotifyTreeItemsChanged wait; ending the hold tells
+  // whether one waits and forgets it.
+  void HoldTreeItemNotices() { ++m_nTreeNoticeHolds; }
+  BOOL EndTreeItemNoticeHold();
+
   // --- Steps of the platform's document --------------------------------------------
   // The platform's new document, then a new header stamped from the program.
   BOOL OnNewDocument() override;
@@ -155,6 +165,8 @@ class CVnDocument : public CDocument {
   BOOL m_bHeaderOnly = FALSE;
   BOOL m_bCheckHeader = TRUE;
   int m_nFormatVersion = kCurrentFormatVersion;
+  int m_nTreeNoticeHolds = 0;
+  BOOL m_bTreeNoticeWaiting = FALSE;
 
   friend class CZebDocument;
 };

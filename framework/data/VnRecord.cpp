@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "framework/data/VnAppContext.h"
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnColumnKind.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnMessages.h"
@@ -14,6 +15,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/VnUndoAction.h"
 #include "framework/data/undo/VnUndoChangeBool.h"
 #include "framework/data/undo/VnUndoChangeByte.h"
 #include "framework/data/undo/VnUndoChangeDouble.h"
@@ -24,6 +26,7 @@
 #include "framework/data/undo/VnUndoChangeString.h"
 #include "framework/data/undo/VnUndoChangeTime.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/VnUndoRecordValues.h"
 #include "platform/base/Archive.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/Exceptions.h"
@@ -235,12 +238,38 @@ bool SameBits(T a, T b) {
 
 }  // namespace
 
+void CVnRecord::KeepValuesForUndo() {
+  if (CVnUndoList* undo = GetRecordingUndoList()) KeepValuesFor(undo);
+}
+
+BOOL CVnRecord::KeepValuesFor(CVnUndoList* undo) {
+  const CVnUndoAction* action = undo->GetCurrentAction();
+  if (!action) return FALSE;
+  if (m_nValuesKeptFor == action->GetSerial()) return TRUE;
+  if (!undo->AddItem(std::make_unique<CVnUndoRecordValues>(this))) return FALSE;
+  m_nValuesKeptFor = action->GetSerial();
+  return TRUE;
+}
+
+template <class Item, typename T>
+void CVnRecord::BeforeValueChange(int column, const T& old) {
+  CVnUndoList* undo = GetRecordingUndoList();
+  if (!undo) return;
+  // A copy of the record's values kept for this action holds the value
+  // already; a run's journal keeps such a copy instead of an item per
+  // change.
+  const CVnUndoAction* action = undo->GetCurrentAction();
+  if (action && m_nValuesKeptFor == action->GetSerial()) return;
+  if (undo->IsJournalOpen() && KeepValuesFor(undo)) return;
+  RecordValueUndo<Item>(this, undo, column, old);
+}
+
 void CVnRecord::SetByte(BYTE value, int column) {
   BYTE* member = ValueOf<BYTE>(column, CVnColInfo::kByte);
   if (!member) return;
   const BYTE old = *member;
+  if (old != value) BeforeValueChange<CVnUndoChangeByte>(column, old);
   *member = value;
-  if (old != value) RecordValueUndo<CVnUndoChangeByte>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -248,8 +277,8 @@ void CVnRecord::SetBool(BOOL value, int column) {
   BOOL* member = ValueOf<BOOL>(column, CVnColInfo::kBool, CVnColInfo::kInt, CVnColInfo::kLong);
   if (!member) return;
   const BOOL old = *member;
+  if (old != value) BeforeValueChange<CVnUndoChangeBool>(column, old);
   *member = value;
-  if (old != value) RecordValueUndo<CVnUndoChangeBool>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -257,8 +286,8 @@ void CVnRecord::SetInt(int value, int column) {
   int* member = ValueOf<int>(column, CVnColInfo::kBool, CVnColInfo::kInt, CVnColInfo::kLong);
   if (!member) return;
   const int old = *member;
+  if (old != value) BeforeValueChange<CVnUndoChangeInt>(column, old);
   *member = value;
-  if (old != value) RecordValueUndo<CVnUndoChangeInt>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -266,8 +295,8 @@ void CVnRecord::SetLong(LONG value, int column) {
   LONG* member = ValueOf<LONG>(column, CVnColInfo::kBool, CVnColInfo::kInt, CVnColInfo::kLong);
   if (!member) return;
   const LONG old = *member;
+  if (old != value) BeforeValueChange<CVnUndoChangeLong>(column, old);
   *member = value;
-  if (old != value) RecordValueUndo<CVnUndoChangeLong>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -275,8 +304,8 @@ void CVnRecord::SetFloat(float value, int column) {
   float* member = ValueOf<float>(column, CVnColInfo::kFloat);
   if (!member) return;
   const float old = *member;
+  if (!SameBits(old, value)) BeforeValueChange<CVnUndoChangeFloat>(column, old);
   *member = value;
-  if (!SameBits(old, value)) RecordValueUndo<CVnUndoChangeFloat>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -284,8 +313,8 @@ void CVnRecord::SetDouble(double value, int column) {
   double* member = ValueOf<double>(column, CVnColInfo::kDouble);
   if (!member) return;
   const double old = *member;
+  if (!SameBits(old, value)) BeforeValueChange<CVnUndoChangeDouble>(column, old);
   *member = value;
-  if (!SameBits(old, value)) RecordValueUndo<CVnUndoChangeDouble>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -309,8 +338,8 @@ void CVnRecord::SetTime(CTime value, int column) {
   CTime* member = ValueOf<CTime>(column, CVnColInfo::kTime);
   if (!member) return;
   const CTime old = *member;
+  if (old != value) BeforeValueChange<CVnUndoChangeTime>(column, old);
   *member = value;
-  if (old != value) RecordValueUndo<CVnUndoChangeTime>(this, GetRecordingUndoList(), column, old);
   OnValueChanged(column, old != value);
 }
 
@@ -319,7 +348,12 @@ void CVnRecord::SetPointer(CVnRecord* target, int column) {
   if (!member) return;
   const BOOL weak = IsWeakPointerColumn(column);
   CVnRecord* old = member->m_pTarget;
-  if (old && !weak) old->RemoveBackReference(this, column);
+  if (old && !weak) {
+    // The old target's order of back references is part of the stored
+    // form: an undo that points here again puts this one back in its place.
+    if (old != target && GetRecordingUndoList()) old->KeepReferenceOrderForUndo();
+    old->RemoveBackReference(this, column);
+  }
   member->m_nStoredIndex = -1;
   member->m_pTarget = target;
   if (target && !weak) target->AddBackReference(this, column);

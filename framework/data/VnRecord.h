@@ -30,6 +30,7 @@
 #include "framework/data/VnRecordRef.h"
 #include "platform/base/Time.h"
 
+class CVnBackReferences;
 class CVnDataExchange;
 class CVnRecordList;
 class CVnRecordRef;
@@ -203,6 +204,12 @@ class CVnRecord : public CVnDataSource {
   // The undo list that records items for this record now, or none (no
   // document, suspended, nothing being recorded, or the record going away).
   CVnUndoList* GetRecordingUndoList() const;
+  // Before the record's own code writes value members itself (a result
+  // record's block of values): while the record's changes are recorded, its
+  // number, yes/no and time values are kept for the undo action or the
+  // calculation's journal, once per action, so that the writes can be taken
+  // back. OnValueChanged follows the writes, as it follows a setter.
+  void KeepValuesForUndo();
 
   // --- References ---------------------------------------------------------------------
   void AddBackReference(CVnRecord* referrer, int column);
@@ -210,10 +217,17 @@ class CVnRecord : public CVnDataSource {
   CVnRecordRef* FindBackReference(CVnRecord* referrer, int column) const;
   // The referring record that is the object or whose owning list is it.
   CVnRecord* FindReferrer(const CObject* object) const;
-  int GetReferenceCount() const { return static_cast<int>(m_backReferences ? m_backReferences->size() : 0); }
-  const std::vector<std::unique_ptr<CVnRecordRef>>* GetBackReferences() const {
-    return m_backReferences.get();
-  }
+  int GetReferenceCount() const;
+  // The back references in their order, or none (VnBackReferences.h).
+  const CVnBackReferences* GetBackReferences() const { return m_backReferences.get(); }
+  // Moves the back references of the referrers and columns behind every
+  // other, in the order given. The order they stood in is kept for the undo
+  // action or the run's journal (once per action): it is part of the stored
+  // form.
+  void MoveBackReferencesToEnd(const std::vector<std::pair<CVnRecord*, int>>& references);
+  // Puts the back references in the order given, as far as they are there
+  // (the others follow as they stand); the present order is kept for undo.
+  void RestoreBackReferenceOrder(const std::vector<std::pair<const CVnRecord*, unsigned short>>& order);
   // Every record pointing here is made to point to none (undoable).
   void ClearBackReferences();
   // Every pointer column of this record is emptied (undoable; no change
@@ -303,6 +317,15 @@ class CVnRecord : public CVnDataSource {
   template <typename T, typename Store>
   BOOL EditValue(T value, DWORD flags, CObject* sender, int column, DWORD kindBit, BOOL negatable,
                  Store store);
+  // Keeps the values for the undo list's current action (once); FALSE when
+  // no copy could be kept.
+  BOOL KeepValuesFor(CVnUndoList* undo);
+  // Keeps the order of the back references for the undo list's current
+  // action (once).
+  void KeepReferenceOrderForUndo();
+  // Records the old value of a column the setter is about to change.
+  template <class Item, typename T>
+  void BeforeValueChange(int column, const T& old);
   void ForgetChildList(CVnRecordList* list);
   void ReplaceInChildLists(CVnRecordList* oldList, CVnRecordList* newList);
   void Teardown();
@@ -315,10 +338,13 @@ class CVnRecord : public CVnDataSource {
   friend class CVnArchiveSession;
 
   BOOL m_bNew = TRUE;
+  // The serial of the undo action that keeps a copy of this record's
+  // values (CVnUndoAction::GetSerial), 0 for none.
+  unsigned long long m_nValuesKeptFor = 0;
   CVnRecordList* m_pOwningList = nullptr;
   CVnRecordInfo* m_pRecordInfo = nullptr;
   std::unique_ptr<std::vector<CVnRecordList*>> m_childLists;  // owned when their owned flag is set
-  std::unique_ptr<std::vector<std::unique_ptr<CVnRecordRef>>> m_backReferences;
+  std::unique_ptr<CVnBackReferences> m_backReferences;
 
   static CVnRecordInfo* s_pClassRecordInfo;
 };

@@ -193,7 +193,7 @@ void CVnRecordList::OnRecordChanged(CVnRecord* record, POSITION position, int ki
       for (CVnSpreadInfo* info : infos) info->NotifyInserted(row);
     }
     CVnSpreadInfo::NotifyListChangedInAll(GetDocument(), this, TRUE);
-    SendToViews(VNM_TREEITEMCHANGED, 1, 0);
+    if (CVnDocument* document = GetDocument()) document->NotifyTreeItemsChanged();
   }
   if (record->GetClassChangeFlags() & CVnRecordInfo::kParentsValidate)
     CVnRecord::ValidateInParents(m_pOwnerRecord, nullptr, flags | VNCF_RECORD_INSERTED, sender, -1);
@@ -214,7 +214,7 @@ void CVnRecordList::NotifyRowsChanged(int first, int count) {
     for (CVnSpreadInfo* info : infos) info->NotifyRemoved(range);
   }
   CVnSpreadInfo::NotifyListChangedInAll(GetDocument(), this, FALSE);
-  SendToViews(VNM_TREEITEMCHANGED, 1, 0);
+  if (CVnDocument* document = GetDocument()) document->NotifyTreeItemsChanged();
 }
 
 void CVnRecordList::OnRecordsRemoved(int first, int count, DWORD, CObject*) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/data/VnArchiveSession.h"
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
@@ -51,9 +52,8 @@ void CVnRecord::Serialize(CArchive& ar) {
       // A back reference belongs to one record only.
       if (session ? session->IsAdopted(ref) : FindBackReference(ref->m_pReferrer, ref->m_nColumn) != nullptr)
         ThrowArchiveException(CArchiveException::badIndex);
-      if (!m_backReferences)
-        m_backReferences = std::make_unique<std::vector<std::unique_ptr<CVnRecordRef>>>();
-      m_backReferences->emplace_back(ref);
+      if (!m_backReferences) m_backReferences = std::make_unique<CVnBackReferences>();
+      m_backReferences->Adopt(std::unique_ptr<CVnRecordRef>(ref));
       if (session) session->Adopt(ref);
     }
     // The emptied list is no one's: the archive lists it among the objects

@@ -6,14 +6,17 @@
 #include <type_traits>
 
 #include "framework/data/SerializeModeScope.h"
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnColumnKind.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnRecordRef.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoAction.h"
 #include "framework/data/undo/VnUndoChangePtr.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/VnUndoReferenceOrder.h"
 #include "framework/data/undo/VnUndoReplaceRecordList.h"
 
 // --- Destruction -------------------------------------------------------------------------
@@ -122,28 +125,47 @@ void CVnRecord::DeclareStringColumnById(CVnDataExchange& exchange, int id, WORD 
 // --- References --------------------------------------------------------------------------
 
 void CVnRecord::AddBackReference(CVnRecord* referrer, int column) {
-  if (!m_backReferences) m_backReferences = std::make_unique<std::vector<std::unique_ptr<CVnRecordRef>>>();
-  m_backReferences->push_back(std::make_unique<CVnRecordRef>(referrer, column));
+  if (!m_backReferences) m_backReferences = std::make_unique<CVnBackReferences>();
+  m_backReferences->Add(referrer, column);
 }
 
 void CVnRecord::RemoveBackReference(CVnRecord* referrer, int column) {
-  if (!m_backReferences) return;
-  // A referrer is mostly removed soon after it was made: its reference is
-  // sought from the newest back, and little of the list moves.
-  auto& refs = *m_backReferences;
-  auto it = std::find_if(refs.rbegin(), refs.rend(), [&](const auto& ref) {
-    return ref->m_pReferrer == referrer && static_cast<WORD>(ref->m_nColumn) == static_cast<WORD>(column);
-  });
-  if (it != refs.rend()) refs.erase(std::next(it).base());
+  if (m_backReferences) m_backReferences->Remove(referrer, column);
 }
 
 CVnRecordRef* CVnRecord::FindBackReference(CVnRecord* referrer, int column) const {
-  if (!m_backReferences) return nullptr;
-  for (const auto& ref : *m_backReferences) {
-    if (ref->m_pReferrer == referrer && static_cast<WORD>(ref->m_nColumn) == static_cast<WORD>(column))
-      return ref.get();
+  return m_backReferences ? m_backReferences->Find(referrer, column) : nullptr;
+}
+
+void CVnRecord::KeepReferenceOrderForUndo() {
+  CVnUndoList* undo = GetRecordingUndoList();
+  const CVnUndoAction* action = undo ? undo->GetCurrentAction() : nullptr;
+  // One reference has no order to lose: the undo of its pointer puts it
+  // back in its place.
+  if (!action || !m_backReferences || m_backReferences->size() < 2 ||
+      m_backReferences->m_nOrderKeptFor == action->GetSerial())
+    return;
+  if (undo->AddItem(std::make_unique<CVnUndoReferenceOrder>(this)))
+    m_backReferences->m_nOrderKeptFor = action->GetSerial();
+}
+
+void CVnRecord::MoveBackReferencesToEnd(const std::vector<std::pair<CVnRecord*, int>>& references) {
+  if (!m_backReferences || references.empty()) return;
+  KeepReferenceOrderForUndo();
+  for (const auto& [referrer, column] : references) {
+    if (m_backReferences->Remove(referrer, column)) m_backReferences->Add(referrer, column);
   }
-  return nullptr;
+}
+
+void CVnRecord::RestoreBackReferenceOrder(
+    const std::vector<std::pair<const CVnRecord*, unsigned short>>& order) {
+  if (!m_backReferences) return;
+  KeepReferenceOrderForUndo();
+  m_backReferences->Reorder(order);
+}
+
+int CVnRecord::GetReferenceCount() const {
+  return static_cast<int>(m_backReferences ? m_backReferences->size() : 0);
 }
 
 CVnRecord* CVnRecord::FindReferrer(const CObject* object) const {
@@ -156,8 +178,10 @@ CVnRecord* CVnRecord::FindReferrer(const CObject* object) const {
 }
 
 void CVnRecord::ClearBackReferences() {
+  // Their order is part of the stored form: undo puts them back in it.
+  KeepReferenceOrderForUndo();
   // The referrers' setters remove their entries from this list: take it first.
-  std::unique_ptr<std::vector<std::unique_ptr<CVnRecordRef>>> refs = std::move(m_backReferences);
+  std::unique_ptr<CVnBackReferences> refs = std::move(m_backReferences);
   if (!refs) return;
   for (const auto& ref : *refs) {
     if (ref->m_pReferrer) ref->m_pReferrer->SetPointer(nullptr, ref->m_nColumn);
@@ -173,7 +197,10 @@ void CVnRecord::ClearPointerColumns() {
     CVnRecord* old = member ? member->m_pTarget : nullptr;
     if (!old) continue;
     const CVnColInfo* col = info->FindColumn(column);
-    if (!(col->m_wFlags & CVnColInfo::kWeakPointer)) old->RemoveBackReference(this, column);
+    if (!(col->m_wFlags & CVnColInfo::kWeakPointer)) {
+      if (undo) old->KeepReferenceOrderForUndo();
+      old->RemoveBackReference(this, column);
+    }
     member->m_pTarget = nullptr;
     member->m_nStoredIndex = -1;
     if (undo) undo->AddItem(std::make_unique<CVnUndoChangePtr>(this, column, old));
@@ -191,7 +218,8 @@ void CVnRecord::ResolvePointerColumns() {
 
 void CVnRecord::TakeOverReferences(CVnRecord* other) {
   if (!other || other == this) return;
-  std::unique_ptr<std::vector<std::unique_ptr<CVnRecordRef>>> refs = std::move(other->m_backReferences);
+  other->KeepReferenceOrderForUndo();
+  std::unique_ptr<CVnBackReferences> refs = std::move(other->m_backReferences);
   if (!refs) return;
   for (const auto& ref : *refs) {
     if (ref->m_pReferrer) ref->m_pReferrer->SetPointer(this, ref->m_nColumn);

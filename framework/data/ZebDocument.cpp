@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 #include "framework/data/FrameworkStrings.h"
@@ -17,6 +19,7 @@
 #include "framework/data/VnRecord.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/VnJournalAudit.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Archive.h"
 #include "platform/base/AtomicFile.h"
@@ -77,9 +80,15 @@ CZebDocument::~CZebDocument() {
   // Replaced records of this document that wait for the idle time go first:
   // they refer to the document.
   GetDeletedRecords().PurgeDocument(this);
+  // Then the history, with the records its actions hold: its items let go
+  // of the records they refer to first, so that no record of the tree has to
+  // seek its items in the history as it goes.
+  {
+    CSerializeModeScope mode(kSerializeClose);
+    m_pUndoList.reset();
+  }
   m_pRunRecord.reset();
   m_pTreeObject.reset();
-  m_pUndoList.reset();
 }
 
 void CZebDocument::InitDocument() {
@@ -371,6 +380,18 @@ BOOL CZebDocument::GetRedoMenuText(std::string& text) const {
 
 // --- Calculation -------------------------------------------------------------------------
 
+namespace {
+
+// Whether a run checks its journal (CVnJournalAudit) and, when it fails,
+// the stored form it is put back to: in the debug builds, the tests'.
+#ifdef NDEBUG
+constexpr bool kCheckRunJournal = false;
+#else
+constexpr bool kCheckRunJournal = true;
+#endif
+
+}  // namespace
+
 void CZebDocument::OnUpdateCalculate(CCmdUI* pCmdUI) {
   const BOOL possible = CheckInput();
   pCmdUI->Enable(possible);
@@ -394,19 +415,27 @@ void CZebDocument::OnCalculate() {
   std::optional<CWaitCursor> wait(std::in_place);
   app.SetMessageText(FrameworkStrings::kCalculating, 0, TRUE);
   SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
+  // The result lists the run fills tell the views once, after it.
+  HoldTreeItemNotices();
 
   // The document as the run finds it. A run that ends without a result is
   // rolled back in place through the journal, so that every window stays on
-  // its records; the stored form is the check that nothing escaped it.
+  // its records. The debug builds (and the tests with them) check that the
+  // run changes nothing past the journal, and that the stored form of a
+  // run put back is the one it found.
   const DWORD calcFlags = m_dwCalcFlags;
   const BOOL modified = IsModified();
   std::vector<BYTE> snapshot;
-  try {
-    snapshot = SaveTreeSnapshot();
-  } catch (const std::exception&) {
-    snapshot.clear();
+  std::optional<CVnJournalAudit> audit;
+  if (kCheckRunJournal) {
+    try {
+      snapshot = SaveTreeSnapshot();
+    } catch (const std::exception&) {
+      snapshot.clear();
+    }
   }
   const BOOL journal = m_pUndoList->BeginJournal();
+  if (kCheckRunJournal && journal) audit.emplace(m_pRunRecord.get());
   // Without the journal (an action stays open) nothing of the run is
   // recorded, into that action least of all.
   if (!journal) {
@@ -437,6 +466,7 @@ void CZebDocument::OnCalculate() {
     m_pUndoList->Resume();
   }
 
+  if (audit && m_pUndoList->GetCurrentAction()) CheckRunJournal(*audit);
   BOOL putBack = FALSE;
   if (failed || result == 0)
     putBack = PutBackAfterFailedRun(journal, snapshot, calcFlags, modified);
@@ -444,13 +474,12 @@ void CZebDocument::OnCalculate() {
     KeepRun();
   flagsHold.reset();
 
+  const BOOL listsChanged = EndTreeItemNoticeHold();
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
   // The views follow what was put back as they follow an undo (a section
   // the run's sizing moved on, say).
-  if (putBack) {
-    UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
-    SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
-  }
+  if (putBack) UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
+  if (putBack || listsChanged) SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
   // A run that gave no result is not reported as done.
   app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, TRUE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
@@ -472,6 +501,15 @@ void CZebDocument::KeepRun() {
   m_pUndoList->EndJournal(TRUE);
 }
 
+void CZebDocument::CheckRunJournal(const CVnJournalAudit& audit) {
+  const std::vector<std::string> changes =
+      audit.FindChangesPastJournal(m_pRunRecord.get(), *m_pUndoList->GetCurrentAction());
+  if (changes.empty()) return;
+  for (const std::string& change : changes)
+    std::fprintf(stderr, "A calculation changed %s\n", change.c_str());
+  assert(changes.empty() && "a calculation changed the document past its journal");
+}
+
 BOOL CZebDocument::PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags,
                                          BOOL modified) {
   BOOL putBack = FALSE;
@@ -482,7 +520,10 @@ BOOL CZebDocument::PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& 
     // Something the journal did not see (a change past the record setters)
     // leaves the stored form other than it was: the records stay where the
     // windows have them, but no result of the document counts as valid.
-    if (!snapshot.empty() && SaveTreeSnapshot() != snapshot) SetCalcFlags(0);
+    if (!snapshot.empty() && SaveTreeSnapshot() != snapshot) {
+      SetCalcFlags(0);
+      assert(!"a calculation put back left the document's stored form other than it was");
+    }
   } catch (...) {
     // The document stays as the run left it, its results not valid.
     SetCalcFlags(0);

@@ -30,6 +30,7 @@
 
 class CCmdUI;
 class CVnChangeView;
+class CVnJournalAudit;
 class CKjoringRecord;
 class CVnRecord;
 class CVnUndoList;
@@ -200,6 +201,8 @@ class CZebDocument : public CVnDocument {
   // changed something that was put back).
   void KeepRun();
   BOOL PutBackAfterFailedRun(BOOL journal, const std::vector<BYTE>& snapshot, DWORD calcFlags, BOOL modified);
+  // Stops a debug build whose run changed the document past its journal.
+  void CheckRunJournal(const CVnJournalAudit& audit);
   void DestroyRunRecord();
 
   // Tells the views that the flags changed from the old ones.

@@ -52,7 +52,7 @@ void CTreKapStavResult::RaiseTo(int column, float value) {
 }
 
 void CTreKapStavResult::RaiseAllTo(int first, const float* values, int count) {
-  if (first < kColTensionBending || first + count - 1 > kColMomentZ || count <= 0 || GetRecordingUndoList()) {
+  if (first < kColTensionBending || first + count - 1 > kColMomentZ || count <= 0) {
     for (int i = 0; i < count; ++i) RaiseTo(first + i, values[i]);
     return;
   }
@@ -60,8 +60,11 @@ void CTreKapStavResult::RaiseAllTo(int first, const float* values, int count) {
   for (int i = 0; i < count; ++i) {
     float& member = m_fMaxima[first + i - kColTensionBending];
     if (!(member < values[i])) continue;
+    if (!raised) {
+      KeepValuesForUndo();
+      raised = first + i;
+    }
     member = values[i];
-    if (!raised) raised = first + i;
   }
   if (raised) OnValueChanged(raised);
 }

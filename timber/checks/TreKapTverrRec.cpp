@@ -75,12 +75,13 @@ void CTreKapTverrRec::SetForces(float n, float mz, float my, float vz, float vy)
 void CTreKapTverrRec::StoreDesignForces(int firstColumn, float first, int secondColumn, float second) {
   const bool forces = firstColumn >= kColN && firstColumn <= kColVy && secondColumn >= kColN &&
                       secondColumn <= kColVy && firstColumn != secondColumn;
-  if (!forces || GetRecordingUndoList()) {
+  if (!forces) {
     SetInt(0, kColValue);
     SetFloat(first, firstColumn);
     SetFloat(second, secondColumn);
     return;
   }
+  KeepValuesForUndo();
   int changed = m_nValue != 0 ? kColValue : 0;
   m_nValue = 0;
   for (const auto& [column, value] : {std::pair{firstColumn, first}, std::pair{secondColumn, second}}) {

@@ -38,10 +38,11 @@ CTreKapTverrRec* CTreKapTverrResult::GetForceRecord() {
 }
 
 void CTreKapTverrResult::StoreValues(int first, const float* values, int count) {
-  if (first < kColSigmaN || first + count - 1 > kColMomentZ || count <= 0 || GetRecordingUndoList()) {
+  if (first < kColSigmaN || first + count - 1 > kColMomentZ || count <= 0) {
     for (int i = 0; i < count; ++i) SetFloat(values[i], first + i);
     return;
   }
+  KeepValuesForUndo();
   int changed = 0;
   for (int i = 0; i < count; ++i) {
     float& member = m_fValues[first + i - kColSigmaN];

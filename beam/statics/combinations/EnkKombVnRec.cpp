@@ -127,13 +127,10 @@ void CEnkKombVnRec::SetCrackingFields(BOOL, BOOL withUndo) {
   if (withUndo) {
     EditFloat(share, 0, nullptr, kColLongTermShare);
     EditFloat(factor, 0, nullptr, kColCrackingFactor);
-  } else if (GetRecordingUndoList()) {
+  } else {
     // The input check of a run: its journal takes them back when the run
     // fails.
     SetFloat(share, kColLongTermShare);
     SetFloat(factor, kColCrackingFactor);
-  } else {
-    m_fLongTermShare = share;
-    m_fCrackingFactor = factor;
   }
 }

@@ -1,5 +1,6 @@
 #include "beam/statics/combinations/KombKBRec.h"
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/StaticsFormat.h"
@@ -47,8 +48,6 @@ constexpr int kDisplacementPage = 4;
 constexpr int kSupportForcePage = 5;
 
 // Calculation flags of the document: statics and deflections computed.
-constexpr DWORD kStaticsDone = 2;
-constexpr DWORD kDeflectionsDone = 4;
 
 // A tree node of the beam program by its class name, or none.
 std::unique_ptr<CZebTreeNode> MakeBeamNode(const char* className) {
@@ -304,9 +303,9 @@ BOOL CKombKBRec::IsPageEnabled(CVnChangeView* link) {
     case kSpanForcePage2:
     case kSupportForcePage:
       // A combination that is not calculated has no results to show.
-      return IsCalculated(KindOf(m_nType)) && (flags & kStaticsDone) != 0;
+      return IsCalculated(KindOf(m_nType)) && (flags & BeamCalcFlags::kStaticsDone) != 0;
     case kDisplacementPage:
-      return GivesDeflections(KindOf(m_nType)) && (flags & kDeflectionsDone) != 0;
+      return GivesDeflections(KindOf(m_nType)) && (flags & BeamCalcFlags::kDeflectionsDone) != 0;
     default:
       return FALSE;
   }

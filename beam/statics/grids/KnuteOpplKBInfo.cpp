@@ -9,7 +9,8 @@
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKBInfo, CVnSpreadInfo)
 
-CKnuteOpplKBInfo::CKnuteOpplKBInfo() = default;
+// An emptied node list gets its first node again.
+CKnuteOpplKBInfo::CKnuteOpplKBInfo() { WatchListChanges(); }
 CKnuteOpplKBInfo::~CKnuteOpplKBInfo() = default;
 
 void CKnuteOpplKBInfo::Init(CVnDataSource* owner) {

@@ -1,5 +1,6 @@
 #include "beam/statics/model/AppAdmKBStav.h"
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamViewClasses.h"
@@ -165,5 +166,5 @@ std::unique_ptr<CZebTreeNode> CAppAdmKBStav::CreateTreeNode(CVnRecord*, CVnChang
 
 DWORD CAppAdmKBStav::GetCalcFlags(CVnDataSource* source) {
   CZebDocument* document = source ? source->GetZebDocument() : nullptr;
-  return document ? (document->GetCalcFlags() & 2) : 0;
+  return document ? (document->GetCalcFlags() & BeamCalcFlags::kStaticsDone) : 0;
 }

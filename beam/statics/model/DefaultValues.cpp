@@ -8,12 +8,30 @@
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordInfo.h"
 
+namespace {
+
+// ApplyDefaults as a recorded change: the number values are kept for undo
+// first, the texts go through their setter.
+void ApplyDefaultsRecorded(CVnRecord* record) {
+  const CVnRecordInfo* info = record->EnsureRecordInfo();
+  for (WORD id : info->GetDeclarationOrder()) {
+    const CVnColInfo* column = info->FindColumn(id);
+    if (column && column->m_wType == CVnColInfo::kString) record->SetString(column->GetDefaultString(), id);
+  }
+  record->ApplyDefaults();
+}
+
+}  // namespace
+
 void CDefaultValues::Apply(CVnRecord* record) {
   const CVnRecordInfo* info = record->EnsureRecordInfo();
+  // What the record holds now is kept for the undo action or the run's
+  // journal that records it.
+  record->KeepValuesForUndo();
   for (const Image& image : m_images) {
     if (image.info != info) continue;
     if (!image.plain) {
-      record->ApplyDefaults();
+      ApplyDefaultsRecorded(record);
       return;
     }
     auto* base = reinterpret_cast<BYTE*>(record);
@@ -25,7 +43,7 @@ void CDefaultValues::Apply(CVnRecord* record) {
     return;
   }
   // The first of its class: its defaults applied, and taken as the image.
-  record->ApplyDefaults();
+  ApplyDefaultsRecorded(record);
   Image image;
   image.info = info;
   const auto* base = reinterpret_cast<const BYTE*>(record);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
@@ -71,7 +72,7 @@ DWORD CKnuteOpplKBList::GetViewCalcFlags(CVnChangeView* link) {
     return root ? root->CheckInput(CBeamRoot::kCheckMainGeometry, 0) : 0;
   }
   CZebDocument* document = GetZebDocument();
-  return document ? (document->GetCalcFlags() & 2) : 0;
+  return document ? (document->GetCalcFlags() & BeamCalcFlags::kStaticsDone) : 0;
 }
 
 void CKnuteOpplKBList::PrintGeometry(CZebPrintFile* file) {

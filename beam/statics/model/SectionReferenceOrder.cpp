@@ -1,10 +1,12 @@
 #include "beam/statics/model/SectionReferenceOrder.h"
 
+#include <iterator>
 #include <set>
 #include <unordered_map>
 
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnRecordRef.h"
 
@@ -27,10 +29,7 @@ CSectionReferenceOrder::CSectionReferenceOrder() = default;
 CSectionReferenceOrder::~CSectionReferenceOrder() = default;
 
 void CSectionReferenceOrder::MoveToEnd(CVnRecord* target, const std::vector<Reference>& references) {
-  for (const auto& [referrer, column] : references) {
-    target->RemoveBackReference(referrer, column);
-    target->AddBackReference(referrer, column);
-  }
+  target->MoveBackReferencesToEnd(references);
 }
 
 void CSectionReferenceOrder::Arrange(const std::vector<Reference>& references, bool deflectionsFollow) {
@@ -98,14 +97,13 @@ void CSectionReferenceOrder::Settle() {
     // summaries' references.
     std::set<Reference> known(pending.points.begin(), pending.points.end());
     known.insert(kept.begin(), kept.end());
-    size_t last = 0;
-    for (size_t i = 0; i < all->size(); ++i) {
-      const CVnRecordRef& ref = *(*all)[i];
-      if (known.count({ref.m_pReferrer, static_cast<WORD>(ref.m_nColumn)})) last = i + 1;
+    auto last = all->begin();
+    for (auto it = all->begin(); it != all->end(); ++it) {
+      if (known.count({(*it)->m_pReferrer, static_cast<WORD>((*it)->m_nColumn)})) last = std::next(it);
     }
     std::vector<Reference> added;
-    for (size_t i = last; i < all->size(); ++i)
-      added.emplace_back((*all)[i]->m_pReferrer, static_cast<WORD>((*all)[i]->m_nColumn));
+    for (auto it = last; it != all->end(); ++it)
+      added.emplace_back((*it)->m_pReferrer, static_cast<WORD>((*it)->m_nColumn));
     MoveToEnd(pending.target, pending.points);
     MoveToEnd(pending.target, added);
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/grids/FeltKreftKBInfo.h"
@@ -72,9 +73,9 @@ DWORD CStavKBList::GetViewCalcFlags(CVnChangeView* link) {
       return root ? root->CheckInput(CBeamRoot::kCheckMainGeometry, 0) : 0;
     }
     case 1:
-      return document ? (document->GetCalcFlags() & 2) : 0;
+      return document ? (document->GetCalcFlags() & BeamCalcFlags::kStaticsDone) : 0;
     case 2:
-      return document ? (document->GetCalcFlags() & 4) : 0;
+      return document ? (document->GetCalcFlags() & BeamCalcFlags::kDeflectionsDone) : 0;
     default:
       return CVnRecordList::GetViewCalcFlags(link);
   }

@@ -300,9 +300,8 @@ const CRuntimeClass* CStavVnElem::GetNewSectionClass(int& kind) {
 }
 
 BOOL CStavVnElem::ReuseSections(double spacing, bool forSolution) {
-  // With an undo item recorded the points go and come as records do.
   m_generated.clear();
-  if (!m_pSections || m_pSections->GetRecordCount() == 0 || GetRecordingUndoList()) return FALSE;
+  if (!m_pSections || m_pSections->GetRecordCount() == 0) return FALSE;
   // The points a generation would make, as values.
   std::vector<PlannedSection> plan;
   m_pPlan = &plan;

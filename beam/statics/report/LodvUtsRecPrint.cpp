@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
@@ -275,8 +276,8 @@ void CLodvUtsRec::PrintResultFigures(CZebPrintFile* file, int, int index) {
   if (!file || !root) return;
   const float length = static_cast<float>(GetBeamEnd());
   const DWORD flags = CalcFlags();
-  const BOOL statics = (flags & 2) != 0;
-  const BOOL deflections = (flags & 4) != 0;
+  const BOOL statics = (flags & BeamCalcFlags::kStaticsDone) != 0;
+  const BOOL deflections = (flags & BeamCalcFlags::kDeflectionsDone) != 0;
   CReportFigurePainter& painter = GetReportFigurePainter();
   auto curve = [&](CReportFigurePainter::Curve kind, int listId, int at, UINT title) {
     file->SetWorldWindow(0, 270, 40, 40, 0.0f, 1200.0f, length, 2700.0f, kFigureFlags);
@@ -317,8 +318,8 @@ void CLodvUtsRec::PrintResults(CZebPrintFile* file, int, int index) {
   CStavKBList* spans = root->GetBarList();
   CKnuteOpplKBList* nodes = root->GetNodeList();
   const DWORD flags = CalcFlags();
-  const BOOL statics = (flags & 2) != 0;
-  const BOOL deflections = (flags & 4) != 0;
+  const BOOL statics = (flags & BeamCalcFlags::kStaticsDone) != 0;
+  const BOOL deflections = (flags & BeamCalcFlags::kDeflectionsDone) != 0;
   const BOOL hasUls = root->HasUlsCombination();
   const BOOL hasSls = root->HasSlsCombination();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "framework/data/VnDataExchange.h"
@@ -49,7 +50,7 @@ DWORD CFeltKreftKBRec::GetViewCalcFlags(CVnChangeView* link) {
     const CombinationKind kind = CKombVnRec::KindOfRecord(combination);
     if (!IsUltimate(kind) && !GivesDeflections(kind)) return 0;
     CZebDocument* document = GetZebDocument();
-    return document ? (document->GetCalcFlags() & 2) : 0;
+    return document ? (document->GetCalcFlags() & BeamCalcFlags::kStaticsDone) : 0;
   }
   return GetCalcFlags();
 }

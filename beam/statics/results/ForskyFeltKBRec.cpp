@@ -35,13 +35,8 @@ BOOL CForskyFeltKBRec::Update(CVnRecord* d) {
   const float full = std::min(m_values[kColFull], d7);
   const float smallest = std::min({m_values[kColSmallest], d1, d2});
   // Every section point of every serviceability combination passes here:
-  // the members, told once, and the setters only while undo is recorded.
-  if (GetRecordingUndoList()) {
-    SetFloat(largest, kColLargest);
-    SetFloat(full, kColFull);
-    SetFloat(smallest, kColSmallest);
-    return TRUE;
-  }
+  // the members, told once.
+  KeepValuesForUndo();
   m_values[kColLargest] = largest;
   m_values[kColFull] = full;
   m_values[kColSmallest] = smallest;

@@ -13,16 +13,15 @@ using Columns = double[CResultGroups::kMaxColumns + 1];
 
 }  // namespace
 
-CGroupedResultMembers::CGroupedResultMembers(CVnRecord* record, float* members, int count, int width,
-                                             bool recordUndo)
-    : m_pRecord(record), m_pMembers(members), m_nCount(count), m_nWidth(width), m_bRecordUndo(recordUndo) {
+CGroupedResultMembers::CGroupedResultMembers(CVnRecord* record, float* members, int count, int width)
+    : m_pRecord(record), m_pMembers(members), m_nCount(count), m_nWidth(width) {
   assert(count <= CResultGroups::kMaxColumns);
 }
 
 void CGroupedResultMembers::Load(double* columns) const { LoadResultMembers(m_pMembers, m_nCount, columns); }
 
 void CGroupedResultMembers::Store(const double* columns) {
-  StoreResultMembers(m_pRecord, m_pMembers, m_nCount, columns, m_bRecordUndo);
+  StoreResultMembers(m_pRecord, m_pMembers, m_nCount, columns);
 }
 
 void CGroupedResultMembers::Reset() {

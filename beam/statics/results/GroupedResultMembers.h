@@ -12,9 +12,7 @@ struct CCombinationRowValues;
 class CGroupedResultMembers {
  public:
   // members[1 .. count] of the record; count at most CResultGroups::kMaxColumns.
-  // With recordUndo (an undo item is being recorded) the values are stored
-  // through the record's setters.
-  CGroupedResultMembers(CVnRecord* record, float* members, int count, int width, bool recordUndo);
+  CGroupedResultMembers(CVnRecord* record, float* members, int count, int width);
 
   // Every value 0.
   void Reset();
@@ -47,5 +45,4 @@ class CGroupedResultMembers {
   float* m_pMembers;
   int m_nCount;
   int m_nWidth;
-  bool m_bRecordUndo;
 };

@@ -11,7 +11,7 @@ CKnutExtForskyKBRec::CKnutExtForskyKBRec() = default;
 CKnutExtForskyKBRec::~CKnutExtForskyKBRec() = default;
 
 CGroupedResultMembers CKnutExtForskyKBRec::GroupedValues() {
-  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth);
 }
 
 void CKnutExtForskyKBRec::DefineColumns(CVnDataExchange& ex) {

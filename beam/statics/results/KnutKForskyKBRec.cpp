@@ -12,7 +12,7 @@ CKnutKForskyKBRec::CKnutKForskyKBRec() = default;
 CKnutKForskyKBRec::~CKnutKForskyKBRec() = default;
 
 CGroupedResultMembers CKnutKForskyKBRec::GroupedValues() {
-  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth);
 }
 
 void CKnutKForskyKBRec::DefineColumns(CVnDataExchange& ex) {

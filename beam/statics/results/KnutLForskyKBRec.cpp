@@ -17,5 +17,5 @@ void CKnutLForskyKBRec::DefineColumns(CVnDataExchange& ex) {
 
 void CKnutLForskyKBRec::Reset() {
   const double zero[kValueCount + 1] = {};
-  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, zero);
 }

@@ -18,7 +18,7 @@ COpplExtKreftKBRec::COpplExtKreftKBRec() = default;
 COpplExtKreftKBRec::~COpplExtKreftKBRec() = default;
 
 CGroupedResultMembers COpplExtKreftKBRec::GroupedValues() {
-  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth);
 }
 
 void COpplExtKreftKBRec::DefineColumns(CVnDataExchange& ex) {

@@ -19,7 +19,7 @@ COpplKKreftKBRec::COpplKKreftKBRec() = default;
 COpplKKreftKBRec::~COpplKKreftKBRec() = default;
 
 CGroupedResultMembers COpplKKreftKBRec::GroupedValues() {
-  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth);
 }
 
 void COpplKKreftKBRec::DefineColumns(CVnDataExchange& ex) {

@@ -18,7 +18,7 @@ void COpplLKreftKBRec::DefineColumns(CVnDataExchange& ex) {
 
 void COpplLKreftKBRec::Reset() {
   const double zero[kValueCount + 1] = {};
-  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, zero);
 }
 
 BOOL COpplLKreftKBRec::AddEndForces(int count, const double* endForces, const double* selector) {
@@ -36,6 +36,6 @@ BOOL COpplLKreftKBRec::AddEndForces(int count, const double* endForces, const do
   columns[kColSpringPart] += moment * spring;
   columns[kColBelowPart] += moment * below;
   columns[kColAbovePart] += moment * above;
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
   return TRUE;
 }

@@ -12,20 +12,18 @@ void LoadResultMembers(const float* members, int count, double* columns) {
   for (int i = 1; i <= count; ++i) columns[i] = members[i];
 }
 
-void StoreResultMembers(CVnRecord* record, float* members, int count, const double* columns,
-                        bool recordUndo) {
+void StoreResultMembers(CVnRecord* record, float* members, int count, const double* columns) {
   int firstChanged = 0;
   for (int i = 1; i <= count; ++i) {
     const float value = static_cast<float>(columns[i]);
     const float stored = members[i];
     // A stored value that is not a number is replaced as well.
     if (value == stored && stored == stored) continue;
-    if (recordUndo) {
-      record->SetFloat(value, i);
-    } else {
-      members[i] = value;
-      if (!firstChanged) firstChanged = i;
+    if (!firstChanged) {
+      record->KeepValuesForUndo();
+      firstChanged = i;
     }
+    members[i] = value;
   }
   if (firstChanged) record->OnValueChanged(firstChanged);
 }

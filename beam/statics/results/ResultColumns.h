@@ -9,7 +9,7 @@ class CVnRecord;
 void ReadResultColumns(CVnRecord* record, int count, double* columns);
 // columns[i] = members[i], for i = 1 .. count; column 0 = 0.
 void LoadResultMembers(const float* members, int count, double* columns);
-// Stores every value that changed. While an undo item is recorded each goes
-// through the record's setter; otherwise (a calculation) the members are
-// written directly and the record is told of the change once.
-void StoreResultMembers(CVnRecord* record, float* members, int count, const double* columns, bool recordUndo);
+// Stores every value that changed into the members: the record keeps its
+// values for undo first (CVnRecord::KeepValuesForUndo) and is told of the
+// change once.
+void StoreResultMembers(CVnRecord* record, float* members, int count, const double* columns);

@@ -48,18 +48,17 @@ void CResultLayout::Read(const CVnRecord* record, float* values, int count) cons
 bool CResultLayout::Write(CVnRecord* record, const float* values, int count, int& first) const {
   auto* base = reinterpret_cast<unsigned char*>(record);
   const int n = std::min(count, GetCount());
-  // While the record's changes are recorded (a run's journal), each goes
-  // through its setter, so that it can be taken back.
-  const bool recorded = record->GetRecordingUndoList() != nullptr;
   first = 0;
   for (int i = 1; i <= n; ++i) {
     unsigned char* member = base + m_offsets[static_cast<size_t>(i - 1)];
     if (std::memcmp(member, &values[i], sizeof(float)) == 0) continue;
-    if (recorded)
-      record->SetFloat(values[i], i);
-    else
-      std::memcpy(member, &values[i], sizeof(float));
-    if (!first) first = i;
+    // The record keeps its values for the run's journal before its first
+    // change.
+    if (!first) {
+      record->KeepValuesForUndo();
+      first = i;
+    }
+    std::memcpy(member, &values[i], sizeof(float));
   }
   return first != 0;
 }

@@ -15,7 +15,7 @@ CTExtrKBSnittRec::CTExtrKBSnittRec() = default;
 CTExtrKBSnittRec::~CTExtrKBSnittRec() = default;
 
 CGroupedResultMembers CTExtrKBSnittRec::GroupedValues() {
-  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth, GetRecordingUndoList() != nullptr);
+  return CGroupedResultMembers(this, m_values, kValueCount, kGroupWidth);
 }
 
 void CTExtrKBSnittRec::DefineColumns(CVnDataExchange& ex) {
@@ -57,6 +57,6 @@ BOOL CTExtrKBSnittRec::TakeExtremes(CTKombSnittRec* combination) {
     columns[15] = theirs[CTKombKBSnittRec::kColShareB];
     columns[16] = theirs[CTKombKBSnittRec::kColFactorB];
   }
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
   return TRUE;
 }

@@ -70,7 +70,7 @@ BOOL CTKombKBSnittRec::IsColumnInFile(int column) {
 void CTKombKBSnittRec::Reset() {
   double columns[kValueCount + 1] = {};
   for (int i = kColShareA; i <= kColFactorB; ++i) columns[i] = 1.0;
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
 }
 
 BOOL CTKombKBSnittRec::AddCombinationResults(CTKombSnittRec* other, double factor) {
@@ -80,7 +80,7 @@ BOOL CTKombKBSnittRec::AddCombinationResults(CTKombSnittRec* other, double facto
   LoadResultMembers(m_values, kValueCount, columns);
   ReadResultColumns(other, kValueCount, theirs);
   for (int i = 1; i <= kColFullShear; ++i) columns[i] += factor * theirs[i];
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
   return TRUE;
 }
 
@@ -98,7 +98,7 @@ BOOL CTKombKBSnittRec::AddLoadCaseResults(CTLastSnittRec* loadCase, int mode, do
   } else {
     groups.AddWhereExtreme(columns, values);
   }
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
   return TRUE;
 }
 
@@ -169,7 +169,7 @@ BOOL CTKombKBSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* row)
   double c[kValueCount + 1];
   LoadResultMembers(m_values, kValueCount, c);
   AddLoadCaseRow(c, values, factors, FollowsShares(factors.criterion));
-  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, c);
   return TRUE;
 }
 
@@ -181,7 +181,7 @@ BOOL CTKombKBSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRecor
   LoadResultMembers(m_values, kValueCount, c);
   ReadResultColumns(other, kValueCount, o);
   AddWorkingRow(c, o, factors);
-  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, c);
   return TRUE;
 }
 

@@ -28,12 +28,12 @@ void CTLastKBSnittRec::AddEndForceEffect(CVnEndKreftRec* endForces, double x) {
   LoadResultMembers(m_values, kValueCount, columns);
   columns[kColMoment] += m0 - v0 * x;
   columns[kColShear] += v0;
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
 }
 
 void CTLastKBSnittRec::Reset() {
   const double zero[kValueCount + 1] = {};
-  StoreResultMembers(this, m_values, kValueCount, zero, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, zero);
 }
 
 void CTLastKBSnittRec::AddSectionTerms(int, const CVnMatrise& terms) {
@@ -41,7 +41,7 @@ void CTLastKBSnittRec::AddSectionTerms(int, const CVnMatrise& terms) {
   double columns[kValueCount + 1];
   LoadResultMembers(m_values, kValueCount, columns);
   for (int i = 1; i <= kValueCount; ++i) columns[i] += terms(0, i - 1);
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
 }
 
 void CTLastKBSnittRec::AddShearReductionTerms(int, const CVnMatrise& terms) {
@@ -59,5 +59,5 @@ void CTLastKBSnittRec::AddShearReductionTerms(int, const CVnMatrise& terms) {
       columns[i] += t;
     }
   }
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
 }

@@ -119,12 +119,8 @@ void CTverrForskyKBRec::Reset() {
 
 template <size_t N>
 void CTverrForskyKBRec::SetValues(const std::pair<int, float> (&values)[N]) {
-  // The setter while an undo item is recorded; otherwise the members, and
-  // the record is told once.
-  if (GetRecordingUndoList()) {
-    for (const auto& [column, value] : values) SetFloat(value, column);
-    return;
-  }
+  // The members, and the record is told once.
+  KeepValuesForUndo();
   for (const auto& [column, value] : values) *ValueMember(column) = value;
   OnValueChanged(values[0].first);
 }
@@ -139,23 +135,19 @@ BOOL CTverrForskyKBRec::AddDisplacement(double value, int kind) {
   if (kind == 0 || kind < -3 || kind > 3) return FALSE;
   const int column = ColumnOfKind(kind, FALSE);
   // The deflection integration adds here for every pair of section points:
-  // the member itself, and the setter only while an undo item is recorded.
+  // the member itself.
   float* member = ValueMember(column);
-  const float sum = static_cast<float>(*member + value);
-  if (GetRecordingUndoList()) {
-    SetFloat(sum, column);
-  } else {
-    *member = sum;
-    OnValueChanged(column);
-  }
+  KeepValuesForUndo();
+  *member = static_cast<float>(*member + value);
+  OnValueChanged(column);
   return TRUE;
 }
 
 BOOL CTverrForskyKBRec::AddDisplacements(const double* values, int count, int kind) {
   if (kind == 0 || kind < -3 || kind > 3) return FALSE;
-  if (GetRecordingUndoList()) return CTverrForskyExtKBRec::AddDisplacements(values, count, kind);
   const int column = ColumnOfKind(kind, FALSE);
   float* member = ValueMember(column);
+  if (count > 0) KeepValuesForUndo();
   for (int i = 0; i < count; ++i) *member = static_cast<float>(*member + values[i]);
   if (count > 0) OnValueChanged(column);
   return TRUE;

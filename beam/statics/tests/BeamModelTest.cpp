@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -87,7 +88,7 @@ TEST_F(BeamModelTest, TheCalculationStateIsTheDocuments) {
     m_document.SetCalcFlags(flags);
     EXPECT_EQ(model->GetCalcState(), flags);
   }
-  m_document.SetCalcFlags(CBeamModel::kStaticsDone | CBeamModel::kDeflectionsDone);
+  m_document.SetCalcFlags(BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone);
   EXPECT_EQ(model->GetCalcState(), 6u);
   // A run record in no document has no calculation.
   auto loose = std::make_unique<CLodviVnRec>();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
@@ -345,7 +346,7 @@ TEST_F(CalculationRunTest, TheDocumentsCommandRunsTheCalculation) {
 }
 
 TEST_F(CalculationRunTest, WithoutAnInstalledReportASuccessfulRunShowsNothing) {
-  ReportBeamCalculation(CLodvBerRec::kStaticsDone | CLodvBerRec::kDeflectionsDone);
+  ReportBeamCalculation(BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone);
   EXPECT_TRUE(m_sink.m_texts.empty());
   ReportBeamCalculation(0);
   EXPECT_EQ(m_sink.m_texts, std::vector<std::string>{LoadString(5173)}) << "a failed run is still told";

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
@@ -172,7 +173,7 @@ DWORD CBjelkeDocument::FillResultTree(CObject* treeView) {
   if (!view || !root || flags == 0) return 0;
   const BOOL uls = root->HasUlsCombination();
   const BOOL sls = root->HasSlsCombination();
-  if (!(flags & CLodvBerRec::kStaticsDone) || !(uls || sls)) return 0;
+  if (!(flags & BeamCalcFlags::kStaticsDone) || !(uls || sls)) return 0;
   CVnChangeView* rootLink = GetTreeRootLink();
   CTreeItemRef model = rootLink ? view->FindItemByObject(rootLink) : CTreeItemRef();
   if (model.IsNull()) return 0;
@@ -186,7 +187,7 @@ DWORD CBjelkeDocument::FillResultTree(CObject* treeView) {
   CTreeItemRef extremes = AddItem(view, results, kIdsExtremes, 4, 5, root, 3);
   CTreeItemRef forces = AddItem(view, extremes, BeamStrings::kSectionForces, 40, 41, root->GetBars(), 1);
   BuildList(forces, root, root->GetBars(), 4, 41, 0);
-  if ((flags & CLodvBerRec::kDeflectionsDone) && sls)
+  if ((flags & BeamCalcFlags::kDeflectionsDone) && sls)
     AddItem(view, extremes, BeamStrings::kDisplacements, 43, 44, root->GetBars(), 2);
   if (uls) AddItem(view, extremes, kIdsSupportUls, 46, 47, root->GetNodes(), 1);
   if (sls) AddItem(view, extremes, kIdsSupportSls, 46, 47, root->GetNodes(), 2);

@@ -1,5 +1,6 @@
 #include "beam/ui/results/TKombKBSnittGrafView.h"
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamModel.h"
 #include "beam/statics/combinations/KombKBRec.h"
@@ -80,18 +81,18 @@ void CTKombKBSnittGrafView::CreateFigures() {
   if (CVnRecord* combination = GetCombination()) {
     const CombinationKind kind = CKombVnRec::KindOfRecord(combination);
     const int calculated = combinations->IndexOfCalculated(combination);
-    if (IsCalculated(kind) && (state & CBeamModel::kStaticsDone)) {
+    if (IsCalculated(kind) && (state & BeamCalcFlags::kStaticsDone)) {
       figures.push_back(std::make_unique<CMinMaxMomentFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
                                                               calculated, kIdsMomentCurves));
       figures.push_back(std::make_unique<CMinMaxSkjaerFigure>(w, ww, ox, CVnTverrElem::kCombinationResults,
                                                               calculated, kIdsShearCurves));
-      if ((state & CBeamModel::kDeflectionsDone) && GivesDeflections(kind))
+      if ((state & BeamCalcFlags::kDeflectionsDone) && GivesDeflections(kind))
         figures.push_back(std::make_unique<CMinMaxForskyFigure>(
             w, ww, ox, CVnTverrElem::kDisplacements, combinations->IndexOfServiceability(combination),
             kIdsDisplacementCurves));
     }
   } else {
-    if (state & CBeamModel::kStaticsDone) {
+    if (state & BeamCalcFlags::kStaticsDone) {
       if (model->HasUlsCombination()) {
         figures.push_back(
             std::make_unique<CMinMaxMomentFigure>(w, ww, ox, CVnTverrElem::kExtremes, 0, kIdsUlsMoment));
@@ -102,7 +103,7 @@ void CTKombKBSnittGrafView::CreateFigures() {
         figures.push_back(std::make_unique<CMinMaxSkjaerBruksFigure>(w, ww, ox, CVnTverrElem::kExtremes, 1));
       }
     }
-    if ((state & CBeamModel::kDeflectionsDone) && model->HasSlsCombination())
+    if ((state & BeamCalcFlags::kDeflectionsDone) && model->HasSlsCombination())
       figures.push_back(std::make_unique<CMinMaxForskyFigure>(w, ww, ox, CVnTverrElem::kDisplacementExtremes,
                                                               0, kIdsSlsDisplacement));
   }

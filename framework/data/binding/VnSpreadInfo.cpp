@@ -1,6 +1,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "framework/data/VnDataDestination.h"
 #include "framework/data/VnDocument.h"
@@ -16,10 +17,21 @@ IMPLEMENT_DYNCREATE(CVnSpreadInfo, CObject)
 
 namespace {
 
-std::vector<CVnSpreadInfo*>& AllSpreadInfos() {
-  static std::vector<CVnSpreadInfo*> infos;
-  return infos;
+// The descriptions that exist, in the order they were made; the same as a
+// set, so that a walk over them can tell at once whether one is still
+// there; and those that react to list changes.
+struct SpreadInfoRegistry {
+  std::vector<CVnSpreadInfo*> all;
+  std::unordered_set<const CVnSpreadInfo*> alive;
+  std::vector<CVnSpreadInfo*> listWatchers;
+};
+
+SpreadInfoRegistry& Registry() {
+  static SpreadInfoRegistry registry;
+  return registry;
 }
+
+std::vector<CVnSpreadInfo*>& AllSpreadInfos() { return Registry().all; }
 
 // The windows a description binds to instead of a control inside them.
 constexpr DWORD kBindingParents = CMessageTarget::kView | CMessageTarget::kDialog |
@@ -30,15 +42,24 @@ constexpr DWORD kBindingParents = CMessageTarget::kView | CMessageTarget::kDialo
 
 const std::vector<CVnSpreadInfo*>& CVnSpreadInfo::GetAllSpreadInfos() { return AllSpreadInfos(); }
 
-BOOL CVnSpreadInfo::IsAlive(const CVnSpreadInfo* info) {
-  const auto& infos = AllSpreadInfos();
-  return std::find(infos.begin(), infos.end(), info) != infos.end();
+BOOL CVnSpreadInfo::IsAlive(const CVnSpreadInfo* info) { return Registry().alive.count(info) != 0; }
+
+CVnSpreadInfo::CVnSpreadInfo() {
+  SpreadInfoRegistry& registry = Registry();
+  registry.all.push_back(this);
+  registry.alive.insert(this);
 }
 
-CVnSpreadInfo::CVnSpreadInfo() { AllSpreadInfos().push_back(this); }
+void CVnSpreadInfo::WatchListChanges() {
+  std::vector<CVnSpreadInfo*>& watchers = Registry().listWatchers;
+  if (std::find(watchers.begin(), watchers.end(), this) == watchers.end()) watchers.push_back(this);
+}
 
 CVnSpreadInfo::~CVnSpreadInfo() {
-  std::erase(AllSpreadInfos(), this);
+  SpreadInfoRegistry& registry = Registry();
+  registry.alive.erase(this);
+  std::erase(registry.all, this);
+  std::erase(registry.listWatchers, this);
   m_pWindow = nullptr;
   m_pWindowDestination.reset();
   std::vector<CVnDataSource*> sources;
@@ -281,7 +302,8 @@ void CVnSpreadInfo::NotifyColumnChange(CVnDataCell& cell, CVnDataDestination* se
 }
 
 void CVnSpreadInfo::NotifyListChangedInAll(CVnDocument* document, CVnRecordList* list, BOOL inserted) {
-  const std::vector<CVnSpreadInfo*> infos = AllSpreadInfos();
+  if (Registry().listWatchers.empty()) return;
+  const std::vector<CVnSpreadInfo*> infos = Registry().listWatchers;
   for (CVnSpreadInfo* info : infos) {
     if (!IsAlive(info)) continue;
     if (info->m_pSource && info->GetColumnCount() > 0 && info->GetDocument() == document)

@@ -89,7 +89,8 @@ class CVnSpreadInfo : public CObject {
   // Texts of the smallest and largest value of the column over the rows.
   virtual void GetColumnRange(int gridColumn, std::string& low, std::string& high, DWORD textFlags,
                               UINT baseId);
-  // The list changed (TRUE after an insertion, FALSE after a removal).
+  // The list changed (TRUE after an insertion, FALSE after a removal); told
+  // only to descriptions that asked for it (WatchListChanges).
   virtual void OnListChanged(CVnRecordList* list, BOOL inserted);
   virtual BOOL IsCellLocked(int gridColumn, int row);
   // Inserts a new record before the row, or appends it at or past the end.
@@ -234,8 +235,8 @@ class CVnSpreadInfo : public CObject {
   // sender's.
   void NotifyColumnChange(CVnDataCell& cell, CVnDataDestination* senderDestination, int gridColumn);
 
-  // Every description of the document with columns over the list is told
-  // that the list changed.
+  // Every description of the document with columns that watches list
+  // changes is told that the list changed.
   static void NotifyListChangedInAll(CVnDocument* document, CVnRecordList* list, BOOL inserted);
   // Every description of the document with columns whose main source is the
   // old record takes the new one: at once when both are of one class; else
@@ -247,6 +248,10 @@ class CVnSpreadInfo : public CObject {
   static const std::vector<CVnSpreadInfo*>& GetAllSpreadInfos();
 
  protected:
+  // From now on the description is told of every list change of its
+  // document (OnListChanged); the others are not walked at each change.
+  void WatchListChanges();
+
   // A window kept by derived layouts (their view); cleared by the
   // constructor, not used by the base.
   CMessageTarget* m_pView = nullptr;

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <string>
+
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnMessages.h"
@@ -288,10 +291,10 @@ TEST_F(DocumentCommands, AnUntitledDocumentWithoutADocumentNameIsUntitled) {
 
 // --- Calculation ---------------------------------------------------------------------------
 
-// The run changes a value, adds and removes records and re-points a pointer,
-// then ends in the way the case says. "bypass" also changes a value with
-// undo suspended, which no journal sees.
-enum class RunEnd { cancel, exception, noResult, bypass, success };
+// The run changes values (through the setters, and two value members its
+// record writes itself after keeping its values), adds and removes records
+// and re-points a pointer, then ends in the way the case says.
+enum class RunEnd { cancel, exception, noResult, success };
 
 struct RunCase {
   const char* name;
@@ -324,6 +327,11 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
     auto& self = static_cast<CFileDocument&>(doc);
     CFileRoot* run = self.Root();
     run->m_pFirst->GetRecordAt(0)->SetInt(100, 0);
+    auto* second = static_cast<CFileItem*>(run->m_pFirst->GetRecordAt(1));
+    second->KeepValuesForUndo();
+    second->m_nValue = 200;
+    second->m_fAmount = -0.0f;  // another number to the bit
+    second->OnValueChanged(0);
     CFileItem* added = self.Add(run->m_pSecond, 4, "fire");
     added->SetInt(44, 0);
     run->m_pFirst->GetRecordAt(0)->SetPointer(added, 2);
@@ -338,11 +346,6 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
         return 2;
       case RunEnd::exception:
         ThrowArchiveException(CArchiveException::genericException);
-      case RunEnd::bypass: {
-        CVnUndoSuspend unrecorded(doc.GetUndoList());
-        run->m_pSecond->GetRecordAt(0)->SetInt(300, 0);
-        return 0;
-      }
       case RunEnd::noResult:
         return 0;
       case RunEnd::success:
@@ -397,14 +400,8 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_EQ(root->m_pFirst->GetRecordAt(1), records[1]);
   EXPECT_EQ(root->m_pSecond->GetRecordAt(0), records[2]);
   EXPECT_EQ(root->m_pSecond->GetRecordCount(), 1);
-  if (c.end == RunEnd::bypass) {
-    // A change no journal saw stays, and no result counts as valid.
-    EXPECT_EQ(document->GetCalcFlags(), 0u);
-    EXPECT_EQ(root->m_pSecond->GetRecordAt(0)->GetInt(0), 300);
-  } else {
-    EXPECT_EQ(document->GetCalcFlags(), 0x02u);
-    EXPECT_EQ(BodyOf(SaveToBytes(*document)), before);
-  }
+  EXPECT_EQ(document->GetCalcFlags(), 0x02u);
+  EXPECT_EQ(BodyOf(SaveToBytes(*document)), before);
   // The history is as it was: the edit before the run is undone.
   ASSERT_EQ(undo->GetUndoCount(), 1);
   document->OnEditUndo();
@@ -426,9 +423,54 @@ INSTANTIATE_TEST_SUITE_P(Ends, Calculation,
                                            RunCase{"ExceptionBehindProgress", 2, RunEnd::exception},
                                            RunCase{"ExceptionWithoutProgress", 0, RunEnd::exception},
                                            RunCase{"NoResult", 0, RunEnd::noResult},
-                                           RunCase{"ChangeBypassingUndo", 0, RunEnd::bypass},
                                            RunCase{"Success", 2, RunEnd::success}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A debug build (the tests' build) stops a run that changes the document
+// past its journal and names what changed: a value changed with undo
+// suspended, a member written before the record kept its values, a list
+// changed past its setters. The release builds leave the check out.
+using CalculationDeathTest = DocumentCommands;
+
+TEST_F(CalculationDeathTest, ARunThatChangesTheDocumentPastItsJournalStopsADebugBuild) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check is in debug builds only";
+#else
+  struct Case {
+    const char* change;
+    std::function<void(CFileRoot*, CScriptedDocument&)> run;
+  };
+  const Case cases[] = {
+      {"CFileItem: column 0 changed past the journal",
+       [](CFileRoot* run, CScriptedDocument& doc) {
+         CVnUndoSuspend unrecorded(doc.GetUndoList());
+         run->m_pSecond->GetRecordAt(0)->SetInt(300, 0);
+       }},
+      {"CFileItem: column 4 changed past the journal",
+       [](CFileRoot* run, CScriptedDocument&) {
+         auto* item = static_cast<CFileItem*>(run->m_pFirst->GetRecordAt(0));
+         item->m_fAmount = 2.5f;  // before the record kept its values
+         item->SetInt(5, 0);
+       }},
+      {"CVnRecordList: its records changed past the journal",
+       [](CFileRoot* run, CScriptedDocument& doc) {
+         CVnUndoSuspend unrecorded(doc.GetUndoList());
+         run->m_pFirst->RemoveRecordAt(1, 0, nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    CFileDocument* document = MakeDocument();
+    document->m_run = [&](CScriptedDocument& doc) -> DWORD {
+      c.run(static_cast<CFileDocument&>(doc).Root(), doc);
+      return 0x06;
+    };
+    EXPECT_DEATH(document->OnCmdMsg(CZebDocument::kCalculateCommand, CN_COMMAND, nullptr, nullptr),
+                 std::string("A calculation changed ") + c.change);
+    document->OnCloseDocument();
+  }
+#endif
+}
 
 TEST_F(DocumentCommands, ACalculationTheUserDeclinesRunsNothing) {
   CFileDocument* document = MakeDocument();

@@ -17,6 +17,7 @@ namespace {
 // A grid description that logs the list changes it is told of.
 class LoggingSpreadInfo : public CVnSpreadInfo {
  public:
+  LoggingSpreadInfo() { WatchListChanges(); }
   void OnListChanged(CVnRecordList*, BOOL inserted) override {
     TestLog().push_back(std::string("list changed ") + (inserted ? "1" : "0"));
   }

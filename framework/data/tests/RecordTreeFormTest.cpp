@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/VnArchiveSession.h"
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/VnRecordRef.h"

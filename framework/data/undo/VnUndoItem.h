@@ -24,6 +24,8 @@ class CVnUndoItem : public CObject {
   static constexpr int kRemoveRecord = 10;
   static constexpr int kReplaceRecord = 11;
   static constexpr int kReplaceRecordList = 12;
+  static constexpr int kRecordValues = 13;
+  static constexpr int kReferenceOrder = 14;
 
   // Puts back what the item recorded.
   virtual void Undo() = 0;
@@ -42,6 +44,9 @@ class CVnUndoItem : public CObject {
   ~CVnUndoItem() override;
   void ReleaseReferences();
   BOOL RefersTo(const CVnDataSource* source) const;
+  // The sources the item refers to.
+  int GetReferenceCount() const { return m_nReferences; }
+  const CVnDataSource* GetReference(int index) const { return m_apReferences[index]; }
 
  protected:
   // Counts the item with the source (none is ignored).

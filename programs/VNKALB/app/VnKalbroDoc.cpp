@@ -13,6 +13,7 @@
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
@@ -63,7 +64,7 @@ DWORD CVnKalbroDoc::RunCalculation() {
   // The beam's calculation replaced flags 2 and 4; the design flag follows
   // the run too, so that no "design valid" stands over cleared records.
   if (result)
-    SetCalcFlags((GetCalcFlags() & ~CKalbrBerRec::kDesignDone) | (result & CKalbrBerRec::kDesignDone));
+    SetCalcFlags((GetCalcFlags() & ~KalbroCalcFlags::kDesignDone) | (result & KalbroCalcFlags::kDesignDone));
   return result;
 }
 
@@ -72,7 +73,7 @@ DWORD CVnKalbroDoc::FillResultTree(CObject* treeView) {
   const DWORD flags = Base::FillResultTree(treeView);
   auto* view = dynamic_cast<CTreeViewEx*>(treeView);
   CKalbroVnRec* root = GetKalbroRoot();
-  if (!flags || !(flags & CKalbrBerRec::kDesignDone) || !view || !root || !m_pResultLink) return flags;
+  if (!flags || !(flags & KalbroCalcFlags::kDesignDone) || !view || !root || !m_pResultLink) return flags;
   CTreeItemRef parent = view->FindItemByObject(m_pResultLink);
   if (parent.IsNull()) return flags;
 

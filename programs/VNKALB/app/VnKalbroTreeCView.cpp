@@ -4,6 +4,7 @@
 #include "programs/VNKALB/app/DimTreKombItemNode.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 
 IMPLEMENT_DYNCREATE(CVnKalbroTreeCView, CLodvieTreeControlView)
 
@@ -55,7 +56,7 @@ LRESULT CVnKalbroTreeCView::OnItemsChangedDesign(WPARAM wParam, LPARAM lParam) {
 void CVnKalbroTreeCView::FollowDesignFlag() {
   auto* document = dynamic_cast<CVnKalbroDoc*>(GetDocument());
   if (!document || GetUpdateNesting() > 0 || m_dwResultFlags == 0) return;
-  const DWORD design = CKalbrBerRec::kDesignDone;
+  const DWORD design = KalbroCalcFlags::kDesignDone;
   if ((document->GetCalcFlags() & design) == (m_dwResultFlags & design)) return;
   document->RemoveResultTree(this);
   m_dwResultFlags = document->GetCalcFlags() ? document->FillResultTree(this) : 0;

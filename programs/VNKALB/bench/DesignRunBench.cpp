@@ -39,6 +39,7 @@
 #include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "timber/library/ProLibProfil.h"
@@ -55,8 +56,6 @@ constexpr int kTableRows = 30;
 constexpr int kRowsClimbed = 8;
 constexpr float kWidth = 90.0f;
 constexpr int kGl32h = 4;
-constexpr DWORD kAllDone =
-    CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDeflectionsDone | CKalbrBerRec::kDesignDone;
 
 // GL32h, climate class 1, GammaM 1.25: fmk, fvk, E0 (mean), kmod and kdef of
 // the five load-duration classes.
@@ -105,7 +104,7 @@ struct DesignDocument {
     calculation->SetBool(TRUE, CKalbrBerRec::kColDesign);
     // The sizing from the first row finds the row that holds.
     calculation->SetBool(TRUE, CKalbrBerRec::kColSizing);
-    holding = calculation->Run() == kAllDone ? CurrentRow() : -1;
+    holding = calculation->Run() == KalbroCalcFlags::kAllDone ? CurrentRow() : -1;
     calculation->SetBool(FALSE, CKalbrBerRec::kColSizing);
   }
   ~DesignDocument() { SetMessageSink(previous); }
@@ -357,7 +356,7 @@ void BM_DesignRun(benchmark::State& state) {
     const DWORD flags = document.calculation->Run();
     full += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ++runs;
-    if (flags != kAllDone) state.SkipWithError("the design run failed");
+    if (flags != KalbroCalcFlags::kAllDone) state.SkipWithError("the design run failed");
   }
   state.counters["combinations"] = static_cast<double>(combinations.size());
   state.counters["bare_ms"] = bare * 1000.0;
@@ -401,7 +400,7 @@ void BM_DesignRunWithSizing(benchmark::State& state) {
     full += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ++runs;
     reached = document.CurrentRow();
-    if (flags != kAllDone) state.SkipWithError("the design run failed");
+    if (flags != KalbroCalcFlags::kAllDone) state.SkipWithError("the design run failed");
   }
   state.counters["rows_climbed"] = reached - start;
   state.counters["bare_ms"] = bare * 1000.0;

@@ -5,6 +5,7 @@
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 
 IMPLEMENT_SERIAL(CKalbrBerRec, CLodvBerRec, VERSIONABLE_SCHEMA | 622)
@@ -30,18 +31,15 @@ DWORD CKalbrBerRec::Run(int spare) {
   for (BOOL first = TRUE;; first = FALSE) {
     // A repeat pass after sizing always solves the statics: the new
     // sections must not meet the old forces.
-    const BOOL statics = m_bStatics;
-    if (!first) m_bStatics = TRUE;
-    const DWORD r = CLodvBerRec::Run(spare);
-    m_bStatics = statics;
-    if (m_bStatics || !first) solvedStatics = solvedStatics || (r & kStaticsDone);
+    const DWORD r = first ? CLodvBerRec::Run(spare) : RunPass(TRUE);
+    if (m_bStatics || !first) solvedStatics = solvedStatics || (r & BeamCalcFlags::kStaticsDone);
     if (!m_bDesign || !hasUls) {
       // Design results survive only a run that solved no statics: new
       // section points carry none.
-      const BOOL keep = hasUls && (old & kDesignDone) && !solvedStatics && r != 0;
-      return keep ? r | kDesignDone : r;
+      const BOOL keep = hasUls && (old & KalbroCalcFlags::kDesignDone) && !solvedStatics && r != 0;
+      return keep ? r | KalbroCalcFlags::kDesignDone : r;
     }
-    if (!(r & kStaticsDone)) {
+    if (!(r & BeamCalcFlags::kStaticsDone)) {
       // With the statics on, a run without them failed and has told why;
       // with the deflections on, the beam's run has shown this message.
       if (!m_bStatics && !m_bDeflections)
@@ -59,6 +57,6 @@ DWORD CKalbrBerRec::Run(int spare) {
     }
     if (repeat) continue;
     root->CollectBarUtilisations();
-    return r | kDesignDone;
+    return r | KalbroCalcFlags::kDesignDone;
   }
 }

@@ -20,7 +20,6 @@ class CKalbrBerRec : public CLodvBerRec {
  public:
   static constexpr int kColDesign = 2;
   static constexpr int kColSizing = 3;
-  static constexpr DWORD kDesignDone = 8;
 
   CKalbrBerRec();
   ~CKalbrBerRec() override;

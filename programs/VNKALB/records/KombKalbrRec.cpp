@@ -17,6 +17,7 @@
 #include "framework/output/VnSpreadPrintBinding.h"
 #include "framework/output/ZebPrintFile.h"
 #include "programs/VNKALB/grids/KalbroVipFaktInfo.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroClipFormats.h"
 #include "programs/VNKALB/records/KombKalbrList.h"
 #include "timber/checks/TreKapStavRec.h"
@@ -96,7 +97,7 @@ DWORD CKombKalbrRec::GetViewCalcFlags(CVnChangeView* link) {
   const int index = link ? link->GetIndex() : -1;
   if (index < kUtilisationPage || index > kStrengthsPage) return CKombKBRec::GetViewCalcFlags(link);
   CZebDocument* document = GetZebDocument();
-  return IsUltimate() && document ? document->GetCalcFlags() & 8 : 0;
+  return IsUltimate() && document ? document->GetCalcFlags() & KalbroCalcFlags::kDesignDone : 0;
 }
 
 int CKombKalbrRec::GetLoadDurationClass(CVnRecord* combination) {

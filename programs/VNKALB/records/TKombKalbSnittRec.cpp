@@ -18,7 +18,7 @@ CTKombKalbSnittRec::~CTKombKalbSnittRec() = default;
 
 void CTKombKalbSnittRec::Reset() {
   const double columns[kValueCount + 1] = {};
-  StoreResultMembers(this, m_values, kValueCount, columns, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, columns);
 }
 
 void CTKombKalbSnittRec::AddLoadCaseTerm(double* c, double m, double v, double b, double a, int k) {
@@ -83,7 +83,7 @@ BOOL CTKombKalbSnittRec::CombineLoadCase(CTLastSnittRec* loadCase, CVnRecord* ro
   LoadResultMembers(m_values, kValueCount, c);
   AddLoadCaseTerm(c, loadCase->GetFloat(1) / 1.0e6, loadCase->GetFloat(2) / 1000.0, factors.MaxFactor(),
                   factors.MinFactor(), CKombKalbrRec::GetRowDurationClass(row));
-  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, c);
   return TRUE;
 }
 
@@ -95,7 +95,7 @@ BOOL CTKombKalbSnittRec::CombineWorkingCombination(CTKombSnittRec* other, CVnRec
   LoadResultMembers(m_values, kValueCount, c);
   ReadResultColumns(other, kValueCount, r);
   AddCombinationTerm(c, r, factors.MaxFactor(), factors.MinFactor(), factors.criterion);
-  StoreResultMembers(this, m_values, kValueCount, c, GetRecordingUndoList() != nullptr);
+  StoreResultMembers(this, m_values, kValueCount, c);
   return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/ui/HelpContexts.h"
 #include "platform/base/GdiConstants.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/StatikkPelmoKB.h"
 #include "programs/VNKALB/results/MaxBoyningFigure.h"
@@ -43,7 +44,7 @@ void CKalbrResultGrafView::OnInitialUpdate() {
   // Diagrams only over design results that are valid now: a view opened
   // after an input change shows none until the next design run.
   CZebDocument* document = GetZebDocument();
-  m_nShown = document && (document->GetCalcFlags() & kDesignDone) ? 1 : 0;
+  m_nShown = document && (document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) ? 1 : 0;
   CTKombKBSnittGrafView::OnInitialUpdate();
 }
 
@@ -93,7 +94,7 @@ int CKalbrResultGrafView::OnUpdateObject(CObject* pObject) {
 }
 
 LRESULT CKalbrResultGrafView::OnCalcFlags(WPARAM wParam, LPARAM lParam) {
-  const int design = (static_cast<DWORD>(wParam) & kDesignDone) ? 1 : 0;
+  const int design = (static_cast<DWORD>(wParam) & KalbroCalcFlags::kDesignDone) ? 1 : 0;
   if (design != m_nShown) {
     m_nShown = design;
     BeginUpdate();

@@ -22,7 +22,6 @@ class CKalbrResultGrafView : public CTKombKBSnittGrafView {
 
  public:
   // The document's flag of design results.
-  static constexpr DWORD kDesignDone = 0x08;
 
   CKalbrResultGrafView();
   ~CKalbrResultGrafView() override;

@@ -16,6 +16,7 @@
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KnuteOpplKalbList.h"
 #include "programs/VNKALB/records/KombValgKalbRec.h"
 #include "programs/VNKALB/results/KalbrResultGrafView.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr UINT kWritingDesign = 2251;
 constexpr UINT kIdsCombinationDesign = 3211;
 constexpr UINT kIdsDiagrams = 3212;
-constexpr DWORD kDesignDone = 8;
 constexpr int kRemarkFont = 7;
 
 // Where a design table would stand while the design results are not valid.
@@ -56,7 +56,7 @@ void CKalbrUtsRec::PrintUtilisationDiagrams(CZebPrintFile* file, int, int index)
       model ? dynamic_cast<CKombinasjonerKBList*>(model->GetModelList(BeamListIds::kCombinations)) : nullptr;
   CVnRecord* combination = combinations ? combinations->GetRecordAt(index) : nullptr;
   if (!file || !combination || !document || !WantsUtilisationDiagrams(index)) return;
-  if (!(document->GetCalcFlags() & kDesignDone) ||
+  if (!(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) ||
       CKombVnRec::KindOfRecord(combination) != CombinationKind::kUltimate)
     return;
   const float length = static_cast<float>(GetBeamEnd());
@@ -75,7 +75,7 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
   CZebDocument* document = GetZebDocument();
   auto* nodes = model ? dynamic_cast<CKnuteOpplKalbList*>(model->GetModelList(BeamListIds::kNodes)) : nullptr;
   if (!file || !model || !document || !nodes || model->GetBeamKind() == CBeamModel::kGeneralBeam) return;
-  const BOOL design = (document->GetCalcFlags() & kDesignDone) != 0;
+  const BOOL design = (document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) != 0;
   for (BOOL& first : m_bFirstTable) first = TRUE;
   if (GetInt(kColMaxUtilisations) && design) {
     Status(kWritingDesign);

@@ -14,6 +14,7 @@
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/VnRecordInfoMap.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -51,7 +52,7 @@ TEST_F(ColumnFlagsTest, EveryDeclaredColumnFlagIsANamedBitItsTypeHonours) {
   AddCombination(0, loads, 1.0, 1.0);
   AddCombination(1, loads, 1.0, 1.0);
   Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
-  ASSERT_NE(Calculation()->Run() & CKalbrBerRec::kDesignDone, 0u);
+  ASSERT_NE(Calculation()->Run() & KalbroCalcFlags::kDesignDone, 0u);
 
   int schemas = 0;
   for (const CRuntimeClass* cls : CRuntimeClass::AllClasses()) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "platform/base/StringTable.h"
@@ -30,7 +31,7 @@ class DeflectionTest : public KalbroFixture {
     MakeBeam({6000.0}, AddSection(30, AddProfil("//OPS/NOR/TIM/R/GLUE", 115.0f, 450.0f)));
     CKombKalbrRec* combination = AddCombination(1, AddUniformCase(durationClass, 10.0), 1.0, minFactor);
     Calculation()->SetBool(TRUE, CKalbrBerRec::kColDeflections);
-    EXPECT_EQ(Calculation()->Run(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDeflectionsDone);
+    EXPECT_EQ(Calculation()->Run(), BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone);
     CVnRecord* record = PointAt(0, 3000.0)->GetDisplacementRecord(combination);
     EXPECT_NE(dynamic_cast<CTverrForskyKalbRec*>(record), nullptr);
     // The statics' moments are negated: the sag is the larger in size of

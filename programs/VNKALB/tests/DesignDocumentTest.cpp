@@ -35,6 +35,7 @@
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
@@ -259,7 +260,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
       Grab(&d, "dialog-506.png");
       Click(d, IDOK);
     });
-    EXPECT_EQ(document->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    EXPECT_EQ(document->GetCalcFlags(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
     Calculate(app, [&](CKalbrBerDial& d) {
       EXPECT_TRUE(Checked(d, 3172));
       EXPECT_TRUE(Enabled(d, 3184));
@@ -294,7 +295,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     EXPECT_TRUE(again.messages.empty()) << again.messages.front();
     CVnKalbroDoc* reopened = ActiveDocument(again);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    EXPECT_EQ(reopened->GetCalcFlags(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
     model.SetDocument(reopened);
     ASSERT_NE(model.MemberMaxima(0), nullptr);
     EXPECT_EQ(model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear), expected);
@@ -306,12 +307,12 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
 
     // Design results gone with the statics still valid: the branch is built
     // anew without "Utnyttelser", and the link goes.
-    reopened->SetCalcFlags(CKalbrBerRec::kStaticsDone);
+    reopened->SetCalcFlags(BeamCalcFlags::kStaticsDone);
     reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
     EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
     EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Statikkresultater").IsNull());
     EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
-    reopened->SetCalcFlags(CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    reopened->SetCalcFlags(BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
     reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
     EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull())
         << "undo brings it back";
@@ -321,7 +322,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     model.Act([&] { model.Span(0)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
     reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
     ProcessPendingEvents();
-    EXPECT_EQ(reopened->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+    EXPECT_EQ(reopened->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
     EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
     EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
     EndProgram(again);

@@ -14,6 +14,7 @@
 #include "beam/statics/tests/ResultDump.h"
 #include "framework/data/VnRecordList.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -75,18 +76,15 @@ class DesignResultsEqualityTest : public KalbroFixture {
   }
 };
 
-constexpr DWORD kAllDone =
-    CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDeflectionsDone | CKalbrBerRec::kDesignDone;
-
 TEST_F(DesignResultsEqualityTest, DesignWithCreepAndSizing) {
   Build();
-  ASSERT_EQ(Run(TRUE), kAllDone);
+  ASSERT_EQ(Run(TRUE), KalbroCalcFlags::kAllDone);
   const std::string results = DumpBeamResults(Root());
   EXPECT_TRUE(MatchesResultFixture(results, QV_RESULT_FIXTURES, "design-with-sizing"));
   // Once sized, the next run keeps the sections and the section points, and
   // leaves the same results and the same stored document.
   const std::vector<unsigned char> image = DocumentImage(m_document);
-  ASSERT_EQ(Run(TRUE), kAllDone);
+  ASSERT_EQ(Run(TRUE), KalbroCalcFlags::kAllDone);
   EXPECT_EQ(DumpBeamResults(Root()), results);
   EXPECT_TRUE(DocumentImage(m_document) == image) << "the stored document of a run that keeps the points";
 }

@@ -20,6 +20,7 @@
 #include "framework/data/VnRecordList.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TKombKalbSnittRec.h"
@@ -92,7 +93,7 @@ class DesignRunTest : public KalbroFixture {
 TEST_F(DesignRunTest, DesignForcesAtTheMiddleSupportAreTheContinuousBeamsAndTurnWithTheSection) {
   Build(10.0);
   SetLateralCheck(FALSE);
-  ASSERT_EQ(Run(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(Run(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   CTreKapTverrRec* forces = ForcesAt(0, kL);
   ASSERT_NE(forces, nullptr);
   EXPECT_TRUE(Near(std::fabs(forces->GetMy()), 10.0 * 6.0 * 6.0 / 8.0));  // qL^2/8
@@ -138,7 +139,7 @@ TEST_F(DesignRunTest, DesignForcesAtTheMiddleSupportAreTheContinuousBeamsAndTurn
 TEST_F(DesignRunTest, UtilisationsWithoutLateralBucklingMatchTheHandCalculation) {
   Build(10.0);
   SetLateralCheck(FALSE);
-  ASSERT_EQ(Run(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(Run(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   Member* member = MemberResult(0);
   ASSERT_NE(member, nullptr);
   EXPECT_TRUE(Near(member->GetFloat(Member::kColFmdy), Fmdy(kH)));  // 26.347
@@ -158,7 +159,7 @@ TEST_F(DesignRunTest, UtilisationsWithoutLateralBucklingMatchTheHandCalculation)
 TEST_F(DesignRunTest, LateralBucklingReducesTheBendingCapacityAndTheMaximaAreGathered) {
   Build(10.0);
   SetLateralCheck(TRUE, static_cast<float>(kL));
-  ASSERT_EQ(Run(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(Run(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   const double lambda = Lambda(kH, kL);  // 0.87472
   const double klt = KLt(lambda);        // 0.90396
   Member* member = MemberResult(0);
@@ -196,7 +197,7 @@ TEST_F(DesignRunTest, SizingMovesToTheFirstSectionThatHoldsAndSolvesTheStaticsAg
   const double at405 = BendingUtilisation(67.5, 405.0) / KLt(Lambda(405.0, kL));
   EXPECT_TRUE(Near(at405, 0.860, 1e-3));
 
-  ASSERT_EQ(Run(TRUE, TRUE), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(Run(TRUE, TRUE), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   EXPECT_EQ(SectionName(), "115x405");
   EXPECT_EQ(Span(1)->GetTreGeometry(), Span(0)->GetTreGeometry());
   EXPECT_TRUE(Near(m_section->GetFloat(CTGeomVnRec::kColInertia), kB * std::pow(405.0, 3) / 12.0));
@@ -225,9 +226,9 @@ TEST_F(DesignRunTest, ARepeatPassAfterSizingSolvesTheStaticsEvenWhenTheyAreOff) 
     const double i0 = std::pow(h0, 3), i1 = std::pow(900.0, 3);  // the width is the same
     return 15.0 * 36.0 / (8.0 * (1.0 + i0 / i1));
   };
-  ASSERT_EQ(Run(FALSE), CKalbrBerRec::kStaticsDone);
+  ASSERT_EQ(Run(FALSE), BeamCalcFlags::kStaticsDone);
   Calculation()->SetBool(FALSE, CKalbrBerRec::kColStatics);
-  ASSERT_EQ(Run(TRUE, TRUE), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(Run(TRUE, TRUE), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   const std::string name = SectionName();
   ASSERT_NE(name, "115x270");
   const double h0 = std::stod(name.substr(4));
@@ -249,7 +250,7 @@ TEST_F(DesignRunTest, SizingStaysInTheTableTheSectionWasChosenFrom) {
   SetLateralCheck(TRUE, static_cast<float>(kL));
   ASSERT_TRUE(m_section->GetProfil()->IsEqualProfil(standard.Root()->GetFirstProfil(-1)));
 
-  ASSERT_EQ(Run(TRUE, TRUE), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(Run(TRUE, TRUE), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   EXPECT_EQ(SectionName(), "115x405");
   EXPECT_EQ(m_section->FindTableProfil()->GetTable(), m_table.Root()->FindTableListByPath(kGlulamTable));
   EXPECT_EQ(m_section->GetProfilTableIndex(), 3);

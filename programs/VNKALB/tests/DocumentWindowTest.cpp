@@ -33,6 +33,7 @@
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/KombValgKalbRec.h"
@@ -164,7 +165,7 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
 
   BuildBeam(document);
   CalculateDesign();
-  ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone);
   CommandState before = DesignCommand();
   EXPECT_EQ(before.enabled, 1);
   EXPECT_EQ(before.check, 0);
@@ -224,7 +225,7 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
       [&] { m_model.Span(0)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
   document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
   ProcessPendingEvents();
-  ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+  ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
   EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Utnyttelser").IsNull());
   EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Detaljer").IsNull());
   for (int page :

@@ -45,6 +45,7 @@
 #include "programs/VNKALB/grids/StavKalbInfo.h"
 #include "programs/VNKALB/grids/TreGeomKBInfo.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -56,7 +57,7 @@ namespace {
 
 constexpr const char* kSawnTable = "//OPS/NOR/TIM/R/KSAW";
 constexpr DWORD kAllResults =
-    CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDeflectionsDone | CKalbrBerRec::kDesignDone;
+    BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone | KalbroCalcFlags::kDesignDone;
 
 using namespace invalidation;
 

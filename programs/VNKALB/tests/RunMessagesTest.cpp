@@ -9,6 +9,7 @@
 #include "beam/statics/loads/LastKBRec.h"
 #include "platform/base/StringTable.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr DWORD kStatics = CKalbrBerRec::kStaticsDone;
-constexpr DWORD kDesign = CKalbrBerRec::kDesignDone;
+constexpr DWORD kStatics = BeamCalcFlags::kStaticsDone;
+constexpr DWORD kDesign = KalbroCalcFlags::kDesignDone;
 constexpr const char* kMessagesGlulamTable = "//OPS/NOR/TIM/R/GLUE";
 constexpr const char* kMessagesSawnTable = "//OPS/NOR/TIM/R/KSAW";
 

@@ -47,6 +47,7 @@
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/fuzz/KalbroFuzzDocument.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
@@ -71,8 +72,8 @@ const std::string kCrossSectionCorpus = QV_PROGRAMS_DIR "/VNPELM/fuzz/corpus/doc
 // corpus is one that the reader refuses.
 const std::set<std::string> kOpening = {"computed-statics.vnf", "computed-design.vnf"};
 
-constexpr DWORD kStaticsFlags = CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDeflectionsDone;
-constexpr DWORD kDesignFlags = kStaticsFlags | CKalbrBerRec::kDesignDone;
+constexpr DWORD kStaticsFlags = BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone;
+constexpr DWORD kDesignFlags = kStaticsFlags | KalbroCalcFlags::kDesignDone;
 
 CVnKalbroDoc* ActiveDocument(SeedProgram& app) {
   CMDIChildWnd* child = app.Frame()->MDIGetActive();

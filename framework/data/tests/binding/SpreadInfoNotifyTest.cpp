@@ -324,9 +324,12 @@ TEST_F(FormBindingTest, ARecordOfTheSameClassIsTakenAtOnceWithoutAskingTheWindow
   EXPECT_EQ(m_info.GetSource(), m_pItem);
 }
 
-TEST_F(SpreadInfoNotifyTest, ListChangesReachEveryDescriptionOfTheDocumentWithColumns) {
+TEST_F(SpreadInfoNotifyTest, ListChangesReachEveryWatchingDescriptionOfTheDocumentWithColumns) {
   class Counting : public CVnSpreadInfo {
    public:
+    explicit Counting(bool watching = true) {
+      if (watching) WatchListChanges();
+    }
     void OnListChanged(CVnRecordList* list, BOOL inserted) override { m_changes.push_back({list, inserted}); }
     std::vector<std::pair<CVnRecordList*, BOOL>> m_changes;
   };
@@ -345,6 +348,10 @@ TEST_F(SpreadInfoNotifyTest, ListChangesReachEveryDescriptionOfTheDocumentWithCo
   Counting withoutSource;
   withoutSource.Init(m_document.Root());
   withoutSource.SetColumn(0, kColInt, CVnSpreadInfoColData::kPlain, nullptr);
+  Counting notWatching(false);  // a layout with nothing to do on list changes
+  notWatching.Init(m_document.Root());
+  notWatching.SetSource(m_document.Items());
+  notWatching.SetColumn(0, kColInt, CVnSpreadInfoColData::kPlain, nullptr);
   CTestDocument second;
   Counting otherDocument;
   otherDocument.Init(second.Root());
@@ -359,6 +366,7 @@ TEST_F(SpreadInfoNotifyTest, ListChangesReachEveryDescriptionOfTheDocumentWithCo
   EXPECT_EQ(overOthers.m_changes, expected);
   EXPECT_TRUE(withoutColumns.m_changes.empty());
   EXPECT_TRUE(withoutSource.m_changes.empty());
+  EXPECT_TRUE(notWatching.m_changes.empty());
   EXPECT_TRUE(otherDocument.m_changes.empty());
 }
 

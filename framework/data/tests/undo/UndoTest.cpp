@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/tests/RecordFixture.h"

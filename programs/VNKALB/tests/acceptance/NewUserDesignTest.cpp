@@ -82,6 +82,7 @@
 #include "programs/VNKALB/dialogs/KalbrUtsDial.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -485,7 +486,7 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
         << "capacity exceeded, told once";
     EXPECT_EQ(app.messages.size(), 1u) << app.messages.back();
     app.messages.clear();
-    ASSERT_NE(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+    ASSERT_NE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
     // The span forces: the support moment 0,1 q L^2 of the governing
     // combination over the inner supports.
     Command(frame, CLodvi3WaySplitter::kShowSpanForces);
@@ -570,7 +571,7 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   CVnKalbroDoc* document = ActiveDocument(app);
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
-  EXPECT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  EXPECT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone);
   EXPECT_EQ(ProfilName(document), "190x225");
   CTResKalbSnittView* summary = ShowUtilisations(document);
   ASSERT_NE(summary, nullptr) << "the design results are in the tree";
@@ -833,7 +834,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   auto calculate = [&] {
     Calculate(app, false);
     app.messages.clear();
-    ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+    ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone);
   };
   auto summaryCells = [](CTResKalbSnittView* summary) {
     std::vector<std::string> cells;
@@ -889,7 +890,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   // the summary and the utilisation graphic are on the screen: they show no
   // invalid result (a summary still there has empty cells).
   Command(main, ID_EDIT_UNDO);
-  EXPECT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  EXPECT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone);
   summary = ShowUtilisations(document);
   ASSERT_NE(summary, nullptr) << "the design results are back in the tree";
   EXPECT_EQ(summaryCells(summary), computed);
@@ -923,7 +924,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
     Key(VK_TAB);
   };
   retype(geometry->GetSpanGrid(), 1, 2, "6000");
-  EXPECT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone)
+  EXPECT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone)
       << "the same length";
   retype(geometry->GetSpanGrid(), 1, 2, "6500");
   EXPECT_FLOAT_EQ(document->GetKalbroRoot()->GetBars()->GetRecordAt(1)->GetFloat(CStavVnElem::kColLength),
@@ -1069,7 +1070,7 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
   ASSERT_EQ(app.messages, std::vector<std::string>{LoadString(22413)});
   app.messages.clear();
   app.onMessage = nullptr;
-  ASSERT_NE(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+  ASSERT_NE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
 
   // "&Innhold utskrift...": "&Enorm Utskrift".
   CDialog::SetModalHook([&](CDialog& d) {

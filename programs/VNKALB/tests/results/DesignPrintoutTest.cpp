@@ -16,6 +16,7 @@
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/KombValgKalbRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
@@ -50,7 +51,7 @@ class DesignPrintoutTest : public KalbroFixture {
     Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
     Calculation()->SetBool(FALSE, CKalbrBerRec::kColDeflections);
     m_document.SetCalcFlags(Calculation()->Run());
-    ASSERT_EQ(m_document.GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+    ASSERT_EQ(m_document.GetCalcFlags(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   }
   CKalbrUtsRec* Contents() { return dynamic_cast<CKalbrUtsRec*>(Root()->GetPrintoutRecord()); }
   // The timber choices of the combination at the index (columns 6-9).
@@ -176,7 +177,7 @@ TEST_F(DesignPrintoutTest, TheChoicesDecideTheDesignPart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Run(c.lateral);
-    if (!c.designResults) m_document.SetCalcFlags(CKalbrBerRec::kStaticsDone);
+    if (!c.designResults) m_document.SetCalcFlags(BeamCalcFlags::kStaticsDone);
     Contents()->SetBool(c.maxima, CKalbrUtsRec::kColMaxUtilisations);
     Choose(0, {c.first[0], c.first[1], c.first[2], c.first[3]});
     Choose(1, {c.service[0], c.service[1], c.service[2], c.service[3]});

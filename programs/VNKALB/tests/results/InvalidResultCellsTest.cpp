@@ -51,6 +51,7 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/results/KalbroResultClassList.h"
 #include "programs/VNKALB/results/TDetKalbSnittView.h"
 #include "programs/VNKALB/results/TFasKalbSnittView.h"
@@ -62,7 +63,7 @@ namespace {
 using invalidation::ShownCell;
 using invalidation::ShownCells;
 
-constexpr DWORD kAllResults = CKalbrBerRec::kStaticsDone | 0x04 | CKalbrBerRec::kDesignDone;
+constexpr DWORD kAllResults = BeamCalcFlags::kStaticsDone | 0x04 | KalbroCalcFlags::kDesignDone;
 
 // A number as the tables show it ("1,13", "11 000", "-45,0").
 double Number(const std::string& text) {
@@ -258,7 +259,7 @@ TEST_F(InvalidResultCellsTest, ResultTablesShowNumbersOnlyForValidResultsAndTheN
   // new load's numbers; no deflection is shown, none having been computed
   // for it.
   Calculate();
-  ASSERT_EQ(m_document->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(m_document->GetCalcFlags(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
   const std::map<const CRuntimeClass*, std::vector<ShownCell>> statics = TablesShown();
   EXPECT_TRUE(statics.count(RUNTIME_CLASS(CFeltKreftKBAlfaView)));
   EXPECT_TRUE(statics.count(RUNTIME_CLASS(CTResKalbSnittView)));

@@ -31,6 +31,7 @@
 #include "platform/gui/tests/ViewShots.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/results/TDetKalbSnittView.h"
@@ -143,7 +144,7 @@ TEST_F(ResultViewsTest, AnInputEditEmptiesTheCellsAndTheNextRunFillsThem) {
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->GetGrid()->GetCellText(4, 1), "0,36");
   Edit([&] { Span(1)->EditFloat(5000.0f, VNCF_USER_TYPED, nullptr, CStavVnElem::kColLength); });
-  ASSERT_EQ(m_document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+  ASSERT_EQ(m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
   // The tree takes the design pages away; a table still in the window
   // shows no values.
   EXPECT_TRUE(FindItem("Utnyttelser").IsNull());

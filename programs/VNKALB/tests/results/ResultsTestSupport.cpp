@@ -10,6 +10,7 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
@@ -69,7 +70,7 @@ void DesignResultsTest::SetUp() {
   SetLateralCheck(TRUE, 6000.0f);
   EndChange();
   Calculate();
-  ASSERT_EQ(m_document->GetCalcFlags(), CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(m_document->GetCalcFlags(), BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
 }
 
 void DesignResultsTest::TearDown() {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "framework/data/VnChangeFlags.h"
@@ -104,7 +105,7 @@ TEST_F(UtilisationGraphicTest, ACombinationShowsItselfAServiceabilityOneNothingA
   view = Graphic();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->GetFigureCount(), 4);
-  m_document->SetCalcFlags(CKalbrBerRec::kStaticsDone);
+  m_document->SetCalcFlags(BeamCalcFlags::kStaticsDone);
   ProcessPendingEvents();
   // "Utnyttelser" leaves the tree with the design results, and the lower
   // pane follows the item selected then; a utilisation graphic still there

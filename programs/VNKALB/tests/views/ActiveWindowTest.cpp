@@ -21,6 +21,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
@@ -74,7 +75,7 @@ TEST_F(ActiveWindowTest, TheDesignedDocumentStaysActiveAndInFrontWithItsResults)
     ASSERT_EQ(shown, 1);
   }
   ProcessEvents(100);
-  ASSERT_TRUE(designed->GetCalcFlags() & CKalbrBerRec::kDesignDone);
+  ASSERT_TRUE(designed->GetCalcFlags() & KalbroCalcFlags::kDesignDone);
   EXPECT_NE(section->GetString(CTGeomVnRec::kColName), "115x225") << "sized";
   EXPECT_NE(dynamic_cast<CFeltKreftKBAlfaView*>(FrameOf(designed)->GetTopView()), nullptr) << "the summary";
 

@@ -39,6 +39,7 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
@@ -111,7 +112,7 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
     m_app->SetCalcCancelMode(2);
     Calculate();
     SetEventPump(m_pGuiPump);
-    EXPECT_NE(scratch->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+    EXPECT_NE(scratch->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
     scratch->OnCloseDocument();
     ProcessPendingEvents();
     m_app->messages.clear();
@@ -262,7 +263,7 @@ TEST_P(FailedRunTest, LeavesTheDocumentAndEveryWindowAsTheyWere) {
   Build(document, c.failure == Failure::noProfile ? nullptr : Glulam());
   if (c.windows == Windows::results) {
     Calculate();
-    ASSERT_NE(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u) << "a calculated beam";
+    ASSERT_NE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u) << "a calculated beam";
     m_app->messages.clear();
   }
   ASSERT_NO_FATAL_FAILURE(OpenWindows(document, c.windows));

@@ -24,6 +24,7 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
@@ -68,7 +69,7 @@ TEST_F(HelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   main->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
   CDialog::SetModalHook(nullptr);
   ProcessPendingEvents();
-  ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone);
   AddDocumentWindowPlaces(FrameOf(document), "design", m_places);
   AddMenuCommands(main->GetMenu(), "menu of a design document", m_places);
 

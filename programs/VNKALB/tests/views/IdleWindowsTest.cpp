@@ -26,6 +26,7 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
@@ -80,7 +81,7 @@ TEST_F(IdleWindowsTest, EveryViewOfAComputedDesignStaysStillWhileNothingHappens)
   CVnKalbroDoc* document = NewDesignDocument();
   ASSERT_NE(document, nullptr);
   BuildAndCalculate(document);
-  ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, CKalbrBerRec::kDesignDone);
+  ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone);
   CMainFrame* main = m_app->Frame();
   // The help pane and the status bar (with its lock-key panes) are shown.
   if (CHelpDockingWnd* help = main->GetHelpWindow(); help && !help->IsVisible())

@@ -46,6 +46,7 @@
 #include "platform/gui/UserInput.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
@@ -180,7 +181,7 @@ class PendingInputUserTest : public DesignWindowTest {
     EXPECT_TRUE(asked) << "the calculation dialog";
     m_app->OnIdle(0);
   }
-  BOOL Designed() const { return (m_document->GetCalcFlags() & CKalbrBerRec::kDesignDone) != 0; }
+  BOOL Designed() const { return (m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) != 0; }
   int SupportType(int node) const {
     return m_model.Root()->GetNodes()->GetRecordAt(node)->GetInt(CKnuteOpplKBElem::kColType);
   }

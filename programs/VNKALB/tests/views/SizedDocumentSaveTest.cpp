@@ -13,6 +13,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
@@ -47,7 +48,7 @@ TEST_F(SizedDocumentSaveTest, OnlyTheSectionsCopyOfItsProfileIsSavedAndOpenedAga
     ASSERT_EQ(shown, 1);
   }
   const DWORD results = document->GetCalcFlags();
-  ASSERT_TRUE(results & CKalbrBerRec::kDesignDone);
+  ASSERT_TRUE(results & KalbroCalcFlags::kDesignDone);
   CVnRecordList* used = document->GetKalbroRoot()->GetUsedProfiles();
   const std::string sized = section->GetString(CTGeomVnRec::kColName);
   ASSERT_NE(sized, "90x180");

@@ -23,6 +23,7 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
@@ -186,7 +187,7 @@ TEST_F(WindowStatesUserTest, TheCalculationDialogShowsNoMarksBesideItsBoxes) {
   CDialog::SetModalHook(nullptr);
   ProcessPendingEvents();
   ASSERT_EQ(document->GetCalcFlags(),
-            CKalbrBerRec::kStaticsDone | CKalbrBerRec::kDeflectionsDone | CKalbrBerRec::kDesignDone);
+            BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone | KalbroCalcFlags::kDesignDone);
 
   CWindowImage picture;
   std::vector<CRect> beside;

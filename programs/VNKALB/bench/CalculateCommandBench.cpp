@@ -1,0 +1,335 @@
+// Benchmarks of what a user's commands cost in the running program (report
+// only): the program started offscreen with its standard table, a design
+// document made with File New, the commands given through its main window.
+//
+// BM_CalculateCommand: Data -> Beregning with the calculation dialog
+// answered OK, on the beam of the statics benchmarks (StaticsBenchModel.h:
+// 20 spans, 30 load cases, the generated combinations) of glulam GL32h
+// 115 x 630 with the timber design, and on a small beam (3 spans, 3 load
+// cases). The large design is timed on its first command and on the command
+// after 20 earlier ones (after 2 in a smoke run). Each reports the run
+// record's own work on the same design in a document of no window after as
+// many earlier runs ("run_ms": the calculation record's Run(), what
+// BM_DesignRun times) and the command's time over it ("of_run").
+//
+// BM_CloseDocument: Fil -> Lukk (the save question answered "Nei") on the
+// large design as calculated, and after its 30 load cases were copied and pasted
+// over themselves (copied and pasted on the tree's load-case item), Angre and
+// Gjenopprett; the untouched close's time is reported beside the other
+// ("untouched_ms") and the ratio ("of_untouched").
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "beam/statics/bench/StaticsBenchModel.h"
+#include "beam/statics/grids/KnuteOpplKBInfo.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/statics/model/TverrGeomKBList.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "platform/base/MessageSink.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/TreeCtrl.h"
+#include "platform/gui/tests/TestPlatform.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/dialogs/TreModelDlg.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
+#include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/ui/VnProLibProfilDoc.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kGl32h = 4;
+constexpr float kGammaM = 1.25f;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A smoke run (every benchmark once, under the test build's sanitizers)
+// gives the large design 2 earlier commands instead of 20.
+bool IsSmokeRun() { return ::getenv("QV_BENCH_SMOKE") != nullptr; }
+
+// The program as a user starts it, in a settings folder of its own; the
+// save question on closing is answered "Nei", every other message with
+// its default button.
+class CBenchProgram : public CVnKalbroApp {
+ public:
+  int DoMessageBox(const std::string&, UINT type, UINT) override {
+    return (type & 0xF) == MB_YESNOCANCEL ? IDNO : DefaultAnswer(type);
+  }
+  CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(GetMainWnd()); }
+};
+
+CBenchProgram& Program() {
+  static CBenchProgram* program = [] {
+    std::string folder = std::filesystem::temp_directory_path().string() + "/qvint-bench-XXXXXX";
+    if (!::mkdtemp(folder.data())) return static_cast<CBenchProgram*>(nullptr);
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 0);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    EnsureTestPlatform("VNKALB");
+    auto* app = new CBenchProgram;  // lives as long as the process
+    if (!app->InitInstance()) return static_cast<CBenchProgram*>(nullptr);
+    app->Frame()->SetWindowPos(nullptr, 0, 0, 1100, 800, SWP_NOZORDER);
+    ProcessPendingEvents();
+    return app;
+  }();
+  return *program;
+}
+
+void Command(UINT id) {
+  Program().Frame()->SendMessage(WM_COMMAND, id, 0);
+  ProcessPendingEvents();
+  Program().OnIdle(0);
+}
+
+CProLibProfil* StandardProfil(const char* path, const char* name) {
+  for (CVnProLibProfilDoc* table : Program().GetTableDocuments()) {
+    CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
+    for (int i = 0; list && i < list->GetRecordCount(); ++i)
+      if (list->GetRecordAt(i)->GetString(0) == name)
+        return static_cast<CProLibProfil*>(list->GetRecordAt(i));
+  }
+  return nullptr;
+}
+
+// The spans, their load cases (three loads each, as the statics
+// benchmarks' beam has them) and the generated combinations.
+void BuildBeam(CLodviVnRec* root, int spans, int loadCases) {
+  if (spans == statics_bench::kSpans && loadCases == statics_bench::kLoadCases) {
+    statics_bench::BuildBeam(root);
+    return;
+  }
+  CKnuteOpplKBInfo grid;
+  grid.Init(root);
+  for (int i = 0; i < spans; ++i) {
+    grid.InsertRecord(0, i, 0, nullptr);
+    grid.SetCellFloat(static_cast<float>(statics_bench::kLength), VNCF_USER_TYPED, nullptr, 0, i);
+    root->ApplyStandardGeometryToSpan(i);
+  }
+  CVnRecordList* cases = root->GetLoadCases();
+  for (int i = 0; i < loadCases; ++i) {
+    auto* loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
+    loadCase->SetString("LT" + std::to_string(i + 1), CLastKBRec::kColName);
+    loadCase->SetInt(i == 0 ? 1 : 2 + i % 11, CLastKBRec::kColCategory);
+    loadCase->SetBool(i == 1, CLastKBRec::kColDominant);
+    loadCase->SetInt(statics_bench::DurationClassOf(i), CLastKBRec::kColDurationClass);
+    CVnRecordList* loads = loadCase->GetLoads();
+    for (const statics_bench::Load& load : statics_bench::LoadsOf(i)) {
+      CVnRecord* record = loads->GetAt(loads->AddTail(loads->CreateRecord(load.type, 0), 0, nullptr));
+      record->SetPointer(root->GetBars()->GetRecordAt(load.span % spans), CEnkLastVnRec::kColSpan);
+      record->SetFloat(static_cast<float>(load.a), CEnkLastVnRec::kColDistance);
+      record->SetFloat(static_cast<float>(load.d), CEnkLastVnRec::kColExtent);
+      record->SetFloat(static_cast<float>(load.q1), CEnkLastVnRec::kColIntensity1);
+      record->SetFloat(static_cast<float>(load.q2), CEnkLastVnRec::kColIntensity2);
+    }
+  }
+  root->GetCombinationList()->GenerateUlsCombinations();
+  root->GetCombinationList()->GenerateSlsCombinations();
+}
+
+CKalbrBerRec* Calculation(CKalbroVnRec* root) {
+  return static_cast<CKalbrBerRec*>(root->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
+}
+
+// The design into a new run record: GL32h, one section of the standard
+// glulam 115 x 630 for every span, the beam, the timber design on. FALSE
+// when the section could not be chosen.
+bool BuildDesign(CKalbroVnRec* root, int spans, int loadCases) {
+  CProLibProfil* profile = StandardProfil("//STD/NOR/TIM/R/GLUE", "115x630");
+  if (!profile) return false;
+  auto* material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
+  material->EditIntOrBool(CTreMaterVnRec::kGlulam, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColTimberType);
+  material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
+  material->EditIntOrBool(kGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
+  material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
+  material->EditFloat(kGammaM, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
+  CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
+  const int index = geometry->GetIndex();
+  geometry->EditIntOrBool(30, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind);
+  auto* section = static_cast<CTreGeomKBRec*>(root->GetGeometries()->GetRecordAt(index));
+  section->SetStandard(TRUE);
+  if (!section->SelectProfil(profile)) return false;
+  BuildBeam(root, spans, loadCases);
+  Calculation(root)->SetBool(TRUE, CKalbrBerRec::kColDesign);
+  return true;
+}
+
+// File New with "Kalbro" chosen and the design built into it; none when
+// the program could not make it.
+CVnKalbroDoc* NewDesign(int spans, int loadCases) {
+  CDialog::SetModalHook([](CDialog& d) {
+    if (auto* model = dynamic_cast<CTreModelDlg*>(&d)) {
+      SimulateClick(model->GetDlgItem(2155), CPoint(3, 4));
+      ProcessPendingEvents();
+      SimulateClick(model->GetDlgItem(IDOK), CPoint(3, 4));
+      ProcessPendingEvents();
+    }
+  });
+  Command(ID_FILE_NEW);
+  CDialog::SetModalHook(nullptr);
+  CMDIChildWnd* child = Program().Frame()->MDIGetActive();
+  auto* document = child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
+  if (!document) return nullptr;
+  child->MDIMaximize();
+  if (!BuildDesign(document->GetKalbroRoot(), spans, loadCases)) return nullptr;
+  document->UpdateAllViews(nullptr, 0, nullptr);
+  ProcessPendingEvents();
+  return document;
+}
+
+// The run record's own work on the same design in a document of no
+// window (what BM_DesignRun times), after as many runs as the command had
+// before it: the seconds of that run, or 0 when a run failed.
+double RunRecordSeconds(int spans, int loadCases, int before) {
+  CZebDocument document;
+  auto* root = new CKalbroVnRec;
+  document.SetRunRecord(root);
+  root->AttachToList(nullptr);
+  root->InitNewModel(CLodviVnRec::kTimberBeam);
+  if (!BuildDesign(root, spans, loadCases)) return 0.0;
+  for (int i = 0; i < before; ++i)
+    if (Calculation(root)->Run() != KalbroCalcFlags::kAllDone) return 0.0;
+  const Clock::time_point start = Clock::now();
+  if (Calculation(root)->Run() != KalbroCalcFlags::kAllDone) return 0.0;
+  return Seconds(Clock::now() - start);
+}
+
+// Data -> Beregning from the main window, the dialog answered with OK.
+void Calculate() {
+  CDialog::SetModalHook([](CDialog& d) {
+    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+    ProcessPendingEvents();
+  });
+  Command(CZebDocument::kCalculateCommand);
+  CDialog::SetModalHook(nullptr);
+}
+
+// Fil -> Lukk on the active document window.
+void Close() { Command(ID_FILE_CLOSE); }
+
+// The command on the large design (after `before` earlier commands, fewer
+// in a smoke run) or on the small beam.
+void BM_CalculateCommand(benchmark::State& state) {
+  const bool large = state.range(0) != 0;
+  const int before =
+      IsSmokeRun() ? std::min<int>(static_cast<int>(state.range(1)), 2) : static_cast<int>(state.range(1));
+  const int spans = large ? statics_bench::kSpans : 3;
+  const int loadCases = large ? statics_bench::kLoadCases : 3;
+  double command = 0.0;
+  for (auto _ : state) {
+    CVnKalbroDoc* document = NewDesign(spans, loadCases);
+    if (!document) {
+      state.SkipWithError("the design document could not be made");
+      return;
+    }
+    for (int i = 0; i < before; ++i) Calculate();
+    const Clock::time_point start = Clock::now();
+    Calculate();
+    const double seconds = Seconds(Clock::now() - start);
+    state.SetIterationTime(seconds);
+    command += seconds;
+    if ((document->GetCalcFlags() & KalbroCalcFlags::kAllDone) != KalbroCalcFlags::kAllDone)
+      state.SkipWithError("the command gave no result");
+    Close();
+  }
+  // The run record's time, the least of a few.
+  double run = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const double seconds = RunRecordSeconds(spans, loadCases, before);
+    if (seconds <= 0.0) {
+      state.SkipWithError("the design run failed");
+      return;
+    }
+    run = i == 0 ? seconds : std::min(run, seconds);
+  }
+  command /= static_cast<double>(state.iterations());
+  state.counters["run_ms"] = 1000.0 * run;
+  state.counters["of_run"] = run > 0.0 ? command / run : 0.0;
+}
+BENCHMARK(BM_CalculateCommand)
+    ->ArgNames({"large", "before"})
+    ->Args({1, 0})
+    ->Args({1, 20})
+    ->Args({0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Fil -> Lukk on the large design, untouched and after a paste of its load
+// cases, Angre and Gjenopprett.
+void BM_CloseDocument(benchmark::State& state) {
+  double closing = 0.0, untouched = 0.0;
+  for (auto _ : state) {
+    CVnKalbroDoc* document = NewDesign(statics_bench::kSpans, statics_bench::kLoadCases);
+    if (!document) {
+      state.SkipWithError("the design document could not be made");
+      return;
+    }
+    Calculate();
+    Clock::time_point start = Clock::now();
+    Close();
+    untouched += Seconds(Clock::now() - start);
+
+    document = NewDesign(statics_bench::kSpans, statics_bench::kLoadCases);
+    if (!document) {
+      state.SkipWithError("the design document could not be made");
+      return;
+    }
+    Calculate();
+    CLodvieTreeControlView* tree = nullptr;
+    for (CView* view : document->GetViews())
+      if (auto* t = dynamic_cast<CLodvieTreeControlView*>(view)) tree = t;
+    CTreeItemRef item =
+        tree ? tree->FindItemByObject(document->GetKalbroRoot()->GetLoadCases()->GetChangeView(0, TRUE))
+             : CTreeItemRef();
+    if (!item.IsNull()) tree->EnsureVisible(item.GetHandle());
+    ProcessPendingEvents();
+    CRect rect;
+    if (item.IsNull() || !item.GetRect(&rect, TRUE)) {
+      state.SkipWithError("no load-case item in the tree");
+      return;
+    }
+    SimulateClick(tree, rect.CenterPoint());
+    ProcessPendingEvents();
+    const int steps = document->GetUndoList()->GetUndoCount();
+    Command(ID_EDIT_COPY);
+    Command(ID_EDIT_PASTE);
+    Command(ID_EDIT_UNDO);
+    Command(ID_EDIT_REDO);
+    if (document->GetUndoList()->GetUndoCount() != steps + 1) {
+      state.SkipWithError("the paste was not redone");
+      return;
+    }
+    start = Clock::now();
+    Close();
+    const double seconds = Seconds(Clock::now() - start);
+    state.SetIterationTime(seconds);
+    closing += seconds;
+  }
+  state.counters["untouched_ms"] = 1000.0 * untouched / static_cast<double>(state.iterations());
+  state.counters["of_untouched"] = untouched > 0.0 ? closing / untouched : 0.0;
+}
+BENCHMARK(BM_CloseDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -217,6 +217,10 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   LRESULT OnParentSize(WPARAM wParam, LPARAM lParam);
   LRESULT OnValidate(WPARAM wParam, LPARAM lParam);
   LRESULT OnCalcFlags(WPARAM wParam, LPARAM lParam);
+  // A value typed and not yet stored can be taken back (the undo command
+  // stores it first and undoes that store), whatever the undo list holds:
+  // nonzero while the active cell holds a text the record does not.
+  LRESULT OnCanUndo(WPARAM wParam, LPARAM lParam);
   LRESULT OnCanCut(WPARAM wParam, LPARAM lParam);
   LRESULT OnCanCopy(WPARAM wParam, LPARAM lParam);
   LRESULT OnCanPaste(WPARAM wParam, LPARAM lParam);

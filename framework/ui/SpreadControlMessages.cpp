@@ -147,6 +147,15 @@ LRESULT CSpreadControl::OnCalcFlags(WPARAM, LPARAM) {
   return 1;
 }
 
+LRESULT CSpreadControl::OnCanUndo(WPARAM, LPARAM) {
+  if (IsReadOnly() || (!GetEditMode() && !m_bPendingInput)) return 0;
+  // Only a text that differs from the record's (or, in the row below the
+  // records, any text) is a value to store and take back.
+  const int col = static_cast<int>(GetActiveCol()), row = static_cast<int>(GetActiveRow());
+  const std::string text = GetCellText(col, row);
+  return CanEditCell(col, row) ? text != RecordText(col, row) : !text.empty();
+}
+
 LRESULT CSpreadControl::OnCanCut(WPARAM, LPARAM) {
   if (IsReadOnly() || IsActiveCellLocked() || !OnCanDeleteLine(0, 0)) return 0;
   CurrentCell saved = SaveCurrent();

@@ -431,3 +431,68 @@ TEST_F(PendingInputUserTest, EveryKindOfCellIsStoredHoweverTheUserLeavesIt) {
     }
   }
 }
+
+// Ctrl+Z and the tool bar's Angre while a load's intensity is typed into the
+// load grid and not confirmed act as Rediger -> Angre: the cell shows and the
+// load holds 10 kN/m again; Ctrl+Y (or Gjenopprett) brings the 12 back; after
+// a second undo a click in the graphic pane stores nothing, and the saved
+// file holds 10.
+TEST_F(PendingInputUserTest, CtrlZAndTheToolBarsAngreTakeBackTheValueBeingTyped) {
+  int saves = 0;
+  for (bool keys : {true, false}) {
+    SCOPED_TRACE(keys ? "Ctrl+Z, Ctrl+Y" : "the tool bar's buttons");
+    if (!m_document) {
+      ASSERT_NO_FATAL_FAILURE(NewBeam());
+    }
+    ClickTreeItem("Snø");
+    auto* loads = Upper<CLastKBAlfaView>();
+    ASSERT_NE(loads, nullptr);
+    CSpreadControl* grid = loads->GetLoadGrid();
+    const std::string shown = grid->GetCellText(4, 1);
+    ClickCell(grid, 4, 1);
+    SimulateText("12");
+    ProcessPendingEvents();
+    ASSERT_TRUE(grid->GetEditMode()) << "the cell is being edited";
+    CVnRecord* load = m_case->GetLoads()->GetRecordAt(0);
+    // Each after a moment's pause, in which the idle time gives the
+    // commands their states.
+    auto command = [&](UINT key, UINT id) {
+      m_app->OnIdle(0);
+      if (keys)
+        SimulateKey(key, kSimControl);
+      else
+        ToolClick(id);
+      ProcessPendingEvents();
+    };
+    m_app->messages.clear();
+    command('Z', ID_EDIT_UNDO);
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    EXPECT_EQ(grid->GetCellText(4, 1), shown);
+    command('Y', ID_EDIT_REDO);
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), 12.0f);
+    command('Z', ID_EDIT_UNDO);
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    EXPECT_EQ(grid->GetCellText(4, 1), shown);
+    CWnd* pane = m_frame->GetBottomView();
+    if (!pane && m_frame->GetBottomFrame()) pane = m_frame->GetBottomFrame()->GetActiveView();
+    ASSERT_NE(pane, nullptr);
+    CRect client;
+    pane->GetClientRect(&client);
+    SimulateClick(pane, CPoint(client.right - 10, client.bottom - 10));
+    ProcessPendingEvents();
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    const std::string path = Root() + "/angre" + std::to_string(++saves) + ".kbj";
+    SaveThroughFileMenu(m_app->Frame(), path);
+    EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+    CloseBeam();
+    auto* reopened = dynamic_cast<CVnKalbroDoc*>(m_app->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(reopened, nullptr);
+    CVnRecordList* cases = reopened->GetBeamRoot()->GetLoadCases();
+    ASSERT_EQ(cases->GetRecordCount(), 1);
+    auto* reopenedCase = dynamic_cast<CLastVnRec*>(cases->GetRecordAt(0));
+    ASSERT_NE(reopenedCase, nullptr);
+    EXPECT_FLOAT_EQ(reopenedCase->GetLoads()->GetRecordAt(0)->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    reopened->OnCloseDocument();
+    ProcessPendingEvents();
+  }
+}

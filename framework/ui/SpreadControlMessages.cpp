@@ -149,11 +149,7 @@ LRESULT CSpreadControl::OnCalcFlags(WPARAM, LPARAM) {
 
 LRESULT CSpreadControl::OnCanUndo(WPARAM, LPARAM) {
   if (IsReadOnly() || (!GetEditMode() && !m_bPendingInput)) return 0;
-  // Only a text that differs from the record's (or, in the row below the
-  // records, any text) is a value to store and take back.
-  const int col = static_cast<int>(GetActiveCol()), row = static_cast<int>(GetActiveRow());
-  const std::string text = GetCellText(col, row);
-  return CanEditCell(col, row) ? text != RecordText(col, row) : !text.empty();
+  return HoldsNewText(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
 }
 
 LRESULT CSpreadControl::OnCanCut(WPARAM, LPARAM) {

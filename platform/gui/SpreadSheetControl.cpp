@@ -712,6 +712,11 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
       if (CWnd* wnd = Window()) wnd->Impl()->InnerFocusIn();
       return false;
     case QEvent::FocusOut:
+      // The cell's own list, open over it, does not take the focus from the
+      // sheet: the editing goes on until a choice or Escape closes it.
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason ||
+          (m_combo && m_combo->view()->isVisible()))
+        return false;
       if (CWnd* wnd = Window()) wnd->Impl()->InnerFocusOut();
       return false;
     default:

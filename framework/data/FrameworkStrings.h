@@ -25,6 +25,12 @@ inline constexpr UINT kLimitsAre = 27152;
 inline constexpr UINT kYes = 27400;  // "Ja"
 inline constexpr UINT kNo = 27401;   // "Nei"
 
+// The words of the undo and redo commands' menu texts ("Angre Skrive data",
+// "Kan ikke Gjenopprett").
+inline constexpr UINT kUndo = 27490;    // "Angre"
+inline constexpr UINT kRedo = 27491;    // "Gjenopprett"
+inline constexpr UINT kCannot = 27492;  // "Kan ikke"
+
 // "Beregning pågår..."
 inline constexpr UINT kCalculating = 27456;
 

@@ -58,15 +58,12 @@ namespace {
 
 constexpr UINT kCalculated = 27457;     // "Beregning ferdig!"
 constexpr UINT kNotCalculated = 27461;  // "Beregningen mislyktes."
-constexpr UINT kUndoText = 27490;       // "Angre"
-constexpr UINT kRedoText = 27491;       // "Gjenopprett"
-constexpr UINT kCannotText = 27492;     // "Kan ikke"
 // "Inndata er endret: resultatene er ikke beregnet."
 constexpr UINT kResultsInvalid = 27476;
 
 std::string MenuText(UINT verbId, UINT actionId, BOOL enabled, const char* accelerator) {
   std::string text = enabled ? LoadString(verbId) + " " + LoadString(actionId)
-                             : LoadString(kCannotText) + " " + LoadString(verbId);
+                             : LoadString(FrameworkStrings::kCannot) + " " + LoadString(verbId);
   return text + accelerator;
 }
 
@@ -368,13 +365,13 @@ void CZebDocument::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 
 BOOL CZebDocument::GetUndoMenuText(std::string& text) const {
   const BOOL enabled = m_pUndoList->GetUndoCount() > 0;
-  text = MenuText(kUndoText, m_pUndoList->GetUndoNameId(), enabled, "\tCtrl+Z");
+  text = MenuText(FrameworkStrings::kUndo, m_pUndoList->GetUndoNameId(), enabled, "\tCtrl+Z");
   return enabled;
 }
 
 BOOL CZebDocument::GetRedoMenuText(std::string& text) const {
   const BOOL enabled = m_pUndoList->GetRedoCount() > 0;
-  text = MenuText(kRedoText, m_pUndoList->GetRedoNameId(), enabled, "\tCtrl+Y");
+  text = MenuText(FrameworkStrings::kRedo, m_pUndoList->GetRedoNameId(), enabled, "\tCtrl+Y");
   return enabled;
 }
 

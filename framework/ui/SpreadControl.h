@@ -217,6 +217,10 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   LRESULT OnParentSize(WPARAM wParam, LPARAM lParam);
   LRESULT OnValidate(WPARAM wParam, LPARAM lParam);
   LRESULT OnCalcFlags(WPARAM wParam, LPARAM lParam);
+  // A value typed and not yet stored can be taken back (the undo command
+  // stores it first and undoes that store), whatever the undo list holds:
+  // nonzero while the active cell holds a text the record does not.
+  LRESULT OnCanUndo(WPARAM wParam, LPARAM lParam);
   LRESULT OnCanCut(WPARAM wParam, LPARAM lParam);
   LRESULT OnCanCopy(WPARAM wParam, LPARAM lParam);
   LRESULT OnCanPaste(WPARAM wParam, LPARAM lParam);
@@ -265,13 +269,18 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   BOOL ParentViewTakesOver(CVnRecord* record);
   // The text the record shows in a cell now.
   std::string RecordText(int col, int row);
+  // Whether the cell holds a value to store: a text other than its
+  // record's, or in the input row (no record yet) any text. A cell left as
+  // it was, the input row's empty cell included, holds none.
+  BOOL HoldsNewText(int col, int row);
   // Escape in the cell whose value was refused: the cell shows the stored
   // value again and nothing is pending (TRUE). FALSE elsewhere.
   BOOL DropRefusedInput();
-  // The store of a cell's pending text as the cell is left: the owner
-  // validates it (0x800C); a valid text is written into the cell's record
-  // (into a new record from the input row) as one undo step, unless the
-  // owner defers storing (0x800E) and deferrable is set. FALSE when the
+  // The store of a cell's pending text as the cell is left: a cell that
+  // holds no new text is left alone (nothing checked or stored); else the
+  // owner validates it (0x800C); a valid text is written into the cell's
+  // record (into a new record from the input row) as one undo step, unless
+  // the owner defers storing (0x800E) and deferrable is set. FALSE when the
   // text was refused: it stays for a correction, pending.
   BOOL StoreCellInput(int col, int row, BOOL deferrable);
   // Ends the editing of the active cell and stores what it holds in place,

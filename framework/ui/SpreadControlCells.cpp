@@ -212,25 +212,31 @@ void CSpreadControl::WriteCell(int col, int row) {
   }
 }
 
+BOOL CSpreadControl::HoldsNewText(int col, int row) {
+  const std::string text = GetCellText(col, row);
+  return CanEditCell(col, row) ? text != RecordText(col, row) : !text.empty();
+}
+
 BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
+  if (!HoldsNewText(col, row)) {
+    // Nothing was changed (or nothing typed into the input row): nothing
+    // to check or store, no undo step.
+    m_bPendingInput = FALSE;
+    m_nRefusedCol = m_nRefusedRow = -1;
+    return TRUE;
+  }
   LRESULT invalid = SendToOwner(VNM_VALIDATE, 0, reinterpret_cast<LPARAM>(static_cast<CObject*>(this)));
   LRESULT deferred = deferrable ? SendToOwner(VNM_ISSTOREDEFERRED) : 0;
   if (invalid) {
     // The text stays for a correction, and Escape puts the stored value
-    // back (an emptied cell's as well). Only the input row, which holds no
-    // record, has nothing to put back.
-    if (GetCellText(col, row).empty() && !CanEditCell(col, row)) m_bPendingInput = FALSE;
+    // back (an emptied cell's as well).
     m_nRefusedCol = col;
     m_nRefusedRow = row;
     m_strRefusedText = GetCellText(col, row);
     return FALSE;
   }
   m_nRefusedCol = m_nRefusedRow = -1;
-  BOOL unchanged = CanEditCell(col, row) && GetCellText(col, row) == RecordText(col, row);
-  if (unchanged) {
-    // Nothing was changed: nothing to store, no undo step.
-    m_bPendingInput = FALSE;
-  } else if (!deferred) {
+  if (!deferred) {
     CUserEdit::Write(GetDocument(), {CUserAction::kTreeViews, nullptr}, [&](CUserAction&) {
       BOOL inserted = TRUE;
       if (!CanEditCell(col, row) && IsBound()) {

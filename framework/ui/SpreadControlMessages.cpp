@@ -147,6 +147,11 @@ LRESULT CSpreadControl::OnCalcFlags(WPARAM, LPARAM) {
   return 1;
 }
 
+LRESULT CSpreadControl::OnCanUndo(WPARAM, LPARAM) {
+  if (IsReadOnly() || (!GetEditMode() && !m_bPendingInput)) return 0;
+  return HoldsNewText(static_cast<int>(GetActiveCol()), static_cast<int>(GetActiveRow()));
+}
+
 LRESULT CSpreadControl::OnCanCut(WPARAM, LPARAM) {
   if (IsReadOnly() || IsActiveCellLocked() || !OnCanDeleteLine(0, 0)) return 0;
   CurrentCell saved = SaveCurrent();

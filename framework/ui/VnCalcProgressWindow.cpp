@@ -2,6 +2,7 @@
 
 #include "framework/data/VnAppContext.h"
 #include "framework/ui/VnCalcDialog.h"
+#include "platform/gui/EventPumpImpl.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 
@@ -13,7 +14,10 @@ CVnCalcProgressWindow::CVnCalcProgressWindow(BOOL cancellable) {
   m_pDialog = std::make_unique<CVnCalcDialog>(cancellable);
   // A window made over a disabled window would be disabled with it: the
   // dialog takes input while the main window does not.
-  if (m_pDialog->m_hWnd) m_pDialog->EnableWindow(TRUE);
+  if (m_pDialog->m_hWnd) {
+    m_pDialog->EnableWindow(TRUE);
+    m_pInputGuard = std::make_unique<CInputOnlyTo>(m_pDialog.get());
+  }
   GetAppContext().BeginCalcProgress(m_pDialog.get());
 }
 
@@ -25,6 +29,7 @@ CVnCalcProgressWindow::~CVnCalcProgressWindow() {
   const bool focusInDialog =
       m_pDialog->m_hWnd && focus && (focus == m_pDialog.get() || m_pDialog->IsChild(focus));
   GetAppContext().EndCalcProgress();
+  m_pInputGuard.reset();
   if (m_pDialog->m_hWnd) m_pDialog->DestroyWindow();
   if (CWnd* main = m_hMainWnd ? CWnd::FromHandle(m_hMainWnd) : nullptr) {
     main->EnableWindow(TRUE);

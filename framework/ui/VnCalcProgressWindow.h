@@ -7,13 +7,15 @@
 // message through and a cancel from the dialog ends the run. Its end
 // unregisters and destroys the dialog, enables the main window again and
 // gives it the focus when the focus was in the dialog, else sounds the
-// default beep.
+// default beep. While it lives no other window of the program takes the
+// user's mouse and keys.
 
 #include <memory>
 
 #include "framework/data/VnCalcProgress.h"
 #include "platform/gui/WinMessages.h"
 
+class CInputOnlyTo;
 class CVnCalcDialog;
 class CWnd;
 
@@ -29,4 +31,6 @@ class CVnCalcProgressWindow : public CVnCalcProgress {
  private:
   HWND m_hMainWnd = nullptr;  // by handle: the main window may go meanwhile
   std::unique_ptr<CVnCalcDialog> m_pDialog;
+  // The user's mouse and keys reach the dialog alone.
+  std::unique_ptr<CInputOnlyTo> m_pInputGuard;
 };

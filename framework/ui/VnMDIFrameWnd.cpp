@@ -190,9 +190,6 @@ LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
     if (lineBreak != std::string::npos) text.erase(lineBreak);
   }
   if (CWnd* bar = GetMessageBar()) bar->SetWindowText(text);
-  // The text is the active document window's until another text replaces it.
-  if (CMDIChildWnd* child = MDIGetActive())
-    m_windowTexts[child->m_hWnd] = WindowText{static_cast<UINT>(wParam), wParam == 0 ? text : std::string()};
   UINT last = m_nIDLastMessage;
   // With lParam 1 the frame keeps the id it tracked before.
   if (!(wParam != 0 && lParam == 1)) {
@@ -284,9 +281,26 @@ void CVnMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
   FollowActiveDocument(pChild);
 }
 
-void CVnMDIFrameWnd::PostMessageText(UINT nID) {
-  CMDIChildWnd* child = MDIGetActive();
-  PostMessage(kPostedMessageText, nID, reinterpret_cast<LPARAM>(child ? child->m_hWnd : nullptr));
+LRESULT CVnMDIFrameWnd::SetDocumentText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
+  if (CMDIChildWnd* child = MDIGetActive())
+    KeepDocumentText(child, WindowText{nID, nID == 0 && lParam ? reinterpret_cast<const char*>(lParam) : ""});
+  return SetMessageText(nID, lParam, bRepaintNow);
+}
+
+void CVnMDIFrameWnd::KeepDocumentText(CWnd* pWindow, const WindowText& text) {
+  // Every window of the document keeps it.
+  for (CMDIChildWnd* child : GetChildFrames())
+    if (ShowSameDocument(child, pWindow)) m_windowTexts[child->m_hWnd] = text;
+  m_windowTexts[pWindow->m_hWnd] = text;
+}
+
+void CVnMDIFrameWnd::PostMessageText(UINT nID, CWnd* pWindow) {
+  // The document window the text is for: the one the window lies in, else
+  // the active one.
+  CWnd* target = pWindow;
+  while (target && !dynamic_cast<CMDIChildWnd*>(target)) target = target->GetParent();
+  if (!target) target = MDIGetActive();
+  PostMessage(kPostedMessageText, nID, reinterpret_cast<LPARAM>(target ? target->m_hWnd : nullptr));
 }
 
 LRESULT CVnMDIFrameWnd::OnPostedMessageText(WPARAM wParam, LPARAM lParam) {
@@ -295,11 +309,11 @@ LRESULT CVnMDIFrameWnd::OnPostedMessageText(WPARAM wParam, LPARAM lParam) {
   CMDIChildWnd* active = MDIGetActive();
   if (lParam != 0 && !(target && active && ShowSameDocument(target, active))) {
     // Meanwhile another document's window became active (or the window
-    // closed): the text belongs to its own window, not to the bar now.
-    if (target) m_windowTexts[target->m_hWnd] = WindowText{id, std::string()};
+    // closed): the text belongs to its own document, not to the bar now.
+    if (target) KeepDocumentText(target, WindowText{id, std::string()});
     return 0;
   }
-  SetMessageText(id, 0, FALSE);
+  SetDocumentText(id, 0, FALSE);
   return 0;
 }
 
@@ -321,7 +335,11 @@ void CVnMDIFrameWnd::FollowActiveDocument(CMDIChildWnd* pChild) {
   const bool sameDocument = pChild ? followed && ShowSameDocument(followed, pChild) : !m_hFollowedWindow;
   m_hFollowedWindow = pChild ? pChild->m_hWnd : nullptr;
   if (sameDocument) return;
-  const auto text = pChild ? m_windowTexts.find(pChild->m_hWnd) : m_windowTexts.end();
+  auto text = pChild ? m_windowTexts.find(pChild->m_hWnd) : m_windowTexts.end();
+  // A window opened since on a document that has a text: the document's.
+  for (auto it = m_windowTexts.begin(); pChild && text == m_windowTexts.end() && it != m_windowTexts.end();
+       ++it)
+    if (CWnd* other = CWnd::FromHandle(it->first); other && ShowSameDocument(other, pChild)) text = it;
   if (text == m_windowTexts.end())
     SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
   else if (text->second.id != 0)

@@ -6,11 +6,12 @@
 // field colours.
 //
 // The status bar and the help pane follow the active document: each document
-// window keeps the status text it showed last, and when another document's
-// window becomes active the bar shows that window's text (the idle text for
-// a window that had none) and the help pane the help of that window's form
-// (nothing without one). Another window of the same document changes
-// neither. With no document window left both show nothing of a document.
+// keeps the last status text it gave of itself (a calculation's end, results
+// gone invalid), and when another document's window becomes active the bar
+// shows that document's text (the idle text for one that gave none) and the
+// help pane the help of that window's form (nothing without one). Another
+// window of the same document changes neither. With no document window left
+// both show nothing of a document.
 
 #include <map>
 #include <memory>
@@ -72,10 +73,19 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   // flag the status bar is painted at once and the answer returned, else 0.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
   using CMDIFrameWnd::SetMessageText;
-  // The text with the id shown once the messages waiting now are handled,
-  // for the active document window: when by then another document's window
-  // is active, the text waits in its own window's status text instead.
-  void PostMessageText(UINT nID);
+  // A text of the active document (what the application context is told:
+  // a calculation's end, results gone invalid, a printout's progress):
+  // shown now, and kept as the document's own text, which the bar shows
+  // again whenever one of the document's windows becomes active. The other
+  // texts (prompts of menus, buttons and fields, the idle text) are only
+  // shown.
+  LRESULT SetDocumentText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
+  // The text with the id shown as the document's own text once the
+  // messages waiting now are handled, for the document window the window
+  // lies in (the active one when none is given): when by then another
+  // document's window is active, the text waits as its own document's text
+  // instead.
+  void PostMessageText(UINT nID, CWnd* pWindow = nullptr);
   // The message that carries a posted text (wparam the id, lparam the
   // document window it is for, or none).
   static constexpr UINT kPostedMessageText = WM_APP + 0x100;
@@ -130,6 +140,9 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
     UINT id = 0;
     std::string text;
   };
+  // The text becomes the own text of the window's document, in each of its
+  // windows.
+  void KeepDocumentText(CWnd* pWindow, const WindowText& text);
   // The status bar and the help pane show the document of the window (the
   // window's own status text, the help of its form), unless the window
   // belongs to the document they show already.

@@ -271,7 +271,7 @@ BOOL CVnWinApp::EditDrawOptions(CVnDrawOptions& options) {
 
 LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   CVnMDIFrameWnd* frame = GetMainFrame();
-  return frame ? frame->SetMessageText(nID, lParam, bRepaintNow) : 0;
+  return frame ? frame->SetDocumentText(nID, lParam, bRepaintNow) : 0;
 }
 
 void CVnWinApp::PostMessageText(UINT nID) {

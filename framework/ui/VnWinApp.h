@@ -78,7 +78,9 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   // The program's identity, the document strings and the language come from
   // CVnAppContext; these answer from the application's windows.
   CDocTemplate* GetFirstDocTemplate() const override { return CWinApp::GetFirstDocTemplate(); }
-  // A status-bar text through the main frame; 0 without a main window.
+  // A status-bar text of the active document through the main frame, kept
+  // as that document's own text (CVnMDIFrameWnd::SetDocumentText); 0
+  // without a main window.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) override;
   // Posted to the main frame: shown after the prompts of the present message.
   void PostMessageText(UINT nID) override;

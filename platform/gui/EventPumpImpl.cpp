@@ -1,9 +1,14 @@
 #include "platform/gui/EventPumpImpl.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
 
+#include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 
 void CGuiEventPump::PumpOneMessage() {
@@ -15,4 +20,53 @@ void CGuiEventPump::PumpOneMessage() {
   ++qv::PumpDepth();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   --qv::PumpDepth();
+}
+
+namespace {
+
+class InputOnlyFilter : public QObject {
+ public:
+  explicit InputOnlyFilter(QWidget* window) : m_window(window) {}
+
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::ContextMenu:
+        break;
+      default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || !m_window) return false;
+    QWidget* top = widget->window();
+    if (top == m_window->window() || top == QApplication::activeModalWidget() ||
+        top == QApplication::activePopupWidget())
+      return false;
+    e->ignore();
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> m_window;
+};
+
+}  // namespace
+
+CInputOnlyTo::CInputOnlyTo(CWnd* pWindow) {
+  QWidget* window = pWindow ? pWindow->GetWidget() : nullptr;
+  if (!window || !QCoreApplication::instance()) return;
+  m_pFilter = std::make_unique<InputOnlyFilter>(window);
+  QCoreApplication::instance()->installEventFilter(m_pFilter.get());
+}
+
+CInputOnlyTo::~CInputOnlyTo() {
+  if (m_pFilter && QCoreApplication::instance())
+    QCoreApplication::instance()->removeEventFilter(m_pFilter.get());
 }

@@ -4,7 +4,12 @@
 // button), one round at a time, at most once per interval so that a
 // calculation that pumps at every value change keeps its speed.
 
+#include <memory>
+
 #include "platform/base/EventPump.h"
+
+class CWnd;
+class QObject;
 
 class CGuiEventPump : public CEventPump {
  public:
@@ -15,4 +20,19 @@ class CGuiEventPump : public CEventPump {
  private:
   int m_minIntervalMs;
   long long m_lastPumpMs = -1;
+};
+
+// While it lives, the user's mouse and keys reach only the window given and
+// the windows in it (and a modal window or a popup opened meanwhile): input
+// to every other window of the program is refused. A calculation's progress
+// window holds one, so that nothing but its Avbryt acts while the run pumps.
+class CInputOnlyTo {
+ public:
+  explicit CInputOnlyTo(CWnd* pWindow);
+  ~CInputOnlyTo();
+  CInputOnlyTo(const CInputOnlyTo&) = delete;
+  CInputOnlyTo& operator=(const CInputOnlyTo&) = delete;
+
+ private:
+  std::unique_ptr<QObject> m_pFilter;
 };

@@ -586,6 +586,11 @@ bool SpreadSheetWidget::HandleKey(QKeyEvent* e, bool fromEditor) {
   return false;  // the editor takes the character as it is
 }
 
+bool SpreadSheetWidget::IsUndoKey(const QKeyEvent* e) {
+  return e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+         (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_Y);
+}
+
 bool SpreadSheetWidget::IsDropKey(UINT vk, UINT mods) {
   if (vk == VK_F4) return mods == 0;
   return (vk == VK_DOWN || vk == VK_UP) && mods == CSpreadCellStore::kAlt;
@@ -681,10 +686,20 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
         e->accept();
         return true;
       }
+      // Undo and redo are the window's commands, as in a form's field: the
+      // value typed is stored first and the command takes it back (or brings
+      // it again).
+      if (IsUndoKey(ke)) {
+        e->ignore();
+        return true;
+      }
       return false;
     }
     case QEvent::KeyPress: {
       auto* ke = static_cast<QKeyEvent*>(e);
+      // The cell's editor keeps no undo of its own: a key no command took
+      // (the command disabled) does nothing.
+      if (IsUndoKey(ke)) return true;
       // A key that reaches the editor itself finds its list closed.
       m_listOpen = false;
       // Keys the sheet does not use are the editor's.
@@ -697,6 +712,11 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
       if (CWnd* wnd = Window()) wnd->Impl()->InnerFocusIn();
       return false;
     case QEvent::FocusOut:
+      // The cell's own list, open over it, does not take the focus from the
+      // sheet: the editing goes on until a choice or Escape closes it.
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason ||
+          (m_combo && m_combo->view()->isVisible()))
+        return false;
       if (CWnd* wnd = Window()) wnd->Impl()->InnerFocusOut();
       return false;
     default:

@@ -7,6 +7,8 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeCtrlEx.h"
+#include "framework/ui/VnAppFunctions.h"
+#include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/DropComboBox.h"
@@ -235,8 +237,9 @@ void CVnFormData::DetachControls() {
   }
   m_grids.clear();
   auto* app = dynamic_cast<CVnWinApp*>(AfxGetApp());
-  if (app && (app->GetOptionFlags() & CVnWinApp::kOptionStatusPrompt))
-    app->SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
+  CVnMDIFrameWnd* frame = GetMainFrame();
+  if (app && frame && (app->GetOptionFlags() & CVnWinApp::kOptionStatusPrompt))
+    frame->SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
   m_dwFlags |= kAttachPending;
 }
 
@@ -326,17 +329,19 @@ LRESULT CVnFormData::ValidateControl(CWnd* pControl) {
 }
 
 void CVnFormData::ShowStatusText(WPARAM wParam, LPARAM lParam) {
+  // A field's prompt is shown, not kept as the document's text.
   auto* app = dynamic_cast<CVnWinApp*>(AfxGetApp());
-  if (!app || !(app->GetOptionFlags() & CVnWinApp::kOptionStatusPrompt)) return;
+  CVnMDIFrameWnd* frame = GetMainFrame();
+  if (!app || !frame || !(app->GetOptionFlags() & CVnWinApp::kOptionStatusPrompt)) return;
   if (wParam == 0) {
-    app->SetMessageText(0, lParam, FALSE);
+    frame->SetMessageText(0, lParam, FALSE);
     return;
   }
   UINT id = static_cast<UINT>(wParam);
   if (id >= 1 && id <= 7) id = kButtonTextBase + id - 1;
   std::string text;
   if (!LoadString(id, text)) id = AFX_IDS_IDLEMESSAGE;
-  app->SetMessageText(id, 0, FALSE);
+  frame->SetMessageText(id, 0, FALSE);
 }
 
 BOOL CVnFormData::GetToolTipText(TOOLTIPTEXT* pTip) const {

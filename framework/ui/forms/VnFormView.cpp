@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/controls/VnEdit.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/CommandIds.h"
@@ -199,10 +202,15 @@ BOOL CVnFormView::OnEditUndo(UINT nID) {
 BOOL CVnFormView::OnEditCommand(UINT nID) { return m_formData.SendToFocusedControl(WM_COMMAND, nID, 0) != 0; }
 
 void CVnFormView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-  if (m_formData.SendToFocusedControl(VNM_CANUNDO, 0, 0))
+  if (m_formData.SendToFocusedControl(VNM_CANUNDO, 0, 0)) {
+    // The command takes back the value the field holds, which it writes as
+    // "Skrive data" first.
     pCmdUI->Enable(TRUE);
-  else
+    pCmdUI->SetText(LoadString(FrameworkStrings::kUndo) + " " + LoadString(CUserAction::kWriteDataName) +
+                    "\tCtrl+Z");
+  } else {
     pCmdUI->ContinueRouting();
+  }
 }
 
 void CVnFormView::OnUpdateEditCommand(CCmdUI* pCmdUI) {

@@ -13,6 +13,7 @@
 #include "framework/ui/VnCalcProgressWindow.h"
 #include "framework/ui/tests/ShellTestSupport.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/UserInput.h"
 
 namespace {
@@ -214,4 +215,78 @@ TEST_F(CalcProgressTest, TheMainWindowGetsTheFocusBackFromAnActiveProgressWindow
   progress.reset();
   EXPECT_EQ(CWnd::GetActiveWindow(), m_main);
   EXPECT_EQ(CWnd::GetFocus(), m_main);
+}
+
+namespace {
+
+// A window of the main window that counts the clicks and keys it is given.
+class CInputCounter : public CWnd {
+ public:
+  int inputs = 0;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_LBUTTONDBLCLK:
+      case WM_RBUTTONDOWN:
+      case WM_KEYDOWN:
+      case WM_CHAR:
+        ++inputs;
+        break;
+      default:
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+}  // namespace
+
+// While the progress window is up, a window of the main window hears
+// nothing of the clicks, double clicks and keys given to it (a drawing that
+// opens a dialog on a double click opens none); the progress window's own
+// Avbryt still acts. Afterwards the window hears them again.
+TEST_F(CalcProgressTest, NoWindowButTheProgressWindowTakesInputWhileItIsUp) {
+  // A window in the main window, and a window of its own (as a tool
+  // window of the program).
+  CInputCounter counter, own;
+  ASSERT_TRUE(counter.Create(AfxRegisterWndClass(CS_DBLCLKS).c_str(), "", WS_CHILD | WS_VISIBLE,
+                             CRect(10, 10, 210, 110), m_main, 4711));
+  ASSERT_TRUE(own.Create(AfxRegisterWndClass(CS_DBLCLKS).c_str(), "", WS_POPUP | WS_VISIBLE,
+                         CRect(0, 0, 200, 100), nullptr, 0));
+  ActivateWindow(m_main);
+  auto giveInput = [&](CInputCounter& window) {
+    SimulateMouseDoubleClick(&window, CPoint(50, 50));
+    SimulateMousePress(&window, CPoint(60, 50));
+    SimulateMouseRelease(&window, CPoint(60, 50));
+    SimulateKeyStroke(&window, 'A');
+    RunPendingEvents();
+  };
+  giveInput(counter);
+  giveInput(own);
+  ASSERT_GT(counter.inputs, 0) << "the window takes input before";
+  ASSERT_GT(own.inputs, 0);
+  {
+    std::unique_ptr<CVnCalcProgress> progress = m_app->CreateCalcProgress(TRUE);
+    CVnCalcDialog* dialog = dynamic_cast<CVnCalcProgressWindow*>(progress.get())->GetDialog();
+    for (CInputCounter* window : {&counter, &own}) {
+      window->inputs = 0;
+      giveInput(*window);
+      EXPECT_EQ(window->inputs, 0) << "no click or key reaches it";
+    }
+    auto* cancel = dynamic_cast<CButton*>(dialog->GetDlgItem(IDCANCEL));
+    ASSERT_NE(cancel, nullptr);
+    CRect rect;
+    cancel->GetClientRect(&rect);
+    SimulateMousePress(cancel, rect.CenterPoint());
+    SimulateMouseRelease(cancel, rect.CenterPoint());
+    RunPendingEvents();
+    EXPECT_TRUE(GetAppContext().IsCalcCancelled()) << "Avbryt is clicked";
+  }
+  for (CInputCounter* window : {&counter, &own}) {
+    window->inputs = 0;
+    giveInput(*window);
+    EXPECT_GT(window->inputs, 0) << "the window takes input again";
+    window->DestroyWindow();
+  }
 }

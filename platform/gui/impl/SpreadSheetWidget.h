@@ -128,6 +128,8 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   bool HandleKey(QKeyEvent* e, bool fromEditor);
   // F4, Alt+Down and Alt+Up open a list cell's list.
   static bool IsDropKey(UINT vk, UINT mods);
+  // Ctrl+Z, Ctrl+Y and the desktop's undo and redo keys.
+  static bool IsUndoKey(const QKeyEvent* e);
   bool ActiveCellHasList() const;
   // Opens the list of the active list cell (editing it first); false when
   // the active cell has no list to open.

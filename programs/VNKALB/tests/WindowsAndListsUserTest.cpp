@@ -28,6 +28,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/ProgramModules.h"
+#include "platform/base/SysColors.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/HelpViewer.h"
@@ -676,3 +677,79 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
 }
 
 }  // namespace
+
+// Vindu -> Side ved side and Overlappet with two documents' windows, and
+// a window resized by hand: the tree and the two panes on its right fill
+// every window to its right and bottom edges, and the sections' table,
+// which stretches with its view, reaches the right edge in the window's
+// picture (no grey band is left).
+TEST_F(WindowsAndListsUserTest, ThePanesFillTheirWindowAfterTilingCascadingAndResizing) {
+  WindowsKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  const BeamWindow first = NewStatics(main);
+  ASSERT_NE(first.frame, nullptr);
+  const BeamWindow second = NewStatics(main);
+  ASSERT_NE(second.frame, nullptr);
+  // The sections' list, a table that stretches with its view.
+  for (const BeamWindow& w : {first, second}) Command(w.frame, CLodvi3WaySplitter::kShowGeometries);
+  // The panes' outer right and bottom edges, in the window's client
+  // coordinates, against the client's size.
+  auto expectFilled = [&](CLodvi3WaySplitter* frame, const std::string& when) {
+    SCOPED_TRACE(when + ", " + frame->GetWindowText());
+    CRect client;
+    frame->GetClientRect(&client);
+    ASSERT_GT(client.Width(), 100);
+    CViewExSplitWnd& outer = frame->GetOuterSplitter();
+    CRect outerRect;
+    outer.GetWindowRect(&outerRect);
+    frame->ScreenToClient(&outerRect);
+    EXPECT_EQ(outerRect.right, client.right) << "the split reaches the right edge";
+    EXPECT_EQ(outerRect.bottom, client.bottom) << "and the bottom";
+    CWnd* lower = frame->GetBottomFrame() ? static_cast<CWnd*>(frame->GetBottomFrame())
+                                          : static_cast<CWnd*>(frame->GetBottomView());
+    for (CWnd* pane : {static_cast<CWnd*>(frame->GetTopView()), lower}) {
+      if (!pane) continue;
+      CRect rect;
+      pane->GetWindowRect(&rect);
+      frame->ScreenToClient(&rect);
+      EXPECT_GE(rect.right, client.right - 4) << pane->GetRuntimeClass()->m_lpszClassName;
+    }
+    // The picture: the rightmost column of the client is no empty grey.
+    CWindowImage image;
+    ASSERT_TRUE(image.Grab(frame));
+    CRect window;
+    frame->GetWindowRect(&window);
+    CRect clientOnScreen = client;
+    frame->ClientToScreen(&clientOnScreen);
+    const int x = clientOnScreen.right - window.left - 8;
+    int grey = 0, rows = 0;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (int y = clientOnScreen.top - window.top + 40; y < clientOnScreen.bottom - window.top - 10; y += 10) {
+      ++rows;
+      if (image.GetPixel(x, y) == face) ++grey;
+    }
+    EXPECT_LT(grey, rows / 2) << "the right edge of the picture shows the panes, not the grey behind them";
+  };
+  struct Step {
+    UINT command;
+    const char* name;
+  } steps[] = {{ID_WINDOW_TILE_HORZ, "Side ved side"},
+               {ID_WINDOW_CASCADE, "Overlappet"},
+               {ID_WINDOW_TILE_VERT, "tiled vertically"},
+               {ID_WINDOW_TILE_HORZ, "Side ved side again"}};
+  for (const Step& step : steps) {
+    Command(main, step.command);
+    ProcessPendingEvents();
+    for (const BeamWindow& w : {first, second}) expectFilled(w.frame, step.name);
+    Shot(main, (std::string("panes-") + std::to_string(step.command)).c_str());
+  }
+  // A window made wider and narrower by hand.
+  for (const int width : {1100, 500, 900}) {
+    CRect rect;
+    first.frame->GetWindowRect(&rect);
+    first.frame->SetWindowPos(nullptr, 0, 0, width, 400, SWP_NOZORDER | SWP_NOMOVE);
+    ProcessPendingEvents();
+    expectFilled(first.frame, "resized to " + std::to_string(width));
+  }
+}

@@ -24,6 +24,7 @@
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
 #include "beam/ui/views/KnuteOpplKBSpreadControl.h"
 #include "beam/ui/views/KombKBAlfaView.h"
@@ -258,7 +259,7 @@ TEST_F(PendingInputUserTest, AClampedEndPickedWithoutReturnIsWhatThePrintShows) 
 }
 
 // Every list cell of the beam's grids opens its list on one click on its
-// arrow, clicked from another cell of the grid.
+// arrow, clicked from another cell of the grid; the input row's as well.
 TEST_F(PendingInputUserTest, EveryListCellOpensOnOneClickOnItsArrow) {
   struct Cell {
     const char* item;  // the tree item of the view
@@ -269,6 +270,7 @@ TEST_F(PendingInputUserTest, EveryListCellOpensOnOneClickOnItsArrow) {
       {"Hovedgeometri", 0, 2, 2, kCantilever},    // Oppl.type
       {"Hovedgeometri", 1, 3, 2, kOtherSection},  // id, the section
       {"Snø", 2, 1, 2, "3"},                      // Felt, the span
+      {"Snø", 2, 1, 4, "2"},                      // Felt of the input row
       {"Snø", 2, 2, 3, "Punktlast"},              // Ltype, the load type
       {"Brudd 1", 3, 1, 1, "Snø"},                // LTnavn, the load case
       {"Brudd 1", 3, 2, 1, "Variabel feltvis"},   // Ltype, the criterion
@@ -428,6 +430,164 @@ TEST_F(PendingInputUserTest, EveryKindOfCellIsStoredHoweverTheUserLeavesIt) {
           break;
         }
       }
+      CloseBeam();
+    }
+  }
+}
+
+// Ctrl+Z and the tool bar's Angre while a load's intensity is typed into the
+// load grid and not confirmed act as Rediger -> Angre: the cell shows and the
+// load holds 10 kN/m again; Ctrl+Y (or Gjenopprett) brings the 12 back; after
+// a second undo a click in the graphic pane stores nothing, and the saved
+// file holds 10.
+TEST_F(PendingInputUserTest, CtrlZAndTheToolBarsAngreTakeBackTheValueBeingTyped) {
+  int saves = 0;
+  for (bool keys : {true, false}) {
+    SCOPED_TRACE(keys ? "Ctrl+Z, Ctrl+Y" : "the tool bar's buttons");
+    if (!m_document) {
+      ASSERT_NO_FATAL_FAILURE(NewBeam());
+    }
+    ClickTreeItem("Snø");
+    auto* loads = Upper<CLastKBAlfaView>();
+    ASSERT_NE(loads, nullptr);
+    CSpreadControl* grid = loads->GetLoadGrid();
+    const std::string shown = grid->GetCellText(4, 1);
+    ClickCell(grid, 4, 1);
+    SimulateText("12");
+    ProcessPendingEvents();
+    ASSERT_TRUE(grid->GetEditMode()) << "the cell is being edited";
+    CVnRecord* load = m_case->GetLoads()->GetRecordAt(0);
+    // Each after a moment's pause, in which the idle time gives the
+    // commands their states.
+    auto command = [&](UINT key, UINT id) {
+      m_app->OnIdle(0);
+      if (keys)
+        SimulateKey(key, kSimControl);
+      else
+        ToolClick(id);
+      ProcessPendingEvents();
+    };
+    m_app->messages.clear();
+    command('Z', ID_EDIT_UNDO);
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    EXPECT_EQ(grid->GetCellText(4, 1), shown);
+    command('Y', ID_EDIT_REDO);
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), 12.0f);
+    command('Z', ID_EDIT_UNDO);
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    EXPECT_EQ(grid->GetCellText(4, 1), shown);
+    CWnd* pane = m_frame->GetBottomView();
+    if (!pane && m_frame->GetBottomFrame()) pane = m_frame->GetBottomFrame()->GetActiveView();
+    ASSERT_NE(pane, nullptr);
+    CRect client;
+    pane->GetClientRect(&client);
+    SimulateClick(pane, CPoint(client.right - 10, client.bottom - 10));
+    ProcessPendingEvents();
+    EXPECT_FLOAT_EQ(load->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    const std::string path = Root() + "/angre" + std::to_string(++saves) + ".kbj";
+    SaveThroughFileMenu(m_app->Frame(), path);
+    EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+    CloseBeam();
+    auto* reopened = dynamic_cast<CVnKalbroDoc*>(m_app->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(reopened, nullptr);
+    CVnRecordList* cases = reopened->GetBeamRoot()->GetLoadCases();
+    ASSERT_EQ(cases->GetRecordCount(), 1);
+    auto* reopenedCase = dynamic_cast<CLastVnRec*>(cases->GetRecordAt(0));
+    ASSERT_NE(reopenedCase, nullptr);
+    EXPECT_FLOAT_EQ(reopenedCase->GetLoads()->GetRecordAt(0)->GetFloat(CEnkLastVnRec::kColIntensity1), kQ);
+    reopened->OnCloseDocument();
+    ProcessPendingEvents();
+  }
+}
+
+// The input row under a load case's loads (of a new load case, the only
+// row), where a new load begins: one click on the arrow of its "Felt" cell
+// opens the list of spans; its editor, open and untouched, is no value: a
+// menu command (Vis -> Verktøylinje), a click in the tree and Ctrl+F6 act
+// and no message comes; nothing is stored.
+TEST_F(PendingInputUserTest, TheEmptyInputRowsSpanListOpensAndIsNoValue) {
+  enum class Next { menu, tree, windowSwitch };
+  const std::pair<Next, const char*> nexts[] = {{Next::menu, "Vis -> Verktøylinje"},
+                                                {Next::tree, "a click in the tree"},
+                                                {Next::windowSwitch, "Ctrl+F6"}};
+  for (const bool newCase : {true, false}) {
+    for (const auto& [next, nextName] : nexts) {
+      SCOPED_TRACE(std::string(newCase ? "a new load case" : "under the loads of \"Snø\"") + ", " + nextName);
+      if (!m_document) {
+        ASSERT_NO_FATAL_FAILURE(NewBeam());
+      }
+      if (next == Next::windowSwitch) {
+        m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+        ProcessPendingEvents();
+        m_app->Frame()->MDIActivate(m_frame);
+        ProcessPendingEvents();
+      }
+      ActivateWindow(m_app->Frame());
+      CVnRecordList* cases = m_model.Root()->GetLoadCases();
+      if (newCase) {
+        ClickTreeItem("Snø");
+        m_frame->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewLoadCase, 0);
+        ProcessPendingEvents();
+        ASSERT_EQ(cases->GetRecordCount(), 2);
+      } else {
+        ClickTreeItem("Snø");
+      }
+      auto* loads = Upper<CLastKBAlfaView>();
+      ASSERT_NE(loads, nullptr);
+      CSpreadControl* grid = loads->GetLoadGrid();
+      auto* loadCase = dynamic_cast<CLastVnRec*>(cases->GetRecordAt(newCase ? 1 : 0));
+      ASSERT_NE(loadCase, nullptr);
+      const int loadCount = loadCase->GetLoads()->GetRecordCount();
+      const int row = loadCount + 1;
+      ASSERT_EQ(grid->GetMaxRows(), row) << "the input row follows the loads";
+      m_app->messages.clear();
+      CRect cell;
+      ASSERT_TRUE(GetSpreadCellRect(grid, 1, row, &cell));
+      SimulateClick(grid, CPoint(cell.right - 4, cell.CenterPoint().y));
+      ASSERT_TRUE(ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000))
+          << "one click opens the list";
+      EXPECT_EQ(GetOpenPopupItems(), (std::vector<std::string>{"1", "2", "3"}));
+      PressKey(VK_ESCAPE);
+      ProcessPendingEvents();
+      EXPECT_TRUE(GetOpenPopupItems().empty());
+      // The cell's editor opened with F2, empty.
+      if (grid->GetEditMode()) {
+        PressKey(VK_ESCAPE);
+        ProcessPendingEvents();
+      }
+      ActivateWindow(m_app->Frame());
+      ClickCell(grid, 1, row);
+      SimulateKey(VK_F2);
+      ProcessPendingEvents();
+      ASSERT_TRUE(grid->GetEditMode());
+      ASSERT_EQ(grid->GetCellText(1, row), "");
+      m_app->OnIdle(0);
+      switch (next) {
+        case Next::menu: {
+          CControlBar* bar = m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR);
+          ASSERT_NE(bar, nullptr);
+          const bool shown = bar->IsVisible() != FALSE;
+          ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Vis"));
+          ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+          ASSERT_TRUE(ClickOpenPopupItem("Verktøylinje"));
+          ProcessPendingEvents();
+          EXPECT_NE(bar->IsVisible() != FALSE, shown) << "the command acts";
+          m_app->Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR, 0);
+          ProcessPendingEvents();
+          break;
+        }
+        case Next::tree:
+          ClickTreeItem("Materialdata");
+          EXPECT_EQ(Upper<CLastKBAlfaView>(), nullptr) << "the tree moved on";
+          break;
+        case Next::windowSwitch:
+          SimulateKey(VK_F6, kSimControl);
+          ProcessPendingEvents();
+          EXPECT_NE(m_app->Frame()->MDIGetActive(), static_cast<CMDIChildWnd*>(m_frame)) << "the switch acts";
+          break;
+      }
+      EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+      EXPECT_EQ(loadCase->GetLoads()->GetRecordCount(), loadCount) << "nothing stored";
       CloseBeam();
     }
   }

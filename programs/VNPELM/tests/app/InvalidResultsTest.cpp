@@ -448,3 +448,62 @@ TEST_F(InvalidResultsTest, TheStatusBarAndTheHelpPaneFollowTheActiveDocument) {
   EXPECT_EQ(Status(), idle);
   EXPECT_EQ(Help()->GetHelpInfo(), nullptr);
 }
+
+// Two calculated documents and one whose results an edit made invalid (its
+// utilisation table open), each in its window: every switch, by the Vindu
+// menu's list and by Ctrl+F6 and Ctrl+Tab round all three, shows the
+// active document's own status text: the idle text for the calculated
+// ones, "Resultatene er ugyldige." for the edited one.
+TEST_F(InvalidResultsTest, EverySwitchAmongCalculatedDocumentsShowsEachOnesOwnStatus) {
+  CVnPelmoDoc* edited = CalculatedDocument();
+  ASSERT_NE(edited, nullptr);
+  TypeMy(edited, "6");
+  ASSERT_NE(Open(edited, GetPelmoViewClasses().resultViews[0]), nullptr);
+  ASSERT_EQ(Status(), kInvalidText);
+  CVnPelmoDoc* first = CalculatedDocument();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(Open(first, GetPelmoViewClasses().resultViews[0]), nullptr);
+  CVnPelmoDoc* second = CalculatedDocument();
+  ASSERT_NE(second, nullptr);
+  const std::string idle = LoadString(AFX_IDS_IDLEMESSAGE);
+  const std::string calculated = Status();
+  ASSERT_NE(calculated, kInvalidText);
+  ActivateWindow(m_app->Frame());
+  auto expectOwn = [&](const std::string& how) {
+    SCOPED_TRACE(how);
+    CMDIChildWnd* active = m_app->Frame()->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    m_app->OnIdle(0);
+    ProcessPendingEvents();
+    if (active == FrameOf(edited))
+      EXPECT_EQ(Status(), kInvalidText);
+    else
+      EXPECT_NE(Status(), kInvalidText) << active->GetWindowText();
+  };
+  // The Vindu menu's list, each window in turn, twice round.
+  for (int round = 0; round < 2; ++round) {
+    for (CVnPelmoDoc* document : {first, edited, second, first, second, edited}) {
+      ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Vindu"));
+      ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+      std::string item;
+      for (const std::string& text : GetOpenPopupItems())
+        if (text.size() > 2 && text.find(FrameOf(document)->GetWindowText()) == 2) item = text;
+      ASSERT_FALSE(item.empty()) << FrameOf(document)->GetWindowText();
+      ASSERT_TRUE(ClickOpenPopupItem(item));
+      ProcessPendingEvents();
+      ASSERT_EQ(m_app->Frame()->MDIGetActive(), FrameOf(document));
+      expectOwn("Vindu -> " + item);
+    }
+  }
+  // Ctrl+F6 and Ctrl+Tab, forwards and back.
+  for (const UINT key : {VK_F6, VK_TAB}) {
+    for (const UINT shift : {0u, kSimShift}) {
+      for (int step = 0; step < 6; ++step) {
+        SimulateKey(key, kSimControl | shift);
+        ProcessPendingEvents();
+        expectOwn(std::string(key == VK_F6 ? "Ctrl+F6" : "Ctrl+Tab") + (shift ? " with Shift" : "") +
+                  " step " + std::to_string(step));
+      }
+    }
+  }
+}

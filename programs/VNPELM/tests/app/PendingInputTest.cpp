@@ -473,6 +473,161 @@ TEST_F(PendingInputTest, AngreTakesBackTheValueBeingTyped) {
   }
 }
 
+// Ctrl+Z and the tool bar's Angre while a value is typed and not
+// confirmed, in the grid and in a form field, act as Rediger -> Angre: the
+// field shows and the record holds the value before the typing, Ctrl+Y (or
+// the tool bar's Gjenopprett) brings the typed value back, and after a
+// second undo a click on the section drawing stores nothing: the saved file
+// holds the old value. So also when the document was saved just before the
+// typing (the undo list empty).
+TEST_F(PendingInputTest, CtrlZAndTheToolBarsAngreTakeBackTheValueBeingTyped) {
+  enum class Kind { grid, field };
+  enum class Way { keys, toolBar, menu };
+  int saves = 0;
+  for (bool savedBefore : {false, true}) {
+    for (Way way : {Way::keys, Way::toolBar, Way::menu}) {
+      for (Kind kind : {Kind::grid, Kind::field}) {
+        SCOPED_TRACE(std::string(way == Way::keys      ? "Ctrl+Z, Ctrl+Y"
+                                 : way == Way::toolBar ? "tool bar"
+                                                       : "menu") +
+                     ", " + (kind == Kind::grid ? "My in the grid" : "L in the geometry form") +
+                     (savedBefore ? ", saved before" : ""));
+        if (!m_document) {
+          m_document = NewDocument();
+          ASSERT_NE(m_document, nullptr);
+          ASSERT_NO_FATAL_FAILURE(Build());
+        }
+        CPelmo3WaySplitter* frame = FrameOf(m_document);
+        ASSERT_NE(frame, nullptr);
+        ActivateWindow(m_app->Frame());
+        CWnd* field = nullptr;
+        CSpreadControl* grid = nullptr;
+        if (kind == Kind::grid) {
+          grid = ShowLoadCases();
+          ASSERT_NE(grid, nullptr);
+          CRect cell;
+          ASSERT_TRUE(GetSpreadCellRect(grid, kMyColumn, 1, &cell));
+          SimulateClick(grid, cell.CenterPoint());
+          ProcessPendingEvents();
+          SimulateText("8");
+          SimulateKey(VK_RETURN);  // a first value, stored
+          ProcessPendingEvents();
+          ASSERT_FLOAT_EQ(LoadCase()->GetMy(), 8.0f);
+          if (savedBefore) {
+            SaveThroughFileMenu(m_app->Frame(), Root() + "/angre" + std::to_string(++saves) + ".vne");
+            m_app->OnIdle(0);  // "Kan ikke Angre"
+            ActivateWindow(m_app->Frame());
+            SimulateClick(grid, cell.CenterPoint());
+          }
+          SimulateKey(VK_UP);
+          SimulateText("3");
+          ProcessPendingEvents();
+          ASSERT_TRUE(grid->GetEditMode());
+        } else {
+          if (savedBefore) {
+            SaveThroughFileMenu(m_app->Frame(), Root() + "/angre" + std::to_string(++saves) + ".vne");
+            m_app->OnIdle(0);
+          }
+          frame->SendMessage(WM_COMMAND, CPelmo3WaySplitter::kShowGeometry);
+          ProcessPendingEvents();
+          field = frame->GetTopView()->GetDlgItem(CTreGeometriView::kLength);
+          ASSERT_NE(field, nullptr);
+          CRect rect;
+          field->GetClientRect(&rect);
+          SimulateDoubleClick(field, CPoint(rect.left + 6, rect.CenterPoint().y));
+          SimulateKey('A', kSimControl);
+          SimulateText("2500");
+          ProcessPendingEvents();
+          ASSERT_EQ(GetFocusWindow(), field);
+        }
+        auto menuItem = [&](const std::string& start) {
+          m_app->OnIdle(0);
+          ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Rediger"));
+          ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+          std::string chosen;
+          for (const std::string& item : GetOpenPopupItems())
+            if (item.rfind(start, 0) == 0) chosen = item.substr(0, item.find('\t'));
+          // The item names what it takes back.
+          ASSERT_EQ(chosen, start + " Skrive data");
+          ASSERT_TRUE(ClickOpenPopupItem(chosen)) << chosen;
+          ProcessPendingEvents();
+        };
+        // The keys come after a moment's pause, in which the idle time gives
+        // the commands their states.
+        auto undo = [&] {
+          m_app->OnIdle(0);
+          if (way == Way::keys)
+            SimulateKey('Z', kSimControl);
+          else if (way == Way::toolBar)
+            ToolClick(ID_EDIT_UNDO);
+          else
+            menuItem("Angre");
+          ProcessPendingEvents();
+        };
+        auto redo = [&] {
+          m_app->OnIdle(0);
+          if (way == Way::keys)
+            SimulateKey('Y', kSimControl);
+          else if (way == Way::toolBar)
+            ToolClick(ID_EDIT_REDO);
+          else
+            menuItem("Gjenopprett");
+          ProcessPendingEvents();
+        };
+        auto expectOld = [&] {
+          if (kind == Kind::grid) {
+            EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 8.0f);
+            EXPECT_EQ(grid->GetCellText(kMyColumn, 1), "8,0");
+          } else {
+            EXPECT_FLOAT_EQ(m_document->GetPelmoRoot()->GetMember()->GetFloat(CStavVnElem::kColLength),
+                            3000.0f);
+            EXPECT_EQ(field->GetWindowText(), "3000");
+          }
+        };
+        m_app->messages.clear();
+        undo();
+        expectOld();
+        redo();
+        if (kind == Kind::grid)
+          EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 3.0f);
+        else
+          EXPECT_FLOAT_EQ(m_document->GetPelmoRoot()->GetMember()->GetFloat(CStavVnElem::kColLength),
+                          2500.0f);
+        undo();
+        expectOld();
+        // A click on the section drawing and Ctrl+S: nothing more is stored.
+        CView* drawing = frame->GetBottomView();
+        ASSERT_NE(drawing, nullptr);
+        CRect client;
+        drawing->GetClientRect(&client);
+        SimulateClick(drawing, client.CenterPoint());
+        ProcessPendingEvents();
+        expectOld();
+        // Back where it was saved just before, the document is not modified
+        // (and the file stays as it is); else it is saved now.
+        EXPECT_EQ(m_document->IsModified(), !savedBefore);
+        if (!savedBefore)
+          SaveThroughFileMenu(m_app->Frame(), Root() + "/angre" + std::to_string(++saves) + ".vne");
+        EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+        ASSERT_FALSE(m_document->IsModified());
+        const std::string path = m_document->GetPathName();
+        m_document->OnCloseDocument();
+        m_document = nullptr;
+        ProcessPendingEvents();
+        auto* reopened = dynamic_cast<CVnPelmoDoc*>(m_app->OpenDocumentFile(path.c_str()));
+        ASSERT_NE(reopened, nullptr);
+        CVnRecordList* cases = reopened->GetPelmoRoot()->GetLoadCaseList();
+        ASSERT_EQ(cases->GetRecordCount(), 1);
+        EXPECT_FLOAT_EQ(dynamic_cast<CTreKapTverrRec*>(cases->GetRecordAt(0))->GetMy(),
+                        kind == Kind::grid ? 8.0f : 5.0f);
+        EXPECT_FLOAT_EQ(reopened->GetPelmoRoot()->GetMember()->GetFloat(CStavVnElem::kColLength), 3000.0f);
+        reopened->OnCloseDocument();
+        ProcessPendingEvents();
+      }
+    }
+  }
+}
+
 namespace {
 
 // The decimal comma of the Windows profile, whatever the machine's locale.

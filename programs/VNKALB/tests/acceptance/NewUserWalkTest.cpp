@@ -29,16 +29,17 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
+#include "beam/ui/views/BeamResultSpreadControl.h"
 #include "beam/ui/views/FeltKreftKBAlfaView.h"
 #include "beam/ui/views/KnuteOpplKBSpreadControl.h"
 #include "beam/ui/views/LastKBAlfaView.h"
 #include "beam/ui/views/NodeListControlFeltKreft.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
-#include "beam/statics/combinations/KombVnRec.h"
-#include "beam/statics/loads/LastKBRec.h"
-#include "beam/statics/model/StavVnElem.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
@@ -298,7 +299,8 @@ class KeyboardWalk {
   }
   // A grid's cursor moved with the arrow keys to the cell.
   static void ArrowTo(CSpreadControl* grid, int col, int row) {
-    for (int i = 0; i < 20 && grid->GetActiveRow() != row; ++i) Press(grid->GetActiveRow() < row ? VK_DOWN : VK_UP);
+    for (int i = 0; i < 20 && grid->GetActiveRow() != row; ++i)
+      Press(grid->GetActiveRow() < row ? VK_DOWN : VK_UP);
     for (int i = 0; i < 20 && grid->GetActiveCol() != col; ++i)
       Press(grid->GetActiveCol() < col ? VK_RIGHT : VK_LEFT);
     ASSERT_EQ(grid->GetActiveCol(), col);
@@ -310,7 +312,8 @@ class KeyboardWalk {
     CTreeCtrlBase& control = tree->GetTreeCtrl();
     for (int i = 0; i < 40 && Selected(tree) != text; ++i) {
       HTREEITEM at = control.GetSelectedItem();
-      if (at && control.GetItemText(at) == above && !(control.GetItemState(at, TVIS_EXPANDED) & TVIS_EXPANDED))
+      if (at && control.GetItemText(at) == above &&
+          !(control.GetItemState(at, TVIS_EXPANDED) & TVIS_EXPANDED))
         Press(VK_RIGHT);
       Press(VK_DOWN);
     }
@@ -498,7 +501,8 @@ TEST_F(NewUserKeyboardWalkTest, TheKeyboardAloneDesignsPrintsSavesAndOpensTheBea
   // The span forces the tree shows first: the inner support moment.
   auto* forces = Upper<CFeltKreftKBAlfaView>(app);
   ASSERT_NE(forces, nullptr);
-  EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 1))), kSupportMoment, 0.05) << "Mh of span 1";
+  EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 1))), kSupportMoment, 0.05)
+      << "Mh of span 1";
   Look("k10-calculated", tree);
   // Down the tree to "Utnyttelser".
   ASSERT_NO_FATAL_FAILURE(K::ArrowToItem(tree, "Utnyttelser", "Statikkresultater"));
@@ -665,7 +669,8 @@ class MouseWalk {
     ASSERT_TRUE(tree.GetItemRect(item, &rect, TRUE));
     CRect client;
     tree.GetTreeWnd()->GetClientRect(&client);
-    ASSERT_TRUE(rect.top >= client.top && rect.bottom <= client.bottom) << tree.GetItemText(item) << " in sight";
+    ASSERT_TRUE(rect.top >= client.top && rect.bottom <= client.bottom)
+        << tree.GetItemText(item) << " in sight";
     if (twice)
       EXPECT_TRUE(SimulateDoubleClick(tree.GetTreeWnd(), rect.CenterPoint()));
     else
@@ -736,7 +741,8 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
 
   // "Materialdata" clicked in the data tree: the lists clicked open and
   // their items clicked; GammaM clicked three times and typed over.
-  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(tree->GetTreeCtrl(), M::Find(tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Materialdata")));
+  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(
+      tree->GetTreeCtrl(), M::Find(tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Materialdata")));
   ASSERT_NE(Upper<CKalbrMaterView>(app), nullptr);
   ASSERT_NO_FATAL_FAILURE(M::Choose(Upper<CKalbrMaterView>(app), CKalbrMaterView::kType, "Limtre"));
   ASSERT_NO_FATAL_FAILURE(M::Choose(Upper<CKalbrMaterView>(app), CKalbrMaterView::kClass, "GL32h"));
@@ -771,7 +777,8 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
   EXPECT_EQ(tree->GetEditControl(), nullptr) << "the click took the name";
   for (const char* group : {"Rektangulært virke", "Standard tverrsnitt av limtre"})
     ASSERT_NO_FATAL_FAILURE(M::OpenTreeItem(*profiles, M::Find(*profiles, profiles->GetRootItem(), group)));
-  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(*profiles, M::Find(*profiles, profiles->GetRootItem(), "115x225"), true));
+  ASSERT_NO_FATAL_FAILURE(
+      M::ClickTreeItem(*profiles, M::Find(*profiles, profiles->GetRootItem(), "115x225"), true));
   EXPECT_EQ(ProfilName(document), "115x225");
   Look("m04-section", tree);
 
@@ -860,10 +867,12 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
   ASSERT_NE(tree, nullptr);
   auto* forces = Upper<CFeltKreftKBAlfaView>(app);
   ASSERT_NE(forces, nullptr);
-  EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 1))), kSupportMoment, 0.05) << "Mh of span 1";
+  EXPECT_NEAR(std::fabs(Number(forces->GetGrid()->GetCellText(6, 1))), kSupportMoment, 0.05)
+      << "Mh of span 1";
   Look("m10-calculated", tree);
   // "Utnyttelser" clicked in the data tree.
-  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(tree->GetTreeCtrl(), M::Find(tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Utnyttelser")));
+  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(
+      tree->GetTreeCtrl(), M::Find(tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Utnyttelser")));
   auto* summary = Upper<CTResKalbSnittView>(app);
   ASSERT_NO_FATAL_FAILURE(ExpectTheUtilisations(summary, llt));
   const std::vector<std::string> designed = SummaryCells(summary);

@@ -645,6 +645,65 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   EndProgram(app);
 }
 
+// The report of a design before its first calculation, printed with the
+// table of contents: after the input (whose last table is the load
+// combinations') the chapter "Resultater" of its own number, listed in the
+// table of contents, with the message that the results are not computed
+// below it (not below the last combination's table, as if it were part of
+// it); no result table.
+TEST_F(NewUserDesignTest, TheReportOfResultsNotComputedHasItsOwnChapterListedInTheContents) {
+  NewDesignKalbro app;
+  Start(app);
+  CMainFrame* main = app.Frame();
+  CVnKalbroDoc* document = NewDesignDocument(app);
+  ASSERT_NE(document, nullptr);
+  double llt = 0.0;
+  ASSERT_NO_FATAL_FAILURE(EnterBeam(app, document, llt));
+  app.messages.clear();
+  document->GetKjoringRecord()->m_nLayoutFlags |= CZebReportSetup::flagTableOfContents;
+  const std::string pdf = Root() + "/ikke-beregnet.pdf";
+  CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
+    dialog.SetPdfOutput(pdf);
+    return IDOK;
+  });
+  Command(main, ID_FILE_PRINT);
+  CPrintDialog::SetResponder(nullptr);
+  ASSERT_TRUE(std::ifstream(pdf).good());
+  std::vector<std::string> lines;
+  {
+    std::istringstream text(CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
+    for (std::string line; std::getline(text, line);) {
+      line.erase(0, std::min(line.find_first_not_of(" \f"), line.size()));
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (!line.empty()) lines.push_back(line);
+    }
+  }
+  const std::string notComputed = LoadString(27475);
+  const auto message = std::find(lines.begin(), lines.end(), notComputed);
+  ASSERT_NE(message, lines.end());
+  ASSERT_NE(message, lines.begin());
+  // The chapter's heading on the line above the message.
+  std::smatch heading;
+  const std::string above = *(message - 1);
+  ASSERT_TRUE(std::regex_match(above, heading, std::regex(R"(([0-9]+)\.? +Resultater)"))) << above;
+  const std::string number = heading[1];
+  // The same chapter in the table of contents, with its page.
+  const std::regex listed(number + R"(\. +Resultater +[0-9]+)");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return std::regex_match(line, listed); }),
+            1)
+      << "the chapter is in the table of contents";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), notComputed), 1);
+  for (const char* table : {"Utntm", "Utncm", "Oppleggskrefter", "Fortegnsregler"})
+    EXPECT_EQ(
+        std::find_if(lines.begin(), lines.end(),
+                     [table](const std::string& line) { return line.find(table) != std::string::npos; }),
+        lines.end())
+        << table;
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  EndProgram(app);
+}
+
 // A ".vnf" cut off in the middle, opened through File Open: the file
 // message, and no window opens.
 TEST_F(NewUserDesignTest, ACutOffFileGivesTheFileMessageAndOpensNothing) {

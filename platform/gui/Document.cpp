@@ -365,13 +365,7 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
       newName.clear();
     }
     newName = m_strPathName;
-    if (newName.empty()) {
-      newName = m_strTitle;
-      std::string ext;
-      if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty() &&
-          ext.find_first_of("*?;") == std::string::npos && newName.find('.') == std::string::npos)
-        newName += ext;
-    }
+    if (newName.empty()) newName = GetProposedFileName();
     CWinApp* app = AfxGetApp();
     if (!app || !app->DoPromptFileName(newName, kIdsSaveFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,
                                        m_pDocTemplate))
@@ -381,6 +375,15 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
   if (!OnSaveDocument(newName.c_str())) return FALSE;
   if (bReplace) SetPathName(newName);
   return TRUE;
+}
+
+std::string CDocument::GetProposedFileName() {
+  std::string name = m_strTitle;
+  std::string ext;
+  if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty() &&
+      ext.find_first_of("*?;") == std::string::npos && name.find('.') == std::string::npos)
+    name += ext;
+  return name;
 }
 
 BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str()); }

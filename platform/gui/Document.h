@@ -104,6 +104,11 @@ class CDocument : public CCmdTarget {
   virtual BOOL DoSave(const char* lpszPathName, BOOL bReplace = TRUE);
   // Saves to the document's path, asking for one when it has none.
   virtual BOOL DoFileSave();
+  // The name the save dialog proposes for a document without a file: its
+  // title with the template's extension (when the title has none), in the
+  // dialog's folder for new documents. A document class may propose a path
+  // in a folder of its own.
+  virtual std::string GetProposedFileName();
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
 

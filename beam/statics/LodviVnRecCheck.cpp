@@ -3,9 +3,11 @@
 // Besides the records' own checks, every value the solution computes with
 // must be a number it can use: a modulus, a second moment of area or a
 // column length of 0, or a value that is no number or is infinite, would
-// give results that are no numbers. Such a value is refused with a message
-// that names the record and the value.
+// give results that are no numbers, and a load too large for the results to
+// hold its effects would give infinite ones. Such a value is refused with a
+// message that names the record and the value.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,10 +55,18 @@ constexpr UINT kBadColumnEModulus = 1837;
 constexpr UINT kBadColumnInertia = 1838;
 constexpr UINT kBadRestraint = 1839;
 constexpr UINT kBadFactor = 1848;
+constexpr UINT kLoadTooLarge = 1859;
 constexpr UINT kMaterialWithoutName = 1849;  // "materialdataene"
 constexpr UINT kMaterialNamed = 1850;        // "materialet «%1»"
 constexpr UINT kNotFinite = 1856;            // "ikke et endelig tall"
 constexpr UINT kMillimetres = 1857;          // "%1 mm"
+
+// The largest moment (N mm) one load may give about any point of the beam:
+// its force times the beam's length, and a moment load's own value. The
+// results are single-precision numbers (at most 3.4e38); the loads of a
+// case and the rows of a combination, with their factors, add up to many
+// times one load's effect and stay far inside that range.
+constexpr double kLargestLoadEffect = 1.0e30;
 
 bool IsPositive(double value) { return std::isfinite(value) && value > 0.0; }
 bool IsNotNegative(double value) { return std::isfinite(value) && value >= 0.0; }
@@ -128,6 +138,18 @@ CInputMessage GeometryMessage(CLodviVnRec* root, CVnRecord* record) {
 
 // --- Spans and supports ----------------------------------------------------------------------------
 
+// The length of the beam: its spans' lengths added (those that are finite
+// numbers), at least 1 mm.
+double BeamLength(CVnRecordList* spans) {
+  double length = 0.0;
+  for (POSITION p = spans ? spans->GetHeadPosition() : nullptr; p;) {
+    auto* span = dynamic_cast<CStavVnElem*>(spans->GetNext(p));
+    const double each = span ? std::fabs(span->GetFloat(CStavVnElem::kColLength)) : 0.0;
+    if (std::isfinite(each)) length += each;
+  }
+  return std::max(length, 1.0);
+}
+
 // A span whose data is incomplete, or whose length is infinite or no
 // number (a length of 0 or below is the span's own check).
 CInputMessage SpanMessage(CVnRecordList* spans) {
@@ -182,7 +204,7 @@ CInputMessage SupportValueMessage(CKnuteVnElem* node, int number) {
 bool JoinedByASpanOfNoLength(CVnRecordList* spans, CVnRecord* first, CVnRecord* second) {
   for (POSITION p = spans ? spans->GetHeadPosition() : nullptr; p;) {
     auto* span = dynamic_cast<CStavVnElem*>(spans->GetNext(p));
-    if (!span || span->GetFloat(CStavVnElem::kColLength) > 0.0f) continue;
+    if (!span || !span->ShowsNoLength()) continue;
     CVnRecord* start = span->GetPointer(CStavVnElem::kColStartNode);
     CVnRecord* end = span->GetPointer(CStavVnElem::kColEndNode);
     if ((start == first && end == second) || (start == second && end == first)) return true;
@@ -225,9 +247,45 @@ CInputMessage SupportMessage(CVnRecordList* nodes, CVnRecordList* spans, int& re
 
 // --- Load cases ------------------------------------------------------------------------------------
 
+// The largest moment (N mm) the load gives about a point of a beam of the
+// length (mm): a force in kN (a point load), or a line load in kN/m (N/mm)
+// over the length it covers (its span, or its extent), times the beam's
+// length; a moment load in kNm.
+double LoadEffect(CEnkLastVnRec* load, int type, double beamLength) {
+  const double intensity =
+      std::max(std::fabs(load->GetIntensity1()),
+               type == CEnkLastVnRec::kTrapezoid ? std::fabs(load->GetIntensity2()) : 0.0);
+  switch (type) {
+    case CEnkLastVnRec::kPoint:
+      return intensity * 1.0e3 * beamLength;
+    case CEnkLastVnRec::kMoment:
+      return intensity * 1.0e6;
+    case CEnkLastVnRec::kTrapezoid:
+      return intensity * std::fabs(load->GetExtent()) * beamLength;
+    default: {
+      // (A span whose length is no finite number has its own message.)
+      CStavVnElem* span = load->GetSpan();
+      const double covered = span ? std::fabs(span->GetFloat(CStavVnElem::kColLength)) : beamLength;
+      return std::isfinite(covered) ? intensity * covered * beamLength : 0.0;
+    }
+  }
+}
+
+// A load whose effects are too large for the results, named by the value
+// of its larger intensity.
+template <typename Message>
+CInputMessage LoadRangeMessage(CEnkLastVnRec* load, int type, double beamLength, const Message& message) {
+  const double effect = LoadEffect(load, type, beamLength);
+  if (std::isfinite(effect) && effect <= kLargestLoadEffect) return CInputMessage();
+  const bool second = type == CEnkLastVnRec::kTrapezoid &&
+                      std::fabs(load->GetIntensity2()) > std::fabs(load->GetIntensity1());
+  return message(kLoadTooLarge, second ? load->GetIntensity2() : load->GetIntensity1());
+}
+
 // A value of the load that its type uses and that is no number the load
-// terms can take.
-CInputMessage LoadValueMessage(CEnkLastVnRec* load, int number, const std::string& caseName) {
+// terms can take, or a load whose effects the results cannot hold.
+CInputMessage LoadValueMessage(CEnkLastVnRec* load, int number, const std::string& caseName,
+                               double beamLength) {
   const int type = load->GetInt(CEnkLastVnRec::kColType);
   auto message = [&](UINT id, double value) {
     return CInputMessage(
@@ -235,7 +293,7 @@ CInputMessage LoadValueMessage(CEnkLastVnRec* load, int number, const std::strin
              Value(value)});
   };
   if (!std::isfinite(load->GetIntensity1())) return message(kBadIntensity, load->GetIntensity1());
-  if (type == CEnkLastVnRec::kUniform) return CInputMessage();
+  if (type == CEnkLastVnRec::kUniform) return LoadRangeMessage(load, type, beamLength, message);
   if (!IsNotNegative(load->GetDistance())) {
     // The message says how far from the span's start the load lies, or
     // that the distance is no finite number (no "uendelig mm").
@@ -246,15 +304,15 @@ CInputMessage LoadValueMessage(CEnkLastVnRec* load, int number, const std::strin
                          {Number(number), LoadString(CEnkLastVnRec::kTypeTextBase + static_cast<UINT>(type)),
                           caseName, where});
   }
-  if (type != CEnkLastVnRec::kTrapezoid) return CInputMessage();
+  if (type != CEnkLastVnRec::kTrapezoid) return LoadRangeMessage(load, type, beamLength, message);
   if (!IsNotNegative(load->GetExtent())) return message(kBadExtent, load->GetExtent());
   if (!std::isfinite(load->GetIntensity2())) return message(kBadIntensity, load->GetIntensity2());
-  return CInputMessage();
+  return LoadRangeMessage(load, type, beamLength, message);
 }
 
 // The first load whose check fails: a load without its span first, then
 // the values it carries, then where it lies.
-CInputMessage LoadCaseMessage(CVnRecord* record) {
+CInputMessage LoadCaseMessage(CVnRecord* record, double beamLength) {
   auto* loadCase = dynamic_cast<CLastVnRec*>(record);
   if (!loadCase) return CInputMessage();
   const std::string caseName = loadCase->GetString(CLastVnRec::kColName);
@@ -266,7 +324,7 @@ CInputMessage LoadCaseMessage(CVnRecord* record) {
     if (!load) continue;
     const UINT id = load->Check();
     if (id == CEnkLastVnRec::kSpanDeleted) return CInputMessage(id);
-    if (CInputMessage message = LoadValueMessage(load, number, caseName)) return message;
+    if (CInputMessage message = LoadValueMessage(load, number, caseName, beamLength)) return message;
     if (id) return CInputMessage(id);
   }
   return CInputMessage(loadCase->CheckLoads());
@@ -320,9 +378,11 @@ std::vector<CInputMessage> CLodviVnRec::CollectInputProblems(int mode, int index
     add(SupportMessage(m_pNodes, m_pBars, restraints));
     if (restraints < 2) add(CInputMessage(kNotStable));
   }
-  if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt)
+  if (all || mode == kCheckLoadCases || mode == kCheckLoadCaseAt) {
+    const double beamLength = BeamLength(m_pBars);
     add(CheckGroup(m_pLoadCases, BeamStrings::kNoLoadCases, mode == kCheckLoadCaseAt, index,
-                   LoadCaseMessage));
+                   [beamLength](CVnRecord* record) { return LoadCaseMessage(record, beamLength); }));
+  }
   if (all || mode == kCheckCombinations || mode == kCheckCombinationAt)
     add(CheckGroup(m_pCombinations, BeamStrings::kNoCombinations, mode == kCheckCombinationAt, index,
                    CombinationMessage));

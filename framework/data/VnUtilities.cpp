@@ -92,10 +92,10 @@ void ReportException(const std::exception& exception) {
     id = 27345;
   } else if (const auto* archive = dynamic_cast<const CArchiveException*>(&exception)) {
     id = 27346;
-    cause = LoadString(ArchiveExceptionMessageId(archive->m_cause));
+    archive->GetErrorMessage(cause);
   } else if (const auto* file = dynamic_cast<const CFileException*>(&exception)) {
     id = 27347;
-    cause = LoadString(FileExceptionMessageId(file->m_cause));
+    file->GetErrorMessage(cause);
   } else if (dynamic_cast<const CResourceException*>(&exception)) {
     id = 27349;
   }

@@ -1,9 +1,8 @@
 #pragma once
 // Small operations shared by the whole framework: file existence, rounding,
 // points to screen pixels, paths, message boxes, exception reports,
-// temporary files and the default font. The string ids of the exception
-// causes' texts are FileExceptionMessageId and ArchiveExceptionMessageId
-// (platform/base/Exceptions.h).
+// temporary files and the default font. The exceptions' causes are told in
+// their own texts (CException::GetErrorMessage, platform/base/Exceptions.h).
 
 #include <exception>
 #include <string>

@@ -11,6 +11,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/data/settings/QvintCfgFile.h"
+#include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/DocumentInfoDialog.h"
@@ -84,8 +85,11 @@ void CVnWinApp::ShowStartError(UINT nID, const char* fallback) {
 BOOL CVnWinApp::InitInstance() {
   std::string title;
   if (LoadString(AFX_IDS_APP_TITLE, title) && !title.empty()) m_pszAppName = title;
-  // The Windows profile of this system (country settings) answers from now on.
+  // The Windows profile of this system (country settings) answers from now
+  // on, and the numbers follow it: the country settings were loaded from
+  // the built-in ones when they were first needed, which may be before.
   InstallWindowsProfile();
+  CVnCountrySettings::Instance().LoadIntlSettings();
 
   // 1. The splash bitmap, shown while the start goes on.
   if (UINT bitmap = GetSplashBitmapId()) {

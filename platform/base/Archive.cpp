@@ -424,7 +424,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
     return object;
   }
 
-  if (m_nesting >= kMaxObjectNesting) Fail(CArchiveException::genericException);
+  if (m_nesting >= kMaxObjectNesting) Fail(CArchiveException::nestedTooDeeply);
   CObject* object = cls->CreateObject();
   if (!object) ThrowMemoryException();
   m_loadedObjects.push_back(object);

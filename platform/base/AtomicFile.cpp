@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -112,7 +113,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   bool ok = WriteAll(fd, bytes);
   if (ok) {
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    if (::stat(target.c_str(), &st) == 0) {
+      // The replaced file's owner and group stay where the user may keep
+      // them (a change of owner takes root; a group the user belongs to is
+      // allowed); what cannot be kept is not a reason to fail the write.
+      // The rights come after: a change of owner clears set-id bits.
+      if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && st.st_gid != ::getegid()) {
+          [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+        }
+      }
+      ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    }
   }
   if (ok) ok = ::fsync(fd) == 0;
   int error = ok ? 0 : errno;
@@ -129,6 +141,20 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     errno = error;
   }
   return ok;
+}
+
+bool IsWriteProtected(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+  if (st.st_uid == ::geteuid()) return !(st.st_mode & S_IWUSR);
+  bool member = st.st_gid == ::getegid();
+  if (!member) {
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? static_cast<size_t>(count) : 0);
+    const int got = count > 0 ? ::getgroups(count, groups.data()) : 0;
+    for (int i = 0; i < got && !member; ++i) member = groups[static_cast<size_t>(i)] == st.st_gid;
+  }
+  return !(st.st_mode & (member ? S_IWGRP : S_IWOTH));
 }
 
 FileStamp GetFileStamp(const std::string& path) {

@@ -26,11 +26,19 @@ FileReadResult ReadFileBounded(const std::string& path, std::string& bytes,
 
 // Replaces the file at a native path with the bytes: written to a new
 // owner-only temporary file in the same folder (".<name>.XXXXXX", locked
-// with flock while it is written), flushed to disk, given the rights of the
-// file it replaces, and renamed over the target. On failure the temporary
-// file is removed, the target is as it was, errno tells why and the answer
-// is FALSE.
+// with flock while it is written), flushed to disk, given the owner and the
+// group of the file it replaces as far as the user may give them (the group
+// alone, or neither, otherwise), then its rights, and renamed over the
+// target. On failure the temporary file is removed, the target is as it
+// was, errno tells why and the answer is FALSE.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Whether the file's permission bits give no write permission to the class
+// the running user falls in (its owner, a member of its group, or anybody
+// else), root included: such a file is read-only, as an editor judges it,
+// even where the folder would let a save replace it. FALSE for a missing
+// file.
+bool IsWriteProtected(const std::string& path);
 
 // Removes the temporary files of WriteFileAtomically for the file at a
 // native path that a killed write left behind: the user's own regular files

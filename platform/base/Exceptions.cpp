@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/base/PlatformStrings.h"
 #include "platform/base/StringTable.h"
 
 bool CException::GetErrorMessage(std::string& message) const {
@@ -28,6 +29,7 @@ int FileExceptionMessageId(int cause) {
 
 int ArchiveExceptionMessageId(int cause) {
   if (cause == CArchiveException::none) return 27360;
+  if (cause == CArchiveException::nestedTooDeeply) return PlatformStrings::kNestedTooDeeply;
   if (cause >= CArchiveException::readOnly && cause <= CArchiveException::badSchema) {
     return 27360 + cause;
   }
@@ -40,7 +42,10 @@ bool CArchiveException::GetErrorMessage(std::string& message) const {
 }
 
 bool CFileException::GetErrorMessage(std::string& message) const {
-  message = LoadString(FileExceptionMessageId(m_cause));
+  // A folder named as a file: the user is told what it is, not that access
+  // was denied.
+  message =
+      LoadString(m_lOsError == EISDIR ? PlatformStrings::kPathIsFolder : FileExceptionMessageId(m_cause));
   return true;
 }
 

@@ -27,6 +27,8 @@ class CArchiveException : public CException {
     badIndex = 5,
     badClass = 6,
     badSchema = 7,
+    // Objects nested deeper than the archive reads (CArchive::kMaxObjectNesting).
+    nestedTooDeeply = 8,
   };
 
   explicit CArchiveException(int cause = none, std::string fileName = {})
@@ -95,6 +97,8 @@ class CUserException : public CException {};
 [[noreturn]] void ThrowResourceException();
 [[noreturn]] void ThrowUserException();
 
-// String ids of the causes' texts.
+// String ids of the causes' texts. A file exception of a folder (the
+// system's error EISDIR) says so in place of its cause's text
+// (CFileException::GetErrorMessage).
 int FileExceptionMessageId(int cause);
 int ArchiveExceptionMessageId(int cause);

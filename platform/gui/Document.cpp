@@ -46,6 +46,10 @@ constexpr UINT kIdsSaveTargetLocked = 27114;
 constexpr UINT kIdsChangedOnDisk = 27115;
 constexpr UINT kIdsLockOwner = 27116;         // "%1 på %2 (%3)"
 constexpr UINT kIdsUnknownLockOwner = 27117;  // "en annen bruker av programmet"
+// "%1\nFilen er skrivebeskyttet og kan ikke lagres over."
+constexpr UINT kIdsWriteProtected = 27118;
+// "Vil du lagre dokumentet under et annet navn (Lagre som)?"
+constexpr UINT kIdsSaveUnderAnotherName = 27119;
 
 // Who holds a lock, for the messages.
 std::string LockOwnerText(const DocumentLockOwner& owner) {
@@ -240,6 +244,12 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
 
 BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
   std::string path = ToNativePath(lpszPathName ? lpszPathName : "");
+  // A file whose rights forbid writing is never replaced, though its
+  // folder would let a new file take its place.
+  if (IsWriteProtected(path)) {
+    MessageBox(FormatString(kIdsWriteProtected, {path}), MB_OK | MB_ICONEXCLAMATION, kIdsWriteProtected);
+    return FALSE;
+  }
   // The lock of another file than the document's own is taken for the save
   // and kept only when the save succeeded.
   std::unique_ptr<CDocumentLock> newLock;
@@ -343,15 +353,19 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
   // Another instance holds the document's file: the save goes to a name the
   // user chooses.
   if (m_bReadOnly && !newName.empty() && FullPath(ToNativePath(newName)) == m_strPathName) newName.clear();
-  if (newName.empty()) {
-    newName = m_strPathName;
-    if (newName.empty()) {
-      newName = m_strTitle;
-      std::string ext;
-      if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty() &&
-          ext.find_first_of("*?;") == std::string::npos && newName.find('.') == std::string::npos)
-        newName += ext;
+  for (;;) {
+    if (!newName.empty()) {
+      // A file the user has not made writable: the save offers another
+      // name (Lagre som), asked again for a name that is read-only too.
+      const std::string target = ToNativePath(newName);
+      if (!IsWriteProtected(target)) break;
+      const std::string question =
+          FormatString(kIdsWriteProtected, {FullPath(target)}) + "\n" + LoadString(kIdsSaveUnderAnotherName);
+      if (MessageBox(question, MB_YESNO | MB_ICONEXCLAMATION, kIdsWriteProtected) != IDYES) return FALSE;
+      newName.clear();
     }
+    newName = m_strPathName;
+    if (newName.empty()) newName = GetProposedFileName();
     CWinApp* app = AfxGetApp();
     if (!app || !app->DoPromptFileName(newName, kIdsSaveFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,
                                        m_pDocTemplate))
@@ -361,6 +375,15 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace) {
   if (!OnSaveDocument(newName.c_str())) return FALSE;
   if (bReplace) SetPathName(newName);
   return TRUE;
+}
+
+std::string CDocument::GetProposedFileName() {
+  std::string name = m_strTitle;
+  std::string ext;
+  if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty() &&
+      ext.find_first_of("*?;") == std::string::npos && name.find('.') == std::string::npos)
+    name += ext;
+  return name;
 }
 
 BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str()); }

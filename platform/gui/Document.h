@@ -12,8 +12,11 @@
 // a failed open leaves nothing half-loaded. Saving writes the archive into a
 // new file beside the target and renames it over the target only when
 // everything was written: a failed save leaves the old file as it was and
-// says so. Opening and saving remove what killed saves of the file left
-// behind (RemoveLeftoverTempFiles).
+// says so. The new file keeps the old one's owner, group and rights where
+// the user may keep them. A file whose rights give the user no write
+// permission (IsWriteProtected) is never replaced: the save says so and
+// offers another name. Opening and saving remove what killed saves of the
+// file left behind (RemoveLeftoverTempFiles).
 //
 // Two documents on one file: a save over the file the document was read
 // from (or last saved to) asks first when the file changed on disk since
@@ -101,6 +104,11 @@ class CDocument : public CCmdTarget {
   virtual BOOL DoSave(const char* lpszPathName, BOOL bReplace = TRUE);
   // Saves to the document's path, asking for one when it has none.
   virtual BOOL DoFileSave();
+  // The name the save dialog proposes for a document without a file: its
+  // title with the template's extension (when the title has none), in the
+  // dialog's folder for new documents. A document class may propose a path
+  // in a folder of its own.
+  virtual std::string GetProposedFileName();
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
 

@@ -9,9 +9,10 @@
 
 namespace KalbroStrings {
 
-inline constexpr UINT kUtilisations = 3214;  // "Utnyttelser"
-inline constexpr UINT kDetails = 3301;       // "Detaljer"
-inline constexpr UINT kStrengths = 3302;     // "Dimensjonerende fastheter"
+inline constexpr UINT kMaxUtilisations = 3210;  // "Maksimale utnyttelser"
+inline constexpr UINT kUtilisations = 3214;     // "Utnyttelser"
+inline constexpr UINT kDetails = 3301;          // "Detaljer"
+inline constexpr UINT kStrengths = 3302;        // "Dimensjonerende fastheter"
 // The header of a grid's or a table's span column, "Felt" (the shared table).
 inline constexpr UINT kSpan = 1422;
 

@@ -22,6 +22,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/WinApp.h"
 #include "timber/library/ProLibAsciiLine.h"
+#include "timber/library/ProLibFolders.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/profiles/TreProfilKjoringRec.h"
@@ -370,6 +371,14 @@ void CVnProLibProfilDoc::OnReadAscii() {
   CWaitCursor wait;
   CSerializeModeScope mode(kSerializeOpen);
   ReadAsciiFile(path);
+}
+
+std::string CVnProLibProfilDoc::GetProposedFileName() {
+  const std::string name = CZebDocument::GetProposedFileName();
+  const std::string folder = GetUserDataDirectory();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return error ? name : JoinTablePath(folder, name);
 }
 
 void CVnProLibProfilDoc::OnSaveTable() {

@@ -148,6 +148,10 @@ class CVnProLibProfilDoc : public CZebDocument {
 
   CProLibProfilKjoringRec* GetTableRoot() const;
 
+  // A new table is proposed in the user's data folder (made when missing),
+  // where the programs look for the user table.
+  std::string GetProposedFileName() override;
+
  private:
   // The lines of an ASCII file read from the archive; refuses (message and
   // user exception) a file that is too large or has an unreadable line.

@@ -98,7 +98,8 @@ UINT CStatikkStavKB::CheckData(CStavVnElem* span) {
   if (!span->GetPointer(CStavVnElem::kColMaterial)) return kMaterialMissing;
   if (!span->GetSegmentGeometry(0.0, TRUE)) return kGeometryMissing;
   // A span of no length has no stiffness: the solution would divide by 0.
-  if (!(span->GetFloat(CStavVnElem::kColLength) > 0.0f)) return kNoLength;
+  // One shorter than its length is shown with is none to the user either.
+  if (span->ShowsNoLength()) return kNoLength;
   return 0;
 }
 

@@ -30,7 +30,8 @@ class CStatikkStavKB : public CStatikkStav {
   // section points' displacement extremes.
   int SolveSpanDisplacements(CStavVnElem* span, CVnRecord* combination, int all) override;
   // 1805 a node missing, 1806 the material, 1807 the cross-section, 1817 a
-  // span of no length; else 0.
+  // span of no length (also one shorter than its length is shown with);
+  // else 0.
   UINT CheckData(CStavVnElem* span) override;
   // A free cantilever end (the start of the first span with start flag 1,
   // the end of the last with 0) turns rigidly about its support so that its

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "beam/statics/BeamListIds.h"
@@ -27,6 +28,7 @@
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
+#include "framework/data/settings/VnCountrySettings.h"
 
 IMPLEMENT_SERIAL(CStavVnElem, CAdministeredVnElem, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CStavVnElem)
@@ -591,6 +593,19 @@ UINT CStavVnElem::CheckData() {
 int CStavVnElem::StaticsHook(int) { return 0; }
 
 // --- Other operations ------------------------------------------------------------------------------
+
+BOOL CStavVnElem::ShowsNoLength() {
+  const float length = GetFloat(kColLength);
+  if (!(length > 0.0f)) return TRUE;
+  // The length as the spans table shows it: without a digit other than 0,
+  // it is no length (a length the user cannot tell from 0).
+  const CVnColInfo* column = GetColInfo(kColLength);
+  const std::string format = column ? column->GetFormat() : std::string();
+  if (format.empty()) return FALSE;
+  std::string shown;
+  CVnCountrySettings::Instance().FormatDouble(length, shown, format);
+  return shown.find_first_of("123456789") == std::string::npos;
+}
 
 CStatikkStav* CStavVnElem::GetStatikkObject() {
   return m_pStatics ? dynamic_cast<CStatikkStav*>(m_pStatics->GetRecordAt(0)) : nullptr;

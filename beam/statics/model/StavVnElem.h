@@ -117,6 +117,10 @@ class CStavVnElem : public CAdministeredVnElem {
   virtual int StaticsHook(int argument);
 
   // --- Other operations -------------------------------------------------------------------
+  // Whether the span has no length as the user sees it: 0 or less, or
+  // shorter than the precision its length is shown with (a length shown as
+  // 0).
+  BOOL ShowsNoLength();
   CStatikkStav* GetStatikkObject();
   // The cross-section geometry of the segments (x is not used here).
   CTGeomVnRec* GetSegmentGeometry(double x, BOOL preferNext);

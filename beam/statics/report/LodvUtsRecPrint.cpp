@@ -48,6 +48,7 @@ constexpr UINT kFirstSignRule = 1825;
 constexpr UINT kLastSignRule = 1831;
 constexpr UINT kInputFigures = 5189;
 constexpr UINT kResultFigures = 5190;
+constexpr UINT kResults = 5196;
 constexpr UINT kRowExcluding = 5193;
 constexpr UINT kCombinationResults = 5194;
 constexpr UINT kForceFigures = 5195;
@@ -136,8 +137,10 @@ std::unique_ptr<CZebPrintFile> CLodvUtsRec::WritePrintout(int mode, const CZebRe
     }
     PrintSignRules(file.get());
   } else {
-    // No results stand for this input: the report says so rather than
-    // ending with the input as if nothing were missing.
+    // No results stand for this input: the report says so in the chapter
+    // the results would have, rather than below the input's last table as
+    // if it belonged to it.
+    file->WriteHeadingId(kResults, 0);
     file->WriteBlankLines(1);
     file->SelectFont(kExplanationFont);
     file->WriteTextId(BeamStrings::kResultsNotComputed);

@@ -159,6 +159,28 @@ const BadInput kBadInputs[] = {
        ASSERT_GT(t.Node(1)->GetFloat(CKnuteOpplKBElem::kColWidth), 0.0f);
      },
      1817, "Noen felt har lengde null. Gi feltene en lengde før beregningen."},
+    // A span shorter than the precision its length is shown with (0 mm in
+    // the spans table, as typed there): of no length, as one of 0 mm; its
+    // supports, which stand at one place as shown, are not said to
+    // overlap.
+    {"SpanShorterThanItsShownLength",
+     [](BadInputTest& t) {
+       t.Span(0)->SetFloat(1.0e-9f, CStavVnElem::kColLength);
+       for (int node = 1; node < 4; ++node)
+         t.Node(node)->SetFloat(1.0e-9f + 5000.0f * (node - 1), CKnuteVnElem::kColX);
+       ASSERT_GT(t.Node(1)->GetFloat(CKnuteVnElem::kColX), 0.0f);
+     },
+     1817, "Noen felt har lengde null. Gi feltene en lengde før beregningen."},
+    // A load whose effects no result can hold (a float holds at most
+    // 3.4e38): refused by name before the solution, which would fail.
+    {"LoadBeyondTheSolutionsRange",
+     [](BadInputTest& t) { t.Load(0)->SetFloat(3.0e38f, CEnkLastVnRec::kColIntensity1); }, 1859,
+     "Last nr. 1 (Jevn last) i lasttilfelle «G» har intensitet 3e+38. Lasten er for stor til at bjelken kan "
+     "beregnes."},
+    {"PointLoadBeyondTheSolutionsRange",
+     [](BadInputTest& t) { t.Load(3)->SetFloat(-1.0e30f, CEnkLastVnRec::kColIntensity1); }, 1859,
+     "Last nr. 4 (Punktlast) i lasttilfelle «G» har intensitet -1e+30. Lasten er for stor til at bjelken kan "
+     "beregnes."},
     {"NegativeSpring", [](BadInputTest& t) { t.Node(1)->SetFloat(-1000.0f, CKnuteOpplKBElem::kColSpring); },
      1835,
      "Opplegg 2 har fjærstivhet -1000 Nmm/rad. Fjærstivheten må være et endelig tall som ikke er negativt."},
@@ -231,11 +253,11 @@ std::vector<BadInput> InputsOf(std::initializer_list<std::string> names) {
   return inputs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, UncheckedSolutionTest,
-                         ::testing::ValuesIn(InputsOf({"MaterialWithoutStiffness",
-                                                       "SectionWithoutSecondMoment",
-                                                       "LoadValueThatIsNoNumber"})),
-                         [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Values, UncheckedSolutionTest,
+    ::testing::ValuesIn(InputsOf({"MaterialWithoutStiffness", "SectionWithoutSecondMoment",
+                                  "LoadValueThatIsNoNumber", "LoadBeyondTheSolutionsRange"})),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 // --- Results of a run that succeeded ------------------------------------------------------------
 
@@ -265,6 +287,22 @@ TEST_F(FiniteResultTest, ASoundRunLeavesOnlyFiniteNumbersAndTheSearchFindsAnyOth
   found = CNonFiniteResult::Find(Root());
   ASSERT_TRUE(found);
   EXPECT_EQ(found.GetColumn(), -1) << "a matrix element";
+}
+
+// The largest loads the input check takes on the three spans of 5 m (a
+// moment of 1e30 Nmm each over the beam's 15 m: q = 1,33e22 kN/m over a
+// span, P = 6,67e22 kN) are computed: every result a finite number. A
+// little more is refused.
+TEST_F(FiniteResultTest, TheLargestLoadsTheInputCheckTakesAreComputed) {
+  SoundBeam();
+  for (int i = 0; i < 3; ++i) Load(i)->SetFloat(1.3e22f, CEnkLastVnRec::kColIntensity1);
+  Load(3)->SetFloat(6.6e22f, CEnkLastVnRec::kColIntensity1);
+  EXPECT_EQ(Calculation()->Run(), 6u);
+  EXPECT_TRUE(m_sink.m_texts.empty()) << m_sink.m_texts.front();
+  EXPECT_FALSE(CNonFiniteResult::Find(Root()));
+
+  Load(1)->SetFloat(1.4e22f, CEnkLastVnRec::kColIntensity1);
+  EXPECT_EQ(Root()->CollectInputMessages(CLodviVnRec::kCheckAllSilently, 0), std::vector<UINT>{1859});
 }
 
 // A run record whose deflections leave a value that is no number behind: the

@@ -363,6 +363,13 @@ TEST_F(DocumentFile, TreesThatAreNotTreesAreRefused) {
   const Bytes listHead1 = Concat({Le32(100), Le32(1), Le16(1)});
   const Bytes listHead2 = Concat({Le32(100), Le32(1), Le16(2)});
   const Bytes emptyList = Concat({Le32(100), Le32(1), Le16(0)});
+  // The run record's back references: an object list holding an object
+  // list, and so on, each of one element.
+  Bytes deepLists = Concat({Le32(0), NewClassTag("CObList", 0), Le16(1)});
+  for (int i = 0; i < CArchive::kMaxObjectNesting + 10; ++i) {
+    const Bytes next = Concat({Le16(0x8001), Le16(1)});
+    deepLists.insert(deepLists.end(), next.begin(), next.end());
+  }
   struct Case {
     const char* what;
     Bytes body;
@@ -397,6 +404,8 @@ TEST_F(DocumentFile, TreesThatAreNotTreesAreRefused) {
        Concat({Le32(0), NewClassTag("CObList", 0), Le16(1), NewClassTag("CZebDocument", 510)}), kBadClass},
       {"a class the program does not know",
        Concat({Le32(0), Le16(0), listHead1, NewClassTag("CNoSuchRecord", 510)}), kBadClass},
+      {"object lists inside each other deeper than a reader follows", deepLists,
+       "Filen har for mange nivåer av data inne i hverandre og kan ikke leses."},
   };
   const int before = CFileItem::s_nInstances;
   for (const Case& c : cases) {

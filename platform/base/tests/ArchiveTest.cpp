@@ -321,7 +321,10 @@ TEST(Archive, NestingIsBounded) {
     in.ar.ReadObject(nullptr);
     ADD_FAILURE() << "not refused";
   } catch (const CArchiveException& e) {
-    EXPECT_EQ(e.m_cause, CArchiveException::genericException);
+    EXPECT_EQ(e.m_cause, CArchiveException::nestedTooDeeply);
+    std::string message;
+    EXPECT_TRUE(e.GetErrorMessage(message));
+    EXPECT_EQ(message, "Filen har for mange nivåer av data inne i hverandre og kan ikke leses.");
   }
 }
 

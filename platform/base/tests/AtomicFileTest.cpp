@@ -40,6 +40,61 @@ TEST_F(AtomicFile, ReplacesTheFileAndKeepsItsRights) {
   EXPECT_EQ(CountEntries(Root()), 2u);  // the file and the tmp folder: no temporary file left
 }
 
+// The replaced file keeps its owner and group where the writer may give
+// them: root may give any (a user only a group of its own, which the write
+// keeps as well).
+TEST_F(AtomicFile, TheReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner takes root";
+  const std::string path = Root() + "/delt.vnf";
+  WriteBytes(path, "old");
+  const uid_t owner = 4321;
+  const gid_t group = 5432;
+  ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(st.st_uid, owner);
+  EXPECT_EQ(st.st_gid, group);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+// A file is write-protected when its bits give no write right to the class
+// the user falls in: its owner, its group, or anybody else; root is judged
+// by the same bits, as an editor judges a file.
+TEST_F(AtomicFile, AFileIsWriteProtectedByTheBitsOfTheUsersClass) {
+  const uid_t me = ::geteuid();
+  const gid_t myGroup = ::getegid();
+  struct Case {
+    const char* what;
+    bool mine;     // owned by the user (else by uid 4321)
+    bool myGroup;  // of the user's group (else of gid 5432)
+    mode_t mode;
+    bool protectedFile;
+  } cases[] = {
+      {"own file, r--r--r--", true, true, 0444, true},
+      {"own file, r--rw-rw-", true, true, 0466, true},
+      {"own file, rw-r--r--", true, true, 0644, false},
+      {"own file, -w-------", true, true, 0200, false},
+      {"the group's file, rw-r--r--", false, true, 0644, true},
+      {"the group's file, r--rw-r--", false, true, 0464, false},
+      {"another's file, rw-rw-r--", false, false, 0664, true},
+      {"another's file, r--r--rw-", false, false, 0446, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.mine && me != 0) continue;  // giving a file away takes root
+    const std::string path = Root() + "/fil.vnf";
+    std::filesystem::remove(path);
+    WriteBytes(path, "x");
+    ASSERT_EQ(::chown(path.c_str(), c.mine ? me : 4321, c.myGroup ? myGroup : 5432), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    EXPECT_EQ(IsWriteProtected(path), c.protectedFile);
+  }
+  EXPECT_FALSE(IsWriteProtected(Root() + "/mangler.vnf"));
+}
+
 TEST_F(AtomicFile, WritesThroughASymbolicLinkToItsTarget) {
   std::string target = Root() + "/target.ini";
   std::string link = Root() + "/link.ini";

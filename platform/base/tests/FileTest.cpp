@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
@@ -41,19 +42,24 @@ TEST(File, OnlyARegularFileOpensAndNothingElseMakesTheOpenWait) {
   const std::string pipe = folder + "/pipe.vnf";
   ::unlink(pipe.c_str());
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // A folder says what it is; the others are files the program has no
+  // access to.
+  const std::string folderText = "Dette er en mappe, ikke en fil.";
+  const std::string noAccess = "Har ikke adgang til filen.";
   struct Case {
     const char* what;
     std::string path;
     UINT mode;
+    std::string message;
   };
   const Case cases[] = {
-      {"pipe, read", pipe, CFile::modeRead | CFile::shareDenyWrite},
-      {"pipe, write", pipe, CFile::modeCreate | CFile::modeWrite},
-      {"pipe, read and write", pipe, CFile::modeReadWrite},
-      {"folder, read", folder, CFile::modeRead},
-      {"folder, write", folder, CFile::modeCreate | CFile::modeWrite},
-      {"device, read", "/dev/null", CFile::modeRead},
-      {"device, write", "/dev/null", CFile::modeWrite},
+      {"pipe, read", pipe, CFile::modeRead | CFile::shareDenyWrite, noAccess},
+      {"pipe, write", pipe, CFile::modeCreate | CFile::modeWrite, noAccess},
+      {"pipe, read and write", pipe, CFile::modeReadWrite, noAccess},
+      {"folder, read", folder, CFile::modeRead, folderText},
+      {"folder, write", folder, CFile::modeCreate | CFile::modeWrite, folderText},
+      {"device, read", "/dev/null", CFile::modeRead, noAccess},
+      {"device, write", "/dev/null", CFile::modeWrite, noAccess},
   };
   for (const Case& c : cases) {
     CFile file;
@@ -61,6 +67,9 @@ TEST(File, OnlyARegularFileOpensAndNothingElseMakesTheOpenWait) {
     EXPECT_FALSE(file.Open(c.path, c.mode, &error)) << c.what;
     EXPECT_EQ(error.m_cause, CFileException::accessDenied) << c.what;
     EXPECT_EQ(error.m_strFileName, c.path) << c.what;
+    std::string message;
+    EXPECT_TRUE(error.GetErrorMessage(message));
+    EXPECT_EQ(message, c.message) << c.what;
     EXPECT_FALSE(file.IsOpen()) << c.what;
   }
   struct stat st {};

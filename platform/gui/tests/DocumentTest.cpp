@@ -598,3 +598,74 @@ TEST_F(MdiTest, ASecondDocumentOfAnOpenFileIsReadOnlyAndSavesOnlyUnderAnotherNam
   second.OnCloseDocument();
   EXPECT_FALSE(std::filesystem::exists(copyLock));
 }
+
+// A document whose file the user has not made writable (its folder would
+// let a save replace it): the save says so, naming the file, and offers
+// another name; No leaves the file as it was, byte for byte and with its
+// rights; Yes asks for a name, a read-only one is refused again, another
+// is saved. A direct save over the file is refused as well.
+TEST_F(MdiTest, AWriteProtectedFileIsNeverReplacedAndItsSaveOffersAnotherName) {
+  const std::string path = Path("lest.vnf"), copy = Path("kopi.vnf");
+  {
+    CTextDocument writer;
+    writer.m_bAutoDelete = FALSE;
+    writer.m_text = "skrivebeskyttet";
+    ASSERT_TRUE(writer.OnSaveDocument(path.c_str()));
+  }
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  const std::string before = ReadBytes(path);
+  CTextDocument doc;
+  doc.m_bAutoDelete = FALSE;
+  ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+  doc.SetPathName(path, FALSE);
+  doc.m_text = "endret";
+  doc.SetModifiedFlag(TRUE);
+  const std::string refused = FormatString(27118, {path});
+  const std::string question = refused + "\n" + LoadString(27119);
+  auto unchanged = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(ReadBytes(path), before);
+    for (const std::string& name : FilesIn(Root())) EXPECT_NE(name.rfind(".lest.vnf", 0), 0u) << name;
+  };
+
+  int asked = 0;
+  std::deque<std::string> chosen = {path, copy};
+  CFileDialog::SetResponder([&](CFileDialog& dialog) {
+    ++asked;
+    dialog.SetPathName(chosen.front());
+    chosen.pop_front();
+    return IDOK;
+  });
+  m_sink.answers = {IDNO};
+  EXPECT_FALSE(doc.DoFileSave());
+  ASSERT_EQ(m_sink.texts.size(), 1u);
+  EXPECT_EQ(m_sink.texts[0], question);
+  EXPECT_EQ(m_sink.types[0] & 0xF, static_cast<UINT>(MB_YESNO));
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(doc.IsModified());
+  unchanged();
+
+  m_sink.texts.clear();
+  EXPECT_FALSE(doc.OnSaveDocument(path.c_str()));
+  EXPECT_EQ(m_sink.texts, std::vector<std::string>{refused});
+  unchanged();
+
+  // Yes, the same name again (replace it? yes): asked again; Yes, another.
+  m_sink.texts.clear();
+  m_sink.answers = {IDYES, IDYES, IDYES};
+  EXPECT_TRUE(doc.DoFileSave());
+  CFileDialog::SetResponder(nullptr);
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(m_sink.texts.size(), 3u) << ::testing::PrintToString(m_sink.texts);
+  EXPECT_EQ(m_sink.texts[0], question);
+  EXPECT_EQ(m_sink.texts[2], question);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.GetPathName(), copy);
+  EXPECT_EQ(TextOf(copy), "endret");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(ReadBytes(path), before);
+}

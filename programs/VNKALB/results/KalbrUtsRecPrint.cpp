@@ -15,6 +15,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/output/ZebPrintFile.h"
 #include "platform/base/StringTable.h"
+#include "programs/VNKALB/KalbroStrings.h"
 #include "programs/VNKALB/records/KalbrUtsRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KnuteOpplKalbList.h"
@@ -81,7 +82,11 @@ void CKalbrUtsRec::WriteProgramReport(CZebPrintFile* file, int mode) {
     Status(kWritingDesign);
     nodes->PrintUtilisations(file, m_bFirstTable[kUtilisations], nullptr);
   } else if (GetInt(kColMaxUtilisations) && document->GetCalcFlags() != 0) {
-    // (Without any results the statics report has said so already.)
+    // In the chapter of the table it stands for, not below the statics'
+    // last chapter (without any results the statics report has said so
+    // already).
+    file->WriteHeadingId(KalbroStrings::kMaxUtilisations, 0);
+    file->WriteBlankLines(1);
     WriteNotComputed(file);
   }
   CVnRecordList* combinations = model->GetModelList(BeamListIds::kCombinations);

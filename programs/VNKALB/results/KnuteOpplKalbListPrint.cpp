@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr UINT kIdsMaxUtilisations = 3210;
 constexpr UINT kIdsNoLateralCheck = 3387;
 constexpr int kTableHeaderFont = 7;
 
@@ -47,7 +46,7 @@ void CKnuteOpplKalbList::PrintUtilisations(CZebPrintFile* file, BOOL& first, CVn
   CTResKalbSnittInfo info;
   info.SetCombination(model->GetModelRecord(), combination);
   const TableColumn columns[] = {{1, 3304, 3306}, {2, 3308, 3310}, {3, 3312, 3314}, {4, 3316, 3318}};
-  PrintTable(file, info, combination ? KalbroStrings::kUtilisations : kIdsMaxUtilisations,
+  PrintTable(file, info, combination ? KalbroStrings::kUtilisations : KalbroStrings::kMaxUtilisations,
              combination ? 1 : 0, first, columns);
 }
 

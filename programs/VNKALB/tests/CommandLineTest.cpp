@@ -5,7 +5,8 @@
 // lets a path begin with "-"; no
 // display stops it with a message and exit code 1. A path that is not a
 // regular file (a named pipe, a folder) gives the file message instead of
-// hanging, the program having waited less than a second before it; a valid
+// hanging, the program having waited less than a second before it (a folder
+// is called a folder, not a file the user has no access to); a valid
 // document (which no window can show yet) is reported.
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(KalbroCommandLineTest, APathThatIsNoRegularFileGivesTheFileMessageWithinA
                         {"<root>/mappe.vnf"},
                         -1,
                         "",
-                        kCannotOpen + "mappe.vnf Har ikke adgang til filen.",
+                        kCannotOpen + "mappe.vnf Dette er en mappe, ikke en fil.",
                         false,
                         1000},
                    },

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
@@ -327,6 +328,45 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
     EndProgram(again);
   }
+}
+
+// A design document whose file holds a load too large for the results to
+// hold its effects (3e38 kN/m, which no table cell takes): computed from
+// dialog 506, the input check names the load before the run, which then
+// fails as after any refused input; nothing is computed.
+TEST_F(DesignDocumentTest, ALoadBeyondTheSolutionsRangeInTheFileIsNamedBeforeTheRun) {
+  const std::string path = Root() + "/stor-last.vnf";
+  {
+    DesignProgram app;
+    ASSERT_TRUE(app.InitInstance());
+    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    ASSERT_NE(document, nullptr);
+    CProLibProfil* profile = StandardProfil(app, "//STD/NOR/TIM/R/GLUE", "115x450");
+    ASSERT_NE(profile, nullptr);
+    BuildBeam(document, profile);
+    auto* loadCase = static_cast<CLastKBRec*>(document->GetKalbroRoot()->GetLoadCases()->GetRecordAt(0));
+    loadCase->GetLoads()->GetRecordAt(1)->SetFloat(3.0e38f, CEnkLastVnRec::kColIntensity1);
+    EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
+    EndProgram(app);
+  }
+  DesignProgram app;
+  app.m_lpCmdLine = path;
+  ASSERT_TRUE(app.InitInstance());
+  ASSERT_TRUE(app.messages.empty()) << app.messages.front();
+  CVnKalbroDoc* document = ActiveDocument(app);
+  ASSERT_NE(document, nullptr);
+  Calculate(app, [&](CKalbrBerDial& d) {
+    Click(d, 1668);  // no deflections: the beam has no serviceability combination
+    Click(d, 3172);
+    Click(d, IDOK);
+  });
+  EXPECT_EQ(app.messages,
+            (std::vector<std::string>{"Last nr. 2 (Jevn last) i lasttilfelle «Last» har intensitet "
+                                      "3e+38. Lasten er for stor til at bjelken kan beregnes.",
+                                      LoadString(5173)}));
+  EXPECT_EQ(document->GetCalcFlags(), 0u);
+  EndProgram(app);
 }
 
 // A design document with a section that no open table holds asks once at

@@ -169,7 +169,7 @@ TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPat
   const std::string root = Root() + "/";
   const Case cases[] = {
       {"ror.vnf", "Kan ikke åpne dokumentet.\n" + root + "ror.vnf\nHar ikke adgang til filen."},
-      {"mappe.vnf", "Kan ikke åpne dokumentet.\n" + root + "mappe.vnf\nHar ikke adgang til filen."},
+      {"mappe.vnf", "Kan ikke åpne dokumentet.\n" + root + "mappe.vnf\nDette er en mappe, ikke en fil."},
       {"mangler.vnf", "Kan ikke åpne dokumentet.\n" + root + "mangler.vnf\nFilen ble ikke funnet."},
       {"notat.vnf", "Dette er ikke en Q-VINT fil."},
   };

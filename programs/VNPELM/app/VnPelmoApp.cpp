@@ -11,6 +11,7 @@
 #include "programs/VNPELM/views/PelmoViewRegistry.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/ui/ProLibProfil3WaySplitter.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 #include "timber/ui/VnProfilMDTemplate.h"
 #include "timber/ui/VnTreProfilDoc.h"
 #include "timber/ui/VnTreProfilTreeCView.h"
@@ -35,10 +36,22 @@ CVnPelmoApp::CVnPelmoApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
 CVnPelmoApp::~CVnPelmoApp() = default;
 
 BOOL CVnPelmoApp::InitInstance() {
-  if (!InitProgram(kRegistryKeyId)) return FALSE;
-  OpenStandardTable();
+  m_bStarting = TRUE;
+  const BOOL started = InitProgram(kRegistryKeyId);
+  m_bStarting = FALSE;
+  if (!started) return FALSE;
+  // A document given at the start is checked against the tables only now:
+  // before, a new user has no table open, and every section would be
+  // missing from it.
+  if (OpenStandardTable()) CheckUsedProfiles(nullptr);
   HideProfilTables(GetTableManager().IsHidden());
   return TRUE;
+}
+
+CDocument* CVnPelmoApp::OpenDocumentFile(const char* path) {
+  if (m_bStarting && path && !CVnProLibProfilDoc::IsTableFile(path))
+    return CZebWinApp::OpenDocumentFile(path);
+  return Base::OpenDocumentFile(path);
 }
 
 void CVnPelmoApp::OnInitDone() { GetTableManager().ReopenRecentStandardTable(); }

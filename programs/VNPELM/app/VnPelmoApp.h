@@ -26,8 +26,12 @@ class CVnPelmoApp : public CVnTreWinApp<CZebWinApp> {
 
   // The framework's start-up (the recent profile table before the
   // document), then, with the window shown, the standard table (or a search
-  // for one) and the tables' windows hidden as preset.
+  // for one), the sections of the documents the start opened checked
+  // against the open tables, and the tables' windows hidden as preset.
   BOOL InitInstance() override;
+  // While the program starts, a document opens without the check of its
+  // sections, which waits for the standard table.
+  CDocument* OpenDocumentFile(const char* path) override;
   int ExitInstance() override;
   UINT GetSplashBitmapId() override;
   // Dialog 500, the development team, from the about box.
@@ -54,4 +58,5 @@ class CVnPelmoApp : public CVnTreWinApp<CZebWinApp> {
   void OnPelmoFileNew();
 
   CDocTemplate* m_pMainTemplate = nullptr;
+  BOOL m_bStarting = FALSE;
 };

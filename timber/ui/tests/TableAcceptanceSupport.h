@@ -225,8 +225,8 @@ void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
   ASSERT_TRUE(edited.Grab(frame));
   shots.Save(edited, program + "-new-profile.png");
 
-  // "Lagre": the file dialog proposes the table's name; the table goes
-  // into the user's data folder.
+  // "Lagre": the file dialog proposes the table's name in the user's data
+  // folder, where the table goes.
   const std::string folder = GetUserDataDirectory();
   fs::create_directories(folder);
   tablePath = folder + "Egendef1.tpr";
@@ -238,7 +238,7 @@ void MakeTheUsersTable(const std::string& program, std::string& tablePath) {
     return IDOK;
   });
   ASSERT_TRUE(Choose(app, frame, 26204));
-  EXPECT_EQ(proposed.rfind("Egendef1", 0), 0u) << proposed;
+  EXPECT_EQ(proposed, tablePath);
   EXPECT_NE(filter.find("*.tpr"), std::string::npos) << filter;
   EXPECT_TRUE(fs::exists(tablePath));
   EXPECT_FALSE(table->IsModified());

@@ -646,6 +646,90 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   EndProgram(app);
 }
 
+// The report of a design before its first calculation, printed with the
+// table of contents: after the input (whose last table is the load
+// combinations') the chapter "Resultater" of its own number, listed in the
+// table of contents, with the message that the results are not computed
+// below it (not below the last combination's table, as if it were part of
+// it); no result table. Computed without the design, the report has the
+// statics, and the message stands in the chapter of the maximum
+// utilisations it stands for (not below the sign rules).
+TEST_F(NewUserDesignTest, TheReportOfResultsNotComputedHasItsOwnChapterListedInTheContents) {
+  NewDesignKalbro app;
+  Start(app);
+  CMainFrame* main = app.Frame();
+  CVnKalbroDoc* document = NewDesignDocument(app);
+  ASSERT_NE(document, nullptr);
+  double llt = 0.0;
+  ASSERT_NO_FATAL_FAILURE(EnterBeam(app, document, llt));
+  app.messages.clear();
+  document->GetKjoringRecord()->m_nLayoutFlags |= CZebReportSetup::flagTableOfContents;
+  // Skriv ut to a PDF file: its lines, blanks at both ends taken away,
+  // empty lines left out.
+  auto printedLines = [&](const std::string& name) {
+    const std::string pdf = Root() + "/" + name + ".pdf";
+    CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
+      dialog.SetPdfOutput(pdf);
+      return IDOK;
+    });
+    Command(main, ID_FILE_PRINT);
+    CPrintDialog::SetResponder(nullptr);
+    EXPECT_TRUE(std::ifstream(pdf).good());
+    std::vector<std::string> lines;
+    std::istringstream text(CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
+    for (std::string line; std::getline(text, line);) {
+      line.erase(0, std::min(line.find_first_not_of(" \f"), line.size()));
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+  };
+  const std::string notComputed = LoadString(27475);
+  // The message once, on the line below the numbered heading of the
+  // chapter, which the table of contents lists with its page.
+  auto expectInChapter = [&](const std::vector<std::string>& lines, const std::string& chapter) {
+    const auto message = std::find(lines.begin(), lines.end(), notComputed);
+    ASSERT_NE(message, lines.end());
+    ASSERT_NE(message, lines.begin());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), notComputed), 1);
+    std::smatch heading;
+    const std::string above = *(message - 1);
+    ASSERT_TRUE(std::regex_match(above, heading, std::regex(R"(([0-9]+)\.? +)" + chapter))) << above;
+    const std::regex listed(std::string(heading[1]) + R"(\. +)" + chapter + R"( +[0-9]+)");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return std::regex_match(line, listed); }),
+              1)
+        << "the chapter is in the table of contents";
+  };
+  auto contains = [](const std::vector<std::string>& lines, const char* text) {
+    return std::find_if(lines.begin(), lines.end(), [text](const std::string& line) {
+             return line.find(text) != std::string::npos;
+           }) != lines.end();
+  };
+
+  std::vector<std::string> lines = printedLines("ikke-beregnet");
+  ASSERT_NO_FATAL_FAILURE(expectInChapter(lines, "Resultater"));
+  for (const char* table : {"Utntm", "Utncm", "Oppleggskrefter", "Fortegnsregler"})
+    EXPECT_FALSE(contains(lines, table)) << table;
+
+  // Beregning with the design unticked: the statics alone.
+  CDialog::SetModalHook([&](CDialog& d) {
+    if (d.IsDlgButtonChecked(3172)) ClickItem(&d, 3172);
+    ClickItem(&d, IDOK);
+  });
+  Command(main, CZebDocument::kCalculateCommand);
+  CDialog::SetModalHook(nullptr);
+  app.messages.clear();
+  ASSERT_NE(document->GetCalcFlags() & CKalbrBerRec::kStaticsDone, 0u);
+  ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+  lines = printedLines("bare-statikk");
+  EXPECT_TRUE(contains(lines, "Fortegnsregler")) << "the statics are reported";
+  ASSERT_NO_FATAL_FAILURE(expectInChapter(lines, "Maksimale utnyttelser"));
+  EXPECT_FALSE(contains(lines, "Utncm")) << "no design table";
+  EXPECT_TRUE(app.messages.empty()) << app.messages.front();
+  EndProgram(app);
+}
+
 // A ".vnf" cut off in the middle, opened through File Open: the file
 // message, and no window opens.
 TEST_F(NewUserDesignTest, ACutOffFileGivesTheFileMessageAndOpensNothing) {

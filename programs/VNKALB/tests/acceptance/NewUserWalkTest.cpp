@@ -34,6 +34,7 @@
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
+#include "beam/ui/views/BeamResultSpreadControl.h"
 #include "beam/ui/views/FeltKreftKBAlfaView.h"
 #include "beam/ui/views/KnuteOpplKBSpreadControl.h"
 #include "beam/ui/views/LastKBAlfaView.h"

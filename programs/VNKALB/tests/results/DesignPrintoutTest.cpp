@@ -138,7 +138,9 @@ TEST_F(DesignPrintoutTest, TheChoicesDecideTheDesignPart) {
        {TRUE, TRUE, TRUE, TRUE},
        {FALSE, FALSE, FALSE, FALSE},
        {TRUE, FALSE, FALSE, FALSE},
-       {{"Maksimale utnyttelser", 0},
+       {// The maxima's heading, with the message below it in place of
+        // the table.
+        {"Maksimale utnyttelser", 1},
         {"Dimensjonering for kombinasjon: B1", 1},
         {"Dimensjonering for kombinasjon: B2", 1},
         {"Grafisk presentasjon av utnyttelser", 1},

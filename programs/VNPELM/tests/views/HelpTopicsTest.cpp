@@ -4,11 +4,15 @@
 // program's and those of the forms), each window of the document window
 // (the tree, every form and table it opens, the section drawing) and of a
 // table's window, and the help pane. A user's clicks reach the topics of
-// the forces table and of a tool-bar command.
+// the forces table and of a tool-bar command, and an empty pane of a
+// document window shows the document window's topic (a table window's
+// empty pane the table's). The help names the program as the program names
+// itself.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,7 +20,9 @@
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/HelpTopicsSupport.h"
+#include "platform/base/HelpFile.h"
 #include "platform/base/ProgramModules.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
@@ -27,6 +33,7 @@
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
+#include "timber/ui/EmptyView.h"
 
 namespace {
 
@@ -35,6 +42,23 @@ class PelmoHelpTopicsTest : public PelmoAppTest {
   void TearDown() override {
     CloseHelpViewer();
     PelmoAppTest::TearDown();
+  }
+  static std::string HelpFilePath(const std::string& name) {
+    const std::string module = GetModuleFilePath();
+    return module.substr(0, module.find_last_of('/')) + "/" + name;
+  }
+  // Shift+F1 and a click into the window: the topic the help viewer shows.
+  static CHelpViewerState HelpOfAClickInto(CMainFrame* main, CWnd* window) {
+    ActivateWindow(main);
+    PressKey(VK_F1, KEY_SHIFT);
+    ProcessPendingEvents();
+    CRect client;
+    window->GetClientRect(&client);
+    SimulateClick(window, client.CenterPoint());
+    ProcessPendingEvents();
+    const CHelpViewerState help = GetHelpViewerState();
+    CloseHelpViewer();
+    return help;
   }
   HelpPlaces m_places;
 };
@@ -103,4 +127,61 @@ TEST_F(PelmoHelpTopicsTest, ShiftF1AndAClickShowTheHelpOfTheTableAndOfTheButton)
   EXPECT_EQ(help.topicTitle, "Data, Beregning");
   EXPECT_EQ(document->GetCalcFlags(), flags) << "nothing calculated";
   EXPECT_EQ(m_app->messages, std::vector<std::string>{}) << "no place without its topic";
+}
+
+// A new document's window, before anything is chosen in its tree: its empty
+// upper and lower panes show the topic of the document window. The
+// standard table's window, shown from Vis: its empty pane shows the
+// table's topic.
+TEST_F(PelmoHelpTopicsTest, AnEmptyPaneShowsTheTopicOfTheWindowItIsIn) {
+  m_app->m_pszHelpFilePath = HelpFilePath("VNPELM.HLP");
+  CMainFrame* main = m_app->Frame();
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  CPelmo3WaySplitter* frame = FrameOf(document);
+  for (CView* pane : {frame->GetTopView(), frame->GetBottomView()}) {
+    ASSERT_NE(dynamic_cast<CEmptyView*>(pane), nullptr);
+    const CHelpViewerState help = HelpOfAClickInto(main, pane);
+    EXPECT_TRUE(help.visible);
+    EXPECT_EQ(help.topicTitle, "Dokumentvinduet");
+  }
+
+  main->SendMessage(WM_COMMAND, 26208, 0);
+  ProcessPendingEvents();
+  C3WaySplitterFrame* table = nullptr;
+  for (CMDIChildWnd* child : main->GetChildFrames()) {
+    auto* candidate = dynamic_cast<C3WaySplitterFrame*>(child);
+    if (candidate && candidate != frame && candidate->IsWindowVisible()) table = candidate;
+  }
+  ASSERT_NE(table, nullptr);
+  main->MDIActivate(table);
+  ProcessPendingEvents();
+  ASSERT_NE(dynamic_cast<CEmptyView*>(table->GetTopView()), nullptr);
+  EXPECT_EQ(HelpOfAClickInto(main, table->GetTopView()).topicTitle, "Tverrsnittstabell");
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{});
+}
+
+// The help files the program shows (its own and the family's) call it by
+// the name it gives itself in its windows (the about box's "Pelmora"),
+// never "Pelmo".
+TEST_F(PelmoHelpTopicsTest, TheHelpCallsTheProgramByItsOwnName) {
+  const std::string name = LoadString(1190);
+  ASSERT_EQ(name, "Pelmora");
+  const std::regex shortName(R"(\bPelmo\b)");
+  for (const char* file : {"VNPELM.HLP", "QVINT.HLP"}) {
+    SCOPED_TRACE(file);
+    CHelpFile help;
+    const std::string path = std::string(file) == "QVINT.HLP" ? QV_PROGRAMS_DIR "/../resources/help/QVINT.HLP"
+                                                              : HelpFilePath(file);
+    ASSERT_EQ(help.Load(path), CHelpFile::Status::ok) << path;
+    EXPECT_FALSE(std::regex_search(help.GetTitle(), shortName)) << help.GetTitle();
+    bool named = help.GetTitle().find(name) != std::string::npos;
+    for (const CHelpTopic& topic : help.GetTopics()) {
+      std::string all = topic.title + "\n" + topic.text;
+      for (const std::string& keyword : topic.keywords) all += "\n" + keyword;
+      EXPECT_FALSE(std::regex_search(all, shortName)) << topic.title << ":\n" << all;
+      named = named || all.find(name) != std::string::npos;
+    }
+    EXPECT_TRUE(named) << "the help names the program";
+  }
 }

@@ -146,6 +146,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 bool IsWriteProtected(const std::string& path) {
   struct stat st {};
   if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+  // Root, whom no bit holds back, keeps off a file that no one may write.
+  if (::geteuid() == 0) return !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
   if (st.st_uid == ::geteuid()) return !(st.st_mode & S_IWUSR);
   bool member = st.st_gid == ::getegid();
   if (!member) {

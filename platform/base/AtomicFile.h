@@ -35,9 +35,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Whether the file's permission bits give no write permission to the class
 // the running user falls in (its owner, a member of its group, or anybody
-// else), root included: such a file is read-only, as an editor judges it,
-// even where the folder would let a save replace it. FALSE for a missing
-// file.
+// else): such a file is read-only, as an editor judges it, even where the
+// folder would let a save replace it. Root, whom the bits do not hold back,
+// is kept off a file that no class may write (r--r--r--). FALSE for a
+// missing file.
 bool IsWriteProtected(const std::string& path);
 
 // Removes the temporary files of WriteFileAtomically for the file at a

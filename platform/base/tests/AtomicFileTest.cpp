@@ -61,8 +61,8 @@ TEST_F(AtomicFile, TheReplacedFileKeepsItsOwnerAndGroup) {
 }
 
 // A file is write-protected when its bits give no write right to the class
-// the user falls in: its owner, its group, or anybody else; root is judged
-// by the same bits, as an editor judges a file.
+// the user falls in: its owner, its group, or anybody else; root, when no
+// class may write it, as an editor judges a file.
 TEST_F(AtomicFile, AFileIsWriteProtectedByTheBitsOfTheUsersClass) {
   const uid_t me = ::geteuid();
   const gid_t myGroup = ::getegid();
@@ -71,16 +71,18 @@ TEST_F(AtomicFile, AFileIsWriteProtectedByTheBitsOfTheUsersClass) {
     bool mine;     // owned by the user (else by uid 4321)
     bool myGroup;  // of the user's group (else of gid 5432)
     mode_t mode;
-    bool protectedFile;
+    bool forUser;  // write-protected for a user other than root
+    bool forRoot;
   } cases[] = {
-      {"own file, r--r--r--", true, true, 0444, true},
-      {"own file, r--rw-rw-", true, true, 0466, true},
-      {"own file, rw-r--r--", true, true, 0644, false},
-      {"own file, -w-------", true, true, 0200, false},
-      {"the group's file, rw-r--r--", false, true, 0644, true},
-      {"the group's file, r--rw-r--", false, true, 0464, false},
-      {"another's file, rw-rw-r--", false, false, 0664, true},
-      {"another's file, r--r--rw-", false, false, 0446, false},
+      {"own file, r--r--r--", true, true, 0444, true, true},
+      {"own file, r--rw-rw-", true, true, 0466, true, false},
+      {"own file, rw-r--r--", true, true, 0644, false, false},
+      {"own file, -w-------", true, true, 0200, false, false},
+      {"the group's file, rw-r--r--", false, true, 0644, true, false},
+      {"the group's file, r--rw-r--", false, true, 0464, false, false},
+      {"another's file, rw-rw-r--", false, false, 0664, true, false},
+      {"another's file, r--r--rw-", false, false, 0446, false, false},
+      {"another's file, r--r--r--", false, false, 0444, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,7 +92,7 @@ TEST_F(AtomicFile, AFileIsWriteProtectedByTheBitsOfTheUsersClass) {
     WriteBytes(path, "x");
     ASSERT_EQ(::chown(path.c_str(), c.mine ? me : 4321, c.myGroup ? myGroup : 5432), 0);
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    EXPECT_EQ(IsWriteProtected(path), c.protectedFile);
+    EXPECT_EQ(IsWriteProtected(path), me == 0 ? c.forRoot : c.forUser);
   }
   EXPECT_FALSE(IsWriteProtected(Root() + "/mangler.vnf"));
 }

@@ -3,7 +3,8 @@
 // document made with File New, the commands given through its main window.
 //
 // BM_CalculateCommand: Data -> Beregning with the calculation dialog
-// answered OK, on the beam of the statics benchmarks (StaticsBenchModel.h:
+// answered OK (through the main window, and given to a document of the
+// program's class that has no window), on the beam of the statics benchmarks (StaticsBenchModel.h:
 // 20 spans, 30 load cases, the generated combinations) of glulam GL32h
 // 115 x 630 with the timber design, and on a small beam (3 spans, 3 load
 // cases). The large design is timed on its first command and on the command
@@ -82,20 +83,34 @@ class CBenchProgram : public CVnKalbroApp {
   CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(GetMainWnd()); }
 };
 
-CBenchProgram& Program() {
-  static CBenchProgram* program = [] {
+// The program of the benchmark that runs now: started by its Setup and
+// ended by its Teardown, as a user starts and ends it.
+std::unique_ptr<CBenchProgram>& ProgramSlot() {
+  static std::unique_ptr<CBenchProgram> program;
+  return program;
+}
+
+CBenchProgram& Program() { return *ProgramSlot(); }
+
+void StartProgram(const benchmark::State&) {
+  static const bool platform = [] {
     std::string folder = std::filesystem::temp_directory_path().string() + "/qvint-bench-XXXXXX";
-    if (!::mkdtemp(folder.data())) return static_cast<CBenchProgram*>(nullptr);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 0);
+    if (::mkdtemp(folder.data())) ::setenv("XDG_CONFIG_HOME", folder.c_str(), 0);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    EnsureTestPlatform("VNKALB");
-    auto* app = new CBenchProgram;  // lives as long as the process
-    if (!app->InitInstance()) return static_cast<CBenchProgram*>(nullptr);
-    app->Frame()->SetWindowPos(nullptr, 0, 0, 1100, 800, SWP_NOZORDER);
-    ProcessPendingEvents();
-    return app;
+    return EnsureTestPlatform("VNKALB");
   }();
-  return *program;
+  static_cast<void>(platform);
+  auto program = std::make_unique<CBenchProgram>();
+  if (!program->InitInstance()) return;
+  program->Frame()->SetWindowPos(nullptr, 0, 0, 1100, 800, SWP_NOZORDER);
+  ProcessPendingEvents();
+  ProgramSlot() = std::move(program);
+}
+
+void EndProgram(const benchmark::State&) {
+  if (!ProgramSlot()) return;
+  EndProgram(*ProgramSlot());
+  ProgramSlot().reset();
 }
 
 void Command(UINT id) {
@@ -199,22 +214,32 @@ CVnKalbroDoc* NewDesign(int spans, int loadCases) {
   return document;
 }
 
-// The run record's own work on the same design in a document of no
-// window (what BM_DesignRun times), after as many runs as the command had
-// before it: the seconds of that run, or 0 when a run failed.
-double RunRecordSeconds(int spans, int loadCases, int before) {
-  CZebDocument document;
-  auto* root = new CKalbroVnRec;
-  document.SetRunRecord(root);
-  root->AttachToList(nullptr);
-  root->InitNewModel(CLodviVnRec::kTimberBeam);
-  if (!BuildDesign(root, spans, loadCases)) return 0.0;
-  for (int i = 0; i < before; ++i)
-    if (Calculation(root)->Run() != KalbroCalcFlags::kAllDone) return 0.0;
-  const Clock::time_point start = Clock::now();
-  if (Calculation(root)->Run() != KalbroCalcFlags::kAllDone) return 0.0;
-  return Seconds(Clock::now() - start);
-}
+// The same design in a document of no window, run by its calculation
+// record alone (what BM_DesignRun times): made and run `before` times
+// ahead, so that its next run is timed right beside the command.
+class CRunRecordTwin {
+ public:
+  CRunRecordTwin(int spans, int loadCases, int before) {
+    m_document.SetRunRecord(m_pRoot);
+    m_pRoot->AttachToList(nullptr);
+    m_pRoot->InitNewModel(CLodviVnRec::kTimberBeam);
+    m_bReady = BuildDesign(m_pRoot, spans, loadCases);
+    for (int i = 0; i < before && m_bReady; ++i) m_bReady = Run();
+  }
+  // The seconds of its next run, or 0 when it failed.
+  double TimeRun() {
+    if (!m_bReady) return 0.0;
+    const Clock::time_point start = Clock::now();
+    return Run() ? Seconds(Clock::now() - start) : 0.0;
+  }
+
+ private:
+  bool Run() { return Calculation(m_pRoot)->Run() == KalbroCalcFlags::kAllDone; }
+
+  CZebDocument m_document;
+  CKalbroVnRec* m_pRoot = new CKalbroVnRec;  // the document's
+  bool m_bReady = false;
+};
 
 // Data -> Beregning from the main window, the dialog answered with OK.
 void Calculate() {
@@ -229,56 +254,96 @@ void Calculate() {
 // Fil -> Lukk on the active document window.
 void Close() { Command(ID_FILE_CLOSE); }
 
+// The design in a document of the program's class that has no window, made
+// by hand as a headless caller makes it; the command is given to the
+// document itself.
+CVnKalbroDoc* NewWindowlessDesign(int spans, int loadCases) {
+  // The model a new document takes, as "Kalbro" chosen in File New sets it.
+  Program().SetModelType(CLodviVnRec::kTimberBeam);
+  auto* document = new CVnKalbroDoc;
+  if (!document->OnNewDocument() || !BuildDesign(document->GetKalbroRoot(), spans, loadCases)) {
+    delete document;
+    return nullptr;
+  }
+  return document;
+}
+
+void CalculateIn(CVnKalbroDoc* document) {
+  CDialog::SetModalHook([](CDialog& d) {
+    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+    ProcessPendingEvents();
+  });
+  document->OnCmdMsg(CZebDocument::kCalculateCommand, CN_COMMAND, nullptr, nullptr);
+  CDialog::SetModalHook(nullptr);
+}
+
 // The command on the large design (after `before` earlier commands, fewer
-// in a smoke run) or on the small beam.
+// in a smoke run) or on the small beam, through the program's main window
+// or on a document of no window.
 void BM_CalculateCommand(benchmark::State& state) {
+  if (!ProgramSlot()) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
   const bool large = state.range(0) != 0;
   const int before =
       IsSmokeRun() ? std::min<int>(static_cast<int>(state.range(1)), 2) : static_cast<int>(state.range(1));
+  const bool windows = state.range(2) != 0;
   const int spans = large ? statics_bench::kSpans : 3;
   const int loadCases = large ? statics_bench::kLoadCases : 3;
-  double command = 0.0;
+  double command = 0.0, run = 0.0;
   for (auto _ : state) {
-    CVnKalbroDoc* document = NewDesign(spans, loadCases);
+    CRunRecordTwin twin(spans, loadCases, before);
+    CVnKalbroDoc* document =
+        windows ? NewDesign(spans, loadCases) : NewWindowlessDesign(spans, loadCases);
     if (!document) {
       state.SkipWithError("the design document could not be made");
       return;
     }
-    for (int i = 0; i < before; ++i) Calculate();
+    auto calculate = [&] { windows ? Calculate() : CalculateIn(document); };
+    for (int i = 0; i < before; ++i) calculate();
+    // The run record's time right beside the command's, so that the
+    // machine's changes of speed meet both alike.
+    const double runSeconds = twin.TimeRun();
     const Clock::time_point start = Clock::now();
-    Calculate();
+    calculate();
     const double seconds = Seconds(Clock::now() - start);
     state.SetIterationTime(seconds);
     command += seconds;
+    run += runSeconds;
+    if (runSeconds <= 0.0) state.SkipWithError("the design run failed");
     if ((document->GetCalcFlags() & KalbroCalcFlags::kAllDone) != KalbroCalcFlags::kAllDone)
       state.SkipWithError("the command gave no result");
-    Close();
+    if (windows)
+      Close();
+    else
+      delete document;
   }
-  // The run record's time, the least of a few.
-  double run = 0.0;
-  for (int i = 0; i < 3; ++i) {
-    const double seconds = RunRecordSeconds(spans, loadCases, before);
-    if (seconds <= 0.0) {
-      state.SkipWithError("the design run failed");
-      return;
-    }
-    run = i == 0 ? seconds : std::min(run, seconds);
-  }
+  run /= static_cast<double>(state.iterations());
   command /= static_cast<double>(state.iterations());
   state.counters["run_ms"] = 1000.0 * run;
   state.counters["of_run"] = run > 0.0 ? command / run : 0.0;
 }
 BENCHMARK(BM_CalculateCommand)
-    ->ArgNames({"large", "before"})
-    ->Args({1, 0})
-    ->Args({1, 20})
-    ->Args({0, 0})
+    ->ArgNames({"large", "before", "windows"})
+    ->Args({1, 0, 1})
+    ->Args({1, 20, 1})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 20, 0})
+    ->Args({0, 0, 0})
+    ->Setup(StartProgram)
+    ->Teardown(EndProgram)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // Fil -> Lukk on the large design, untouched and after a paste of its load
 // cases, Angre and Gjenopprett.
 void BM_CloseDocument(benchmark::State& state) {
+  if (!ProgramSlot()) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
   double closing = 0.0, untouched = 0.0;
   for (auto _ : state) {
     CVnKalbroDoc* document = NewDesign(statics_bench::kSpans, statics_bench::kLoadCases);
@@ -330,6 +395,10 @@ void BM_CloseDocument(benchmark::State& state) {
   state.counters["untouched_ms"] = 1000.0 * untouched / static_cast<double>(state.iterations());
   state.counters["of_untouched"] = untouched > 0.0 ? closing / untouched : 0.0;
 }
-BENCHMARK(BM_CloseDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseDocument)
+    ->Setup(StartProgram)
+    ->Teardown(EndProgram)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

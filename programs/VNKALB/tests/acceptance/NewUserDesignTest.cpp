@@ -720,8 +720,8 @@ TEST_F(NewUserDesignTest, TheReportOfResultsNotComputedHasItsOwnChapterListedInT
   Command(main, CZebDocument::kCalculateCommand);
   CDialog::SetModalHook(nullptr);
   app.messages.clear();
-  ASSERT_NE(document->GetCalcFlags() & CKalbrBerRec::kStaticsDone, 0u);
-  ASSERT_EQ(document->GetCalcFlags() & CKalbrBerRec::kDesignDone, 0u);
+  ASSERT_NE(document->GetCalcFlags() & BeamCalcFlags::kStaticsDone, 0u);
+  ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
   lines = printedLines("bare-statikk");
   EXPECT_TRUE(contains(lines, "Fortegnsregler")) << "the statics are reported";
   ASSERT_NO_FATAL_FAILURE(expectInChapter(lines, "Maksimale utnyttelser"));

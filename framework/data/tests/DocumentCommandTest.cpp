@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -371,6 +372,13 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_NE(std::find(document->m_messages.begin(), document->m_messages.end(), VNM_ENDUPDATE),
             document->m_messages.end());
   EXPECT_EQ(document->m_messages.back(), VNM_REFRESH);
+  // The lists the run changed are told to the views once, after the run
+  // (a change of the calculation flags is told on its own).
+  const auto& sent = document->m_messages;
+  const auto end = std::find(sent.begin(), sent.end(), VNM_ENDUPDATE);
+  const auto flagsTold = std::find(sent.begin(), end, VNM_CALCFLAGS);
+  EXPECT_EQ(std::count(sent.begin(), flagsTold, VNM_TREEITEMCHANGED), 0);
+  EXPECT_EQ(std::count(end, sent.end(), VNM_TREEITEMCHANGED), 1);
   // What was put back, the views follow as after an undo.
   EXPECT_EQ(
       std::find(document->m_hints.begin(), document->m_hints.end(), VNM_UNDONE) != document->m_hints.end(),

@@ -107,7 +107,7 @@ void StartProgram(const benchmark::State&) {
   ProgramSlot() = std::move(program);
 }
 
-void EndProgram(const benchmark::State&) {
+void StopProgram(const benchmark::State&) {
   if (!ProgramSlot()) return;
   EndProgram(*ProgramSlot());
   ProgramSlot().reset();
@@ -294,8 +294,7 @@ void BM_CalculateCommand(benchmark::State& state) {
   double command = 0.0, run = 0.0;
   for (auto _ : state) {
     CRunRecordTwin twin(spans, loadCases, before);
-    CVnKalbroDoc* document =
-        windows ? NewDesign(spans, loadCases) : NewWindowlessDesign(spans, loadCases);
+    CVnKalbroDoc* document = windows ? NewDesign(spans, loadCases) : NewWindowlessDesign(spans, loadCases);
     if (!document) {
       state.SkipWithError("the design document could not be made");
       return;
@@ -333,7 +332,7 @@ BENCHMARK(BM_CalculateCommand)
     ->Args({1, 20, 0})
     ->Args({0, 0, 0})
     ->Setup(StartProgram)
-    ->Teardown(EndProgram)
+    ->Teardown(StopProgram)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -397,7 +396,7 @@ void BM_CloseDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_CloseDocument)
     ->Setup(StartProgram)
-    ->Teardown(EndProgram)
+    ->Teardown(StopProgram)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

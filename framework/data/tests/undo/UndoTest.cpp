@@ -165,6 +165,16 @@ TEST_F(UndoTest, EveryItemKindIsUndoneAndRedone) {
          item->m_pLeaves->AddTail(nullptr, 0, nullptr);
          item->m_pLeaves->AddTail(nullptr, 0, nullptr);
        }},
+      {"values the record writes itself", "record undo 13", "CVnUndoRecordValues",
+       [this] {
+         CTestItem* item = m_items[1];
+         item->KeepValuesForUndo();
+         item->m_float = -0.0f;  // 0 to the bit's sign
+         item->m_int = 44;
+         item->m_time = CTime(172800);
+         item->OnValueChanged(kColFloat);
+         item->SetDouble(7.5, kColDouble);  // kept already: no item of its own
+       }},
       {"child lists swapped", "record undo 12", "CVnUndoReplaceRecordList",
        [this] {
          CTestItem* a = m_items[0];
@@ -198,6 +208,40 @@ TEST_F(UndoTest, EveryItemKindIsUndoneAndRedone) {
     EXPECT_EQ(Dump(m_document), before);
     Undo().Clear();
   }
+}
+
+// The order of a record's back references is part of its stored form:
+// undo puts it back after the references were cleared (pointers emptied in
+// that order) and after they were moved behind the others; redo moves them
+// again.
+TEST_F(UndoTest, TheOrderOfBackReferencesComesBackWithUndoAndRedo) {
+  CTestItem* target = m_items[2];
+  CTestItem* d = m_document.AddItem();
+  m_items[1]->SetPointer(target, kColPointer);
+  d->SetPointer(target, kColPointer);
+  auto order = [&] {
+    std::vector<CVnRecord*> referrers;
+    for (const auto& ref : *target->GetBackReferences()) referrers.push_back(ref->GetReferrer());
+    return referrers;
+  };
+  const std::vector<CVnRecord*> start = {m_items[0], m_items[1], d};
+  ASSERT_EQ(order(), start);
+
+  Act([&] { target->ClearBackReferences(); });
+  EXPECT_EQ(target->GetReferenceCount(), 0);
+  m_document.OnEditUndo();
+  EXPECT_EQ(order(), start);
+  CheckReferences(m_document);
+  Undo().Clear();
+
+  Act([&] { target->MoveBackReferencesToEnd({{m_items[0], kColPointer}, {m_items[1], kColPointer}}); });
+  const std::vector<CVnRecord*> moved = {d, m_items[0], m_items[1]};
+  EXPECT_EQ(order(), moved);
+  m_document.OnEditUndo();
+  EXPECT_EQ(order(), start);
+  m_document.OnEditRedo();
+  EXPECT_EQ(order(), moved);
+  CheckReferences(m_document);
 }
 
 TEST_F(UndoTest, AnActionOfMixedEditsIsUndoneAsOne) {

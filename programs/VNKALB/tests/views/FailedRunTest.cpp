@@ -21,6 +21,7 @@
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnPrintView.h"
@@ -44,6 +45,7 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
+#include "timber/library/ProLibProfil.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace {
@@ -68,6 +70,10 @@ struct FailedRun {
   Failure failure;
   Windows windows;
   double share = 0.0;  // of the run's value changes, for a cancel or an exception
+  // A beam calculated on a section too small, run again with sizing on and
+  // the statics off: the run moves to a larger section and repeats with
+  // the statics, where a late cancel or exception falls.
+  bool sizing = false;
 };
 
 class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterface<FailedRun> {
@@ -82,12 +88,29 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
   // serviceability combination, the timber design on.
   void Build(CVnKalbroDoc* document, CProLibProfil* profile) {
     m_model.SetDocument(document);
+    m_model.SetDocument(document);
     m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
     m_model.MakeBeam({6000.0, 6000.0}, m_model.AddSection(30, profile));
     CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
     m_model.AddCombination(0, snow, 1.5, 1.0);
     m_model.AddCombination(1, snow, 1.0, 1.0);
     m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
+  }
+  // The beam of the case, calculated first when it is over results or
+  // sized: a sized beam stands on the glulam 115 x 225, which does not
+  // hold, and is then set to sizing with the statics off.
+  void BuildCase(CVnKalbroDoc* document, const FailedRun& c, bool calculated) {
+    Build(document, c.failure == Failure::noProfile ? nullptr
+                    : c.sizing                      ? StandardProfil("//STD/NOR/TIM/R/GLUE", "115x225")
+                                                    : Glulam());
+    if (!calculated && !c.sizing) return;
+    Calculate();
+    ASSERT_NE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u) << "a calculated beam";
+    if (!c.sizing) return;
+    m_model.Act([&] {
+      m_model.Calculation()->EditIntOrBool(TRUE, VNCF_USER_EDIT, nullptr, CKalbrBerRec::kColSizing);
+      m_model.Calculation()->EditIntOrBool(FALSE, VNCF_USER_EDIT, nullptr, CLodvBerRec::kColStatics);
+    });
   }
   // Beregning from the menu, the dialog answered with OK.
   void Calculate() {
@@ -102,17 +125,20 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
   }
   // The number of value changes of a whole run of this beam (calculated
   // once before, when told), counted in a document of its own.
-  long CountRunSteps(bool calculated) {
+  long CountRunSteps(const FailedRun& c) {
     CVnKalbroDoc* scratch = NewDesignDocument();
     if (!scratch) return 0;
-    Build(scratch, Glulam());
-    if (calculated) Calculate();
+    BuildCase(scratch, c, c.windows == Windows::results);
     CCountingPump counter(m_pGuiPump);
     SetEventPump(&counter);
     m_app->SetCalcCancelMode(2);
     Calculate();
     SetEventPump(m_pGuiPump);
     EXPECT_NE(scratch->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
+    if (c.sizing) {
+      auto* section = static_cast<CTreGeomKBRec*>(scratch->GetKalbroRoot()->GetGeometries()->GetRecordAt(0));
+      EXPECT_NE(section->GetProfil()->GetString(0), "115x225") << "the sizing moved on and repeated the run";
+    }
     scratch->OnCloseDocument();
     ProcessPendingEvents();
     m_app->messages.clear();
@@ -252,7 +278,7 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
 TEST_P(FailedRunTest, LeavesTheDocumentAndEveryWindowAsTheyWere) {
   const FailedRun& c = GetParam();
   const bool counted = c.failure == Failure::cancel || c.failure == Failure::exception;
-  const long steps = counted ? CountRunSteps(c.windows == Windows::results) : 0;
+  const long steps = counted ? CountRunSteps(c) : 0;
   if (counted) {
     ASSERT_GT(steps, 100) << "a run of many value changes";
   }
@@ -260,12 +286,8 @@ TEST_P(FailedRunTest, LeavesTheDocumentAndEveryWindowAsTheyWere) {
   CVnKalbroDoc* document = NewDesignDocument();
   ASSERT_NE(document, nullptr);
   // A section whose profile was never chosen, as in a new document.
-  Build(document, c.failure == Failure::noProfile ? nullptr : Glulam());
-  if (c.windows == Windows::results) {
-    Calculate();
-    ASSERT_NE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u) << "a calculated beam";
-    m_app->messages.clear();
-  }
+  ASSERT_NO_FATAL_FAILURE(BuildCase(document, c, c.windows == Windows::results));
+  m_app->messages.clear();
   ASSERT_NO_FATAL_FAILURE(OpenWindows(document, c.windows));
   Prepare(document, c, steps);
   ProcessPendingEvents();
@@ -375,6 +397,8 @@ const FailedRun kFailedRuns[] = {
     {"CancelHalfWayOverResults", Failure::cancel, Windows::results, 0.5},
     {"ExceptionHalfWayUnderTheGeometry", Failure::exception, Windows::geometry, 0.5},
     {"ExceptionLateOverResults", Failure::exception, Windows::results, 0.9},
+    {"CancelInTheRepeatPassOfSizingOverResults", Failure::cancel, Windows::results, 0.97, true},
+    {"ExceptionInTheRepeatPassOfSizingUnderTheGeometry", Failure::exception, Windows::geometry, 0.8, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, FailedRunTest, ::testing::ValuesIn(kFailedRuns),

@@ -1,5 +1,7 @@
-// Costs of the data model's hot paths: typed setters with notification, and
-// list insertion with its undo and redo. Reported, not timed.
+// Costs of the data model's hot paths: typed setters with notification, list
+// insertion with its undo and redo, and the removal of many records that
+// point to one (outside an action, and in one whose history then goes).
+// Reported, not timed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,7 +17,7 @@
 
 namespace {
 
-// A record with a double and an int column.
+// A record with a double, an int and a pointer column.
 class CBenchRecord : public CVnRecord {
   DECLARE_SERIAL(CBenchRecord)
   DECLARE_VN_RECORDINFO()
@@ -25,9 +27,11 @@ class CBenchRecord : public CVnRecord {
     DeclareIntColumn(ex, &m_int, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
     ex.GetRecordInfo()->AddColumn(1,
                                   std::make_unique<CVnColInfo>(CVnColInfo::kDouble, MemberOffset(&m_double)));
+    DeclarePointerColumn(ex, &m_target, 2, 0);
   }
   int m_int = 0;
   double m_double = 0.0;
+  CVnRecordPtr m_target;
 };
 IMPLEMENT_SERIAL(CBenchRecord, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CBenchRecord)
@@ -149,3 +153,37 @@ void BM_UndoAndRedo100k(benchmark::State& state) {
 BENCHMARK(BM_UndoAndRedo100k)->Arg(0)->Arg(1)->ArgNames({"redo"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// n records pointing to the first, removed from the list in the order they
+// were made (the oldest back reference of the target first); outside an
+// action each goes at once, in an action the action keeps it and the
+// history then goes with it. The time per record stays the same whatever n.
+void BM_RemoveReferrers(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool inAction = state.range(1) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = std::make_unique<Document>();
+    CVnRecordList* list = doc->root->m_pList;
+    list->AddTail(nullptr, 0, nullptr);
+    CVnRecord* target = list->GetRecordAt(0);
+    for (int i = 0; i < n; ++i) list->GetAt(list->AddTail(nullptr, 0, nullptr))->SetPointer(target, 2);
+    CVnUndoList* undo = doc->document.GetUndoList();
+    state.ResumeTiming();
+    if (inAction) undo->BeginAction(27441);
+    for (int i = 0; i < n; ++i) list->RemoveRecordAt(1, 0, nullptr);
+    if (inAction) {
+      undo->EndAction();
+      undo->Clear();
+    }
+    state.PauseTiming();
+    doc.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_record"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RemoveReferrers)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"n", "in_action"})
+    ->Unit(benchmark::kMillisecond);

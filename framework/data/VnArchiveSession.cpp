@@ -34,21 +34,6 @@ bool FilterDocumentClass(const CRuntimeClass* cls, void*) {
   return CVnArchiveSession::IsDocumentArchiveClass(cls);
 }
 
-// Every record of the tree below the record, the record included.
-void CollectTree(CVnRecord* top, std::vector<CVnRecord*>& out) {
-  std::vector<CVnRecord*> stack{top};
-  while (!stack.empty()) {
-    CVnRecord* record = stack.back();
-    stack.pop_back();
-    out.push_back(record);
-    if (const auto* lists = record->GetChildLists()) {
-      for (CVnRecordList* list : *lists) {
-        for (POSITION pos = list->GetHeadPosition(); pos;) stack.push_back(list->GetNext(pos));
-      }
-    }
-  }
-}
-
 }  // namespace
 
 // --- Refusing a file ----------------------------------------------------------------------
@@ -156,7 +141,7 @@ void CVnArchiveSession::CheckTree() {
   using Link = std::tuple<const CVnRecord*, WORD, const CVnRecord*>;  // referrer, column, target
   std::vector<Link> pointers, references;
   std::vector<CVnRecord*> records;
-  if (m_pRoot) CollectTree(m_pRoot, records);
+  if (m_pRoot) CollectRecordTree(m_pRoot, records);
   for (CVnRecord* record : records) {
     CVnRecordInfo* info = record->EnsureRecordInfo();
     for (WORD column : info->GetPointerColumns()) {
@@ -190,9 +175,10 @@ void CVnArchiveSession::Abandon() noexcept {
   // run record is dropped, so that no deletion reaches a record through a
   // link the file may have made wrong.
   std::vector<CVnRecord*> records;
-  if (m_pRoot) CollectTree(m_pRoot, records);
+  if (m_pRoot) CollectRecordTree(m_pRoot, records);
   for (CObject* object : loaded) {
-    if (object->IsKindOf(RUNTIME_CLASS(CVnRecord))) CollectTree(static_cast<CVnRecord*>(object), records);
+    if (object->IsKindOf(RUNTIME_CLASS(CVnRecord)))
+      CollectRecordTree(static_cast<CVnRecord*>(object), records);
   }
   std::sort(records.begin(), records.end());
   records.erase(std::unique(records.begin(), records.end()), records.end());

@@ -351,6 +351,10 @@ class CVnRecord : public CVnDataSource {
 
 // Reads an object reference that must be a record (or none).
 void ReadRecordPointer(CArchive& ar, CVnRecord*& record);
+// Every record below the top, the top included, and, when asked, the
+// lists on the way.
+void CollectRecordTree(CVnRecord* top, std::vector<CVnRecord*>& records,
+                       std::vector<CVnRecordList*>* lists = nullptr);
 
 template <typename T>
 T* CVnRecord::ValueOf(int column, int type1, int type2, int type3) {

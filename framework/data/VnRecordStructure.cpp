@@ -228,6 +228,21 @@ void CVnRecord::TakeOverReferences(CVnRecord* other) {
 
 // --- Tree and lists ---------------------------------------------------------------------
 
+void CollectRecordTree(CVnRecord* top, std::vector<CVnRecord*>& records, std::vector<CVnRecordList*>* lists) {
+  std::vector<CVnRecord*> stack{top};
+  while (!stack.empty()) {
+    CVnRecord* record = stack.back();
+    stack.pop_back();
+    records.push_back(record);
+    if (const auto* children = record->GetChildLists()) {
+      for (CVnRecordList* list : *children) {
+        if (lists) lists->push_back(list);
+        for (POSITION pos = list->GetHeadPosition(); pos;) stack.push_back(list->GetNext(pos));
+      }
+    }
+  }
+}
+
 CVnRecord* CVnRecord::GetParentRecord() const {
   return m_pOwningList ? m_pOwningList->GetOwnerRecord() : nullptr;
 }

@@ -67,17 +67,19 @@ inline int DurationClassOf(int loadCase) { return loadCase == 0 ? 0 : 1 + loadCa
 
 // The spans (each given the standard cross-section), the load cases and the
 // generated combinations, into a run record whose material and standard
-// cross-section are set.
-inline void BuildBeam(CLodviVnRec* root) {
+// cross-section are set; fewer spans or load cases make a smaller beam of
+// the same kind (a load on a span past the last lies on the span it comes
+// to counted round).
+inline void BuildBeam(CLodviVnRec* root, int spans = kSpans, int loadCases = kLoadCases) {
   CKnuteOpplKBInfo grid;
   grid.Init(root);
-  for (int i = 0; i < kSpans; ++i) {
+  for (int i = 0; i < spans; ++i) {
     grid.InsertRecord(0, i, 0, nullptr);
     grid.SetCellFloat(static_cast<float>(kLength), VNCF_USER_TYPED, nullptr, 0, i);
     root->ApplyStandardGeometryToSpan(i);
   }
   CVnRecordList* cases = root->GetLoadCases();
-  for (int i = 0; i < kLoadCases; ++i) {
+  for (int i = 0; i < loadCases; ++i) {
     auto* loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
     loadCase->SetString("LT" + std::to_string(i + 1), CLastKBRec::kColName);
     loadCase->SetInt(i == 0 ? 1 : 2 + i % 11, CLastKBRec::kColCategory);
@@ -86,7 +88,7 @@ inline void BuildBeam(CLodviVnRec* root) {
     CVnRecordList* loads = loadCase->GetLoads();
     for (const Load& load : LoadsOf(i)) {
       CVnRecord* record = loads->GetAt(loads->AddTail(loads->CreateRecord(load.type, 0), 0, nullptr));
-      record->SetPointer(root->GetBars()->GetRecordAt(load.span), CEnkLastVnRec::kColSpan);
+      record->SetPointer(root->GetBars()->GetRecordAt(load.span % spans), CEnkLastVnRec::kColSpan);
       record->SetFloat(static_cast<float>(load.a), CEnkLastVnRec::kColDistance);
       record->SetFloat(static_cast<float>(load.d), CEnkLastVnRec::kColExtent);
       record->SetFloat(static_cast<float>(load.q1), CEnkLastVnRec::kColIntensity1);

@@ -26,22 +26,6 @@ void Append(std::vector<BYTE>& bytes, const void* data, size_t size) {
   bytes.insert(bytes.end(), from, from + size);
 }
 
-// Every record below the top, the top included, and the lists on the way.
-void CollectTree(CVnRecord* top, std::vector<CVnRecord*>& records, std::vector<CVnRecordList*>& lists) {
-  std::vector<CVnRecord*> stack{top};
-  while (!stack.empty()) {
-    CVnRecord* record = stack.back();
-    stack.pop_back();
-    records.push_back(record);
-    if (const auto* children = record->GetChildLists()) {
-      for (CVnRecordList* list : *children) {
-        lists.push_back(list);
-        for (POSITION pos = list->GetHeadPosition(); pos;) stack.push_back(list->GetNext(pos));
-      }
-    }
-  }
-}
-
 std::string Describe(const CObject* object, const char* what) {
   return std::string(object->GetRuntimeClass()->m_lpszClassName) + ": " + what;
 }
@@ -52,7 +36,7 @@ CVnJournalAudit::CVnJournalAudit(CVnRecord* root) : m_nBorn(CVnDataSource::NextB
   if (!root) return;
   std::vector<CVnRecord*> records;
   std::vector<CVnRecordList*> lists;
-  CollectTree(root, records, lists);
+  CollectRecordTree(root, records, &lists);
   for (CVnRecord* record : records) m_records.emplace(record, StateOf(record, m_nBorn));
   for (CVnRecordList* list : lists) m_lists.emplace(list, RecordsOf(list));
 }
@@ -129,9 +113,9 @@ std::vector<std::string> CVnJournalAudit::FindChangesPastJournal(CVnRecord* root
       else
         coverage.afterColumns = true;  // a list's item, or what a record keeps besides its columns
     }
-    if (CVnRecord* kept = item->GetKeptRecord()) CollectTree(kept, records, lists);
+    if (CVnRecord* kept = item->GetKeptRecord()) CollectRecordTree(kept, records, &lists);
   }
-  if (root) CollectTree(root, records, lists);
+  if (root) CollectRecordTree(root, records, &lists);
 
   std::vector<std::string> changes;
   std::unordered_set<const void*> seen;

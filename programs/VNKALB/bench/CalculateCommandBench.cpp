@@ -30,7 +30,6 @@
 #include <string>
 
 #include "beam/statics/bench/StaticsBenchModel.h"
-#include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
@@ -129,41 +128,6 @@ CProLibProfil* StandardProfil(const char* path, const char* name) {
   return nullptr;
 }
 
-// The spans, their load cases (three loads each, as the statics
-// benchmarks' beam has them) and the generated combinations.
-void BuildBeam(CLodviVnRec* root, int spans, int loadCases) {
-  if (spans == statics_bench::kSpans && loadCases == statics_bench::kLoadCases) {
-    statics_bench::BuildBeam(root);
-    return;
-  }
-  CKnuteOpplKBInfo grid;
-  grid.Init(root);
-  for (int i = 0; i < spans; ++i) {
-    grid.InsertRecord(0, i, 0, nullptr);
-    grid.SetCellFloat(static_cast<float>(statics_bench::kLength), VNCF_USER_TYPED, nullptr, 0, i);
-    root->ApplyStandardGeometryToSpan(i);
-  }
-  CVnRecordList* cases = root->GetLoadCases();
-  for (int i = 0; i < loadCases; ++i) {
-    auto* loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    loadCase->SetString("LT" + std::to_string(i + 1), CLastKBRec::kColName);
-    loadCase->SetInt(i == 0 ? 1 : 2 + i % 11, CLastKBRec::kColCategory);
-    loadCase->SetBool(i == 1, CLastKBRec::kColDominant);
-    loadCase->SetInt(statics_bench::DurationClassOf(i), CLastKBRec::kColDurationClass);
-    CVnRecordList* loads = loadCase->GetLoads();
-    for (const statics_bench::Load& load : statics_bench::LoadsOf(i)) {
-      CVnRecord* record = loads->GetAt(loads->AddTail(loads->CreateRecord(load.type, 0), 0, nullptr));
-      record->SetPointer(root->GetBars()->GetRecordAt(load.span % spans), CEnkLastVnRec::kColSpan);
-      record->SetFloat(static_cast<float>(load.a), CEnkLastVnRec::kColDistance);
-      record->SetFloat(static_cast<float>(load.d), CEnkLastVnRec::kColExtent);
-      record->SetFloat(static_cast<float>(load.q1), CEnkLastVnRec::kColIntensity1);
-      record->SetFloat(static_cast<float>(load.q2), CEnkLastVnRec::kColIntensity2);
-    }
-  }
-  root->GetCombinationList()->GenerateUlsCombinations();
-  root->GetCombinationList()->GenerateSlsCombinations();
-}
-
 CKalbrBerRec* Calculation(CKalbroVnRec* root) {
   return static_cast<CKalbrBerRec*>(root->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
 }
@@ -186,7 +150,7 @@ bool BuildDesign(CKalbroVnRec* root, int spans, int loadCases) {
   auto* section = static_cast<CTreGeomKBRec*>(root->GetGeometries()->GetRecordAt(index));
   section->SetStandard(TRUE);
   if (!section->SelectProfil(profile)) return false;
-  BuildBeam(root, spans, loadCases);
+  statics_bench::BuildBeam(root, spans, loadCases);
   Calculation(root)->SetBool(TRUE, CKalbrBerRec::kColDesign);
   return true;
 }

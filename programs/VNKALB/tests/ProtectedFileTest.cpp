@@ -44,15 +44,6 @@ class ProtectedFileTest : public ProgramTest<kProtectedProgram> {
     CFileDialog::SetResponder(nullptr);
     ProgramTest<kProtectedProgram>::TearDown();
   }
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static struct stat Status(const std::string& path) {
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st;
-  }
   // The file dialog answers with the name; counts how often it was shown.
   void AnswerFileDialogWith(const std::string& path) {
     CFileDialog::SetResponder([this, path](CFileDialog& dialog) {
@@ -109,8 +100,8 @@ TEST_F(ProtectedFileTest, AReadOnlyFileIsNeverReplacedAndLagreOffersLagreSom) {
   CMainFrame* main = app.Frame();
   ASSERT_NO_FATAL_FAILURE(MakeDocument(app, path));
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  const std::string saved = Bytes(path);
-  const struct stat before = Status(path);
+  const std::string saved = ReadBytes(path);
+  const struct stat before = FileStatus(path);
 
   CBjelkeDocument* document = OpenAndChange(app, path);
   ASSERT_NE(document, nullptr);
@@ -127,8 +118,8 @@ TEST_F(ProtectedFileTest, AReadOnlyFileIsNeverReplacedAndLagreOffersLagreSom) {
   EXPECT_EQ(app.messages[0], question);
   EXPECT_EQ(m_fileDialogs, 0);
   EXPECT_TRUE(document->IsModified());
-  EXPECT_EQ(Bytes(path), saved);
-  struct stat now = Status(path);
+  EXPECT_EQ(ReadBytes(path), saved);
+  struct stat now = FileStatus(path);
   EXPECT_EQ(now.st_mode, before.st_mode);
   EXPECT_EQ(now.st_ino, before.st_ino) << "the file was not replaced";
 
@@ -143,9 +134,9 @@ TEST_F(ProtectedFileTest, AReadOnlyFileIsNeverReplacedAndLagreOffersLagreSom) {
   EXPECT_FALSE(document->IsModified());
   EXPECT_EQ(document->GetPathName(), copy);
   EXPECT_TRUE(std::filesystem::exists(copy));
-  EXPECT_NE(Bytes(copy), saved) << "the new span is saved";
-  EXPECT_EQ(Bytes(path), saved);
-  now = Status(path);
+  EXPECT_NE(ReadBytes(copy), saved) << "the new span is saved";
+  EXPECT_EQ(ReadBytes(path), saved);
+  now = FileStatus(path);
   EXPECT_EQ(now.st_mode, before.st_mode);
   EXPECT_EQ(now.st_ino, before.st_ino);
   Command(main, ID_FILE_CLOSE);
@@ -161,7 +152,7 @@ TEST_F(ProtectedFileTest, ASaveOverAWritableFileKeepsItsOwnerGroupAndRights) {
   ASSERT_NO_FATAL_FAILURE(MakeDocument(app, path));
   ASSERT_EQ(::chown(path.c_str(), 4321, 5432), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-  const std::string saved = Bytes(path);
+  const std::string saved = ReadBytes(path);
 
   CBjelkeDocument* document = OpenAndChange(app, path);
   ASSERT_NE(document, nullptr);
@@ -172,8 +163,8 @@ TEST_F(ProtectedFileTest, ASaveOverAWritableFileKeepsItsOwnerGroupAndRights) {
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   EXPECT_EQ(m_fileDialogs, 0);
   EXPECT_FALSE(document->IsModified());
-  EXPECT_NE(Bytes(path), saved);
-  const struct stat now = Status(path);
+  EXPECT_NE(ReadBytes(path), saved);
+  const struct stat now = FileStatus(path);
   EXPECT_EQ(now.st_uid, 4321u);
   EXPECT_EQ(now.st_gid, 5432u);
   EXPECT_EQ(now.st_mode & 07777, 0666u);

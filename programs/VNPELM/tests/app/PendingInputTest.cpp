@@ -554,26 +554,18 @@ TEST_F(PendingInputTest, CtrlZAndTheToolBarsAngreTakeBackTheValueBeingTyped) {
         };
         // The keys come after a moment's pause, in which the idle time gives
         // the commands their states.
-        auto undo = [&] {
+        auto give = [&](UINT key, UINT command, const std::string& item) {
           m_app->OnIdle(0);
           if (way == Way::keys)
-            SimulateKey('Z', kSimControl);
+            SimulateKey(key, kSimControl);
           else if (way == Way::toolBar)
-            ToolClick(ID_EDIT_UNDO);
+            ToolClick(command);
           else
-            menuItem("Angre");
+            menuItem(item);
           ProcessPendingEvents();
         };
-        auto redo = [&] {
-          m_app->OnIdle(0);
-          if (way == Way::keys)
-            SimulateKey('Y', kSimControl);
-          else if (way == Way::toolBar)
-            ToolClick(ID_EDIT_REDO);
-          else
-            menuItem("Gjenopprett");
-          ProcessPendingEvents();
-        };
+        auto undo = [&] { give('Z', ID_EDIT_UNDO, "Angre"); };
+        auto redo = [&] { give('Y', ID_EDIT_REDO, "Gjenopprett"); };
         auto expectOld = [&] {
           if (kind == Kind::grid) {
             EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 8.0f);

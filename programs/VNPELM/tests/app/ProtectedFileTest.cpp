@@ -28,15 +28,6 @@ namespace {
 
 class ProtectedFileTest : public PelmoAppTest {
  protected:
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static struct stat Status(const std::string& path) {
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st;
-  }
   // My of the first load case typed into the forces table.
   void TypeMy(CVnPelmoDoc* document, const std::string& text) {
     Command(document, CPelmo3WaySplitter::kShowLoadCases);
@@ -83,8 +74,8 @@ TEST_F(ProtectedFileTest, AReadOnlyFileIsNeverReplacedAndLagreOffersLagreSom) {
   Command(document, ID_FILE_CLOSE);
   ASSERT_EQ(OnlyDocument(), nullptr);
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  const std::string saved = Bytes(path);
-  const struct stat before = Status(path);
+  const std::string saved = ReadBytes(path);
+  const struct stat before = FileStatus(path);
 
   {
     CScopedHook open(&CFileDialog::SetResponder, [&](CFileDialog& d) {
@@ -107,8 +98,8 @@ TEST_F(ProtectedFileTest, AReadOnlyFileIsNeverReplacedAndLagreOffersLagreSom) {
   EXPECT_TRUE(SaveWithKeys(document, "")) << "Lagre som is offered";
   EXPECT_EQ(m_app->messages, std::vector<std::string>{question});
   EXPECT_TRUE(document->IsModified());
-  EXPECT_EQ(Bytes(path), saved);
-  struct stat now = Status(path);
+  EXPECT_EQ(ReadBytes(path), saved);
+  struct stat now = FileStatus(path);
   EXPECT_EQ(now.st_mode, before.st_mode);
   EXPECT_EQ(now.st_uid, before.st_uid);
   EXPECT_EQ(now.st_ino, before.st_ino) << "the file was not replaced";
@@ -120,8 +111,8 @@ TEST_F(ProtectedFileTest, AReadOnlyFileIsNeverReplacedAndLagreOffersLagreSom) {
   EXPECT_FALSE(document->IsModified());
   EXPECT_EQ(document->GetPathName(), copy);
   EXPECT_TRUE(std::filesystem::exists(copy));
-  EXPECT_EQ(Bytes(path), saved);
-  now = Status(path);
+  EXPECT_EQ(ReadBytes(path), saved);
+  now = FileStatus(path);
   EXPECT_EQ(now.st_mode, before.st_mode);
   EXPECT_EQ(now.st_ino, before.st_ino);
 }

@@ -8,7 +8,7 @@
 // 20 spans, 30 load cases, the generated combinations) of glulam GL32h
 // 115 x 630 with the timber design, and on a small beam (3 spans, 3 load
 // cases). The large design is timed on its first command and on the command
-// after 20 earlier ones (after 2 in a smoke run). Each reports the run
+// after 20 earlier ones. Each reports the run
 // record's own work on the same design in a document of no window after as
 // many earlier runs ("run_ms": the calculation record's Run(), what
 // BM_DesignRun times) and the command's time over it ("of_run").
@@ -68,8 +68,17 @@ constexpr float kGammaM = 1.25f;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // A smoke run (every benchmark once, under the test build's sanitizers)
-// gives the large design 2 earlier commands instead of 20.
+// gives the large design 1 earlier command instead of 20, and makes it of
+// 4 spans and 6 load cases: it shows that every benchmark still runs to
+// its end, not what it costs.
 bool IsSmokeRun() { return ::getenv("QV_BENCH_SMOKE") != nullptr; }
+
+struct BeamSize {
+  int spans, loadCases;
+};
+BeamSize LargeBeam() {
+  return IsSmokeRun() ? BeamSize{4, 6} : BeamSize{statics_bench::kSpans, statics_bench::kLoadCases};
+}
 
 // The program as a user starts it, in a settings folder of its own; the
 // save question on closing is answered "Nei", every other message with
@@ -251,10 +260,10 @@ void BM_CalculateCommand(benchmark::State& state) {
   }
   const bool large = state.range(0) != 0;
   const int before =
-      IsSmokeRun() ? std::min<int>(static_cast<int>(state.range(1)), 2) : static_cast<int>(state.range(1));
+      IsSmokeRun() ? std::min<int>(static_cast<int>(state.range(1)), 1) : static_cast<int>(state.range(1));
   const bool windows = state.range(2) != 0;
-  const int spans = large ? statics_bench::kSpans : 3;
-  const int loadCases = large ? statics_bench::kLoadCases : 3;
+  const int spans = large ? LargeBeam().spans : 3;
+  const int loadCases = large ? LargeBeam().loadCases : 3;
   double command = 0.0, run = 0.0;
   for (auto _ : state) {
     CRunRecordTwin twin(spans, loadCases, before);
@@ -309,7 +318,7 @@ void BM_CloseDocument(benchmark::State& state) {
   }
   double closing = 0.0, untouched = 0.0;
   for (auto _ : state) {
-    CVnKalbroDoc* document = NewDesign(statics_bench::kSpans, statics_bench::kLoadCases);
+    CVnKalbroDoc* document = NewDesign(LargeBeam().spans, LargeBeam().loadCases);
     if (!document) {
       state.SkipWithError("the design document could not be made");
       return;
@@ -319,7 +328,7 @@ void BM_CloseDocument(benchmark::State& state) {
     Close();
     untouched += Seconds(Clock::now() - start);
 
-    document = NewDesign(statics_bench::kSpans, statics_bench::kLoadCases);
+    document = NewDesign(LargeBeam().spans, LargeBeam().loadCases);
     if (!document) {
       state.SkipWithError("the design document could not be made");
       return;

@@ -157,6 +157,30 @@ class ActivationFocus : public QObject {
   HWND m_frame;
 };
 
+// A document window takes its shape (the style's rounded corners) from a
+// mask that the sub-window sets for a new size only in its own resize
+// handling, after the windows inside it were laid out for that size. A
+// window inside that paints at once while it is laid out (a ruler following
+// its view, a status text) makes the toolkit paint all that waits through
+// the old mask and forget the rest: the part the document window grew by
+// would keep showing what lay there before (the area's grey). The mask goes
+// as the size changes, before anything inside is laid out (an application
+// filter sees the change first); the sub-window then sets the new one.
+class SubWindowShape : public QObject {
+ public:
+  SubWindowShape(QObject* parent, QMdiArea* area) : QObject(parent), m_area(area) {}
+
+  bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() != QEvent::Resize) return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(object);
+    if (sub && m_area && sub->mdiArea() == m_area && !sub->mask().isEmpty()) sub->clearMask();
+    return false;
+  }
+
+ private:
+  QPointer<QMdiArea> m_area;
+};
+
 }  // namespace
 
 CMDIFrameWnd::CMDIFrameWnd() : m_pMdi(std::make_unique<MdiState>()) {}
@@ -179,6 +203,7 @@ BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
   m_pMdi->area = area;
   HWND self = m_hWnd;
   mw->installEventFilter(new ActivationFocus(mw, self));
+  qApp->installEventFilter(new SubWindowShape(area, area));
   // An application filter sees the keys before the focused control; the
   // newest filter goes first, so it is put in front again whenever a
   // document window becomes active (the area installs its own when shown).

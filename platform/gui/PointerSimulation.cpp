@@ -1,10 +1,14 @@
 #include "platform/gui/PointerSimulation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 
+#include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
 
@@ -135,6 +139,38 @@ BOOL SimulateKeyStroke(CWnd* pWnd, UINT vk, UINT keys) {
     QApplication::sendEvent(still, &release);
   }
   return TRUE;
+}
+
+BOOL SimulateBorderDrag(CMDIChildWnd* pFrame, CSize by) {
+  QPointer<QMdiSubWindow> sub = pFrame ? pFrame->GetSubWindow() : nullptr;
+  if (!sub || !sub->isVisible() || sub->isMaximized() || sub->isMinimized()) return FALSE;
+  // The pointer rests on the corner until the window shows it may be sized
+  // there (a window sized a moment ago learns its new corners a little
+  // later), presses, moves in four steps and lets go. The corner's place in
+  // the window stays where it is while the window is sized.
+  const QPointF corner(sub->width() - 2, sub->height() - 2);
+  auto send = [&sub](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    if (!sub) return;
+    QMouseEvent event(type, at, sub->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(sub, &event);
+  };
+  QElapsedTimer resting;
+  resting.start();
+  for (;;) {
+    send(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+    if (!sub || sub->cursor().shape() == Qt::SizeFDiagCursor) break;
+    if (resting.elapsed() > 2000) return FALSE;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  send(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+  constexpr int kSteps = 4;
+  QPointF at = corner;
+  for (int i = 1; i <= kSteps; ++i) {
+    at = corner + QPointF(static_cast<double>(by.cx) * i / kSteps, static_cast<double>(by.cy) * i / kSteps);
+    send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  return sub ? TRUE : FALSE;
 }
 
 void RunPendingEvents() {

@@ -9,8 +9,10 @@
 // the messages' key flags carry them and GetKeyState reports them.
 
 #include "platform/base/Point.h"
+#include "platform/base/Size.h"
 #include "platform/base/Types.h"
 
+class CMDIChildWnd;
 class CWnd;
 
 // The left button goes down (and stays down for the moves that follow).
@@ -27,5 +29,10 @@ BOOL SimulateMouseDoubleClick(CWnd* pWnd, CPoint point, UINT keys = 0);
 BOOL SimulateWheel(CWnd* pWnd, CPoint point, int delta, UINT keys = 0);
 // A virtual key (VK_..., 'A'..'Z', '0'..'9') goes down and up at the window.
 BOOL SimulateKeyStroke(CWnd* pWnd, UINT vk, UINT keys = 0);
+// The lower right corner of a document window's border is dragged by the
+// amount given (in a few steps, as a hand does), making the window larger
+// or smaller; FALSE when the window is not shown as a window of its own
+// (hidden, maximised or minimised).
+BOOL SimulateBorderDrag(CMDIChildWnd* pFrame, CSize by);
 // Lets queued events (posted messages, paints) run.
 void RunPendingEvents();

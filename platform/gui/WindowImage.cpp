@@ -17,6 +17,7 @@
 
 struct CWindowImage::Impl {
   QImage image;
+  QRect shown;  // empty: all of the picture
 };
 
 CWindowImage::CWindowImage() : m_pImpl(std::make_unique<Impl>()) {}
@@ -53,6 +54,7 @@ BOOL CWindowImage::Grab(CWnd* pWnd) {
   QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
   if (!w) return FALSE;
   m_pImpl->image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  m_pImpl->shown = QRect();
   if (w->isVisible()) DrawOpenPopups(w, m_pImpl->image);
   return !m_pImpl->image.isNull();
 }
@@ -62,6 +64,7 @@ BOOL CWindowImage::GrabActiveWindow() {
   if (!w || !w->isVisible()) w = QApplication::activeWindow();
   if (!w) return FALSE;
   m_pImpl->image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  m_pImpl->shown = QRect();
   return !m_pImpl->image.isNull();
 }
 
@@ -75,6 +78,12 @@ BOOL CWindowImage::GrabShown(CWnd* pWnd) {
   m_pImpl->image = screen->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height())
                        .toImage()
                        .convertToFormat(QImage::Format_RGB32);
+  QRect shown = w->rect();
+  for (QWidget* parent = w->parentWidget(); parent; parent = parent->parentWidget()) {
+    shown &= QRect(w->mapFrom(parent, QPoint(0, 0)), parent->size());
+    if (parent == top) break;
+  }
+  m_pImpl->shown = shown;
   return !m_pImpl->image.isNull();
 }
 
@@ -82,7 +91,13 @@ BOOL CWindowImage::GrabPreviewPage(const CPreviewWnd* pPreview, int nIndex) {
   const QImage* page = pPreview ? pPreview->GetPageImage(nIndex) : nullptr;
   if (!page) return FALSE;
   m_pImpl->image = page->convertToFormat(QImage::Format_RGB32);
+  m_pImpl->shown = QRect();
   return !m_pImpl->image.isNull();
+}
+
+RECT CWindowImage::GetShownRect() const {
+  const QRect r = m_pImpl->shown.isNull() ? m_pImpl->image.rect() : m_pImpl->shown;
+  return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 int CWindowImage::GetWidth() const { return m_pImpl->image.width(); }
@@ -113,6 +128,7 @@ BOOL CWindowImage::Load(const std::string& path) {
   QImage image;
   if (!image.load(QString::fromStdString(path), "PNG")) return FALSE;
   m_pImpl->image = image.convertToFormat(QImage::Format_RGB32);
+  m_pImpl->shown = QRect();
   return TRUE;
 }
 

@@ -28,6 +28,10 @@ class CWindowImage {
   // painting it anew: what its last paint put on the screen (a window that
   // never finished a paint shows what lay there before).
   BOOL GrabShown(CWnd* pWnd);
+  // The part of the last picture GrabShown took that the window's parents
+  // let the screen show (a window may reach past its parent's edge); the
+  // whole picture for other pictures.
+  RECT GetShownRect() const;
   // Takes the picture of the n-th page the print preview shows (0 or 1),
   // as it is laid out on the paper at the preview's scale; FALSE when none.
   BOOL GrabPreviewPage(const CPreviewWnd* pPreview, int nIndex);

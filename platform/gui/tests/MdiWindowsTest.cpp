@@ -3,12 +3,15 @@
 // is active (a hidden one never gives its menu); a new window opens
 // maximised when the active one is; closing the active window hands the
 // activation to the one active before it, maximised when the closed one
-// was, and leaves the others where they were.
+// was, and leaves the others where they were. A document window that grows
+// (tiled from maximised, resized) shows its inside on the screen to its new
+// edges, also where a window inside paints at once as it is laid out.
 
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +23,10 @@
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
+#include "platform/gui/PaintDC.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/UserInput.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
 namespace {
@@ -29,6 +35,26 @@ namespace {
 // document's ("Profilvalg").
 constexpr UINT kMainMenu = 370;
 constexpr UINT kDocumentMenu = 371;
+
+// A document window's client: filled with one colour, and painted at once
+// whenever its size changes, as a ruler that follows its view is.
+class ImmediatePane : public CWnd {
+ public:
+  static constexpr COLORREF kColour = RGB(0, 128, 0);
+
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    RECT all;
+    GetClientRect(&all);
+    dc.FillSolidRect(&all, kColour);
+  }
+  void OnSize(UINT nType, int cx, int cy) override {
+    CWnd::OnSize(nType, cx, cy);
+    Invalidate(FALSE);
+    UpdateWindow();
+  }
+};
 
 class MdiWindowsTest : public TempConfigHome {
  protected:
@@ -73,6 +99,26 @@ class MdiWindowsTest : public TempConfigHome {
     WINDOWPLACEMENT p;
     child->GetWindowPlacement(&p);
     return CRect(p.rcNormalPosition);
+  }
+
+  // The share of the pane that the screen shows in its colour, looked at
+  // every 10 pixels across and down; the picture is kept under the name in
+  // the folder QV_VIEW_SHOTS names.
+  static double ShownShare(CWnd* pane, std::string name) {
+    CWindowImage shown;
+    if (!shown.GrabShown(pane)) return 0;
+    if (const char* dir = std::getenv("QV_VIEW_SHOTS")) {
+      for (char& c : name) c = c == ' ' ? '-' : c;
+      shown.SaveAs(std::string(dir) + "/mdi-" + name + ".png");
+    }
+    int points = 0, coloured = 0;
+    for (int y = 2; y < shown.GetHeight(); y += 10) {
+      for (int x = 2; x < shown.GetWidth(); x += 10) {
+        ++points;
+        if (shown.GetPixel(x, y) == ImmediatePane::kColour) ++coloured;
+      }
+    }
+    return points ? static_cast<double>(coloured) / points : 0;
   }
 
   CMDIFrameWnd m_main;
@@ -168,4 +214,67 @@ TEST_F(MdiWindowsTest, ClosingTheActiveWindowKeepsTheOthersAsTheyWere) {
   ProcessPendingEvents();
   EXPECT_EQ(m_main.MDIGetActive(), nullptr);
   EXPECT_EQ(MenuTitle(), "Tremenu");
+}
+
+// Windows a user makes larger: from maximised to tiled beside another (the
+// window first comes back to its smaller normal size, then takes its share
+// of the area), by its border dragged, and maximised again. The screen shows
+// the window's client to its new right and bottom edges every time, though
+// the client paints at once while the document window is still being laid
+// out.
+TEST_F(MdiWindowsTest, AGrowingDocumentWindowIsShownToItsNewEdges) {
+  m_main.ShowWindow(SW_SHOW);
+  ActivateWindow(&m_main);
+  ProcessPendingEvents();
+  // Windows the main window knows as its document windows (it arranges them).
+  auto open = [this](const char* title) {
+    auto* child = static_cast<CMDIChildWnd*>(m_main.AdoptWindow(std::make_unique<CMDIChildWnd>()));
+    EXPECT_TRUE(
+        child->Create(nullptr, title, WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &m_main));
+    child->ActivateFrame(SW_SHOWNORMAL);
+    ProcessPendingEvents();
+    return child;
+  };
+  CMDIChildWnd* other = open("Annen");
+  CMDIChildWnd* child = open("Bjelke");
+  ASSERT_TRUE(other->m_hWnd && child->m_hWnd);
+  ImmediatePane pane;
+  ASSERT_TRUE(
+      pane.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), child, AFX_IDW_PANE_FIRST));
+  child->RecalcLayout();
+  // Its size given: the window grows from the size it opened with.
+  child->GetSubWindow()->setGeometry(20, 20, 300, 200);
+  ProcessPendingEvents();
+  EXPECT_EQ(ShownShare(&pane, "small"), 1.0) << "the small window shows its client";
+
+  struct Step {
+    const char* name;
+    void (*act)(CMDIFrameWnd& main, CMDIChildWnd* child);
+  } steps[] = {
+      {"maximised", [](CMDIFrameWnd&, CMDIChildWnd* c) { c->MDIMaximize(); }},
+      {"tiled from maximised", [](CMDIFrameWnd& m, CMDIChildWnd*) { m.MDITile(MDITILE_HORIZONTAL); }},
+      {"made smaller by its border",
+       [](CMDIFrameWnd&, CMDIChildWnd* c) { SimulateBorderDrag(c, CSize(-400, -150)); }},
+      {"made larger by its border",
+       [](CMDIFrameWnd&, CMDIChildWnd* c) { SimulateBorderDrag(c, CSize(300, 100)); }},
+      {"maximised again", [](CMDIFrameWnd&, CMDIChildWnd* c) { c->MDIMaximize(); }},
+      {"tiled vertically from maximised",
+       [](CMDIFrameWnd& m, CMDIChildWnd*) { m.MDITile(MDITILE_VERTICAL); }},
+  };
+  QSize before = child->GetSubWindow()->size();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act(m_main, child);
+    ProcessPendingEvents();
+    const QSize now = child->GetSubWindow()->size();
+    EXPECT_NE(now, before) << "the window changed its size";
+    before = now;
+    CRect client, paneRect;
+    child->GetClientRect(&client);
+    pane.GetWindowRect(&paneRect);
+    child->ScreenToClient(&paneRect);
+    EXPECT_EQ(paneRect, client) << "the client fills the window";
+    EXPECT_EQ(ShownShare(&pane, step.name), 1.0) << "the screen shows the client to its edges";
+  }
+  pane.DestroyWindow();
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/ToolBar.h"
@@ -41,6 +43,8 @@
 #include "platform/gui/WindowImage.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
 
@@ -49,6 +53,8 @@ namespace {
 using namespace kalbro_user;
 
 constexpr char kWindowsProgram[] = "VNKALB";
+// The "Kalbro" choice of the model question (dialog 501).
+constexpr UINT kKalbroChoice = 2155;
 using WindowsKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 
 class WindowsAndListsUserTest : public ProgramTest<kWindowsProgram> {
@@ -64,6 +70,18 @@ class WindowsAndListsUserTest : public ProgramTest<kWindowsProgram> {
   // File New with the statics chosen in the model question.
   BeamWindow NewStatics(CMainFrame* main) {
     CDialog::SetModalHook([](CDialog& d) {
+      if (CWnd* ok = d.GetDlgItem(IDOK)) SimulateClick(ok, CPoint(3, 4));
+      ProcessPendingEvents();
+    });
+    Command(main, ID_FILE_NEW);
+    CDialog::SetModalHook(nullptr);
+    return ActiveBeamWindow(main);
+  }
+
+  // File New with the timber design ("Kalbro") chosen in the model question.
+  BeamWindow NewDesign(CMainFrame* main) {
+    CDialog::SetModalHook([](CDialog& d) {
+      if (CWnd* kalbro = d.GetDlgItem(kKalbroChoice)) SimulateClick(kalbro, CPoint(3, 4));
       if (CWnd* ok = d.GetDlgItem(IDOK)) SimulateClick(ok, CPoint(3, 4));
       ProcessPendingEvents();
     });
@@ -751,5 +769,124 @@ TEST_F(WindowsAndListsUserTest, ThePanesFillTheirWindowAfterTilingCascadingAndRe
     first.frame->SetWindowPos(nullptr, 0, 0, width, 400, SWP_NOZORDER | SWP_NOMOVE);
     ProcessPendingEvents();
     expectFilled(first.frame, "resized to " + std::to_string(width));
+  }
+}
+
+// Design documents' windows as a user arranges them, one window and two,
+// from each state they may be in: maximised (as they open) and of their own
+// size. "Side ved side", tiled vertically, "Overlappet" (where it is
+// enabled) and "Ordne ikoner", each from that state, then the active
+// window's border dragged smaller and larger. Each time the tree, the main
+// geometry's form above and its drawing below fill every window to its
+// right and bottom edges, and the screen shows every window that no other
+// covers as it paints itself: no band of the area's grey where a window
+// grew.
+TEST_F(WindowsAndListsUserTest, TheScreenShowsEveryDocumentWindowToItsEdgesAfterEachArrangement) {
+  WindowsKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  main->SetWindowPos(nullptr, 0, 0, 1100, 1000, SWP_NOZORDER);
+  ProcessPendingEvents();
+  auto check = [&](CLodvi3WaySplitter* frame, const std::string& when, bool uncovered) {
+    SCOPED_TRACE(when + ", " + frame->GetWindowText());
+    CRect client;
+    frame->GetClientRect(&client);
+    CRect outer;
+    frame->GetOuterSplitter().GetWindowRect(&outer);
+    frame->ScreenToClient(&outer);
+    EXPECT_EQ(outer, client) << "the tree and the panes beside it fill the window";
+    CWnd* lower = frame->GetBottomFrame() ? static_cast<CWnd*>(frame->GetBottomFrame())
+                                          : static_cast<CWnd*>(frame->GetBottomView());
+    for (CWnd* pane : {static_cast<CWnd*>(frame->GetTopView()), lower}) {
+      ASSERT_NE(pane, nullptr);
+      CRect rect;
+      pane->GetWindowRect(&rect);
+      frame->ScreenToClient(&rect);
+      EXPECT_GE(rect.right, client.right - 4) << pane->GetRuntimeClass()->m_lpszClassName;
+    }
+    CRect lowerRect;
+    lower->GetWindowRect(&lowerRect);
+    frame->ScreenToClient(&lowerRect);
+    EXPECT_GE(lowerRect.bottom, client.bottom - 4) << "the drawing reaches the bottom";
+    // What the screen shows of the window against the window painted anew
+    // (every third pixel), where no other window lies in front of it and
+    // the document area shows it (a cascaded window may reach past the
+    // area's lower edge).
+    if (!uncovered) return;
+    CWindowImage shown, painted;
+    ASSERT_TRUE(shown.GrabShown(frame));
+    ASSERT_TRUE(painted.Grab(frame));
+    ASSERT_EQ(shown.GetWidth(), painted.GetWidth());
+    ASSERT_EQ(shown.GetHeight(), painted.GetHeight());
+    const CRect seen(shown.GetShownRect());
+    int differences = 0;
+    for (int y = 0; y < shown.GetHeight(); y += 3) {
+      for (int x = 0; x < shown.GetWidth(); x += 3) {
+        if (seen.PtInRect(CPoint(x, y)) && shown.GetPixel(x, y) != painted.GetPixel(x, y)) ++differences;
+      }
+    }
+    EXPECT_EQ(differences, 0) << "the screen shows the window as it paints itself";
+    if (const char* dir = std::getenv("QV_VIEW_SHOTS"); dir && differences > 0)
+      shown.SaveAs(std::string(dir) + "/shown-" + std::to_string(differences) + ".png");
+  };
+  struct Arrangement {
+    UINT command;
+    const char* name;
+  } arrangements[] = {{ID_WINDOW_TILE_HORZ, "Side ved side"},
+                      {ID_WINDOW_TILE_VERT, "tiled vertically"},
+                      {ID_WINDOW_CASCADE, "Overlappet"},
+                      {ID_WINDOW_ARRANGE, "Ordne ikoner"}};
+  for (const int count : {1, 2}) {
+    for (const bool maximised : {true, false}) {
+      const std::string start =
+          std::to_string(count) + (count == 1 ? " window" : " windows") + (maximised ? ", maximised" : "");
+      SCOPED_TRACE(start);
+      // The windows of the case before go; the new ones open.
+      for (CMDIChildWnd* old : main->GetChildFrames()) {
+        if (dynamic_cast<CLodvi3WaySplitter*>(old)) Command(old, ID_FILE_CLOSE);
+      }
+      std::vector<CLodvi3WaySplitter*> frames;
+      for (int i = 0; i < count; ++i) {
+        const BeamWindow w = NewDesign(main);
+        ASSERT_NE(w.frame, nullptr);
+        auto* design = dynamic_cast<CVnKalbroDoc*>(w.document);
+        ASSERT_TRUE(design && design->GetKalbroRoot() && design->GetKalbroRoot()->IsDesignModel())
+            << "a design document";
+        frames.push_back(w.frame);
+      }
+      auto toStart = [&] {
+        CMDIChildWnd* active = main->MDIGetActive();
+        if (maximised) {
+          active->MDIMaximize();
+        } else {
+          for (CLodvi3WaySplitter* f : frames) f->MDIRestore();
+        }
+        ProcessPendingEvents();
+      };
+      for (const Arrangement& a : arrangements) {
+        toStart();
+        if (StateOf(main, a.command).enabled != 1) {
+          EXPECT_TRUE(maximised && a.command == ID_WINDOW_CASCADE) << a.name << " is disabled";
+          continue;
+        }
+        Command(main, a.command);
+        // Tiled windows lie side by side; otherwise the active one is in
+        // front of the others.
+        const bool tiled = a.command == ID_WINDOW_TILE_HORZ || a.command == ID_WINDOW_TILE_VERT;
+        for (CLodvi3WaySplitter* f : frames) check(f, a.name, tiled || f == main->MDIGetActive());
+      }
+      // The active window made smaller and larger by its border.
+      toStart();
+      auto* active = dynamic_cast<CLodvi3WaySplitter*>(main->MDIGetActive());
+      ASSERT_NE(active, nullptr);
+      if (maximised) active->MDIRestore();
+      Command(main, ID_WINDOW_TILE_HORZ);
+      for (const CSize by : {CSize(-300, -120), CSize(250, 100)}) {
+        ASSERT_TRUE(SimulateBorderDrag(active, by));
+        ProcessPendingEvents();
+        for (CLodvi3WaySplitter* f : frames)
+          check(f, "the border dragged by " + std::to_string(by.cx), f == active);
+      }
+    }
   }
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Writing and reading print streams in memory for the tests.
 
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/output/VnPrintFile.h"
+#include "framework/output/VnPrintStreamReader.h"
 #include "platform/base/MemFile.h"
 
 // Header (20 bytes) and the opening comment record (40 bytes).
@@ -24,11 +27,6 @@ inline std::vector<BYTE> WriteMemoryStream(const std::function<void(CVnPrintFile
 inline std::vector<BYTE> StreamBody(const std::vector<BYTE>& stream) {
   return std::vector<BYTE>(stream.begin() + kStreamBodyStart, stream.end());
 }
-
-#include <cstdio>
-#include <string>
-
-#include "framework/output/VnPrintStreamReader.h"
 
 // A record as one line: the opcode and its arguments ("51 'Egenlast' 0 0").
 inline std::string DescribeRecord(const CVnPrintRecord& r) {

@@ -110,6 +110,16 @@ class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
     model.AddCombination(0, model.AddUniformCase(3, 10.0), 1.0, 1.0);
     model.SetLateralCheck(FALSE);
   }
+  // File New of a design (the "Kalbro" model) in the program with that beam
+  // on the standard glulam 115 x 450; none when it could not be made.
+  static CVnKalbroDoc* NewStandardDesign(DesignProgram& app) {
+    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+    CVnKalbroDoc* document = ActiveDocument(app);
+    CProLibProfil* profile = StandardProfil(app, "//STD/NOR/TIM/R/GLUE", "115x450");
+    if (!document || !profile) return nullptr;
+    BuildBeam(document, profile);
+    return document;
+  }
   static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
     for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
       if (item.GetText() == text) return item;
@@ -218,12 +228,8 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
   {
     DesignProgram app;
     ASSERT_TRUE(app.InitInstance());
-    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
-    CVnKalbroDoc* document = ActiveDocument(app);
+    CVnKalbroDoc* document = NewStandardDesign(app);
     ASSERT_NE(document, nullptr);
-    CProLibProfil* profile = StandardProfil(app, "//STD/NOR/TIM/R/GLUE", "115x450");
-    ASSERT_NE(profile, nullptr);
-    BuildBeam(document, profile);
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));
     EndProgram(app);
   }
@@ -339,12 +345,8 @@ TEST_F(DesignDocumentTest, ALoadBeyondTheSolutionsRangeInTheFileIsNamedBeforeThe
   {
     DesignProgram app;
     ASSERT_TRUE(app.InitInstance());
-    app.Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
-    CVnKalbroDoc* document = ActiveDocument(app);
+    CVnKalbroDoc* document = NewStandardDesign(app);
     ASSERT_NE(document, nullptr);
-    CProLibProfil* profile = StandardProfil(app, "//STD/NOR/TIM/R/GLUE", "115x450");
-    ASSERT_NE(profile, nullptr);
-    BuildBeam(document, profile);
     auto* loadCase = static_cast<CLastKBRec*>(document->GetKalbroRoot()->GetLoadCases()->GetRecordAt(0));
     loadCase->GetLoads()->GetRecordAt(1)->SetFloat(3.0e38f, CEnkLastVnRec::kColIntensity1);
     EXPECT_TRUE(document->OnSaveDocument(path.c_str()));

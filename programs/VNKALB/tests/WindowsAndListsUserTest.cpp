@@ -78,6 +78,31 @@ class WindowsAndListsUserTest : public ProgramTest<kWindowsProgram> {
     return ActiveBeamWindow(main);
   }
 
+  // The tree and the panes beside it fill the document window: the outer
+  // split to the client's edges, the upper pane and the drawing below it to
+  // the right edge and the drawing to the bottom.
+  static void ExpectPanesFill(CLodvi3WaySplitter* frame) {
+    CRect client;
+    frame->GetClientRect(&client);
+    CRect outer;
+    frame->GetOuterSplitter().GetWindowRect(&outer);
+    frame->ScreenToClient(&outer);
+    EXPECT_EQ(outer, client) << "the tree and the panes beside it fill the window";
+    CWnd* lower = frame->GetBottomFrame() ? static_cast<CWnd*>(frame->GetBottomFrame())
+                                          : static_cast<CWnd*>(frame->GetBottomView());
+    for (CWnd* pane : {static_cast<CWnd*>(frame->GetTopView()), lower}) {
+      ASSERT_NE(pane, nullptr);
+      CRect rect;
+      pane->GetWindowRect(&rect);
+      frame->ScreenToClient(&rect);
+      EXPECT_GE(rect.right, client.right - 4) << pane->GetRuntimeClass()->m_lpszClassName;
+    }
+    CRect lowerRect;
+    lower->GetWindowRect(&lowerRect);
+    frame->ScreenToClient(&lowerRect);
+    EXPECT_GE(lowerRect.bottom, client.bottom - 4) << "the drawing reaches the bottom";
+  }
+
   // File New with the timber design ("Kalbro") chosen in the model question.
   BeamWindow NewDesign(CMainFrame* main) {
     CDialog::SetModalHook([](CDialog& d) {
@@ -718,21 +743,7 @@ TEST_F(WindowsAndListsUserTest, ThePanesFillTheirWindowAfterTilingCascadingAndRe
     CRect client;
     frame->GetClientRect(&client);
     ASSERT_GT(client.Width(), 100);
-    CViewExSplitWnd& outer = frame->GetOuterSplitter();
-    CRect outerRect;
-    outer.GetWindowRect(&outerRect);
-    frame->ScreenToClient(&outerRect);
-    EXPECT_EQ(outerRect.right, client.right) << "the split reaches the right edge";
-    EXPECT_EQ(outerRect.bottom, client.bottom) << "and the bottom";
-    CWnd* lower = frame->GetBottomFrame() ? static_cast<CWnd*>(frame->GetBottomFrame())
-                                          : static_cast<CWnd*>(frame->GetBottomView());
-    for (CWnd* pane : {static_cast<CWnd*>(frame->GetTopView()), lower}) {
-      if (!pane) continue;
-      CRect rect;
-      pane->GetWindowRect(&rect);
-      frame->ScreenToClient(&rect);
-      EXPECT_GE(rect.right, client.right - 4) << pane->GetRuntimeClass()->m_lpszClassName;
-    }
+    ExpectPanesFill(frame);
     // The picture: the rightmost column of the client is no empty grey.
     CWindowImage image;
     ASSERT_TRUE(image.Grab(frame));
@@ -789,25 +800,7 @@ TEST_F(WindowsAndListsUserTest, TheScreenShowsEveryDocumentWindowToItsEdgesAfter
   ProcessPendingEvents();
   auto check = [&](CLodvi3WaySplitter* frame, const std::string& when, bool uncovered) {
     SCOPED_TRACE(when + ", " + frame->GetWindowText());
-    CRect client;
-    frame->GetClientRect(&client);
-    CRect outer;
-    frame->GetOuterSplitter().GetWindowRect(&outer);
-    frame->ScreenToClient(&outer);
-    EXPECT_EQ(outer, client) << "the tree and the panes beside it fill the window";
-    CWnd* lower = frame->GetBottomFrame() ? static_cast<CWnd*>(frame->GetBottomFrame())
-                                          : static_cast<CWnd*>(frame->GetBottomView());
-    for (CWnd* pane : {static_cast<CWnd*>(frame->GetTopView()), lower}) {
-      ASSERT_NE(pane, nullptr);
-      CRect rect;
-      pane->GetWindowRect(&rect);
-      frame->ScreenToClient(&rect);
-      EXPECT_GE(rect.right, client.right - 4) << pane->GetRuntimeClass()->m_lpszClassName;
-    }
-    CRect lowerRect;
-    lower->GetWindowRect(&lowerRect);
-    frame->ScreenToClient(&lowerRect);
-    EXPECT_GE(lowerRect.bottom, client.bottom - 4) << "the drawing reaches the bottom";
+    ExpectPanesFill(frame);
     // What the screen shows of the window against the window painted anew
     // (every third pixel), where no other window lies in front of it and
     // the document area shows it (a cascaded window may reach past the

@@ -84,6 +84,18 @@ CSpreadControl* PelmoAppTest::TopGrid(CVnPelmoDoc* document) const {
   return view ? view->GetGrid() : nullptr;
 }
 
+void PelmoAppTest::TypeMy(CVnPelmoDoc* document, const std::string& text) {
+  Command(document, CPelmo3WaySplitter::kShowLoadCases);
+  CSpreadControl* grid = TopGrid(document);
+  ASSERT_NE(grid, nullptr);
+  grid->SetFocus();
+  grid->GoToCell(2, 1);
+  ProcessPendingEvents();
+  SimulateText(text);
+  SimulateKey(VK_RETURN);
+  ProcessPendingEvents();
+}
+
 void PelmoAppTest::Grab(CWnd* window, const std::string& name) const { m_shots.Grab(window, name + ".png"); }
 
 std::vector<std::string> PelmoAppTest::Texts(const CTreeItemRef& item, int depth) {

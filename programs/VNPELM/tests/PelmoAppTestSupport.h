@@ -31,6 +31,9 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   void Command(CVnPelmoDoc* document, UINT id);
   // The grid of the view in the upper pane, or none.
   CSpreadControl* TopGrid(CVnPelmoDoc* document) const;
+  // My of the first load case typed into its cell of the load-case table
+  // and confirmed with Enter.
+  void TypeMy(CVnPelmoDoc* document, const std::string& text);
   // The window grabbed to <name>.png where m_shots keeps pictures; every
   // text in it shows whole.
   void Grab(CWnd* window, const std::string& name) const;

@@ -435,6 +435,18 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
     CDialog::SetModalHook(nullptr);
     EXPECT_EQ(asked, 1);
   }
+  // Fil -> Skriv ut from the main window into the PDF file <name>.pdf of
+  // the test's folder; its path, empty when no file was written.
+  std::string PrintToPdf(CMainFrame* main, const std::string& name) {
+    const std::string pdf = Root() + "/" + name + ".pdf";
+    CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
+      dialog.SetPdfOutput(pdf);
+      return IDOK;
+    });
+    Command(main, ID_FILE_PRINT);
+    CPrintDialog::SetResponder(nullptr);
+    return std::ifstream(pdf).good() ? pdf : std::string();
+  }
   // The section's profile's name.
   static std::string ProfilName(CVnKalbroDoc* document) {
     auto* section = dynamic_cast<CTreGeomKBRec*>(document->GetKalbroRoot()->GetGeometries()->GetRecordAt(0));
@@ -625,14 +637,8 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
   Shot(main, "print-contents.png");
 
   // Printed to a PDF file.
-  const std::string pdf = Root() + "/kalbro.pdf";
-  CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
-    dialog.SetPdfOutput(pdf);
-    return IDOK;
-  });
-  Command(main, ID_FILE_PRINT);
-  CPrintDialog::SetResponder(nullptr);
-  ASSERT_TRUE(std::ifstream(pdf).good());
+  const std::string pdf = PrintToPdf(main, "kalbro");
+  ASSERT_FALSE(pdf.empty());
   const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
   for (const char* part : {"Maksimale utnyttelser", "Dimensjonering for kombinasjon:",
                            "Grafisk presentasjon av utnyttelser", "Detaljer", "Dimensjonerende fastheter"})
@@ -667,14 +673,8 @@ TEST_F(NewUserDesignTest, TheReportOfResultsNotComputedHasItsOwnChapterListedInT
   // Skriv ut to a PDF file: its lines, blanks at both ends taken away,
   // empty lines left out.
   auto printedLines = [&](const std::string& name) {
-    const std::string pdf = Root() + "/" + name + ".pdf";
-    CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
-      dialog.SetPdfOutput(pdf);
-      return IDOK;
-    });
-    Command(main, ID_FILE_PRINT);
-    CPrintDialog::SetResponder(nullptr);
-    EXPECT_TRUE(std::ifstream(pdf).good());
+    const std::string pdf = PrintToPdf(main, name);
+    EXPECT_FALSE(pdf.empty());
     std::vector<std::string> lines;
     std::istringstream text(CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
     for (std::string line; std::getline(text, line);) {
@@ -935,14 +935,8 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
     EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Utnyttelser").IsNull()) << "no design results in the tree";
   };
   auto printed = [&](const std::string& name) {
-    const std::string pdf = Root() + "/" + name + ".pdf";
-    CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
-      dialog.SetPdfOutput(pdf);
-      return IDOK;
-    });
-    Command(main, ID_FILE_PRINT);
-    CPrintDialog::SetResponder(nullptr);
-    EXPECT_TRUE(std::ifstream(pdf).good());
+    const std::string pdf = PrintToPdf(main, name);
+    EXPECT_FALSE(pdf.empty());
     return CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
   };
   auto expectNoResultTables = [&](const std::string& text) {
@@ -1196,14 +1190,8 @@ TEST_F(NewUserDesignTest, TheWholeReportReadsWithTheUsersNumbersAndItsContents) 
   }
 
   // Printed to a PDF file.
-  const std::string pdf = Root() + "/enorm.pdf";
-  CPrintDialog::SetResponder([pdf](CPrintDialog& dialog) {
-    dialog.SetPdfOutput(pdf);
-    return IDOK;
-  });
-  Command(main, ID_FILE_PRINT);
-  CPrintDialog::SetResponder(nullptr);
-  ASSERT_TRUE(std::ifstream(pdf).good());
+  const std::string pdf = PrintToPdf(main, "enorm");
+  ASSERT_FALSE(pdf.empty());
   EXPECT_TRUE(app.messages.empty()) << app.messages.front();
   const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
   for (const char* part :

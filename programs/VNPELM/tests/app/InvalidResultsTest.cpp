@@ -131,18 +131,6 @@ class InvalidResultsTest : public PelmoAppTest {
     });
     Command(document, kBeregning);
   }
-  // My of the load case typed into its cell of the load-case table.
-  void TypeMy(CVnPelmoDoc* document, const std::string& text) {
-    Command(document, CPelmo3WaySplitter::kShowLoadCases);
-    CSpreadControl* grid = TopGrid(document);
-    ASSERT_NE(grid, nullptr);
-    grid->SetFocus();
-    grid->GoToCell(2, 1);
-    ProcessPendingEvents();
-    SimulateText(text);
-    SimulateKey(VK_RETURN);
-    ProcessPendingEvents();
-  }
   // A click on the tree item that opens the view class; the view shown.
   CView* Open(CVnPelmoDoc* document, const CRuntimeClass* viewClass) {
     CVnPelmoTreeCView* tree = TreeOf(document);

@@ -163,6 +163,45 @@ class PendingInputTest : public PelmoAppTest {
     ASSERT_TRUE(ClickOpenPopupItem(item)) << item;
     ProcessPendingEvents();
   }
+  // My of the load case typed into the grid's first row and confirmed
+  // with Enter; the cell's place.
+  CSpreadControl* StoreMy(const char* value, CRect* cell) {
+    CSpreadControl* grid = ShowLoadCases();
+    if (!grid || !GetSpreadCellRect(grid, kMyColumn, 1, cell)) return nullptr;
+    SimulateClick(grid, cell->CenterPoint());
+    ProcessPendingEvents();
+    SimulateText(value);
+    SimulateKey(VK_RETURN);
+    ProcessPendingEvents();
+    return grid;
+  }
+  // The geometry form's length field given the text, not confirmed.
+  CWnd* TypeLength(CPelmo3WaySplitter* frame, const char* text) {
+    frame->SendMessage(WM_COMMAND, CPelmo3WaySplitter::kShowGeometry);
+    ProcessPendingEvents();
+    CWnd* field = frame->GetTopView()->GetDlgItem(CTreGeometriView::kLength);
+    if (!field) return nullptr;
+    CRect rect;
+    field->GetClientRect(&rect);
+    SimulateDoubleClick(field, CPoint(rect.left + 6, rect.CenterPoint().y));
+    SimulateKey('A', kSimControl);
+    SimulateText(text);
+    ProcessPendingEvents();
+    return field;
+  }
+  // The item of the Rediger menu that starts with the text clicked; the
+  // item's text without its shortcut, empty when there is none.
+  std::string ClickEditItem(const std::string& start) {
+    m_app->OnIdle(0);
+    if (!ClickMenuBarItem(m_app->Frame(), "Rediger")) return "";
+    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+    std::string chosen;
+    for (const std::string& item : GetOpenPopupItems())
+      if (item.rfind(start, 0) == 0) chosen = item.substr(0, item.find('\t'));
+    if (chosen.empty() || !ClickOpenPopupItem(chosen)) return "";
+    ProcessPendingEvents();
+    return chosen;
+  }
   // The main tool bar's button of the command clicked.
   void ToolClick(UINT id) {
     m_app->OnIdle(0);
@@ -418,45 +457,19 @@ TEST_F(PendingInputTest, AngreTakesBackTheValueBeingTyped) {
     CWnd* field = nullptr;
     CSpreadControl* grid = nullptr;
     if (kind == Kind::grid) {
-      grid = ShowLoadCases();
-      ASSERT_NE(grid, nullptr);
       CRect cell;
-      ASSERT_TRUE(GetSpreadCellRect(grid, kMyColumn, 1, &cell));
-      SimulateClick(grid, cell.CenterPoint());
-      ProcessPendingEvents();
-      SimulateText("6");
-      SimulateKey(VK_RETURN);  // a first value, stored
-      ProcessPendingEvents();
+      grid = StoreMy("6", &cell);  // a first value, stored
+      ASSERT_NE(grid, nullptr);
       ASSERT_FLOAT_EQ(LoadCase()->GetMy(), 6.0f);
       SimulateKey(VK_UP);
       SimulateText("4");
       ProcessPendingEvents();
       ASSERT_TRUE(grid->GetEditMode());
     } else {
-      frame->SendMessage(WM_COMMAND, CPelmo3WaySplitter::kShowGeometry);
-      ProcessPendingEvents();
-      field = frame->GetTopView()->GetDlgItem(CTreGeometriView::kLength);
+      field = TypeLength(frame, "2500");
       ASSERT_NE(field, nullptr);
-      CRect rect;
-      field->GetClientRect(&rect);
-      SimulateDoubleClick(field, CPoint(rect.left + 6, rect.CenterPoint().y));
-      SimulateKey('A', kSimControl);
-      SimulateText("2500");
-      ProcessPendingEvents();
     }
-    auto menuItem = [&](const std::string& start) {
-      m_app->OnIdle(0);
-      ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Rediger"));
-      ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-      std::string chosen;
-      // The item's text without its shortcut.
-      for (const std::string& item : GetOpenPopupItems())
-        if (item.rfind(start, 0) == 0) chosen = item.substr(0, item.find('\t'));
-      ASSERT_FALSE(chosen.empty()) << start;
-      ASSERT_TRUE(ClickOpenPopupItem(chosen)) << chosen;
-      ProcessPendingEvents();
-    };
-    menuItem("Angre");
+    ASSERT_FALSE(ClickEditItem("Angre").empty());
     if (kind == Kind::grid) {
       EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 6.0f);
       EXPECT_EQ(grid->GetCellText(kMyColumn, 1), "6,0");
@@ -464,7 +477,7 @@ TEST_F(PendingInputTest, AngreTakesBackTheValueBeingTyped) {
       EXPECT_FLOAT_EQ(m_document->GetPelmoRoot()->GetMember()->GetFloat(CStavVnElem::kColLength), 3000.0f);
       EXPECT_EQ(field->GetWindowText(), "3000");
     }
-    menuItem("Gjenopprett");
+    ASSERT_FALSE(ClickEditItem("Gjenopprett").empty());
     if (kind == Kind::grid) {
       EXPECT_FLOAT_EQ(LoadCase()->GetMy(), 4.0f);
     } else {
@@ -503,15 +516,9 @@ TEST_F(PendingInputTest, CtrlZAndTheToolBarsAngreTakeBackTheValueBeingTyped) {
         CWnd* field = nullptr;
         CSpreadControl* grid = nullptr;
         if (kind == Kind::grid) {
-          grid = ShowLoadCases();
-          ASSERT_NE(grid, nullptr);
           CRect cell;
-          ASSERT_TRUE(GetSpreadCellRect(grid, kMyColumn, 1, &cell));
-          SimulateClick(grid, cell.CenterPoint());
-          ProcessPendingEvents();
-          SimulateText("8");
-          SimulateKey(VK_RETURN);  // a first value, stored
-          ProcessPendingEvents();
+          grid = StoreMy("8", &cell);  // a first value, stored
+          ASSERT_NE(grid, nullptr);
           ASSERT_FLOAT_EQ(LoadCase()->GetMy(), 8.0f);
           if (savedBefore) {
             SaveThroughFileMenu(m_app->Frame(), Root() + "/angre" + std::to_string(++saves) + ".vne");
@@ -528,29 +535,13 @@ TEST_F(PendingInputTest, CtrlZAndTheToolBarsAngreTakeBackTheValueBeingTyped) {
             SaveThroughFileMenu(m_app->Frame(), Root() + "/angre" + std::to_string(++saves) + ".vne");
             m_app->OnIdle(0);
           }
-          frame->SendMessage(WM_COMMAND, CPelmo3WaySplitter::kShowGeometry);
-          ProcessPendingEvents();
-          field = frame->GetTopView()->GetDlgItem(CTreGeometriView::kLength);
+          field = TypeLength(frame, "2500");
           ASSERT_NE(field, nullptr);
-          CRect rect;
-          field->GetClientRect(&rect);
-          SimulateDoubleClick(field, CPoint(rect.left + 6, rect.CenterPoint().y));
-          SimulateKey('A', kSimControl);
-          SimulateText("2500");
-          ProcessPendingEvents();
           ASSERT_EQ(GetFocusWindow(), field);
         }
+        // The item names what it takes back.
         auto menuItem = [&](const std::string& start) {
-          m_app->OnIdle(0);
-          ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Rediger"));
-          ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-          std::string chosen;
-          for (const std::string& item : GetOpenPopupItems())
-            if (item.rfind(start, 0) == 0) chosen = item.substr(0, item.find('\t'));
-          // The item names what it takes back.
-          ASSERT_EQ(chosen, start + " Skrive data");
-          ASSERT_TRUE(ClickOpenPopupItem(chosen)) << chosen;
-          ProcessPendingEvents();
+          ASSERT_EQ(ClickEditItem(start), start + " Skrive data");
         };
         // The keys come after a moment's pause, in which the idle time gives
         // the commands their states.

@@ -28,18 +28,6 @@ namespace {
 
 class ProtectedFileTest : public PelmoAppTest {
  protected:
-  // My of the first load case typed into the forces table.
-  void TypeMy(CVnPelmoDoc* document, const std::string& text) {
-    Command(document, CPelmo3WaySplitter::kShowLoadCases);
-    CSpreadControl* grid = TopGrid(document);
-    ASSERT_NE(grid, nullptr);
-    grid->SetFocus();
-    grid->GoToCell(2, 1);
-    ProcessPendingEvents();
-    SimulateText(text);
-    SimulateKey(VK_RETURN);
-    ProcessPendingEvents();
-  }
   // Ctrl+S in the document's window, the save dialog answered with the
   // name (empty: Cancel); whether the dialog was shown.
   bool SaveWithKeys(CVnPelmoDoc* document, const std::string& name) {

@@ -343,9 +343,20 @@ void CVnDrawView::UpdateVisibleRect() {
   m_visible.p2 = CVnPoint(static_cast<float>(right * k - m_worldOrigin.x),
                           static_cast<float>(bottom * k - m_worldOrigin.y + lift));
   m_visibleScroll = scroll;
+  // While updates are deferred the rulers wait for the last EndUpdate, as
+  // the view does: one painting of theirs however often the world changes.
+  if (m_nUpdateCount > 0) {
+    m_bRulersStale = TRUE;
+    return;
+  }
+  RepaintRulers();
+}
+
+void CVnDrawView::RepaintRulers() {
+  m_bRulersStale = FALSE;
   if (CVnDrawFrameHost* frame = GetFrameHost()) {
-    frame->RepaintHorzRuler(scroll.x);
-    frame->RepaintVertRuler(scroll.y);
+    frame->RepaintHorzRuler(m_visibleScroll.x);
+    frame->RepaintVertRuler(m_visibleScroll.y);
   }
 }
 
@@ -524,7 +535,10 @@ CVnDrawTool* CVnDrawView::SetTool(CVnDrawTool* pTool, BOOL bOwned) {
 
 void CVnDrawView::EndUpdate() {
   if (m_nUpdateCount > 0) --m_nUpdateCount;
-  if (m_nUpdateCount == 0) RepaintNow();
+  if (m_nUpdateCount > 0) return;
+  RepaintNow();
+  // After the view: its painting does not take the rulers' along.
+  if (m_bRulersStale && m_hWnd) RepaintRulers();
 }
 
 void CVnDrawView::RepaintNow() {

@@ -304,6 +304,8 @@ class CVnDrawView : public CScrollView {
   void EndDragRecording(BOOL bCommit);
   // The whole client area invalidated without erasing and painted at once.
   void RepaintNow();
+  // The frame's rulers repainted for the visible rectangle.
+  void RepaintRulers();
   // The figures placed top to bottom in the view world.
   void StackFigures();
   // The bars of the frame and the main tool bar: shown, and showing them.
@@ -335,6 +337,9 @@ class CVnDrawView : public CScrollView {
   CVnRect m_visible;
   // The device scroll position the visible rectangle was computed for.
   CPoint m_visibleScroll{-1, -1};
+  // The visible rectangle changed while updates were deferred: the rulers
+  // are repainted by the last EndUpdate.
+  BOOL m_bRulersStale = FALSE;
   CVnSize m_rulerSteps{100.0f, 50.0f};
   std::string m_strCoordFormat = "%.0f";
   int m_nHelpId = 0;

@@ -1,5 +1,6 @@
 #include "beam/ui/results/MinMaxFigure.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -168,6 +169,10 @@ void CMinMaxFigure::Draw(CVnDrawing* pDrawing) {
       lastSections ? lastSections->GetRecordAt(lastSections->GetRecordCount() - 1) : nullptr;
   LabelRule first, second;
   float start = 0.0f;
+  // The farthest point drawn: the world box grows once to take it, not at
+  // every point (each growth refits the view and its rulers).
+  bool anyPoint = false;
+  float farthest = 0.0f;
   for (POSITION p = bars->GetHeadPosition(); p;) {
     auto* span = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
     if (!span) continue;
@@ -177,6 +182,7 @@ void CMinMaxFigure::Draw(CVnDrawing* pDrawing) {
       CVnRecord* result = GetResultRecord(point);
       if (!result) {
         // A point without its results: no curve at all, never a part of one.
+        if (anyPoint) ExtendWorldBox(0.0f, farthest, 0.0f, 0.0f, FALSE);
         m_firstLabels.clear();
         m_secondLabels.clear();
         m_fLargest = FLT_MIN;
@@ -195,10 +201,12 @@ void CMinMaxFigure::Draw(CVnDrawing* pDrawing) {
         second.Step(x, value, last, m_secondLabels);
         m_fLargest = std::max(m_fLargest, std::fabs(value));
       }
-      ExtendWorldBox(0.0f, x, 0.0f, 0.0f, FALSE);
+      farthest = anyPoint ? std::max(farthest, x) : x;
+      anyPoint = true;
     }
     start += span->GetFloat(CStavVnElem::kColLength);
   }
+  if (anyPoint) ExtendWorldBox(0.0f, farthest, 0.0f, 0.0f, FALSE);
   CBjelkeFigure::Draw(pDrawing);
   DrawLabels(pDrawing, m_firstLabels);
   DrawLabels(pDrawing, m_secondLabels);

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/output/tests/DrawTestSupport.h"
 #include "platform/gui/ClientDC.h"
@@ -107,6 +111,38 @@ TEST_F(DrawViewGeometryTest, ScrollSizesFollowTheZoomAndStayBelowTwoToThe31) {
   EXPECT_TRUE(view->CanZoomIn()) << "1.5e9 still fits";
   view->SetWorldExtent(1.5e9f, 1.0f, 1.0f, MM_LOMETRIC);
   EXPECT_FALSE(view->CanZoomIn()) << "2.25e9 would not";
+}
+
+// A change of the world repaints the rulers at once; while updates are
+// deferred they wait for the last EndUpdate and are repainted then, once.
+TEST_F(DrawViewGeometryTest, RulersAreRepaintedOnceWhenDeferredUpdatesEnd) {
+  CBoxView* view = Open();
+  std::vector<std::string>& log = window->frame->m_log;
+  auto rulers = [&log] {
+    return std::make_pair(std::count(log.begin(), log.end(), "horz ruler"),
+                          std::count(log.begin(), log.end(), "vert ruler"));
+  };
+  log.clear();
+  view->SetWorldExtent(2000.0f, 800.0f, 1.0f, MM_LOMETRIC);
+  EXPECT_GE(rulers().first, 1);
+  EXPECT_GE(rulers().second, 1);
+
+  log.clear();
+  view->BeginUpdate();
+  view->BeginUpdate();
+  view->SetWorldExtent(3000.0f, 900.0f, 1.0f, MM_LOMETRIC);
+  view->SetWorldExtent(4000.0f, 1000.0f, 1.0f, MM_LOMETRIC);
+  view->EndUpdate();
+  EXPECT_EQ(rulers(), std::make_pair(std::ptrdiff_t{0}, std::ptrdiff_t{0})) << "an update still open";
+  view->EndUpdate();
+  EXPECT_EQ(rulers(), std::make_pair(std::ptrdiff_t{1}, std::ptrdiff_t{1}));
+  EXPECT_EQ(view->GetTotalSize().cx, 4000);
+
+  // An update with no change of the world leaves the rulers alone.
+  log.clear();
+  view->BeginUpdate();
+  view->EndUpdate();
+  EXPECT_EQ(rulers(), std::make_pair(std::ptrdiff_t{0}, std::ptrdiff_t{0}));
 }
 
 struct SnapCase {

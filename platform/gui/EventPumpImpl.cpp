@@ -1,8 +1,9 @@
 #include "platform/gui/EventPumpImpl.h"
 
+#include <time.h>
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -11,9 +12,22 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 
+namespace {
+
+// Milliseconds of the coarse monotonic clock: a run asks it at every value
+// it changes, tens of thousands of times, and its few milliseconds' grain is
+// fine enough for the interval between two rounds.
+long long CoarseMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+}  // namespace
+
 void CGuiEventPump::PumpOneMessage() {
   if (!QCoreApplication::instance()) return;
-  long long now = QDateTime::currentMSecsSinceEpoch();
+  long long now = CoarseMilliseconds();
   if (m_lastPumpMs >= 0 && now - m_lastPumpMs < m_minIntervalMs) return;
   m_lastPumpMs = now;
   // One round of the event loop without waiting.

@@ -18,6 +18,7 @@
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/DCImpl.h"
+#include "platform/gui/impl/DisabledWindows.h"
 #include "platform/gui/impl/DrawnOverlay.h"
 #include "platform/gui/impl/EventTranslation.h"
 #include "platform/gui/impl/LockKeys.h"
@@ -282,7 +283,7 @@ BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD d
   }
   if (FromHandle(self) != this) return FALSE;
   impl.SizeChanged();
-  if (dwStyle & WS_DISABLED) widget->setEnabled(false);
+  if (dwStyle & WS_DISABLED) EnableWindow(FALSE);
   if (dwStyle & WS_VISIBLE) widget->show();
   return TRUE;
 }
@@ -778,8 +779,8 @@ DWORD CWnd::GetStyle() const {
   DWORD s = m_pImpl->m_style & ~(WS_VISIBLE | WS_DISABLED);
   if (QWidget* w = m_pImpl->m_widget) {
     if (!w->isHidden()) s |= WS_VISIBLE;
-    if (w->testAttribute(Qt::WA_ForceDisabled)) s |= WS_DISABLED;
   }
+  if (!IsWindowEnabled()) s |= WS_DISABLED;
   return s;
 }
 
@@ -864,24 +865,24 @@ BOOL CWnd::IsZoomed() const { return m_pImpl->m_widget && m_pImpl->m_widget->isM
 BOOL CWnd::EnableWindow(BOOL bEnable) {
   QWidget* w = m_pImpl->m_widget;
   if (!w) return FALSE;
-  BOOL wasDisabled = w->testAttribute(Qt::WA_ForceDisabled);
-  // Qt takes the focus away from a control whose window is disabled; on
-  // Windows the window keeps its focus control for when it is enabled
-  // again (a main window disabled while a calculation runs).
-  if (!bEnable && !wasDisabled && w->isWindow()) m_pImpl->m_focusWhileDisabled = w->focusWidget();
-  w->setEnabled(bEnable != 0);
-  if (bEnable && w->isWindow()) {
-    QWidget* kept = m_pImpl->m_focusWhileDisabled;
-    m_pImpl->m_focusWhileDisabled = nullptr;
-    if (kept && !w->focusWidget() && kept->window() == w && kept->isVisible() && kept->isEnabled())
-      kept->setFocus(Qt::OtherFocusReason);
+  const BOOL wasDisabled = !IsWindowEnabled();
+  if (w->isWindow()) {
+    // A window of its own is disabled as on Windows: it hears no input but
+    // keeps its look and the focus control it has (qv::SetWindowDisabled).
+    qv::SetWindowDisabled(w, !bEnable);
+    if (bEnable && w->testAttribute(Qt::WA_ForceDisabled))
+      w->setEnabled(true);  // disabled by Qt's own means: WM_ENABLE follows
+    else if (wasDisabled != !bEnable)
+      SendMessage(WM_ENABLE, bEnable ? TRUE : FALSE, 0);
+    return wasDisabled;
   }
+  w->setEnabled(bEnable != 0);
   return wasDisabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
   QWidget* w = m_pImpl->m_widget;
-  return w && !w->testAttribute(Qt::WA_ForceDisabled);
+  return w && !w->testAttribute(Qt::WA_ForceDisabled) && !qv::IsWindowDisabled(w);
 }
 
 CWnd* CWnd::SetFocus() {

@@ -101,9 +101,6 @@ class WndImpl {
   // The focus moved into an inner widget of the window (an in-cell editor):
   // no focus change for the window.
   bool m_focusWithin = false;
-  // The control that had the focus in this window when it was disabled
-  // (a window of its own only): it has it back when the window is enabled.
-  QPointer<QWidget> m_focusWhileDisabled;
 
   // Handles a Qt event of the widget; true when it is consumed
   // (impl/EventTranslation.cpp, with the three below).

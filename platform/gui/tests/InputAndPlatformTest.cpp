@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 
 #include "platform/base/EventPump.h"
 #include "platform/gui/EventPumpImpl.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -223,6 +225,97 @@ TEST_F(InputTest, EventPumpDeliversPendingMessagesDuringALongCalculation) {
   CWinApp::InitPlatform(0, nullptr);  // the platform's own pump again
   QCoreApplication::processEvents();
   EXPECT_EQ(w.got, 2);
+}
+
+// A window of its own disabled as on Windows (the main window behind a
+// calculation's progress window): no click, key or menu key reaches it or
+// its controls, while they keep their look, the focus and what they
+// painted; enabled again, it takes input at once.
+class EnableLogWnd : public InputWnd {
+ public:
+  std::vector<BOOL> enables;
+
+ protected:
+  void OnEnable(BOOL bEnable) override { enables.push_back(bEnable); }
+};
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(InputTest, ADisabledWindowHearsNoInputButKeepsItsLookFocusAndPaint) {
+  EnableLogWnd top;
+  ASSERT_TRUE(
+      top.Create(nullptr, "top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0));
+  InputWnd control;
+  ASSERT_TRUE(control.Create(nullptr, "control", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &top, 1));
+  int triggered = 0;
+  auto* menuKey = new QAction(top.GetWidget());  // a menu command's key, Ctrl+B
+  menuKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  top.GetWidget()->addAction(menuKey);
+  QObject::connect(menuKey, &QAction::triggered, [&triggered] { ++triggered; });
+  top.SetFocus();
+  control.SetFocus();
+  PaintCounter counter;
+  control.GetWidget()->installEventFilter(&counter);
+  ProcessPendingEvents();
+
+  auto giveInput = [&] {
+    control.log.clear();
+    Mouse(control.GetWidget(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(control.GetWidget(), QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    SimulateKey('A');
+    SimulateKey('B', kSimControl);
+  };
+  giveInput();
+  ASSERT_EQ(triggered, 1) << "the menu key acts before";
+  ASSERT_FALSE(control.log.empty());
+
+  EXPECT_FALSE(top.EnableWindow(FALSE)) << "it was enabled";
+  EXPECT_FALSE(top.IsWindowEnabled());
+  EXPECT_TRUE(top.GetStyle() & WS_DISABLED);
+  EXPECT_EQ(top.enables, std::vector<BOOL>{FALSE});
+  EXPECT_TRUE(control.IsWindowEnabled()) << "a control keeps its own state, as on Windows";
+  EXPECT_TRUE(control.GetWidget()->isEnabled()) << "not greyed";
+  EXPECT_EQ(CWnd::GetFocus(), &control) << "the focus stays";
+  counter.paints = 0;
+  ProcessPendingEvents();
+  EXPECT_EQ(counter.paints, 0) << "disabling paints nothing anew";
+  giveInput();
+  EXPECT_TRUE(control.log.empty()) << "no click or key reaches a control of the window";
+  EXPECT_EQ(triggered, 1) << "nor a menu key";
+  EXPECT_TRUE(top.EnableWindow(FALSE)) << "disabled already";
+  EXPECT_EQ(top.enables.size(), 1U) << "no second WM_ENABLE";
+
+  EXPECT_TRUE(top.EnableWindow(TRUE)) << "answers that it was disabled";
+  EXPECT_TRUE(top.IsWindowEnabled());
+  EXPECT_FALSE(top.GetStyle() & WS_DISABLED);
+  EXPECT_EQ(top.enables, (std::vector<BOOL>{FALSE, TRUE}));
+  ProcessPendingEvents();
+  EXPECT_EQ(counter.paints, 0) << "enabling paints nothing anew";
+  giveInput();
+  EXPECT_FALSE(control.log.empty()) << "input again";
+  EXPECT_EQ(triggered, 2);
+  control.GetWidget()->removeEventFilter(&counter);
+}
+
+// A window made disabled is disabled as one disabled later.
+TEST_F(InputTest, AWindowMadeDisabledHearsNoInputUntilEnabled) {
+  InputWnd top;
+  ASSERT_TRUE(top.Create(nullptr, "top", WS_OVERLAPPED | WS_VISIBLE | WS_DISABLED, CRect(0, 0, 100, 100),
+                         nullptr, 0));
+  EXPECT_FALSE(top.IsWindowEnabled());
+  Mouse(top.GetWidget(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(top.log.empty());
+  EXPECT_TRUE(top.ModifyStyle(WS_DISABLED, 0));
+  EXPECT_TRUE(top.IsWindowEnabled());
+  Mouse(top.GetWidget(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_FALSE(top.log.empty());
 }
 
 TEST_F(InputTest, WaitCursorIsCountedAndNumbersUseThePoint) {

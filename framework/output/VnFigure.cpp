@@ -306,14 +306,13 @@ void CVnFigure::ExtendWorldBox(float xmin, float xmax, float ymin, float ymax, B
     raise(m_bounds.p2.y, ymax);
   }
   const CVnRect& visible = m_pView->GetVisibleRect();
-  if (changed && std::fabs(visible.p2.x - visible.p1.x) > 0.0f) {
-    FitWorldBox();
-    if (m_pView->m_hWnd) m_pView->Invalidate(TRUE);
-  }
+  // Bounds that grew within the world box leave the view as it is drawn.
+  if (changed && std::fabs(visible.p2.x - visible.p1.x) > 0.0f && FitWorldBox() && m_pView->m_hWnd)
+    m_pView->Invalidate(TRUE);
 }
 
-void CVnFigure::FitWorldBox() {
-  if (!m_pView) return;
+BOOL CVnFigure::FitWorldBox() {
+  if (!m_pView) return FALSE;
   const double ox = m_worldOrigin.x, oy = m_worldOrigin.y;
   const double wx = m_worldSize.cx, wy = m_worldSize.cy;
   const double left = std::min(-ox, 1.1 * m_bounds.p1.x);
@@ -356,9 +355,10 @@ void CVnFigure::FitWorldBox() {
     m_worldOrigin.y = static_cast<float>(newOy);
     changed = true;
   }
-  if (!changed) return;
+  if (!changed) return FALSE;
   m_pView->GrowWorldExtent(m_size.cx, m_size.cy);
   if (showing) ScrollTo(corner, 0);
+  return TRUE;
 }
 
 // ---------------------------------------------------------------------------

@@ -130,8 +130,9 @@ class CVnFigure : public CObject, public CVnFigureTarget {
   // Widens the content bounds (y negated with flip) and, when they grew, the
   // world box; only with a view.
   void ExtendWorldBox(float xmin, float xmax, float ymin, float ymax, BOOL bFlipY);
-  // Grows the world box to the content bounds and 10 % around them.
-  void FitWorldBox();
+  // Grows the world box to the content bounds and 10 % around them; FALSE
+  // when it held them already.
+  BOOL FitWorldBox();
 
   // --- Selection --------------------------------------------------------------------
   void SelectDrawObject(CVnDrawObject* pObject, BOOL bAdding, BOOL bNotify);

@@ -356,8 +356,10 @@ BOOL CTreeViewEx::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
         upper->SendMessage(VNM_FOCUSNAME, 0, 0);
       }
       if (auto* drawing = dynamic_cast<CVnDrawView*>(frame->GetBottomView())) {
+        // Painted once, when the drawing stands.
+        drawing->BeginUpdate();
         drawing->OnUpdateObject(link);
-        drawing->RedrawWindow();
+        drawing->EndUpdate();
       } else if (auto* output = dynamic_cast<CVnOutputView*>(frame->GetBottomView())) {
         output->OnUpdateObject(link);
         output->RedrawWindow();

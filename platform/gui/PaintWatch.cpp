@@ -61,6 +61,12 @@ long CPaintWatch::PaintsOf(const CWnd* pWnd) const {
   return n;
 }
 
+long CPaintWatch::OwnPaintsOf(const CWnd* pWnd) const {
+  QWidget* widget = pWnd ? pWnd->GetWidget() : nullptr;
+  auto found = widget ? m_pImpl->counts.find(widget) : m_pImpl->counts.end();
+  return found != m_pImpl->counts.end() && found->second.widget ? found->second.paints : 0;
+}
+
 std::string CPaintWatch::Describe() const {
   std::vector<const Counted*> all;
   for (const auto& [object, counted] : m_pImpl->counts) all.push_back(&counted);

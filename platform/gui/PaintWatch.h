@@ -24,6 +24,8 @@ class CPaintWatch {
   long Paints() const;
   // Paints of the window and of everything inside it.
   long PaintsOf(const CWnd* pWnd) const;
+  // Paints of the window itself, not of the controls in it.
+  long OwnPaintsOf(const CWnd* pWnd) const;
   // What was painted, most painted first: one "class (object name): count"
   // per line, for a failure message.
   std::string Describe() const;

@@ -116,9 +116,13 @@ void CTKombKBSnittGrafView::CreateFigures() {
 }
 
 void CTKombKBSnittGrafView::RemakeFigures() {
+  // One painting of the new curves and the rulers when they all stand, not
+  // one per figure made.
+  BeginUpdate();
   DeleteAllFigures();
   CreateFigures();
   SetWorldExtent(GetWorldSize().cx, GetWorldSize().cy, 1.0f, MM_LOMETRIC);
+  EndUpdate();
 }
 
 int CTKombKBSnittGrafView::OnUpdateObject(CObject* pObject) {

@@ -20,6 +20,7 @@
 #include "platform/base/MessageSink.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/PaintWatch.h"
 #include "platform/gui/PreviewWnd.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/WindowImage.h"
@@ -173,6 +174,35 @@ TEST_F(ResultWindowTest, AReportPainterDrawsTheDiagramsWithTheirLabels) {
   for (const char* part :
        {"Moment fra bruddgrensekombinasjoner", "Skjær fra bruddgrensekombinasjoner", "20,0", "-20,0"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// A new combination for the result window remakes its diagrams (three
+// figures, each made and fitted to the beam): they are painted once, when
+// all stand. Chosen in the tree, the item also has the frame replace its
+// upper pane and show a new title, which repaint the panes, but the
+// diagrams are not painted once per figure any more.
+TEST_F(ResultWindowTest, RemadeDiagramsArePaintedOnce) {
+  CBjelkeDocument* document = Calculated({4000, 4000}, 10, {0, 1});
+  ASSERT_EQ(document->GetCalcFlags(), 6u);
+  CLodviVnRec* root = document->GetBeamRoot();
+  CTKombKBSnittGrafFrame* frame = ShowInTree(document, root->GetBars(), 1);
+  ASSERT_NE(frame, nullptr);
+  CTKombKBSnittGrafView* view = ViewOf(frame);
+  ASSERT_NE(view, nullptr);
+  ProcessPendingEvents();
+  CPaintWatch watch;
+  CVnRecord* uls = root->GetCombinations()->GetRecordAt(0);
+  view->OnUpdateObject(uls);
+  ProcessPendingEvents();
+  EXPECT_EQ(view->GetCombination(), uls);
+  EXPECT_EQ(watch.OwnPaintsOf(view), 1) << watch.Describe();
+
+  watch.Reset();
+  CVnRecord* sls = root->GetCombinations()->GetRecordAt(1);
+  ASSERT_EQ(ShowInTree(document, sls, 3), frame) << "the same window";
+  EXPECT_EQ(view->GetCombination(), sls);
+  EXPECT_EQ(view->GetFigureCount(), 3);
+  EXPECT_LE(watch.OwnPaintsOf(view), 3) << watch.Describe();
 }
 
 TEST_F(ResultWindowTest, TheResultItemsOfTheTreeOpenTheirDiagrams) {

@@ -594,11 +594,18 @@ HTREEITEM CTreeCtrlBase::GetNextItem(HTREEITEM hItem, UINT nCode) const {
   TreeItem* item = ItemOf(hItem);
   QTreeWidgetItem* parent = item->parent();
   auto sibling = [&](int delta) -> HTREEITEM {
-    int index = parent ? parent->indexOfChild(item) : w->indexOfTopLevelItem(item);
-    int count = parent ? parent->childCount() : w->topLevelItemCount();
+    const int count = parent ? parent->childCount() : w->topLevelItemCount();
+    auto at = [&](int i) { return parent ? parent->child(i) : w->topLevelItem(i); };
+    int index = item->m_nIndexHint;
+    if (index < 0 || index >= count || at(index) != item) {
+      index = parent ? parent->indexOfChild(item) : w->indexOfTopLevelItem(item);
+      item->m_nIndexHint = index;
+    }
     int next = index + delta;
     if (next < 0 || next >= count) return nullptr;
-    return qv::ToHandle(parent ? parent->child(next) : w->topLevelItem(next));
+    auto* found = static_cast<TreeItem*>(at(next));
+    found->m_nIndexHint = next;
+    return qv::ToHandle(found);
   };
   switch (nCode) {
     case TVGN_NEXT:

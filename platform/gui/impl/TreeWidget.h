@@ -28,6 +28,9 @@ class TreeItem : public QTreeWidgetItem {
   int m_nStateImage = 0;
   int m_nChildren = 0;  // 1: shows a button even without children
   UINT m_nState = 0;    // TVIS_BOLD and the like
+  // Where the item stood among its siblings when last asked: a walk over
+  // the siblings finds each in one step instead of searching the list.
+  mutable int m_nIndexHint = -1;
 };
 
 inline HTREEITEM ToHandle(QTreeWidgetItem* item) {

@@ -141,6 +141,40 @@ TEST_F(TreeCtrlTest, ItemsAreInsertedFirstLastOrAfterAndWalked) {
   EXPECT_EQ(tree.GetItemText(b), "bee");
 }
 
+// A walk over the siblings after items were put in before them or taken
+// out finds them where they stand now, forwards and backwards.
+TEST_F(TreeCtrlTest, SiblingsAreWalkedWhereTheyStandAfterChanges) {
+  std::vector<HTREEITEM> items;
+  for (int i = 0; i < 6; ++i) items.push_back(Add(("x" + std::to_string(i)).c_str(), 200 + i, b));
+  auto forward = [&](HTREEITEM under) {
+    std::vector<std::string> texts;
+    for (HTREEITEM i = tree.GetChildItem(under); i; i = tree.GetNextSiblingItem(i))
+      texts.push_back(tree.GetItemText(i));
+    return texts;
+  };
+  auto backward = [&](HTREEITEM under) {
+    std::vector<std::string> texts;
+    HTREEITEM last = nullptr;
+    for (HTREEITEM i = tree.GetChildItem(under); i; i = tree.GetNextSiblingItem(i)) last = i;
+    for (HTREEITEM i = last; i; i = tree.GetPrevSiblingItem(i))
+      texts.insert(texts.begin(), tree.GetItemText(i));
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  ASSERT_EQ(forward(b), (Texts{"x0", "x1", "x2", "x3", "x4", "x5"}));
+  Add("new", 300, b, TVI_FIRST);
+  tree.DeleteItem(items[2]);
+  EXPECT_EQ(forward(b), (Texts{"new", "x0", "x1", "x3", "x4", "x5"}));
+  EXPECT_EQ(backward(b), forward(b));
+  EXPECT_EQ(tree.GetNextSiblingItem(items[3]), items[4]);
+  EXPECT_EQ(tree.GetPrevSiblingItem(items[3]), items[1]);
+  tree.DeleteItem(items[0]);
+  tree.DeleteItem(items[5]);
+  EXPECT_EQ(forward(b), (Texts{"new", "x1", "x3", "x4"}));
+  EXPECT_EQ(backward(b), forward(b));
+  EXPECT_EQ(tree.GetNextSiblingItem(items[4]), nullptr);
+}
+
 TEST_F(TreeCtrlTest, DeletingABranchTellsTheParentOfEveryItemChildrenFirst) {
   ASSERT_TRUE(tree.SelectItem(a21));
   parent.log.clear();

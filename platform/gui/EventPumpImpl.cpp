@@ -11,6 +11,7 @@
 
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/UserInputEvents.h"
 
 namespace {
 
@@ -43,20 +44,7 @@ class InputOnlyFilter : public QObject {
   explicit InputOnlyFilter(QWidget* window) : m_window(window) {}
 
   bool eventFilter(QObject* receiver, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::ContextMenu:
-        break;
-      default:
-        return false;
-    }
+    if (!qv::IsUserInputEvent(e->type())) return false;
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || !m_window) return false;
     QWidget* top = widget->window();

@@ -10,42 +10,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
+#include "platform/gui/impl/UserInputEvents.h"
 
-// What the user gives a window with the mouse, the keys or a pen; a
-// disabled window hears none of it. The mouse leaving a control still
-// reaches it, so that nothing stays lit.
-bool IsUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::ToolTip:
-    case QEvent::WhatsThis:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-      return true;
-    default:
-      return false;
-  }
-}
+namespace {
 
 class DisabledWindowFilter : public QObject {
  public:
@@ -69,7 +36,7 @@ class DisabledWindowFilter : public QObject {
   }
 
   bool eventFilter(QObject* receiver, QEvent* e) override {
-    if (!IsUserInput(e->type()) || !IsInDisabledWindow(receiver)) return false;
+    if (!qv::IsUserInputEvent(e->type()) || !IsInDisabledWindow(receiver)) return false;
     e->ignore();
     return true;
   }

@@ -19,6 +19,7 @@
 #include "platform/gui/Brush.h"
 #include "platform/gui/View.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/UserInputEvents.h"
 #include "platform/gui/impl/WndImpl.h"
 
 namespace qv {
@@ -177,34 +178,12 @@ int QtKeyOf(UINT vk) {
   return 0;
 }
 
-namespace {
-
-// The events of a user's mouse and keys.
-bool IsUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 bool WndImpl::HandleEvent(QEvent* e) {
   if (!m_wnd->m_hWnd) return false;
   // A disabled window, or one inside a disabled window (the main window
   // behind a calculation's progress window), hears nothing of the mouse
   // and the keys, as on Windows.
-  if (m_widget && !m_widget->isEnabled() && IsUserInput(e->type())) {
+  if (m_widget && !m_widget->isEnabled() && IsUserInputEvent(e->type())) {
     e->ignore();
     return true;
   }

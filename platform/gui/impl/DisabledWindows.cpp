@@ -7,7 +7,6 @@
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "platform/gui/impl/UserInputEvents.h"

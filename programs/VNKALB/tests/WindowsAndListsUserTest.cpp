@@ -719,6 +719,12 @@ TEST_F(WindowsAndListsUserTest, HelpOnHelpAndContextHelpShowTheirPages) {
   EXPECT_EQ(app.messages, std::vector<std::string>{}) << "no place without its topic";
 }
 
+// A command of the Vindu menu that arranges the document windows.
+struct Arrangement {
+  UINT command;
+  const char* name;
+};
+
 }  // namespace
 
 // Vindu -> Side ved side and Overlappet with two documents' windows, and
@@ -760,14 +766,11 @@ TEST_F(WindowsAndListsUserTest, ThePanesFillTheirWindowAfterTilingCascadingAndRe
     }
     EXPECT_LT(grey, rows / 2) << "the right edge of the picture shows the panes, not the grey behind them";
   };
-  struct Step {
-    UINT command;
-    const char* name;
-  } steps[] = {{ID_WINDOW_TILE_HORZ, "Side ved side"},
-               {ID_WINDOW_CASCADE, "Overlappet"},
-               {ID_WINDOW_TILE_VERT, "tiled vertically"},
-               {ID_WINDOW_TILE_HORZ, "Side ved side again"}};
-  for (const Step& step : steps) {
+  const Arrangement steps[] = {{ID_WINDOW_TILE_HORZ, "Side ved side"},
+                               {ID_WINDOW_CASCADE, "Overlappet"},
+                               {ID_WINDOW_TILE_VERT, "tiled vertically"},
+                               {ID_WINDOW_TILE_HORZ, "Side ved side again"}};
+  for (const Arrangement& step : steps) {
     Command(main, step.command);
     ProcessPendingEvents();
     for (const BeamWindow& w : {first, second}) expectFilled(w.frame, step.name);
@@ -822,13 +825,10 @@ TEST_F(WindowsAndListsUserTest, TheScreenShowsEveryDocumentWindowToItsEdgesAfter
     if (const char* dir = std::getenv("QV_VIEW_SHOTS"); dir && differences > 0)
       shown.SaveAs(std::string(dir) + "/shown-" + std::to_string(differences) + ".png");
   };
-  struct Arrangement {
-    UINT command;
-    const char* name;
-  } arrangements[] = {{ID_WINDOW_TILE_HORZ, "Side ved side"},
-                      {ID_WINDOW_TILE_VERT, "tiled vertically"},
-                      {ID_WINDOW_CASCADE, "Overlappet"},
-                      {ID_WINDOW_ARRANGE, "Ordne ikoner"}};
+  const Arrangement arrangements[] = {{ID_WINDOW_TILE_HORZ, "Side ved side"},
+                                      {ID_WINDOW_TILE_VERT, "tiled vertically"},
+                                      {ID_WINDOW_CASCADE, "Overlappet"},
+                                      {ID_WINDOW_ARRANGE, "Ordne ikoner"}};
   for (const int count : {1, 2}) {
     for (const bool maximised : {true, false}) {
       const std::string start =

@@ -84,16 +84,20 @@ CSpreadControl* PelmoAppTest::TopGrid(CVnPelmoDoc* document) const {
   return view ? view->GetGrid() : nullptr;
 }
 
-void PelmoAppTest::TypeMy(CVnPelmoDoc* document, const std::string& text) {
+void PelmoAppTest::TypeInLoadCase(CVnPelmoDoc* document, int column, const std::string& text, UINT key) {
   Command(document, CPelmo3WaySplitter::kShowLoadCases);
   CSpreadControl* grid = TopGrid(document);
   ASSERT_NE(grid, nullptr);
   grid->SetFocus();
-  grid->GoToCell(2, 1);
+  grid->GoToCell(column, 1);
   ProcessPendingEvents();
   SimulateText(text);
-  SimulateKey(VK_RETURN);
+  SimulateKey(key);
   ProcessPendingEvents();
+}
+
+void PelmoAppTest::TypeMy(CVnPelmoDoc* document, const std::string& text) {
+  TypeInLoadCase(document, 2, text, VK_RETURN);
 }
 
 void PelmoAppTest::Grab(CWnd* window, const std::string& name) const { m_shots.Grab(window, name + ".png"); }

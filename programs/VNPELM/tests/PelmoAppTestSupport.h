@@ -31,8 +31,10 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   void Command(CVnPelmoDoc* document, UINT id);
   // The grid of the view in the upper pane, or none.
   CSpreadControl* TopGrid(CVnPelmoDoc* document) const;
-  // My of the first load case typed into its cell of the load-case table
-  // and confirmed with Enter.
+  // The text typed into the column's cell of the first load case in the
+  // load-case table, the cell left with the key (Enter, Tab).
+  void TypeInLoadCase(CVnPelmoDoc* document, int column, const std::string& text, UINT key);
+  // My of the first load case typed into its cell and confirmed with Enter.
   void TypeMy(CVnPelmoDoc* document, const std::string& text);
   // The window grabbed to <name>.png where m_shots keeps pictures; every
   // text in it shows whole.

@@ -263,15 +263,9 @@ TEST_F(NewUserTest, BadInputIsRefusedAndADamagedFileOpensNothing) {
   ASSERT_EQ(m_app->GetMainDocTemplate()->GetDocuments().size(), 1u);
   auto* document = dynamic_cast<CVnPelmoDoc*>(m_app->GetMainDocTemplate()->GetDocuments().front());
   ASSERT_NE(document, nullptr);
-  Command(document, CPelmo3WaySplitter::kShowLoadCases);
+  TypeInLoadCase(document, 1, "-20", VK_TAB);
   CSpreadControl* grid = TopGrid(document);
   ASSERT_NE(grid, nullptr);
-  grid->SetFocus();
-  grid->GoToCell(1, 1);
-  ProcessPendingEvents();
-  SimulateText("-20");
-  SimulateKey(VK_TAB);
-  ProcessPendingEvents();
   CVnRecordList* cases = document->GetPelmoRoot()->GetLoadCaseList();
   ASSERT_EQ(cases->GetRecordCount(), 1);
   auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetRecordAt(0));
@@ -349,15 +343,7 @@ TEST_F(NewUserTest, EditsAfterTheCalculationNeverLeaveStaleResultsShownAsValid) 
   };
 
   // A force: My 3 -> 6 in the load-case grid.
-  Command(document, CPelmo3WaySplitter::kShowLoadCases);
-  CSpreadControl* grid = TopGrid(document);
-  ASSERT_NE(grid, nullptr);
-  grid->SetFocus();
-  grid->GoToCell(2, 1);
-  ProcessPendingEvents();
-  SimulateText("6");
-  SimulateKey(VK_RETURN);
-  ProcessPendingEvents();
+  TypeMy(document, "6");
   expectInvalid("My");
   Grab(frame, "stale-force");
   std::string text = PrintedText(document, "etter-kraft");

@@ -1,5 +1,7 @@
 #include "framework/data/VnRecordInfo.h"
 
+#include <algorithm>
+
 #include "framework/data/VnBoolColInfo.h"
 #include "framework/data/VnByteColInfo.h"
 #include "framework/data/VnColumnKind.h"
@@ -26,10 +28,33 @@ CVnColInfo* CVnRecordInfo::Prepare(int id, int offset, WORD flags, WORD calcFlag
   return info;
 }
 
+bool CVnRecordInfo::IsFixedSize(int columnType) {
+  return columnType != CVnColInfo::kString && columnType != CVnColInfo::kPointer &&
+         columnType >= CVnColInfo::kByte && columnType <= CVnColInfo::kTime;
+}
+
+const CVnRecordInfo::ValueSpan& CVnRecordInfo::GetFixedValueSpan() const {
+  if (m_bFixedValuesKnown) return m_fixedValues;
+  ValueSpan span;
+  for (WORD column : m_declarationOrder) {
+    const CVnColInfo* col = FindColumn(column);
+    if (!col || col->m_nOffset < 0 || !IsFixedSize(col->m_wType)) continue;
+    const int size = static_cast<int>(
+        VisitColumn(*col, [](auto kind) -> size_t { return sizeof(typename decltype(kind)::Value); }));
+    if (size == 0) continue;
+    span.first = span.first < 0 ? col->m_nOffset : std::min(span.first, col->m_nOffset);
+    span.end = std::max(span.end, col->m_nOffset + size);
+  }
+  m_fixedValues = span;
+  m_bFixedValuesKnown = true;
+  return m_fixedValues;
+}
+
 CVnColInfo* CVnRecordInfo::AddColumn(int id, std::unique_ptr<CVnColInfo> info) {
   CVnColInfo* stored = FindColumn(id);
   if (!stored) stored = m_columns.SetAt(static_cast<WORD>(id), std::move(info)).get();
   m_declarationOrder.push_back(static_cast<WORD>(id));
+  m_bFixedValuesKnown = false;
   m_wCalcFlagUnion |= stored->m_wCalcFlags;
   ++m_nColumnCount;
   if (stored->m_wCalcFlags != 0) ++m_nCalcColumnCount;

@@ -40,6 +40,17 @@ class CVnRecordInfo : public CObject {
   const std::vector<WORD>& GetDeclarationOrder() const { return m_declarationOrder; }
   const std::vector<WORD>& GetPointerColumns() const { return m_pointerColumns; }
 
+  // The bytes of a record of the class that hold the values of its columns
+  // of fixed size (every column but texts and pointers): from the first such
+  // byte to the end of the last (first -1 when there is none). Worked out
+  // once, and again after a declaration.
+  struct ValueSpan {
+    int first = -1;
+    int end = 0;
+  };
+  static bool IsFixedSize(int columnType);
+  const ValueSpan& GetFixedValueSpan() const;
+
   CVnColInfo* FindColumn(int id) const {
     const auto* found = m_columns.Find(static_cast<WORD>(id));
     return found ? found->get() : nullptr;
@@ -98,6 +109,8 @@ class CVnRecordInfo : public CObject {
   ColumnMap m_columns;
   std::vector<WORD> m_declarationOrder;
   std::vector<WORD> m_pointerColumns;
+  mutable ValueSpan m_fixedValues;
+  mutable bool m_bFixedValuesKnown = false;
 };
 
 // The offset of a column's value inside a record of the schema's class, or -1

@@ -65,6 +65,27 @@ TEST(ColumnSchema, DeclarationsAreCountedAndPointerColumnsListed) {
   EXPECT_EQ(item.GetColumnType(99), -1);
 }
 
+// The bytes an undo copy keeps: those of the fixed-size columns only, from
+// the lowest offset to the end of the highest; a column declared later
+// widens the span the schema gives from then on.
+TEST(ColumnSchema, TheFixedValueSpanCoversFixedSizeColumnsAndFollowsNewDeclarations) {
+  auto* info = new CVnRecordInfo(&kSchemaClass);  // owned by the global map
+  EXPECT_EQ(info->GetFixedValueSpan().first, -1);
+  info->AddStringColumn(1, 8, 0, 0, "");
+  info->AddPointerColumn(2, 200, 0);
+  EXPECT_EQ(info->GetFixedValueSpan().first, -1);
+  info->AddIntColumn(3, 40, 0, 0, nullptr, 0, 0, 0, 0, 0);
+  info->AddByteColumn(4, 64, 0, 0, nullptr, 0, 0, 0, 0, 0);
+  EXPECT_EQ(info->GetFixedValueSpan().first, 40);
+  EXPECT_EQ(info->GetFixedValueSpan().end, 65);
+  info->AddFloatColumn(5, 32, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(info->GetFixedValueSpan().first, 32);
+  EXPECT_EQ(info->GetFixedValueSpan().end, 65);
+  EXPECT_TRUE(CVnRecordInfo::IsFixedSize(CVnColInfo::kDouble));
+  EXPECT_FALSE(CVnRecordInfo::IsFixedSize(CVnColInfo::kString));
+  EXPECT_FALSE(CVnRecordInfo::IsFixedSize(CVnColInfo::kPointer));
+}
+
 // A subclass that gives an inherited column other flags, a default and a
 // format.
 class CRedeclaredItem : public CTestItem {

@@ -1,6 +1,5 @@
 #include "framework/data/undo/VnUndoRecordValues.h"
 
-#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -21,27 +20,16 @@ size_t KeptSize(const CVnColInfo& col) {
 
 }  // namespace
 
-bool CVnUndoRecordValues::Covers(int columnType) {
-  return columnType != CVnColInfo::kString && columnType != CVnColInfo::kPointer &&
-         columnType >= CVnColInfo::kByte && columnType <= CVnColInfo::kTime;
-}
+bool CVnUndoRecordValues::Covers(int columnType) { return CVnRecordInfo::IsFixedSize(columnType); }
 
 CVnUndoRecordValues::CVnUndoRecordValues(CVnRecord* record) : m_pRecord(record) {
   Refer(record);
-  const CVnRecordInfo* info = record->EnsureRecordInfo();
-  int first = -1, end = 0;
-  for (WORD column : info->GetDeclarationOrder()) {
-    const CVnColInfo* col = info->FindColumn(column);
-    const size_t size = col ? KeptSize(*col) : 0;
-    if (!size || col->m_nOffset < 0) continue;
-    first = first < 0 ? col->m_nOffset : std::min(first, col->m_nOffset);
-    end = std::max(end, col->m_nOffset + static_cast<int>(size));
-  }
-  if (first < 0) return;
-  m_nFirst = first;
-  m_nSize = end - first;
-  m_bytes = std::make_unique<unsigned char[]>(static_cast<size_t>(m_nSize));
-  std::memcpy(m_bytes.get(), reinterpret_cast<const unsigned char*>(record) + first,
+  const CVnRecordInfo::ValueSpan& span = record->EnsureRecordInfo()->GetFixedValueSpan();
+  if (span.first < 0) return;
+  m_nFirst = span.first;
+  m_nSize = span.end - span.first;
+  m_bytes = std::make_unique_for_overwrite<unsigned char[]>(static_cast<size_t>(m_nSize));
+  std::memcpy(m_bytes.get(), reinterpret_cast<const unsigned char*>(record) + m_nFirst,
               static_cast<size_t>(m_nSize));
 }
 

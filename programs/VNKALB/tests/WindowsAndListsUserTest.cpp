@@ -378,7 +378,10 @@ TEST_F(WindowsAndListsUserTest, SendAsMailHandsTheSavedDocumentToTheDesktopsMail
   const std::string record = Root() + "/mail-args.txt";
   {
     std::ofstream fake(bin + "/xdg-email");
-    fake << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << record << "'\n";
+    // Written aside and renamed, so that the record the test waits for is
+    // whole when it appears.
+    fake << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << record << ".part' && mv '"
+         << record << ".part' '" << record << "'\n";
   }
   ::chmod((bin + "/xdg-email").c_str(), 0755);
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";

@@ -533,10 +533,13 @@ CVnDrawTool* CVnDrawView::SetTool(CVnDrawTool* pTool, BOOL bOwned) {
 // ---------------------------------------------------------------------------
 // Updates and painting
 
-void CVnDrawView::EndUpdate() {
+void CVnDrawView::EndUpdate(BOOL paintNow) {
   if (m_nUpdateCount > 0) --m_nUpdateCount;
   if (m_nUpdateCount > 0) return;
-  RepaintNow();
+  if (paintNow)
+    RepaintNow();
+  else if (m_hWnd)
+    Invalidate(FALSE);
   // After the view: its painting does not take the rulers' along.
   if (m_bRulersStale && m_hWnd) RepaintRulers();
 }

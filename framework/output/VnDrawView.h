@@ -172,8 +172,10 @@ class CVnDrawView : public CScrollView {
   // --- Updates -------------------------------------------------------------------
   // One more level of deferred updating.
   void BeginUpdate() { ++m_nUpdateCount; }
-  // One level less; at level 0 the whole view is repainted at once.
-  void EndUpdate();
+  // One level less; at level 0 the whole view is repainted at once, or,
+  // without paintNow, invalidated for the window's next painting (a caller
+  // that makes the view invalid again right after).
+  void EndUpdate(BOOL paintNow = TRUE);
   int GetUpdateCount() const { return m_nUpdateCount; }
   void InvalidateObject(CVnDrawObject* pObject);
 

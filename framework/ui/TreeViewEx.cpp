@@ -356,10 +356,12 @@ BOOL CTreeViewEx::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem)
         upper->SendMessage(VNM_FOCUSNAME, 0, 0);
       }
       if (auto* drawing = dynamic_cast<CVnDrawView*>(frame->GetBottomView())) {
-        // Painted once, when the drawing stands.
+        // Painted once, when the drawing stands, with the window's next
+        // painting: a program's own handling of the selection may make the
+        // pane invalid again right after.
         drawing->BeginUpdate();
         drawing->OnUpdateObject(link);
-        drawing->EndUpdate();
+        drawing->EndUpdate(FALSE);
       } else if (auto* output = dynamic_cast<CVnOutputView*>(frame->GetBottomView())) {
         output->OnUpdateObject(link);
         output->RedrawWindow();

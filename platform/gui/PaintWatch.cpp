@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/WndImpl.h"
 
 namespace {
 
@@ -20,33 +22,65 @@ struct Counted {
 
 }  // namespace
 
+// A window of the program's own (one that paints itself into its image)
+// paints when its WM_PAINT runs, inside a toolkit paint or not; the
+// toolkit's paint of it that only shows the image is no painting of its.
+bool PaintsItsImage(const QObject* object) {
+  const auto* widget = dynamic_cast<const qv::WndWidget*>(object);
+  return widget && widget->m_impl && widget->m_impl->m_surface;
+}
+
 struct CPaintWatch::Impl : QObject {
   std::map<const QObject*, Counted> counts;
   long total = 0;
 
-  bool eventFilter(QObject* receiver, QEvent* e) override {
-    if (e->type() == QEvent::Paint && receiver->isWidgetType()) {
-      Counted& c = counts[receiver];
-      if (!c.widget) {
-        // A new widget (also one made where a deleted one was).
-        c = Counted();
-        c.widget = static_cast<QWidget*>(receiver);
-        c.name = receiver->metaObject()->className();
-        if (!receiver->objectName().isEmpty()) c.name += " (" + receiver->objectName().toStdString() + ")";
-      }
-      ++c.paints;
-      ++total;
+  void Count(QWidget* widget) {
+    Counted& c = counts[widget];
+    if (!c.widget) {
+      // A new widget (also one made where a deleted one was).
+      c = Counted();
+      c.widget = widget;
+      c.name = widget->metaObject()->className();
+      if (!widget->objectName().isEmpty()) c.name += " (" + widget->objectName().toStdString() + ")";
     }
+    ++c.paints;
+    ++total;
+  }
+
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (e->type() == QEvent::Paint && receiver->isWidgetType() && !PaintsItsImage(receiver))
+      Count(static_cast<QWidget*>(receiver));
     return false;
   }
 };
 
+namespace {
+
+std::vector<CPaintWatch::Impl*>& LiveWatches() {
+  static std::vector<CPaintWatch::Impl*> watches;
+  return watches;
+}
+
+}  // namespace
+
+namespace qv {
+
+void NotePaintedWindow(QWidget* widget) {
+  if (!widget) return;
+  for (CPaintWatch::Impl* watch : LiveWatches()) watch->Count(widget);
+}
+
+}  // namespace qv
+
 CPaintWatch::CPaintWatch() : m_pImpl(std::make_unique<Impl>()) {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(m_pImpl.get());
+  LiveWatches().push_back(m_pImpl.get());
 }
 
 CPaintWatch::~CPaintWatch() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(m_pImpl.get());
+  std::vector<Impl*>& watches = LiveWatches();
+  watches.erase(std::remove(watches.begin(), watches.end(), m_pImpl.get()), watches.end());
 }
 
 long CPaintWatch::Paints() const { return m_pImpl->total; }

@@ -1,7 +1,9 @@
 #pragma once
 // How much the program's windows paint. While a paint watch lives it counts
 // every paint that a window, a control or an inner part of one (a table's
-// cell area, a header, a scroll bar) receives, so that a test can see that
+// cell area, a header, a scroll bar) receives: for a window of the
+// program's own, each time it draws itself (its WM_PAINT, also one run at
+// once by UpdateWindow), not the showing of what it drew. A test can see that
 // windows left alone stay still and a benchmark can see how often a page is
 // painted. PaintNow paints a window at once, as a window that was uncovered
 // is painted.
@@ -31,8 +33,11 @@ class CPaintWatch {
   std::string Describe() const;
   void Reset();
 
- private:
+  // The counts (the platform's windows count their drawing into every
+  // live watch).
   struct Impl;
+
+ private:
   std::unique_ptr<Impl> m_pImpl;
 };
 

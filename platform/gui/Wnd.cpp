@@ -1034,8 +1034,17 @@ void CWnd::UpdateWindow() {
   // Inside a paint nothing is repainted: the invalid part is painted by the
   // paint the toolkit runs next (InvalidateRect asked for it).
   if (qv::IsPainting()) return;
+  if (impl.m_surface) {
+    // The window paints itself into its image now, and only itself: the
+    // screen shows the image at the toolkit's next paint, and other windows
+    // keep waiting for theirs (a repaint of the widget would paint every
+    // invalid window of the top-level window with it).
+    const QRegion painted = impl.m_invalid;
+    if (impl.m_paintDepth == 0) impl.RunPaint();
+    if (impl.m_widget) impl.m_widget->update(painted);
+    return;
+  }
   w->repaint(impl.m_invalid);
-  // A widget whose window is not exposed yet is painted straight into the image.
   if (!impl.m_invalid.isEmpty() && impl.m_paintDepth == 0) impl.RunPaint();
 }
 
@@ -1047,8 +1056,14 @@ BOOL CWnd::RedrawWindow(const RECT* r, UINT flags) {
   }
   if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
     UpdateWindow();
+    // Every descendant paints now, as each one paints only itself.
     if (flags & RDW_ALLCHILDREN) {
-      for (CWnd* c : m_pImpl->m_children) c->UpdateWindow();
+      // By handle: a child's painting may destroy a sibling.
+      std::vector<HWND> children;
+      for (CWnd* c : m_pImpl->m_children) children.push_back(c->m_hWnd);
+      for (HWND h : children)
+        if (CWnd* c = h ? CWnd::FromHandle(h) : nullptr)
+          c->RedrawWindow(nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
   }
   return TRUE;

@@ -388,9 +388,7 @@ void WndImpl::SizeChanged() {
   if (size == m_lastSize) return;
   m_lastSize = size;
   if (m_surface) {
-    QImage image(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    m_surface->Replace(std::move(image));
+    m_surface->Resize(QSize(std::max(size.width(), 1), std::max(size.height(), 1)));
     m_invalid = QRegion(0, 0, size.width(), size.height());
     m_erase = true;
   }
@@ -431,6 +429,7 @@ void WndImpl::RunPaint() {
   ++m_paintDepth;
   HWND self = m_wnd->m_hWnd;
   QRegion before = m_invalid;
+  NotePaintedWindow(m_widget);
   Dispatch(WM_PAINT, 0, 0, nullptr);
   if (CWnd::FromHandle(self) != m_wnd) return;
   --m_paintDepth;

@@ -37,6 +37,7 @@ class ImageSurface : public Surface {
   ~ImageSurface() override { EndPainting(); }
   QPainter* Painter() override {
     if (!m_painter) {
+      Materialise();
       if (m_image.isNull()) return nullptr;
       m_painter.emplace(&m_image);
     }
@@ -44,15 +45,26 @@ class ImageSurface : public Surface {
   }
   QImage* Pixels() override {
     EndPainting();
+    Materialise();
     return &m_image;
   }
   void EndPainting() { m_painter.reset(); }
   void Replace(QImage image) {
     EndPainting();
+    m_pending = QSize();
     m_image = std::move(image);
+  }
+  // A white image of the size, made when it is first drawn on or shown: a
+  // window resized several times before it paints fills one image, not
+  // one for every size it passed through.
+  void Resize(QSize size) {
+    EndPainting();
+    m_image = QImage();
+    m_pending = size;
   }
   const QImage& Image() {
     EndPainting();
+    Materialise();
     return m_image;
   }
   void Touched(const QRect& r) override {
@@ -61,7 +73,15 @@ class ImageSurface : public Surface {
   std::function<void(const QRect&)> m_onTouched;
 
  private:
+  void Materialise() {
+    if (!m_pending.isValid()) return;
+    m_image = QImage(m_pending, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    m_pending = QSize();
+  }
+
   QImage m_image;
+  QSize m_pending;
   std::optional<QPainter> m_painter;
 };
 

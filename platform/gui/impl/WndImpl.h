@@ -145,4 +145,8 @@ class PaintEventScope {
   PaintEventScope& operator=(const PaintEventScope&) = delete;
 };
 
+// A window painted itself into its image (its WM_PAINT ran): the paint
+// watches count it (PaintWatch.cpp).
+void NotePaintedWindow(QWidget* widget);
+
 }  // namespace qv

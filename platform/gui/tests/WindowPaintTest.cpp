@@ -132,13 +132,53 @@ TEST_F(WindowPaintTest, PaintDCIsClippedToTheInvalidRegion) {
 }
 
 TEST_F(WindowPaintTest, ResizingSendsSizeAndRepaintsTheWholeWindow) {
+  wnd.MoveWindow(0, 0, 200, 30);
   wnd.MoveWindow(0, 0, 150, 120);
   RECT r;
   wnd.GetClientRect(&r);
   EXPECT_EQ(r.right, 150);
+  // Before its paint the window's image has its last size: what a client
+  // device context draws lands there.
+  {
+    CClientDC dc(&wnd);
+    dc.SetPixel(140, 110, RGB(0, 0, 255));
+  }
+  ASSERT_EQ(wnd.GetRetainedImage()->size(), QSize(150, 120));
+  EXPECT_EQ(Px(*wnd.GetRetainedImage(), 140, 110), 0x0000FF);
+  EXPECT_EQ(Px(*wnd.GetRetainedImage(), 130, 110), 0xFFFFFF);
   wnd.UpdateWindow();
   EXPECT_EQ(wnd.lastPaint, RECT({0, 0, 150, 120}));
   EXPECT_EQ(wnd.GetRetainedImage()->size(), QSize(150, 120));
+}
+
+// UpdateWindow paints the window it is called on and no other: an invalid
+// child waits for its own paint, which the toolkit runs next. RedrawWindow
+// with RDW_UPDATENOW and RDW_ALLCHILDREN paints every window inside it now,
+// the children's children too.
+TEST_F(WindowPaintTest, UpdateWindowPaintsTheWindowAloneAndRedrawWindowEveryWindowInside) {
+  PaintedWnd child, grandchild;
+  ASSERT_TRUE(child.Create(nullptr, "barn", WS_CHILD | WS_VISIBLE, CRect(10, 10, 90, 80), &wnd, 1));
+  ASSERT_TRUE(grandchild.Create(nullptr, "barnebarn", WS_CHILD | WS_VISIBLE, CRect(5, 5, 60, 50), &child, 2));
+  ProcessPendingEvents();
+  const int paints[3] = {wnd.paints, child.paints, grandchild.paints};
+  ASSERT_GE(paints[2], 1) << "every window painted once shown";
+  for (CWnd* w : {static_cast<CWnd*>(&wnd), static_cast<CWnd*>(&child), static_cast<CWnd*>(&grandchild)})
+    w->Invalidate(FALSE);
+  wnd.UpdateWindow();
+  EXPECT_EQ(wnd.paints, paints[0] + 1);
+  EXPECT_EQ(child.paints, paints[1]);
+  EXPECT_EQ(grandchild.paints, paints[2]);
+  ProcessPendingEvents();
+  EXPECT_EQ(wnd.paints, paints[0] + 1);
+  EXPECT_EQ(child.paints, paints[1] + 1) << "painted by the toolkit next";
+  EXPECT_EQ(grandchild.paints, paints[2] + 1);
+
+  wnd.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_EQ(wnd.paints, paints[0] + 2);
+  EXPECT_EQ(child.paints, paints[1] + 2);
+  EXPECT_EQ(grandchild.paints, paints[2] + 2);
+  ProcessPendingEvents();
+  EXPECT_EQ(grandchild.paints, paints[2] + 2) << "nothing was left invalid";
 }
 
 TEST_F(WindowPaintTest, ScrollingMovesThePixelsAndRepaintsOnlyWhatIsUncovered) {

@@ -179,8 +179,8 @@ TEST_F(ResultWindowTest, AReportPainterDrawsTheDiagramsWithTheirLabels) {
 // A new combination for the result window remakes its diagrams (three
 // figures, each made and fitted to the beam): they are painted once, when
 // all stand. Chosen in the tree, the item also has the frame replace its
-// upper pane and show a new title, which repaint the panes, but the
-// diagrams are not painted once per figure any more.
+// upper pane and show a new title, and the tree has the lower pane
+// repainted after it: the diagrams are still painted once.
 TEST_F(ResultWindowTest, RemadeDiagramsArePaintedOnce) {
   CBjelkeDocument* document = Calculated({4000, 4000}, 10, {0, 1});
   ASSERT_EQ(document->GetCalcFlags(), 6u);
@@ -202,7 +202,32 @@ TEST_F(ResultWindowTest, RemadeDiagramsArePaintedOnce) {
   ASSERT_EQ(ShowInTree(document, sls, 3), frame) << "the same window";
   EXPECT_EQ(view->GetCombination(), sls);
   EXPECT_EQ(view->GetFigureCount(), 3);
-  EXPECT_LE(watch.OwnPaintsOf(view), 3) << watch.Describe();
+  EXPECT_EQ(watch.OwnPaintsOf(view), 1) << watch.Describe();
+}
+
+// A result item chosen in the tree opens its diagrams in a new lower pane,
+// which the tree has repainted after it: the pane paints once, and that
+// painting shows what a painting after it shows.
+TEST_F(ResultWindowTest, ANewDiagramPanePaintsItsCurvesOnce) {
+  CBjelkeDocument* document = Calculated({4000, 4000}, 10, {0, 1});
+  ASSERT_EQ(document->GetCalcFlags(), 6u);
+  ProcessPendingEvents();
+  CPaintWatch watch;
+  CTKombKBSnittGrafFrame* frame = ShowInTree(document, document->GetBeamRoot()->GetBars(), 1);
+  ASSERT_NE(frame, nullptr);
+  CTKombKBSnittGrafView* view = ViewOf(frame);
+  ASSERT_NE(view, nullptr);
+  ProcessPendingEvents();
+  ASSERT_EQ(view->GetFigureCount(), 3);
+  EXPECT_EQ(watch.OwnPaintsOf(view), 1) << watch.Describe();
+  // That one painting shows what the pane shows when it paints again.
+  CWindowImage shown, again;
+  ASSERT_TRUE(shown.GrabShown(view));
+  view->Invalidate(TRUE);
+  view->UpdateWindow();
+  ProcessPendingEvents();
+  ASSERT_TRUE(again.GrabShown(view));
+  EXPECT_EQ(shown.CountDifferences(again, 0), 0);
 }
 
 TEST_F(ResultWindowTest, TheResultItemsOfTheTreeOpenTheirDiagrams) {

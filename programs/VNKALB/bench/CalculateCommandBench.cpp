@@ -11,7 +11,8 @@
 // after 20 earlier ones. Each reports the run
 // record's own work on the same design in a document of no window after as
 // many earlier runs ("run_ms": the calculation record's Run(), what
-// BM_DesignRun times) and the command's time over it ("of_run").
+// BM_DesignRun times, timed before the command and after it in turn) and
+// the command's time over it ("of_run").
 //
 // BM_CloseDocument: Fil -> Lukk (the save question answered "Nei") on the
 // large design as calculated, and after its 30 load cases were copied and pasted
@@ -265,6 +266,11 @@ void BM_CalculateCommand(benchmark::State& state) {
   const int spans = large ? LargeBeam().spans : 3;
   const int loadCases = large ? LargeBeam().loadCases : 3;
   double command = 0.0, run = 0.0;
+  // Whichever of the two runs first after the last iteration's documents
+  // went reuses the memory they freed, and the other one asks the system
+  // for new pages: the order changes from one iteration to the next, so
+  // that neither of them always has the warm memory.
+  bool twinFirst = true;
   for (auto _ : state) {
     CRunRecordTwin twin(spans, loadCases, before);
     CVnKalbroDoc* document = windows ? NewDesign(spans, loadCases) : NewWindowlessDesign(spans, loadCases);
@@ -276,10 +282,12 @@ void BM_CalculateCommand(benchmark::State& state) {
     for (int i = 0; i < before; ++i) calculate();
     // The run record's time right beside the command's, so that the
     // machine's changes of speed meet both alike.
-    const double runSeconds = twin.TimeRun();
+    double runSeconds = twinFirst ? twin.TimeRun() : 0.0;
     const Clock::time_point start = Clock::now();
     calculate();
     const double seconds = Seconds(Clock::now() - start);
+    if (!twinFirst) runSeconds = twin.TimeRun();
+    twinFirst = !twinFirst;
     state.SetIterationTime(seconds);
     command += seconds;
     run += runSeconds;

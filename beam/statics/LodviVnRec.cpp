@@ -18,6 +18,7 @@
 #include "beam/statics/model/AppAdmKBStav.h"
 #include "beam/statics/model/AppAdmKBTverr.h"
 #include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/CapacityReuse.h"
 #include "beam/statics/model/GenMatKBRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteOpplKBList.h"

@@ -31,6 +31,7 @@
 #include "framework/data/VnRecordList.h"
 
 class CAppAdministrator;
+class CCapacityReuse;
 class CInputMessage;
 class CGenMatVnRec;
 class CKnuteOpplKBElem;
@@ -203,6 +204,16 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   // of references that the deflections put right themselves is then left to
   // them.
   void SetDeflectionsFollow(BOOL follow);
+  // Between these the section points keep their design records when a
+  // solution or the design starts over (CVnTverrElem::RetireCapacityRecords)
+  // and the design takes them again in their order; none is reused outside.
+  // The end removes what no pass took again (last point first), or, when the
+  // run broke off and its journal puts the records back, only forgets which
+  // were waiting.
+  void BeginCapacityReuse();
+  void EndCapacityReuse(BOOL removeLeftovers);
+  // What the reuse under way shares, or none.
+  CCapacityReuse* GetCapacityReuse() const { return m_pCapacityReuse.get(); }
   // The input check's messages in order (what mode 0 shows), and their ids.
   std::vector<CInputMessage> CollectInputProblems(int mode, int index);
   std::vector<UINT> CollectInputMessages(int mode, int index);
@@ -286,6 +297,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   // The order of the section points' references (kept points).
   std::unique_ptr<CSectionReferenceOrder> m_pReferenceOrder;
   BOOL m_bDeflectionsFollow = FALSE;
+  std::unique_ptr<CCapacityReuse> m_pCapacityReuse;
   // The arrays of a solution that succeeded, for the deflections that follow
   // it: they take the combinations' section values from there instead of
   // reading them back from the records.

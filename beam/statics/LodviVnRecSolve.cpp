@@ -16,6 +16,7 @@
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/model/CapacityReuse.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/SectionReferenceOrder.h"
@@ -87,17 +88,52 @@ void CLodviVnRec::EmptyWorkingCombinations() {
     m_pWorkCombinations->RemoveAll(0, nullptr);
 }
 
-void CLodviVnRec::GenerateSectionPoints() {
-  // The capacity records were made point after point and each refers to its
-  // combination: emptied from the last point back, each one's reference is
-  // the newest its combination holds.
-  for (POSITION s = m_pBars ? m_pBars->GetTailPosition() : nullptr; s;) {
-    auto* span = dynamic_cast<CStavVnElem*>(m_pBars->GetPrev(s));
+namespace {
+
+// Over the section points, from the last of the last span back.
+template <typename Op>
+void ForEachSectionBackwards(CVnRecordList* bars, Op op) {
+  for (POSITION s = bars ? bars->GetTailPosition() : nullptr; s;) {
+    auto* span = dynamic_cast<CStavVnElem*>(bars->GetPrev(s));
     CVnRecordList* sections = span ? span->GetSectionList() : nullptr;
     for (POSITION p = sections ? sections->GetTailPosition() : nullptr; p;) {
-      if (auto* section = dynamic_cast<CVnTverrElem*>(sections->GetPrev(p))) section->EmptyCapacityLists();
+      if (auto* section = dynamic_cast<CVnTverrElem*>(sections->GetPrev(p))) op(section);
     }
   }
+}
+
+}  // namespace
+
+void CLodviVnRec::BeginCapacityReuse() {
+  // A point that a broken-off run's journal put back may still count
+  // records as waiting: none waits before a pass retires them.
+  ForEachSectionBackwards(m_pBars, [](CVnTverrElem* section) { section->ForgetStaleCapacityRecords(); });
+  m_pCapacityReuse = std::make_unique<CCapacityReuse>();
+}
+
+void CLodviVnRec::EndCapacityReuse(BOOL removeLeftovers) {
+  if (!m_pCapacityReuse) return;
+  m_pCapacityReuse.reset();
+  auto forget = [](CVnTverrElem* section) { section->ForgetStaleCapacityRecords(); };
+  if (!removeLeftovers) {
+    ForEachSectionBackwards(m_pBars, forget);
+    return;
+  }
+  try {
+    ForEachSectionBackwards(m_pBars, [](CVnTverrElem* section) { section->RemoveStaleCapacityRecords(); });
+  } catch (...) {
+    // Broken off while removing: the journal puts the records back.
+    ForEachSectionBackwards(m_pBars, forget);
+    throw;
+  }
+}
+
+void CLodviVnRec::GenerateSectionPoints() {
+  // The capacity records were made point after point and each refers to its
+  // combination: retired from the last point back (emptied, or kept for the
+  // design to take again), each removed one's reference is the newest its
+  // combination holds.
+  ForEachSectionBackwards(m_pBars, [](CVnTverrElem* section) { section->RetireCapacityRecords(); });
   bool kept = false;
   std::vector<std::pair<CVnRecord*, int>> references;
   ForEach<CStavVnElem>(m_pBars, [&](CStavVnElem* span) {

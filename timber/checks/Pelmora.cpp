@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
+#include "beam/statics/model/CapacityReuse.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/checks/TreKapStavRec.h"
@@ -93,6 +95,75 @@ void CPelmora::CopyFrom(CVnRecord* other) {
 void CPelmora::EmptyCapacityLists() {
   CVnTverrElem::EmptyCapacityLists();
   if (m_pSectionResults && m_pSectionResults->GetRecordCount() > 0) m_pSectionResults->RemoveAll(0, nullptr);
+}
+
+void CPelmora::RetireCapacityRecords() {
+  auto* run = dynamic_cast<CLodviVnRec*>(GetRunRecord());
+  if (!run || !run->GetCapacityReuse() || !m_pCapacity || m_pCapacity->GetRecordCount() == 0) {
+    m_nReused = -1;
+    EmptyCapacityLists();
+    return;
+  }
+  if (m_pFurther && m_pFurther->GetRecordCount()) m_pFurther->RemoveAll(0, nullptr);
+  m_nReused = 0;
+}
+
+BOOL CPelmora::StandsAsNewPair(CVnRecord* forces, int index) {
+  auto* run = dynamic_cast<CLodviVnRec*>(GetRunRecord());
+  CCapacityReuse* reuse = run ? run->GetCapacityReuse() : nullptr;
+  if (!reuse || !forces || !m_pSectionResults) return FALSE;
+  if (forces->GetRuntimeClass() != reuse->RecordClass(this, m_pCapacity, kCapacity)) return FALSE;
+  auto* own = RecordOfKind<CTreKapTverrRec>(forces);
+  CVnRecord* result = own ? own->GetResultTarget() : nullptr;
+  if (!result || result->GetRuntimeClass() != reuse->RecordClass(this, m_pSectionResults, kSectionResults))
+    return FALSE;
+  auto* ownResult = RecordOfKind<CTreKapTverrResult>(result);
+  if (!ownResult || ownResult->GetForcesTarget() != forces || m_pSectionResults->GetRecordAt(index) != result)
+    return FALSE;
+  // Nothing else refers to either, and neither points anywhere but the
+  // columns the run writes again.
+  if (forces->GetReferenceCount() != 1 || result->GetReferenceCount() != 1) return FALSE;
+  for (WORD column : forces->EnsureRecordInfo()->GetPointerColumns()) {
+    const bool written = column == CTreKapTverrRec::kColCombination ||
+                         column == CTreKapTverrRec::kColResult ||
+                         column == CTreKapTverrRec::kColMemberCapacity;
+    if (!written && forces->GetPointer(column)) return FALSE;
+  }
+  for (WORD column : result->EnsureRecordInfo()->GetPointerColumns()) {
+    if (column != CTreKapTverrResult::kColForces && result->GetPointer(column)) return FALSE;
+  }
+  return TRUE;
+}
+
+void CPelmora::RemoveCapacityRecordsFrom(int index) {
+  for (CVnRecordList* list : {m_pCapacity, m_pSectionResults}) {
+    while (list && list->GetRecordCount() > index)
+      list->RemoveRecordAt(list->GetRecordCount() - 1, 0, nullptr);
+  }
+}
+
+CVnRecord* CPelmora::TakeCapacityRecord() {
+  if (m_nReused >= 0 && m_pCapacity && m_nReused < m_pCapacity->GetRecordCount()) {
+    CVnRecord* forces = m_pCapacity->GetRecordAt(m_nReused);
+    if (StandsAsNewPair(forces, m_nReused)) {
+      CCapacityReuse* reuse = dynamic_cast<CLodviVnRec*>(GetRunRecord())->GetCapacityReuse();
+      reuse->defaults.Apply(forces);
+      reuse->defaults.Apply(static_cast<CTreKapTverrRec*>(forces)->GetResultTarget());
+      ++m_nReused;
+      return forces;
+    }
+  }
+  // Nothing waits any more (what did not stand as a new pair goes): what
+  // follows is new.
+  RemoveStaleCapacityRecords();
+  return CVnTverrElem::TakeCapacityRecord();
+}
+
+void CPelmora::RemoveStaleCapacityRecords() {
+  if (m_nReused < 0) return;
+  const int from = m_nReused;
+  m_nReused = -1;
+  RemoveCapacityRecordsFrom(from);
 }
 
 BOOL CPelmora::PrepareStresses(CVnRecord* combination, CVnRecord* sectionRecord) {

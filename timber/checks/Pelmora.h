@@ -47,6 +47,16 @@ class CPelmora : public CVnTverrElem {
   // The capacity lists and the section results (list 792), as a new
   // point's are.
   void EmptyCapacityLists() override;
+  // The force records (and their section results) wait to be taken again
+  // in their order while the run record reuses design records; a force
+  // record is taken again only while it and its result stand as a new pair
+  // would (the class a new one would have, linked with each other alone,
+  // the result at the force record's place in list 792), else it and the
+  // ones after it go and new ones follow.
+  void RetireCapacityRecords() override;
+  CVnRecord* TakeCapacityRecord() override;
+  void RemoveStaleCapacityRecords() override;
+  void ForgetStaleCapacityRecords() override { m_nReused = -1; }
   // With no combination: the stresses of every ultimate combination's forces
   // (serviceability ones are skipped); FALSE when one could not be computed
   // (no timber profile). With a combination or force record, only that one.
@@ -101,4 +111,14 @@ class CPelmora : public CVnTverrElem {
 
   CVnRecordList* m_pSectionResults = nullptr;  // owned child list
   int m_nForceHint = 0;                        // list 135 index of the last lookup
+  // While force records wait to be taken again: how many were taken (the
+  // place of the next); -1 when none waits.
+  int m_nReused = -1;
+
+  // Whether the force record at the index and its result stand as a new
+  // pair would.
+  BOOL StandsAsNewPair(CVnRecord* forces, int index);
+  // Removes the force records from the index on and the section results
+  // from the index on, the last first.
+  void RemoveCapacityRecordsFrom(int index);
 };

@@ -408,6 +408,12 @@ void CVnTverrElem::EmptyCapacityLists() {
   }
 }
 
+void CVnTverrElem::RetireCapacityRecords() { EmptyCapacityLists(); }
+
+CVnRecord* CVnTverrElem::TakeCapacityRecord() {
+  return m_pCapacity ? m_pCapacity->GetAt(m_pCapacity->AddTail(nullptr, 0, nullptr)) : nullptr;
+}
+
 BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
                                        const std::vector<CVnRecord*>& combinations, CSectionReset& reset) {
   const CKeptResultRecords& targets = reset.Targets(loadCases, combinations);
@@ -439,7 +445,7 @@ BOOL CVnTverrElem::ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
   reset.kept.combinationClasses.push_back(m_pCombinations && calculatedCount
                                               ? reset.RecordClass(this, m_pCombinations, kCombinationResults)
                                               : nullptr);
-  EmptyCapacityLists();
+  RetireCapacityRecords();
   // A solution writes every value of its results itself.
   if (!reset.forSolution) {
     for (CVnRecordList* list : {m_pLoadCases, m_pCombinations, m_pExtremes})

@@ -96,14 +96,29 @@ class CVnTverrElem : public CAdministeredVnElem {
   // in the order of the lists given, the extremes, the displacement extremes
   // and the statics object (with the records of its lists), each of the
   // class a new one would have and with every value at its default; the
-  // capacity lists emptied. FALSE, with nothing changed, when the point's
-  // lists are not of that shape. What the points reset together share is in
+  // capacity lists retired (RetireCapacityRecords). FALSE, with nothing
+  // changed, when the point's lists are not of that shape. What the points reset together share is in
   // `reset` (for a solution the results it writes keep their values, and
   // the references are collected there).
   virtual BOOL ResetForNewSolution(const std::vector<CVnRecord*>& loadCases,
                                    const std::vector<CVnRecord*>& combinations, CSectionReset& reset);
   // Empties the capacity lists, as a new point's are.
   virtual void EmptyCapacityLists();
+  // At the start of a solution or a design pass: the capacity lists as a
+  // new point's are. While the run record reuses design records
+  // (CLodviVnRec::BeginCapacityReuse) a point that can take its records
+  // again keeps them, waiting for TakeCapacityRecord; the others empty the
+  // lists.
+  virtual void RetireCapacityRecords();
+  // The record a new capacity record would be, at the end of the capacity
+  // list: the next waiting one, put back as new (values at their defaults;
+  // the pointers are the caller's to write), or a new one.
+  virtual CVnRecord* TakeCapacityRecord();
+  // Removes the waiting records no pass took again (with what belongs to
+  // them), or only forgets that they wait (their journal puts the run's
+  // changes back).
+  virtual void RemoveStaleCapacityRecords() {}
+  virtual void ForgetStaleCapacityRecords() {}
 
   // The references of the point and its records as (record, pointer
   // column), in the order in which a new point makes them: its records in

@@ -21,6 +21,24 @@ void CKalbrBerRec::DefineColumns(CVnDataExchange& ex) {
 }
 
 DWORD CKalbrBerRec::Run(int spare) {
+  CKalbroVnRec* root = AsKalbroVnRec(GetRunRecord());
+  if (!root) return CLodvBerRec::Run(spare);
+  // The section points' design records are taken again by the passes that
+  // make them anew; what none took goes at the end. A run that breaks off
+  // leaves them to its journal.
+  root->BeginCapacityReuse();
+  DWORD r = 0;
+  try {
+    r = RunPasses(spare);
+  } catch (...) {
+    root->EndCapacityReuse(FALSE);
+    throw;
+  }
+  root->EndCapacityReuse(TRUE);
+  return r;
+}
+
+DWORD CKalbrBerRec::RunPasses(int spare) {
   CZebDocument* document = GetZebDocument();
   const DWORD old = document ? document->GetCalcFlags() : 0;
   CKalbroVnRec* root = AsKalbroVnRec(GetRunRecord());

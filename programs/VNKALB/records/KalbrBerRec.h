@@ -30,4 +30,8 @@ class CKalbrBerRec : public CLodvBerRec {
  protected:
   BOOL m_bDesign = FALSE;
   BOOL m_bSizing = FALSE;
+
+ private:
+  // The beam's run and the design passes.
+  DWORD RunPasses(int spare);
 };

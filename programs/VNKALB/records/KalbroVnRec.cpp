@@ -332,6 +332,7 @@ BOOL CKalbroVnRec::BuildDesignSectionForces(CVnRecord* combination, int index) {
     }
     statics->ClearSectionResults();
     if (ok) ok = statics->BuildSectionResults(combination, index);
+    statics->RemoveStaleSectionResults();
   }
   return ok;
 }

@@ -44,6 +44,20 @@ CTreKapTverrResult* CStatikkPelmoKB::GetMaxima() {
   return dynamic_cast<CTreKapTverrResult*>(m_maxima.GetRecord());
 }
 
+namespace {
+
+// The column points to the target as a new record's pointer set now would:
+// a record taken again that points there already has its reference moved
+// behind the target's others (the order is kept for the journal).
+void PointAsNew(CVnRecord* record, CVnRecord* target, int column) {
+  if (target && record->GetPointer(column) == target)
+    target->MoveBackReferencesToEnd({{record, column}});
+  else
+    record->SetPointer(target, column);
+}
+
+}  // namespace
+
 BOOL AddSectionDesignForces(CStatikkPelmoKB*, CVnTverrElem* point, CVnRecord* combination,
                             CTreKapStavRec* capacity, int rotation) {
   double x = 0.0;
@@ -57,9 +71,9 @@ BOOL AddSectionDesignForces(CStatikkPelmoKB*, CVnTverrElem* point, CVnRecord* co
     v = result->GetFloat(7);
     if (std::fabs(result->GetFloat(10)) > std::fabs(v)) v = result->GetFloat(10);
   }
-  CVnRecord* forces = list->GetAt(list->AddTail(nullptr, 0, nullptr));
+  CVnRecord* forces = point->TakeCapacityRecord();
   if (!forces) return TRUE;
-  forces->SetPointer(combination, CTreKapTverrRec::kColCombination);
+  PointAsNew(forces, combination, CTreKapTverrRec::kColCombination);
   int momentColumn = CTreKapTverrRec::kColMy;
   int shearColumn = CTreKapTverrRec::kColVz;
   switch (rotation) {
@@ -87,7 +101,7 @@ BOOL AddSectionDesignForces(CStatikkPelmoKB*, CVnTverrElem* point, CVnRecord* co
     forces->SetFloat(m, momentColumn);
     forces->SetFloat(v, shearColumn);
   }
-  forces->SetPointer(capacity, CTreKapTverrRec::kColMemberCapacity);
+  PointAsNew(forces, capacity, CTreKapTverrRec::kColMemberCapacity);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -67,9 +68,26 @@ CStavVnElem* CStatikkTreStavKB::GetBar() { return dynamic_cast<CStavVnElem*>(Get
 void CStatikkTreStavKB::ClearSectionResults() {
   CStavVnElem* bar = GetBar();
   CVnRecordList* points = bar ? bar->GetSectionList() : nullptr;
+  auto* run = dynamic_cast<CLodviVnRec*>(GetRunRecord());
+  const bool reuse = run && run->GetCapacityReuse();
   for (POSITION p = points ? points->GetHeadPosition() : nullptr; p;) {
-    CVnRecordList* forces = points->GetNext(p)->GetChildList(CVnTverrElem::kCapacity);
+    CVnRecord* point = points->GetNext(p);
+    auto* section = dynamic_cast<CVnTverrElem*>(point);
+    if (reuse && section) {
+      section->RetireCapacityRecords();
+      continue;
+    }
+    CVnRecordList* forces = point->GetChildList(CVnTverrElem::kCapacity);
     if (forces && forces->GetRecordCount() > 0) forces->RemoveAll(0, nullptr);
+  }
+}
+
+void CStatikkTreStavKB::RemoveStaleSectionResults() {
+  CStavVnElem* bar = GetBar();
+  CVnRecordList* points = bar ? bar->GetSectionList() : nullptr;
+  for (POSITION p = points ? points->GetTailPosition() : nullptr; p;) {
+    if (auto* section = dynamic_cast<CVnTverrElem*>(points->GetPrev(p)))
+      section->RemoveStaleCapacityRecords();
   }
 }
 

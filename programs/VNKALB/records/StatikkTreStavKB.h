@@ -27,8 +27,12 @@ class CStatikkTreStavKB : public CStatikkStavKB {
   CVnRecordList* GetChildList(int dataId) override;
   int GetChildListId(CVnRecordList* list) override;
 
-  // Empties list 135 of every section point of the bar.
+  // Empties list 135 of every section point of the bar; while the run
+  // record reuses design records, the points keep theirs waiting to be
+  // taken again.
   void ClearSectionResults();
+  // Removes the waiting records no pass took again, last point first.
+  void RemoveStaleSectionResults();
   // For the combination (index -1) or every combination from the first
   // (index 0) that is ultimate: the design forces of every section point,
   // turned by the rotation of the bar's section at its start, and the

@@ -29,6 +29,8 @@
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "timber/checks/Pelmora.h"
+#include "timber/checks/TreKapTverrResult.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 
@@ -46,6 +48,7 @@ enum class Step {
   addUltimate,          // one more ultimate combination
   removeUltimate,       // the first ultimate combination goes
   ultimateToSls,        // the last ultimate combination turned serviceability
+  unlinkResult,         // a point's second section result no longer points to its forces
 };
 
 struct Scenario {
@@ -59,6 +62,7 @@ const Scenario kScenarios[] = {
     {"CombinationAdded", {Step::run, Step::run, Step::addUltimate, Step::run, Step::run}},
     {"CombinationRemoved", {Step::run, Step::run, Step::removeUltimate, Step::run, Step::run}},
     {"CombinationTypeChanged", {Step::run, Step::ultimateToSls, Step::run, Step::run}},
+    {"ResultUnlinked", {Step::run, Step::run, Step::unlinkResult, Step::run, Step::run}},
     {"DesignOffAndOn", {Step::run, Step::runDesignOff, Step::run, Step::run}},
     {"DesignWithoutStatics",
      {Step::run, Step::runStaticsOff, Step::runStaticsOff, Step::changeLoad, Step::run, Step::runDesignOff,
@@ -243,6 +247,13 @@ class RepeatedRunStoredFormTest : public KalbroFixture, public ::testing::WithPa
           CVnRecordList* list = b.Root()->GetCombinations();
           list->RemoveRecordAt(list->IndexOf(first), 0, nullptr);
         });
+        return true;
+      }
+      case Step::unlinkResult: {
+        CVnRecordList* results = b.PointAt(1, 3000.0)->GetChildList(CPelmora::kSectionResults);
+        CVnRecord* result = results ? results->GetRecordAt(1) : nullptr;
+        if (!result) return false;
+        b.Act([&] { result->SetPointer(nullptr, CTreKapTverrResult::kColForces); });
         return true;
       }
       case Step::ultimateToSls: {

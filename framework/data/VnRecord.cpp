@@ -350,8 +350,10 @@ void CVnRecord::SetPointer(CVnRecord* target, int column) {
   CVnRecord* old = member->m_pTarget;
   if (old && !weak) {
     // The old target's order of back references is part of the stored
-    // form: an undo that points here again puts this one back in its place.
-    if (old != target && GetRecordingUndoList()) old->KeepReferenceOrderForUndo();
+    // form: an undo that points here again puts this one back in its place,
+    // and so does the undo of a pointer set again to its target (which moves
+    // its reference behind the others).
+    if (GetRecordingUndoList()) old->KeepReferenceOrderForUndo();
     old->RemoveBackReference(this, column);
   }
   member->m_nStoredIndex = -1;

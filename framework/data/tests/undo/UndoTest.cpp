@@ -212,8 +212,8 @@ TEST_F(UndoTest, EveryItemKindIsUndoneAndRedone) {
 
 // The order of a record's back references is part of its stored form:
 // undo puts it back after the references were cleared (pointers emptied in
-// that order) and after they were moved behind the others; redo moves them
-// again.
+// that order), after they were moved behind the others and after a pointer
+// was set again to its target; redo moves them again.
 TEST_F(UndoTest, TheOrderOfBackReferencesComesBackWithUndoAndRedo) {
   CTestItem* target = m_items[2];
   CTestItem* d = m_document.AddItem();
@@ -241,6 +241,20 @@ TEST_F(UndoTest, TheOrderOfBackReferencesComesBackWithUndoAndRedo) {
   EXPECT_EQ(order(), start);
   m_document.OnEditRedo();
   EXPECT_EQ(order(), moved);
+  CheckReferences(m_document);
+  m_document.OnEditUndo();
+  Undo().Clear();
+
+  // A pointer set again to the record it points to moves its reference
+  // behind the others, as a new pointer would stand.
+  ASSERT_EQ(order(), start);
+  Act([&] { m_items[0]->SetPointer(target, kColPointer); });
+  const std::vector<CVnRecord*> again = {m_items[1], d, m_items[0]};
+  EXPECT_EQ(order(), again);
+  m_document.OnEditUndo();
+  EXPECT_EQ(order(), start);
+  m_document.OnEditRedo();
+  EXPECT_EQ(order(), again);
   CheckReferences(m_document);
 }
 

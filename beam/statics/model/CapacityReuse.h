@@ -4,9 +4,8 @@
 // default values of their classes and the class of the records a point
 // makes for each of its lists (found once per class of point and list).
 
-#include <vector>
-
 #include "beam/statics/model/DefaultValues.h"
+#include "beam/statics/model/ListRecordClasses.h"
 
 struct CRuntimeClass;
 class CVnRecordList;
@@ -20,10 +19,5 @@ class CCapacityReuse {
   const CRuntimeClass* RecordClass(CVnTverrElem* point, CVnRecordList* list, int dataId);
 
  private:
-  struct Probe {
-    const CRuntimeClass* point;
-    int dataId;
-    const CRuntimeClass* record;
-  };
-  std::vector<Probe> m_probes;
+  CListRecordClasses m_classes;
 };

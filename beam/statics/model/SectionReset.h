@@ -12,6 +12,7 @@
 
 #include "beam/statics/model/DefaultValues.h"
 #include "beam/statics/model/KeptResultRecords.h"
+#include "beam/statics/model/ListRecordClasses.h"
 
 struct CRuntimeClass;
 class CVnRecord;
@@ -42,12 +43,7 @@ class CSectionReset {
   bool RefersByColumnZero(CVnRecord* record);
 
  private:
-  struct Probe {
-    const CRuntimeClass* point;
-    int dataId;
-    const CRuntimeClass* record;
-  };
-  std::vector<Probe> m_probes;
+  CListRecordClasses m_classes;
   bool m_bTargets = false;
   std::vector<std::pair<const CRuntimeClass*, bool>> m_columnZero;
 };

@@ -27,6 +27,7 @@
 #include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/VectorState.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/DocTemplate.h"
@@ -449,6 +450,9 @@ void CZebDocument::OnCalculate() {
     std::unique_ptr<CVnCalcProgress> progress;
     if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
     m_bRunProgressShown = progress != nullptr;
+    // The dialog's and the toolkit's code ran just before: the run's
+    // arithmetic starts on a clean vector state.
+    ClearUpperVectorState();
     try {
       result = RunCalculation();
     } catch (...) {

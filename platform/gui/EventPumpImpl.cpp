@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/base/VectorState.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/UserInputEvents.h"
@@ -35,6 +36,8 @@ void CGuiEventPump::PumpOneMessage() {
   ++qv::PumpDepth();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   --qv::PumpDepth();
+  // The run's arithmetic goes on from here at its full speed.
+  ClearUpperVectorState();
 }
 
 namespace {

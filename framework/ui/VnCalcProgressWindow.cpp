@@ -10,6 +10,7 @@ CVnCalcProgressWindow::CVnCalcProgressWindow(BOOL cancellable) {
   if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) {
     m_hMainWnd = main->m_hWnd;
     main->EnableWindow(FALSE);
+    m_pPaintHold = std::make_unique<CPaintHold>(main);
   }
   m_pDialog = std::make_unique<CVnCalcDialog>(cancellable);
   // A window made over a disabled window would be disabled with it: the
@@ -30,6 +31,7 @@ CVnCalcProgressWindow::~CVnCalcProgressWindow() {
       m_pDialog->m_hWnd && focus && (focus == m_pDialog.get() || m_pDialog->IsChild(focus));
   GetAppContext().EndCalcProgress();
   m_pInputGuard.reset();
+  m_pPaintHold.reset();
   if (m_pDialog->m_hWnd) m_pDialog->DestroyWindow();
   if (CWnd* main = m_hMainWnd ? CWnd::FromHandle(m_hMainWnd) : nullptr) {
     main->EnableWindow(TRUE);

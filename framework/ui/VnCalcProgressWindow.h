@@ -8,7 +8,8 @@
 // unregisters and destroys the dialog, enables the main window again and
 // gives it the focus when the focus was in the dialog, else sounds the
 // default beep. While it lives no other window of the program takes the
-// user's mouse and keys.
+// user's mouse and keys, and the main window's views, which the run
+// changes, are painted after it rather than in the run's every round.
 
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "platform/gui/WinMessages.h"
 
 class CInputOnlyTo;
+class CPaintHold;
 class CVnCalcDialog;
 class CWnd;
 
@@ -33,4 +35,6 @@ class CVnCalcProgressWindow : public CVnCalcProgress {
   std::unique_ptr<CVnCalcDialog> m_pDialog;
   // The user's mouse and keys reach the dialog alone.
   std::unique_ptr<CInputOnlyTo> m_pInputGuard;
+  // The main window paints when the run is over.
+  std::unique_ptr<CPaintHold> m_pPaintHold;
 };

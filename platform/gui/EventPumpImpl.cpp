@@ -75,3 +75,46 @@ CInputOnlyTo::~CInputOnlyTo() {
   if (m_pFilter && QCoreApplication::instance())
     QCoreApplication::instance()->removeEventFilter(m_pFilter.get());
 }
+
+namespace {
+
+// Keeps the toolkit's requests to paint the window's pending updates; the
+// toolkit asks once until it has painted, so one request is asked again
+// at the end.
+class PaintHoldFilter : public QObject {
+ public:
+  explicit PaintHoldFilter(QWidget* window) : m_window(window) {}
+
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (e->type() != QEvent::UpdateRequest || receiver != m_window) return false;
+    m_held = true;
+    return true;
+  }
+  // Asks for the paint that waited.
+  void Release() {
+    if (m_held && m_window) QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest));
+  }
+
+ private:
+  QPointer<QWidget> m_window;
+  bool m_held = false;
+};
+
+}  // namespace
+
+CPaintHold::CPaintHold(CWnd* pWindow) {
+  QWidget* widget = pWindow ? pWindow->GetWidget() : nullptr;
+  QWidget* window = widget ? widget->window() : nullptr;
+  if (!window) return;
+  m_pFilter = std::make_unique<PaintHoldFilter>(window);
+  window->installEventFilter(m_pFilter.get());
+}
+
+CPaintHold::~CPaintHold() {
+  if (!m_pFilter) return;
+  auto* filter = static_cast<PaintHoldFilter*>(m_pFilter.get());
+  // The filter goes first (a filter deleted is removed from its window),
+  // so that the request it posts is not held in turn.
+  filter->Release();
+  m_pFilter.reset();
+}

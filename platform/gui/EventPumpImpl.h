@@ -36,3 +36,19 @@ class CInputOnlyTo {
  private:
   std::unique_ptr<QObject> m_pFilter;
 };
+
+// While it lives, the window's own repaints (of its views, grids and bars)
+// wait: a calculation pumps while it changes what they show, and each of
+// its rounds would paint them again. What the desktop uncovers is still
+// painted. Its end paints what waited, once, with the window's next
+// painting.
+class CPaintHold {
+ public:
+  explicit CPaintHold(CWnd* pWindow);
+  ~CPaintHold();
+  CPaintHold(const CPaintHold&) = delete;
+  CPaintHold& operator=(const CPaintHold&) = delete;
+
+ private:
+  std::unique_ptr<QObject> m_pFilter;
+};

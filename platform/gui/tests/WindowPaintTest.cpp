@@ -8,8 +8,10 @@
 
 #include "platform/gui/Brush.h"
 #include "platform/gui/ClientDC.h"
+#include "platform/gui/EventPumpImpl.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/Pen.h"
+#include "platform/gui/WindowImage.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
@@ -193,6 +195,53 @@ TEST_F(WindowPaintTest, ScrollingMovesThePixelsAndRepaintsOnlyWhatIsUncovered) {
   EXPECT_EQ(Px(img, 30, 34), 0x000000) << "the bottom edge moved up";
   EXPECT_EQ(Px(img, 30, 65), 0x000000) << "the line moved up";
   EXPECT_EQ(Px(img, 30, 70), 0xFFFFFF);
+}
+
+// A window filled with its colour.
+class ColourWnd : public CWnd {
+ public:
+  COLORREF colour = RGB(255, 255, 255);
+  int paints = 0;
+
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    ++paints;
+    RECT all;
+    GetClientRect(&all);
+    dc.FillSolidRect(&all, colour);
+  }
+};
+
+// A calculation holds its main window's repaints while it pumps: the window
+// paints what waited once the hold ends, and other windows paint meanwhile.
+TEST_F(WindowPaintTest, APaintHoldKeepsTheWindowsRepaintsUntilItEnds) {
+  ColourWnd pane, other;
+  ASSERT_TRUE(pane.Create(nullptr, "rute", WS_CHILD | WS_VISIBLE, CRect(10, 10, 90, 80), &wnd, 1));
+  ASSERT_TRUE(other.Create(nullptr, "annet", WS_OVERLAPPED | WS_VISIBLE, CRect(200, 0, 260, 50), nullptr, 0));
+  ProcessPendingEvents();
+  const int panePaints = pane.paints, otherPaints = other.paints;
+  auto shownAt = [](CWnd* w, int x, int y) {
+    CWindowImage shown;
+    return shown.GrabShown(w) ? shown.GetPixel(x, y) : COLORREF{0xFFFFFFFF};
+  };
+  ASSERT_EQ(shownAt(&pane, 40, 30), RGB(255, 255, 255));
+  {
+    CPaintHold hold(&wnd);
+    pane.colour = RGB(0, 0, 255);
+    pane.Invalidate(FALSE);
+    other.colour = RGB(0, 255, 0);
+    other.Invalidate(FALSE);
+    ProcessPendingEvents();
+    EXPECT_EQ(pane.paints, panePaints) << "the held window waits";
+    EXPECT_EQ(shownAt(&pane, 40, 30), RGB(255, 255, 255));
+    EXPECT_EQ(other.paints, otherPaints + 1) << "another window paints";
+    EXPECT_EQ(shownAt(&other, 20, 20), RGB(0, 255, 0));
+  }
+  ProcessPendingEvents();
+  EXPECT_EQ(pane.paints, panePaints + 1) << "what waited paints once";
+  EXPECT_EQ(shownAt(&pane, 40, 30), RGB(0, 0, 255));
+  EXPECT_EQ(shownAt(&wnd, 5, 5), RGB(255, 255, 255)) << "the window around it as before";
 }
 
 }  // namespace

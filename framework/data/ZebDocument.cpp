@@ -481,8 +481,11 @@ void CZebDocument::OnCalculate() {
   // the run's sizing moved on, say).
   if (putBack) UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
   if (putBack || listsChanged) SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
-  // A run that gave no result is not reported as done.
-  app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, TRUE);
+  // A run that gave no result is not reported as done. The text shows with
+  // the views' own painting when the command returns: painted at once, it
+  // would paint every view the run changed before the refresh below
+  // changes them again.
+  app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, FALSE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
   wait.reset();
   // The messages the run raised, now that its progress window is gone.

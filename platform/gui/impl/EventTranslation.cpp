@@ -77,7 +77,7 @@ bool WndWidget::event(QEvent* e) {
 }
 
 void WndWidget::paintEvent(QPaintEvent* e) {
-  if (m_impl) m_impl->PaintEvent(e->rect());
+  if (m_impl) m_impl->PaintEvent(e->region());
 }
 
 bool WndFilter::eventFilter(QObject* obj, QEvent* e) {
@@ -408,18 +408,25 @@ bool IsPainting() { return g_paintEvents > 0; }
 PaintEventScope::PaintEventScope() { ++g_paintEvents; }
 PaintEventScope::~PaintEventScope() { --g_paintEvents; }
 
-void WndImpl::PaintEvent(const QRect& rect) {
+void WndImpl::PaintEvent(const QRegion& region) {
   if (!m_surface || !m_widget) return;
   PaintEventScope painting;
   if (!m_invalid.isEmpty() && m_paintDepth == 0) RunPaint();
   if (!m_widget) return;
   QPainter p(m_widget);
-  const QRect shown = rect & m_surface->Image().rect();
-  if (!shown.isEmpty()) p.drawImage(shown, m_surface->Image(), shown);
+  const QImage& image = m_surface->Image();
+  const QRegion shown = region & image.rect();
+  // The image is copied a rectangle at a time, each the clip: a region of
+  // several rectangles (the parts of a pane between its children) as the
+  // clip would blend the image line by line, twenty times slower.
+  for (const QRect& r : shown) {
+    p.setClipRect(r);
+    p.drawImage(r, image, r);
+  }
+  p.setClipping(false);
   // What lies outside the client area and no child covers (the corner
   // between a scrolling view's bars) takes the window colour.
-  for (const QRect& r : QRegion(rect) - QRegion(shown))
-    p.fillRect(r, m_widget->palette().color(QPalette::Window));
+  for (const QRect& r : region - shown) p.fillRect(r, m_widget->palette().color(QPalette::Window));
 }
 
 bool WndImpl::IsSurfacelessDialog() const { return !m_surface && qobject_cast<QDialog*>(m_widget.data()); }

@@ -105,7 +105,7 @@ class WndImpl {
   // Handles a Qt event of the widget; true when it is consumed
   // (impl/EventTranslation.cpp, with the three below).
   bool HandleEvent(QEvent* e);
-  void PaintEvent(const QRect& rect);
+  void PaintEvent(const QRegion& region);
   // Runs WM_PAINT for the invalid region into the retained image.
   void RunPaint();
   // A dialog window without a retained image of its own: its paint handler

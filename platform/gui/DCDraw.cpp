@@ -90,6 +90,20 @@ int DCImpl::PenDeviceWidth() const {
 }
 
 QPen DCImpl::MakePen() const {
+  // The same pen object for a run of lines in one pen: the paint engine
+  // takes a pen it already has without setting it up again.
+  const int width = PenDeviceWidth();
+  if (penCache && penCacheKey.pen.lopnStyle == state.pen.lopnStyle &&
+      penCacheKey.pen.lopnColor == state.pen.lopnColor &&
+      penCacheKey.pen.lopnWidth.x == state.pen.lopnWidth.x && penCacheKey.rop2 == state.rop2 &&
+      penCacheKey.width == width)
+    return *penCache;
+  penCacheKey = {state.pen, state.rop2, width};
+  penCache = BuildPen();
+  return *penCache;
+}
+
+QPen DCImpl::BuildPen() const {
   COLORREF c = state.pen.lopnColor;
   if (state.rop2 == R2_BLACK) c = RGB(0, 0, 0);
   if (state.rop2 == R2_WHITE) c = RGB(255, 255, 255);
@@ -160,19 +174,34 @@ QPainter* DCImpl::BeginDraw(bool forText) {
   if (!forText && state.rop2 == R2_NOP) return nullptr;
   QPainter* p = surface->Painter();
   if (!p) return nullptr;
-  p->setTransform(surface->deviceTransform);
+  // The painter keeps what was set on it: only what differs from the last
+  // drawing is set again (a diagram's thousand lines set it once).
+  Surface::PainterSetup& setup = surface->setup;
   bool any = false;
   QRegion clip = EffectiveClip(&any);
-  if (any) {
-    p->setClipRegion(clip);
-  } else {
-    p->setClipping(false);
+  const bool moved = !setup.valid || setup.transform != surface->deviceTransform;
+  if (moved) {
+    p->setTransform(surface->deviceTransform);
+    setup.transform = surface->deviceTransform;
   }
-  p->setRenderHint(QPainter::Antialiasing, false);
-  p->setRenderHint(QPainter::TextAntialiasing, true);
-  p->setBackgroundMode(Qt::TransparentMode);
+  // The clip is given in the painter's coordinates: set again after a move.
+  if (moved || setup.clipped != any || (any && setup.clip != clip)) {
+    if (any) {
+      p->setClipRegion(clip);
+    } else {
+      p->setClipping(false);
+    }
+    setup.clipped = any;
+    setup.clip = any ? clip : QRegion();
+  }
+  if (!setup.valid) {
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+    p->setBackgroundMode(Qt::TransparentMode);
+    p->setBrushOrigin(0, 0);
+    setup.valid = true;
+  }
   p->setCompositionMode(!forText && IsRaster(p) ? ModeFor(state.rop2) : QPainter::CompositionMode_SourceOver);
-  p->setBrushOrigin(0, 0);
   return p;
 }
 

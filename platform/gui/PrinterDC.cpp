@@ -114,6 +114,7 @@ int CPrinterDC::StartPage() {
   if (pr.pagesStarted > 0 && !pr.printer->newPage()) return -1;
   ++pr.pagesStarted;
   pr.surface->m_pageOpen = true;
+  pr.surface->setup = {};
   return 1;
 }
 

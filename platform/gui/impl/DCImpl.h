@@ -2,6 +2,7 @@
 // Platform-internal (Qt): the state and drawing of a device context.
 
 #include <QPainterPath>
+#include <QPen>
 #include <QRegion>
 #include <memory>
 #include <optional>
@@ -62,6 +63,14 @@ class DCImpl {
   bool pathDone = false;
   std::vector<PathPoint> path;
   int docState = 0;  // 0 none, 1 document started, 2 page started
+  // The pen MakePen made last, and what it was made of.
+  struct PenKey {
+    LOGPEN pen{};
+    int rop2 = 0;
+    int width = 0;
+  };
+  mutable PenKey penCacheKey;
+  mutable std::optional<QPen> penCache;
 
   // Mapping.
   QPointF ToDeviceF(double x, double y) const;
@@ -85,6 +94,7 @@ class DCImpl {
   QPainter* BeginDraw(bool forText = false);
   void EndDraw(const QRectF& deviceBounds);
   QPen MakePen() const;
+  QPen BuildPen() const;
   QBrush MakeBrush() const;
   bool HasPen() const { return (state.pen.lopnStyle & PS_STYLE_MASK) != PS_NULL; }
   bool HasBrush() const { return state.brush.lbStyle != BS_NULL; }

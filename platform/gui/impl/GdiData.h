@@ -28,6 +28,16 @@ class Surface {
   virtual void Touched(const QRect&) {}
   // Device pixels to the surface's own units (a preview page scales down).
   QTransform deviceTransform;
+  // What the device contexts last set on the open painter (DCImpl::BeginDraw):
+  // a run of drawing in one state sets it once. Forgotten whenever a
+  // painter (or a printer's page) begins.
+  struct PainterSetup {
+    bool valid = false;
+    QTransform transform;
+    bool clipped = false;
+    QRegion clip;
+  };
+  PainterSetup setup;
 };
 
 // A surface on an image: windows' retained images, bitmaps, preview pages.
@@ -40,6 +50,7 @@ class ImageSurface : public Surface {
       Materialise();
       if (m_image.isNull()) return nullptr;
       m_painter.emplace(&m_image);
+      setup = {};
     }
     return &*m_painter;
   }

@@ -479,17 +479,21 @@ void CSpreadCellStore::SetIndexed(DISPID id, long index, double value) {
 // ---------------------------------------------------------------------------
 // Texts, sizes, actions
 
-void CSpreadCellStore::SetCellText(int col, int row, const std::string& text) {
+bool CSpreadCellStore::SetCellText(int col, int row, const std::string& text) {
+  bool changed = false;
   if (m_bEditing && col == m_nActiveCol && row == m_nActiveRow) {
     // A put into the cell being edited replaces what was typed.
     m_strEditText = m_strEditOriginal = text;
     m_nSelStart = static_cast<int>(Utf8Length(text));
     m_nSelLength = 0;
     OnEditTextReplaced();
+    changed = true;
   }
-  auto& stored = m_texts[Key{col, row}];
-  if (row == 0 && stored != text) ++m_nTitlesVersion;
-  stored = text;
+  auto [it, added] = m_texts.try_emplace(Key{col, row});
+  if (!added && it->second == text) return changed;
+  if (row == 0 && it->second != text) ++m_nTitlesVersion;
+  it->second = text;
+  return true;
 }
 
 void CSpreadCellStore::SetText(const std::string& text) {
@@ -497,10 +501,12 @@ void CSpreadCellStore::SetText(const std::string& text) {
   Target(c1, c2, r1, r2);
   if (c1 < 0) c1 = 1, c2 = m_nMaxCols;
   if (r1 < 0) r1 = 1, r2 = m_nMaxRows;
+  bool changed = false;
   for (int c = c1; c <= c2; ++c) {
-    for (int r = r1; r <= r2; ++r) SetCellText(c, r, text);
+    for (int r = r1; r <= r2; ++r) changed = SetCellText(c, r, text) || changed;
   }
-  OnCellsChanged();
+  // A grid filled again with what it shows is not painted again.
+  if (changed) OnCellsChanged();
 }
 
 void CSpreadCellStore::SetCurSel(long index) {
@@ -508,8 +514,7 @@ void CSpreadCellStore::SetCurSel(long index) {
   std::string text;
   if (index >= 0 && static_cast<size_t>(index) < items.size()) text = items[static_cast<size_t>(index)];
   if (m_nCol < 1 || m_nRow < 1) return;
-  SetCellText(m_nCol, m_nRow, text);
-  OnCellsChanged();
+  if (SetCellText(m_nCol, m_nRow, text)) OnCellsChanged();
 }
 
 void CSpreadCellStore::SetMaxRows(long rows) {

@@ -185,7 +185,8 @@ class CSpreadCellStore : public CSpreadDispatch {
   void SetAttr(DISPID id, const Attr& value);
   void SetAttrAt(const Key& key, DISPID id, const Attr& value);
   void SetText(const std::string& text);
-  void SetCellText(int col, int row, const std::string& text);
+  // Whether the cell (or the edit under way in it) changed.
+  bool SetCellText(int col, int row, const std::string& text);
   void SetCurSel(long index);
   void SetMaxRows(long rows);
   void SetMaxCols(long cols);

@@ -508,6 +508,38 @@ TEST_F(RealSheetTest, ClicksMoveTheActiveCellSelectBlocksAndADoubleClickEdits) {
 // button beside it, whenever the title or the list comes; a column given no
 // width stays hidden. What is still cut off is found by the clipped-text
 // check.
+// A grid filled again with what it shows (a view refreshed after a
+// calculation that left its rows alone) is not painted again; a cell whose
+// text changes is. Single cells, a whole column and a title.
+TEST_F(RealSheetTest, AGridFilledAgainWithWhatItShowsIsNotPaintedAgain) {
+  struct Put {
+    long col, row;
+    const char* text;
+  };
+  const Put puts[] = {{1, 1, "Bjelke"}, {2, 1, "4,50"}, {3, -1, "m"}, {2, 0, "Lengde"}};
+  auto putAll = [&] {
+    for (const Put& p : puts) {
+      sheet->SetLong(SSD_COL, p.col);
+      sheet->SetLong(SSD_ROW, p.row);
+      sheet->SetString(SSD_TEXT, p.text);
+    }
+  };
+  putAll();
+  ProcessPendingEvents();
+  CPaintWatch watch;
+  putAll();
+  ProcessEvents(50);
+  EXPECT_EQ(watch.PaintsOf(grid), 0) << watch.Describe();
+  EXPECT_EQ(Text(3, 4), "m");
+  EXPECT_EQ(Text(2, 0), "Lengde");
+
+  sheet->SetLong(SSD_COL, 2);
+  sheet->SetLong(SSD_ROW, 1);
+  sheet->SetString(SSD_TEXT, "5,00");
+  ASSERT_TRUE(ProcessEventsUntil([&] { return watch.PaintsOf(grid) > 0; }));
+  EXPECT_EQ(Text(2, 1), "5,00");
+}
+
 TEST_F(RealSheetTest, AColumnShowsItsTitleAndItsListsChoicesWhole) {
   auto cellWidth = [&](long col) {
     RECT r;

@@ -143,6 +143,7 @@ CBoxFigure::~CBoxFigure() {
 
 void CBoxFigure::RebuildObjects() {
   CVnFigure::RebuildObjects();
+  ++m_nRebuilt;
   for (int row = 0; row < m_pList->GetRecordCount(); ++row) {
     auto* box = static_cast<CBoxRecord*>(m_pList->GetRecordAt(row));
     auto owner = std::make_unique<CBoxFigObj>();

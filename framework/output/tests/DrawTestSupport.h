@@ -153,6 +153,7 @@ class CBoxFigure : public CVnFigure {
 
   BOOL m_bCanInsert = FALSE;
   int m_nInserted = 0;
+  int m_nRebuilt = 0;  // times its objects were built anew
   // Boxes write their names into the drawing (the printout).
   BOOL m_bLabels = FALSE;
 

@@ -317,10 +317,10 @@ TEST_F(DrawViewCommandsTest, UpdateHintsAndMessagesOfTheFramework) {
   // 0x8029 (data replaced) makes every figure build its objects anew.
   document.AddBox(kLowerBoxes, 0, 0, 100, 100);
   ASSERT_EQ(view->Lower()->GetFigureObjectCount(), 1) << "an insertion rebuilds the figure";
-  CVnFigureObject* before = view->Lower()->GetFigureObject(0);
+  const int rebuilt = view->Lower()->m_nRebuilt;
   view->SendMessage(VNM_DATAREPLACED, 1, 0);
+  EXPECT_EQ(view->Lower()->m_nRebuilt, rebuilt + 1);
   EXPECT_EQ(view->Lower()->GetFigureObjectCount(), 1);
-  EXPECT_NE(view->Lower()->GetFigureObject(0), before);
   // Repaint and colour messages answer 1; the refresh message 0.
   EXPECT_EQ(view->SendMessage(VNM_REPAINT, 0, 0), 1);
   EXPECT_EQ(view->SendMessage(VNM_COLORSCHANGED, 0, 0), 1);

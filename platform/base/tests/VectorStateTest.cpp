@@ -25,9 +25,13 @@ bool CanSeeVectorState() {
 __attribute__((target("xsave"))) bool UpperHalvesInUse() { return (_xgetbv(1) & 4u) != 0; }
 
 // Leaves the upper half of a register in use, as a library's wide routine
-// that does not clear it on its return.
-__attribute__((target("avx"))) void DirtyUpperHalves() {
-  asm volatile("vinsertf128 $1, %%xmm0, %%ymm0, %%ymm0" ::: "xmm0");
+// that does not clear it on its return. The value is not zero: a processor
+// may count upper halves that are all zero as not in use. Compiled for the
+// plain instruction set, so that the compiler adds no clearing of its own
+// on the return (it does in a function built for the wide instructions).
+void DirtyUpperHalves() {
+  static const float one = 1.0f;
+  asm volatile("vbroadcastss %0, %%ymm0" ::"m"(one) : "xmm0");
 }
 #endif
 

@@ -565,9 +565,13 @@ void CVnDrawView::OnDraw(CDC* pDC) {
   const int width = client.Width(), height = client.Height();
   CDC memory;
   if (!memory.CreateCompatibleDC(pDC)) return;
-  CBitmap bitmap;
-  if (!bitmap.CreateCompatibleBitmap(pDC, width, height)) return;
-  CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+  // The picture is drawn off screen first; the bitmap is kept for the next
+  // paint of the same size.
+  if (!m_backBuffer.GetSafeHandle() || m_backBuffer.GetBitmapSize() != CSize(width, height)) {
+    m_backBuffer.DeleteObject();
+    if (!m_backBuffer.CreateCompatibleBitmap(pDC, width, height)) return;
+  }
+  CBitmap* oldBitmap = memory.SelectObject(&m_backBuffer);
   CVnDrawViewHost* host = GetDrawViewHost();
   memory.FillSolidRect(0, 0, width, height, host ? host->GetDrawBackgroundColor() : RGB(255, 255, 255));
 

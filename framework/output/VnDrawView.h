@@ -38,6 +38,7 @@
 #include "framework/output/VnRect.h"
 #include "framework/output/VnSize.h"
 #include "platform/base/Rect.h"
+#include "platform/gui/Bitmap.h"
 #include "platform/gui/ScrollView.h"
 
 class CCmdUI;
@@ -332,6 +333,8 @@ class CVnDrawView : public CScrollView {
   CVnDrawTool* m_pTool = nullptr;
   std::unique_ptr<CVnDrawTool> m_pOwnedTool;
   std::vector<std::unique_ptr<CVnFigure>> m_figures;
+  // Where OnDraw composes the picture before it reaches the window.
+  CBitmap m_backBuffer;
   CPoint m_lastMouse;
   CPoint m_crosshair{-1, -1};
   CVnSize m_worldSize{1000.0f, 0.0f};

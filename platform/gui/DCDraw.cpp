@@ -705,7 +705,14 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int
   if (!pixels) return FALSE;
   QRect to = DeviceBox(impl, x, y, x + width, y + height);
   QPoint from = src.ToDevice(xSrc, ySrc);
-  QImage part = pixels->copy(QRect(from, to.size()));
+  // The source is drawn from where it lies, unless it is the surface drawn
+  // on or the rectangle reaches past its pixels: then from a copy, which
+  // reads black past the edge.
+  const QRect fromBox(from, to.size());
+  if (fromBox.isEmpty()) return TRUE;
+  const bool inPlace = src.surface != impl.surface && pixels->rect().contains(fromBox);
+  QImage part;
+  if (!inPlace) part = pixels->copy(fromBox);
   QPainter* p = impl.BeginDraw(true);
   if (!p) return TRUE;
   QPainter::CompositionMode mode = QPainter::CompositionMode_Source;
@@ -727,7 +734,10 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* pSrcDC, int xSrc, int
   }
   if (!IsRaster(p)) mode = QPainter::CompositionMode_SourceOver;
   p->setCompositionMode(mode);
-  p->drawImage(to.topLeft(), part);
+  if (inPlace)
+    p->drawImage(to.topLeft(), *pixels, fromBox);
+  else
+    p->drawImage(to.topLeft(), part);
   impl.EndDraw(to);
   return TRUE;
 }

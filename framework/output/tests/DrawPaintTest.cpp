@@ -140,4 +140,28 @@ TEST_F(DrawPaintTest, AViewOfTwoFiguresLooksAsItsReferencePicture) {
       << "see " << shots.Path("draw_view_two_figures.png") << " (kept where QV_VIEW_SHOTS names)";
 }
 
+// The view composes its picture off screen in a bitmap it keeps between
+// paints: made smaller, larger and back, it shows each size whole, and the
+// picture at the first size again.
+TEST_F(DrawPaintTest, AViewResizedIsPaintedWholeAtEverySize) {
+  const CWindowImage before = Picture();
+  CRect frame;
+  window->frame->GetWindowRect(&frame);
+  for (const CSize grow : {CSize(-150, -200), CSize(120, 90), CSize(0, 0)}) {
+    window->frame->SetWindowPos(nullptr, 0, 0, frame.Width() + grow.cx, frame.Height() + grow.cy,
+                                SWP_NOMOVE | SWP_NOZORDER);
+    CRect client, outer;
+    view->GetClientRect(&client);
+    view->GetWindowRect(&outer);
+    view->Invalidate(FALSE);
+    const CWindowImage shown = Picture();
+    ASSERT_EQ(shown.GetWidth(), outer.Width());
+    ASSERT_EQ(shown.GetHeight(), outer.Height());
+    // The background reaches the far corner: nothing left of an earlier size.
+    EXPECT_EQ(shown.GetPixel(client.Width() - 1, client.Height() - 1), RGB(255, 255, 255))
+        << grow.cx << " " << grow.cy;
+  }
+  EXPECT_EQ(before.CountDifferences(Picture(), 0), 0);
+}
+
 }  // namespace

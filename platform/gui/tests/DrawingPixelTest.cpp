@@ -272,6 +272,51 @@ TEST_F(PixelTest, TextOutWithAlignmentAndOpaqueBackground) {
   EXPECT_GT(dark, 10) << "the glyphs are drawn";
 }
 
+// A block copy from a 20 x 20 bitmap with a red left half and a blue right
+// half: where it lands, what a source rectangle past the bitmap's edge
+// reads, and a copy within one bitmap onto an overlapping place.
+TEST_F(PixelTest, BitBltCopiesTheSourceRectangle) {
+  CDC source;
+  source.CreateCompatibleDC(&dc);
+  CBitmap sourceBitmap;
+  sourceBitmap.CreateCompatibleBitmap(&dc, 20, 20);
+  source.SelectObject(&sourceBitmap);
+  source.FillSolidRect(0, 0, 10, 20, RGB(255, 0, 0));
+  source.FillSolidRect(10, 0, 10, 20, RGB(0, 0, 255));
+
+  // Inside the source: 10 x 5 pixels from (5, 5) land at (40, 40).
+  dc.BitBlt(40, 40, 10, 5, &source, 5, 5, SRCCOPY);
+  EXPECT_EQ(Count(kRed), 5 * 5);
+  EXPECT_EQ(Count(kBlue), 5 * 5);
+  EXPECT_EQ(At(44, 40), kRed);
+  EXPECT_EQ(At(45, 44), kBlue);
+  EXPECT_EQ(At(50, 40), kWhite);
+  EXPECT_EQ(At(40, 45), kWhite);
+
+  // Past the right edge: the 5 columns beyond the bitmap read black.
+  dc.BitBlt(0, 0, 10, 2, &source, 15, 0, SRCCOPY);
+  EXPECT_EQ(At(4, 1), kBlue);
+  EXPECT_EQ(At(5, 1), kBlack);
+  EXPECT_EQ(At(9, 0), kBlack);
+  EXPECT_EQ(At(10, 0), kWhite);
+
+  // Twice inverted is the picture again.
+  const QImage before = Image().copy();
+  dc.BitBlt(60, 60, 20, 20, &source, 0, 0, SRCINVERT);
+  EXPECT_EQ(At(60, 60), kWhite ^ kRed);
+  dc.BitBlt(60, 60, 20, 20, &source, 0, 0, SRCINVERT);
+  EXPECT_EQ(Image(), before);
+
+  // Within one bitmap, five to the right over itself: the red half moves
+  // whole, as from a copy taken before the first pixel lands.
+  source.BitBlt(5, 0, 15, 20, &source, 0, 0, SRCCOPY);
+  const QImage& moved = *sourceBitmap.GetImage();
+  EXPECT_EQ(Px(moved, 4, 0), kRed);
+  EXPECT_EQ(Px(moved, 14, 10), kRed);
+  EXPECT_EQ(Px(moved, 15, 10), kBlue);
+  EXPECT_EQ(Px(moved, 19, 19), kBlue);
+}
+
 TEST(PathDirection, ArcsInAPathRunTheWayTheArcDirectionSays) {
   for (int direction : {AD_COUNTERCLOCKWISE, AD_CLOCKWISE}) {
     CRecordingDC dc;

@@ -7,8 +7,14 @@
 option(QV_UNITY "Compile the libraries and test programs in batches of files" ON)
 set(QV_UNITY_BATCH 16 CACHE STRING "Files per batch of a library's unity build")
 
+# ccache in depend mode: it learns a file's headers from the dependency list
+# the compiler writes anyway instead of running the preprocessor once more
+# for every file it has not seen, which costs a fresh build a tenth more.
 find_program(QV_CCACHE ccache)
-if(QV_CCACHE)
+find_program(QV_ENV env)
+if(QV_CCACHE AND QV_ENV)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_ENV}" CCACHE_DEPEND=1 "${QV_CCACHE}")
+elseif(QV_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${QV_CCACHE}")
 endif()
 

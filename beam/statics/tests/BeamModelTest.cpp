@@ -9,6 +9,7 @@
 
 #include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamModel.h"
+#include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"

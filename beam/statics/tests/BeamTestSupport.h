@@ -15,12 +15,18 @@
 #include "beam/statics/BeamAppHooks.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
+
+// The kinds of a combination's load case, as the tests write them.
+inline constexpr int kPermanent = CEnkKombVnRec::kPermanent;
+inline constexpr int kVariable = CEnkKombVnRec::kVariable;
+inline constexpr int kBySpan = CEnkKombVnRec::kVariableBySpan;
 
 // A beam document as a program's document makes it: the run record attached
 // at construction, the new model's records made by OnNewDocument. Opened

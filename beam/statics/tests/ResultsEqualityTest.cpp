@@ -21,15 +21,12 @@
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "beam/statics/tests/ResultDump.h"
 #include "framework/data/VnRecordList.h"
 
 namespace {
-
-constexpr int kPermanent = CEnkKombVnRec::kPermanent;
-constexpr int kVariable = CEnkKombVnRec::kVariable;
-constexpr int kBySpan = CEnkKombVnRec::kVariableBySpan;
 
 class ResultsEqualityTest : public StaticsFixture {
  protected:

@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr int kPermanent = CEnkKombVnRec::kPermanent;
-constexpr int kVariable = CEnkKombVnRec::kVariable;
-constexpr int kBySpan = CEnkKombVnRec::kVariableBySpan;
 // E I of the beams made by MakeBeam's defaults (N mm2).
 constexpr double kStiffnessEI = 10000.0 * 5.4e9;
 

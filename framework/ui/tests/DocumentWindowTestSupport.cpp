@@ -14,6 +14,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OleDataObject.h"

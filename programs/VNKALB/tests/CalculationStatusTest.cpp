@@ -60,13 +60,7 @@ class CalculationStatusTest : public ProgramTest<kProgramName> {
     return child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
   }
   CProLibProfil* StandardProfil(const char* path, const char* name) {
-    for (CVnProLibProfilDoc* table : App().GetTableDocuments()) {
-      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-      for (int i = 0; list && i < list->GetRecordCount(); ++i)
-        if (list->GetRecordAt(i)->GetString(0) == name)
-          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-    }
-    return nullptr;
+    return ::StandardProfil(App(), path, name);
   }
   // The "Beregning" button of the main tool bar after the idle time has
   // given the buttons their states: enabled, and its tool tip.

@@ -16,7 +16,9 @@
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "timber/library/ProLibProfil.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 namespace {
 

@@ -88,17 +88,6 @@ class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
     CDialog::SetModalHook(nullptr);
     ProcessPendingEvents();
   }
-  // The standard table's profile of the path and name, or none.
-  static CProLibProfil* StandardProfil(DesignProgram& app, const char* path, const char* name) {
-    for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
-      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-      for (int i = 0; list && i < list->GetRecordCount(); ++i) {
-        if (list->GetRecordAt(i)->GetString(0) == name)
-          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-      }
-    }
-    return nullptr;
-  }
   // The beam of the run tests in the document: two spans of 6 m, GL32h
   // with the profile, 10 kN/m of class C, one ultimate combination.
   static void BuildBeam(CVnKalbroDoc* document, CProLibProfil* profile) {

@@ -90,14 +90,7 @@ class DocumentWindowTest : public ProgramTest<kProgramName> {
   }
   CKalbro3WaySplitter* Window() { return dynamic_cast<CKalbro3WaySplitter*>(App().Frame()->MDIGetActive()); }
   CProLibProfil* StandardProfil(const char* path, const char* name) {
-    for (CVnProLibProfilDoc* table : App().GetTableDocuments()) {
-      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-      for (int i = 0; list && i < list->GetRecordCount(); ++i) {
-        if (list->GetRecordAt(i)->GetString(0) == name)
-          return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-      }
-    }
-    return nullptr;
+    return ::StandardProfil(App(), path, name);
   }
   // Two spans of 6 m of GL32h 115 x 450, 10 kN/m of class C; the ultimate
   // combination "Brudd 1" and the serviceability combination "Bruk 1".

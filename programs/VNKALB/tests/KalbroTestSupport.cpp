@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "beam/statics/combinations/EnkKombVnRec.h"
-#include "beam/ui/app/BjelkeDocument.h"
-#include "beam/ui/frame/Lodvi3WaySplitter.h"
-#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/base/StringTable.h"
@@ -30,8 +30,12 @@
 #include "timber/checks/TreKapStavResult.h"
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/checks/TreKapTverrResult.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/ProLibTableHost.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 CKalbroTestDocument::CKalbroTestDocument(int kind) {
   auto* root = new CKalbroVnRec;
@@ -226,4 +230,15 @@ BeamWindow ActiveBeamWindow(CMDIFrameWnd* main) {
   window.document = dynamic_cast<CBjelkeDocument*>(window.frame->GetActiveDocument());
   window.tree = TreeViewOf(window.document);
   return window;
+}
+
+CProLibProfil* StandardProfil(CProLibTableHost& program, const char* path, const char* name) {
+  for (CVnProLibProfilDoc* table : program.GetTableDocuments()) {
+    CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
+    for (int i = 0; list && i < list->GetRecordCount(); ++i) {
+      if (list->GetRecordAt(i)->GetString(0) == name)
+        return static_cast<CProLibProfil*>(list->GetRecordAt(i));
+    }
+  }
+  return nullptr;
 }

@@ -24,6 +24,7 @@ class CLodvi3WaySplitter;
 class CLodvieTreeControlView;
 class CMDIFrameWnd;
 class CProLibProfil;
+class CProLibTableHost;
 class CTreGeomKBRec;
 class CTreKapStavResult;
 class CTreKapTverrRec;
@@ -147,3 +148,7 @@ struct BeamWindow {
   CLodvieTreeControlView* tree = nullptr;
 };
 BeamWindow ActiveBeamWindow(CMDIFrameWnd* main);
+
+// The profile of the path and name in the standard tables the program has
+// open, or none.
+CProLibProfil* StandardProfil(CProLibTableHost& program, const char* path, const char* name);

@@ -48,7 +48,9 @@
 #include "programs/VNKALB/fuzz/KalbroFuzzDocument.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/library/ProLibProfil.h"
@@ -97,18 +99,6 @@ void Calculate(SeedProgram& app, const std::function<void(CDialog&)>& answer) {
   app.Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
   CDialog::SetModalHook(nullptr);
   ProcessPendingEvents();
-}
-
-// The standard table's profile of the path and name, or none.
-CProLibProfil* StandardProfil(SeedProgram& app, const char* path, const char* name) {
-  for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
-    CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-    for (int i = 0; list && i < list->GetRecordCount(); ++i) {
-      if (list->GetRecordAt(i)->GetString(0) == name)
-        return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-    }
-  }
-  return nullptr;
 }
 
 void AddRow(CZebDocument& document, CKombVnRec* combination, CLastKBRec* loadCase, float maxFactor,

@@ -13,12 +13,12 @@
 #include "platform/base/MessageSink.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
 
 class CPelmoAnalVnRec;
 class CPelmStavElem;
 class CTPelmoKapSnittRec;
 class CTreKapStavResult;
-class C_Rekt_Tre_Profil;
 
 // Records every message box and answers with its default button, for as
 // long as it lives: it takes the message boxes when made and gives them back

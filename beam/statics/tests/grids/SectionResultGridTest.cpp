@@ -10,6 +10,7 @@
 
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombKBRec.h"
 #include "beam/statics/grids/TKombKBSnittInfo.h"
 #include "beam/statics/model/VnTverrElem.h"
 #include "beam/statics/tests/BeamTestSupport.h"

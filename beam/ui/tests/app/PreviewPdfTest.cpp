@@ -19,6 +19,7 @@
 #include "framework/output/VnPrintView.h"
 #include "framework/output/tests/PdfWordBoxes.h"
 #include "framework/output/tests/PlayerTestSupport.h"
+#include "platform/base/MessageSink.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/PreviewWnd.h"
 #include "platform/gui/PrintDialog.h"

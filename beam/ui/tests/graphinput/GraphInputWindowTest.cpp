@@ -19,6 +19,7 @@
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawObject.h"
 #include "framework/ui/SpreadControl.h"

@@ -26,17 +26,6 @@ std::unique_ptr<ResultsProgram>& Program() {
   return program;
 }
 
-CProLibProfil* StandardProfil(ResultsProgram& app, const char* path, const char* name) {
-  for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
-    CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-    for (int i = 0; list && i < list->GetRecordCount(); ++i) {
-      if (list->GetRecordAt(i)->GetString(0) == name)
-        return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-    }
-  }
-  return nullptr;
-}
-
 void ClickIn(CDialog& d, int id) {
   CWnd* control = d.GetDlgItem(id);
   ASSERT_NE(control, nullptr) << id;

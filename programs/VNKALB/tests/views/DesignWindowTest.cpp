@@ -7,6 +7,7 @@
 #include "platform/gui/View.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
@@ -54,11 +55,5 @@ CLodvi3WaySplitter* DesignWindowTest::FrameOf(CDocument* document) {
 }
 
 CProLibProfil* DesignWindowTest::StandardProfil(const char* path, const char* name) {
-  for (CVnProLibProfilDoc* table : m_app->GetTableDocuments()) {
-    CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(path);
-    for (int i = 0; list && i < list->GetRecordCount(); ++i)
-      if (list->GetRecordAt(i)->GetString(0) == name)
-        return static_cast<CProLibProfil*>(list->GetRecordAt(i));
-  }
-  return nullptr;
+  return ::StandardProfil(*m_app, path, name);
 }

@@ -17,6 +17,7 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
+#include "timber/library/ProLibProfil.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace {

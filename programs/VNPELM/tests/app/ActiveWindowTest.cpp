@@ -24,6 +24,7 @@
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "timber/checks/TreKapTverrRec.h"
+#include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/profiles/TreGeomVnRec.h"

@@ -5,7 +5,7 @@
 # QV_UNITY=OFF every file is compiled alone, which shows a file that builds
 # only on the includes of the files batched before it.
 option(QV_UNITY "Compile the libraries and test programs in batches of files" ON)
-set(QV_UNITY_BATCH 16 CACHE STRING "Files per batch of a library's unity build")
+set(QV_UNITY_BATCH 32 CACHE STRING "Files per batch of a library's unity build")
 
 # ccache in depend mode: it learns a file's headers from the dependency list
 # the compiler writes anyway instead of running the preprocessor once more
@@ -137,7 +137,7 @@ function(qv_add_tests library)
   # Test files share the heavy test-framework headers: compile them in batches.
   # (Fixtures in anonymous namespaces of a batched file are fine: each file's
   # names stay its own.)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QV_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QV_UNITY} UNITY_BUILD_BATCH_SIZE 16)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()

@@ -7,10 +7,14 @@
 # (or "<program>:<Suite>" when it holds one suite). The suites named in ALONE
 # each have an entry of their own: they need a program that ran no other
 # suite before. Parameterised and typed suites ("Prefix/Fixture",
-# "Fixture/0") are suites of their own.
+# "Fixture/0") are suites of their own. A suite whose name begins with
+# "Desktop" tries the program on a real desktop: it has an entry of its own,
+# run through DESKTOP (scripts/tests/with-desktop: an X server of its own
+# with a window manager, the input sent through the server).
 #
 #   cmake -DEXECUTABLE=<program> -DOUTPUT=<file> -DENVIRONMENT=<list>
-#         [-DALONE=<suite>,<suite>...] [-DSUITES_PER_ENTRY=<n>] -P QvTestSuites.cmake
+#         [-DALONE=<suite>,<suite>...] [-DSUITES_PER_ENTRY=<n>]
+#         [-DDESKTOP=<runner>] -P QvTestSuites.cmake
 
 cmake_minimum_required(VERSION 3.25)
 execute_process(
@@ -34,11 +38,14 @@ string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(suites)
 set(alone_suites)
+set(desktop_suites)
 set(unknown_alone ${alone})
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
     set(suite "${CMAKE_MATCH_1}")
-    if(suite IN_LIST alone)
+    if(suite MATCHES "^Desktop")
+      list(APPEND desktop_suites "${suite}")
+    elseif(suite IN_LIST alone)
       list(APPEND alone_suites "${suite}")
       list(REMOVE_ITEM unknown_alone "${suite}")
     else()
@@ -60,6 +67,17 @@ endfunction()
 
 foreach(suite IN LISTS alone_suites)
   add_entry("${program}:${suite}" "${suite}.*")
+endforeach()
+
+# The desktop suites, each on a desktop of its own.
+if(desktop_suites AND NOT DESKTOP)
+  message(FATAL_ERROR "${program} has desktop suites but no desktop runner was given.")
+endif()
+foreach(suite IN LISTS desktop_suites)
+  string(APPEND script
+    "add_test([==[${program}:${suite}]==] [==[${DESKTOP}]==] [==[${EXECUTABLE}]==] "
+    "[==[--gtest_filter=${suite}.*]==] --gtest_brief=1)\n"
+    "set_tests_properties([==[${program}:${suite}]==] PROPERTIES LABELS desktop)\n")
 endforeach()
 
 # The other suites in runs of about SUITES_PER_ENTRY.

@@ -168,7 +168,8 @@ function(qv_add_test_suites target)
      NOT \"${suites}\" IS_NEWER_THAN \"${lister}\" OR
      NOT \"${suites}\" IS_NEWER_THAN \"${include}\")
     execute_process(COMMAND \"${CMAKE_COMMAND}\" -DEXECUTABLE=$<TARGET_FILE:${target}> \"-DOUTPUT=${suites}\"
-                            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen \"-DALONE=${alone}\" -P \"${lister}\"
+                            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen \"-DALONE=${alone}\"
+                            \"-DDESKTOP=${PROJECT_SOURCE_DIR}/scripts/tests/with-desktop\" -P \"${lister}\"
                     RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
       message(FATAL_ERROR \"The tests of ${target} could not be listed.\")

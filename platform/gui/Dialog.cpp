@@ -16,6 +16,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/TitleRoom.h"
 #include "platform/gui/impl/WndImpl.h"
 
@@ -146,7 +147,12 @@ int CDialog::DoModal() {
   SendMessage(WM_INITDIALOG, 0, 0);
   if (CWnd::FromHandle(self) != this) return m_nModalResult;
   if (!m_bEnded) qv::PrepareModalLoop();
-  if (!m_bEnded && Hook()) Hook()(*this);
+  if (!m_bEnded && Hook()) {
+    // Input through a real desktop reaches a window that is shown and
+    // active: the test's hook acts on the dialog as the user sees it.
+    if (qv::desktop::On() && m_pDlg->dialog) qv::desktop::ShowActive(m_pDlg->dialog);
+    Hook()(*this);
+  }
   if (!m_bEnded && CWnd::FromHandle(self) == this && m_pDlg->dialog) {
     QDialog* dialog = m_pDlg->dialog;
     dialog->setWindowModality(Qt::ApplicationModal);

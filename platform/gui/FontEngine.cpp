@@ -240,8 +240,10 @@ std::string MapFontFace(const std::string& faceName, BYTE pitchAndFamily) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// The font configuration library keeps caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// The font configuration library keeps caches for the life of the process;
+// on an X desktop the toolkit's accessibility bus (D-Bus) keeps its
+// connection's buffers likewise.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
 #endif
 
 std::string WindowsFontFace(const std::string& family) {

@@ -13,6 +13,7 @@
 #include "platform/gui/OleDataSource.h"
 #include "platform/gui/OleDropTarget.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/EventTranslation.h"
 
 // Qt's own shortcut delivery of a key press (the desktop's path): TRUE when a
@@ -35,6 +36,7 @@ Qt::KeyboardModifiers QtModifiers(UINT m) {
 // shortcuts of the window (menu keys, accelerators) come first unless the
 // widget wants the key itself.
 bool SendPress(int key, Qt::KeyboardModifiers mods, const QString& text, bool autoRepeat) {
+  if (qv::desktop::On()) return qv::desktop::KeyDown(key, mods, text);
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
   QKeyEvent press(QEvent::KeyPress, key, mods, text, autoRepeat);
@@ -44,6 +46,7 @@ bool SendPress(int key, Qt::KeyboardModifiers mods, const QString& text, bool au
 }
 
 bool SendRelease(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  if (qv::desktop::On()) return qv::desktop::KeyUp(key, mods, text);
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);
@@ -52,6 +55,7 @@ bool SendRelease(int key, Qt::KeyboardModifiers mods, const QString& text) {
 }
 
 bool SendKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  if (qv::desktop::On()) return qv::desktop::Key(key, mods, text);
   if (!SendPress(key, mods, text, false)) return false;
   SendRelease(key, mods, text);
   return true;
@@ -93,6 +97,8 @@ QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPoint& local) {
 
 }  // namespace
 
+BOOL SimulatesDesktopInput() { return qv::desktop::On() ? TRUE : FALSE; }
+
 BOOL SimulateKey(UINT vk, UINT modifiers) {
   if (vk == VK_APPS) return SimulateKeyDown(vk, modifiers);
   int key = qv::QtKeyOf(vk);
@@ -103,6 +109,8 @@ BOOL SimulateKey(UINT vk, UINT modifiers) {
 
 BOOL SimulateKeyDown(UINT vk, UINT modifiers, BOOL autoRepeat) {
   if (vk == VK_APPS) {
+    if (qv::desktop::On())
+      return qv::desktop::Key(Qt::Key_Menu, QtModifiers(modifiers), QString()) ? TRUE : FALSE;
     // The context-menu key asks the focused widget for its menu.
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return FALSE;
@@ -124,6 +132,10 @@ BOOL SimulateKeyUp(UINT vk, UINT modifiers) {
 }
 
 BOOL SimulateText(const std::string& text) {
+  if (qv::desktop::On()) {
+    qv::desktop::Type(QString::fromStdString(text));
+    return TRUE;
+  }
   for (char32_t c : QString::fromStdString(text).toUcs4()) {
     QString s = QString::fromUcs4(&c, 1);
     int key = 0;
@@ -148,6 +160,10 @@ BOOL Click(CWnd* pWnd, CPoint point, UINT modifiers, Qt::MouseButton button, boo
   QWidget* target = WidgetAt(pWnd, point, local);
   if (!target) return FALSE;
   Qt::KeyboardModifiers mods = QtModifiers(modifiers);
+  if (qv::desktop::On()) {
+    qv::desktop::Click(target, local, button, twice ? 2 : 1, mods);
+    return TRUE;
+  }
   QPointF global = target->mapToGlobal(QPointF(local));
   // The press gives the focus as the desktop's would: to the first widget
   // from the one clicked up to its window that takes the focus by a click.
@@ -225,6 +241,7 @@ BOOL SimulateThumbDrag(CWnd* pWnd, double fraction) {
 }
 
 void ProcessPendingEvents() {
+  if (qv::desktop::On()) qv::desktop::Settle();
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -12,6 +12,13 @@
 class COleDataSource;
 class CWnd;
 
+// Whether the simulated input below (and that of UserInput.h) goes through
+// the X server of a real desktop, as a user's hand gives it: set by
+// QV_DESKTOP_INPUT=1 in the environment of a program on an X display whose
+// server has the test extension (scripts/tests/with-desktop). Each call
+// then returns when the input has arrived and what it caused has run.
+BOOL SimulatesDesktopInput();
+
 // Modifiers of a simulated key or click.
 inline constexpr UINT kSimShift = 0x04;
 inline constexpr UINT kSimControl = 0x08;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -46,6 +47,19 @@ class ListCellEditor : public QComboBox {
   void showPopup() override {
     if (m_opened) m_opened();
     QComboBox::showPopup();
+  }
+  // Opens the list as a press of the mouse on the box's own arrow does: the
+  // list then stays open when the button that opened it is released over it
+  // (the release goes to the list, which grabs the mouse on a desktop).
+  void OpenFromClick() {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const QPoint at = arrow.isValid() ? arrow.center() : QPoint(width() - 3, height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+    if (!view()->isVisible()) showPopup();
   }
 
  private:
@@ -601,11 +615,16 @@ bool SpreadSheetWidget::ActiveCellHasList() const {
   return col > 0 && row > 0 && m_store.CellType(col, row) == SSC_COMBOBOX && m_store.CanEditCell(col, row);
 }
 
-bool SpreadSheetWidget::DropActiveList() {
+bool SpreadSheetWidget::DropActiveList(bool byClick) {
   if (!ActiveCellHasList()) return false;
   if (!m_store.IsEditing() && !m_store.StartEdit()) return false;
   if (!m_combo) return false;
-  if (!m_combo->view()->isVisible()) m_combo->showPopup();
+  if (m_combo->view()->isVisible()) return true;
+  auto* editor = dynamic_cast<ListCellEditor*>(m_combo.data());
+  if (byClick && editor)
+    editor->OpenFromClick();
+  else
+    m_combo->showPopup();
   return true;
 }
 
@@ -759,7 +778,7 @@ void SpreadSheetWidget::mousePressEvent(QMouseEvent* e) {
     // the user saw: moving to the cell may scroll it.
     const bool onArrow = mods == 0 && OnListArrow(col, row, e->position().toPoint());
     m_store.Click(col, row, mods);
-    if (onArrow && col == m_store.ActiveCol() && row == m_store.ActiveRow() && DropActiveList()) {
+    if (onArrow && col == m_store.ActiveCol() && row == m_store.ActiveRow() && DropActiveList(true)) {
       e->accept();
       return;
     }
@@ -905,6 +924,15 @@ BOOL GetSpreadCellRect(const CWnd* pWnd, int col, int row, RECT* rect) {
   if (r.isEmpty() || !widget->rect().intersects(r)) return FALSE;
   *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
   return TRUE;
+}
+
+BOOL IsSpreadCellWhollyInView(const CWnd* pWnd, int col, int row) {
+  auto* widget = pWnd ? dynamic_cast<qv::SpreadSheetWidget*>(pWnd->GetWidget()) : nullptr;
+  RECT cell;
+  if (!widget || col < 1 || row < 1 || !GetSpreadCellRect(pWnd, col, row, &cell)) return FALSE;
+  const QRect view(widget->viewport()->mapTo(widget, QPoint(0, 0)), widget->viewport()->size());
+  return view.contains(QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top)) ? TRUE
+                                                                                                   : FALSE;
 }
 
 void ApplySpreadSheetSettings(CWnd* pWnd, const CDialogItemTemplate& item) {

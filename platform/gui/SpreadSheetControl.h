@@ -41,6 +41,9 @@ CSpreadDispatch* GetSpreadDispatch(const CWnd* pWnd);
 // The rectangle of a cell in the control's client coordinates (row 0 and
 // column 0: the headers); FALSE when the cell is not in view.
 BOOL GetSpreadCellRect(const CWnd* pWnd, int col, int row, RECT* rect);
+// Whether the whole of a cell (not a header) shows, none of it scrolled out
+// of sight or under a scroll bar.
+BOOL IsSpreadCellWhollyInView(const CWnd* pWnd, int col, int row);
 // Hands an event to the control's parent, then to the control's window.
 // TRUE when one of them took it.
 BOOL DeliverSpreadEvent(CWnd* pControl, CSpreadEvent& event);

@@ -29,6 +29,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/WinMessages.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/EventTranslation.h"
 #include "platform/gui/impl/SpreadSheetWidget.h"
 #include "platform/gui/impl/TitleRoom.h"
@@ -99,6 +100,7 @@ QWindow* ActiveWindowHandle() {
 }
 
 BOOL SendKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  if (qv::desktop::On()) return qv::desktop::Key(key, mods, text) ? TRUE : FALSE;
   QWindow* window = ActiveWindowHandle();
   if (!window) return FALSE;
   qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text);
@@ -146,6 +148,10 @@ BOOL ClickWindow(CWnd* pWnd, const POINT* pAt, BOOL bDouble) {
   QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
   if (!w) return FALSE;
   const QPoint at = pAt ? QPoint(pAt->x, pAt->y) : w->rect().center();
+  if (qv::desktop::On()) {
+    qv::desktop::Click(w, at, Qt::LeftButton, bDouble ? 2 : 1);
+    return TRUE;
+  }
   const QPoint global = w->mapToGlobal(at);
   for (int i = 0; i < (bDouble ? 2 : 1); ++i) {
     QMouseEvent press(i == 1 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at, global,
@@ -314,6 +320,10 @@ BOOL ClickActiveWindowButton(std::string_view text) {
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || !button->isEnabled() || WithoutMnemonic(button->text()) != wanted) continue;
     const QPoint at = button->rect().center();
+    if (qv::desktop::On()) {
+      qv::desktop::Click(button, at, Qt::LeftButton, 1);
+      return TRUE;
+    }
     QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(button, &press);
@@ -332,6 +342,10 @@ namespace {
 // for a triple click). The press gives the focus to a control that takes
 // it by a click, as the window system's press does.
 void ClickAt(QWidget* widget, QPoint at, bool triple = false) {
+  if (qv::desktop::On()) {
+    qv::desktop::Click(widget, at, Qt::LeftButton, triple ? 3 : 1);
+    return;
+  }
   const QPointF local(at), global(widget->mapToGlobal(at));
   QPointer<QWidget> alive(widget);
   QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);

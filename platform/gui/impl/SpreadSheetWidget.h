@@ -131,9 +131,9 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   // Ctrl+Z, Ctrl+Y and the desktop's undo and redo keys.
   static bool IsUndoKey(const QKeyEvent* e);
   bool ActiveCellHasList() const;
-  // Opens the list of the active list cell (editing it first); false when
-  // the active cell has no list to open.
-  bool DropActiveList();
+  // Opens the list of the active list cell (editing it first), by a click on
+  // its arrow or by the keys; false when the active cell has no list to open.
+  bool DropActiveList(bool byClick = false);
   // The point lies on the arrow of a list cell.
   bool OnListArrow(int col, int row, const QPoint& at) const;
   void PushEditState();

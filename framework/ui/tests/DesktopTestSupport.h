@@ -1,0 +1,206 @@
+#pragma once
+// What the tests that try a program on a real desktop (suites named
+// "Desktop...", run by scripts/tests/with-desktop: an X server with a window
+// manager, every click and key sent through the server) do in a document
+// window: walk its data tree item by item as a user clicks it, find the
+// grids the item shows, and try every list cell's arrow and every row of a
+// list that opens its record.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/data/binding/TreeItemRef.h"
+#include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/TreeViewEx.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/SpreadDispatch.h"
+#include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/UserInput.h"
+#include "platform/gui/View.h"
+
+namespace desktop_test {
+
+// A desktop suite runs only where its input goes through a real desktop.
+#define QV_REQUIRE_DESKTOP()                                                                          \
+  do {                                                                                                \
+    if (!SimulatesDesktopInput())                                                                     \
+      GTEST_SKIP() << "runs on a real desktop only (scripts/tests/with-desktop, QV_DESKTOP_INPUT=1)"; \
+  } while (false)
+
+// Every item of the window's data tree, depth first (the tree's own order).
+inline std::vector<CTreeItemRef> TreeItems(C3WaySplitterFrame* frame) {
+  std::vector<CTreeItemRef> items;
+  CTreeViewEx* tree = frame ? frame->GetTreeView() : nullptr;
+  if (!tree) return items;
+  std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
+    for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling()) {
+      items.push_back(child);
+      walk(child);
+    }
+  };
+  for (CTreeItemRef root = tree->GetRootItemRef(); !root.IsNull(); root = root.GetNextSibling()) {
+    items.push_back(root);
+    walk(root);
+  }
+  return items;
+}
+
+// The texts of the items, for finding an item again after the tree was
+// built anew.
+inline std::vector<std::string> TreeItemTexts(C3WaySplitterFrame* frame) {
+  std::vector<std::string> texts;
+  for (const CTreeItemRef& item : TreeItems(frame)) texts.push_back(item.GetText());
+  return texts;
+}
+
+// A click on the label of the first item of the tree with the text (its
+// nth, counted from 0, when several have it); false when there is none.
+inline bool ClickTreeItem(C3WaySplitterFrame* frame, const std::string& text, int nth = 0) {
+  CTreeViewEx* tree = frame ? frame->GetTreeView() : nullptr;
+  if (!tree) return false;
+  for (const CTreeItemRef& item : TreeItems(frame)) {
+    if (item.GetText() != text || nth-- > 0) continue;
+    tree->EnsureVisible(item.GetHandle());
+    ProcessPendingEvents();
+    CRect rect;
+    if (!tree->GetItemRect(item.GetHandle(), &rect, TRUE)) return false;
+    SimulateClick(tree, rect.CenterPoint());
+    ProcessPendingEvents();
+    return true;
+  }
+  return false;
+}
+
+// The grids shown in the window, its children's included.
+inline std::vector<CSpreadControl*> GridsIn(CWnd* window) {
+  std::vector<CSpreadControl*> grids;
+  if (!window) return grids;
+  for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+    if (!child->IsWindowVisible()) continue;
+    if (auto* grid = dynamic_cast<CSpreadControl*>(child)) grids.push_back(grid);
+    for (CSpreadControl* inner : GridsIn(child)) grids.push_back(inner);
+  }
+  return grids;
+}
+
+// The grid's active cell moved to the cell with the keys (from its first
+// cell), which scrolls it into view.
+inline void MoveWithKeys(CSpreadControl* grid, int col, int row) {
+  grid->SetFocus();
+  SimulateKey(VK_HOME, kSimControl);
+  for (int c = 1; c < col; ++c) SimulateKey(VK_RIGHT);
+  for (int r = 1; r < row; ++r) SimulateKey(VK_DOWN);
+  ProcessPendingEvents();
+}
+
+// A click on the cell away from its arrow, the cell brought into view with
+// the keys when it is scrolled out of sight; whether it became the active
+// cell.
+inline bool ClickCellText(CSpreadControl* grid, int col, int row) {
+  CRect cell;
+  if (!GetSpreadCellRect(grid, col, row, &cell)) {
+    MoveWithKeys(grid, col, row);
+    if (!GetSpreadCellRect(grid, col, row, &cell)) return false;
+  }
+  SimulateClick(grid, CPoint(cell.left + 4, cell.CenterPoint().y));
+  ProcessPendingEvents();
+  return grid->GetActiveCol() == col && grid->GetActiveRow() == row;
+}
+
+// Closes what a try left open: the open list or menu, then the cell's
+// editor.
+inline void CloseOpenPopups() {
+  for (int i = 0; i < 3 && !GetOpenPopupItems().empty(); ++i) {
+    SimulateKey(VK_ESCAPE);
+    ProcessPendingEvents();
+  }
+}
+
+// Whether the record locks the cell: the grid locks a cell the record
+// refuses input in when the cell becomes the active one (and shows it grey).
+inline bool LockedWhenActive(CSpreadControl* grid, int col, int row) {
+  if (!ClickCellText(grid, col, row)) return false;
+  const long oldCol = grid->GetCol(), oldRow = grid->GetRow();
+  grid->SetCol(col);
+  grid->SetRow(row);
+  const bool locked = grid->GetLock();
+  grid->SetCol(oldCol);
+  grid->SetRow(oldRow);
+  SimulateKey(VK_ESCAPE);
+  ProcessPendingEvents();
+  return locked;
+}
+
+// One click on the arrow of a list cell, clicked from another cell of the
+// grid (a cell that shows only in part is first scrolled into view with the
+// keys, which makes it the active cell): an empty text when its list opened
+// with items, else what went wrong.
+inline std::string TryListArrow(CSpreadControl* grid, int col, int row) {
+  const int fromCol = col == 1 ? 2 : 1;
+  if (fromCol <= grid->GetMaxCols()) ClickCellText(grid, fromCol, row);
+  if (!IsSpreadCellWhollyInView(grid, col, row)) MoveWithKeys(grid, col, row);
+  CRect cell;
+  if (!IsSpreadCellWhollyInView(grid, col, row) || !GetSpreadCellRect(grid, col, row, &cell))
+    return "the cell cannot be brought into view";
+  SimulateClick(grid, CPoint(cell.right - 4, cell.CenterPoint().y));
+  const bool opened = ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+  CloseOpenPopups();
+  SimulateKey(VK_ESCAPE);
+  ProcessPendingEvents();
+  return opened ? std::string() : "one click on its arrow opened no list";
+}
+
+// Whether the cell is a list cell the user can open: a list with items, not
+// locked.
+inline bool IsOpenListCell(CSpreadControl* grid, int col, int row) {
+  const long oldCol = grid->GetCol(), oldRow = grid->GetRow();
+  grid->SetCol(col);
+  grid->SetRow(row);
+  const bool list = grid->GetCellType() == SSC_COMBOBOX && !grid->GetLock() && grid->GetListCount() > 0;
+  grid->SetCol(oldCol);
+  grid->SetRow(oldRow);
+  return list;
+}
+
+// Every list cell of every grid the window shows for each item of its data
+// tree, in the first row and in the grid's last row (the empty row where a
+// new record begins, where the grid has one), tried with one click on its
+// arrow: a line for each that did not open ("<tree item>: <column> row
+// <n>: <what went wrong>"); the cells tried in tried ("<tree item>: <column>
+// row <n>").
+inline std::vector<std::string> ListCellsNotOpeningOnOneClick(C3WaySplitterFrame* frame,
+                                                              std::vector<std::string>& tried) {
+  std::vector<std::string> faults;
+  tried.clear();
+  const std::vector<std::string> texts = TreeItemTexts(frame);
+  std::vector<std::string> seen;
+  for (const std::string& text : texts) {
+    const int nth = static_cast<int>(std::count(seen.begin(), seen.end(), text));
+    seen.push_back(text);
+    if (!ClickTreeItem(frame, text, nth)) continue;
+    for (CSpreadControl* grid : GridsIn(frame->GetTopView())) {
+      const int rows = static_cast<int>(grid->GetMaxRows());
+      const int cols = static_cast<int>(grid->GetMaxCols());
+      std::vector<int> tryRows = {1};
+      if (rows > 1) tryRows.push_back(rows);
+      for (int row : tryRows) {
+        for (int col = 1; col <= cols; ++col) {
+          if (row > rows || !IsOpenListCell(grid, col, row) || LockedWhenActive(grid, col, row)) continue;
+          const std::string cell = text + ": " + grid->GetCellText(col, 0) + " row " + std::to_string(row);
+          tried.push_back(cell);
+          const std::string fault = TryListArrow(grid, col, row);
+          if (!fault.empty()) faults.push_back(cell + ": " + fault);
+        }
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace desktop_test

@@ -1,0 +1,84 @@
+// VNKALB tried on a real desktop (an X server with a window manager, every
+// click and key sent through the server, as a user's hand gives them): in a
+// timber beam of three spans with two sections, a load case and two
+// combinations, every list cell of every grid opens its list on one click
+// on its arrow, in a record's row and in the empty row below them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/loads/LastVnRec.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/ui/tests/DesktopTestSupport.h"
+#include "platform/gui/UserInput.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/views/DesignWindowTest.h"
+#include "timber/material/TreMaterVnRec.h"
+
+namespace {
+
+using namespace desktop_test;
+
+class DesktopListsTest : public DesignWindowTest {
+ protected:
+  void SetUp() override {
+    DesignWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    QV_REQUIRE_DESKTOP();
+    m_document = NewDesignDocument();
+    ASSERT_NE(m_document, nullptr);
+    m_model.SetDocument(m_document);
+    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+    m_model.MakeBeam({6000.0, 6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
+    ASSERT_NE(m_model.AddSection(30, StandardProfil("//STD/NOR/TIM/R/GLUE", "115x270")), nullptr);
+    CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
+    m_model.Act([&] { snow->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
+    CKombKalbrRec* uls = m_model.AddCombination(0, snow, 1.5, 1.0);
+    CKombKalbrRec* sls = m_model.AddCombination(1, snow, 1.0, 1.0);
+    m_model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+    m_model.Act([&] { sls->EditString("Bruks 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+    m_frame = FrameOf(m_document);
+    ASSERT_NE(m_frame, nullptr);
+    ActivateWindow(m_app->Frame());
+    ProcessPendingEvents();
+  }
+  void TearDown() override {
+    CancelModalWindowSteps();
+    if (m_document) m_document->SetModifiedFlag(FALSE);
+    DesignWindowTest::TearDown();
+  }
+
+  CVnKalbroDoc* m_document = nullptr;
+  CLodvi3WaySplitter* m_frame = nullptr;
+  CKalbroModelBuilder m_model;
+};
+
+}  // namespace
+
+TEST_F(DesktopListsTest, EveryListCellOpensOnOneClickOnItsArrow) {
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults = ListCellsNotOpeningOnOneClick(m_frame, tried);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  // The list cells of the support, span, load and combination grids, in a
+  // record's row and in the empty row where a new one begins.
+  const char* expected[] = {"Hovedgeometri: Oppl.type row 1",
+                            "Hovedgeometri: Oppl.type row 4",
+                            "Hovedgeometri: id row 1",
+                            "Hovedgeometri: id row 3",
+                            "Snø: Felt row 1",
+                            "Snø: Felt row 4",
+                            "Snø: Ltype row 1",
+                            "Brudd 1: LTnavn row 1",
+                            "Brudd 1: LTnavn row 2",
+                            "Brudd 1: Max gamma row 1"};
+  for (const char* cell : expected)
+    EXPECT_NE(std::find(tried.begin(), tried.end(), cell), tried.end()) << cell << " was tried";
+}

@@ -179,6 +179,10 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
     short listItem = -1;  // the item a fixed choice list takes; -1 for a text
     bool skip = false;    // a cell that takes no text (locked, static): passed over
   };
+  // The cell a paste begins in (1-based): the active cell; rows selected by
+  // their headers (the last selection block) from their first column, as a
+  // row copied from its header fills a row.
+  void GetPasteStart(int& col, int& row);
   // Checks a piece for its cell (control column and row, 1-based; rows
   // above lastRow cannot be made); FALSE with the reason when the cell
   // refuses it. A cell the layout locks or that shows a value it does not
@@ -186,8 +190,11 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   BOOL CheckPastePiece(const std::string& text, int col, int row, int lastRow, PasteCell& cell,
                        std::string& reason);
   // Writes a checked piece into its cell and its record; FALSE when the
-  // record refuses it.
-  BOOL WritePastePiece(const PasteCell& cell);
+  // record refuses it. A piece that stands for the value the record holds
+  // in the cell now (its text, or a number read as the same) is no change,
+  // as a cell left with its text is none: nothing is stored (written stays
+  // FALSE).
+  BOOL WritePastePiece(const PasteCell& cell, BOOL& written);
   // The one message of a refused paste: the cell, its piece and why.
   void ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason);
   // Event handlers.
@@ -255,12 +262,16 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // The current block for copy and cut: the last selection block, else the
   // active cell.
   void SelectCurrentBlock();
-  // Whether the active cell's type takes text (1-3, or an editable list).
-  BOOL ActiveCellTakesText();
+  // Whether the cell's type takes text (1-3, or an editable list); the
+  // active cell's.
+  BOOL CellTakesText(long col, long row);
+  BOOL ActiveCellTakesText() { return CellTakesText(GetActiveCol(), GetActiveRow()); }
   // Whether the cell is a list cell whose value is one of its list's items
   // (no text can be typed into it).
   BOOL IsFixedListCell(int col, int row);
-  BOOL IsActiveCellLocked();
+  // Whether the sheet shows the cell locked; the active cell.
+  BOOL IsSheetCellLocked(long col, long row);
+  BOOL IsActiveCellLocked() { return IsSheetCellLocked(GetActiveCol(), GetActiveRow()); }
   // Whole-row selection blocks, 0-based (first, last) rows; -1 for none.
   std::vector<std::pair<int, int>> WholeRowBlocks(BOOL* anyBlock);
   // Whether the form view the grid lies in takes over the changes of the

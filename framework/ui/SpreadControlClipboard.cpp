@@ -1,5 +1,6 @@
 // The grid control: cut, copy and paste.
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <optional>
 
@@ -42,6 +43,12 @@ struct Piece {
   int drow;
   std::string text;
 };
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 std::vector<Piece> CutIntoPieces(const std::string& text) {
   std::vector<Piece> pieces;
@@ -165,12 +172,7 @@ BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, 
     const short count = GetListCount();
     for (short i = 0; i < count && cell.listItem < 0; ++i) {
       SetListIndex(i);
-      const std::string item = GetListString();
-      if (item.size() == text.size() &&
-          std::equal(item.begin(), item.end(), text.begin(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-          }))
-        cell.listItem = i;
+      if (EqualsIgnoringCase(GetListString(), text)) cell.listItem = i;
     }
   }
   RestoreCurrent(saved);
@@ -213,12 +215,22 @@ BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, 
   return TRUE;
 }
 
-BOOL CSpreadControl::WritePastePiece(const PasteCell& piece) {
+BOOL CSpreadControl::WritePastePiece(const PasteCell& piece, BOOL& written) {
+  written = FALSE;
   if (piece.skip) return TRUE;
   // A cell that the pieces before locked (a load type chosen in the row)
   // is passed over as well.
   CSpreadControlColData* data = GetColumnData(piece.col);
   if (IsBound() && data && m_pSpreadInfo->IsCellLocked(data->m_nInfoColumn, piece.row - 1)) return TRUE;
+  // The value the cell's record holds already (a row pasted onto itself)
+  // changes nothing; it is compared now, after the pieces before it, which
+  // may have changed the row (a new load type).
+  if (IsBound() && data && CanEditCell(piece.col, piece.row)) {
+    const std::string shown = RecordText(piece.col, piece.row);
+    if (piece.listItem >= 0 ? EqualsIgnoringCase(shown, piece.text) : data->IsSameValue(shown, piece.text))
+      return TRUE;
+  }
+  written = TRUE;
   SetCol(piece.col);
   SetRow(piece.row);
   SetAction(SSA_ACTIVECELL);
@@ -234,6 +246,23 @@ BOOL CSpreadControl::WritePastePiece(const PasteCell& piece) {
   return StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender);
 }
 
+void CSpreadControl::GetPasteStart(int& col, int& row) {
+  col = std::max(1, static_cast<int>(GetActiveCol()));
+  row = std::max(1, static_cast<int>(GetActiveRow()));
+  CurrentCell saved = SaveCurrent();
+  SetAction(SSA_COLLECTBLOCKS);
+  const long blocks = GetSelBlockCount();
+  if (blocks > 0) {
+    SetSelBlockIndex(blocks - 1);
+    // A block without columns: rows selected by their headers (or all).
+    if (GetCol() <= 0) {
+      col = 1;
+      row = std::max(1, static_cast<int>(GetRow()));
+    }
+  }
+  RestoreCurrent(saved);
+}
+
 void CSpreadControl::ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason) {
   std::string message = FormatString(kPasteRefused, {std::to_string(row), ColumnName(col), text});
   if (!reason.empty()) message += "\n" + reason;
@@ -244,8 +273,8 @@ void CSpreadControl::OnEditPaste() {
   if (IsReadOnly() || !IsClipboardFormatAvailable(CF_TEXT)) return;
   const std::string text = GetClipboardText();
   if (text.empty()) return;
-  const int startCol = std::max(1, static_cast<int>(GetActiveCol()));
-  const int startRow = std::max(1, static_cast<int>(GetActiveRow()));
+  int startCol = 1, startRow = 1;
+  GetPasteStart(startCol, startRow);
   // The rows the paste may reach: those of the records, and as many new
   // ones as the list may still take.
   int lastRow = static_cast<int>(GetMaxRows());
@@ -289,6 +318,7 @@ void CSpreadControl::OnEditPaste() {
     m_bNoSelectionForward = TRUE;
     messages.emplace();
     int inserted = 0;
+    BOOL changed = FALSE;
     for (const PasteCell& cell : cells) {
       if (IsBound()) {
         // The rows the text reaches beyond the list are made as it gets there.
@@ -302,11 +332,14 @@ void CSpreadControl::OnEditPaste() {
           break;
         }
       }
-      if (!WritePastePiece(cell)) {
+      BOOL written = FALSE;
+      if (!WritePastePiece(cell, written)) {
         refused = &cell;
         break;
       }
+      changed = changed || written;
     }
+    changed = changed || inserted > 0;
     if (refused) {
       // A record refused a value: what the paste changed goes again.
       if (ownStep) {
@@ -321,7 +354,9 @@ void CSpreadControl::OnEditPaste() {
     }
     m_bNoSelectionForward = FALSE;
     RestoreCurrent(saved);
-    if (!refused) {
+    // A paste that changed nothing is no step: nothing is pending, and the
+    // views are told of no change.
+    if (!refused && changed) {
       m_bPendingInput = TRUE;
       SendStoreHints(TRUE);
     }

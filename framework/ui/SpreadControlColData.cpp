@@ -66,6 +66,35 @@ BOOL CSpreadControlColData::FindText(int value, std::string& text) const {
   return FALSE;
 }
 
+BOOL CSpreadControlColData::IsSameValue(const std::string& a, const std::string& b) const {
+  if (a == b) return TRUE;
+  if (m_wFlags & kListColumn) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  }
+  CVnCountrySettings& country = CVnCountrySettings::Instance();
+  // Both read, and to the same value.
+  auto same = [&](auto parse, auto zero) {
+    decltype(zero) x = zero, y = zero;
+    return (country.*parse)(a, x) == CVnCountrySettings::parseOk &&
+           (country.*parse)(b, y) == CVnCountrySettings::parseOk && x == y;
+  };
+  switch (m_editData.GetValueType()) {
+    case kInt:
+      return same(&CVnCountrySettings::ParseInt, 0);
+    case kLong:
+      return same(&CVnCountrySettings::ParseLong, LONG{0});
+    case kFloat:
+      return same(&CVnCountrySettings::ParseFloat, 0.0f);
+    case kDouble:
+      return same(&CVnCountrySettings::ParseDouble, 0.0);
+    default:
+      return FALSE;
+  }
+}
+
 BOOL CSpreadControlColData::FindValue(const std::string& text, int& value) const {
   for (const auto& [v, t] : m_values) {
     if (t.size() == text.size() && std::equal(t.begin(), t.end(), text.begin(), [](char a, char b) {

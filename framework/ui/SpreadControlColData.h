@@ -65,6 +65,11 @@ class CSpreadControlColData : public CObject {
   // message, whose first line is the field given (the cell that refused
   // it), and answers FALSE. Other types pass.
   BOOL ValidateText(std::string& text, BOOL reformat, const CVnDataCell& cell, const std::string& field = {});
+  // Whether two texts of the column stand for the same value: the same
+  // text; for a number column two texts that read as the same number ("0,9"
+  // typed, "0,90" as the column shows it); for a list column the same item
+  // (without regard to case).
+  BOOL IsSameValue(const std::string& a, const std::string& b) const;
   // The change-limits dialog on the cell: for a record column of type 2-5
   // when no such dialog is open; else message 27154. TRUE when it ended with
   // OK.

@@ -15,20 +15,20 @@
 
 using namespace SpreadControlParts;
 
-BOOL CSpreadControl::ActiveCellTakesText() {
+BOOL CSpreadControl::CellTakesText(long col, long row) {
   CurrentCell saved = SaveCurrent();
-  SetCol(GetActiveCol());
-  SetRow(GetActiveRow());
+  SetCol(col);
+  SetRow(row);
   long type = GetCellType();
   BOOL editableList = type == SSC_COMBOBOX && GetListEditable();
   RestoreCurrent(saved);
   return TakesText(type) || editableList;
 }
 
-BOOL CSpreadControl::IsActiveCellLocked() {
+BOOL CSpreadControl::IsSheetCellLocked(long col, long row) {
   CurrentCell saved = SaveCurrent();
-  SetCol(GetActiveCol());
-  SetRow(GetActiveRow());
+  SetCol(col);
+  SetRow(row);
   BOOL locked = GetLock();
   RestoreCurrent(saved);
   return locked;

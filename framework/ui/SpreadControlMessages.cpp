@@ -170,8 +170,12 @@ LRESULT CSpreadControl::OnCanCopy(WPARAM, LPARAM) {
 }
 
 LRESULT CSpreadControl::OnCanPaste(WPARAM, LPARAM) {
-  return IsClipboardFormatAvailable(CF_TEXT) && !IsReadOnly() && !IsActiveCellLocked() &&
-         ActiveCellTakesText();
+  if (!IsClipboardFormatAvailable(CF_TEXT) || IsReadOnly()) return 0;
+  // The cell the paste begins in: the active one, or the first of rows
+  // selected by their headers.
+  int col = 1, row = 1;
+  GetPasteStart(col, row);
+  return !IsSheetCellLocked(col, row) && CellTakesText(col, row);
 }
 
 LRESULT CSpreadControl::OnCanInsertLine(WPARAM, LPARAM) { return CanInsertAt(GetActiveRowIndex()); }

@@ -120,9 +120,11 @@ TEST_F(GridTest, AnInvalidValueKeepsTheFocusInTheCellAndStoresNothing) {
 }
 
 TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStepOrIsRefusedWhole) {
-  // Each case: the items (and the list's largest count), the active cell,
-  // the clipboard text, then the names and values expected and the one
-  // message of a refused paste (none when it lands).
+  // Each case: the items (and the list's largest count), the active cell
+  // and the row then selected by a click on its header (0: none), the
+  // clipboard text, then the names and values expected, the one message of
+  // a refused paste (none when it lands) and whether the paste changes
+  // anything.
   struct Case {
     const char* name;
     int rows;
@@ -132,6 +134,8 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStepOrIsRefusedWho
     std::vector<std::string> names;
     std::vector<int> values;
     const char* message;
+    int header = 0;
+    bool changes = true;
   } cases[] = {
       {"two lines of two values at row 2",
        3,
@@ -207,6 +211,59 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStepOrIsRefusedWho
        {0, 1},
        "Ingenting ble limt inn: rad 3, kolonne «B» tar ikke imot «abc».\n"
        "Kan ikke konvertere \"abc\" til heltall.\nUlovlig tegn."},
+      {"a row selected by its header takes a whole row from its first column",
+       3,
+       0,
+       2,
+       1,
+       "x\t10\r\n",
+       {"r0", "r1", "x"},
+       {0, 1, 10},
+       nullptr,
+       3},
+      {"the input row selected by its header becomes a new row",
+       2,
+       0,
+       2,
+       1,
+       "x\t10\r\n",
+       {"r0", "r1", "x"},
+       {0, 1, 10},
+       nullptr,
+       3},
+      {"the texts the cells show already change nothing",
+       3,
+       0,
+       1,
+       2,
+       "r1\t1\r\nr2\t2\r\n",
+       {"r0", "r1", "r2"},
+       {0, 1, 2},
+       nullptr,
+       0,
+       false},
+      {"a number that reads as the one stored changes nothing",
+       3,
+       0,
+       1,
+       2,
+       "r1\t01\r\n",
+       {"r0", "r1", "r2"},
+       {0, 1, 2},
+       nullptr,
+       0,
+       false},
+      {"a row pasted onto its own header changes nothing",
+       3,
+       0,
+       2,
+       3,
+       "r1\t1\r\n",
+       {"r0", "r1", "r2"},
+       {0, 1, 2},
+       nullptr,
+       2,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,6 +280,7 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStepOrIsRefusedWho
     CGridSink messages;
     SetClipboardText(c.text);
     r.sheet->Click(c.col, c.row, 0);
+    if (c.header) r.sheet->Click(0, c.header, 0);
     ASSERT_TRUE(r.grid->SendMessage(VNM_CANPASTE));
     r.grid->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
     std::vector<std::string> names;
@@ -238,9 +296,12 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStepOrIsRefusedWho
     EXPECT_EQ(r.grid->GetUpdateLevel(), 0);
     const bool hinted =
         std::find(document.m_hints.begin(), document.m_hints.end(), 0x8029) != document.m_hints.end();
-    if (c.message) {
-      // Refused: one message, and the document as it was.
-      EXPECT_EQ(messages.m_texts, std::vector<std::string>{c.message});
+    if (c.message || !c.changes) {
+      // Refused (one message), or nothing to change: the document as it
+      // was, no undo step.
+      EXPECT_EQ(messages.m_texts,
+                c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+      EXPECT_TRUE(document.m_hints.empty());
       EXPECT_EQ(document.GetUndoList()->GetUndoCount(), 0);
       EXPECT_FALSE(document.IsModified());
       EXPECT_EQ(document.GetCalcFlags(), 0x0Eu);
@@ -349,6 +410,13 @@ TEST_F(GridTest, TheEnableAnswersFollowReadOnlyLockedListAndBlockShapes) {
        },
        1, 1, 1, 1, 1, 0},
       {"a whole-row block", [](GridRig& r) { r.sheet->Click(0, 1, 0); }, 1, 1, 1, 1, 1, 0},
+      // A paste goes to the row's first cell, whatever cell is active.
+      {"a whole-row block, a locked cell active",
+       [](GridRig& r) {
+         r.sheet->Click(2, 2, 0);
+         r.sheet->Click(0, 3, 0);
+       },
+       0, 1, 1, 1, 1, 1},
       {"a block of cells in one column",
        [](GridRig& r) {
          r.sheet->Click(1, 1, 0);

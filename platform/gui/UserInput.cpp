@@ -268,6 +268,30 @@ void OnNextModalWindow(std::function<void()> steps) {
   timer->start();
 }
 
+void OnNextPopup(std::function<void()> steps) {
+  QPointer<QWidget> before = QApplication::activePopupWidget();
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  WaitingSteps().emplace_back(timer);
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, steps, before, waited] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (waited->elapsed() > kModalWaitMs) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    if (!popup || popup == before || !popup->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    QPointer<QWidget> shown = popup;
+    steps();
+    if (shown && shown->isVisible() && QApplication::activePopupWidget() == shown) shown->close();
+  });
+  timer->start();
+}
+
 void CancelModalWindowSteps() {
   for (QPointer<QTimer>& timer : WaitingSteps()) {
     if (timer) {

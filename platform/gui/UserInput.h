@@ -52,6 +52,12 @@ CWnd* GetFocusWindow();
 void OnNextModalWindow(std::function<void()> steps);
 // Drops the steps still waiting for their window (the end of a test).
 void CancelModalWindowSteps();
+// Runs the steps once, as soon as the next popup (a menu, a dropped list) is
+// open, while the code that opened it waits for it (a context menu's own
+// loop); a popup they leave open is closed after them. Steps whose popup
+// never comes are dropped after a while (CancelModalWindowSteps drops them
+// too).
+void OnNextPopup(std::function<void()> steps);
 // The texts the active window shows a user (the active modal window, else
 // the active window): its title, the texts of its labels, buttons, group
 // boxes, tabs, combo-box items and column titles, the tool tips and status

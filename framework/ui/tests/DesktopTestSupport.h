@@ -203,4 +203,91 @@ inline std::vector<std::string> ListCellsNotOpeningOnOneClick(C3WaySplitterFrame
   return faults;
 }
 
+// The text of the data tree's selected item.
+inline std::string SelectedTreeItem(C3WaySplitterFrame* frame) {
+  CTreeViewEx* tree = frame ? frame->GetTreeView() : nullptr;
+  CTreeItemRef selected = tree ? tree->GetSelectedItemRef() : CTreeItemRef();
+  return selected.GetText();
+}
+
+// Every list of the window that opens a row's record (a double click on the
+// row's first cell or on its row header, or Enter on the row, shows the
+// record's own item of the data tree) and every grid's menu (a right click
+// on a row), tried on the first row of each: a line for each that did not
+// act ("<tree item>: <what was done>: <what went wrong>"); the tries in
+// tried ("<tree item>: <what was done>").
+inline std::vector<std::string> ListRowsNotActing(C3WaySplitterFrame* frame,
+                                                  std::vector<std::string>& tried) {
+  std::vector<std::string> faults;
+  tried.clear();
+  const std::vector<std::string> texts = TreeItemTexts(frame);
+  std::vector<std::string> seen;
+  for (const std::string& text : texts) {
+    const int nth = static_cast<int>(std::count(seen.begin(), seen.end(), text));
+    seen.push_back(text);
+    if (!ClickTreeItem(frame, text, nth)) continue;
+    const size_t grids = GridsIn(frame->GetTopView()).size();
+    for (size_t g = 0; g < grids; ++g) {
+      // The grids are found again after every try: an opened record shows
+      // other views.
+      auto grid = [&]() -> CSpreadControl* {
+        std::vector<CSpreadControl*> now = GridsIn(frame->GetTopView());
+        return g < now.size() ? now[g] : nullptr;
+      };
+      auto back = [&] { return ClickTreeItem(frame, text, nth) && grid(); };
+      if (!grid() || grid()->GetMaxRows() < 1) continue;
+      const bool opensRows = dynamic_cast<CNodeListControlStatic*>(grid()) != nullptr;
+      // A right click on the first row: the grid's menu.
+      {
+        const std::string what = text + ": right click on row 1 of grid " + std::to_string(g + 1);
+        tried.push_back(what);
+        CRect cell;
+        if (!GetSpreadCellRect(grid(), 1, 1, &cell)) {
+          faults.push_back(what + ": the row is not in view");
+        } else {
+          // The menu's own loop runs until it closes: it is looked at from
+          // within.
+          bool menu = false;
+          OnNextPopup([&menu] {
+            menu = !GetOpenPopupItems().empty();
+            SimulateKey(VK_ESCAPE);
+          });
+          SimulateRightClick(grid(), cell.CenterPoint());
+          ProcessEventsUntil([&menu] { return menu; }, 1000);
+          CancelModalWindowSteps();
+          CloseOpenPopups();
+          if (!menu) faults.push_back(what + ": no menu");
+        }
+        if (!back()) continue;
+      }
+      if (!opensRows) continue;
+      // A double click on the first cell, one on the row header, and Enter.
+      enum class Way { cell, header, enter };
+      const std::pair<Way, const char*> ways[] = {{Way::cell, "double click on row 1"},
+                                                  {Way::header, "double click on the header of row 1"},
+                                                  {Way::enter, "Enter on row 1"}};
+      for (const auto& [way, name] : ways) {
+        const std::string what = text + ": " + name + " of grid " + std::to_string(g + 1);
+        tried.push_back(what);
+        CRect cell;
+        if (!grid() || !GetSpreadCellRect(grid(), way == Way::header ? 0 : 1, 1, &cell)) {
+          faults.push_back(what + ": the row is not in view");
+          continue;
+        }
+        if (way == Way::enter) {
+          SimulateClick(grid(), cell.CenterPoint());
+          SimulateKey(VK_RETURN);
+        } else {
+          SimulateDoubleClick(grid(), cell.CenterPoint());
+        }
+        ProcessPendingEvents();
+        const std::string shown = SelectedTreeItem(frame);
+        if (shown == text) faults.push_back(what + ": the row's record was not shown");
+        if (!back()) break;
+      }
+    }
+  }
+  return faults;
+}
+
 }  // namespace desktop_test

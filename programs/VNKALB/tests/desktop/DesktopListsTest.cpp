@@ -16,10 +16,15 @@
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -45,6 +50,7 @@ class DesktopListsTest : public DesignWindowTest {
     CKombKalbrRec* sls = m_model.AddCombination(1, snow, 1.0, 1.0);
     m_model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
     m_model.Act([&] { sls->EditString("Bruks 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+    m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
     m_frame = FrameOf(m_document);
     ASSERT_NE(m_frame, nullptr);
     ActivateWindow(m_app->Frame());
@@ -54,6 +60,19 @@ class DesktopListsTest : public DesignWindowTest {
     CancelModalWindowSteps();
     if (m_document) m_document->SetModifiedFlag(FALSE);
     DesignWindowTest::TearDown();
+  }
+
+  // Beregning from the tool bar, its dialog answered with OK.
+  void Calculate() {
+    bool asked = false;
+    OnNextModalWindow([&] {
+      asked = true;
+      EXPECT_TRUE(ClickActiveWindowButton("OK"));
+    });
+    auto* bar = dynamic_cast<CToolBar*>(m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(bar, nullptr);
+    kalbro_user::ClickToolButton(*m_app, bar, CZebDocument::kCalculateCommand);
+    ASSERT_TRUE(asked) << "the calculation dialog";
   }
 
   CVnKalbroDoc* m_document = nullptr;
@@ -81,4 +100,16 @@ TEST_F(DesktopListsTest, EveryListCellOpensOnOneClickOnItsArrow) {
                             "Brudd 1: Max gamma row 1"};
   for (const char* cell : expected)
     EXPECT_NE(std::find(tried.begin(), tried.end(), cell), tried.end()) << cell << " was tried";
+}
+
+// A double click on a row of every list that opens its rows' records (the
+// row's cell and its row header), Enter on the row, and a right click on a
+// row of every grid, input and results of a calculated design.
+TEST_F(DesktopListsTest, EveryListRowOpensItsRecordAndEveryGridItsMenu) {
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) << "calculated";
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults = ListRowsNotActing(m_frame, tried);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  for (const std::string& t : tried) fprintf(stderr, "tried %s\n", t.c_str());
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/data/SerializeModeScope.h"
-#include "framework/data/VnAppContext.h"
 #include "framework/data/VnBackReferences.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
@@ -13,12 +12,9 @@
 #include "framework/data/VnRecordRef.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/MessageSink.h"
 #include "platform/base/ObList.h"
 
 namespace {
-
-constexpr UINT kNewerFile = 27372;  // "Filen er laget med en nyere programversjon ..."
 
 std::vector<CVnArchiveSession*>& Sessions() {
   static std::vector<CVnArchiveSession*> sessions;
@@ -38,11 +34,7 @@ bool FilterDocumentClass(const CRuntimeClass* cls, void*) {
 
 // --- Refusing a file ----------------------------------------------------------------------
 
-void RefuseRecordFile(CVnDataSource* source) {
-  const int version = source ? source->GetFileVersion() : GetAppContext().GetFileFormatVersion();
-  if (version > GetAppContext().GetFileFormatVersion()) MessageBox(kNewerFile, MB_OK);
-  ThrowArchiveException(CArchiveException::badSchema);
-}
+void RefuseRecordFile(CVnDataSource*) { ThrowArchiveException(CArchiveException::badSchema); }
 
 BOOL GetDocumentArchiveFlags(const CArchive& ar, DWORD& flags) {
   flags = 0;
@@ -112,10 +104,11 @@ BOOL CVnArchiveSession::IsAdopted(const CObject* object) const {
 
 void CVnArchiveSession::Finish() {
   // Everything the file made has an owner, except the object lists that
-  // carried back references.
+  // carried back references. A file whose objects do not make one tree is
+  // damaged: it is refused as a file of a wrong form.
   for (CObject* object : m_archive.LoadedObjects()) {
     if (object->GetRuntimeClass() == RUNTIME_CLASS(CObList)) continue;
-    if (!IsAdopted(object)) ThrowArchiveException(CArchiveException::genericException);
+    if (!IsAdopted(object)) ThrowArchiveException(CArchiveException::badIndex);
   }
   CheckTree();
   for (CObject* object : m_archive.LoadedObjects()) {
@@ -134,7 +127,7 @@ void CVnArchiveSession::CheckTree() {
       CVnRecordList* list = record->GetOwnerList();
       record = list ? list->GetOwnerRecord() : nullptr;
     }
-    if (!record) ThrowArchiveException(CArchiveException::genericException);
+    if (!record) ThrowArchiveException(CArchiveException::badIndex);
   }
 
   // Pointer columns and back references name each other one to one.
@@ -152,14 +145,14 @@ void CVnArchiveSession::CheckTree() {
     }
     if (const auto* refs = record->GetBackReferences()) {
       for (const auto& ref : *refs) {
-        if (!ref->m_pReferrer) ThrowArchiveException(CArchiveException::genericException);
+        if (!ref->m_pReferrer) ThrowArchiveException(CArchiveException::badIndex);
         references.emplace_back(ref->m_pReferrer, static_cast<WORD>(ref->m_nColumn), record);
       }
     }
   }
   std::sort(pointers.begin(), pointers.end());
   std::sort(references.begin(), references.end());
-  if (pointers != references) ThrowArchiveException(CArchiveException::genericException);
+  if (pointers != references) ThrowArchiveException(CArchiveException::badIndex);
 }
 
 void CVnArchiveSession::Abandon() noexcept {

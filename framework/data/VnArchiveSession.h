@@ -55,8 +55,9 @@ class CVnArchiveSession {
   void Adopt(const CObject* object);
   BOOL IsAdopted(const CObject* object) const;
   // Checks the tree that was read and deletes what only carried the file's
-  // form; raises the archive exception when the tree is not sound (the
-  // session is then abandoned by its destructor).
+  // form; raises the archive exception of a wrong form (bad index) when the
+  // tree is not sound: the file is damaged (the session is then abandoned
+  // by its destructor).
   void Finish();
 
   // Classes below this one may appear in document files (besides records,
@@ -76,8 +77,9 @@ class CVnArchiveSession {
 };
 
 // A record or list refuses the file being read (its load flags answered
-// FALSE): a file newer than the program is told with 27372 first; then the
-// archive exception of a bad schema ends the load.
+// FALSE): the archive exception of a bad schema ends the load. The document's
+// load-failure report says why: for a file newer than the program, that it
+// was made by a newer version (27372).
 [[noreturn]] void RefuseRecordFile(CVnDataSource* source);
 
 // The load flags of the archive's document (0 without a document); FALSE

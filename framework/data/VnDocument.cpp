@@ -12,6 +12,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageSink.h"
+#include "platform/base/Places.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
@@ -25,6 +26,7 @@ constexpr UINT kNotAFamilyFile = 27368;   // "Dette er ikke en Q-VINT fil."
 constexpr UINT kOtherModule = 27369;      // "Denne filen er generert av %s. ..."
 constexpr UINT kOtherDesignCode = 27370;  // "Denne filen inneholder norm %s. ..."
 constexpr UINT kNotStarted = 27371;       // "Programmet for denne filen kunne ikke startes."
+constexpr UINT kNewerFile = 27372;        // "Filen er laget med en nyere programversjon ..."
 constexpr UINT kModuleNameBase = 27020;   // + module number: its display name
 
 // A format text of the string table with its "%s" replaced by the text, cut
@@ -73,7 +75,7 @@ void CVnDocument::Serialize(CArchive& ar) {
   m_strContents = ar.ReadString();
 
   if (m_strMagic != kMagicLine) {
-    MessageBox(kNotAFamilyFile, MB_OK | MB_ICONERROR);
+    MessageBox(FileRefusalText(LoadString(kNotAFamilyFile)), MB_OK | MB_ICONERROR, kNotAFamilyFile);
     ThrowUserException();
   }
   if (!m_bCheckHeader) return;
@@ -124,17 +126,22 @@ BOOL CVnDocument::CheckModule() {
   if (GetAppContext().IsOwnModule(m_nModule)) return TRUE;
   // Only the other program of the family is named and started.
   if (ProgramForModule(m_nModule).empty()) return FALSE;
-  if (MessageBox(FormatQuestion(kOtherModule, GetModuleName()), MB_YESNO | MB_ICONQUESTION) == IDYES)
+  if (MessageBox(FileRefusalText(FormatQuestion(kOtherModule, GetModuleName())),
+                 MB_YESNO | MB_ICONQUESTION) == IDYES)
     OpenWithShell();
   return FALSE;
 }
 
 BOOL CVnDocument::CheckDesignCode() {
   if (m_nDesignCode == GetAppContext().GetDesignCode()) return TRUE;
-  if (MessageBox(FormatQuestion(kOtherDesignCode, GetNormAbbreviation(m_nDesignCode)),
+  if (MessageBox(FileRefusalText(FormatQuestion(kOtherDesignCode, GetNormAbbreviation(m_nDesignCode))),
                  MB_YESNO | MB_ICONQUESTION) == IDYES)
     OpenWithShell();
   return FALSE;
+}
+
+std::string CVnDocument::FileRefusalText(const std::string& cause) const {
+  return FormatSaveLoadFailure(AFX_IDP_FAILED_TO_OPEN_DOC, ToNativePath(m_strFilePath), cause);
 }
 
 void CVnDocument::OpenWithShell() {
@@ -233,6 +240,20 @@ BOOL CVnDocument::OnNewDocument() {
 BOOL CVnDocument::OnOpenDocument(const char* path) {
   m_strFilePath = path ? path : "";
   return CDocument::OnOpenDocument(path);
+}
+
+void CVnDocument::ReportSaveLoadException(const char* path, const std::exception* e, BOOL saving,
+                                          UINT promptId) {
+  // A record of a file newer than the program refused it (a bad schema):
+  // the message says that the file was made by a newer version.
+  const auto* archive = dynamic_cast<const CArchiveException*>(e);
+  if (!saving && archive && archive->m_cause == CArchiveException::badSchema &&
+      m_nFormatVersion > GetAppContext().GetFileFormatVersion()) {
+    MessageBox(FormatSaveLoadFailure(promptId, path ? path : "", LoadString(kNewerFile)),
+               MB_OK | MB_ICONEXCLAMATION, kNewerFile);
+    return;
+  }
+  CDocument::ReportSaveLoadException(path, e, saving, promptId);
 }
 
 BOOL CVnDocument::OnSaveDocument(const char* path) {

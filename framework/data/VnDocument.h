@@ -48,6 +48,7 @@ class CVnDocument : public CDocument {
   // family (27368), and, while the header is checked, a file of another
   // module or design code (after the question whether to start that
   // module's program); both end the load with the silent user exception.
+  // The message and the questions name the file (FileRefusalText).
   // A header that names no program of the family or no design code is
   // damaged: refused with the archive exception of a wrong form (the
   // file message), without a question.
@@ -69,6 +70,10 @@ class CVnDocument : public CDocument {
   // Starts the program of the header's module with the file (never a
   // shell); nothing when the module is this program's own or has no program.
   void OpenWithShell();
+  // The text of a refusal of the file being read, as the load-failure report
+  // gives it: 61697 "Kan ikke åpne dokumentet.", the file's path and the
+  // cause, each on its own line.
+  std::string FileRefusalText(const std::string& cause) const;
 
   int GetFormatVersion() const { return m_nFormatVersion; }
   // The version (and its key) of the file being read; tests set it.
@@ -143,6 +148,11 @@ class CVnDocument : public CDocument {
   BOOL OnOpenDocument(const char* path) override;
   // The platform's save; a save that failed leaves the saved stamp as it was.
   BOOL OnSaveDocument(const char* path) override;
+  // The platform's load-failure report, except that a file newer than the
+  // program that a record refused (the archive exception of a bad schema)
+  // is told with 27372 as the cause.
+  void ReportSaveLoadException(const char* path, const std::exception* e, BOOL saving,
+                               UINT promptId) override;
 
  protected:
   BOOL m_bCalculating = FALSE;

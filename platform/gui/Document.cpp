@@ -322,15 +322,21 @@ void CDocument::OnCloseDocument() {
 void CDocument::ReportSaveLoadException(const char* lpszPathName, const std::exception* e, BOOL,
                                         UINT nIDPDefault) {
   if (dynamic_cast<const CUserException*>(e)) return;
-  std::string text = LoadString(nIDPDefault);
-  if (lpszPathName && *lpszPathName) text += "\n" + std::string(lpszPathName);
   std::string cause;
-  if (auto* ce = dynamic_cast<const CException*>(e); ce && ce->GetErrorMessage(cause) && !cause.empty()) {
-    text += "\n" + cause;
-  } else if (dynamic_cast<const std::bad_alloc*>(e)) {
-    text += "\n" + LoadString(27344);
+  if (auto* ce = dynamic_cast<const CException*>(e); !ce || !ce->GetErrorMessage(cause)) {
+    cause.clear();
+    if (dynamic_cast<const std::bad_alloc*>(e)) cause = LoadString(27344);
   }
-  MessageBox(text, MB_OK | MB_ICONEXCLAMATION, nIDPDefault);
+  MessageBox(FormatSaveLoadFailure(nIDPDefault, lpszPathName ? lpszPathName : "", cause),
+             MB_OK | MB_ICONEXCLAMATION, nIDPDefault);
+}
+
+std::string CDocument::FormatSaveLoadFailure(UINT nIDPrompt, const std::string& path,
+                                             const std::string& cause) {
+  std::string text = LoadString(nIDPrompt);
+  if (!path.empty()) text += "\n" + path;
+  if (!cause.empty()) text += "\n" + cause;
+  return text;
 }
 
 BOOL CDocument::SaveModified() {

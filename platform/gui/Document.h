@@ -94,6 +94,9 @@ class CDocument : public CCmdTarget {
   // 61698 for a save.
   virtual void ReportSaveLoadException(const char* lpszPathName, const std::exception* e, BOOL bSaving,
                                        UINT nIDPDefault);
+  // The text of that message: the prompt's string, the file's path and the
+  // cause, each on its own line (the path and the cause only when given).
+  static std::string FormatSaveLoadFailure(UINT nIDPrompt, const std::string& path, const std::string& cause);
 
   // Asks whether to save the changes (61699, Yes/No/Cancel): FALSE when the
   // user cancels or the save fails.

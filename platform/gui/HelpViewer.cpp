@@ -190,6 +190,19 @@ void Tell(UINT id, std::initializer_list<std::string_view> args) {
   MessageBox(FormatMessageText(LoadString(id), args), MB_OK | MB_ICONEXCLAMATION, 0);
 }
 
+// The help file as the messages name it: by its name, without the folder
+// it lies in (the program's folder, which is no concern of the user's).
+std::string HelpFileName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The context of a message's text (HID_BASE_PROMPT + its string id). Most
+// messages have no topic of their own.
+bool IsPromptContext(std::uintptr_t context) {
+  return context >= HID_BASE_PROMPT && context < HID_BASE_PROMPT + 0x10000;
+}
+
 }  // namespace
 
 BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData) {
@@ -202,13 +215,13 @@ BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData) 
     case CHelpFile::Status::ok:
       break;
     case CHelpFile::Status::missing:
-      Tell(kIdsFileMissing, {helpFile});
+      Tell(kIdsFileMissing, {HelpFileName(helpFile)});
       return FALSE;
     default:
       if (file->GetErrorLine() > 0)
-        Tell(kIdsFileBadLine, {helpFile, std::to_string(file->GetErrorLine())});
+        Tell(kIdsFileBadLine, {HelpFileName(helpFile), std::to_string(file->GetErrorLine())});
       else
-        Tell(kIdsFileUnreadable, {helpFile});
+        Tell(kIdsFileUnreadable, {HelpFileName(helpFile)});
       return FALSE;
   }
   if (!QApplication::instance()) return FALSE;
@@ -228,8 +241,10 @@ BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData) 
       if (topic) {
         viewer->ShowContext(topic);
       } else {
+        // The contents instead; a message without a topic is no fault of
+        // the help file, a window without one is told.
         viewer->ShowContents();
-        shown = FALSE;
+        shown = IsPromptContext(dwData);
       }
       break;
     }
@@ -246,7 +261,7 @@ BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData) 
   viewer->raise();
   viewer->activateWindow();
   if (uCommand == HELP_FINDER || uCommand == HELP_PARTIALKEY) viewer->m_search->setFocus();
-  if (!shown) Tell(kIdsNoTopic, {helpFile, std::to_string(static_cast<DWORD>(dwData))});
+  if (!shown) Tell(kIdsNoTopic, {HelpFileName(helpFile), std::to_string(static_cast<DWORD>(dwData))});
   return shown;
 }
 
@@ -256,6 +271,7 @@ CHelpViewerState GetHelpViewerState() {
   if (!viewer) return state;
   state.visible = viewer->isVisible();
   state.file = viewer->m_path;
+  state.title = viewer->windowTitle().toStdString();
   state.mode = viewer->m_mode;
   state.context = viewer->m_context;
   if (const CHelpTopic* topic = viewer->m_file.FindTopic(viewer->m_context)) {

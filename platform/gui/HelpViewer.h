@@ -5,7 +5,9 @@
 // the list of every topic) or the keyword search. The list on the left
 // lists topics or matching keywords; choosing an entry shows its topic.
 // When the file is missing or cannot be read, or has no topic of the id,
-// a message says so (and the contents are shown when the file is there).
+// a message says so, naming the file without its folder (and the contents
+// are shown when the file is there). A message's text (a prompt context)
+// without a topic of its own shows the contents without a message.
 // There is one viewer per program; asking again reuses it.
 
 #include <cstdint>
@@ -31,13 +33,16 @@ inline constexpr DWORD HID_BASE_PROMPT = 0x30000;
 // HELP_CONTENTS, HELP_FINDER (the contents, ready for a search),
 // HELP_PARTIALKEY (data: a pointer to the key text, or 0 for all keywords),
 // HELP_QUIT (closes the viewer). FALSE when the help asked for could not be
-// shown (the user was told).
+// shown (the user was told); a prompt context without its topic shows the
+// contents and answers TRUE.
 BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData);
 
 // What the viewer shows (for checks).
 struct CHelpViewerState {
   BOOL visible = FALSE;
   std::string file;
+  // The viewer window's title.
+  std::string title;
   // 0 a topic, 1 the contents, 2 a keyword search.
   int mode = 0;
   DWORD context = 0;

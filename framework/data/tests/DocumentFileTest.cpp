@@ -175,10 +175,12 @@ TEST_F(DocumentFile, AFileOfANewerVersionIsRefusedWithItsMessage) {
   CVnMultiDocTemplate runTemplate(1, RUNTIME_CLASS(CRunDocument), nullptr, nullptr);
   const int before = CFileItem::s_nInstances;
   EXPECT_EQ(OpenBytes(runTemplate, bytes, "newer.vnf"), nullptr);
-  ASSERT_FALSE(m_sink.m_messages.empty());
+  // One message, with the file and why it is refused.
+  ASSERT_EQ(m_sink.m_messages.size(), 1u) << ::testing::PrintToString(m_sink.Texts());
   EXPECT_EQ(m_sink.m_messages.front().text,
-            "Filen er laget med en nyere programversjon enn den du benytter.");
-  EXPECT_EQ(m_sink.m_messages.front().type, MB_OK);
+            "Kan ikke åpne dokumentet.\n" + PathOf("newer.vnf") +
+                "\nFilen er laget med en nyere programversjon enn den du benytter.");
+  EXPECT_EQ(m_sink.m_messages.front().type, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(CFileItem::s_nInstances, before);
 
   // The header alone does not tell: the application's check passes it.
@@ -210,7 +212,11 @@ TEST_P(ForeignFile, IsDecidedByTheQuestionAndNeverOpenedHere) {
   const int before = CFileItem::s_nInstances;
   EXPECT_EQ(OpenBytes(m_template, Fixture(false, c.module, c.designCode), "foreign.vnf"), nullptr);
   m_app.m_bStartFails = FALSE;
-  EXPECT_EQ(m_sink.Texts(), c.expectedTexts);
+  // The question names the file.
+  std::vector<std::string> expected = c.expectedTexts;
+  if (!expected.empty())
+    expected[0] = "Kan ikke åpne dokumentet.\n" + PathOf("foreign.vnf") + "\n" + expected[0];
+  EXPECT_EQ(m_sink.Texts(), expected);
   if (!m_sink.m_messages.empty()) {
     EXPECT_EQ(m_sink.m_messages[0].type, MB_YESNO | MB_ICONQUESTION);
   }
@@ -307,9 +313,53 @@ TEST_F(DocumentFile, AFileOfAnotherFamilyIsToldAndRefused) {
   EXPECT_EQ(OpenBytes(m_template, Fixture(false, 15, 1, "<This is a Q-VINT Document>"), "alien.vnf"),
             nullptr);
   ASSERT_EQ(m_sink.m_messages.size(), 1u);
-  EXPECT_EQ(m_sink.m_messages[0].text, "Dette er ikke en Q-VINT fil.");
+  EXPECT_EQ(m_sink.m_messages[0].text,
+            "Kan ikke åpne dokumentet.\n" + PathOf("alien.vnf") + "\nDette er ikke en Q-VINT fil.");
   EXPECT_EQ(m_sink.m_messages[0].type, MB_OK | MB_ICONERROR);
   EXPECT_EQ(CFileItem::s_nInstances, before);
+
+  // The application's check of the header says the same.
+  m_sink.m_messages.clear();
+  CZebDocument probe(1);
+  EXPECT_FALSE(probe.ReadFileHeader(PathOf("alien.vnf"), TRUE));
+  EXPECT_EQ(m_sink.Texts(), std::vector<std::string>{"Kan ikke åpne dokumentet.\n" + PathOf("alien.vnf") +
+                                                     "\nDette er ikke en Q-VINT fil."});
+}
+
+// The first byte of the file key damaged: the file claims a version newer
+// than the program's (up to 813) or an older one (down to 558). Each is
+// refused with one message that names the file.
+TEST_F(DocumentFile, AFileWithADamagedFirstByteIsRefusedWithOneMessageNamingIt) {
+  CRunDocument made;
+  made.OnNewDocument();
+  const Bytes saved = SaveToBytes(made);
+  ASSERT_EQ(saved[0], 0x40) << "key 1234568512 of version 622 begins with 0x40";
+  struct Case {
+    BYTE first;
+    const char* cause;  // empty: any cause
+  };
+  const char* const kNewer = "Filen er laget med en nyere programversjon enn den du benytter.";
+  const Case cases[] = {
+      {0xFF, kNewer},  // version 813
+      {0x41, kNewer},  // version 623
+      {0x00, ""},      // version 558
+      {0x20, ""},      // version 590
+  };
+  CVnMultiDocTemplate runTemplate(1, RUNTIME_CLASS(CRunDocument), nullptr, nullptr);
+  const std::string refused = "Kan ikke åpne dokumentet.\n" + PathOf("first.vnf") + "\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.first));
+    Bytes damaged = saved;
+    damaged[0] = c.first;
+    m_sink.m_messages.clear();
+    EXPECT_EQ(OpenBytes(runTemplate, damaged, "first.vnf"), nullptr);
+    ASSERT_EQ(m_sink.m_messages.size(), 1u) << ::testing::PrintToString(m_sink.Texts());
+    const std::string& text = m_sink.m_messages[0].text;
+    EXPECT_EQ(text.rfind(refused, 0), 0u) << text;
+    if (*c.cause) {
+      EXPECT_EQ(text, refused + c.cause);
+    }
+  }
 }
 
 TEST_F(DocumentFile, AMissingFileIsReportedByTheHeaderReader) {
@@ -376,7 +426,9 @@ TEST_F(DocumentFile, TreesThatAreNotTreesAreRefused) {
     const char* cause;
   };
   const char* const kBadIndex = "Ugyldig fil format.";
-  const char* const kUnsound = "Uspesifisert feil.";
+  // Pointers and back references that do not name each other: the tree is
+  // damaged, and the message says the file's form is wrong.
+  const char* const kUnsound = kBadIndex;
   const char* const kBadClass = "Prøvde å lese et objekt inn i et objekt av feil type.";
   const std::vector<Case> cases = {
       {"one record twice in a list",

@@ -179,19 +179,21 @@ TEST_F(RecordTreeForm, AClassWithoutColumnsIsToldOnceWithTheIdOfAllColumns) {
   EXPECT_EQ(record->m_hooks, (std::vector<int>{0xFFFF * 1000 + 9}));
 }
 
-TEST_F(RecordTreeForm, ARecordOfANewerFileRefusesItWithItsMessage) {
+// The record refuses a newer file with the archive exception of a bad
+// schema and says nothing itself: the document's load-failure report tells
+// the user, once, with the file (DocumentFile tests).
+TEST_F(RecordTreeForm, ARecordOfANewerFileRefusesIt) {
   try {
     Read(OldItems(false, true), 623);
     FAIL() << "read";
   } catch (const CArchiveException& e) {
     EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
   }
-  EXPECT_EQ(m_sink.Texts(),
-            (std::vector<std::string>{"Filen er laget med en nyere programversjon enn den du benytter."}));
+  EXPECT_TRUE(m_sink.m_messages.empty()) << m_sink.m_messages.front().text;
   // Refused for another reason, a file of this version says nothing.
-  m_sink.m_messages.clear();
   EXPECT_THROW(RefuseRecordFile(&m_document.Root()->m_nCount ? m_document.Root() : nullptr),
                CArchiveException);
+  EXPECT_TRUE(m_sink.m_messages.empty());
 }
 
 TEST_F(RecordTreeForm, AnEmptyListWritesItsHeaderAndNoRecords) {

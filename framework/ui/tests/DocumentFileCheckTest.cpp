@@ -3,7 +3,8 @@
 // is no document of the family is refused with the document layer's message;
 // a document of another module or design code asks whether to start the
 // program that fits it; a header that names no program of the family is
-// damaged and refused with the file message; nothing opens in any case.
+// damaged and refused with the file message; each names the file; nothing
+// opens in any case.
 
 #include <cstdint>
 #include <fstream>
@@ -83,13 +84,17 @@ TEST_F(DocumentFileCheckTest, OnlyADocumentOfThisProgramOpens) {
     for (int i = 0; i < 40; ++i) prose += "Dette er et notat om bjelken, ikke et dokument.\n";
     WriteBytes(text, prose);
   }
-  const std::string pelmora = "Denne filen er generert av Pelmora. Vil du starte denne modulen?";
-  const std::string eurocode = "Denne filen inneholder norm EU. Vil du starte aktuell modul?";
-  const std::string notFamily = LoadString(27368);
-  ASSERT_EQ(notFamily, "Dette er ikke en Q-VINT fil.");
-  auto wrongForm = [](const std::string& path) {
-    return "Kan ikke åpne dokumentet.\n" + path + "\nUgyldig fil format.";
+  // Every refusal and question names the file, as the file message does.
+  auto refused = [](const std::string& path, const std::string& cause) {
+    return "Kan ikke åpne dokumentet.\n" + path + "\n" + cause;
   };
+  const std::string pelmora =
+      refused(otherModule, "Denne filen er generert av Pelmora. Vil du starte denne modulen?");
+  const std::string eurocode =
+      refused(otherCode, "Denne filen inneholder norm EU. Vil du starte aktuell modul?");
+  ASSERT_EQ(LoadString(27368), "Dette er ikke en Q-VINT fil.");
+  auto notFamily = [&](const std::string& path) { return refused(path, LoadString(27368)); };
+  auto wrongForm = [&](const std::string& path) { return refused(path, "Ugyldig fil format."); };
 
   struct Case {
     const char* what;
@@ -104,8 +109,8 @@ TEST_F(DocumentFileCheckTest, OnlyADocumentOfThisProgramOpens) {
       {"another design code, No", otherCode, {IDNO}, {eurocode}, {}},
       {"a module of no program", noModule, {IDYES}, {wrongForm(noModule)}, {}},
       {"a design code of none", noCode, {IDYES}, {wrongForm(noCode)}, {}},
-      {"a header with another magic line", foreignMagic, {}, {notFamily}, {}},
-      {"a text file", text, {}, {notFamily}, {}},
+      {"a header with another magic line", foreignMagic, {}, {notFamily(foreignMagic)}, {}},
+      {"a text file", text, {}, {notFamily(text)}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

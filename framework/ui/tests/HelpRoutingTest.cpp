@@ -26,6 +26,7 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/UserInput.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ class CHelpMainFrame : public CVnMDIFrameWnd {
 class CHelpTestApp : public CShellTestApp {
  public:
   CHelpMainFrame* frame = nullptr;
+  // The message boxes are shown as a user sees them (and noted).
+  BOOL m_bRealBoxes = FALSE;
+  int DoMessageBox(const std::string& prompt, UINT type, UINT promptId) override {
+    if (!m_bRealBoxes) return CShellTestApp::DoMessageBox(prompt, type, promptId);
+    messages.push_back(prompt);
+    return CWinApp::DoMessageBox(prompt, type, promptId);
+  }
   CHelpTestApp() {
     auto made = std::make_unique<CHelpMainFrame>();
     if (made->LoadFrame(2, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE) &&
@@ -52,6 +60,11 @@ class CHelpTestApp : public CShellTestApp {
   ~CHelpTestApp() override {
     CloseHelpViewer();
     if (frame && frame->m_hWnd) frame->DestroyWindow();
+    // The quit that closing the main window posts comes while this program
+    // is there and its run loop is not running: it ends nothing. (Without
+    // the program it would end every event loop started later at once, the
+    // message boxes' among them.)
+    ProcessPendingEvents();
   }
 };
 
@@ -247,13 +260,70 @@ TEST_F(HelpRoutingTest, F1WithoutATopicOfTheWindowShowsTheContentsOrSaysTheFileI
   ProcessPendingEvents();
   SimulateKey(VK_F1);
   ASSERT_EQ(m_app->messages.size(), 1u);
-  EXPECT_EQ(m_app->messages[0], FormatMessageText(LoadString(62228), {m_programHelp}));
+  // The help file by its name: the folder the program lies in is not the
+  // user's business.
+  EXPECT_EQ(m_app->messages[0], "Finner ikke hjelpefilen VNKALB.HLP.");
   Write(m_programHelp, "TOPIC 0 Innhold\nOm Kalbro.\n");
   field.SetFocus();
   SimulateKey(VK_F1);
   EXPECT_EQ(m_app->messages.size(), 1u);
   EXPECT_EQ(GetHelpViewerState().mode, 1);
   EXPECT_EQ(GetHelpViewerState().text, "Om Kalbro.");
+}
+
+// F1 on a message box, as a user presses it: the message's topic where the
+// help has one; for a message without a topic of its own, the contents,
+// with no further message. No text the user sees names the folder of the
+// help file.
+TEST_F(HelpRoutingTest, F1OnAMessageShowsItsTopicOrTheContentsWithoutAPath) {
+  Write(m_programHelp,
+        "TITLE Kalbro\nTOPIC 0 Innhold\nKEYWORDS bjelke\nOm Kalbro.\n"
+        "TOPIC 223976 Ikke en Q-VINT-fil\nMeldingens hjelp.\n");
+  ASSERT_EQ(LoadString(22413), "Kapasiteten er overskredet");
+  ASSERT_EQ(LoadString(27368), "Dette er ikke en Q-VINT fil.");
+  ASSERT_EQ(HID_BASE_PROMPT + 27368, 223976u);
+  m_app->m_bRealBoxes = TRUE;
+  struct Case {
+    UINT prompt;
+    int mode;  // of the viewer: 0 the topic, 1 the contents
+    DWORD context;
+  };
+  const Case cases[] = {{22413, 1, 0}, {27368, 0, 223976}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    CloseHelpViewer();
+    ProcessPendingEvents();
+    m_app->messages.clear();
+    CHelpViewerState shown;
+    std::vector<std::string> boxTexts, furtherTexts;
+    bool pressed = false;
+    OnNextModalWindow([&] {
+      boxTexts = GetActiveWindowTexts();
+      // A message about the help, shown over the box, is read and closed.
+      OnNextModalWindow([&] {
+        furtherTexts = GetActiveWindowTexts();
+        PressKey(VK_RETURN);
+      });
+      pressed = PressKey(VK_F1);
+      ProcessEvents(50);
+      shown = GetHelpViewerState();
+      CancelModalWindowSteps();
+    });
+    MessageBox(c.prompt, MB_OK | MB_ICONEXCLAMATION);
+    CancelModalWindowSteps();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(m_app->messages, std::vector<std::string>{LoadString(c.prompt)}) << "no message about the help";
+    EXPECT_EQ(furtherTexts, std::vector<std::string>{});
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(shown.mode, c.mode);
+    EXPECT_EQ(shown.context, c.context);
+    EXPECT_EQ(shown.shown, c.mode == 1 ? "Innhold\n\nOm Kalbro." : "Ikke en Q-VINT-fil\n\nMeldingens hjelp.");
+    EXPECT_EQ(shown.title, c.mode == 1 ? "Kalbro - Innhold" : "Kalbro - Ikke en Q-VINT-fil");
+    ASSERT_FALSE(boxTexts.empty());
+    for (const auto* texts : {&boxTexts, &furtherTexts, &m_app->messages}) {
+      for (const std::string& text : *texts) EXPECT_EQ(text.find(Root()), std::string::npos) << text;
+    }
+  }
 }
 
 TEST_F(HelpRoutingTest, TheCalculationWindowGivesTheTopicOfTheQuestionItAsks) {

@@ -4,6 +4,7 @@
 // with its help id, and the contents when nobody answers.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -110,18 +111,50 @@ TEST_F(HelpViewerTest, ATopicTheContentsAndTheKeywordSearch) {
   EXPECT_FALSE(GetHelpViewerState().visible);
 }
 
+// The messages name the help file without its folder.
 TEST_F(HelpViewerTest, AMissingFileOrTopicIsSaid) {
+  const std::string name = m_path.substr(m_path.find_last_of('/') + 1);
   EXPECT_FALSE(WinHelp(m_path + ".borte", HELP_CONTENTS, 0));
   ASSERT_EQ(m_app.messages.size(), 1u);
-  EXPECT_EQ(m_app.messages[0], FormatMessageText(LoadString(62228), {m_path + ".borte"}));
+  EXPECT_EQ(m_app.messages[0], "Finner ikke hjelpefilen " + name + ".borte.");
   EXPECT_FALSE(GetHelpViewerState().visible);
 
+  // A file that cannot be read from a line on, and a folder in its place.
+  const std::string bad = m_path + ".feil";
+  std::FILE* f = std::fopen(bad.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("TOPIC x Uten nummer\n", f);
+  std::fclose(f);
+  EXPECT_FALSE(WinHelp(bad, HELP_CONTENTS, 0));
+  std::remove(bad.c_str());
+  ASSERT_EQ(::mkdir(bad.c_str(), 0700), 0);
+  EXPECT_FALSE(WinHelp(bad, HELP_CONTENTS, 0));
+  ::rmdir(bad.c_str());
+  ASSERT_EQ(m_app.messages.size(), 3u);
+  for (const std::string& message : m_app.messages) {
+    EXPECT_NE(message.find(name), std::string::npos) << message;
+    EXPECT_EQ(message.find('/'), std::string::npos) << message;
+  }
+
+  // A window's topic the file lacks: the contents, and a message.
+  m_app.messages.clear();
   EXPECT_FALSE(WinHelp(m_path, HELP_CONTEXT, 777));
-  ASSERT_EQ(m_app.messages.size(), 2u);
-  EXPECT_NE(m_app.messages[1].find("777"), std::string::npos);
+  ASSERT_EQ(m_app.messages.size(), 1u);
+  EXPECT_EQ(m_app.messages[0],
+            "Hjelpefilen " + name + " har ingen hjelp for dette (emne 777). Innholdet vises i stedet.");
   CHelpViewerState state = GetHelpViewerState();
   EXPECT_TRUE(state.visible);
   EXPECT_EQ(state.mode, 1) << "the contents instead";
+
+  // A message's text without a topic of its own: the contents, silently.
+  CloseHelpViewer();
+  ProcessPendingEvents();
+  EXPECT_TRUE(WinHelp(m_path, HELP_CONTEXT, HID_BASE_PROMPT + 22413));
+  EXPECT_EQ(m_app.messages.size(), 1u);
+  state = GetHelpViewerState();
+  EXPECT_TRUE(state.visible);
+  EXPECT_EQ(state.mode, 1);
+  EXPECT_EQ(state.topicTitle, "Innhold");
 }
 
 // A window that gives its help on F1.

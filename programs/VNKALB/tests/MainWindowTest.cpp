@@ -171,7 +171,7 @@ TEST_F(KalbroTest, AFileOnTheCommandLineThatDoesNotOpenGivesOneMessageWithItsPat
       {"ror.vnf", "Kan ikke åpne dokumentet.\n" + root + "ror.vnf\nHar ikke adgang til filen."},
       {"mappe.vnf", "Kan ikke åpne dokumentet.\n" + root + "mappe.vnf\nDette er en mappe, ikke en fil."},
       {"mangler.vnf", "Kan ikke åpne dokumentet.\n" + root + "mangler.vnf\nFilen ble ikke funnet."},
-      {"notat.vnf", "Dette er ikke en Q-VINT fil."},
+      {"notat.vnf", "Kan ikke åpne dokumentet.\n" + root + "notat.vnf\nDette er ikke en Q-VINT fil."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -482,7 +482,7 @@ void OpenTablesFromTheMenu(const std::string& program, const std::string& root) 
   };
   const std::vector<Refused> refused = {
       {"a design document", design, design + "\nDenne filen er ikke en tverrsnittstabell."},
-      {"a file of no program", text, LoadString(27368)},
+      {"a file of no program", text, LoadString(61697) + "\n" + text + "\n" + LoadString(27368)},
       {"an empty file", empty, LoadString(61697)},
       {"a file that cannot be read", locked, LoadString(61697)},
   };

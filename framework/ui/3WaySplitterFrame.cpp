@@ -355,7 +355,9 @@ BOOL C3WaySplitterFrame::ReplaceTopView(const CRuntimeClass* viewClass, BOOL for
   view->SetDlgCtrlID(m_wndInner.IdFromRowCol(0, 0));
   view->ShowWindow(SW_SHOW);
   m_pUpperView = view;
-  old->DestroyWindow();
+  // The old view may be the one whose event asked for the new one (a
+  // double click on a row of its list): it goes once that event is over.
+  old->DestroyWindowLater();
   m_wndInner.SetRedraw(TRUE);
   m_wndInner.RecalcLayout();
   if (upperWasActive) SetActiveView(view, FALSE);
@@ -421,7 +423,7 @@ BOOL C3WaySplitterFrame::SetupBottomPane(const CRuntimeClass* cls, DWORD linkFla
   newWindow->ShowWindow(SW_SHOW);
   m_pLowerView = newView;
   m_pLowerFrame = newFrame;
-  oldWindow->DestroyWindow();
+  oldWindow->DestroyWindowLater();
   m_wndInner.SetRedraw(TRUE);
   m_wndInner.RecalcLayout();
   if (newFrame) {

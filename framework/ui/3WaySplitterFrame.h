@@ -70,7 +70,9 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   BOOL ShowSource(CVnDataSource* source, int viewIndex) override;
   // The upper pane shows a view of the class: a view of that class stays
   // (only the title follows) unless forced. FALSE when the new view could
-  // not be made (the panes stay as they were).
+  // not be made (the panes stay as they were). The view replaced leaves the
+  // pane at once and is destroyed when no event of its own runs any more
+  // (CWnd::DestroyWindowLater); the same holds for the lower pane.
   BOOL ReplaceTopView(const CRuntimeClass* viewClass, BOOL force);
   // The lower pane shows a view of the class, or with link flag 0x20 a
   // frame of the class made inside the pane; FALSE when it could not be

@@ -152,6 +152,8 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
   for (CView* view : views) {
     if (view == pSender) continue;
     if (std::find(m_viewList.begin(), m_viewList.end(), view) == m_viewList.end()) continue;
+    // A view replaced in its pane, which waits for its destruction, shows nothing any more.
+    if (view->IsDestroyPending()) continue;
     view->OnUpdate(pSender, lHint, pHint);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/gui/SpreadEvent.h"
 #include "platform/gui/SpreadSheetControl.h"
+#include "platform/gui/Wnd.h"
 
 CFakeSpreadSheet::CFakeSpreadSheet() = default;
 CFakeSpreadSheet::~CFakeSpreadSheet() = default;
@@ -13,8 +14,20 @@ void CFakeSpreadSheet::SetViewRows(int first, int count) {
   LoadRows(first, first + count - 1, direction);
 }
 
+void CFakeSpreadSheet::SetWindow(CWnd* window) {
+  m_pWindow = window;
+  m_hWindow = window ? window->m_hWnd : nullptr;
+}
+
 void CFakeSpreadSheet::RaiseEvent(CSpreadEvent& event) {
-  if (m_pWindow) DeliverSpreadEvent(m_pWindow, event);
+  if (m_pWindow && !(m_hWindow && CWnd::FromHandle(m_hWindow) != m_pWindow))
+    DeliverSpreadEvent(m_pWindow, event);
+}
+
+bool CFakeSpreadSheet::IsClosing() {
+  if (!m_hWindow) return false;
+  CWnd* window = CWnd::FromHandle(m_hWindow);
+  return window != m_pWindow || window->IsDestroyPending();
 }
 
 void CFakeSpreadSheet::GetViewRows(int& first, int& last) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/SpreadCellStore.h"
+#include "platform/gui/WinMessages.h"
 
 class CWnd;
 
@@ -18,8 +19,8 @@ class CFakeSpreadSheet : public CSpreadCellStore {
   ~CFakeSpreadSheet() override;
 
   // The window that stands for the control: its parent, then itself, get
-  // the events.
-  void SetWindow(CWnd* window) { m_pWindow = window; }
+  // the events (while the window lives).
+  void SetWindow(CWnd* window);
   CWnd* GetWindow() const { return m_pWindow; }
   // The rows in view (virtual mode asks for these); scrolling asks for the
   // rows that come into view.
@@ -41,6 +42,8 @@ class CFakeSpreadSheet : public CSpreadCellStore {
 
  protected:
   void RaiseEvent(CSpreadEvent& event) override;
+  // The window went, or waits to go.
+  bool IsClosing() override;
   void GetViewRows(int& first, int& last) override;
   int PageRows() override { return m_nPageRows; }
   BOOL PutClipboardText(const std::string& text) override;
@@ -48,6 +51,8 @@ class CFakeSpreadSheet : public CSpreadCellStore {
 
  private:
   CWnd* m_pWindow = nullptr;
+  // The window's handle when it had one at SetWindow.
+  HWND m_hWindow = nullptr;
   int m_nViewFirst = 1;
   int m_nViewCount = 20;
   int m_nPageRows = 10;

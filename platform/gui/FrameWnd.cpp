@@ -420,6 +420,8 @@ void CFrameWnd::RecalcLayout(BOOL) {
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+  // A view that waits for its destruction is no frame's active view.
+  if (pViewNew && pViewNew->IsDestroyPending()) pViewNew = nullptr;
   CView* old = m_pViewActive;
   if (pViewNew == old) return;
   m_pViewActive = pViewNew;
@@ -827,7 +829,9 @@ void CFrameWnd::OnDropFiles(const std::vector<std::string>& files) {
 }
 
 BOOL CFrameWnd::OnFrameCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) {
-  if (CView* view = GetActiveView(); view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (CView* view = GetActiveView();
+      view && !view->IsDestroyPending() && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    return TRUE;
   return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 

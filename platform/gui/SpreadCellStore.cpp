@@ -94,7 +94,7 @@ bool IsCellAttr(DISPID id) {
 }  // namespace
 
 CSpreadCellStore::CSpreadCellStore() = default;
-CSpreadCellStore::~CSpreadCellStore() = default;
+CSpreadCellStore::~CSpreadCellStore() { *m_pAlive = false; }
 
 // ---------------------------------------------------------------------------
 // Attributes
@@ -617,7 +617,7 @@ void CSpreadCellStore::Refresh() {
     m_loaded.assign(static_cast<size_t>(std::max(m_nMaxRows, 0) + 1), false);
     int first = 1, last = 0;
     GetViewRows(first, last);
-    LoadRows(first, last, 0);
+    if (!LoadRows(first, last, 0)) return;
   }
   OnCellsChanged();
 }
@@ -628,7 +628,7 @@ bool CSpreadCellStore::CopyBlock() {
   int c1 = b.col < 0 ? 1 : b.col, c2 = b.col < 0 ? m_nMaxCols : b.col2;
   int r1 = b.row < 0 ? 1 : b.row, r2 = b.row < 0 ? m_nMaxRows : b.row2;
   if (c1 < 1 || r1 < 1 || c2 < c1 || r2 < r1) return false;
-  LoadRows(r1, r2, 0);
+  if (!LoadRows(r1, r2, 0)) return false;
   std::string text;
   for (int r = r1; r <= r2; ++r) {
     for (int c = c1; c <= c2; ++c) {
@@ -640,11 +640,12 @@ bool CSpreadCellStore::CopyBlock() {
   return PutClipboardText(text) != FALSE;
 }
 
-void CSpreadCellStore::LoadRows(int first, int last, int direction) {
-  if (!m_bVirtual || m_bLoading) return;
+bool CSpreadCellStore::LoadRows(int first, int last, int direction) {
+  if (!m_bVirtual || m_bLoading) return true;
   first = std::max(first, 1);
   last = std::min(last, m_nMaxRows);
-  if (first > last) return;
+  if (first > last) return true;
+  const Guard go(this);
   m_bLoading = true;
   bool asked = false;
   int row = first;
@@ -661,6 +662,7 @@ void CSpreadCellStore::LoadRows(int first, int last, int direction) {
     m_nQueriedRows += end - row + 1;
     asked = true;
     RaiseEvent(e);
+    if (!go) return false;
     // The owner may have changed the row count meanwhile.
     last = std::min(last, m_nMaxRows);
     if (m_loaded.size() < static_cast<size_t>(std::max(m_nMaxRows, 0) + 1))
@@ -671,12 +673,14 @@ void CSpreadCellStore::LoadRows(int first, int last, int direction) {
   // Rows that were loaded already show as they are: only rows asked for
   // change what a view shows.
   if (asked) OnCellsChanged();
+  return true;
 }
 
 std::string CSpreadCellStore::FetchTip(int col, int row) {
+  const Guard go(this);
   CSpreadEvent e(CSpreadEvent::kTextTipFetch, {col, row, 0, 0, 0, 0});
   RaiseEvent(e);
-  return e.Arg(5) ? e.m_strText : std::string();
+  return go && e.Arg(5) ? e.m_strText : std::string();
 }
 
 // ---------------------------------------------------------------------------
@@ -716,13 +720,14 @@ bool CSpreadCellStore::StartEdit(bool replace, const std::string& text) {
   m_nSelStart = static_cast<int>(Utf8Length(m_strEditText));
   m_nSelLength = 0;
   OnEditStarted();
+  const Guard go(this);
   CSpreadEvent e(CSpreadEvent::kEditMode, {m_nActiveCol, m_nActiveRow, 1, 0});
   RaiseEvent(e);
-  return m_bEditing;
+  return go && m_bEditing;
 }
 
-void CSpreadCellStore::EndEdit(bool keep) {
-  if (!m_bEditing) return;
+bool CSpreadCellStore::EndEdit(bool keep) {
+  if (!m_bEditing) return true;
   int col = m_nActiveCol, row = m_nActiveRow;
   bool changed = keep && m_strEditText != m_strEditOriginal;
   std::string text = keep ? m_strEditText : m_strEditOriginal;
@@ -730,12 +735,15 @@ void CSpreadCellStore::EndEdit(bool keep) {
   m_texts[Key{col, row}] = text;
   OnEditEnded();
   OnCellsChanged();
+  const Guard go(this);
   if (changed) {
     CSpreadEvent change(CSpreadEvent::kChange, {col, row});
     RaiseEvent(change);
+    if (!go) return false;
   }
   CSpreadEvent e(CSpreadEvent::kEditMode, {col, row, 0, changed ? 1 : 0});
   RaiseEvent(e);
+  return static_cast<bool>(go);
 }
 
 // ---------------------------------------------------------------------------
@@ -746,15 +754,18 @@ UINT CSpreadCellStore::RaiseKeyDown(UINT vk, UINT modifiers) {
               : (modifiers & kAlt)   ? VK_MENU
               : (modifiers & kShift) ? VK_SHIFT
                                      : 0;
+  const Guard go(this);
   CSpreadEvent e(CSpreadEvent::kKeyDown, {static_cast<long>(vk), held});
   RaiseEvent(e);
-  return static_cast<UINT>(e.Arg(0));
+  // A key whose handler closed the grid is used up.
+  return go ? static_cast<UINT>(e.Arg(0)) : 0;
 }
 
 UINT CSpreadCellStore::RaiseKeyPress(UINT ch) {
+  const Guard go(this);
   CSpreadEvent e(CSpreadEvent::kKeyPress, {static_cast<long>(ch)});
   RaiseEvent(e);
-  return static_cast<UINT>(e.Arg(0));
+  return go ? static_cast<UINT>(e.Arg(0)) : 0;
 }
 
 BOOL CSpreadCellStore::PressKey(UINT vk, UINT modifiers) {
@@ -841,16 +852,16 @@ BOOL CSpreadCellStore::TypeChar(UINT ch) {
 }
 
 bool CSpreadCellStore::Advance(bool forward) {
+  const Guard go(this);
   CSpreadEvent e(CSpreadEvent::kAdvance, {forward ? 1 : 0});
   RaiseEvent(e);
-  return true;
+  return static_cast<bool>(go);
 }
 
 bool CSpreadCellStore::MoveBy(int dcol, int drow, bool extend) {
-  if (extend) {
-    ExtendTo(std::clamp(m_nCornerCol + dcol, 1, m_nMaxCols), std::clamp(m_nCornerRow + drow, 1, m_nMaxRows));
-    return true;
-  }
+  if (extend)
+    return ExtendTo(std::clamp(m_nCornerCol + dcol, 1, m_nMaxCols),
+                    std::clamp(m_nCornerRow + drow, 1, m_nMaxRows));
   int col = m_nActiveCol + dcol;
   int row = m_nActiveRow + drow;
   // Tab runs along the row and on to the next; Enter and Tab past the last
@@ -858,14 +869,14 @@ bool CSpreadCellStore::MoveBy(int dcol, int drow, bool extend) {
   if (dcol != 0 && drow == 0 && (dcol == 1 || dcol == -1)) {
     if (col > m_nMaxCols) {
       if (m_nActiveRow >= m_nMaxRows) {
-        if (m_bEditing) EndEdit(true);
+        if (m_bEditing && !EndEdit(true)) return false;
         return Advance(true);
       }
       col = 1;
       ++row;
     } else if (col < 1) {
       if (m_nActiveRow <= 1) {
-        if (m_bEditing) EndEdit(true);
+        if (m_bEditing && !EndEdit(true)) return false;
         return Advance(false);
       }
       col = m_nMaxCols;
@@ -873,7 +884,7 @@ bool CSpreadCellStore::MoveBy(int dcol, int drow, bool extend) {
     }
   }
   if (drow == 1 && dcol == 0 && row > m_nMaxRows) {
-    if (m_bEditing) EndEdit(true);
+    if (m_bEditing && !EndEdit(true)) return false;
     return Advance(true);
   }
   col = std::clamp(col, 1, m_nMaxCols);
@@ -882,7 +893,7 @@ bool CSpreadCellStore::MoveBy(int dcol, int drow, bool extend) {
 }
 
 bool CSpreadCellStore::MoveTo(int col, int row) {
-  if (m_bEditing) EndEdit(true);
+  if (m_bEditing && !EndEdit(true)) return false;
   if (col < 1 || row < 1 || col > m_nMaxCols || row > m_nMaxRows) return false;
   if (!m_blocks.empty()) {
     m_blocks.clear();
@@ -893,30 +904,35 @@ bool CSpreadCellStore::MoveTo(int col, int row) {
     SetActive(col, row);
     return true;
   }
+  const Guard go(this);
   CSpreadEvent leave(CSpreadEvent::kLeaveCell, {oldCol, oldRow, col, row, 0});
   RaiseEvent(leave);
-  if (leave.Arg(4)) return false;
+  if (!go || leave.Arg(4)) return false;
   // The owner may have changed the rows meanwhile.
   if (row > m_nMaxRows || col > m_nMaxCols) return false;
   SetActive(col, row);
   if (row != oldRow) {
     CSpreadEvent leaveRow(CSpreadEvent::kLeaveRow, {oldRow, oldRow == m_nMaxRows ? 1 : 0, row});
     RaiseEvent(leaveRow);
+    if (!go) return false;
     CSpreadEvent enterRow(CSpreadEvent::kEnterRow, {row, row == m_nMaxRows ? 1 : 0});
     RaiseEvent(enterRow);
+    if (!go) return false;
   }
   return true;
 }
 
-void CSpreadCellStore::RaiseBlockSelected() {
-  if (m_blocks.empty()) return;
+bool CSpreadCellStore::RaiseBlockSelected() {
+  if (m_blocks.empty()) return true;
   const Block& b = m_blocks.back();
+  const Guard go(this);
   CSpreadEvent e(CSpreadEvent::kBlockSelected, {b.col, b.row, b.col2, b.row2});
   RaiseEvent(e);
+  return static_cast<bool>(go);
 }
 
-void CSpreadCellStore::ExtendTo(int col, int row) {
-  if (m_bEditing) EndEdit(true);
+bool CSpreadCellStore::ExtendTo(int col, int row) {
+  if (m_bEditing && !EndEdit(true)) return false;
   m_nCornerCol = col;
   m_nCornerRow = row;
   Block b{std::min(m_nAnchorCol, col), std::min(m_nAnchorRow, row), std::max(m_nAnchorCol, col),
@@ -932,15 +948,15 @@ void CSpreadCellStore::ExtendTo(int col, int row) {
     m_blocks.back() = b;
   }
   OnSelectionChanged();
-  RaiseBlockSelected();
+  return RaiseBlockSelected();
 }
 
-void CSpreadCellStore::AddOrStartBlock(const Block& block, bool add) {
-  if (m_bEditing) EndEdit(true);
+bool CSpreadCellStore::AddOrStartBlock(const Block& block, bool add) {
+  if (m_bEditing && !EndEdit(true)) return false;
   if (!add) m_blocks.clear();
   m_blocks.push_back(block);
   OnSelectionChanged();
-  RaiseBlockSelected();
+  return RaiseBlockSelected();
 }
 
 bool CSpreadCellStore::DropFromBlocks(int col, int row) {
@@ -951,7 +967,8 @@ bool CSpreadCellStore::DropFromBlocks(int col, int row) {
   };
   auto it = std::find_if(m_blocks.begin(), m_blocks.end(), covers);
   if (it == m_blocks.end()) return false;
-  if (m_bEditing) EndEdit(true);
+  // (Stopped here, it counts as dropped: the caller's guard ends the click.)
+  if (m_bEditing && !EndEdit(true)) return true;
   // The block loses that column (row): it shrinks, splits in two or goes.
   Block before = *it, after = *it;
   if (row < 0) {
@@ -974,27 +991,30 @@ void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
   if (col > m_nMaxCols || row > m_nMaxRows || m_nMaxCols < 1) return;
   bool shift = (modifiers & kShift) != 0;
   bool ctrl = (modifiers & kControl) != 0;
+  const Guard go(this);
   if (row == 0 && col == 0) {
-    AddOrStartBlock(Block{-1, -1, -1, -1}, false);
+    if (!AddOrStartBlock(Block{-1, -1, -1, -1}, false)) return;
   } else if (row == 0) {
     // A column header: the whole column, or the columns from the anchor.
     if (shift) {
       // With Ctrl the last block grows; without, it is the only one.
       int c1 = std::min(m_nAnchorCol, col), c2 = std::max(m_nAnchorCol, col);
       if (ctrl && !m_blocks.empty()) m_blocks.pop_back();
-      AddOrStartBlock(Block{c1, -1, c2, -1}, ctrl);
+      if (!AddOrStartBlock(Block{c1, -1, c2, -1}, ctrl)) return;
     } else {
       m_nAnchorCol = col;
-      if (!(ctrl && DropFromBlocks(col, -1))) AddOrStartBlock(Block{col, -1, col, -1}, ctrl);
+      const bool dropped = ctrl && DropFromBlocks(col, -1);
+      if (!go || (!dropped && !AddOrStartBlock(Block{col, -1, col, -1}, ctrl))) return;
     }
   } else if (col == 0) {
     if (shift) {
       int r1 = std::min(m_nAnchorRow, row), r2 = std::max(m_nAnchorRow, row);
       if (ctrl && !m_blocks.empty()) m_blocks.pop_back();
-      AddOrStartBlock(Block{-1, r1, -1, r2}, ctrl);
+      if (!AddOrStartBlock(Block{-1, r1, -1, r2}, ctrl)) return;
     } else {
       m_nAnchorRow = row;
-      if (!(ctrl && DropFromBlocks(-1, row))) AddOrStartBlock(Block{-1, row, -1, row}, ctrl);
+      const bool dropped = ctrl && DropFromBlocks(-1, row);
+      if (!go || (!dropped && !AddOrStartBlock(Block{-1, row, -1, row}, ctrl))) return;
     }
   } else if (shift) {
     ExtendTo(col, row);
@@ -1010,9 +1030,12 @@ void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
 }
 
 void CSpreadCellStore::DoubleClick(int col, int row) {
+  const Guard go(this);
   CSpreadEvent e(CSpreadEvent::kDblClick, {col, row});
   RaiseEvent(e);
-  if (col == m_nActiveCol && row == m_nActiveRow) StartEdit();
+  // The handler may have closed the grid: a row that opens its record's
+  // form in the pane of the grid's view.
+  if (go && col == m_nActiveCol && row == m_nActiveRow) StartEdit();
 }
 
 void CSpreadCellStore::RightClick(int col, int row, int x, int y) {

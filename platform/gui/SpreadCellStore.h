@@ -15,8 +15,14 @@
 // Virtual mode (199): a row is asked for (event 21) when it first comes
 // into view, and again after a refresh (action 30); the owner fills it with
 // text puts. Only rows in view are asked for.
+//
+// An event's handler may destroy the store, or the window of its control
+// (a double click on a row opens a form in place of the view that holds the
+// grid): after each event the store goes on only while it still exists and
+// its window is not going; otherwise the action ends there.
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -105,8 +111,9 @@ class CSpreadCellStore : public CSpreadDispatch {
   // when replace is set, with that text instead. Raises EditMode (1).
   bool StartEdit(bool replace = false, const std::string& text = {});
   // Ends editing: keeps the typed text (raising Change when it differs from
-  // the cell's text, then EditMode (0)) or drops it (Esc).
-  void EndEdit(bool keep);
+  // the cell's text, then EditMode (0)) or drops it (Esc). False when the
+  // store must stop (see above).
+  bool EndEdit(bool keep);
 
   // --- The user's actions -----------------------------------------------------------------
   // A key: raises KeyDown (which may swallow or rewrite it), then moves,
@@ -136,8 +143,9 @@ class CSpreadCellStore : public CSpreadDispatch {
   // EnterRow; ends editing first. FALSE when cancelled.
   bool MoveTo(int col, int row);
   // The rows shown now must be loaded (virtual mode): asks for the ones not
-  // loaded yet, in runs. direction: 0 first fill, 1 down, 2 up.
-  void LoadRows(int first, int last, int direction);
+  // loaded yet, in runs. direction: 0 first fill, 1 down, 2 up. False when
+  // the store must stop (a handler closed the grid).
+  bool LoadRows(int first, int last, int direction);
   // The text a tip shows over a cell (event 32); empty for none.
   std::string FetchTip(int col, int row);
 
@@ -149,6 +157,9 @@ class CSpreadCellStore : public CSpreadDispatch {
  protected:
   // Hands an event to the owner.
   virtual void RaiseEvent(CSpreadEvent& event) = 0;
+  // Whether the control's window goes (or went) away: the user's action
+  // stops after the event that made it so.
+  virtual bool IsClosing() { return false; }
   // The rows in view (first > last when none).
   virtual void GetViewRows(int& first, int& last) = 0;
   // Rows of a page (PageUp, PageDown).
@@ -176,6 +187,17 @@ class CSpreadCellStore : public CSpreadDispatch {
     std::vector<std::string> list;
   };
   using Attrs = std::map<DISPID, Attr>;
+  // Made before an action raises its events; false once the store is gone
+  // or its window goes, when the action must not touch the store again.
+  class Guard {
+   public:
+    explicit Guard(CSpreadCellStore* store) : m_alive(store->m_pAlive), m_store(store) {}
+    explicit operator bool() const { return *m_alive && !m_store->IsClosing(); }
+
+   private:
+    std::shared_ptr<const bool> m_alive;
+    CSpreadCellStore* m_store;
+  };
 
   const Attr* FindAttr(int col, int row, DISPID id) const;
   long AttrLong(int col, int row, DISPID id, long fallback) const;
@@ -193,12 +215,17 @@ class CSpreadCellStore : public CSpreadDispatch {
   void DoAction(long action);
   void Refresh();
   bool CopyBlock();
-  void ExtendTo(int col, int row);
-  void AddOrStartBlock(const Block& block, bool add);
+  // The selection's changes: each ends editing and raises BlockSelected;
+  // false when the store must stop.
+  bool ExtendTo(int col, int row);
+  bool AddOrStartBlock(const Block& block, bool add);
+  bool RaiseBlockSelected();
   // Takes a whole column (row -1) or a whole row (col -1) out of the block
-  // of whole columns (rows) that holds it; false when none holds it.
+  // of whole columns (rows) that holds it; false when none holds it (the
+  // caller's guard tells whether it may go on).
   bool DropFromBlocks(int col, int row);
-  void RaiseBlockSelected();
+  // Raise Advance; a move (false when it did not happen or the store must
+  // stop).
   bool Advance(bool forward);
   bool MoveBy(int dcol, int drow, bool extend);
   void SetActive(int col, int row);
@@ -206,6 +233,9 @@ class CSpreadCellStore : public CSpreadDispatch {
   void SetEditingSilently(bool on);
   long Stored(DISPID id, long fallback) const;
 
+  // False once the store is destroyed (the guards of the actions under way
+  // keep it).
+  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   int m_nMaxCols = 4;
   int m_nMaxRows = 0;
   int m_nActiveCol = 1;

@@ -83,6 +83,11 @@ void SpreadStore::RaiseEvent(CSpreadEvent& event) {
   if (CWnd* wnd = m_widget->Window()) DeliverSpreadEvent(wnd, event);
 }
 
+bool SpreadStore::IsClosing() {
+  CWnd* wnd = m_widget->Window();
+  return wnd && wnd->IsDestroyPending();
+}
+
 void SpreadStore::GetViewRows(int& first, int& last) {
   QWidget* vp = m_widget->viewport();
   int top = m_widget->rowAt(0);
@@ -865,6 +870,8 @@ void SpreadSheetWidget::resizeEvent(QResizeEvent* e) {
 
 BOOL DeliverSpreadEvent(CWnd* pControl, CSpreadEvent& event) {
   if (!pControl || !pControl->m_hWnd) return FALSE;
+  // The control is busy while its handlers run: a view they replace waits.
+  qv::HandlingScope busy(pControl);
   HWND self = pControl->m_hWnd;
   UINT id = static_cast<UINT>(pControl->GetDlgCtrlID());
   if (CWnd* parent = pControl->GetParent()) {

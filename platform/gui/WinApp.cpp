@@ -72,6 +72,18 @@ constexpr UINT kIdsOnePath = 27112;        // "%1: bare én dokumentfil kan oppg
 constexpr UINT kIdsNoDisplay = 27109;      // "%1 trenger en grafisk skjerm, ..."
 constexpr UINT kIdsStartFailed = 27111;    // "%1: oppstarten mislyktes (...)."
 
+// The program's application: every toolkit event a widget gets is handled
+// inside a handling scope, so that a window destroyed later
+// (CWnd::DestroyWindowLater) waits for the events of its parts to return.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override {
+    qv::HandlingScope busy(receiver);
+    return QApplication::notify(receiver, event);
+  }
+};
+
 struct PlatformState {
   int argc = 0;
   std::vector<std::string> args;
@@ -221,7 +233,7 @@ BOOL CWinApp::InitPlatform(int argc, char** argv) {
     for (auto& a : p.args) p.argv.push_back(a.data());
     p.argv.push_back(nullptr);
     p.argc = static_cast<int>(p.args.size());
-    p.app = new QApplication(p.argc, p.argv.data());
+    p.app = new Application(p.argc, p.argv.data());
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return FALSE;
   QApplication::setQuitOnLastWindowClosed(false);

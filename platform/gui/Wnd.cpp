@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/gui/Brush.h"
@@ -74,7 +75,9 @@ class MessagePoster : public QObject {
     if (e->type() == kPostedMessage) {
       auto* m = static_cast<PostedMessageEvent*>(e);
       NoteMessageActivity();
-      if (CWnd* wnd = CWnd::FromHandle(m->hwnd)) wnd->SendMessage(m->message, m->wParam, m->lParam);
+      // A window that waits for its destruction gets no more posted messages.
+      if (CWnd* wnd = CWnd::FromHandle(m->hwnd); wnd && !wnd->IsDestroyPending())
+        wnd->SendMessage(m->message, m->wParam, m->lParam);
       return true;
     }
     if (e->type() == kPostedQuit) {
@@ -101,7 +104,84 @@ MessagePoster* Poster() {
   return poster;
 }
 
+// The widgets and windows busy now (innermost last), and the windows that
+// wait to be destroyed until no part of them is.
+struct Handling {
+  std::vector<QPointer<QObject>> widgets;
+  std::vector<HWND> windows;
+  std::vector<HWND> pending;
+  bool destroyingPending = false;
+};
+
+Handling& CurrentHandling() {
+  static auto* handling = new Handling;
+  return *handling;
+}
+
+// Destroys the waiting windows of which no part is busy any longer. Their
+// widgets go with the next round of the event loop: the toolkit's code that
+// delivered the event just ended may still look at them.
+void DestroyPendingWindows() {
+  Handling& h = CurrentHandling();
+  if (h.destroyingPending) return;
+  h.destroyingPending = true;
+  while (true) {
+    auto done = std::find_if(h.pending.begin(), h.pending.end(), [](HWND handle) {
+      CWnd* wnd = CWnd::FromHandle(handle);
+      return !wnd || !IsWindowBusy(wnd);
+    });
+    if (done == h.pending.end()) break;
+    const HWND handle = *done;
+    h.pending.erase(done);
+    if (CWnd* wnd = CWnd::FromHandle(handle)) wnd->DestroyWindow();
+  }
+  h.destroyingPending = false;
+}
+
 }  // namespace
+
+HandlingScope::HandlingScope(QObject* receiver) {
+  if (!receiver || !receiver->isWidgetType()) return;
+  CurrentHandling().widgets.emplace_back(receiver);
+  m_kind = Kind::kWidget;
+}
+
+HandlingScope::HandlingScope(const CWnd* window) {
+  if (!window || !window->m_hWnd) return;
+  CurrentHandling().windows.push_back(window->m_hWnd);
+  m_kind = Kind::kWindow;
+}
+
+HandlingScope::~HandlingScope() {
+  Handling& h = CurrentHandling();
+  if (m_kind == Kind::kWidget) {
+    h.widgets.pop_back();
+  } else if (m_kind == Kind::kWindow) {
+    h.windows.pop_back();
+  } else {
+    return;
+  }
+  if (!h.pending.empty()) DestroyPendingWindows();
+}
+
+bool IsWidgetBusy(const QWidget* widget) {
+  if (!widget) return false;
+  for (const QPointer<QObject>& receiver : CurrentHandling().widgets) {
+    if (!receiver) continue;
+    auto* busy = static_cast<QWidget*>(receiver.data());
+    if (busy == widget || widget->isAncestorOf(busy)) return true;
+  }
+  return false;
+}
+
+bool IsWindowBusy(const CWnd* window) {
+  if (!window || !window->m_hWnd) return false;
+  for (HWND handle : CurrentHandling().windows) {
+    CWnd* busy = CWnd::FromHandle(handle);
+    if (busy && (busy == window || window->IsChild(busy))) return true;
+  }
+  return IsWidgetBusy(window->GetWidget());
+}
 
 MessageContext*& CurrentMessage() {
   static MessageContext* current = nullptr;
@@ -123,7 +203,24 @@ const WndClassInfo* FindWndClass(const std::string& name) {
   return it == Classes().end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// What a window that waits for its destruction no longer takes: commands,
+// timers, the keys and the mouse.
+bool IsRefusedWhilePending(UINT message) {
+  constexpr UINT kFirstKey = 0x0100, kLastKey = 0x0109;      // WM_KEYDOWN ... WM_UNICHAR
+  constexpr UINT kFirstMouse = 0x0200, kLastMouse = 0x020E;  // WM_MOUSEMOVE ... WM_MOUSEHWHEEL
+  return message == WM_COMMAND || message == WM_TIMER || message == WM_CONTEXTMENU ||
+         (message >= kFirstKey && message <= kLastKey) || (message >= kFirstMouse && message <= kLastMouse);
+}
+
+}  // namespace
+
 LRESULT WndImpl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool* reachedDefault) {
+  // First made, last gone: the windows waiting for this message to return
+  // go after everything below has run.
+  HandlingScope busy(m_wnd);
+  if (IsRefusedWhilePending(message) && m_wnd->IsDestroyPending()) return 0;
   MessageContext ctx{m_wnd, message, wParam, lParam, false, CurrentMessage()};
   CurrentMessage() = &ctx;
   LRESULT r = m_wnd->WindowProc(message, wParam, lParam);
@@ -166,7 +263,9 @@ void WndImpl::Detach() {
       return;
     }
     w->hide();
-    if (m_eventDepth > 0) {
+    // A widget whose events (or whose inner widgets' events) are being
+    // handled goes once they have returned.
+    if (m_eventDepth > 0 || CurrentHandling().destroyingPending || IsWidgetBusy(w)) {
       w->setParent(nullptr);
       w->deleteLater();
     } else {
@@ -374,6 +473,7 @@ BOOL CWnd::DestroyWindow() {
   UnregisterHandle(self);
   m_hWnd = nullptr;
   impl.m_destroying = false;
+  impl.m_destroyPending = false;
   if (qv::CursorWindow() == this) qv::CursorWindow() = nullptr;
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) {
@@ -382,6 +482,30 @@ BOOL CWnd::DestroyWindow() {
   }
   OnNcDestroy();
   return TRUE;
+}
+
+void CWnd::DestroyWindowLater() {
+  auto& impl = *m_pImpl;
+  if (!m_hWnd || impl.m_destroying || impl.m_destroyPending) return;
+  if (!qv::IsWindowBusy(this)) {
+    DestroyWindow();
+    return;
+  }
+  const HWND self = m_hWnd;
+  // The mouse and the keys leave it now. It is hidden while it still takes
+  // its messages: a field the focus leaves stores what was typed into it.
+  if (CWnd* capture = qv::CaptureWindow(); capture && (capture == this || IsChild(capture))) ReleaseCapture();
+  ShowWindow(SW_HIDE);
+  if (FromHandle(self) != this || impl.m_destroyPending) return;
+  impl.m_destroyPending = true;
+  qv::CurrentHandling().pending.push_back(self);
+}
+
+BOOL CWnd::IsDestroyPending() const {
+  for (const CWnd* w = this; w; w = w->m_pImpl->m_parent) {
+    if (w->m_pImpl->m_destroyPending) return TRUE;
+  }
+  return FALSE;
 }
 
 // ---------------------------------------------------------------------------

@@ -119,6 +119,16 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // Sends WM_DESTROY to the window and then to its children, destroys them,
   // and ends with WM_NCDESTROY and PostNcDestroy.
   virtual BOOL DestroyWindow();
+  // Destroys the window once no part of it handles an event or a message
+  // any longer, as the toolkit's deleteLater does; at once when none does.
+  // A view replaced from within an event of its own (a double click in its
+  // grid opens a form in its pane) so goes after that event has returned,
+  // not under the code still running in it. Meanwhile the window is hidden
+  // and takes no input, timer, posted message or command; it goes with its
+  // parent when that goes first, and is destroyed once.
+  void DestroyWindowLater();
+  // Whether the window, or a window it lies in, waits for its destruction.
+  BOOL IsDestroyPending() const;
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;

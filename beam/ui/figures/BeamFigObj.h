@@ -2,7 +2,8 @@
 // One span of the beam figure: its band (a CBeamDrawObject), the section
 // code of its cross-section and its start and end supports. It draws the
 // band, the span number above it, a small sketch of the cross-section under
-// it and the span length as a dimension line.
+// it and the span length as a dimension line. Its bar record is the model's
+// span at its place (CBeamFigure::GetBarRecord): it keeps none of its own.
 
 #include "framework/output/VnFigureObject.h"
 
@@ -37,9 +38,6 @@ class CBeamFigObj : public CVnFigureObject {
   CSupportFigObj* GetEndSupport() const { return m_pEndSupport; }
   void SetStartSupport(CSupportFigObj* support) { m_pStartSupport = support; }
   void SetEndSupport(CSupportFigObj* support) { m_pEndSupport = support; }
-  // The bar record the span was made from.
-  CVnRecord* GetBar() const { return m_pBar; }
-  void SetBar(CVnRecord* bar) { m_pBar = bar; }
 
  private:
   void DrawSection(CVnDrawing* pDrawing, CBeamFigure* figure, int index);
@@ -47,5 +45,4 @@ class CBeamFigObj : public CVnFigureObject {
   int m_nSectionCode;
   CSupportFigObj* m_pStartSupport = nullptr;
   CSupportFigObj* m_pEndSupport = nullptr;
-  CVnRecord* m_pBar = nullptr;
 };

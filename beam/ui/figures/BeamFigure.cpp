@@ -165,7 +165,6 @@ void CBeamFigure::RebuildObjects() {
   CVnPoint p(0.0f, kSupportY);
   auto first =
       std::make_unique<CSupportFigObj>(this, p, nodes->GetRecordAt(0)->GetInt(CKnuteOpplKBElem::kColType));
-  first->SetNode(nodes->GetRecordAt(0));
   CSupportFigObj* previous = first.get();
   AddFigureObject(std::move(first));
   for (int k = 1; k < n; ++k) {
@@ -173,14 +172,12 @@ void CBeamFigure::RebuildObjects() {
     CVnRecord* node = nodes->GetRecordAt(k);
     const float length = bar->GetFloat(CStavVnElem::kColLength);
     auto span = std::make_unique<CBeamFigObj>(this, p.x, length, SectionCodeOf(bar));
-    span->SetBar(bar);
     span->SetStartSupport(previous);
     previous->SetRightSpan(span.get());
     CBeamFigObj* spanObject = span.get();
     AddFigureObject(std::move(span));
     p.x += length;
     auto support = std::make_unique<CSupportFigObj>(this, p, node->GetInt(CKnuteOpplKBElem::kColType));
-    support->SetNode(node);
     support->SetLeftSpan(spanObject);
     spanObject->SetEndSupport(support.get());
     previous = support.get();
@@ -211,8 +208,7 @@ void CBeamFigure::NotifyObjects(CVnDataCell& cell, CVnDataDestination* pDestinat
     // A span's cross-section (or its kind) changed: every span takes its
     // code anew.
     for (int i = 0; i < GetSpanCount(); ++i) {
-      CBeamFigObj* span = GetSpan(i);
-      if (span->GetBar()) span->SetSectionCode(SectionCodeOf(span->GetBar()));
+      if (CVnRecord* bar = GetBarRecord(i)) GetSpan(i)->SetSectionCode(SectionCodeOf(bar));
     }
     Invalidate();
   } else {
@@ -245,9 +241,9 @@ void CBeamFigure::DeleteObject(CVnDrawObject* pObject) {
   CVnRecordList* nodes = model->GetModelList(BeamListIds::kNodes);
   CVnRecordList* bars = model->GetModelList(BeamListIds::kSpans);
   if (auto* support = dynamic_cast<CSupportFigObj*>(pObject->GetFigureObject())) {
-    CVnRecord* node = support->GetNode();
-    const int index = nodes->IndexOf(node);
-    if (index > 0 && nodes->GetRecordCount() > 1) {
+    const int index = IndexOfSupport(support);
+    CVnRecord* node = nodes->GetRecordAt(index);
+    if (node && index > 0 && nodes->GetRecordCount() > 1) {
       CVnRecord* left = bars->GetRecordAt(index - 1);
       CVnRecord* right = node->GetPointer(CKnuteOpplKBElem::kColRightSpan);
       const float merged = (left ? left->GetFloat(CStavVnElem::kColLength) : 0.0f) +
@@ -256,9 +252,9 @@ void CBeamFigure::DeleteObject(CVnDrawObject* pObject) {
       if (right) WriteSpanLength(index - 1, merged);
     }
   } else if (auto* span = dynamic_cast<CBeamFigObj*>(pObject->GetFigureObject())) {
-    CVnRecord* bar = span->GetBar();
-    const int index = bars->IndexOf(bar);
-    if (index >= 0 && bars->CanEditRecord(bar)) bars->RemoveRecordAt(index, kListEditFlags, this);
+    const int index = IndexOfSpan(span);
+    CVnRecord* bar = bars->GetRecordAt(index);
+    if (bar && bars->CanEditRecord(bar)) bars->RemoveRecordAt(index, kListEditFlags, this);
   }
   EndUpdateLevel();
   if (outermost) {

@@ -74,9 +74,14 @@ CBeamModel* CLoadFigure::GetModel() const {
   return document ? AsBeamModel(document->GetRunRecord()) : nullptr;
 }
 
+CVnRecord* CLoadFigure::GetLoadCase() const {
+  auto* loads = dynamic_cast<CVnRecordList*>(m_info.GetSource());
+  CVnRecord* loadCase = loads ? loads->GetOwnerRecord() : nullptr;
+  return loadCase && loadCase->GetOwnerList() ? loadCase : nullptr;
+}
+
 CVnRecordList* CLoadFigure::GetLoads() const {
-  auto* loadCase = dynamic_cast<CLastVnRec*>(m_pLoadCase);
-  return loadCase && IsBound() ? loadCase->GetLoads() : nullptr;
+  return IsBound() ? dynamic_cast<CVnRecordList*>(m_info.GetSource()) : nullptr;
 }
 
 void CLoadFigure::BeginUpdateLevel() {
@@ -127,7 +132,6 @@ void CLoadFigure::BindLoadInfo() {
 
 void CLoadFigure::SetLoadCase(CVnRecord* loadCase) {
   BeginUpdateLevel();
-  m_pLoadCase = loadCase;
   m_info.SetLoadCase(loadCase);
   if (!m_pDataSource || !m_bObserving) SetDataSource(&m_info);
   RebuildObjects();
@@ -330,7 +334,7 @@ void CLoadFigure::GetMaxIntensities(float& overall, float& point, float& moment,
 void CLoadFigure::UpdateScale() {
   if (!IsBound()) return;
   float overall = 0.0f, point = 0.0f, moment = 0.0f, uniform = 0.0f, trapezoid = 0.0f;
-  GetCaseMaxima(m_pLoadCase, overall, point, moment, uniform, trapezoid);
+  GetCaseMaxima(GetLoadCase(), overall, point, moment, uniform, trapezoid);
   SetLoadScale(overall, point, moment, uniform, trapezoid, FALSE);
 }
 
@@ -340,7 +344,7 @@ void CLoadFigure::SetLoadScale(float overall, float point, float moment, float u
   if (recompute) {
     // The scale is common to the cases given; the rows fit this case.
     float own = 0.0f;
-    GetCaseMaxima(m_pLoadCase, own, point, moment, uniform, trapezoid);
+    GetCaseMaxima(GetLoadCase(), own, point, moment, uniform, trapezoid);
   }
   const float s = m_fLoadScale;
   const float hPoint = RowHeight(point, s), hMoment = RowHeight(moment, s);

@@ -72,7 +72,12 @@ class CLoadFigure : public CVnFigure {
   virtual int IsShowingLoads();
   // Binds the loads of the case and makes the objects anew.
   void SetLoadCase(CVnRecord* loadCase);
-  CVnRecord* GetLoadCase() const { return m_pLoadCase; }
+  // The case whose loads are shown: the owner of the load list the
+  // description is bound to, while it is in the model. The description is
+  // told when that list goes, so the figure keeps no pointer of its own to a
+  // case that undo, redo or a deletion takes away; a case taken out of the
+  // model (the undo history keeps it) is not shown until it comes back.
+  CVnRecord* GetLoadCase() const;
   // The largest absolute intensities over all load cases of the run record
   // (uniform, point, moment, trapezoid; a trapezoid counts |q1 - q2| too).
   void GetMaxIntensities(float& overall, float& point, float& moment, float& uniform, float& trapezoid);
@@ -143,7 +148,7 @@ class CLoadFigure : public CVnFigure {
  private:
   CBeamModel* GetModel() const;
   CVnRecordList* GetLoads() const;
-  BOOL IsBound() const { return m_pLoadCase != nullptr && m_info.GetSource() != nullptr; }
+  BOOL IsBound() const { return GetLoadCase() != nullptr; }
   void BeginUpdateLevel();
   void EndUpdateLevel();
   // The load of a row changed through the figure: its object reads it again.
@@ -152,7 +157,6 @@ class CLoadFigure : public CVnFigure {
   void PlaceLoad(int row, int index, float a);
 
   CEnkLastKBInfo m_info;
-  CVnRecord* m_pLoadCase = nullptr;
   BOOL m_bObserving = FALSE;
   BOOL m_bUpdatingFromData = FALSE;
   float m_fPointLevel = 0.0f;

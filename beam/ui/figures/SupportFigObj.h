@@ -1,7 +1,9 @@
 #pragma once
 // One support of the beam figure: its type (0-6), its position in the
 // figure's world (the underside of the span band) and its neighbouring spans.
-// It owns the symbol of its type (none for a spring, type 2).
+// It owns the symbol of its type (none for a spring, type 2). Its node record
+// is the model's node at its place (CBeamFigure::GetNodeRecord): it keeps
+// none of its own, which undo, redo or a deletion could take away.
 
 #include "framework/output/VnFigureObject.h"
 #include "framework/output/VnPoint.h"
@@ -29,9 +31,6 @@ class CSupportFigObj : public CVnFigureObject {
   CBeamFigObj* GetRightSpan() const { return m_pRightSpan; }
   void SetLeftSpan(CBeamFigObj* span) { m_pLeftSpan = span; }
   void SetRightSpan(CBeamFigObj* span) { m_pRightSpan = span; }
-  // The node record the support was made from.
-  CVnRecord* GetNode() const { return m_pNode; }
-  void SetNode(CVnRecord* node) { m_pNode = node; }
 
  private:
   void MakeSymbol();
@@ -40,5 +39,4 @@ class CSupportFigObj : public CVnFigureObject {
   CVnPoint m_position;
   CBeamFigObj* m_pLeftSpan = nullptr;
   CBeamFigObj* m_pRightSpan = nullptr;
-  CVnRecord* m_pNode = nullptr;
 };

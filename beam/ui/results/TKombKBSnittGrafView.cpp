@@ -48,13 +48,7 @@ CBeamModel* CTKombKBSnittGrafView::GetModel() const {
 
 CVnRecord* CTKombKBSnittGrafView::GetCombination() const {
   // A combination that has gone from the list is shown no more.
-  CBeamModel* model = GetModel();
-  CVnRecordList* combinations = model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
-  if (!m_pCombination || !combinations) return nullptr;
-  for (POSITION p = combinations->GetHeadPosition(); p;) {
-    if (combinations->GetNext(p) == m_pCombination) return m_pCombination;
-  }
-  return nullptr;
+  return m_combination.Get();
 }
 
 CWnd* CTKombKBSnittGrafView::GetOwnerWindow() { return GetParentFrame(); }
@@ -129,11 +123,11 @@ int CTKombKBSnittGrafView::OnUpdateObject(CObject* pObject) {
   // The tree passes the link of its item; the record is the link's source.
   CObject* object = pObject;
   if (auto* link = dynamic_cast<CVnChangeView*>(pObject)) object = link->GetSource();
-  m_pCombination = nullptr;
+  m_combination.Set(nullptr);
   if (auto* combination = dynamic_cast<CKombKBRec*>(object)) {
-    m_pCombination = combination;
+    m_combination.Set(combination);
   } else if (auto* forces = dynamic_cast<CFeltKreftKBRec*>(object)) {
-    m_pCombination = dynamic_cast<CKombKBRec*>(forces->GetPointer(0));
+    m_combination.Set(dynamic_cast<CKombKBRec*>(forces->GetPointer(0)));
   }
   RemakeFigures();
   return 1;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "beam/ui/results/BjelkeGraphicsView.h"
+#include "framework/output/VnShownRecord.h"
 
 class CDialog;
 class CBeamModel;
@@ -60,5 +61,5 @@ class CTKombKBSnittGrafView : public CBjelkeGraphicsView {
   // The diagrams anew and the world to their size.
   void RemakeFigures();
 
-  CVnRecord* m_pCombination = nullptr;
+  CVnShownRecord m_combination;
 };

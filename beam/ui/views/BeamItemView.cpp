@@ -19,27 +19,29 @@ CBeamItemView::~CBeamItemView() = default;
 CVnRecord* CBeamItemView::ChooseRecord() {
   if (CVnRecord* selected = AsShownRecord(BeamViews::SelectedSourceOf(this))) return selected;
   CVnRecordList* list = GetRecordList();
-  if (m_pRecord && list && list->IndexOf(m_pRecord) >= 0) return m_pRecord;
+  CVnRecord* shown = GetRecord();
+  if (shown && list && list->IndexOf(shown) >= 0) return shown;
   return list && list->GetRecordCount() > 0 ? list->GetRecordAt(0) : nullptr;
 }
 
 void CBeamItemView::BindControls() {
-  m_pRecord = ChooseRecord();
-  BindRecord(m_pRecord);
+  CVnRecord* record = ChooseRecord();
+  m_record.Set(record);
+  BindRecord(record);
 }
 
 LRESULT CBeamItemView::OnTreeItemChanged(WPARAM, LPARAM) {
   CVnRecord* selected = AsShownRecord(BeamViews::SelectedSourceOf(this));
-  if (selected && selected != m_pRecord) {
-    m_pRecord = selected;
-    BindRecord(m_pRecord);
+  if (selected && selected != GetRecord()) {
+    m_record.Set(selected);
+    BindRecord(selected);
     m_formData.RefreshControls();
   }
   return 0;
 }
 
 LRESULT CBeamItemView::OnFocusName(WPARAM, LPARAM) {
-  if (m_pRecord && IsNameUnchanged()) BeamViews::FocusNameEdit(this, m_nNameEditId);
+  if (GetRecord() && IsNameUnchanged()) BeamViews::FocusNameEdit(this, m_nNameEditId);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 // name (the record keeps its default name) the name edit gets the focus
 // with its text selected.
 
+#include "framework/output/VnShownRecord.h"
 #include "framework/ui/forms/ObjectItemView.h"
 
 class CVnDataSource;
@@ -21,7 +22,9 @@ class CBeamItemView : public CObjectItemView {
 
   void BindControls() override;
   void OnNavOverview() override;
-  CVnRecord* GetRecord() const { return m_pRecord; }
+  // The record shown while it is in the model (undo or a deletion may take
+  // it away); else none.
+  CVnRecord* GetRecord() const { return m_record.Get(); }
 
  protected:
   // The record of the view's kind the source is, or none.
@@ -40,5 +43,5 @@ class CBeamItemView : public CObjectItemView {
   CVnRecord* ChooseRecord();
 
   int m_nNameEditId;
-  CVnRecord* m_pRecord = nullptr;
+  CVnShownRecord m_record;
 };

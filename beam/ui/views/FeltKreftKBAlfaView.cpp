@@ -74,11 +74,11 @@ BOOL CFeltKreftKBAlfaView::AttachSource(CVnChangeView* pLink) {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!source || !model) return FALSE;
   if (auto* combination = dynamic_cast<CKombVnRec*>(source)) {
-    m_pCombination = combination;
+    m_combination.Set(combination);
     m_info.SetCombination(model->GetModelRecord(), combination, -1);
     BeamViews::SetCaption(this, kCaption, combination->GetString(CKombVnRec::kColName));
   } else {
-    m_pCombination = nullptr;
+    m_combination.Set(nullptr);
     const int index = BeamViews::ExtremesOf(model);
     m_info.SetCombination(model->GetModelRecord(), nullptr, index < 0 ? 0 : index);
     BeamViews::SetCaption(this, kCaption, BeamViews::ExtremesCaption(index));
@@ -105,7 +105,7 @@ BOOL CFeltKreftKBAlfaView::CombinationCommandEnabled(UINT id) {
 
 void CFeltKreftKBAlfaView::OnNavOverview() {
   CBeamModel* model = BeamViews::ModelOf(this);
-  if (m_pCombination && model)
+  if (GetCombination() && model)
     BeamViews::ShowInTree(this, model->GetModelList(BeamListIds::kCombinations), 1);
 }
 
@@ -115,7 +115,7 @@ void CFeltKreftKBAlfaView::OpenSectionResults(int row) {
   CVnDataSource* spans = m_info.GetSource();
   CVnRecord* span = spans && row >= 0 ? spans->GetRecordAt(row) : nullptr;
   if (!span) return;
-  CVnRecord* result = m_pCombination ? m_info.GetRowObject(1, span) : nullptr;
+  CVnRecord* result = GetCombination() ? m_info.GetRowObject(1, span) : nullptr;
   if (result && BeamViews::ShowInTree(this, result, 0)) return;
   BeamViews::ShowInTree(this, span, 0);
 }

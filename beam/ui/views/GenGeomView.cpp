@@ -28,5 +28,6 @@ void CGenGeomView::BindRecord(CVnRecord* record) {
 }
 
 BOOL CGenGeomView::IsNameUnchanged() {
-  return m_pRecord && m_pRecord->GetString(CTGeomVnRec::kColName) == LoadString(1871);
+  CVnRecord* section = GetRecord();
+  return section && section->GetString(CTGeomVnRec::kColName) == LoadString(1871);
 }

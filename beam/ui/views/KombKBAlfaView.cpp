@@ -58,7 +58,9 @@ CVnRecordList* CKombKBAlfaView::GetRecordList() {
   return model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
 }
 
-BOOL CKombKBAlfaView::IsNameUnchanged() { return m_pRecord && m_pCombInfo && m_pCombInfo->IsNameUnchanged(); }
+BOOL CKombKBAlfaView::IsNameUnchanged() {
+  return GetRecord() && m_pCombInfo && m_pCombInfo->IsNameUnchanged();
+}
 
 void CKombKBAlfaView::FillCalcTypes(BOOL cracking) {
   auto* combo = dynamic_cast<CListComboBox*>(m_formData.FindControl(kCalcType));
@@ -99,7 +101,7 @@ void CKombKBAlfaView::BindRecord(CVnRecord* record) {
 BOOL CKombKBAlfaView::AttachSource(CVnChangeView* pLink) {
   CVnRecord* record = pLink ? AsShownRecord(pLink->GetSource()) : nullptr;
   if (!record) return FALSE;
-  m_pRecord = record;
+  m_record.Set(record);
   BindRecord(record);
   return TRUE;
 }

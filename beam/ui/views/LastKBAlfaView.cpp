@@ -52,7 +52,7 @@ CVnRecordList* CLastKBAlfaView::GetRecordList() {
   return model ? model->GetModelList(BeamListIds::kLoadCases) : nullptr;
 }
 
-BOOL CLastKBAlfaView::IsNameUnchanged() { return m_pRecord && m_caseInfo.IsNameUnchanged(); }
+BOOL CLastKBAlfaView::IsNameUnchanged() { return GetRecord() && m_caseInfo.IsNameUnchanged(); }
 
 void CLastKBAlfaView::BindRecord(CVnRecord* record) {
   m_caseInfo.BindLoadCase(record);
@@ -81,7 +81,7 @@ void CLastKBAlfaView::BindRecord(CVnRecord* record) {
 BOOL CLastKBAlfaView::AttachSource(CVnChangeView* pLink) {
   CVnRecord* record = pLink ? AsShownRecord(pLink->GetSource()) : nullptr;
   if (!record) return FALSE;
-  m_pRecord = record;
+  m_record.Set(record);
   BindRecord(record);
   return TRUE;
 }

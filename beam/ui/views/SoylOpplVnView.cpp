@@ -72,7 +72,8 @@ void CSoylOpplVnView::BindRecord(CVnRecord* record) {
 }
 
 BOOL CSoylOpplVnView::IsNameUnchanged() {
-  return m_pRecord && m_pRecord->GetString(CSoylOpplVnElem::kColName) == LoadString(1870);
+  CVnRecord* column = GetRecord();
+  return column && column->GetString(CSoylOpplVnElem::kColName) == LoadString(1870);
 }
 
 void CSoylOpplVnView::OnInitialUpdate() {
@@ -88,7 +89,8 @@ void CSoylOpplVnView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
 void CSoylOpplVnView::OnKindChanged() { UpdateKind(); }
 
 void CSoylOpplVnView::UpdateKind() {
-  int kind = m_pRecord ? m_pRecord->GetInt(CSoylOpplVnElem::kColType) : kGeneral;
+  CVnRecord* column = GetRecord();
+  int kind = column ? column->GetInt(CSoylOpplVnElem::kColType) : kGeneral;
   if (kind != kRectangular && kind != kCircular) kind = kGeneral;
   auto show = [this](const int* ids, int count, BOOL on) {
     for (int i = 0; i < count; ++i) {

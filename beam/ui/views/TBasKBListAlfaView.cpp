@@ -21,7 +21,7 @@ int CTBasKBListAlfaView::GetRowCount() {
 }
 
 void CTBasKBListAlfaView::OnUpdateNavigate(CCmdUI* pCmdUI) {
-  if (m_pCombination) {
+  if (GetCombination()) {
     pCmdUI->Enable(CombinationCommandEnabled(pCmdUI->m_nID));
     return;
   }
@@ -64,8 +64,9 @@ BOOL CTBasKBListAlfaView::CombinationCommandEnabled(UINT id) {
 CVnRecord* CTBasKBListAlfaView::NeighbourCombination(int step) {
   CBeamModel* model = BeamViews::ModelOf(this);
   CVnRecordList* list = model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
-  if (!list || !m_pCombination) return nullptr;
-  for (int i = list->IndexOf(m_pCombination) + step; i >= 0 && i < list->GetRecordCount(); i += step) {
+  CVnRecord* shown = GetCombination();
+  if (!list || !shown) return nullptr;
+  for (int i = list->IndexOf(shown) + step; i >= 0 && i < list->GetRecordCount(); i += step) {
     CVnRecord* combination = list->GetRecordAt(i);
     if (combination && ShowsCombination(combination)) return combination;
   }
@@ -73,7 +74,7 @@ CVnRecord* CTBasKBListAlfaView::NeighbourCombination(int step) {
 }
 
 void CTBasKBListAlfaView::OnNavPrevious() {
-  if (!m_pCombination) {
+  if (!GetCombination()) {
     CObjectListView::OnNavPrevious();
     return;
   }
@@ -81,7 +82,7 @@ void CTBasKBListAlfaView::OnNavPrevious() {
 }
 
 void CTBasKBListAlfaView::OnNavNext() {
-  if (!m_pCombination) {
+  if (!GetCombination()) {
     CObjectListView::OnNavNext();
     return;
   }

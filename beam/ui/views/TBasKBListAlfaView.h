@@ -5,6 +5,7 @@
 // previous and next step to the neighbouring combination when one is shown.
 // The form and grid are the derived view's.
 
+#include "framework/output/VnShownRecord.h"
 #include "framework/ui/forms/ObjectListView.h"
 
 class CTBasKBListAlfaView : public CObjectListView {
@@ -19,7 +20,8 @@ class CTBasKBListAlfaView : public CObjectListView {
   // tree (the same view); without one, the rows' navigation.
   void OnNavPrevious() override;
   void OnNavNext() override;
-  CVnRecord* GetCombination() const { return m_pCombination; }
+  // The combination shown while it is in the model; none for the extremes.
+  CVnRecord* GetCombination() const { return m_combination.Get(); }
 
   // The combination before (step -1) or after (1) the one shown that the
   // view can show, or none.
@@ -35,5 +37,5 @@ class CTBasKBListAlfaView : public CObjectListView {
   // else here.
   virtual BOOL CombinationCommandEnabled(UINT id);
 
-  CVnRecord* m_pCombination = nullptr;
+  CVnShownRecord m_combination;
 };

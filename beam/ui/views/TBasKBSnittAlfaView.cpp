@@ -52,13 +52,13 @@ void CTBasKBSnittAlfaView::MoveSpan(int step) {
   auto* span = spans && index >= 0 ? dynamic_cast<CStavVnElem*>(spans->GetRecordAt(index)) : nullptr;
   if (!span) return;
   CVnRecord* target = span;
-  if (m_pCombination) {
+  if (CVnRecord* combination = GetCombination()) {
     // The span's result record of the same combination.
     CVnRecordList* results = span->GetChildList(CStavVnElem::kSpanForces);
     const int count = results ? results->GetRecordCount() : 0;
     for (int i = 0; i < count; ++i) {
       CVnRecord* result = results->GetRecordAt(i);
-      if (result->GetPointer(0) == m_pCombination) target = result;
+      if (result->GetPointer(0) == combination) target = result;
     }
   }
   if (!BeamViews::ShowInTree(this, target, GetViewIndex())) ShowSpan(index);
@@ -68,8 +68,8 @@ void CTBasKBSnittAlfaView::OnNavPrevious() { MoveSpan(-1); }
 void CTBasKBSnittAlfaView::OnNavNext() { MoveSpan(1); }
 
 void CTBasKBSnittAlfaView::OnNavOverview() {
-  if (m_pCombination) {
-    BeamViews::ShowInTree(this, m_pCombination, 3);
+  if (CVnRecord* combination = GetCombination()) {
+    BeamViews::ShowInTree(this, combination, 3);
   } else if (CFrameWnd* frame = GetParentFrame()) {
     frame->SendMessage(WM_COMMAND, kSectionSummaryCommand, 0);
   }

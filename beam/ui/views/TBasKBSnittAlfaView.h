@@ -5,6 +5,7 @@
 // move over the spans; the form and the results are the derived view's.
 
 #include "framework/data/binding/VnSpreadInfo.h"
+#include "framework/output/VnShownRecord.h"
 #include "framework/ui/forms/ObjectItemView.h"
 
 class CTBasKBSnittAlfaView : public CObjectItemView {
@@ -26,7 +27,8 @@ class CTBasKBSnittAlfaView : public CObjectItemView {
   void OnNavOverview() override;
 
   int GetSpanIndex() const { return m_nSpan; }
-  CVnRecord* GetCombination() const { return m_pCombination; }
+  // The combination shown while it is in the model; none for the extremes.
+  CVnRecord* GetCombination() const { return m_combination.Get(); }
   void SetNoOverview(BOOL on) { m_bNoOverview = on; }
 
  protected:
@@ -37,7 +39,7 @@ class CTBasKBSnittAlfaView : public CObjectItemView {
   void MoveSpan(int step);
 
   CVnSpreadInfo m_spanInfo;
-  CVnRecord* m_pCombination = nullptr;
+  CVnShownRecord m_combination;
   BOOL m_bNoOverview = FALSE;
   int m_nSpan = 0;
 };

@@ -77,7 +77,7 @@ void CTKombKBSnittAlfaView::Show(int spanIndex, CVnRecord* combination, int inde
   CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   if (!spans || !m_bBound) return;
   m_nSpan = spanIndex;
-  m_pCombination = combination;
+  m_combination.Set(combination);
   m_spanInfo.SetSource(spans->GetRecordAt(spanIndex));
   m_info.SetSpan(model->GetModelRecord(), spanIndex, combination, index);
   BeamViews::SetCaption(this, kSpanNumber, std::to_string(spanIndex + 1));
@@ -90,7 +90,8 @@ void CTKombKBSnittAlfaView::Show(int spanIndex, CVnRecord* combination, int inde
 
 void CTKombKBSnittAlfaView::ShowSpan(int spanIndex) {
   CTBasKBSnittAlfaView::ShowSpan(spanIndex);
-  Show(spanIndex, m_pCombination, m_pCombination ? -1 : BeamViews::ExtremesOf(BeamViews::ModelOf(this)));
+  CVnRecord* combination = GetCombination();
+  Show(spanIndex, combination, combination ? -1 : BeamViews::ExtremesOf(BeamViews::ModelOf(this)));
 }
 
 BOOL CTKombKBSnittAlfaView::AttachSource(CVnChangeView* pLink) {

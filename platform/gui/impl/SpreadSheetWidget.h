@@ -32,6 +32,7 @@ class SpreadStore : public CSpreadCellStore {
 
  protected:
   void RaiseEvent(CSpreadEvent& event) override;
+  bool IsClosing() override;
   void GetViewRows(int& first, int& last) override;
   int PageRows() override;
   double MeasureChars(const std::string& text, const Font& font) override;

@@ -43,6 +43,28 @@ CWnd*& CaptureWindow();
 // SetCursor changes when no window has the capture.
 CWnd*& CursorWindow();
 
+// The events and messages being handled now: a widget while it gets a
+// toolkit event (the application's notify), a window while it gets a
+// message or hands an event of its own on to its handlers, is busy. A window
+// whose destruction waits (CWnd::DestroyWindowLater) goes when the last
+// scope that made a part of it busy ends.
+class HandlingScope {
+ public:
+  explicit HandlingScope(QObject* receiver);
+  explicit HandlingScope(const CWnd* window);
+  ~HandlingScope();
+  HandlingScope(const HandlingScope&) = delete;
+  HandlingScope& operator=(const HandlingScope&) = delete;
+
+ private:
+  enum class Kind { kNone, kWidget, kWindow };
+  Kind m_kind = Kind::kNone;
+};
+// Whether the window, or a window or widget inside it, is busy now.
+bool IsWindowBusy(const CWnd* window);
+// Whether the widget, or a widget inside it, handles a toolkit event now.
+bool IsWidgetBusy(const QWidget* widget);
+
 struct WndClassInfo {
   UINT style = CS_DBLCLKS;
   HCURSOR cursor = nullptr;
@@ -98,6 +120,8 @@ class WndImpl {
   std::map<UINT, QTimer*> m_timers;
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
+  // DestroyWindowLater: the window is hidden and waits to be destroyed.
+  bool m_destroyPending = false;
   // The focus moved into an inner widget of the window (an in-cell editor):
   // no focus change for the window.
   bool m_focusWithin = false;

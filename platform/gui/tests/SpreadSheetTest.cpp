@@ -324,6 +324,72 @@ TEST_F(SpreadSheetTest, ColumnWidthsInCharactersAndTheWidestText) {
   EXPECT_DOUBLE_EQ(fake.GetIndexed(SSD_MAXTEXTCOLWIDTH, 1), 3.0);
 }
 
+// A handler may destroy the sheet in any event the user's action raises (a
+// double click that opens a form in place of the grid's view): the action
+// ends with that event and touches the sheet no more.
+TEST_F(SpreadSheetTest, AnActionEndsWithTheEventWhoseHandlerDestroyedTheSheet) {
+  struct Case {
+    const char* action;
+    int destroyingEvent;
+    std::function<void(CFakeSpreadSheet&)> act;
+  };
+  const Case cases[] = {
+      {"double click", CSpreadEvent::kDblClick, [](CFakeSpreadSheet& s) { s.DoubleClick(1, 1); }},
+      {"click, leaving the cell", CSpreadEvent::kLeaveCell, [](CFakeSpreadSheet& s) { s.Click(2, 2, 0); }},
+      {"click, leaving the row", CSpreadEvent::kLeaveRow, [](CFakeSpreadSheet& s) { s.Click(2, 2, 0); }},
+      {"click, entering the row", CSpreadEvent::kEnterRow, [](CFakeSpreadSheet& s) { s.Click(2, 2, 0); }},
+      {"row header click", CSpreadEvent::kBlockSelected, [](CFakeSpreadSheet& s) { s.Click(0, 2, 0); }},
+      {"Shift+Down", CSpreadEvent::kKeyDown,
+       [](CFakeSpreadSheet& s) { s.PressKey(VK_DOWN, CSpreadCellStore::kShift); }},
+      {"a typed letter", CSpreadEvent::kKeyPress, [](CFakeSpreadSheet& s) { s.TypeChar('a'); }},
+      {"editing started by a letter", CSpreadEvent::kEditMode, [](CFakeSpreadSheet& s) { s.TypeChar('a'); }},
+      {"Enter after typing", CSpreadEvent::kChange,
+       [](CFakeSpreadSheet& s) {
+         s.TypeChar('a');
+         s.PressKey(VK_RETURN, 0);
+       }},
+      {"rows coming into view", CSpreadEvent::kQueryData,
+       [](CFakeSpreadSheet& s) {
+         s.SetLong(SSD_VIRTUALMODE, TRUE);
+         s.SetViewRows(1, 3);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    auto sheet = std::make_unique<CFakeSpreadSheet>();
+    CFakeSpreadSheet* raw = sheet.get();
+    sheet->SetWindow(&control);
+    sheet->SetLong(SSD_MAXCOLS, 3);
+    sheet->SetLong(SSD_MAXROWS, 3);
+    owner.sheet = raw;
+    owner.log.clear();
+    owner.onEvent = [&](CSpreadEvent& e) {
+      if (e.m_nId != c.destroyingEvent || !sheet) return;
+      owner.sheet = nullptr;
+      sheet.reset();
+    };
+    c.act(*raw);
+    owner.onEvent = nullptr;
+    ASSERT_EQ(sheet, nullptr) << "the event came";
+    ASSERT_FALSE(owner.log.empty());
+    EXPECT_EQ(owner.log.back().substr(0, owner.log.back().find(' ')), std::to_string(c.destroyingEvent))
+        << "no event after it";
+  }
+  owner.sheet = &fake;
+}
+
+// A double click whose handler closes the grid's window starts no editing.
+TEST_F(SpreadSheetTest, ADoubleClickThatClosedTheWindowStartsNoEditing) {
+  fake.SetLong(SSD_MAXCOLS, 2);
+  fake.SetLong(SSD_MAXROWS, 2);
+  owner.onEvent = [&](CSpreadEvent& e) {
+    if (e.m_nId == CSpreadEvent::kDblClick) control.DestroyWindow();
+  };
+  fake.DoubleClick(1, 1);
+  owner.onEvent = nullptr;
+  EXPECT_FALSE(fake.IsEditing());
+}
+
 // --- The real control ----------------------------------------------------------------
 
 class RealSheetTest : public ::testing::Test {

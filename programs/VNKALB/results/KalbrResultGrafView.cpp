@@ -81,11 +81,11 @@ int CKalbrResultGrafView::OnUpdateObject(CObject* pObject) {
   if (auto* link = dynamic_cast<CVnChangeView*>(pObject)) object = link->GetSource();
   CBeamModel* model = GetModel();
   if (auto* combination = dynamic_cast<CKombKBRec*>(object)) {
-    m_pCombination = combination;
+    m_combination.Set(combination);
   } else if (auto* capacity = dynamic_cast<CTreKapStavRec*>(object)) {
-    m_pCombination = capacity->GetPointer(0);
+    m_combination.Set(capacity->GetPointer(0));
   } else if (object && model && object == model->GetModelRecord()) {
-    m_pCombination = nullptr;
+    m_combination.Set(nullptr);
   } else {
     return CTKombKBSnittGrafView::OnUpdateObject(pObject);
   }

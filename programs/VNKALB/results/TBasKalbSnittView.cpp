@@ -86,7 +86,7 @@ void CTBasKalbSnittView::OnInitialUpdate() {
 void CTBasKalbSnittView::ShowCombination(CVnRecord* combination) {
   CVnRecord* root = BeamViews::RootOf(this);
   if (!root) return;
-  m_pCombination = combination;
+  m_combination.Set(combination);
   m_info.SetCombination(root, combination);
   if (combination)
     BeamViews::SetCaption(this, kCaption, combination->GetString(CKombVnRec::kColName));
@@ -117,10 +117,7 @@ LRESULT CTBasKalbSnittView::OnTreeItemChanged(WPARAM, LPARAM) {
 void CTBasKalbSnittView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   CTBasKBListAlfaView::OnUpdate(pSender, lHint, pHint);
   // A combination that has gone is shown no more.
-  CBeamModel* model = BeamViews::ModelOf(this);
-  CVnRecordList* combinations = model ? model->GetModelList(BeamListIds::kCombinations) : nullptr;
-  if (m_pCombination && (!combinations || combinations->IndexOf(m_pCombination) < 0))
-    ShowCombination(nullptr);
+  if (m_combination.IsGone()) ShowCombination(nullptr);
   // Results come and go with the calculation flags.
   BeamViews::BindResultGrid(this, m_pGrid, m_nGridId, &m_info);
 }
@@ -132,7 +129,7 @@ bool CTBasKalbSnittView::ShowsCombination(CVnRecord* combination) const {
 
 void CTBasKalbSnittView::OnNavOverview() {
   CBeamModel* model = BeamViews::ModelOf(this);
-  if (!m_pCombination || !model) {
+  if (!GetCombination() || !model) {
     CTBasKBListAlfaView::OnNavOverview();
     return;
   }

@@ -76,7 +76,8 @@ BOOL CKombKalbrAlfaView::AttachSource(CVnChangeView* pLink) {
 }
 
 void CKombKalbrAlfaView::ShowBucklingGrid() {
-  const BOOL ultimate = m_pRecord && CKombVnRec::KindOfRecord(m_pRecord) == CombinationKind::kUltimate;
+  CVnRecord* combination = GetRecord();
+  const BOOL ultimate = combination && CKombVnRec::KindOfRecord(combination) == CombinationKind::kUltimate;
   for (int id : {kBucklingGrid, kBucklingLabel})
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(ultimate ? SW_SHOW : SW_HIDE);
 }

@@ -51,7 +51,7 @@ LRESULT CSoylOpplKlbView::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(tree.release());
 }
 
-CSoylOpplKlbElem* CSoylOpplKlbView::GetColumn() const { return dynamic_cast<CSoylOpplKlbElem*>(m_pRecord); }
+CSoylOpplKlbElem* CSoylOpplKlbView::GetColumn() const { return dynamic_cast<CSoylOpplKlbElem*>(GetRecord()); }
 
 CVnRecord* CSoylOpplKlbView::AsShownRecord(CVnDataSource* source) {
   return dynamic_cast<CSoylOpplKlbElem*>(source);
@@ -81,7 +81,8 @@ void CSoylOpplKlbView::BindRecord(CVnRecord* record) {
 }
 
 BOOL CSoylOpplKlbView::IsNameUnchanged() {
-  return m_pRecord && m_pRecord->GetString(CSoylOpplVnElem::kColName) == LoadString(1870);
+  CVnRecord* column = GetRecord();
+  return column && column->GetString(CSoylOpplVnElem::kColName) == LoadString(1870);
 }
 
 void CSoylOpplKlbView::OnInitialUpdate() {

@@ -58,7 +58,7 @@ LRESULT CTreGeometriKBView::OnCreateTreeControl(WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(tree.release());
 }
 
-CTreGeomKBRec* CTreGeometriKBView::GetGeometry() const { return dynamic_cast<CTreGeomKBRec*>(m_pRecord); }
+CTreGeomKBRec* CTreGeometriKBView::GetGeometry() const { return dynamic_cast<CTreGeomKBRec*>(GetRecord()); }
 
 void CTreGeometriKBView::BindRecord(CVnRecord* record) {
   m_info.BindColumns(BeamViews::RootOf(this), record);
@@ -76,7 +76,8 @@ void CTreGeometriKBView::BindRecord(CVnRecord* record) {
 }
 
 BOOL CTreGeometriKBView::IsNameUnchanged() {
-  return m_pRecord && m_pRecord->GetString(CTGeomVnRec::kColName) == LoadString(1871);
+  CVnRecord* section = GetRecord();
+  return section && section->GetString(CTGeomVnRec::kColName) == LoadString(1871);
 }
 
 void CTreGeometriKBView::OnInitialUpdate() {
@@ -109,8 +110,8 @@ BOOL CTreGeometriKBView::UseProfil(CProLibProfil* profile) {
   // form then shows the record in its place.
   CProLibGeomVnRec* held = geometry->ChooseProfil(profile, this, chosen);
   if (!held) return FALSE;
-  if (held != m_pRecord) {
-    m_pRecord = held;
+  if (held != GetRecord()) {
+    m_record.Set(held);
     BindRecord(held);
   }
   m_formData.SendToControls(VNM_REFRESH, 0, 0);
@@ -161,7 +162,7 @@ LRESULT CTreGeometriKBView::OnReplaceSource(WPARAM, LPARAM lParam) {
   // The section became one of another kind (another class): the form
   // shows the new record; the description takes it as its source.
   auto* data = reinterpret_cast<CVnReplaceMainSourceData*>(lParam);
-  if (data && data->m_pSpreadInfo == &m_info && data->m_pRecord) m_pRecord = data->m_pRecord;
+  if (data && data->m_pSpreadInfo == &m_info && data->m_pRecord) m_record.Set(data->m_pRecord);
   return 0;
 }
 

@@ -417,4 +417,64 @@ TEST_F(LoadFigureTest, FollowsTheLoadTable) {
   EXPECT_EQ(figure->GetLoadObjectCount(), 1);
 }
 
+// The load case the figure shows leaves the model: removed outside the undo
+// history (it is deleted at once), its insertion taken back and the redo
+// dropped by the next edit (deleted then), or removed in an undo action
+// (kept by the history). The figure no longer shows its loads, asks nothing
+// of it when drawn or edited, and shows them again when undo brings the case
+// back.
+enum class CaseGoes { kRemovedUnrecorded, kInsertionUndoneAndRedoDropped, kRemovedInAnAction };
+
+class LoadCaseGoneTest : public LoadFigureTest, public ::testing::WithParamInterface<CaseGoes> {};
+
+TEST_P(LoadCaseGoneTest, TheFigureNoLongerShowsIt) {
+  MakeBeam({3000.0, 2000.0});
+  CVnRecordList* cases = Root()->GetLoadCases();
+  CLastKBRec* loads = nullptr;
+  Act([&] {
+    loads = AddCase("Nyttelast");
+    AddUniform(loads, 0, 2.0);
+    AddLoad(loads, CEnkLastVnRec::kPoint, 1, 1000.0, 0.0, 5.0);
+  });
+  auto figure = MakeLoadFigure(loads);
+  ASSERT_EQ(figure->GetLoadObjectCount(), 2);
+  CPointDrawing before;
+  figure->Draw(&before);
+  ASSERT_FALSE(before.Calls("Arrow").empty());
+  switch (GetParam()) {
+    case CaseGoes::kRemovedUnrecorded:
+      cases->RemoveRecordAt(cases->IndexOf(loads), 0, nullptr);
+      break;
+    case CaseGoes::kInsertionUndoneAndRedoDropped:
+      Undo().Undo();
+      Act([&] { AddCase("Snø"); });
+      break;
+    case CaseGoes::kRemovedInAnAction:
+      Act([&] { cases->RemoveRecordAt(cases->IndexOf(loads), VNCF_USER_EDIT, nullptr); });
+      break;
+  }
+  loads = nullptr;
+  EXPECT_EQ(figure->GetLoadCase(), nullptr);
+  CPointDrawing after;
+  figure->Draw(&after);
+  EXPECT_TRUE(after.calls.empty()) << after.calls.front();
+  EXPECT_EQ(figure->FindDrawObject(Span(0)), nullptr);
+  EXPECT_FALSE(figure->AddLoadAt(CEnkLastVnRec::kPoint, 1500.0f, -1.0f)) << "no case to put a load in";
+  figure->UpdateScale();
+  figure->RebuildObjects();
+  if (GetParam() == CaseGoes::kRemovedInAnAction) {
+    Undo().Undo();
+    ASSERT_EQ(cases->GetRecordCount(), 1);
+    EXPECT_EQ(figure->GetLoadCase(), cases->GetRecordAt(0)) << "the case is back";
+    CPointDrawing back;
+    figure->Draw(&back);
+    EXPECT_EQ(back.Calls("Arrow"), before.Calls("Arrow"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LoadCaseGoneTest,
+                         ::testing::Values(CaseGoes::kRemovedUnrecorded,
+                                           CaseGoes::kInsertionUndoneAndRedoDropped,
+                                           CaseGoes::kRemovedInAnAction));
+
 }  // namespace

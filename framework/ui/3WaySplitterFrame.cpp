@@ -12,9 +12,11 @@
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/graphics/DrawMDIChildWnd.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/CreateContext.h"
 #include "platform/gui/Document.h"
+#include "platform/gui/ScrollView.h"
 #include "platform/gui/View.h"
 
 IMPLEMENT_DYNCREATE(C3WaySplitterFrame, CVnMDIChildWnd)
@@ -166,6 +168,11 @@ BOOL C3WaySplitterFrame::OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pCon
   m_pUpperView = dynamic_cast<CView*>(m_wndInner.GetPane(0, 0));
   m_pLowerView = dynamic_cast<CView*>(m_wndInner.GetPane(1, 0));
   if (!m_pUpperView || !m_pLowerView) return FALSE;
+  // The two panes share a change of the window's height as the user split
+  // it, instead of the lower one taking all of it (a short window, tiled
+  // among others, left the drawing a strip too low for its bars).
+  m_wndInner.SetRowsProportional(TRUE);
+  m_wndInner.SetLayoutHook([this] { FitInnerRows(); });
   for (UINT i = 0; i <= kLastNavigateCommand - kFirstNavigateCommand; ++i)
     AddAccelerator(kFirstNavigateCommand + i, kNavigateKeys[i]);
   // The tree is the active view until the user chooses another.
@@ -191,6 +198,20 @@ void C3WaySplitterFrame::RestorePaneSizes(int width, int height) {
   m_wndInner.SetRowInfo(1, sizes.rows[1], kMinPaneSize);
   m_wndOuter.RecalcLayout();
   m_wndInner.RecalcLayout();
+}
+
+void C3WaySplitterFrame::FitInnerRows() {
+  if (!m_wndInner.m_hWnd) return;
+  CRect inner;
+  m_wndInner.GetClientRect(&inner);
+  int most = 0;
+  if (auto* view = dynamic_cast<CScrollView*>(m_pUpperView); view && view->m_hWnd)
+    most = view->GetHeightShowingAll(inner.Width());
+  m_wndInner.SetRowLimits(0, kLeastUpperHeight, most);
+  int least = kLeastDrawingHeight;
+  if (auto* drawing = dynamic_cast<CDrawMDIChildWnd*>(m_pLowerFrame); drawing && drawing->m_hWnd)
+    least += drawing->GetBarsHeight();
+  m_wndInner.SetRowLimits(1, least, 0);
 }
 
 void C3WaySplitterFrame::StoreLayout() {

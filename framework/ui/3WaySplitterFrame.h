@@ -36,6 +36,12 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   // The creation height the right-hand panes give up for the frame's border.
   static constexpr int kPaneHeightMargin = 70;
   static constexpr int kMinPaneSize = 10;
+  // The least heights of the right-hand panes while the window has room for
+  // them: the upper view's, and the drawing's in the lower pane (beside the
+  // bars of a graphic frame there), enough for a beam with its span numbers
+  // and dimension line above the drawing's horizontal scroll bar.
+  static constexpr int kLeastUpperHeight = 40;
+  static constexpr int kLeastDrawingHeight = 80;
 
   C3WaySplitterFrame();
   ~C3WaySplitterFrame() override;
@@ -141,5 +147,10 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   CView* CreateReplacementView(const CRuntimeClass* viewClass, CView* replaced, UINT nID);
   // The stored pane sizes for a frame of the width and height.
   void RestorePaneSizes(int width, int height);
+  // Before every layout of the right-hand panes: the upper pane is no
+  // higher than its view can use (a form that does not stretch shows an
+  // empty band below it otherwise), and the lower one has room for the
+  // bars of its frame and some drawing.
+  void FitInnerRows();
   void StoreLayout();
 };

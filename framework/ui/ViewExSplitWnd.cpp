@@ -15,3 +15,9 @@ CWnd* CViewExSplitWnd::GetActivePane(int* pRow, int* pCol) {
   if (!pane) pane = GetFocus();
   return pane && IsChildPane(pane, pRow, pCol) ? pane : nullptr;
 }
+
+void CViewExSplitWnd::RecalcLayout() {
+  if (!m_hWnd) return;
+  if (m_layoutHook) m_layoutHook();
+  CSplitterWnd::RecalcLayout();
+}

@@ -1,5 +1,6 @@
 #include "platform/gui/ScrollView.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -166,6 +167,28 @@ int CScrollView::GetScrollLimit(int nBar) const {
 
 BOOL CScrollView::HasScrollBar(int nBar) const { return m_pBars->shown[nBar == SB_HORZ ? 0 : 1]; }
 
+int CScrollView::GetScrollBarExtent() const {
+  const QWidget* widget = GetWidget();
+  return widget ? widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                : QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+int CScrollView::GetHeightShowingAll(int windowWidth) const {
+  if (m_nMapMode == MM_SCALETOFIT) return 0;
+  const int extent = GetScrollBarExtent();
+  // The window's own edges, beside the bars it shows now.
+  int edges = 0;
+  if (m_hWnd) {
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    edges = std::max<int>(window.Height() - client.Height() - (m_pBars->shown[0] ? extent : 0), 0);
+  }
+  // Without a vertical bar the whole width is the client's.
+  const bool horizontal = m_totalDev.cx > windowWidth - edges;
+  return m_totalDev.cy + (horizontal ? extent : 0) + edges;
+}
+
 void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
   if (m_nMapMode == MM_SCALETOFIT) {
     CRect client;
@@ -288,7 +311,8 @@ void CScrollView::UpdateBars() {
   }
   const int clientW = std::max(full.width() - (need[1] ? extent : 0), 0);
   const int clientH = std::max(full.height() - (need[0] ? extent : 0), 0);
-  const int limits[2] = {std::max<int>(m_totalDev.cx - clientW, 0), std::max<int>(m_totalDev.cy - clientH, 0)};
+  const int limits[2] = {std::max<int>(m_totalDev.cx - clientW, 0),
+                         std::max<int>(m_totalDev.cy - clientH, 0)};
   for (int i = 0; i < 2; ++i) {
     QPointer<QScrollBar>& bar = m_pBars->bar[i];
     m_pBars->shown[i] = need[i];
@@ -328,7 +352,8 @@ void CScrollView::UpdateBars() {
   impl->m_insetRight = need[1] ? extent : 0;
   impl->m_insetBottom = need[0] ? extent : 0;
   // A position beyond the new range comes back into it.
-  CPoint pos(std::min<LONG>(m_ptScroll.x, m_pBars->limit[0]), std::min<LONG>(m_ptScroll.y, m_pBars->limit[1]));
+  CPoint pos(std::min<LONG>(m_ptScroll.x, m_pBars->limit[0]),
+             std::min<LONG>(m_ptScroll.y, m_pBars->limit[1]));
   if (pos != m_ptScroll) ScrollToDevicePosition(pos);
   for (int i = 0; i < 2; ++i) {
     if (QScrollBar* bar = m_pBars->bar[i]) {

@@ -74,6 +74,12 @@ class CScrollView : public CView {
   int GetScrollLimit(int nBar) const;
   // Whether a bar is shown.
   BOOL HasScrollBar(int nBar) const;
+  // The thickness of a scroll bar, in pixels.
+  int GetScrollBarExtent() const;
+  // The window height at which the view, as wide as given, shows all of its
+  // total height without a vertical bar (with the horizontal bar when it
+  // needs one); 0 when any height shows all (scale to fit).
+  virtual int GetHeightShowingAll(int windowWidth) const;
 
   // The mapping mode and, on the screen, the viewport origin at minus the
   // scroll position; in scale-to-fit mode the total size mapped onto the

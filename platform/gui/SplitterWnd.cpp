@@ -97,10 +97,16 @@ void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) {
   m_cols[static_cast<size_t>(col)].minimum = std::max(cxMin, 0);
 }
 
+void CSplitterWnd::SetRowLimits(int row, int cyMin, int cyMax) {
+  if (row < 0 || row >= m_nRows) return;
+  m_rows[static_cast<size_t>(row)].minimum = std::max(cyMin, 0);
+  m_rows[static_cast<size_t>(row)].maximum = std::max(cyMax, 0);
+}
+
 void CSplitterWnd::Distribute(std::vector<Info>& infos, int total) {
   // Every pane but the last gets its ideal size (at least its minimum, at
-  // most what leaves the panes after it their minimum); the last takes the
-  // rest.
+  // most its maximum and what leaves the panes after it their minimum); the
+  // last takes the rest.
   const int count = static_cast<int>(infos.size());
   int space = std::max(total - kBarSize * (count - 1), 0);
   for (int i = 0; i < count; ++i) {
@@ -112,10 +118,56 @@ void CSplitterWnd::Distribute(std::vector<Info>& infos, int total) {
     int reserve = 0;
     for (int j = i + 1; j < count; ++j) reserve += infos[static_cast<size_t>(j)].minimum;
     int size = std::max(info.ideal, info.minimum);
+    if (info.maximum > 0) size = std::min(size, std::max(info.maximum, info.minimum));
     size = std::min(size, std::max(space - reserve, 0));
     info.current = size;
     space -= size;
   }
+}
+
+void CSplitterWnd::DistributeInProportion(std::vector<Info>& infos, int total) {
+  const size_t count = infos.size();
+  if (count == 0) return;
+  const int space = std::max(total - kBarSize * static_cast<int>(count - 1), 0);
+  // The shares by the ideal sizes; a pane whose share lies outside its
+  // limits gets the limit, and the others share what is left, until every
+  // share fits (or every pane has its limit).
+  std::vector<double> size(count, 0.0);
+  std::vector<bool> fixed(count, false);
+  for (size_t round = 0; round < count; ++round) {
+    double room = space, weight = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+      if (fixed[i])
+        room -= size[i];
+      else
+        weight += std::max(infos[i].ideal, 1);
+    }
+    if (weight <= 0.0) break;
+    bool limited = false;
+    for (size_t i = 0; i < count; ++i) {
+      if (fixed[i]) continue;
+      const Info& info = infos[i];
+      const double share = std::max(room, 0.0) * std::max(info.ideal, 1) / weight;
+      if (info.maximum > 0 && share > std::max(info.maximum, info.minimum)) {
+        size[i] = std::max(info.maximum, info.minimum);
+        fixed[i] = limited = true;
+      } else if (share < info.minimum) {
+        size[i] = info.minimum;
+        fixed[i] = limited = true;
+      } else {
+        size[i] = share;
+      }
+    }
+    if (!limited) break;
+  }
+  // Whole pixels; the last pane takes what is left, as far as there is any.
+  int left = space;
+  for (size_t i = 0; i + 1 < count; ++i) {
+    Info& info = infos[i];
+    info.current = std::clamp(static_cast<int>(size[i] + 0.5), 0, left);
+    left -= info.current;
+  }
+  infos[count - 1].current = left;
 }
 
 void CSplitterWnd::RecalcLayout() {
@@ -123,7 +175,10 @@ void CSplitterWnd::RecalcLayout() {
   RECT client;
   GetClientRect(&client);
   Distribute(m_cols, client.right - client.left);
-  Distribute(m_rows, client.bottom - client.top);
+  if (m_bProportionalRows)
+    DistributeInProportion(m_rows, client.bottom - client.top);
+  else
+    Distribute(m_rows, client.bottom - client.top);
   int y = 0;
   for (int row = 0; row < m_nRows; ++row) {
     int x = 0;
@@ -202,7 +257,19 @@ void CSplitterWnd::OnMouseMove(UINT nFlags, CPoint point) {
     const int row = m_nTrackingBar - kRowBarBase;
     int start = 0;
     for (int r = 0; r < row; ++r) start += m_rows[static_cast<size_t>(r)].current + kBarSize;
-    m_rows[static_cast<size_t>(row)].ideal = std::max(point.y - m_nTrackOffset - start, 0);
+    const int wanted = std::max(point.y - m_nTrackOffset - start, 0);
+    if (m_bProportionalRows) {
+      // The rows share the height as the user leaves them: the two beside
+      // the bar as dragged (together as high as before), the others as they
+      // are.
+      const size_t r = static_cast<size_t>(row);
+      const int pair = m_rows[r].current + m_rows[r + 1].current;
+      for (Info& info : m_rows) info.ideal = info.current;
+      m_rows[r].ideal = std::min(wanted, pair);
+      m_rows[r + 1].ideal = pair - m_rows[r].ideal;
+    } else {
+      m_rows[static_cast<size_t>(row)].ideal = wanted;
+    }
   } else {
     const int col = m_nTrackingBar;
     int start = 0;

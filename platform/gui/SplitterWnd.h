@@ -4,9 +4,12 @@
 // is the child window whose id is IdFromRowCol(row, column); exchanging the
 // window of a pane is giving another child that id (and laying out again).
 // A splitter may itself be the pane of another splitter (created with that
-// pane's id). Every row and column has an ideal size and a minimum; the last
-// row and column take what is left. Views created in panes are owned by the
-// frame the splitter lives in.
+// pane's id). Every row and column has an ideal size, a minimum and, when
+// set, a maximum (what its pane can use); the last row and column take what
+// is left. Rows may instead share the height in proportion to their ideal
+// sizes, so that a change of the splitter's height reaches every row, not
+// the last one alone. Views created in panes are owned by the frame the
+// splitter lives in.
 
 #include <vector>
 
@@ -50,6 +53,15 @@ class CSplitterWnd : public CWnd {
   void SetRowInfo(int row, int cyIdeal, int cyMin);
   void GetColumnInfo(int col, int& cxCur, int& cxMin) const;
   void SetColumnInfo(int col, int cxIdeal, int cxMin);
+  // A row's minimum and maximum (0: none), its ideal size kept. A row is not
+  // made higher than its maximum while another row can take the rest.
+  void SetRowLimits(int row, int cyMin, int cyMax);
+  // With proportional rows, each row's height is its share of the height by
+  // the rows' ideal sizes (kept within its limits, the rest shared by the
+  // others), and a dragged bar sets the ideal sizes of the rows to what they
+  // show; otherwise every row but the last has its ideal size.
+  void SetRowsProportional(BOOL bProportional) { m_bProportionalRows = bProportional; }
+  BOOL GetRowsProportional() const { return m_bProportionalRows; }
   // Places the panes by the ideal sizes.
   virtual void RecalcLayout();
 
@@ -71,11 +83,13 @@ class CSplitterWnd : public CWnd {
   struct Info {
     int ideal = 0;
     int minimum = 10;
+    int maximum = 0;  // 0: none
     int current = 0;
   };
   // The bar under a point: columns 0.., rows 100..; -1 for none.
   int BarAt(CPoint point) const;
   static void Distribute(std::vector<Info>& infos, int total);
+  static void DistributeInProportion(std::vector<Info>& infos, int total);
 
   int m_nRows = 0;
   int m_nCols = 0;
@@ -83,4 +97,5 @@ class CSplitterWnd : public CWnd {
   std::vector<Info> m_cols;
   int m_nTrackingBar = -1;
   int m_nTrackOffset = 0;
+  BOOL m_bProportionalRows = FALSE;
 };

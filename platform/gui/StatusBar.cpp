@@ -66,6 +66,13 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   return TRUE;
 }
 
+CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+  const QStatusBar* bar = m_pBar->bar;
+  const QSize hint = bar ? bar->sizeHint() : QSize(0, 0);
+  if (bHorz) return CSize(bStretch ? 32767 : hint.width(), hint.height());
+  return CSize(hint.width(), bStretch ? 32767 : hint.height());
+}
+
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   QStatusBar* bar = m_pBar->bar;
   if (!bar) return FALSE;

@@ -34,6 +34,9 @@ class CStatusBar : public CControlBar {
   UINT GetPaneStyle(int nIndex) const;
 
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+  // The height the bar needs for its panes' texts (and the length of the
+  // side it lies along with bStretch).
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
  protected:
   // WM_SETTEXT shows the text in the message pane.

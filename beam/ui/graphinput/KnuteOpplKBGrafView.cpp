@@ -1,17 +1,20 @@
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "beam/ui/figures/BeamDrawObject.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/LoadFigure.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/ui/HelpContexts.h"
+#include "platform/gui/ClientDC.h"
 #include "platform/gui/FrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKBGrafView, CBjelkeGraphicsView)
@@ -81,7 +84,42 @@ void CKnuteOpplKBGrafView::OnPlacedInPane() {
 
 void CKnuteOpplKBGrafView::OnSize(UINT nType, int cx, int cy) {
   CBjelkeGraphicsView::OnSize(nType, cx, cy);
-  ShowBeam();
+  if (m_bShowBeamPending)
+    ShowBeam();
+  else
+    KeepBeamInSight();
+}
+
+void CKnuteOpplKBGrafView::KeepBeamInSight() {
+  if (!m_pBeam || !m_hWnd) return;
+  CRect client;
+  GetClientRect(&client);
+  if (client.IsRectEmpty()) return;
+  // The beam's band and what is drawn below it down to its dimension line;
+  // with the spans' numbers above the band and the dimension's ticks, the
+  // beam as labelled.
+  const CVnRect& bounds = m_pBeam->GetContentBounds();
+  const float top = std::max(bounds.p2.y, 0.0f);
+  const float bottom = std::min(bounds.p1.y, -CBeamDrawObject::kBandDepth);
+  CRect beam = m_pBeam->WorldRectToDevice(CVnRect(CVnPoint(0.0f, top), CVnPoint(0.0f, bottom)));
+  beam.NormalizeRect();
+  const int bandTop = beam.top;
+  CClientDC dc(this);
+  beam.top -= dc.GetTextExtent("(0)").cy + kLabelMargin;
+  beam.bottom += kLabelMargin;
+  int by = 0;
+  if (beam.Height() > client.Height())
+    by = bandTop - kLabelMargin - client.top;
+  else if (beam.bottom > client.bottom || beam.top < client.top)
+    by = beam.bottom - client.bottom;
+  if (by == 0) return;
+  CPoint position = GetDeviceScrollPosition();
+  const LONG y = std::clamp<LONG>(position.y + by, 0, std::max(GetScrollLimit(SB_VERT), 0));
+  if (y == position.y) return;
+  position.y = y;
+  ScrollToDevicePosition(position);
+  UpdateVisibleRect();
+  Invalidate(FALSE);
 }
 
 void CKnuteOpplKBGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {

@@ -28,6 +28,8 @@ class CKnuteOpplKBGrafView : public CBjelkeGraphicsView {
   static constexpr int kNodeGridId = 2000;
   static constexpr int kSpanGridId = 2001;
   static constexpr int kLoadGridId = 2012;
+  // Room kept beside the beam's labels when it is scrolled into sight.
+  static constexpr int kLabelMargin = 3;
   // The hint of a repaint without erasing.
   static constexpr LPARAM kHintRepaint = 32871;
 
@@ -53,6 +55,10 @@ class CKnuteOpplKBGrafView : public CBjelkeGraphicsView {
   void OnSize(UINT nType, int cx, int cy) override;
   // Once the view has a size after its initial update: scrolled to the beam.
   void ShowBeam();
+  // After the view's height changed: a beam that went out of sight (in part)
+  // is scrolled back to the bottom edge with its labels, or, when the view is
+  // lower than that, its band to the top edge. The scroll across stays.
+  void KeepBeamInSight();
   // 0x8037: wParam the record (or none), lParam the grid's id.
   LRESULT OnSelectObjectMessage(WPARAM wParam, LPARAM lParam);
 

@@ -280,6 +280,12 @@ void CVnFormView::OnSize(UINT nType, int cx, int cy) {
   CFormView::OnSize(nType, cx, cy);
 }
 
+int CVnFormView::GetHeightShowingAll(int windowWidth) const {
+  const DWORD flags = m_formData.GetFlags();
+  if (flags & (CVnFormData::kSingleGrid | CVnFormData::kStretchHeight)) return 0;
+  return CFormView::GetHeightShowingAll(windowWidth);
+}
+
 CSize CVnFormView::PlaceControlsBeyondGrids(CSize growth) {
   const CDialogTemplate* form = GetTemplate();
   if (!form) return CSize(0, 0);

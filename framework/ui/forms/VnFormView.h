@@ -73,6 +73,10 @@ class CVnFormView : public CFormView {
   // The default answer to 0x800B (CVnFormData::CreateControl).
   LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
 
+  // A form whose grids stretch to its height (or whose one grid fills it)
+  // uses any height: 0; other forms the height of their template.
+  int GetHeightShowingAll(int windowWidth) const override;
+
  protected:
   void OnDestroy() override;
   void OnSize(UINT nType, int cx, int cy) override;

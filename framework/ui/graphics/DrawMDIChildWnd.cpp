@@ -1,5 +1,7 @@
 #include "framework/ui/graphics/DrawMDIChildWnd.h"
 
+#include <algorithm>
+
 #include "framework/output/VnDrawView.h"
 #include "framework/ui/VnStatusBar.h"
 #include "framework/ui/graphics/HorzRuler.h"
@@ -111,6 +113,15 @@ void CDrawMDIChildWnd::DeleteBars() {
   m_pStatusBar.reset();
   m_pHorzRuler.reset();
   m_pVertRuler.reset();
+}
+
+int CDrawMDIChildWnd::GetBarsHeight() const {
+  int height = 0;
+  for (CControlBar* bar : {m_pToolBar.get(), m_pToolLine.get(), static_cast<CControlBar*>(m_pStatusBar.get()),
+                           static_cast<CControlBar*>(m_pHorzRuler.get())}) {
+    if (bar && IsShown(bar)) height += std::max(0, static_cast<int>(bar->CalcFixedLayout(TRUE, TRUE).cy));
+  }
+  return height;
 }
 
 void CDrawMDIChildWnd::ToggleBar(CWnd* pBar) {

@@ -68,6 +68,9 @@ class CDrawMDIChildWnd : public CVnMDIChildWnd, public CVnDrawFrameHost {
   // Makes the horizontal ruler (the one given, else a CHorzRuler) above the
   // view; FALSE, with none kept, when it cannot be made.
   BOOL CreateHorzRuler(std::unique_ptr<CVnRuler> pRuler = nullptr);
+  // The height the bars above and below the view take together (those
+  // shown); a frame lower than that and the view's least height cuts them.
+  int GetBarsHeight() const;
   CVnDrawView* GetDrawView() const { return m_pView; }
   CVnStatusBar* GetStatusBar() const { return m_pStatusBar.get(); }
   CVnRuler* GetHorzRulerBar() const { return m_pHorzRuler.get(); }

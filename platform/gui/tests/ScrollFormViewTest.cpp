@@ -39,7 +39,8 @@ class ScrollViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureGuiPlatform();
-    ASSERT_TRUE(parent.Create(nullptr, "Foreldre", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 600, 500), nullptr, 0));
+    ASSERT_TRUE(
+        parent.Create(nullptr, "Foreldre", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 600, 500), nullptr, 0));
     ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &parent, 1));
     extent = view.GetWidget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   }
@@ -105,9 +106,9 @@ TEST_F(ScrollViewTest, StepsAndPositionsStayWithinTheRange) {
     UINT pos;
     LONG expectedY;
   } cases[] = {
-      {SB_LINEDOWN, 0, 5},     {SB_LINEDOWN, 0, 10},    {SB_PAGEDOWN, 0, 100},    {SB_LINEUP, 0, 95},
-      {SB_PAGEUP, 0, 5},       {SB_PAGEUP, 0, 0},       {SB_THUMBTRACK, 333, 333}, {SB_BOTTOM, 0, limitY},
-      {SB_LINEDOWN, 0, limitY}, {SB_TOP, 0, 0},         {SB_THUMBTRACK, 5000, limitY},
+      {SB_LINEDOWN, 0, 5},      {SB_LINEDOWN, 0, 10}, {SB_PAGEDOWN, 0, 100},         {SB_LINEUP, 0, 95},
+      {SB_PAGEUP, 0, 5},        {SB_PAGEUP, 0, 0},    {SB_THUMBTRACK, 333, 333},     {SB_BOTTOM, 0, limitY},
+      {SB_LINEDOWN, 0, limitY}, {SB_TOP, 0, 0},       {SB_THUMBTRACK, 5000, limitY},
   };
   for (const Case& c : cases) {
     view.SendMessage(WM_VSCROLL, MAKEWPARAM(static_cast<int>(c.code), static_cast<int>(c.pos)), 0);
@@ -215,6 +216,25 @@ TEST_F(ScrollViewTest, ScaleToFitMapsTheTotalSizeOntoTheClientArea) {
   EXPECT_EQ(p, CPoint(200, 50));
 }
 
+// The height at which a view shows all of its total height: the total
+// height, and the horizontal bar's room when the view is narrower than its
+// total width; any height for a view scaled to fit.
+TEST_F(ScrollViewTest, TheHeightShowingAllHoldsTheTotalHeightAndTheBarAcross) {
+  view.SetScrollSizes(MM_TEXT, CSize(300, 800));
+  EXPECT_EQ(view.GetScrollBarExtent(), extent);
+  EXPECT_EQ(view.GetHeightShowingAll(300), 800);
+  EXPECT_EQ(view.GetHeightShowingAll(400), 800);
+  EXPECT_EQ(view.GetHeightShowingAll(299), 800 + extent);
+  view.MoveWindow(0, 0, 300, view.GetHeightShowingAll(300));
+  EXPECT_FALSE(view.HasScrollBar(SB_VERT));
+  EXPECT_FALSE(view.HasScrollBar(SB_HORZ));
+  view.MoveWindow(0, 0, 200, view.GetHeightShowingAll(200));
+  EXPECT_FALSE(view.HasScrollBar(SB_VERT)) << "all of it shown, with the bar across";
+  EXPECT_TRUE(view.HasScrollBar(SB_HORZ));
+  view.SetScaleToFitSize(CSize(1000, 500));
+  EXPECT_EQ(view.GetHeightShowingAll(200), 0);
+}
+
 // --- Form views ---------------------------------------------------------------------------------
 
 namespace {
@@ -247,7 +267,8 @@ TEST(FormView, ControlsOfTheTemplateScrollWithTheViewAndTakeTheData) {
   EnsureGuiPlatform();
   ASSERT_TRUE(CDialogTemplate::AddTemplates(kFormTemplate));
   CWnd parent;
-  ASSERT_TRUE(parent.Create(nullptr, "Foreldre", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 600, 500), nullptr, 0));
+  ASSERT_TRUE(
+      parent.Create(nullptr, "Foreldre", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 600, 500), nullptr, 0));
   CTestFormView view;
   ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &parent, 1));
   CDialogTemplate t;

@@ -79,6 +79,68 @@ TEST_F(SplitterFrameTest, PanesTakeTheirIdealSizesAndTheLastTakesTheRest) {
   EXPECT_EQ(current, 200);
 }
 
+// Rows that share the height: a change of the splitter's height reaches
+// both rows in the proportion of their ideal sizes, a row's maximum gives
+// the rest to the other, a row's minimum takes from the other, and a
+// dragged bar sets the proportion the rows keep afterwards. Sizes as
+// worked out by hand (the bar between the rows is 6 high).
+TEST_F(SplitterFrameTest, RowsSharingTheHeightKeepTheirProportionAndLimits) {
+  struct Case {
+    const char* what;
+    int height;              // the splitter's
+    int maximum0, minimum1;  // limits of the upper and lower row (0: none)
+    int row0, row1;          // the heights laid out
+  };
+  const Case cases[] = {
+      {"as the ideals 300:100", 406, 0, 10, 300, 100},
+      {"half the height, half each", 206, 0, 10, 150, 50},
+      {"the upper row at its maximum", 206, 120, 10, 120, 80},
+      {"the lower row at its minimum", 206, 0, 90, 110, 90},
+      {"larger again: the maximum, the rest below", 806, 120, 10, 120, 680},
+      {"the minimums before the share", 66, 0, 40, 20, 40},
+  };
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 500)));
+  CSplitterWnd splitter;
+  ASSERT_TRUE(splitter.CreateStatic(&frame, 2, 1));
+  CCreateContext context;
+  ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(PaneView), CSize(100, 300), &context));
+  ASSERT_TRUE(splitter.CreateView(1, 0, RUNTIME_CLASS(PaneView), CSize(100, 100), &context));
+  frame.RecalcLayout();
+  splitter.SetRowsProportional(TRUE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    splitter.SetRowLimits(0, 20, c.maximum0);
+    splitter.SetRowLimits(1, c.minimum1, 0);
+    splitter.MoveWindow(0, 0, 400, c.height);
+    splitter.RecalcLayout();
+    EXPECT_EQ(PaneRect(splitter.GetPane(0, 0)), CRect(0, 0, 400, c.row0));
+    EXPECT_EQ(PaneRect(splitter.GetPane(1, 0)), CRect(0, c.row0 + 6, 400, c.row0 + 6 + c.row1));
+  }
+
+  // The user drags the bar to 100 of 400: the rows keep 1:3 when the
+  // splitter grows. (The splitter has the mouse captured while the bar
+  // moves: the moves and the release reach it over the pane too.)
+  splitter.SetRowLimits(0, 20, 0);
+  splitter.SetRowLimits(1, 10, 0);
+  splitter.MoveWindow(0, 0, 400, 406);
+  splitter.RecalcLayout();
+  SimulateMousePress(&splitter, CPoint(200, 302));
+  EXPECT_EQ(CWnd::GetCapture(), &splitter);
+  for (const int y : {202, 102}) splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(200, y));
+  splitter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(200, 102));
+  SimulateMouseRelease(&frame, CPoint(550, 450));  // the button up, away from the panes
+  int current = 0, minimum = 0;
+  splitter.GetRowInfo(0, current, minimum);
+  EXPECT_EQ(current, 100);
+  splitter.MoveWindow(0, 0, 400, 806);
+  splitter.RecalcLayout();
+  splitter.GetRowInfo(0, current, minimum);
+  EXPECT_EQ(current, 200);
+  splitter.GetRowInfo(1, current, minimum);
+  EXPECT_EQ(current, 600);
+}
+
 TEST_F(SplitterFrameTest, AWindowTakesAPaneByItsId) {
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));

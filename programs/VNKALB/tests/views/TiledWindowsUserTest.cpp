@@ -1,0 +1,227 @@
+// VNKALB's document windows at the sizes a user gives them: three design
+// documents with a span each, as they open (maximised), arranged by Vindu →
+// Side ved side on a screen of 1600 x 1000 and of 1280 x 1024, and the
+// active one's border then dragged shorter. In every window the drawing
+// below the grids shows the beam's band (a window made shorter scrolls it
+// back into sight) and reaches the rest of the drawing through a vertical
+// scroll bar that is there and whose range goes as far, the drawing's ruler and
+// its status bar with the labels "Bjelkeplassering:" and "Feltplassering:"
+// lie whole inside the window, and no empty band of the form's grey stands
+// between the grids and the drawing's ruler.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "beam/ui/figures/BeamDrawObject.h"
+#include "beam/ui/figures/BeamFigure.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
+#include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/KnuteOpplKBSpreadControl.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
+#include "framework/ui/VnStatusBar.h"
+#include "framework/ui/graphics/VnRuler.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/SysColors.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/PointerSimulation.h"
+#include "platform/gui/WindowImage.h"
+#include "platform/gui/tests/ViewShots.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
+
+namespace {
+
+using namespace kalbro_user;
+
+constexpr char kTiledProgram[] = "VNKALB";
+using TiledKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
+
+// The main window filling a screen below the desktop's title bar.
+struct Screen {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr Screen kScreens[] = {{"1600x1000", 1600, 981}, {"1280x1024", 1280, 1005}};
+
+// The most of the form's grey a window may show between the lowest grid and
+// the drawing's ruler: the form's margin below its grids and the bar
+// between the panes.
+constexpr int kMostGreyBetween = 24;
+
+// A window's rectangle in the client coordinates of the document window.
+CRect InFrame(CWnd* frame, CWnd* window) {
+  CRect rect;
+  window->GetWindowRect(&rect);
+  frame->ScreenToClient(&rect);
+  return rect;
+}
+
+// The client area of a window in the client coordinates of the document
+// window.
+CRect ClientInFrame(CWnd* frame, CWnd* window) {
+  CRect rect;
+  window->GetClientRect(&rect);
+  window->ClientToScreen(&rect);
+  frame->ScreenToClient(&rect);
+  return rect;
+}
+
+bool Inside(const CRect& inner, const CRect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string Text(const CRect& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
+class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
+ protected:
+  // "Modell → Kalbro" and "Rediger → Nytt felt" with the length typed: the
+  // new document's window.
+  static CLodvi3WaySplitter* NewDesignWithSpan(CMainFrame* main, const char* length) {
+    Command(main, CVnKalbroApp::kModelKalbroCommand);
+    const BeamWindow window = ActiveBeamWindow(main);
+    if (!window.frame) return nullptr;
+    Command(main, CLodvieTreeControlView::kNewSpan);
+    SimulateText(length);
+    Key(VK_TAB);
+    return window.frame;
+  }
+
+  // The window as the user sees it, its picture kept.
+  void Look(CLodvi3WaySplitter* frame, const std::string& name) {
+    SCOPED_TRACE(name);
+    CWindowImage picture;
+    ASSERT_TRUE(picture.Grab(frame));
+    EXPECT_TRUE(m_shots.Save(picture, name + ".png")) << m_shots.Path(name + ".png");
+    // The picture is of the window with its border and title; its client
+    // area starts at this offset.
+    CRect window, client;
+    frame->GetWindowRect(&window);
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(&client);
+    const CPoint offset(client.left - window.left, client.top - window.top);
+    frame->GetClientRect(&client);
+
+    auto* drawing = dynamic_cast<CKnuteOpplKBGrafFrame*>(frame->GetBottomFrame());
+    ASSERT_NE(drawing, nullptr) << "the graphic input below the main geometry";
+    auto* view = dynamic_cast<CKnuteOpplKBGrafView*>(drawing->GetDrawView());
+    ASSERT_NE(view, nullptr);
+    // What the window shows of the lower pane.
+    CRect shown;
+    shown.IntersectRect(client, InFrame(frame, drawing));
+
+    // The ruler and the status bar with its labels lie whole in it.
+    CVnRuler* ruler = drawing->GetHorzRulerBar();
+    CVnStatusBar* status = drawing->GetStatusBar();
+    ASSERT_TRUE(ruler && status);
+    EXPECT_EQ(status->GetPaneText(0), "Bjelkeplassering:");
+    EXPECT_EQ(status->GetPaneText(2), "Feltplassering:");
+    const CRect rulerRect = InFrame(frame, ruler), statusRect = InFrame(frame, status);
+    EXPECT_TRUE(Inside(rulerRect, shown)) << "ruler " << Text(rulerRect) << " in " << Text(shown);
+    EXPECT_TRUE(Inside(statusRect, shown)) << "status bar " << Text(statusRect) << " in " << Text(shown);
+    EXPECT_GE(statusRect.Height(), status->CalcFixedLayout(TRUE, TRUE).cy) << "the labels' whole height";
+    EXPECT_GE(rulerRect.Height(), ruler->CalcFixedLayout(TRUE, TRUE).cy);
+
+    // The drawing with its scroll bars lies whole in it and shows the beam's
+    // band; what it does not show is a scroll away, through a vertical bar
+    // whose range reaches the bottom of the drawing.
+    const CRect viewRect = InFrame(frame, view), area = ClientInFrame(frame, view);
+    EXPECT_TRUE(Inside(viewRect, shown)) << "the drawing " << Text(viewRect) << " in " << Text(shown);
+    CBeamFigure* beam = view->GetBeamFigure();
+    ASSERT_NE(beam, nullptr);
+    CRect band = beam->WorldRectToDevice(
+        CVnRect(CVnPoint(0.0f, 0.0f), CVnPoint(beam->GetContentBounds().p2.x, -CBeamDrawObject::kBandDepth)));
+    band.NormalizeRect();
+    band.OffsetRect(area.TopLeft());
+    ASSERT_GT(band.Width(), 20) << "a beam of one span";
+    EXPECT_TRUE(Inside(band, area)) << "the beam's band " << Text(band) << " in the drawing " << Text(area);
+    if (Inside(band, area)) {
+      CRect inPicture = band;
+      inPicture.OffsetRect(offset);
+      EXPECT_GE(DarkPixelsIn(picture, inPicture), band.Width()) << "the band drawn at " << Text(band);
+    }
+    int mode = 0;
+    CSize total, page, line;
+    view->GetDeviceScrollSizes(mode, total, page, line);
+    if (total.cy > area.Height()) {
+      EXPECT_TRUE(view->HasScrollBar(SB_VERT)) << "a drawing " << total.cy << " high in " << area.Height();
+      EXPECT_EQ(view->GetScrollLimit(SB_VERT), total.cy - area.Height());
+    }
+
+    // No band of grey between the lowest grid and the ruler.
+    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(frame->GetTopView());
+    ASSERT_NE(form, nullptr);
+    const CRect upper = InFrame(frame, form);
+    const CRect supports = InFrame(frame, form->GetSupportGrid()),
+                spans = InFrame(frame, form->GetSpanGrid());
+    const int gridsEnd = std::min<int>(std::max(supports.bottom, spans.bottom), upper.bottom);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int x = supports.CenterPoint().x + offset.x;
+    int grey = 0;
+    for (int y = gridsEnd; y < rulerRect.top; ++y) {
+      if (picture.GetPixel(x, y + offset.y) == face) ++grey;
+    }
+    EXPECT_LE(grey, kMostGreyBetween)
+        << "grey between the grids (to " << gridsEnd << ") and the ruler (from " << rulerRect.top << ")";
+  }
+
+  void Walk(const Screen& screen);
+
+  CViewShots m_shots;
+};
+
+}  // namespace
+
+// Three documents opened one after another, "Side ved side", and the
+// active window's border dragged shorter and back a little.
+void TiledWindowsUserTest::Walk(const Screen& screen) {
+  TiledKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  // (The first start maximises the main window to the screen.)
+  main->ShowWindow(SW_RESTORE);
+  main->SetWindowPos(nullptr, 0, 0, screen.width, screen.height, SWP_NOZORDER);
+  ProcessPendingEvents();
+
+  std::vector<CLodvi3WaySplitter*> frames;
+  for (const char* length : {"5000", "4000", "6000"}) {
+    CLodvi3WaySplitter* frame = NewDesignWithSpan(main, length);
+    ASSERT_NE(frame, nullptr);
+    frames.push_back(frame);
+    Look(frame, std::string(screen.name) + "-opened-" + std::to_string(frames.size()));
+  }
+
+  Command(main, ID_WINDOW_TILE_HORZ);
+  for (size_t i = 0; i < frames.size(); ++i)
+    Look(frames[i], std::string(screen.name) + "-tiled-" + std::to_string(i + 1));
+
+  auto* active = dynamic_cast<CLodvi3WaySplitter*>(main->MDIGetActive());
+  ASSERT_NE(active, nullptr);
+  ASSERT_TRUE(SimulateBorderDrag(active, CSize(0, -60)));
+  ProcessPendingEvents();
+  Look(active, std::string(screen.name) + "-dragged-shorter");
+  ASSERT_TRUE(SimulateBorderDrag(active, CSize(0, 30)));
+  ProcessPendingEvents();
+  Look(active, std::string(screen.name) + "-dragged-back");
+}
+
+TEST_F(TiledWindowsUserTest, OnAScreenOf1600x1000EveryWindowShowsItsBeamAndItsBarsWhole) {
+  Walk(kScreens[0]);
+}
+
+TEST_F(TiledWindowsUserTest, OnAScreenOf1280x1024EveryWindowShowsItsBeamAndItsBarsWhole) {
+  Walk(kScreens[1]);
+}

@@ -500,9 +500,13 @@ void CZebDocument::OnCalculate() {
 void CZebDocument::KeepRun() {
   // The history went with the run: its records are not those it changed.
   // Cleared first, so that the records the journal lets go of are not
-  // sought in it.
+  // sought in it. The records the history and the journal held are no part
+  // of the document: what they change as they go (a pointer of one of them
+  // to another cleared) takes none of the results the run has just made.
+  const DWORD flags = m_dwCalcFlags;
   m_pUndoList->Clear();
   m_pUndoList->EndJournal(TRUE);
+  SetCalcFlags(flags);
 }
 
 void CZebDocument::CheckRunJournal(const CVnJournalAudit& audit) {

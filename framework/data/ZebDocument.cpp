@@ -62,6 +62,18 @@ constexpr UINT kNotCalculated = 27461;  // "Beregningen mislyktes."
 // "Inndata er endret: resultatene er ikke beregnet."
 constexpr UINT kResultsInvalid = 27476;
 
+// Whether the view shows in its document window: it and the windows up to
+// that one are not hidden. The main window need not be shown yet: a
+// document opened as the program starts gets the title of its window (and
+// so its name in the Vindu menu) before the main window shows.
+bool ShowsInFrame(CWnd* view, CWnd* frame) {
+  for (CWnd* window = view; window; window = window->GetParent()) {
+    if (!(window->GetStyle() & WS_VISIBLE)) return false;
+    if (window == frame) return true;
+  }
+  return false;
+}
+
 std::string MenuText(UINT verbId, UINT actionId, BOOL enabled, const char* accelerator) {
   std::string text = enabled ? LoadString(verbId) + " " + LoadString(actionId)
                              : LoadString(FrameworkStrings::kCannot) + " " + LoadString(verbId);
@@ -290,9 +302,9 @@ void CZebDocument::UpdateFrameCounts() {
   const CRuntimeClass* graphic = CRuntimeClass::FromName("CDrawMDIChildWnd");
   std::vector<CFrameWnd*> frames;
   for (CView* view : GetViews()) {
-    if (!view->m_hWnd || !view->IsWindowVisible()) continue;
+    if (!view->m_hWnd) continue;
     CFrameWnd* frame = view->GetDocumentFrame();
-    if (!frame || (graphic && frame->IsKindOf(graphic))) continue;
+    if (!frame || (graphic && frame->IsKindOf(graphic)) || !ShowsInFrame(view, frame)) continue;
     if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
   }
   int number = 1;

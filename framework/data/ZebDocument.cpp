@@ -154,16 +154,34 @@ void CZebDocument::ReleaseCalcFlags() {
 
 void CZebDocument::TellCalcFlags(DWORD old) {
   const DWORD flags = m_dwCalcFlags;
+  // Flags lost outside a run were taken by an edit (an undo or redo
+  // included); flags gained back, by an undo or a run, are valid again.
+  if (!IsCalculating()) m_dwFlagsTakenByEdits |= old & ~flags;
+  m_dwFlagsTakenByEdits &= ~flags;
   SendMessageToViews(VNM_CALCFLAGS, flags, 0);
   SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
-  // Results that went invalid through an edit: the status bar no longer
-  // stands on "Beregning ferdig!".
-  if ((old & ~flags) != 0 && !IsCalculating()) {
-    if (const UINT text = GetResultsInvalidTextId()) GetAppContext().PostMessageText(text);
-  }
+  NoticeStateChange();
 }
 
-UINT CZebDocument::GetResultsInvalidTextId() { return kResultsInvalid; }
+void CZebDocument::NoticeStateChange() {
+  if (!IsCalculating()) GetAppContext().OnDocumentStateChanged(this);
+}
+
+CZebDocument::CalcState CZebDocument::GetCalcState() {
+  if (m_dwFlagsTakenByEdits & ~m_dwCalcFlags) return CalcState::inputChanged;
+  return HasValidResults() ? CalcState::valid : CalcState::notCalculated;
+}
+
+BOOL CZebDocument::HasValidResults() { return m_dwCalcFlags != 0; }
+
+UINT CZebDocument::GetStatusTextId() {
+  return GetCalcState() == CalcState::inputChanged ? kResultsInvalid : 0;
+}
+
+void CZebDocument::SetModifiedFlag(BOOL modified) {
+  CVnDocument::SetModifiedFlag(modified);
+  if (modified) NoticeStateChange();
+}
 
 void CZebDocument::FillDataTree(CObject*) {}
 BOOL CZebDocument::CheckInput() { return TRUE; }
@@ -220,6 +238,10 @@ BOOL CZebDocument::OnOpenDocument(const char* path) {
   BOOL ok = FALSE;
   {
     CSerializeModeScope mode(kSerializeOpen);
+    // What the load step does to the flags on its way (a record putting a
+    // value of its own back, which an edit of it would invalidate) is no
+    // edit: the flags of the file stay, and are told once.
+    CCalcFlagsHold hold(this);
     ok = CVnDocument::OnOpenDocument(path);
     if (ok) {
       const DWORD flags = m_dwCalcFlags;
@@ -232,6 +254,7 @@ BOOL CZebDocument::OnOpenDocument(const char* path) {
       m_dwCalcFlags = flags;
     }
   }
+  m_dwFlagsTakenByEdits = 0;
   if (!ok) {
     // Nothing of a file that could not be read stays behind.
     DestroyRunRecord();
@@ -358,6 +381,7 @@ void CZebDocument::RunUndoCommand(BOOL redo) {
   UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
   SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
   SendMessageToViews(VNM_ENDCHANGE, 0, CUserAction::kAllViews);
+  NoticeStateChange();
 }
 
 void CZebDocument::OnEditUndo() { RunUndoCommand(FALSE); }
@@ -486,6 +510,8 @@ void CZebDocument::OnCalculate() {
   else if (journal)
     KeepRun();
   flagsHold.reset();
+  // The results are the run's now: what edits took before is computed.
+  if (!putBack && !failed && result != 0) m_dwFlagsTakenByEdits = 0;
 
   const BOOL listsChanged = EndTreeItemNoticeHold();
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);

@@ -104,7 +104,7 @@ void CVnAppContext::GetRegFileTypeName(std::string& text) const {
 
 LRESULT CVnAppContext::SetMessageText(UINT, LPARAM, BOOL) { return 0; }
 
-void CVnAppContext::PostMessageText(UINT nID) { SetMessageText(nID, 0, TRUE); }
+void CVnAppContext::OnDocumentStateChanged(CZebDocument*) {}
 
 std::unique_ptr<CVnCalcProgress> CVnAppContext::CreateCalcProgress(BOOL) { return nullptr; }
 

@@ -26,6 +26,7 @@
 class CDocTemplate;
 class CVnDocument;
 class CWnd;
+class CZebDocument;
 
 class CVnAppContext {
  public:
@@ -88,11 +89,11 @@ class CVnAppContext {
   // keep flag 1 the frame's last prompt id stays, with the repaint flag the
   // bar is painted at once. 0 without a main window.
   virtual LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
-  // Shows a string in the status bar once the message being handled is
-  // done, so that it stands after the prompts that the same user action
-  // shows on its way (a field's prompt as the focus moves on). The base
-  // shows it at once.
-  virtual void PostMessageText(UINT nID);
+  // The document's state changed (an edit, an undo or redo, results gone
+  // or back): the status bar shows what the document says of its state
+  // (CZebDocument::GetStatusTextId) anew, when the document is the active
+  // one. Nothing in the base.
+  virtual void OnDocumentStateChanged(CZebDocument* document);
   // The progress window of a calculation, or none (headless).
   virtual std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable);
   // The colours of the report: behind a value over its limit (the marked

@@ -62,6 +62,18 @@ constexpr UINT kNotCalculated = 27461;  // "Beregningen mislyktes."
 // "Inndata er endret: resultatene er ikke beregnet."
 constexpr UINT kResultsInvalid = 27476;
 
+// Whether the view shows in its document window: it and the windows up to
+// that one are not hidden. The main window need not be shown yet: a
+// document opened as the program starts gets the title of its window (and
+// so its name in the Vindu menu) before the main window shows.
+bool ShowsInFrame(CWnd* view, CWnd* frame) {
+  for (CWnd* window = view; window; window = window->GetParent()) {
+    if (!(window->GetStyle() & WS_VISIBLE)) return false;
+    if (window == frame) return true;
+  }
+  return false;
+}
+
 std::string MenuText(UINT verbId, UINT actionId, BOOL enabled, const char* accelerator) {
   std::string text = enabled ? LoadString(verbId) + " " + LoadString(actionId)
                              : LoadString(FrameworkStrings::kCannot) + " " + LoadString(verbId);
@@ -142,16 +154,34 @@ void CZebDocument::ReleaseCalcFlags() {
 
 void CZebDocument::TellCalcFlags(DWORD old) {
   const DWORD flags = m_dwCalcFlags;
+  // Flags lost outside a run were taken by an edit (an undo or redo
+  // included); flags gained back, by an undo or a run, are valid again.
+  if (!IsCalculating()) m_dwFlagsTakenByEdits |= old & ~flags;
+  m_dwFlagsTakenByEdits &= ~flags;
   SendMessageToViews(VNM_CALCFLAGS, flags, 0);
   SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
-  // Results that went invalid through an edit: the status bar no longer
-  // stands on "Beregning ferdig!".
-  if ((old & ~flags) != 0 && !IsCalculating()) {
-    if (const UINT text = GetResultsInvalidTextId()) GetAppContext().PostMessageText(text);
-  }
+  NoticeStateChange();
 }
 
-UINT CZebDocument::GetResultsInvalidTextId() { return kResultsInvalid; }
+void CZebDocument::NoticeStateChange() {
+  if (!IsCalculating()) GetAppContext().OnDocumentStateChanged(this);
+}
+
+CZebDocument::CalcState CZebDocument::GetCalcState() {
+  if (m_dwFlagsTakenByEdits & ~m_dwCalcFlags) return CalcState::inputChanged;
+  return HasValidResults() ? CalcState::valid : CalcState::notCalculated;
+}
+
+BOOL CZebDocument::HasValidResults() { return m_dwCalcFlags != 0; }
+
+UINT CZebDocument::GetStatusTextId() {
+  return GetCalcState() == CalcState::inputChanged ? kResultsInvalid : 0;
+}
+
+void CZebDocument::SetModifiedFlag(BOOL modified) {
+  CVnDocument::SetModifiedFlag(modified);
+  if (modified) NoticeStateChange();
+}
 
 void CZebDocument::FillDataTree(CObject*) {}
 BOOL CZebDocument::CheckInput() { return TRUE; }
@@ -208,6 +238,10 @@ BOOL CZebDocument::OnOpenDocument(const char* path) {
   BOOL ok = FALSE;
   {
     CSerializeModeScope mode(kSerializeOpen);
+    // What the load step does to the flags on its way (a record putting a
+    // value of its own back, which an edit of it would invalidate) is no
+    // edit: the flags of the file stay, and are told once.
+    CCalcFlagsHold hold(this);
     ok = CVnDocument::OnOpenDocument(path);
     if (ok) {
       const DWORD flags = m_dwCalcFlags;
@@ -220,6 +254,7 @@ BOOL CZebDocument::OnOpenDocument(const char* path) {
       m_dwCalcFlags = flags;
     }
   }
+  m_dwFlagsTakenByEdits = 0;
   if (!ok) {
     // Nothing of a file that could not be read stays behind.
     DestroyRunRecord();
@@ -290,9 +325,9 @@ void CZebDocument::UpdateFrameCounts() {
   const CRuntimeClass* graphic = CRuntimeClass::FromName("CDrawMDIChildWnd");
   std::vector<CFrameWnd*> frames;
   for (CView* view : GetViews()) {
-    if (!view->m_hWnd || !view->IsWindowVisible()) continue;
+    if (!view->m_hWnd) continue;
     CFrameWnd* frame = view->GetDocumentFrame();
-    if (!frame || (graphic && frame->IsKindOf(graphic))) continue;
+    if (!frame || (graphic && frame->IsKindOf(graphic)) || !ShowsInFrame(view, frame)) continue;
     if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
   }
   int number = 1;
@@ -346,6 +381,7 @@ void CZebDocument::RunUndoCommand(BOOL redo) {
   UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
   SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
   SendMessageToViews(VNM_ENDCHANGE, 0, CUserAction::kAllViews);
+  NoticeStateChange();
 }
 
 void CZebDocument::OnEditUndo() { RunUndoCommand(FALSE); }
@@ -474,6 +510,8 @@ void CZebDocument::OnCalculate() {
   else if (journal)
     KeepRun();
   flagsHold.reset();
+  // The results are the run's now: what edits took before is computed.
+  if (!putBack && !failed && result != 0) m_dwFlagsTakenByEdits = 0;
 
   const BOOL listsChanged = EndTreeItemNoticeHold();
   SendMessageToViews(VNM_ENDUPDATE, 0, 0);
@@ -500,9 +538,13 @@ void CZebDocument::OnCalculate() {
 void CZebDocument::KeepRun() {
   // The history went with the run: its records are not those it changed.
   // Cleared first, so that the records the journal lets go of are not
-  // sought in it.
+  // sought in it. The records the history and the journal held are no part
+  // of the document: what they change as they go (a pointer of one of them
+  // to another cleared) takes none of the results the run has just made.
+  const DWORD flags = m_dwCalcFlags;
   m_pUndoList->Clear();
   m_pUndoList->EndJournal(TRUE);
+  SetCalcFlags(flags);
 }
 
 void CZebDocument::CheckRunJournal(const CVnJournalAudit& audit) {

@@ -78,8 +78,8 @@ class CZebDocument : public CVnDocument {
 
   DWORD GetCalcFlags() const { return m_dwCalcFlags; }
   // Stores the flags and, when they changed, sends 0x8016 (wParam the flags)
-  // and then 0x802D to every view; when results that were valid are valid no
-  // more (and no calculation runs), the status bar says so.
+  // and then 0x802D to every view, and tells the application that the
+  // document's state changed (unless a calculation runs).
   void SetCalcFlags(DWORD flags);
   // Keeps only the flags of the mask. Every change of the flags goes through
   // SetCalcFlags, so whatever wrote the value, the tree and the views learn
@@ -87,13 +87,31 @@ class CZebDocument : public CVnDocument {
   void KeepCalcFlags(DWORD mask) { SetCalcFlags(m_dwCalcFlags & mask); }
   // While held, changes of the flags are stored but not told; the outermost
   // release tells the views once, when the flags then differ from those at
-  // the start of the hold. An undo replay and a calculation hold them, so
-  // that the views see where the flags end up, not every step on the way.
+  // the start of the hold. An undo replay, a calculation and the reading of
+  // the document's file hold them, so that the views see where the flags
+  // end up, not every step on the way.
   void HoldCalcFlags();
   void ReleaseCalcFlags();
-  // The status-bar text that says the results are no longer valid; 0 for
-  // none.
-  virtual UINT GetResultsInvalidTextId();
+
+  // The state of the document's results, from its flags alone:
+  // - valid: computed for the present input;
+  // - inputChanged: some were computed, and an edit since (told as a loss of
+  //   flags outside a calculation, not undone) took them away;
+  // - notCalculated: none are valid and no edit took them (a new document,
+  //   one read from a file without valid results, a run that failed).
+  // A successful run, and reading the document, forget what edits took.
+  enum class CalcState { valid, inputChanged, notCalculated };
+  CalcState GetCalcState();
+  // Whether the flags hold valid results, edits aside. Base: any flag.
+  virtual BOOL HasValidResults();
+  // The status bar's text for the document whenever nothing else stands
+  // there (where the idle text "Trykk F1 for hjelp" would): the string id of
+  // what its state says, 0 for the idle text itself. Base: 27476 "Inndata
+  // er endret: resultatene er ikke beregnet." for inputChanged, else 0.
+  virtual UINT GetStatusTextId();
+  // The modified flag; an edit (the flag set outside a calculation) tells
+  // the application that the document's state changed.
+  void SetModifiedFlag(BOOL modified = TRUE) override;
 
   // --- Virtual operations of the calculation documents --------------------------
   // Fills the input branch of the navigation tree. Nothing.
@@ -205,10 +223,16 @@ class CZebDocument : public CVnDocument {
   void CheckRunJournal(const CVnJournalAudit& audit);
   void DestroyRunRecord();
 
-  // Tells the views that the flags changed from the old ones.
+  // Tells the views that the flags changed from the old ones, and keeps
+  // which flags an edit took.
   void TellCalcFlags(DWORD old);
+  // Tells the application that the document's state changed, unless a
+  // calculation runs (it says its own end).
+  void NoticeStateChange();
 
   DWORD m_dwCalcFlags = 0;
+  // The flags that edits took since they were last valid (CalcState).
+  DWORD m_dwFlagsTakenByEdits = 0;
   int m_nCalcFlagsHold = 0;
   DWORD m_dwHeldCalcFlags = 0;
   std::unique_ptr<CVnRecord> m_pRunRecord;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "framework/data/ZebDocument.h"
 #include "framework/data/settings/AppUserFile.h"
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/output/VnPrintFile.h"
@@ -39,7 +40,7 @@ ON_COMMAND(26051, OnHelpFamily)
 ON_UPDATE_COMMAND_UI(26051, OnUpdateHelpFamily)
 ON_COMMAND(26020, OnHelpWindow)
 ON_UPDATE_COMMAND_UI(26020, OnUpdateHelpWindow)
-ON_MESSAGE(CVnMDIFrameWnd::kPostedMessageText, OnPostedMessageText)
+ON_MESSAGE(CVnMDIFrameWnd::kPostedStateText, OnPostedStateText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -183,9 +184,15 @@ LRESULT CVnMDIFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
   if (wParam == 0) {
     if (lParam) text = reinterpret_cast<const char*>(lParam);
   } else {
+    // The idle text stands for what the active document says of itself.
+    UINT id = static_cast<UINT>(wParam);
+    if (id == AFX_IDS_IDLEMESSAGE) {
+      id = GetIdleTextId();
+      m_bStateTextWanted = FALSE;
+    }
     // The prompt: the string up to its last line break (the rest is the
     // tool tip), at most 255 characters.
-    text = Utf8Left(LoadString(static_cast<UINT>(wParam)), kMaxStatusText);
+    text = Utf8Left(LoadString(id), kMaxStatusText);
     size_t lineBreak = text.find_last_of('\n');
     if (lineBreak != std::string::npos) text.erase(lineBreak);
   }
@@ -282,71 +289,48 @@ void CVnMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
 }
 
 LRESULT CVnMDIFrameWnd::SetDocumentText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
-  if (CMDIChildWnd* child = MDIGetActive())
-    KeepDocumentText(child, WindowText{nID, nID == 0 && lParam ? reinterpret_cast<const char*>(lParam) : ""});
+  // A state change told before the command's text does not cover it.
+  m_bStateTextWanted = FALSE;
   return SetMessageText(nID, lParam, bRepaintNow);
 }
 
-void CVnMDIFrameWnd::KeepDocumentText(CWnd* pWindow, const WindowText& text) {
-  // Every window of the document keeps it.
-  for (CMDIChildWnd* child : GetChildFrames())
-    if (ShowSameDocument(child, pWindow)) m_windowTexts[child->m_hWnd] = text;
-  m_windowTexts[pWindow->m_hWnd] = text;
+UINT CVnMDIFrameWnd::GetIdleTextId() {
+  auto* document = dynamic_cast<CZebDocument*>(DocumentOfWindow(MDIGetActive()));
+  const UINT id = document ? document->GetStatusTextId() : 0;
+  return id != 0 ? id : AFX_IDS_IDLEMESSAGE;
 }
 
-void CVnMDIFrameWnd::PostMessageText(UINT nID, CWnd* pWindow) {
-  // The document window the text is for: the one the window lies in, else
-  // the active one.
-  CWnd* target = pWindow;
-  while (target && !dynamic_cast<CMDIChildWnd*>(target)) target = target->GetParent();
-  if (!target) target = MDIGetActive();
-  PostMessage(kPostedMessageText, nID, reinterpret_cast<LPARAM>(target ? target->m_hWnd : nullptr));
+void CVnMDIFrameWnd::PostStateText() {
+  m_bStateTextWanted = TRUE;
+  if (m_bStateTextPosted) return;
+  m_bStateTextPosted = TRUE;
+  PostMessage(kPostedStateText, 0, 0);
 }
 
-LRESULT CVnMDIFrameWnd::OnPostedMessageText(WPARAM wParam, LPARAM lParam) {
-  const UINT id = static_cast<UINT>(wParam);
-  CWnd* target = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
-  CMDIChildWnd* active = MDIGetActive();
-  if (lParam != 0 && !(target && active && ShowSameDocument(target, active))) {
-    // Meanwhile another document's window became active (or the window
-    // closed): the text belongs to its own document, not to the bar now.
-    if (target) KeepDocumentText(target, WindowText{id, std::string()});
-    return 0;
-  }
-  SetDocumentText(id, 0, FALSE);
+LRESULT CVnMDIFrameWnd::OnPostedStateText(WPARAM, LPARAM) {
+  m_bStateTextPosted = FALSE;
+  if (!m_bStateTextWanted) return 0;
+  SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
   return 0;
 }
 
-void CVnMDIFrameWnd::ForgetClosedWindows() {
-  for (auto it = m_windowTexts.begin(); it != m_windowTexts.end();)
-    it = CWnd::FromHandle(it->first) ? std::next(it) : m_windowTexts.erase(it);
-}
-
 void CVnMDIFrameWnd::FollowActiveDocument(CMDIChildWnd* pChild) {
-  ForgetClosedWindows();
   if (!pChild) {
     // No window active while document windows are still shown (a dialog or
     // another program has the focus): nothing changes. Without any, the bar
     // and the pane show nothing of a document.
     for (CMDIChildWnd* child : GetChildFrames())
       if (child->IsWindowVisible()) return;
+    if (!m_hFollowedWindow) return;
+  } else if (pChild->m_hWnd == m_hFollowedWindow) {
+    // The same window again (it changed its state): what stands, stays.
+    return;
   }
   CWnd* followed = CWnd::FromHandle(m_hFollowedWindow);
-  const bool sameDocument = pChild ? followed && ShowSameDocument(followed, pChild) : !m_hFollowedWindow;
+  const bool sameDocument = pChild && followed && ShowSameDocument(followed, pChild);
   m_hFollowedWindow = pChild ? pChild->m_hWnd : nullptr;
-  if (sameDocument) return;
-  auto text = pChild ? m_windowTexts.find(pChild->m_hWnd) : m_windowTexts.end();
-  // A window opened since on a document that has a text: the document's.
-  for (auto it = m_windowTexts.begin(); pChild && text == m_windowTexts.end() && it != m_windowTexts.end();
-       ++it)
-    if (CWnd* other = CWnd::FromHandle(it->first); other && ShowSameDocument(other, pChild)) text = it;
-  if (text == m_windowTexts.end())
-    SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
-  else if (text->second.id != 0)
-    SetMessageText(text->second.id, 0, FALSE);
-  else
-    SetMessageText(0, reinterpret_cast<LPARAM>(std::string(text->second.text).c_str()), FALSE);
-  ShowHelpOfWindow(pChild);
+  SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
+  if (!sameDocument) ShowHelpOfWindow(pChild);
 }
 
 void CVnMDIFrameWnd::ShowHelpOfWindow(CWnd* pWindow) {

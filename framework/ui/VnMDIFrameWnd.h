@@ -5,17 +5,19 @@
 // view that prints and previews every document, and the three brushes of the
 // field colours.
 //
-// The status bar and the help pane follow the active document: each document
-// keeps the last status text it gave of itself (a calculation's end, results
-// gone invalid), and when another document's window becomes active the bar
-// shows that document's text (the idle text for one that gave none) and the
-// help pane the help of that window's form (nothing without one). Another
-// window of the same document changes neither. With no document window left
-// both show nothing of a document.
+// The status bar and the help pane follow the active document. The bar's
+// idle text, which stands whenever no prompt (of a menu item, a button, a
+// field) and no text of a document's command (a calculation's end, a
+// printout's progress) does, is what the active document says of the state
+// of its results (CZebDocument::GetStatusTextId), "Trykk F1 for hjelp" when
+// it says nothing. It is shown anew when another document window becomes
+// active and after every edit, undo and redo of the active document, so a
+// command's text stands only until the next of these. The help pane shows
+// the help of the active window's form (nothing without one); another
+// window of the same document leaves it. With no document window left both
+// show nothing of a document.
 
-#include <map>
 #include <memory>
-#include <string>
 
 #include "framework/output/VnPrintHost.h"
 #include "framework/ui/VnStatusBar.h"
@@ -73,22 +75,23 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   // flag the status bar is painted at once and the answer returned, else 0.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
   using CMDIFrameWnd::SetMessageText;
-  // A text of the active document (what the application context is told:
-  // a calculation's end, results gone invalid, a printout's progress):
-  // shown now, and kept as the document's own text, which the bar shows
-  // again whenever one of the document's windows becomes active. The other
-  // texts (prompts of menus, buttons and fields, the idle text) are only
-  // shown.
+  // A text of a command of the active document (what the application
+  // context is told: a calculation's progress and end, a printout's
+  // progress), shown now; it stands until the idle text comes back.
   LRESULT SetDocumentText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
-  // The text with the id shown as the document's own text once the
-  // messages waiting now are handled, for the document window the window
-  // lies in (the active one when none is given): when by then another
-  // document's window is active, the text waits as its own document's text
-  // instead.
-  void PostMessageText(UINT nID, CWnd* pWindow = nullptr);
-  // The message that carries a posted text (wparam the id, lparam the
-  // document window it is for, or none).
-  static constexpr UINT kPostedMessageText = WM_APP + 0x100;
+  // The idle text: the string id the active document gives for its state,
+  // else AFX_IDS_IDLEMESSAGE ("Trykk F1 for hjelp"). A document window
+  // that is not the active one says nothing here.
+  UINT GetIdleTextId();
+  // The active document's state changed (an edit, an undo or redo): once
+  // the messages waiting now are handled, the bar shows the idle text anew,
+  // after the prompts the same user action shows on its way (a field's as
+  // the focus moves on), unless a command's text came since (the
+  // calculation the edit was stored for). Many changes in a row show it
+  // once.
+  void PostStateText();
+  // The message that carries it.
+  static constexpr UINT kPostedStateText = WM_APP + 0x100;
 
   // Print (with the print dialog, or direct to the default printer) and
   // preview through the hidden print view (made on first use and pointed at
@@ -133,28 +136,20 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   void OnUpdateHelpFamily(CCmdUI* pCmdUI);
   void OnHelpWindow();
   void OnUpdateHelpWindow(CCmdUI* pCmdUI);
-  LRESULT OnPostedMessageText(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPostedStateText(WPARAM wParam, LPARAM lParam);
 
-  // The status text of a document window: the string id, or 0 and the text.
-  struct WindowText {
-    UINT id = 0;
-    std::string text;
-  };
-  // The text becomes the own text of the window's document, in each of its
-  // windows.
-  void KeepDocumentText(CWnd* pWindow, const WindowText& text);
-  // The status bar and the help pane show the document of the window (the
-  // window's own status text, the help of its form), unless the window
-  // belongs to the document they show already.
+  // Another document window became active: the bar shows the idle text of
+  // its document, and the help pane the help of its form unless the window
+  // belongs to the document the pane shows already.
   void FollowActiveDocument(CMDIChildWnd* pChild);
   void ShowHelpOfWindow(CWnd* pWindow);
-  // Drops the texts of the document windows that are gone.
-  void ForgetClosedWindows();
 
   UINT m_nRunningWindowCommand = 0;
-  std::map<HWND, WindowText> m_windowTexts;
   // The document window whose document the status bar and help pane show.
   HWND m_hFollowedWindow = nullptr;
+  // A state change waits to be shown; its message is on its way.
+  BOOL m_bStateTextWanted = FALSE;
+  BOOL m_bStateTextPosted = FALSE;
   CVnPrintView* m_pPrintView = nullptr;
   std::unique_ptr<CBrush> m_pHelpBackgroundBrush;
   std::unique_ptr<CBrush> m_pReadOnlyFieldBrush;

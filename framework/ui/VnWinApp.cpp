@@ -278,8 +278,8 @@ LRESULT CVnWinApp::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   return frame ? frame->SetDocumentText(nID, lParam, bRepaintNow) : 0;
 }
 
-void CVnWinApp::PostMessageText(UINT nID) {
-  if (CVnMDIFrameWnd* frame = GetMainFrame(); frame && frame->m_hWnd) frame->PostMessageText(nID);
+void CVnWinApp::OnDocumentStateChanged(CZebDocument*) {
+  if (CVnMDIFrameWnd* frame = GetMainFrame(); frame && frame->m_hWnd) frame->PostStateText();
 }
 
 void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {

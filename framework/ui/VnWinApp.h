@@ -31,6 +31,7 @@ class CDocument;
 class CFrameWnd;
 class CSplashWnd;
 class CVnMDIFrameWnd;
+class CZebDocument;
 struct CRuntimeClass;
 
 class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
@@ -78,12 +79,12 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   // The program's identity, the document strings and the language come from
   // CVnAppContext; these answer from the application's windows.
   CDocTemplate* GetFirstDocTemplate() const override { return CWinApp::GetFirstDocTemplate(); }
-  // A status-bar text of the active document through the main frame, kept
-  // as that document's own text (CVnMDIFrameWnd::SetDocumentText); 0
-  // without a main window.
+  // A status-bar text of the active document through the main frame
+  // (CVnMDIFrameWnd::SetDocumentText); 0 without a main window.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) override;
-  // Posted to the main frame: shown after the prompts of the present message.
-  void PostMessageText(UINT nID) override;
+  // To the main frame, which shows the active document's state anew once
+  // the present message is handled.
+  void OnDocumentStateChanged(CZebDocument* document) override;
   // The progress window of a calculation over the main window (the main
   // window is disabled while it lives).
   std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable) override;

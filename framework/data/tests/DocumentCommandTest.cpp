@@ -317,8 +317,12 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   root->m_pSecond->GetRecordAt(0)->SetInt(7, 0);
   document->GetUndoList()->EndAction();
   ASSERT_TRUE(document->IsModified());
-  document->SetCalcFlags(0x02);
+  // Results of which an edit took a part.
+  document->SetCalcFlags(0x06);
+  document->KeepCalcFlags(0x02);
+  ASSERT_EQ(document->GetCalcState(), CZebDocument::CalcState::inputChanged);
   m_app.m_statusTexts.clear();
+  m_app.m_stateChanges.clear();
   const Bytes before = BodyOf(SaveToBytes(*document));
   const int instances = CFileItem::s_nInstances;
   const std::vector<CVnRecord*> records = {root->m_pFirst->GetRecordAt(0), root->m_pFirst->GetRecordAt(1),
@@ -366,6 +370,12 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   // "Beregning pågår...", then "Beregning ferdig!" for a run with results
   // and "Beregningen mislyktes." for one without.
   EXPECT_EQ(m_app.m_statusTexts, (std::vector<UINT>{27456, c.end == RunEnd::success ? 27457u : 27461u}));
+  // The run's own changes are no edits: the status text of its end stands.
+  EXPECT_TRUE(m_app.m_stateChanges.empty());
+  // Its results are all valid; without results, what the edit took is
+  // still taken.
+  EXPECT_EQ(document->GetCalcState(), c.end == RunEnd::success ? CZebDocument::CalcState::valid
+                                                               : CZebDocument::CalcState::inputChanged);
   EXPECT_EQ(m_app.m_progressWindows,
             c.cancelMode == 0 ? std::vector<BOOL>{} : std::vector<BOOL>{c.cancelMode >= 2});
   EXPECT_EQ(document->m_messages.front(), VNM_BEGINUPDATE);

@@ -71,19 +71,47 @@ TEST(Document, HeldCalculationFlagsAreToldOnceWhereTheyEnd) {
   EXPECT_EQ(document.m_messages.size(), 2u);
 }
 
-// Results that were valid and are no more put the program's text in the
-// status bar; flags gained, or lost while nothing was valid, do not.
-TEST(Document, ResultsGoneInvalidAreSaidInTheStatusBar) {
+// The state of the results follows the flags: flags lost outside a run were
+// taken by an edit (the status text 27476) until they are back (an undo);
+// without flags and without an edit that took some, nothing was computed.
+// The application hears of every change of the flags, and of every edit.
+TEST(Document, TheStateOfTheResultsIsWhatTheFlagsAndTheEditsSay) {
+  using State = CZebDocument::CalcState;
   CTestAppContext app;
   CTestDocument document;
-  document.SetCalcFlags(0x06);
-  EXPECT_TRUE(app.m_statusTexts.empty());
-  document.KeepCalcFlags(0x04);
-  EXPECT_EQ(app.m_statusTexts, std::vector<UINT>{27476});
+  struct Step {
+    const char* what;
+    DWORD flags;
+    State state;
+    UINT text;
+    size_t told;  // how often the application heard of a change
+  };
+  const Step steps[] = {
+      {"a new document", 0x00, State::notCalculated, 0, 0},
+      {"computed", 0x06, State::valid, 0, 1},
+      {"the same flags again", 0x06, State::valid, 0, 0},
+      {"an edit takes some", 0x04, State::inputChanged, 27476, 1},
+      {"and then the rest", 0x00, State::inputChanged, 27476, 1},
+      {"an undo gives back a part", 0x02, State::inputChanged, 27476, 1},
+      {"and then all", 0x06, State::valid, 0, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    app.m_stateChanges.clear();
+    document.SetCalcFlags(step.flags);
+    EXPECT_EQ(document.GetCalcState(), step.state);
+    EXPECT_EQ(document.GetStatusTextId(), step.text);
+    EXPECT_EQ(app.m_stateChanges, std::vector<CZebDocument*>(step.told, &document));
+  }
   EXPECT_EQ(LoadString(27476), "Inndata er endret: resultatene er ikke beregnet.");
-  document.SetCalcFlags(0x00);
-  document.SetCalcFlags(0x00);
-  EXPECT_EQ(app.m_statusTexts, (std::vector<UINT>{27476, 27476}));
+  // An edit that leaves the flags is told too; a document marked unchanged
+  // (after a save) is not.
+  app.m_stateChanges.clear();
+  document.SetModifiedFlag(TRUE);
+  document.SetModifiedFlag(FALSE);
+  EXPECT_EQ(app.m_stateChanges, std::vector<CZebDocument*>{&document});
+  // Nothing is said of itself in the status bar: the windows ask.
+  EXPECT_TRUE(app.m_statusTexts.empty());
 }
 
 TEST(Document, AOnceOnlyMessageIsShownOncePerFlagAndIndex) {

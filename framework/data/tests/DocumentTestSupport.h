@@ -132,6 +132,7 @@ class CTestAppContext : public CVnAppContext {
     m_statusTexts.push_back(id);
     return 0;
   }
+  void OnDocumentStateChanged(CZebDocument* document) override { m_stateChanges.push_back(document); }
 
   struct Start {
     int module;
@@ -141,7 +142,8 @@ class CTestAppContext : public CVnAppContext {
   std::vector<Start> m_started;
   BOOL m_bStartFails = FALSE;  // StartModule answers as when the program could not be started
   std::vector<UINT> m_statusTexts;
-  std::vector<BOOL> m_progressWindows;  // cancellable flag of each one made
+  std::vector<CZebDocument*> m_stateChanges;  // each document whose state changed, as told
+  std::vector<BOOL> m_progressWindows;        // cancellable flag of each one made
 };
 
 // A message sink that records each message and answers from a queue of

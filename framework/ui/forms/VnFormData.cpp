@@ -340,8 +340,14 @@ void CVnFormData::ShowStatusText(WPARAM wParam, LPARAM lParam) {
   UINT id = static_cast<UINT>(wParam);
   if (id >= 1 && id <= 7) id = kButtonTextBase + id - 1;
   std::string text;
-  if (!LoadString(id, text)) id = AFX_IDS_IDLEMESSAGE;
-  frame->SetMessageText(id, 0, FALSE);
+  if (LoadString(id, text)) {
+    frame->SetMessageText(id, 0, FALSE);
+    return;
+  }
+  // A field without a prompt of its own: "Trykk F1 for hjelp" as its
+  // prompt, not the document's idle text.
+  const std::string idle = LoadString(AFX_IDS_IDLEMESSAGE);
+  frame->SetMessageText(0, reinterpret_cast<LPARAM>(idle.c_str()), FALSE);
 }
 
 BOOL CVnFormData::GetToolTipText(TOOLTIPTEXT* pTip) const {

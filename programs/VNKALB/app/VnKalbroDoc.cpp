@@ -68,6 +68,19 @@ DWORD CVnKalbroDoc::RunCalculation() {
   return result;
 }
 
+BOOL CVnKalbroDoc::HasValidResults() {
+  CKalbroVnRec* root = GetKalbroRoot();
+  const DWORD needed = root && root->IsDesignModel()
+                           ? BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone
+                           : BeamCalcFlags::kStaticsDone;
+  return (GetCalcFlags() & needed) == needed;
+}
+
+UINT CVnKalbroDoc::GetStatusTextId() {
+  if (GetCalcState() == CalcState::notCalculated) return BeamStrings::kResultsNotComputed;
+  return Base::GetStatusTextId();
+}
+
 DWORD CVnKalbroDoc::FillResultTree(CObject* treeView) {
   ReleaseDesignLinks(treeView);
   const DWORD flags = Base::FillResultTree(treeView);

@@ -42,6 +42,13 @@ class CVnKalbroDoc : public CVnTreBasisDoc<CBjelkeDocument> {
   // Model 0: TRUE. Else TRUE when every used profile is in an open table
   // (every entry is tested).
   BOOL CheckUsedProfiles() override;
+  // The results the document's model computes: the statics (flag 2), and
+  // for a design document the design (flag 8).
+  BOOL HasValidResults() override;
+  // The framework's text for results an edit took (27476 "Inndata er
+  // endret: resultatene er ikke beregnet."); 27475 "Resultatene er ikke
+  // beregnet." while none were computed.
+  UINT GetStatusTextId() override;
 
  protected:
   // 26001 "&Innhold utskrift...": the timber printout-contents dialog.

@@ -97,7 +97,11 @@ DWORD CVnPelmoDoc::RunCalculation() {
   return result;
 }
 
-UINT CVnPelmoDoc::GetResultsInvalidTextId() { return PelmoStrings::kResultsInvalid; }
+BOOL CVnPelmoDoc::HasValidResults() { return (GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) != 0; }
+
+UINT CVnPelmoDoc::GetStatusTextId() {
+  return GetCalcState() == CalcState::valid ? 0 : PelmoStrings::kResultsInvalid;
+}
 
 BOOL CVnPelmoDoc::CheckUsedProfiles() {
   CPelmoAnalVnRec* root = GetPelmoRoot();

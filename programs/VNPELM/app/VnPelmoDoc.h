@@ -41,9 +41,12 @@ class CVnPelmoDoc : public CVnTreBasisDoc<CZebDocument> {
   // The undo history cleared, the calculation record's run; its result is
   // added to the calculation flags.
   DWORD RunCalculation() override;
-  // 1652 "Resultatene er ugyldige.", the status after an edit that
-  // invalidated the results.
-  UINT GetResultsInvalidTextId() override;
+  // Calculation flag 1.
+  BOOL HasValidResults() override;
+  // 1652 "Resultatene er ugyldige." while the results are not valid,
+  // whether never computed or taken by an edit (as the results check says
+  // it), else nothing (the idle text).
+  UINT GetStatusTextId() override;
   void FillDataTree(CObject* treeView) override;
   BOOL CheckUsedProfiles() override;
 

@@ -17,31 +17,39 @@
 
 void PelmoAppTest::SetUp() {
   ProgramTest<kPelmoProgramName>::SetUp();
+  StartPelmo();
+}
+
+void PelmoAppTest::TearDown() {
+  EndPelmo();
+  ProgramTest<kPelmoProgramName>::TearDown();
+}
+
+void PelmoAppTest::StartPelmo(const std::string& document) {
   m_app = std::make_unique<TestedPelmo>();
+  if (!document.empty()) m_app->m_lpCmdLine = document;
   ASSERT_TRUE(m_app->InitInstance());
   // The main window of a usual screen.
   if (CMainFrame* frame = m_app->Frame()) frame->SetWindowPos(nullptr, 0, 0, 1100, 820, SWP_NOZORDER);
   ProcessPendingEvents();
 }
 
-void PelmoAppTest::TearDown() {
-  if (m_app) {
-    if (CMainFrame* frame = m_app->Frame()) {
-      // The documents close without asking; a table's closing question is
-      // answered "Lukk tabellen.", any other dialog cancelled.
-      if (CDocTemplate* main = m_app->GetMainDocTemplate()) {
-        for (CDocument* document : main->GetDocuments()) document->SetModifiedFlag(FALSE);
-      }
-      for (CDocument* table : m_app->GetTableDocuments()) table->SetModifiedFlag(FALSE);
-      CScopedHook closing(&CDialog::SetModalHook, [](CDialog& dialog) {
-        dialog.EndDialog(dialog.GetTemplateId() == 351 ? 21532 : IDCANCEL);
-      });
-      frame->SendMessage(WM_CLOSE);
+void PelmoAppTest::EndPelmo() {
+  if (!m_app) return;
+  if (CMainFrame* frame = m_app->Frame()) {
+    // The documents close without asking; a table's closing question is
+    // answered "Lukk tabellen.", any other dialog cancelled.
+    if (CDocTemplate* main = m_app->GetMainDocTemplate()) {
+      for (CDocument* document : main->GetDocuments()) document->SetModifiedFlag(FALSE);
     }
-    EndProgram(*m_app);
-    m_app.reset();
+    for (CDocument* table : m_app->GetTableDocuments()) table->SetModifiedFlag(FALSE);
+    CScopedHook closing(&CDialog::SetModalHook, [](CDialog& dialog) {
+      dialog.EndDialog(dialog.GetTemplateId() == 351 ? 21532 : IDCANCEL);
+    });
+    frame->SendMessage(WM_CLOSE);
   }
-  ProgramTest<kPelmoProgramName>::TearDown();
+  ::EndProgram(*m_app);
+  m_app.reset();
 }
 
 CVnPelmoDoc* PelmoAppTest::NewDocument() {

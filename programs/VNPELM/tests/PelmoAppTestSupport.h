@@ -22,6 +22,11 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The program started in this process, with the document given as on
+  // its command line (none: without one); ended as a user closes it, its
+  // documents and tables closed without asking.
+  void StartPelmo(const std::string& document = std::string());
+  void EndPelmo();
 
   // File New through the main window; the new document.
   CVnPelmoDoc* NewDocument();

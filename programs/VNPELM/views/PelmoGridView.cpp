@@ -3,10 +3,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/VnAppFunctions.h"
-#include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/gui/SpreadDispatch.h"
-#include "programs/VNPELM/PelmoStrings.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/views/PelmoTegneinfoKraft.h"
 
@@ -54,13 +51,6 @@ void CPelmoGridView::BindControls() {
   }
   FormatGrid(grid);
   grid->Reload();
-  // A result table opened over results that are not valid shows empty
-  // cells; the status bar says why, as the results check does, for this
-  // window's document (which need not be the active one when the table is
-  // bound).
-  if (m_bReadOnly && !(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid)) {
-    if (CVnMDIFrameWnd* frame = GetMainFrame()) frame->PostMessageText(PelmoStrings::kResultsInvalid, this);
-  }
 }
 
 void CPelmoGridView::FormatGrid(CSpreadControl*) {}

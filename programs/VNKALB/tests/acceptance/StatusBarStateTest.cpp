@@ -1,0 +1,321 @@
+// The status bar over the documents a user has open, tried through VNKALB's
+// windows: the program started with a design document given (as on the
+// command line), another opened through Fil -> Åpne and a new one made
+// with Modell -> Kalbro, the windows switched by the Vindu menu's list,
+// Ctrl+F6 and Ctrl+Tab; in the calculated document a span added with "Nytt
+// felt" with the length 0, a calculation that fails on it, a combination
+// added, everything undone and redone from the Rediger menu, the span added
+// again and calculated. Every time the bar says what the active document's
+// results are: "Trykk F1 for hjelp" while they are valid, "Inndata er
+// endret: resultatene er ikke beregnet." while an edit has taken them,
+// "Resultatene er ikke beregnet." while none were computed; a calculation's
+// own text stands until the next switch or edit.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/ui/frame/LodvieTreeControlView.h"
+#include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/UserInput.h"
+#include "programs/VNKALB/MainFrame.h"
+#include "programs/VNKALB/VnKalbroApp.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/dialogs/KalbrBerDial.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
+#include "timber/library/ProLibProfil.h"
+#include "timber/material/TreMaterVnRec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kalbro_user;
+
+constexpr char kProgramName[] = "VNKALB";
+using Program = CRecordedProgram<CVnKalbroApp, CMainFrame>;
+
+// What a document's results are, as the test knows them.
+enum class Results { valid, taken, none };
+
+class StatusBarStateTest : public ProgramTest<kProgramName> {
+ protected:
+  void TearDown() override {
+    End();
+    CDialog::SetModalHook(nullptr);
+    CFileDialog::SetResponder(nullptr);
+    ProgramTest<kProgramName>::TearDown();
+  }
+  // The program started in this process with fresh settings, with the
+  // document given as on its command line (none: without one).
+  void Start(const std::string& document = std::string()) {
+    fs::remove_all(SettingsDir());
+    m_app = std::make_unique<Program>();
+    if (!document.empty()) m_app->m_lpCmdLine = document;
+    ASSERT_TRUE(m_app->InitInstance());
+    m_app->Frame()->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER);
+    ProcessPendingEvents();
+  }
+  // Closed as a user closes it, its documents without asking.
+  void End() {
+    if (!m_app) return;
+    if (CMainFrame* frame = m_app->Frame()) {
+      if (CDocTemplate* main = m_app->GetMainDocTemplate())
+        for (CDocument* document : main->GetDocuments()) document->SetModifiedFlag(FALSE);
+      for (CDocument* table : m_app->GetTableDocuments()) table->SetModifiedFlag(FALSE);
+      CDialog::SetModalHook([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+      frame->SendMessage(WM_CLOSE);
+      CDialog::SetModalHook(nullptr);
+    }
+    EndProgram(*m_app);
+    m_app.reset();
+  }
+  // Modell -> Kalbro: a new design document.
+  CVnKalbroDoc* NewDesignDocument() {
+    m_app->Frame()->SendMessage(WM_COMMAND, CVnKalbroApp::kModelKalbroCommand, 0);
+    ProcessPendingEvents();
+    return ActiveDocument();
+  }
+  CVnKalbroDoc* ActiveDocument() {
+    CMDIChildWnd* child = m_app->Frame()->MDIGetActive();
+    return child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
+  }
+  // Beregning from the menu, the timber design ticked in its dialog, OK.
+  void Calculate() {
+    CDialog::SetModalHook([](CDialog& dialog) {
+      if (dialog.GetDlgItem(CKalbrBerDial::kDesignBox) &&
+          !dialog.IsDlgButtonChecked(CKalbrBerDial::kDesignBox))
+        SimulateClick(dialog.GetDlgItem(CKalbrBerDial::kDesignBox), CPoint(3, 4));
+      SimulateClick(dialog.GetDlgItem(IDOK), CPoint(3, 4));
+      ProcessPendingEvents();
+    });
+    m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+    CDialog::SetModalHook(nullptr);
+    ProcessPendingEvents();
+  }
+  // Fil -> Åpne with the file chosen in the file dialog.
+  CVnKalbroDoc* OpenFromMenu(const std::string& path) {
+    CFileDialog::SetResponder([path](CFileDialog& dialog) {
+      dialog.SetPathName(path);
+      return IDOK;
+    });
+    m_app->Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    CFileDialog::SetResponder(nullptr);
+    ProcessPendingEvents();
+    return ActiveDocument();
+  }
+  // The item of a menu of the menu bar whose text holds the text, clicked.
+  void ClickMenu(const char* menu, const std::string& part) {
+    ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), menu));
+    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+    std::string item;
+    for (const std::string& text : GetOpenPopupItems())
+      if (item.empty() && text.find(part) != std::string::npos) item = text.substr(0, text.find('\t'));
+    ASSERT_FALSE(item.empty()) << part << " in " << ::testing::PrintToString(GetOpenPopupItems());
+    ASSERT_TRUE(ClickOpenPopupItem(item));
+    ProcessPendingEvents();
+  }
+  // The document's window brought in front from the Vindu menu's list,
+  // where it stands under its title ("p1.vne - Resultater").
+  void ChooseWindow(CVnKalbroDoc* document) {
+    const std::string title = FrameOf(document)->GetWindowText();
+    ASSERT_FALSE(title.empty()) << "a window without a name in the Vindu menu";
+    ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Vindu"));
+    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+    std::string item;
+    for (const std::string& text : GetOpenPopupItems()) {
+      const size_t blank = text.find(' ');
+      if (blank != std::string::npos && text.substr(blank + 1) == title) item = text;
+    }
+    ASSERT_FALSE(item.empty()) << title << " in " << ::testing::PrintToString(GetOpenPopupItems());
+    ASSERT_TRUE(ClickOpenPopupItem(item));
+    ProcessPendingEvents();
+    ASSERT_EQ(m_app->Frame()->MDIGetActive(), FrameOf(document));
+  }
+  std::string Status() {
+    auto* bar = dynamic_cast<CStatusBar*>(m_app->Frame()->GetMessageBar());
+    return bar ? bar->GetPaneText(0) : std::string("no status bar");
+  }
+  // The bar says what the active document's results are, once the program
+  // is idle; the document is the one expected, and its flags agree with
+  // what the test knows of its results.
+  void ExpectShown(CVnKalbroDoc* document, Results results, const std::string& when) {
+    SCOPED_TRACE(when);
+    m_app->OnIdle(0);
+    ProcessPendingEvents();
+    ASSERT_EQ(ActiveDocument(), document);
+    const bool designed = (document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) != 0;
+    ASSERT_EQ(designed, results == Results::valid) << "the results of " << document->GetTitle();
+    const std::string expected = results == Results::valid ? LoadString(AFX_IDS_IDLEMESSAGE)
+                                 : results == Results::taken
+                                     ? "Inndata er endret: resultatene er ikke beregnet."
+                                     : "Resultatene er ikke beregnet.";
+    EXPECT_EQ(Status(), expected) << document->GetTitle();
+  }
+
+  std::unique_ptr<Program> m_app;
+};
+
+}  // namespace
+
+TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenSwitchEditUndoAndRedo) {
+  // The document: two glulam spans of 6000 under snow, calculated, saved
+  // as k1 and copied to k2.
+  const std::string k1 = Root() + "/k1.vnf", k2 = Root() + "/k2.vnf";
+  Start();
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    CVnKalbroDoc* made = NewDesignDocument();
+    ASSERT_NE(made, nullptr);
+    CKalbroModelBuilder model;
+    model.SetDocument(made);
+    CProLibProfil* profile = StandardProfil(*m_app, "//STD/NOR/TIM/R/GLUE", "115x450");
+    ASSERT_NE(profile, nullptr);
+    model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+    model.MakeBeam({6000.0, 6000.0}, model.AddSection(30, profile));
+    CLastKBRec* snow = model.AddUniformCase(3, 10.0);
+    model.AddCombination(0, snow, 1.0, 1.0);
+    model.AddCombination(1, snow, 1.0, 1.0);
+    Calculate();
+    ASSERT_TRUE(made->GetCalcFlags() & KalbroCalcFlags::kDesignDone)
+        << ::testing::PrintToString(m_app->messages);
+    ASSERT_TRUE(made->DoSave(k1.c_str()));
+    fs::copy_file(k1, k2);
+  }
+  End();
+
+  // Started with k1 given; k2 opened through Fil -> Åpne; a new document.
+  Start(k1);
+  ASSERT_FALSE(HasFatalFailure());
+  CVnKalbroDoc* first = ActiveDocument();
+  ASSERT_NE(first, nullptr);
+  ExpectShown(first, Results::valid, "started with k1");
+  CVnKalbroDoc* second = OpenFromMenu(k2);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first);
+  ExpectShown(second, Results::valid, "k2 opened");
+  CVnKalbroDoc* fresh = NewDesignDocument();
+  ASSERT_NE(fresh, nullptr);
+  ExpectShown(fresh, Results::none, "a new document");
+
+  struct Open {
+    CVnKalbroDoc* document;
+    Results results;
+  };
+  std::vector<Open> documents = {{first, Results::valid}, {second, Results::valid}, {fresh, Results::none}};
+  auto resultsOf = [&](CVnKalbroDoc* document) {
+    for (const Open& open : documents)
+      if (open.document == document) return open.results;
+    return Results::none;
+  };
+  // Every switch: by the Vindu list to each in turn, then Ctrl+F6 and
+  // Ctrl+Tab round all three, forwards and back.
+  auto switchAround = [&](const std::string& after) {
+    for (CVnKalbroDoc* document : {first, fresh, second, first, second, fresh}) {
+      ChooseWindow(document);
+      ExpectShown(document, resultsOf(document), after + ": Vindu -> " + document->GetTitle());
+    }
+    ActivateWindow(m_app->Frame());
+    for (const UINT key : {VK_F6, VK_TAB}) {
+      for (const UINT shift : {0u, kSimShift}) {
+        for (int step = 0; step < 3; ++step) {
+          Key(key, kSimControl | shift);
+          CVnKalbroDoc* document = ActiveDocument();
+          ASSERT_NE(document, nullptr);
+          ExpectShown(document, resultsOf(document),
+                      after + (key == VK_F6 ? ": Ctrl+F6" : ": Ctrl+Tab") + (shift ? " with Shift" : "") +
+                          " step " + std::to_string(step));
+        }
+      }
+    }
+  };
+  switchAround("opened");
+
+  // In k1: a span added behind the end, its length typed as 0; the
+  // calculation fails on it and says so until the next switch; a
+  // combination added.
+  ChooseWindow(first);
+  Command(m_app->Frame(), CLodvieTreeControlView::kNewSpan);
+  SimulateText("0");
+  Key(VK_RETURN);
+  documents[0].results = Results::taken;
+  ExpectShown(first, Results::taken, "a span added");
+  m_app->messages.clear();
+  Calculate();
+  EXPECT_FALSE(m_app->messages.empty()) << "the run's messages";
+  m_app->OnIdle(0);
+  ProcessPendingEvents();
+  EXPECT_EQ(Status(), "Beregningen mislyktes.");
+  switchAround("the failed run");
+  ChooseWindow(first);
+  Calculate();
+  m_app->OnIdle(0);
+  ProcessPendingEvents();
+  EXPECT_EQ(Status(), "Beregningen mislyktes.");
+  // Its name typed where the command leaves it, in the tree.
+  Command(m_app->Frame(), CLodvieTreeControlView::kNewCombination);
+  CEdit* name = TreeViewOf(first)->GetEditControl();
+  ASSERT_NE(name, nullptr);
+  name->SetFocus();
+  Key('A', kSimControl);
+  SimulateText("Vind");
+  Key(VK_RETURN);
+  ExpectShown(first, Results::taken, "a combination added after the failed run");
+  switchAround("a combination added");
+
+  // Undone from the Rediger menu: the combination's name, the combination,
+  // the length, then the span, which gives the results back; the span
+  // redone; undone again.
+  ChooseWindow(first);
+  for (const char* step : {"the name", "the combination", "the length"}) {
+    ClickMenu("Rediger", "Angre");
+    ExpectShown(first, Results::taken, std::string(step) + " undone");
+  }
+  ClickMenu("Rediger", "Angre");
+  documents[0].results = Results::valid;
+  ExpectShown(first, Results::valid, "the span undone");
+  switchAround("the span undone");
+  ChooseWindow(first);
+  ClickMenu("Rediger", "Gjenopprett");
+  documents[0].results = Results::taken;
+  ExpectShown(first, Results::taken, "the span redone");
+  switchAround("the span redone");
+  ChooseWindow(first);
+  ClickMenu("Rediger", "Angre");
+  documents[0].results = Results::valid;
+  ExpectShown(first, Results::valid, "the span undone again");
+  switchAround("the span undone again");
+
+  // The span added again, 5000 long: the calculation ends well, with the
+  // design; the bar says so, or (once the summary the run opens has taken
+  // the focus) that nothing is amiss.
+  ChooseWindow(first);
+  Command(m_app->Frame(), CLodvieTreeControlView::kNewSpan);
+  SimulateText("5000");
+  Key(VK_RETURN);
+  ExpectShown(first, Results::taken, "the span added again");
+  m_app->messages.clear();
+  Calculate();
+  documents[0].results = Results::valid;
+  m_app->OnIdle(0);
+  ProcessPendingEvents();
+  const std::string after = Status();
+  EXPECT_TRUE(after == "Beregning ferdig!" || after == LoadString(AFX_IDS_IDLEMESSAGE))
+      << after << ::testing::PrintToString(m_app->messages);
+  ASSERT_TRUE(first->GetCalcFlags() & KalbroCalcFlags::kDesignDone) << "the design results of the run";
+  switchAround("computed again");
+}

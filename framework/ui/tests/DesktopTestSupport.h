@@ -33,13 +33,16 @@ namespace desktop_test {
       GTEST_SKIP() << "runs on a real desktop only (scripts/tests/with-desktop, QV_DESKTOP_INPUT=1)"; \
   } while (false)
 
-// Every item of the window's data tree, depth first (the tree's own order).
-inline std::vector<CTreeItemRef> TreeItems(C3WaySplitterFrame* frame) {
+// Every item of the window's data tree, depth first (the tree's own order);
+// of a long list (a profile table's), its first few.
+inline std::vector<CTreeItemRef> TreeItems(C3WaySplitterFrame* frame, int listed = 1000) {
   std::vector<CTreeItemRef> items;
   CTreeViewEx* tree = frame ? frame->GetTreeView() : nullptr;
   if (!tree) return items;
   std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
-    for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling()) {
+    int n = 0;
+    for (CTreeItemRef child = item.GetChild(); !child.IsNull() && n++ < listed;
+         child = child.GetNextSibling()) {
       items.push_back(child);
       walk(child);
     }
@@ -53,9 +56,9 @@ inline std::vector<CTreeItemRef> TreeItems(C3WaySplitterFrame* frame) {
 
 // The texts of the items, for finding an item again after the tree was
 // built anew.
-inline std::vector<std::string> TreeItemTexts(C3WaySplitterFrame* frame) {
+inline std::vector<std::string> TreeItemTexts(C3WaySplitterFrame* frame, int listed = 1000) {
   std::vector<std::string> texts;
-  for (const CTreeItemRef& item : TreeItems(frame)) texts.push_back(item.GetText());
+  for (const CTreeItemRef& item : TreeItems(frame, listed)) texts.push_back(item.GetText());
   return texts;
 }
 
@@ -215,12 +218,13 @@ inline std::string SelectedTreeItem(C3WaySplitterFrame* frame) {
 // record's own item of the data tree) and every grid's menu (a right click
 // on a row), tried on the first row of each: a line for each that did not
 // act ("<tree item>: <what was done>: <what went wrong>"); the tries in
-// tried ("<tree item>: <what was done>").
-inline std::vector<std::string> ListRowsNotActing(C3WaySplitterFrame* frame,
-                                                  std::vector<std::string>& tried) {
+// tried ("<tree item>: <what was done>"). Of a long list of the tree, its
+// first few items are tried.
+inline std::vector<std::string> ListRowsNotActing(C3WaySplitterFrame* frame, std::vector<std::string>& tried,
+                                                  int listed = 1000) {
   std::vector<std::string> faults;
   tried.clear();
-  const std::vector<std::string> texts = TreeItemTexts(frame);
+  const std::vector<std::string> texts = TreeItemTexts(frame, listed);
   std::vector<std::string> seen;
   for (const std::string& text : texts) {
     const int nth = static_cast<int>(std::count(seen.begin(), seen.end(), text));
@@ -236,7 +240,9 @@ inline std::vector<std::string> ListRowsNotActing(C3WaySplitterFrame* frame,
       };
       auto back = [&] { return ClickTreeItem(frame, text, nth) && grid(); };
       if (!grid() || grid()->GetMaxRows() < 1) continue;
+      // A list's rows are its records (an empty list shows an empty row).
       const bool opensRows = dynamic_cast<CNodeListControlStatic*>(grid()) != nullptr;
+      if (opensRows && grid()->GetCellText(1, 1).empty()) continue;
       // A right click on the first row: the grid's menu.
       {
         const std::string what = text + ": right click on row 1 of grid " + std::to_string(g + 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/VnFormView.h"
 #include "platform/gui/DocTemplate.h"
@@ -10,10 +12,20 @@
 #include "platform/gui/View.h"
 #include "platform/gui/WindowImage.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/records/PelmStavElem.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/PelmoGridView.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapTverrRec.h"
+#include "timber/library/ProLibProfilKjoringRec.h"
+#include "timber/library/ProLibProfilTabell.h"
+#include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
+#include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/VnProLibProfilDoc.h"
 
 void PelmoAppTest::SetUp() {
   ProgramTest<kPelmoProgramName>::SetUp();
@@ -59,6 +71,37 @@ CVnPelmoDoc* PelmoAppTest::NewDocument() {
   ProcessPendingEvents();
   if (!main || main->GetDocuments().size() != before + 1) return nullptr;
   return dynamic_cast<CVnPelmoDoc*>(main->GetDocuments().back());
+}
+
+void PelmoAppTest::MakeSawnMember(CVnPelmoDoc* document, int loadClass) {
+  using M = CTreMaterVnRec;
+  CPelmoAnalVnRec* root = document->GetPelmoRoot();
+  root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
+  root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+  CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
+  ASSERT_NE(table, nullptr);
+  CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
+  ASSERT_NE(sawn, nullptr);
+  CProLibProfil* section = nullptr;
+  for (int i = 0; i < sawn->GetRecordCount() && !section; ++i) {
+    CVnRecord* row = sawn->GetRecordAt(i);
+    if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) == 0.198f &&
+        row->GetFloat(C_Rekt_Tre_Profil::kColWidth) == 0.048f)
+      section = dynamic_cast<CProLibProfil*>(row);
+  }
+  ASSERT_NE(section, nullptr) << "48x198";
+  ASSERT_TRUE(root->GetGeometry()->SelectProfil(section));
+  CPelmStavElem* member = root->GetMember();
+  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
+  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
+  member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
+  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
+  CVnRecordList* cases = root->GetLoadCaseList();
+  auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
+  ASSERT_NE(forces, nullptr);
+  forces->SetForces(-20, 0, 5, 5, 0);
+  forces->GetMemberCapacity()->EditIntOrBool(loadClass, VNCF_USER_EDIT, nullptr,
+                                             CTreKapStavRec::kColLoadClass);
 }
 
 CPelmo3WaySplitter* PelmoAppTest::FrameOf(CVnPelmoDoc* document) const {

@@ -32,6 +32,11 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   CVnPelmoDoc* NewDocument();
   CPelmo3WaySplitter* FrameOf(CVnPelmoDoc* document) const;
   CVnPelmoTreeCView* TreeOf(CVnPelmoDoc* document) const;
+  // The document made a 48x198 sawn C24 member in climate class 2, 3 m long,
+  // buckling about both axes (3000 and 1000 mm) and lateral-torsional
+  // buckling (3000 mm), with one load case N -20, My 5, Vz 5 in the
+  // load-duration class given (0 P, 1 L, 2 B, ...).
+  void MakeSawnMember(CVnPelmoDoc* document, int loadClass);
   // A command given in the document's window (as its menu gives it).
   void Command(CVnPelmoDoc* document, UINT id);
   // The grid of the view in the upper pane, or none.

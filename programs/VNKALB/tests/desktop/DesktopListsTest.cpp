@@ -111,5 +111,16 @@ TEST_F(DesktopListsTest, EveryListRowOpensItsRecordAndEveryGridItsMenu) {
   std::vector<std::string> tried;
   const std::vector<std::string> faults = ListRowsNotActing(m_frame, tried);
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
-  for (const std::string& t : tried) fprintf(stderr, "tried %s\n", t.c_str());
+  // The input lists of sections, load cases and combinations, and the
+  // result lists of the statics and the design, were among them.
+  const char* expected[] = {"Tverrsnittsgeometrier: double click on row 1 of grid 1",
+                            "Tverrsnittsgeometrier: double click on the header of row 1 of grid 1",
+                            "Lasttilfelle: Enter on row 1 of grid 1",
+                            "Lastkombinasjon: double click on row 1 of grid 1",
+                            "Statikkresultater: double click on row 1 of grid 1",
+                            "Enkeltkombinasjoner: Enter on row 1 of grid 1",
+                            "Hovedgeometri: right click on row 1 of grid 2",
+                            "Snø: right click on row 1 of grid 1"};
+  for (const char* what : expected)
+    EXPECT_NE(std::find(tried.begin(), tried.end(), what), tried.end()) << what << " was tried";
 }

@@ -86,36 +86,7 @@ class PendingInputTest : public PelmoAppTest {
   // 48x198 sawn C24 in climate class 2, 3 m long, buckling about both axes
   // and lateral-torsional buckling; one load case N -20, My 5, Vz 5 in class
   // P.
-  void Build() {
-    using M = CTreMaterVnRec;
-    CPelmoAnalVnRec* root = m_document->GetPelmoRoot();
-    root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
-    root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
-    CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
-    ASSERT_NE(table, nullptr);
-    CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
-    ASSERT_NE(sawn, nullptr);
-    CProLibProfil* section = nullptr;
-    for (int i = 0; i < sawn->GetRecordCount() && !section; ++i) {
-      CVnRecord* row = sawn->GetRecordAt(i);
-      if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) == 0.198f &&
-          row->GetFloat(C_Rekt_Tre_Profil::kColWidth) == 0.048f)
-        section = dynamic_cast<CProLibProfil*>(row);
-    }
-    ASSERT_NE(section, nullptr) << "48x198";
-    ASSERT_TRUE(root->GetGeometry()->SelectProfil(section));
-    CPelmStavElem* member = root->GetMember();
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
-    member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
-    CVnRecordList* cases = root->GetLoadCaseList();
-    auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    ASSERT_NE(forces, nullptr);
-    forces->SetForces(-20, 0, 5, 5, 0);
-    forces->GetMemberCapacity()->EditIntOrBool(kClassP, VNCF_USER_EDIT, nullptr,
-                                               CTreKapStavRec::kColLoadClass);
-  }
+  void Build() { ASSERT_NO_FATAL_FAILURE(MakeSawnMember(m_document, kClassP)); }
 
   CTreKapTverrRec* LoadCase() {
     CVnRecordList* cases = m_document->GetPelmoRoot()->GetLoadCaseList();

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -31,10 +34,7 @@ class DesktopListsTest : public PelmoAppTest {
     QV_REQUIRE_DESKTOP();
     m_document = NewDocument();
     ASSERT_NE(m_document, nullptr);
-    CVnRecordList* cases = m_document->GetPelmoRoot()->GetLoadCaseList();
-    auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    ASSERT_NE(forces, nullptr);
-    forces->SetForces(-20, 0, 5, 5, 0);
+    ASSERT_NO_FATAL_FAILURE(MakeSawnMember(m_document, 0));
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
@@ -42,6 +42,25 @@ class DesktopListsTest : public PelmoAppTest {
     CancelModalWindowSteps();
     if (m_document) m_document->SetModifiedFlag(FALSE);
     PelmoAppTest::TearDown();
+  }
+
+  // Beregning from the tool bar, its dialog answered with OK.
+  void Calculate() {
+    bool asked = false;
+    OnNextModalWindow([&] {
+      asked = true;
+      EXPECT_TRUE(ClickActiveWindowButton("OK"));
+    });
+    m_app->OnIdle(0);
+    auto* bar = dynamic_cast<CToolBar*>(m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(bar, nullptr);
+    const int index = bar->CommandToIndex(CZebDocument::kCalculateCommand);
+    ASSERT_GE(index, 0);
+    CRect rect;
+    bar->GetItemRect(index, &rect);
+    SimulateClick(bar, rect.CenterPoint());
+    ProcessPendingEvents();
+    ASSERT_TRUE(asked) << "the calculation dialog";
   }
 
   CVnPelmoDoc* m_document = nullptr;
@@ -57,4 +76,41 @@ TEST_F(DesktopListsTest, EveryListCellOpensOnOneClickOnItsArrow) {
   // new one begins.
   for (const char* cell : {"Lastvirkninger: LV row 1", "Lastvirkninger: LV row 2"})
     EXPECT_NE(std::find(tried.begin(), tried.end(), cell), tried.end()) << cell << " was tried";
+}
+
+// A double click on a row of every list that opens its rows' records (the
+// row's cell and its row header), Enter on the row, and a right click on a
+// row of every grid, input and results of a calculated member.
+TEST_F(DesktopListsTest, EveryListRowOpensItsRecordAndEveryGridItsMenu) {
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "calculated";
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults = ListRowsNotActing(FrameOf(m_document), tried);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  for (const char* what :
+       {"Lastvirkninger: right click on row 1 of grid 1", "Resultater: right click on row 1 of grid 1"})
+    EXPECT_NE(std::find(tried.begin(), tried.end(), what), tried.end()) << what << " was tried";
+}
+
+// The same in the standard profile table's window (Vis -> Tverrsnittstabeller),
+// over the first few items of each of its lists: its list of profiles opens
+// a profile's form.
+TEST_F(DesktopListsTest, EveryRowOfAProfileTableOpensItsProfile) {
+  m_app->Frame()->SendMessage(WM_COMMAND, 26208, 0);
+  ProcessPendingEvents();
+  C3WaySplitterFrame* table = nullptr;
+  for (CMDIChildWnd* child : m_app->Frame()->GetChildFrames()) {
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+    if (frame && frame->GetWindowNumber() == 2 && frame->IsWindowVisible()) table = frame;
+  }
+  ASSERT_NE(table, nullptr);
+  m_app->Frame()->MDIActivate(table);
+  ProcessPendingEvents();
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults = ListRowsNotActing(table, tried, 3);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  for (const char* what : {"Tverrsnitt av skurlast: double click on row 1 of grid 1",
+                           "Tverrsnitt av skurlast: double click on the header of row 1 of grid 1",
+                           "Standard tverrsnitt av limtre: Enter on row 1 of grid 1"})
+    EXPECT_NE(std::find(tried.begin(), tried.end(), what), tried.end()) << what << " was tried";
 }

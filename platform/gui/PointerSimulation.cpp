@@ -10,6 +10,7 @@
 
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/EventTranslation.h"
 
 namespace {
@@ -149,6 +150,11 @@ BOOL SimulateBorderDrag(CMDIChildWnd* pFrame, CSize by) {
   // later), presses, moves in four steps and lets go. The corner's place in
   // the window stays where it is while the window is sized.
   const QPointF corner(sub->width() - 2, sub->height() - 2);
+  if (qv::desktop::On()) {
+    const QPoint from = sub->mapToGlobal(corner.toPoint());
+    qv::desktop::Drag(from, from + QPoint(by.cx, by.cy));
+    return sub ? TRUE : FALSE;
+  }
   auto send = [&sub](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
     if (!sub) return;
     QMouseEvent event(type, at, sub->mapToGlobal(at), button, buttons, Qt::NoModifier);

@@ -31,6 +31,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/PointerSimulation.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/ViewShots.h"
 #include "programs/VNKALB/MainFrame.h"
@@ -183,6 +184,11 @@ class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
   CViewShots m_shots;
 };
 
+// The same on a real desktop, its screen filled by the main window, the
+// windows arranged from the Vindu menu and the border dragged with the
+// mouse through the window system.
+class DesktopTiledWindowsTest : public TiledWindowsUserTest {};
+
 }  // namespace
 
 // Three documents opened one after another, "Side ved side", and the
@@ -224,4 +230,36 @@ TEST_F(TiledWindowsUserTest, OnAScreenOf1600x1000EveryWindowShowsItsBeamAndItsBa
 
 TEST_F(TiledWindowsUserTest, OnAScreenOf1280x1024EveryWindowShowsItsBeamAndItsBarsWhole) {
   Walk(kScreens[1]);
+}
+
+TEST_F(DesktopTiledWindowsTest, SideBySideAndADraggedBorderLeaveEveryWindowItsBeamAndItsBarsWhole) {
+  if (!SimulatesDesktopInput()) GTEST_SKIP() << "runs on a real desktop only (scripts/tests/with-desktop)";
+  TiledKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  ActivateWindow(main);
+  std::vector<CLodvi3WaySplitter*> frames;
+  for (const char* length : {"5000", "4000", "6000"}) {
+    CLodvi3WaySplitter* frame = NewDesignWithSpan(main, length);
+    ASSERT_NE(frame, nullptr);
+    frames.push_back(frame);
+  }
+  app.OnIdle(0);
+  ASSERT_TRUE(ClickMenuBarItem(main, "Vindu"));
+  ASSERT_TRUE(ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 2000));
+  ASSERT_TRUE(ClickOpenPopupItem("Side ved side"));
+  ProcessPendingEvents();
+  for (size_t i = 0; i < frames.size(); ++i) Look(frames[i], "desktop-tiled-" + std::to_string(i + 1));
+
+  auto* active = dynamic_cast<CLodvi3WaySplitter*>(main->MDIGetActive());
+  ASSERT_NE(active, nullptr);
+  CRect before;
+  active->GetWindowRect(&before);
+  ASSERT_TRUE(SimulateBorderDrag(active, CSize(0, -60)));
+  ProcessPendingEvents();
+  CRect after;
+  active->GetWindowRect(&after);
+  EXPECT_LT(after.Height(), before.Height() - 30) << "the border was dragged";
+  Look(active, "desktop-dragged-shorter");
+  EndProgram(app);
 }

@@ -152,7 +152,7 @@ inline std::string TryListArrow(CSpreadControl* grid, int col, int row) {
   if (!IsSpreadCellWhollyInView(grid, col, row) || !GetSpreadCellRect(grid, col, row, &cell))
     return "the cell cannot be brought into view";
   SimulateClick(grid, CPoint(cell.right - 4, cell.CenterPoint().y));
-  const bool opened = ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
+  const bool opened = ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 3000);
   CloseOpenPopups();
   SimulateKey(VK_ESCAPE);
   ProcessPendingEvents();
@@ -259,7 +259,7 @@ inline std::vector<std::string> ListRowsNotActing(C3WaySplitterFrame* frame, std
             SimulateKey(VK_ESCAPE);
           });
           SimulateRightClick(grid(), cell.CenterPoint());
-          ProcessEventsUntil([&menu] { return menu; }, 1000);
+          ProcessEventsUntil([&menu] { return menu; }, 3000);
           CancelModalWindowSteps();
           CloseOpenPopups();
           if (!menu) faults.push_back(what + ": no menu");

@@ -48,6 +48,12 @@ ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
 ON_COMMAND(CSpreadControl::kCmdDeleteRows, OnDeleteRows)
 ON_COMMAND(CSpreadControl::kCmdInsertRow, OnInsertRow)
 ON_COMMAND(CSpreadControl::kCmdEditLimits, OnEditLimits)
+ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateCommand)
+ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateCommand)
+ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateCommand)
+ON_UPDATE_COMMAND_UI(CSpreadControl::kCmdDeleteRows, OnUpdateCommand)
+ON_UPDATE_COMMAND_UI(CSpreadControl::kCmdInsertRow, OnUpdateCommand)
+ON_UPDATE_COMMAND_UI(CSpreadControl::kCmdEditLimits, OnUpdateCommand)
 END_MESSAGE_MAP()
 
 CSpreadControl::CSpreadControl() : m_windowColor(GetSysColor(COLOR_WINDOW)) {}

@@ -28,6 +28,11 @@
 // view, the view may take over the changes of a list the grid shows
 // (CVnFormView::OnSourceChanged): records inserted into it (0x8007) and
 // records of it that changed (0x8004) are then left to the view.
+//
+// A right click opens the grid's own menu (Klipp ut, Kopier, Lim inn,
+// Slett, Sett inn): its items are enabled by the grid's answers to the
+// edit questions (0x8019-0x801D) as it opens, and the command chosen comes
+// to the grid, wherever the focus came from and whatever pane is active.
 
 #include <memory>
 #include <string>
@@ -39,6 +44,7 @@
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/forms/VnFormGrid.h"
 
+class CCmdUI;
 class CVnControlSource;
 class CVnDataSource;
 class CVnDocument;
@@ -160,6 +166,10 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   void OnDeleteRows();
   void OnInsertRow();
   void OnEditLimits();
+  // A command's state: enabled when the grid's answer to the command's
+  // question (CVnFormView::EditCommandQuery) says it acts here now; the
+  // same answer a form view gives the menu bar for its focused grid.
+  void OnUpdateCommand(CCmdUI* pCmdUI);
 
   BOOL OnSpreadEvent(CSpreadEvent& event) override;
   // The only framework control of a form view: the grid follows the view's

@@ -13,7 +13,6 @@
 #include "framework/ui/VnWinApp.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
-#include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/SpreadEvent.h"
 #include "platform/gui/WinApp.h"
@@ -152,14 +151,13 @@ void CSpreadControl::OnRightClick(int, int, int x, int y) {
   menu.AppendMenu(MF_STRING, kCmdInsertRow, LoadString(CUserAction::kInsertName));
   POINT p{x, y};
   ClientToScreen(&p);
-  CWnd* target = this;
-  for (CWnd* w = GetParent(); w; w = w->GetParent()) {
-    if (dynamic_cast<CFrameWnd*>(w)) {
-      target = w;
-      break;
-    }
-  }
-  menu.TrackPopupMenu(0, p.x, p.y, target);
+  // The menu is this grid's: its items take their states from this grid's
+  // answers as it opens, and the command chosen comes to this grid. Through
+  // the frame they would reach the frame's active view, which is not this
+  // grid's view when the grid got the focus from a command (Nytt felt gives
+  // it to the spans' length while the tree stays active), nor for a
+  // dialog's grid.
+  menu.TrackPopupMenu(0, p.x, p.y, this);
 }
 
 void CSpreadControl::OnKeyDownEvent(long& keyCode, long shift) {

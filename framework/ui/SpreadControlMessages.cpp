@@ -16,6 +16,7 @@
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/forms/VnFormView.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/CmdUI.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/WinApp.h"
 
@@ -175,23 +176,36 @@ LRESULT CSpreadControl::OnCanPaste(WPARAM, LPARAM) {
   // selected by their headers.
   int col = 1, row = 1;
   GetPasteStart(col, row);
-  return !IsSheetCellLocked(col, row) && CellTakesText(col, row);
+  // A text goes into a cell that takes text; into a fixed list it chooses
+  // the item of that text (another text is refused with a message).
+  return !IsSheetCellLocked(col, row) && (CellTakesText(col, row) || IsFixedListCell(col, row));
 }
 
-LRESULT CSpreadControl::OnCanInsertLine(WPARAM, LPARAM) { return CanInsertAt(GetActiveRowIndex()); }
+// Rows are inserted and deleted in the records: a grid not bound to any
+// (a list view's grid while its list is empty) has none to change.
+LRESULT CSpreadControl::OnCanInsertLine(WPARAM, LPARAM) {
+  return IsBound() && CanInsertAt(GetActiveRowIndex());
+}
 
 LRESULT CSpreadControl::OnCanDeleteLine(WPARAM, LPARAM) {
-  if (!CanDeleteAt(GetActiveRowIndex())) return 0;
-  CurrentCell saved = SaveCurrent();
-  SetAction(SSA_COLLECTBLOCKS);
-  long blocks = GetSelBlockCount();
-  BOOL wholeRows = blocks == 0;
-  for (long i = 0; i < blocks && !wholeRows; ++i) {
-    SetSelBlockIndex(i);
-    wholeRows = GetCol() <= 0 || (GetCol() == 1 && GetCol2() == GetMaxCols());
+  if (!IsBound() || !CanDeleteAt(GetActiveRowIndex())) return 0;
+  // What the command deletes: the records of the rows selected whole, or
+  // without a selection the active row's record. The input row holds none,
+  // and a block of single cells deletes nothing.
+  CVnDataSource* source = GetSource();
+  BOOL anyBlock = FALSE;
+  const std::vector<std::pair<int, int>> blocks = WholeRowBlocks(&anyBlock);
+  if (!anyBlock) {
+    const int row = GetActiveRowIndex();
+    return row >= 0 && row < source->GetRecordCount() && source->CanEditIndex(row);
   }
-  RestoreCurrent(saved);
-  return wholeRows;
+  for (const auto& block : blocks)
+    if (source->CanEditIndex(block.first)) return 1;
+  return 0;
+}
+
+void CSpreadControl::OnUpdateCommand(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(SendMessage(CVnFormView::EditCommandQuery(pCmdUI->m_nID)) != 0);
 }
 
 LRESULT CSpreadControl::OnCanEditLimits(WPARAM, LPARAM) {

@@ -117,6 +117,15 @@ struct CMenu::Impl {
     return a;
   }
 
+  // What opening the menu tells its owner: WM_INITMENUPOPUP, for the menu
+  // and then for each of its sub-menus.
+  void AnnounceOpening() {
+    CWnd* window = CWnd::FromHandle(owner);
+    if (!window || !menu) return;
+    window->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(self), 0);
+    for (auto& sub : subMenus) sub->m_pImpl->AnnounceOpening();
+  }
+
   void SetOwner(HWND h) {
     owner = h;
     for (auto& sub : subMenus) sub->m_pImpl->SetOwner(h);
@@ -290,6 +299,10 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
   HWND owner = pWnd->m_hWnd;
   UINT id = 0;
   if (ThePopupResponder()) {
+    // The items take their states as when the menu opens (its sub-menus as
+    // when they open), so that the test sees the menu a user would see.
+    m_pImpl->AnnounceOpening();
+    if (!CWnd::FromHandle(owner)) return FALSE;
     // A test chooses: only an enabled command item of the menu counts.
     id = ThePopupResponder()(*this, CPoint(x, y));
     QAction* item = id ? m_pImpl->Item(id, MF_BYCOMMAND) : nullptr;

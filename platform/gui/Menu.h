@@ -79,8 +79,10 @@ class CMenu {
 
   // Tests answer popup menus instead of a user: while a responder is set,
   // TrackPopupMenu shows nothing and takes the responder's choice (a command
-  // id of an enabled item; 0, or any other id, chooses nothing). An empty
-  // responder brings the menus back.
+  // id of an enabled item; 0, or any other id, chooses nothing). The items
+  // first take their states as when the menu and its sub-menus open
+  // (WM_INITMENUPOPUP to the owner), so the responder sees what a user
+  // would. An empty responder brings the menus back.
   using PopupResponder = std::function<UINT(const CMenu& menu, CPoint screenPoint)>;
   static void SetPopupResponder(PopupResponder responder);
 

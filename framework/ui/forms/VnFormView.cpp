@@ -57,25 +57,24 @@ bool IsTranslatedHint(LPARAM hint) {
          hint == VNM_TREECHANGED;
 }
 
-// The query that enables each edit command.
-UINT QueryOf(UINT command) {
-  switch (command) {
+}  // namespace
+
+UINT CVnFormView::EditCommandQuery(UINT nCommand) {
+  switch (nCommand) {
     case ID_EDIT_CUT:
       return VNM_CANCUT;
     case ID_EDIT_COPY:
       return VNM_CANCOPY;
     case ID_EDIT_PASTE:
       return VNM_CANPASTE;
-    case CVnFormView::kDeleteLineCommand:
+    case kDeleteLineCommand:
       return VNM_CANDELETELINE;
-    case CVnFormView::kInsertLineCommand:
+    case kInsertLineCommand:
       return VNM_CANINSERTLINE;
     default:
       return VNM_CANEDITLIMITS;
   }
 }
-
-}  // namespace
 
 CVnFormView::CVnFormView(UINT nIDTemplate, BOOL bGridOption)
     : CFormView(nIDTemplate), m_nFormId(static_cast<int>(nIDTemplate)) {
@@ -214,7 +213,7 @@ void CVnFormView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
 }
 
 void CVnFormView::OnUpdateEditCommand(CCmdUI* pCmdUI) {
-  pCmdUI->Enable(m_formData.SendToFocusedControl(QueryOf(pCmdUI->m_nID), 0, 0) != 0);
+  pCmdUI->Enable(m_formData.SendToFocusedControl(EditCommandQuery(pCmdUI->m_nID), 0, 0) != 0);
 }
 
 void CVnFormView::OnDestroy() {

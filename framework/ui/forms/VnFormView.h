@@ -32,6 +32,10 @@ class CVnFormView : public CFormView {
   static constexpr UINT kInsertLineCommand = 26017;
   static constexpr UINT kEditLimitsCommand = 26018;
 
+  // The question (VNM_CANCUT ... VNM_CANEDITLIMITS) a control answers to
+  // enable an edit command: cut, copy, paste, delete and insert line, limits.
+  static UINT EditCommandQuery(UINT nCommand);
+
   CVnFormView(UINT nIDTemplate, BOOL bGridOption = FALSE);
   ~CVnFormView() override;
 

@@ -395,7 +395,8 @@ TEST_F(GridTest, TheEnableAnswersFollowReadOnlyLockedListAndBlockShapes) {
   } cases[] = {
       {"a value cell", [](GridRig& r) { r.sheet->Click(2, 1, 0); }, 1, 1, 1, 1, 1, 1},
       {"a text cell", [](GridRig& r) { r.sheet->Click(1, 1, 0); }, 1, 1, 1, 1, 1, 0},
-      {"the input row", [](GridRig& r) { r.sheet->Click(2, 4, 0); }, 1, 1, 1, 1, 1, 0},
+      // No record there to cut or delete.
+      {"the input row", [](GridRig& r) { r.sheet->Click(2, 4, 0); }, 0, 1, 1, 1, 0, 0},
       {"a locked cell", [](GridRig& r) { r.sheet->Click(2, 2, 0); }, 0, 1, 0, 1, 1, 1},
       {"a read-only grid",
        [](GridRig& r) {

@@ -68,6 +68,9 @@ class CNoteWnd : public CWnd {
     if (message == WM_NCMOUSEMOVE) ncMoves.push_back({wParam, lParam});
     return CWnd::WindowProc(message, wParam, lParam);
   }
+  // Its popup menus keep the states they were made with (it has no update
+  // handlers to give others).
+  void OnInitMenuPopup(CMenu*, UINT, BOOL) override {}
 };
 
 TEST(GraphicInput, APopupMenuTakesTheTestsChoiceOfAnEnabledItem) {

@@ -1,0 +1,247 @@
+// The right-click menus of a calculated timber beam design's window, tried
+// as a user tries them: a right click on a cell of each kind of grid (the
+// input tables, the lists of sections, columns, load cases and
+// combinations, the result tables) and on items of the data tree, then each
+// item of the menu in turn. An item is enabled exactly where it acts: the
+// lists and result tables take no cut, paste, delete or insert; a fixed
+// list cell takes a paste of one of its items; a grid that has the focus
+// from a command (Nytt felt gives it the new span's length) while the tree
+// is the window's active pane answers for itself, not the tree.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/loads/LastVnRec.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/tests/ContextMenuTestSupport.h"
+#include "framework/ui/tests/DesktopTestSupport.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/UserInput.h"
+#include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
+#include "programs/VNKALB/tests/views/DesignWindowTest.h"
+#include "timber/material/TreMaterVnRec.h"
+
+namespace {
+
+namespace menu_test = context_menu_test;
+using menu_test::kMarker;
+using menu_test::kOtherListItem;
+
+// Where the menu is opened.
+enum class At {
+  kTree,  // the data tree's item
+  kGrid,  // a cell of a grid of the item's view
+  // the spans' grid, its focus given by Nytt felt from the tree's menu
+  kGridAfterNewSpan,
+};
+
+struct MenuCase {
+  const char* name;
+  const char* treeItem;  // the data tree's item clicked first
+  At at;
+  int grid;               // the grid of the upper pane, counted from 0
+  const char* column;     // its heading; null: the first column
+  int row;                // 0: the grid's last row (an input grid's empty row)
+  const char* clipboard;  // put there before each right click
+  std::set<std::string> enabled;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+const std::set<std::string> kNewCommands = {"Nytt felt", "Nytt tverrsnitt", "Ny søyle", "Nytt lasttilfelle",
+                                            "Ny kombinasjon"};
+
+std::set<std::string> With(std::set<std::string> items, const std::set<std::string>& more) {
+  items.insert(more.begin(), more.end());
+  return items;
+}
+
+class ContextMenuWindowTest : public DesignWindowTest {
+ protected:
+  // Two spans of glulam 115x450, the load case "Snø" and the combinations
+  // "Brudd 1" and "Bruks 1", designed by Beregning.
+  void SetUp() override {
+    DesignWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_document = NewDesignDocument();
+    ASSERT_NE(m_document, nullptr);
+    m_model.SetDocument(m_document);
+    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+    m_model.MakeBeam({6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
+    CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
+    m_model.Act([&] { snow->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
+    CKombKalbrRec* uls = m_model.AddCombination(0, snow, 1.5, 1.0);
+    CKombKalbrRec* sls = m_model.AddCombination(1, snow, 1.0, 1.0);
+    m_model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+    m_model.Act([&] { sls->EditString("Bruks 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+    m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
+    m_frame = FrameOf(m_document);
+    ASSERT_NE(m_frame, nullptr);
+    ProcessPendingEvents();
+    bool asked = false;
+    OnNextModalWindow([&] {
+      asked = true;
+      EXPECT_TRUE(ClickActiveWindowButton("OK"));
+    });
+    auto* bar = dynamic_cast<CToolBar*>(m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(bar, nullptr);
+    kalbro_user::ClickToolButton(*m_app, bar, CZebDocument::kCalculateCommand);
+    ASSERT_TRUE(asked) << "the calculation dialog";
+    ASSERT_TRUE(m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) << "calculated";
+    SetClipboardText(kMarker);
+  }
+  void TearDown() override {
+    CancelModalWindowSteps();
+    if (m_document) m_document->SetModifiedFlag(FALSE);
+    DesignWindowTest::TearDown();
+  }
+
+  menu_test::Place GoTo(const MenuCase& c) {
+    if (c.at == At::kGridAfterNewSpan) {
+      // Nytt felt from the tree's menu on the main geometry, the new span's
+      // length typed into the cell it is given: the spans' grid has the
+      // focus, the tree stays the window's active pane.
+      EXPECT_TRUE(desktop_test::ClickTreeItem(m_frame, c.treeItem));
+      bool chosen = false;
+      menu_test::RightClick(menu_test::SelectedTreeItem(m_frame->GetTreeView()), "Nytt felt", &chosen);
+      EXPECT_TRUE(chosen) << "Nytt felt";
+      SimulateText("4000");
+      kalbro_user::Key(VK_RETURN);
+    } else {
+      EXPECT_TRUE(desktop_test::ClickTreeItem(m_frame, c.treeItem)) << c.treeItem;
+    }
+    if (c.at == At::kTree) return menu_test::SelectedTreeItem(m_frame->GetTreeView());
+    const std::vector<CSpreadControl*> grids = desktop_test::GridsIn(m_frame->GetTopView());
+    EXPECT_LT(c.grid, static_cast<int>(grids.size())) << "the grids of " << c.treeItem;
+    if (c.grid >= static_cast<int>(grids.size())) return menu_test::Place();
+    CSpreadControl* grid = grids[static_cast<size_t>(c.grid)];
+    const int col = c.column ? menu_test::ColumnHeaded(grid, c.column) : 1;
+    EXPECT_GT(col, 0) << c.column;
+    const int row = c.row > 0 ? c.row : static_cast<int>(grid->GetMaxRows());
+    return menu_test::ClickCell(grid, col, row);
+  }
+
+  CVnKalbroDoc* m_document = nullptr;
+  CLodvi3WaySplitter* m_frame = nullptr;
+  CKalbroModelBuilder m_model;
+};
+
+class ContextMenuUserTest : public ContextMenuWindowTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(ContextMenuUserTest, EachItemActsExactlyWhenEnabled) {
+  const MenuCase& c = GetParam();
+  menu_test::Driver driver;
+  driver.goTo = [&] { return GoTo(c); };
+  driver.clipboard = c.clipboard;
+  driver.document = [&] { return m_document; };
+  driver.messages = [&] { return m_app->messages.size(); };
+  driver.undo = [&] { kalbro_user::Command(m_frame, ID_EDIT_UNDO); };
+  menu_test::ExpectEachItemActsExactlyWhenEnabled(driver, c.enabled);
+}
+
+// A data group copied from the tree's menu is what the menu's Lim inn then
+// takes: enabled, it adds the copy as a step of its own.
+TEST_F(ContextMenuWindowTest, ADataGroupCopiedFromTheTreeIsPastedFromItsMenu) {
+  for (const char* item : {"115x450", "Snø"}) {
+    SCOPED_TRACE(item);
+    const MenuCase c{item, item, At::kTree, 0, nullptr, 0, kMarker, {}};
+    bool chosen = false;
+    menu_test::RightClick(GoTo(c), "Kopier", &chosen);
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT)) << "the data group replaced the text";
+    const int steps = m_document->GetUndoList()->GetUndoCount();
+    menu_test::RightClick(GoTo(c), "Lim inn", &chosen);
+    EXPECT_TRUE(chosen) << "Lim inn is enabled";
+    EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), steps + 1);
+    EXPECT_EQ(m_document->GetUndoList()->GetUndoNameId(), CUserAction::kPasteName);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ContextMenuUserTest,
+    ::testing::Values(
+        // Input tables: what the cell, its row and the clipboard allow.
+        MenuCase{"SpanLength", "Hovedgeometri", At::kGrid, 1, "L(mm)", 1, "7000", {"Kopier", "Lim inn"}},
+        MenuCase{
+            "SpanLengthNoText", "Hovedgeometri", At::kGrid, 1, "L(mm)", 1, kMarker, {"Kopier", "Lim inn"}},
+        MenuCase{"SupportType",
+                 "Hovedgeometri",
+                 At::kGrid,
+                 0,
+                 "Oppl.type",
+                 1,
+                 kOtherListItem,
+                 {"Kopier", "Lim inn"}},
+        MenuCase{"LoadValue",
+                 "Snø",
+                 At::kGrid,
+                 0,
+                 "q1/P/M",
+                 1,
+                 "7",
+                 {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"}},
+        MenuCase{"LoadSpan",
+                 "Snø",
+                 At::kGrid,
+                 0,
+                 "Felt",
+                 1,
+                 kOtherListItem,
+                 {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"}},
+        // The empty row where a new load begins: only its span is open;
+        // nothing there to cut or delete.
+        MenuCase{"LoadInputRowSpan", "Snø", At::kGrid, 0, "Felt", 0, "2", {"Kopier", "Lim inn", "Sett inn"}},
+        MenuCase{"LoadInputRowValue", "Snø", At::kGrid, 0, "q1/P/M", 0, "7", {"Kopier", "Sett inn"}},
+        MenuCase{"CombinationFactor",
+                 "Brudd 1",
+                 At::kGrid,
+                 0,
+                 "Max gamma",
+                 1,
+                 "2",
+                 {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"}},
+        MenuCase{"CombinationLength", "Brudd 1", At::kGrid, 1, "Leff/L", 1, "2", {"Kopier", "Lim inn"}},
+        MenuCase{"SpanLengthAfterNewSpan",
+                 "Hovedgeometri",
+                 At::kGridAfterNewSpan,
+                 1,
+                 "L(mm)",
+                 1,
+                 "7000",
+                 {"Kopier", "Lim inn"}},
+        // Lists: read only, an empty one too.
+        MenuCase{"SectionList", "Tverrsnittsgeometrier", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{"EmptyColumnList", "Søylegeometrier", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{"LoadCaseList", "Lasttilfelle", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{"CombinationList", "Lastkombinasjon", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{"ResultCombinationList", "Enkeltkombinasjoner", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        // Result tables.
+        MenuCase{"SpanForceSummary", "Statikkresultater", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{"SectionForces", "Feltnummer: 1", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{"Utilisations", "Utnyttelser", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        // The data tree: a list, a section and a load case (no data group
+        // on the clipboard: Lim inn is grey).
+        MenuCase{"TreeSectionList", "Tverrsnittsgeometrier", At::kTree, 0, nullptr, 0, kMarker,
+                 With(kNewCommands, {"Kopier"})},
+        MenuCase{"TreeSection", "115x450", At::kTree, 0, nullptr, 0, kMarker,
+                 With(kNewCommands, {"Slett datagruppe", "Kopier"})},
+        MenuCase{"TreeLoadCase", "Snø", At::kTree, 0, nullptr, 0, kMarker,
+                 With(kNewCommands, {"Slett datagruppe", "Kopier"})}),
+    [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

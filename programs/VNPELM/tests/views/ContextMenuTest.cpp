@@ -1,0 +1,155 @@
+// The right-click menus of a calculated cross-section document's window,
+// tried as a user tries them: a right click on a cell of the forces table
+// (a force, the load-duration class, the empty row where a new load case
+// begins) and of the result tables, and on items of the data tree, then
+// each item of the menu in turn. An item is enabled exactly where it acts:
+// the result tables take no cut, paste, delete or insert; the class (a
+// fixed list) takes a paste of one of its items; the empty row has nothing
+// to cut or delete. The data tree has its menu of Klipp ut, Kopier and Lim
+// inn.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/data/VnChangeFlags.h"
+#include "framework/data/undo/UserAction.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/tests/ContextMenuTestSupport.h"
+#include "framework/ui/tests/DesktopTestSupport.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
+#include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/records/PelmoAnalVnRec.h"
+#include "programs/VNPELM/tests/PelmoAppTestSupport.h"
+#include "programs/VNPELM/tests/ScopedHook.h"
+#include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "timber/material/TreMaterVnRec.h"
+
+namespace {
+
+namespace menu_test = context_menu_test;
+using menu_test::kMarker;
+using menu_test::kOtherListItem;
+
+constexpr UINT kCalculate = 26080;  // Data -> Beregning
+
+struct PelmoMenuCase {
+  const char* name;
+  const char* treeItem;  // the data tree's item clicked first
+  bool tree;             // the menu of the tree's item, else of the item's grid
+  const char* column;    // the grid's column heading
+  int row;               // 0: the grid's last row (the empty row of the forces)
+  const char* clipboard;
+  std::set<std::string> enabled;
+};
+
+void PrintTo(const PelmoMenuCase& c, std::ostream* os) { *os << c.name; }
+
+class ContextMenuWindowTest : public PelmoAppTest {
+ protected:
+  // A sawn member with one load case, calculated through its window.
+  void SetUp() override {
+    PelmoAppTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_document = NewDocument();
+    ASSERT_NE(m_document, nullptr);
+    ASSERT_NO_FATAL_FAILURE(MakeSawnMember(m_document, 0));
+    {
+      CScopedHook hook(&CDialog::SetModalHook,
+                       [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
+      Command(m_document, kCalculate);
+    }
+    ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "calculated";
+    m_frame = FrameOf(m_document);
+    ASSERT_NE(m_frame, nullptr);
+    SetClipboardText(kMarker);
+  }
+  void TearDown() override {
+    CancelModalWindowSteps();
+    if (m_document) m_document->SetModifiedFlag(FALSE);
+    PelmoAppTest::TearDown();
+  }
+
+  menu_test::Place GoTo(const PelmoMenuCase& c) {
+    EXPECT_TRUE(desktop_test::ClickTreeItem(m_frame, c.treeItem)) << c.treeItem;
+    if (c.tree) return menu_test::SelectedTreeItem(m_frame->GetTreeView());
+    const std::vector<CSpreadControl*> grids = desktop_test::GridsIn(m_frame->GetTopView());
+    EXPECT_EQ(grids.size(), 1u) << "the grid of " << c.treeItem;
+    if (grids.empty()) return menu_test::Place();
+    CSpreadControl* grid = grids.front();
+    const int col = c.column ? menu_test::ColumnHeaded(grid, c.column) : 1;
+    EXPECT_GT(col, 0) << c.column;
+    const int row = c.row > 0 ? c.row : static_cast<int>(grid->GetMaxRows());
+    return menu_test::ClickCell(grid, col, row);
+  }
+
+  CVnPelmoDoc* m_document = nullptr;
+  CPelmo3WaySplitter* m_frame = nullptr;
+};
+
+class ContextMenuTest : public ContextMenuWindowTest, public ::testing::WithParamInterface<PelmoMenuCase> {};
+
+TEST_P(ContextMenuTest, EachItemActsExactlyWhenEnabled) {
+  const PelmoMenuCase& c = GetParam();
+  menu_test::Driver driver;
+  driver.goTo = [&] { return GoTo(c); };
+  driver.clipboard = c.clipboard;
+  driver.document = [&] { return m_document; };
+  driver.messages = [&] { return m_app->messages.size(); };
+  driver.undo = [&] { Command(m_document, ID_EDIT_UNDO); };
+  menu_test::ExpectEachItemActsExactlyWhenEnabled(driver, c.enabled);
+}
+
+// The material copied from the tree's menu is what the menu's Lim inn then
+// takes: enabled, it writes the copy back over a change made since, as a
+// step of its own.
+TEST_F(ContextMenuWindowTest, TheMaterialCopiedFromTheTreeIsPastedFromItsMenu) {
+  using M = CTreMaterVnRec;
+  const PelmoMenuCase c{"Material", "Materialdata", true, nullptr, 0, kMarker, {}};
+  CTreMaterVnRec* material = m_document->GetPelmoRoot()->GetMaterial();
+  const int strengthClass = material->GetInt(M::kColStrengthClass);
+  bool chosen = false;
+  menu_test::RightClick(GoTo(c), "Kopier", &chosen);
+  ASSERT_TRUE(chosen);
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT)) << "the data group replaced the text";
+  material->EditIntOrBool(strengthClass + 1, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
+  const int steps = m_document->GetUndoList()->GetUndoCount();
+  menu_test::RightClick(GoTo(c), "Lim inn", &chosen);
+  EXPECT_TRUE(chosen) << "Lim inn is enabled";
+  EXPECT_EQ(material->GetInt(M::kColStrengthClass), strengthClass) << "the copied material is back";
+  EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), steps + 1);
+  EXPECT_EQ(m_document->GetUndoList()->GetUndoNameId(), CUserAction::kPasteName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ContextMenuTest,
+    ::testing::Values(
+        PelmoMenuCase{"Force",
+                      "Lastvirkninger",
+                      false,
+                      "My (kNm)",
+                      1,
+                      "7",
+                      {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"}},
+        PelmoMenuCase{"DurationClass",
+                      "Lastvirkninger",
+                      false,
+                      "LV",
+                      1,
+                      kOtherListItem,
+                      {"Kopier", "Lim inn", "Slett", "Sett inn"}},
+        PelmoMenuCase{
+            "EmptyRow", "Lastvirkninger", false, "N (kN)", 0, "7", {"Kopier", "Lim inn", "Sett inn"}},
+        PelmoMenuCase{"Utilisations", "Resultater", false, nullptr, 1, "7", {"Kopier"}},
+        PelmoMenuCase{"Details", "Detaljer", false, nullptr, 1, "7", {"Kopier"}},
+        PelmoMenuCase{"Strengths", "Dimensjonerende fastheter", false, nullptr, 1, "7", {"Kopier"}},
+        PelmoMenuCase{"TreeMaterial", "Materialdata", true, nullptr, 0, kMarker, {"Kopier"}},
+        PelmoMenuCase{"TreeForces", "Lastvirkninger", true, nullptr, 0, kMarker, {"Kopier"}},
+        PelmoMenuCase{"TreeResults", "Resultater", true, nullptr, 0, kMarker, {}}),
+    [](const ::testing::TestParamInfo<PelmoMenuCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

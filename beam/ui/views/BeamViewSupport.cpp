@@ -76,6 +76,8 @@ void KeepGridBelowNavBar(CView* view, DWORD stretchOptions) {
 void FocusNameEdit(CWnd* form, int editId) {
   auto* edit = form ? dynamic_cast<CEdit*>(form->GetDlgItem(editId)) : nullptr;
   if (!edit) return;
+  // The user types the name next: the menus' commands act in the form too.
+  if (auto* view = dynamic_cast<CView*>(form); view && !view->MakeActive(FALSE)) return;
   edit->SetFocus();
   edit->SetSel(0, -1);
 }

@@ -159,6 +159,8 @@ void CKnuteOpplKBAlfaView::RefreshSpanGrid() {
 
 BOOL CKnuteOpplKBAlfaView::EditSpanLength(int span) {
   if (!m_pSpanGrid || span < 0 || span >= m_pSpanGrid->GetRowCount()) return FALSE;
+  // The user types here next: the menus' commands act here too.
+  if (!MakeActive(FALSE)) return FALSE;
   m_pSpanGrid->SetFocus();
   return m_pSpanGrid->GoToCell(1, span + 1);
 }

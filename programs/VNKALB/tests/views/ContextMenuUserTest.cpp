@@ -172,6 +172,24 @@ TEST_F(ContextMenuWindowTest, ADataGroupCopiedFromTheTreeIsPastedFromItsMenu) {
   }
 }
 
+// Nytt felt leaves the new span's length in the spans' grid, ready for
+// typing: the grid is then where the Rediger menu's commands act, as the
+// focus shows it (not the tree the command was given in).
+TEST_F(ContextMenuWindowTest, AfterNyttFeltRedigerKopierCopiesTheCellBeingTyped) {
+  const MenuCase c{
+      "SpanLengthAfterNewSpan", "Hovedgeometri", At::kGridAfterNewSpan, 1, "L(mm)", 0, kMarker, {}};
+  GoTo(c);
+  ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Rediger"));
+  ASSERT_TRUE(ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 2000));
+  std::string copy;
+  for (const std::string& item : GetOpenPopupItems())
+    if (item.rfind("Kopier", 0) == 0) copy = item.substr(0, item.find('\t'));
+  ASSERT_TRUE(ClickOpenPopupItem(copy)) << "Kopier is enabled";
+  ProcessPendingEvents();
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << "the cell's text, not the tree's data group";
+  EXPECT_EQ(GetClipboardText(), "4000\r\n") << "the cell as a block of one";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Places, ContextMenuUserTest,
     ::testing::Values(

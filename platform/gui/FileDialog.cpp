@@ -38,6 +38,12 @@ QStringList QtFilters(const std::string& filter) {
     if (parts[i].isEmpty()) break;
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
+    // "*.*" is every file, as "*" is; the toolkit's save dialog would put
+    // its extension, "*", on the name when the filter is chosen.
+    QStringList each = patterns.split(' ', Qt::SkipEmptyParts);
+    for (QString& pattern : each)
+      if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+    patterns = each.join(' ');
     QString name = parts[i];
     // The name usually shows the patterns already; Qt reads them from the
     // parentheses, so they must be the real ones.

@@ -451,3 +451,31 @@ TEST_F(CommonDialogsTest, AnMdiChildHearsOfStateChangesBeforeAndAfter) {
   child->DestroyWindow();
   main.DestroyWindow();
 }
+
+// "Alle filer" chosen in the save dialog keeps the name's own extension: the
+// toolkit puts the chosen filter's extension on the name, which for "*.*"
+// made "bjelke.*", a file the programs would never list again.
+TEST_F(FileDialogFolderTest, AllFilesChosenInTheSaveDialogKeepsTheNamesExtension) {
+  for (const char* typed : {"", "bjelke2"}) {
+    SCOPED_TRACE(typed);
+    CFileDialog dialog(FALSE, "vnf", "bjelke.vnf", OFN_HIDEREADONLY,
+                       "Kalbro (*.vnf)|*.vnf|Alle filer (*.*)|*.*||");
+    dialog.m_strInitialDir = m_documents;
+    std::string chosenFilter;
+    OnNextModal([&chosenFilter, typed](QWidget* modal) {
+      auto* files = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(files, nullptr);
+      if (*typed) {
+        SimulateKey('A', kSimControl);
+        SimulateText(typed);
+      }
+      files->selectNameFilter(files->nameFilters().last());
+      chosenFilter = files->selectedNameFilter().toStdString();
+      SimulateKey(VK_RETURN);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(chosenFilter, "Alle filer (*)");
+    EXPECT_EQ(dialog.GetPathName(),
+              m_documents + "/" + (*typed ? std::string(typed) + ".vnf" : "bjelke.vnf"));
+  }
+}

@@ -185,6 +185,15 @@ std::string CVnEdit::GetFieldLabel() {
 }
 
 BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
+  // A refusal's message box (or the limits question) takes the focus from
+  // the field while the text is looked at: that is no leaving of the field
+  // to be validated again.
+  struct Validating {
+    BOOL& flag;
+    const BOOL outer;
+    explicit Validating(BOOL& f) : flag(f), outer(f) { flag = TRUE; }
+    ~Validating() { flag = outer; }
+  } validating(m_bValidating);
   const CVnDataCell cell = m_pControlSource ? m_pControlSource->GetCell() : CVnDataCell();
   const BOOL rewrite = reformat || !m_pControlSource;
   // A text that does not read as a number is told with its field.
@@ -319,7 +328,7 @@ void CVnEdit::OnKillFocus(CWnd* pNewWnd) {
   HWND self = m_hWnd;
   CEdit::OnKillFocus(pNewWnd);
   if (CWnd::FromHandle(self) != this) return;
-  if (!CVnEditData::IsLimitsDialogOpen() && IsChanged()) ValidateAndWrite();
+  if (!m_bValidating && !CVnEditData::IsLimitsDialogOpen() && IsChanged()) ValidateAndWrite();
 }
 
 void CVnEdit::RejectInput() {

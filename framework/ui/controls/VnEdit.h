@@ -145,6 +145,8 @@ class CVnEdit : public CEdit {
   // The text was checked and refused (the focus came back for a
   // correction); cleared with the changed mark.
   BOOL m_bRefused = FALSE;
+  // The text is being validated (its refusal may be on the screen).
+  BOOL m_bValidating = FALSE;
   std::unique_ptr<CVnControlSource> m_pControlSource;
   CVnEditData m_editData;
 };

@@ -15,11 +15,10 @@
 #include <vector>
 
 #include "framework/ui/tests/ProgramRunSupport.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
-#include "platform/gui/CommandIds.h"
 #include "platform/gui/DocTemplate.h"
-#include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
@@ -108,15 +107,7 @@ void ExpectRefused(TProgram& app, CMDIFrameWnd* frame, const std::string& folder
 }
 
 // Fil → Åpne with the file chosen in the dialog, as a user opens it.
-inline void OpenThroughFileDialog(CWnd* frame, const std::string& path) {
-  CFileDialog::SetResponder([path](CFileDialog& dialog) {
-    dialog.SetPathName(path);
-    return IDOK;
-  });
-  frame->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-  ProcessPendingEvents();
-  CFileDialog::SetResponder(nullptr);
-}
+using ::OpenThroughFileDialog;
 
 // Copies of the program's document (in a folder of its own) whose header
 // names no program of the family: a module of none (the neighbours of 14

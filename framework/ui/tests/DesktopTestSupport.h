@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadDispatch.h"
 #include "platform/gui/SpreadSheetControl.h"
@@ -39,17 +39,9 @@ inline std::vector<CTreeItemRef> TreeItems(C3WaySplitterFrame* frame, int listed
   std::vector<CTreeItemRef> items;
   CTreeViewEx* tree = frame ? frame->GetTreeView() : nullptr;
   if (!tree) return items;
-  std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
-    int n = 0;
-    for (CTreeItemRef child = item.GetChild(); !child.IsNull() && n++ < listed;
-         child = child.GetNextSibling()) {
-      items.push_back(child);
-      walk(child);
-    }
-  };
   for (CTreeItemRef root = tree->GetRootItemRef(); !root.IsNull(); root = root.GetNextSibling()) {
     items.push_back(root);
-    walk(root);
+    AppendItemsBelow(root, listed, items);
   }
   return items;
 }

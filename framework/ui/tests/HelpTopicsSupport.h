@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/HelpFile.h"
 #include "platform/base/ProgramModules.h"
 #include "platform/gui/InputSimulation.h"
@@ -98,15 +98,7 @@ inline void AddDocumentWindowPlaces(C3WaySplitterFrame* frame, const std::string
   ASSERT_NE(tree, nullptr);
   AddWindowHelp(tree, kind + ": the tree", places);
   std::vector<CTreeItemRef> items;
-  std::function<void(const CTreeItemRef&)> walk = [&](const CTreeItemRef& item) {
-    int n = 0;
-    for (CTreeItemRef child = item.GetChild(); !child.IsNull() && n++ < listed;
-         child = child.GetNextSibling()) {
-      items.push_back(child);
-      walk(child);
-    }
-  };
-  walk(tree->GetRootItemRef());
+  AppendItemsBelow(tree->GetRootItemRef(), listed, items);
   for (const CTreeItemRef& item : items) {
     item.Select();
     ProcessPendingEvents();

@@ -36,6 +36,16 @@ CRect PaneRect(CWnd* pane) {
 class SplitterFrameTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGuiPlatform(); }
+  // A shown frame of the rectangle split into two rows, each a pane view of
+  // its ideal size.
+  static void SplitInTwoRows(CFrameWnd& frame, CSplitterWnd& splitter, const CRect& rect, CSize upper,
+                             CSize lower) {
+    ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect));
+    ASSERT_TRUE(splitter.CreateStatic(&frame, 2, 1));
+    CCreateContext context;
+    ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(PaneView), upper, &context));
+    ASSERT_TRUE(splitter.CreateView(1, 0, RUNTIME_CLASS(PaneView), lower, &context));
+  }
 };
 
 TEST_F(SplitterFrameTest, PanesTakeTheirIdealSizesAndTheLastTakesTheRest) {
@@ -100,12 +110,9 @@ TEST_F(SplitterFrameTest, RowsSharingTheHeightKeepTheirProportionAndLimits) {
       {"the minimums before the share", 66, 0, 40, 20, 40},
   };
   CFrameWnd frame;
-  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 500)));
   CSplitterWnd splitter;
-  ASSERT_TRUE(splitter.CreateStatic(&frame, 2, 1));
-  CCreateContext context;
-  ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(PaneView), CSize(100, 300), &context));
-  ASSERT_TRUE(splitter.CreateView(1, 0, RUNTIME_CLASS(PaneView), CSize(100, 100), &context));
+  ASSERT_NO_FATAL_FAILURE(
+      SplitInTwoRows(frame, splitter, CRect(0, 0, 600, 500), CSize(100, 300), CSize(100, 100)));
   frame.RecalcLayout();
   splitter.SetRowsProportional(TRUE);
   for (const Case& c : cases) {
@@ -143,12 +150,9 @@ TEST_F(SplitterFrameTest, RowsSharingTheHeightKeepTheirProportionAndLimits) {
 
 TEST_F(SplitterFrameTest, AWindowTakesAPaneByItsId) {
   CFrameWnd frame;
-  ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
   CSplitterWnd splitter;
-  ASSERT_TRUE(splitter.CreateStatic(&frame, 2, 1));
-  CCreateContext context;
-  ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(PaneView), CSize(100, 100), &context));
-  ASSERT_TRUE(splitter.CreateView(1, 0, RUNTIME_CLASS(PaneView), CSize(100, 100), &context));
+  ASSERT_NO_FATAL_FAILURE(
+      SplitInTwoRows(frame, splitter, CRect(0, 0, 400, 300), CSize(100, 100), CSize(100, 100)));
   CWnd* old = splitter.GetPane(0, 0);
   auto* replacement = new PaneView;
   ASSERT_TRUE(replacement->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), &splitter, 59648 + 9999));

@@ -24,6 +24,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CmdUI.h"
@@ -108,14 +109,6 @@ class DesignDocumentTest : public ProgramTest<kDesignProgramName> {
     if (!document || !profile) return nullptr;
     BuildBeam(document, profile);
     return document;
-  }
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
   }
   static CLodvieTreeControlView* TreeOf(CDocument* document) {
     for (CView* view : document->GetViews())
@@ -265,7 +258,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
 
     CLodvieTreeControlView* tree = TreeOf(document);
     ASSERT_NE(tree, nullptr);
-    CTreeItemRef utilisations = FindItem(tree->GetRootItemRef(), "Utnyttelser");
+    CTreeItemRef utilisations = FindTreeItem(tree->GetRootItemRef(), "Utnyttelser");
     ASSERT_FALSE(utilisations.IsNull());
     EXPECT_EQ(utilisations.GetObject(), document->GetUtilisationLink());
     // The design pages: one child per ultimate combination.
@@ -295,7 +288,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     model.SetDocument(reopened);
     ASSERT_NE(model.MemberMaxima(0), nullptr);
     EXPECT_EQ(model.MemberMaxima(0)->GetFloat(CTreKapStavResult::kColShear), expected);
-    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    EXPECT_FALSE(FindTreeItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
     const std::string resaved = Root() + "/igjen.vnf";
     EXPECT_TRUE(reopened->OnSaveDocument(resaved.c_str()));
     EXPECT_EQ(WithoutSaveStamp(ReadFileBytes(resaved), *reopened),
@@ -305,12 +298,12 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     // anew without "Utnyttelser", and the link goes.
     reopened->SetCalcFlags(BeamCalcFlags::kStaticsDone);
     reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
-    EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
-    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Statikkresultater").IsNull());
+    EXPECT_TRUE(FindTreeItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    EXPECT_FALSE(FindTreeItem(TreeOf(reopened)->GetRootItemRef(), "Statikkresultater").IsNull());
     EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
     reopened->SetCalcFlags(BeamCalcFlags::kStaticsDone | KalbroCalcFlags::kDesignDone);
     reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
-    EXPECT_FALSE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull())
+    EXPECT_FALSE(FindTreeItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull())
         << "undo brings it back";
 
     // An edit takes the results away: no branch and no stale link.
@@ -319,7 +312,7 @@ TEST_F(DesignDocumentTest, ADesignDocumentWrittenByTheTestsIsComputedFromTheCalc
     reopened->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
     ProcessPendingEvents();
     EXPECT_EQ(reopened->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
-    EXPECT_TRUE(FindItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
+    EXPECT_TRUE(FindTreeItem(TreeOf(reopened)->GetRootItemRef(), "Utnyttelser").IsNull());
     EXPECT_EQ(reopened->GetUtilisationLink(), nullptr);
     EndProgram(again);
   }

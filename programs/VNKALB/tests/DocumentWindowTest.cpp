@@ -19,6 +19,7 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -49,15 +50,6 @@ namespace document_window {
 
 constexpr char kProgramName[] = "VNKALB";
 using Program = CRecordedProgram<CVnKalbroApp, CMainFrame>;
-
-CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-  for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-    if (item.GetText() == text) return item;
-    CTreeItemRef found = FindItem(item.GetChild(), text);
-    if (!found.IsNull()) return found;
-  }
-  return CTreeItemRef();
-}
 
 std::vector<std::string> ChildTexts(const CTreeItemRef& item) {
   std::vector<std::string> texts;
@@ -165,7 +157,7 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
   window->SendMessage(WM_COMMAND, CKalbro3WaySplitter::kShowDesign, 0);
   ProcessPendingEvents();
   CTreeViewEx* tree = window->GetTreeView();
-  CTreeItemRef utilisations = FindItem(tree->GetRootItemRef(), "Utnyttelser");
+  CTreeItemRef utilisations = FindTreeItem(tree->GetRootItemRef(), "Utnyttelser");
   ASSERT_FALSE(utilisations.IsNull());
   EXPECT_EQ(utilisations.GetObject(), document->GetUtilisationLink());
   if (document->GetUtilisationLink()->GetViewClass()) {
@@ -207,7 +199,7 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
   EXPECT_FALSE(single.GetCheck());
   doubleClick(single);
   EXPECT_TRUE(single.GetCheck());
-  CTreeItemRef material = FindItem(tree->GetRootItemRef(), "Materialdata");
+  CTreeItemRef material = FindTreeItem(tree->GetRootItemRef(), "Materialdata");
   ASSERT_FALSE(material.IsNull());
   doubleClick(material);
   EXPECT_EQ(tree->GetItemState(material.GetHandle(), TVIS_STATEIMAGEMASK), 0u);
@@ -219,8 +211,8 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
   document->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
   ProcessPendingEvents();
   ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
-  EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Utnyttelser").IsNull());
-  EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Detaljer").IsNull());
+  EXPECT_TRUE(FindTreeItem(tree->GetRootItemRef(), "Utnyttelser").IsNull());
+  EXPECT_TRUE(FindTreeItem(tree->GetRootItemRef(), "Detaljer").IsNull());
   for (int page :
        {CKombKalbrRec::kUtilisationPage, CKombKalbrRec::kDetailsPage, CKombKalbrRec::kStrengthsPage})
     EXPECT_EQ(m_uls->GetChangeView(page, TRUE), nullptr) << "no stale link at " << page;
@@ -228,7 +220,7 @@ TEST_F(DocumentWindowTest, TheDesignCommandShowsTheUtilisationsOfAComputedDesign
 
   // Computed again, the pages come back once.
   CalculateDesign();
-  single = FindItem(tree->GetRootItemRef(), "Utnyttelser").GetNextSibling();
+  single = FindTreeItem(tree->GetRootItemRef(), "Utnyttelser").GetNextSibling();
   ASSERT_EQ(single.GetText(), "Enkeltkombinasjoner");
   EXPECT_EQ(ChildTexts(single.GetChild()),
             (std::vector<std::string>{"Detaljer", "Dimensjonerende fastheter"}));
@@ -290,9 +282,9 @@ TEST_F(DocumentWindowTest, ThePrintoutContentsDialogStoresTheTimberChoices) {
       EXPECT_EQ(ChildTexts(last.GetChild()),
                 (std::vector<std::string>{"Kurver for utnyttelse", "Detaljer", "Dimensjonerende fastheter"}));
       for (const Change& change : changes) {
-        CTreeItemRef parent = FindItem(last, change.parent);
+        CTreeItemRef parent = FindTreeItem(last, change.parent);
         CTreeItemRef item =
-            std::string(change.parent) == change.item ? parent : FindItem(parent, change.item);
+            std::string(change.parent) == change.item ? parent : FindTreeItem(parent, change.item);
         ASSERT_FALSE(item.IsNull()) << change.item;
         item.SetCheck(change.check);
       }

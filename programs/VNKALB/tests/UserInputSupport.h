@@ -1,22 +1,25 @@
 #pragma once
 // What a user does with the keyboard and the mouse in the real program's
 // windows, for the tests that drive VNKALB as a new user would: a key, a
-// menu command, a click on a grid cell and a value typed into it; the
-// document window, its document and its upper view.
+// menu command, a click on a grid cell and a value typed into it, a
+// calculation with the timber design; the document window, its document
+// and its upper view.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/tests/WindowUserSupport.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/SpreadSheetControl.h"
-#include "platform/gui/ToolBar.h"
 #include "platform/gui/View.h"
-#include "platform/gui/WinApp.h"
+#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 
 namespace kalbro_user {
 
@@ -54,17 +57,22 @@ inline void TypeInto(CSpreadControl* grid, int col, int row, const std::string& 
   Key(end);
 }
 
-// A click on the tool-bar button of the command, once the idle time has
-// given the buttons their states; the button must be there and enabled.
-inline void ClickToolButton(CWinApp& app, CToolBar* bar, UINT id) {
-  app.OnIdle(0);
-  const int index = bar->CommandToIndex(id);
-  ASSERT_GE(index, 0) << id;
-  ASSERT_TRUE(bar->IsButtonEnabled(index)) << id;
-  CRect rect;
-  bar->GetItemRect(index, &rect);
-  ASSERT_FALSE(rect.IsRectEmpty()) << id;
-  SimulateClick(bar, rect.CenterPoint());
+// A click on the tool-bar button of the command (both programs' tests
+// click them alike).
+using ::ClickToolButton;
+
+// Beregning given in the window (as its menu gives it), the timber design
+// ticked in the calculation dialog and OK clicked there.
+inline void CalculateWithDesign(CWnd* window) {
+  CDialog::SetModalHook([](CDialog& d) {
+    if (!dynamic_cast<CKalbrBerDial*>(&d)) return;
+    if (!d.IsDlgButtonChecked(CKalbrBerDial::kDesignBox))
+      SimulateClick(d.GetDlgItem(CKalbrBerDial::kDesignBox), CPoint(3, 4));
+    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+    ProcessPendingEvents();
+  });
+  window->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+  CDialog::SetModalHook(nullptr);
   ProcessPendingEvents();
 }
 

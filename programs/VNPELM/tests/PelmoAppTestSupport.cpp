@@ -6,6 +6,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/VnFormView.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/UserInput.h"
@@ -17,6 +18,7 @@
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/PelmoGridView.h"
+#include "programs/VNPELM/views/TreGeometriView.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapTverrRec.h"
@@ -25,6 +27,7 @@
 #include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
+#include "timber/ui/TreGeomValgTreeCtrl.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 void PelmoAppTest::SetUp() {
@@ -74,34 +77,56 @@ CVnPelmoDoc* PelmoAppTest::NewDocument() {
 }
 
 void PelmoAppTest::MakeSawnMember(CVnPelmoDoc* document, int loadClass) {
-  using M = CTreMaterVnRec;
   CPelmoAnalVnRec* root = document->GetPelmoRoot();
-  root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
-  root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+  MakeC24InClimateClass2(root);
   CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
   ASSERT_NE(table, nullptr);
-  CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
-  ASSERT_NE(sawn, nullptr);
-  CProLibProfil* section = nullptr;
-  for (int i = 0; i < sawn->GetRecordCount() && !section; ++i) {
-    CVnRecord* row = sawn->GetRecordAt(i);
-    if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) == 0.198f &&
-        row->GetFloat(C_Rekt_Tre_Profil::kColWidth) == 0.048f)
-      section = dynamic_cast<CProLibProfil*>(row);
-  }
+  CProLibProfil* section = FirstSawnSection(table, [](CVnRecord* row) {
+    return row->GetFloat(C_Rekt_Tre_Profil::kColHeight) == 0.198f &&
+           row->GetFloat(C_Rekt_Tre_Profil::kColWidth) == 0.048f;
+  });
   ASSERT_NE(section, nullptr) << "48x198";
   ASSERT_TRUE(root->GetGeometry()->SelectProfil(section));
-  CPelmStavElem* member = root->GetMember();
+  SetLengths(root->GetMember());
+  ASSERT_NE(AddLoadCase(root, {-20, 0, 5, 5, 0, loadClass}), nullptr);
+}
+
+void PelmoAppTest::MakeC24InClimateClass2(CPelmoAnalVnRec* root) {
+  using M = CTreMaterVnRec;
+  root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
+  root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+}
+
+CProLibProfil* PelmoAppTest::FirstSawnSection(CVnProLibProfilDoc* table,
+                                              const std::function<bool(CVnRecord*)>& fits) {
+  CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
+  for (int i = 0; sawn && i < sawn->GetRecordCount(); ++i) {
+    CVnRecord* row = sawn->GetRecordAt(i);
+    if (!fits(row)) continue;
+    if (auto* section = dynamic_cast<CProLibProfil*>(row)) return section;
+  }
+  return nullptr;
+}
+
+bool PelmoAppTest::HigherThanWide(CVnRecord* row) {
+  return row->GetFloat(C_Rekt_Tre_Profil::kColHeight) > row->GetFloat(C_Rekt_Tre_Profil::kColWidth);
+}
+
+void PelmoAppTest::SetLengths(CPelmStavElem* member) {
   member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
   member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
   member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
   member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
+}
+
+CTreKapTverrRec* PelmoAppTest::AddLoadCase(CPelmoAnalVnRec* root, const LoadCase& load) {
   CVnRecordList* cases = root->GetLoadCaseList();
   auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-  ASSERT_NE(forces, nullptr);
-  forces->SetForces(-20, 0, 5, 5, 0);
-  forces->GetMemberCapacity()->EditIntOrBool(loadClass, VNCF_USER_EDIT, nullptr,
+  if (!forces) return nullptr;
+  forces->SetForces(load.n, load.mz, load.my, load.vz, load.vy);
+  forces->GetMemberCapacity()->EditIntOrBool(load.loadClass, VNCF_USER_EDIT, nullptr,
                                              CTreKapStavRec::kColLoadClass);
+  return forces;
 }
 
 CPelmo3WaySplitter* PelmoAppTest::FrameOf(CVnPelmoDoc* document) const {
@@ -149,6 +174,27 @@ void PelmoAppTest::TypeInLoadCase(CVnPelmoDoc* document, int column, const std::
 
 void PelmoAppTest::TypeMy(CVnPelmoDoc* document, const std::string& text) {
   TypeInLoadCase(document, 2, text, VK_RETURN);
+}
+
+void PelmoAppTest::TypeOverField(CWnd* field, const std::string& text) {
+  field->SetFocus();
+  SimulateKey('A', kSimControl);
+  SimulateText(text);
+  SimulateKey(VK_TAB);
+  ProcessPendingEvents();
+}
+
+bool PelmoAppTest::DoubleClickSection(CTreGeometriView* geometry, const std::string& name) {
+  CTreGeomValgTreeCtrl* tree = geometry->GetTree();
+  HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), name);
+  if (!item) return false;
+  tree->EnsureVisible(item);
+  ProcessPendingEvents();
+  CRect rect;
+  tree->GetItemRect(item, &rect, TRUE);
+  SimulateDoubleClick(tree, rect.CenterPoint());
+  ProcessPendingEvents();
+  return true;
 }
 
 void PelmoAppTest::Grab(CWnd* window, const std::string& name) const { m_shots.Grab(window, name + ".png"); }

@@ -2,6 +2,7 @@
 // The real VNPELM started for a test with a settings folder of its own: its
 // documents in their windows, their panes and trees, and pictures of them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ class CVnPelmoDoc;
 class CPelmo3WaySplitter;
 class CVnPelmoTreeCView;
 class CSpreadControl;
+class CTreGeometriView;
+class CPelmoAnalVnRec;
+class CPelmStavElem;
+class CProLibProfil;
+class CTreKapTverrRec;
+class CVnProLibProfilDoc;
+class CVnRecord;
 
 inline constexpr char kPelmoProgramName[] = "VNPELM";
 using TestedPelmo = CRecordedProgram<CVnPelmoApp, CMainFrame>;
@@ -37,6 +45,22 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   // buckling (3000 mm), with one load case N -20, My 5, Vz 5 in the
   // load-duration class given (0 P, 1 L, 2 B, ...).
   void MakeSawnMember(CVnPelmoDoc* document, int loadClass);
+  // The parts of such a member: the material C24 in climate class 2; the
+  // first section of the standard table's sawn timber that fits (none when
+  // none does); the member 3000 mm long, buckling about y over 3000 mm and
+  // about z over 1000 mm, lateral-torsional buckling over 3000 mm; a load
+  // case of the forces in the load-duration class (none when none was
+  // added).
+  static void MakeC24InClimateClass2(CPelmoAnalVnRec* root);
+  static CProLibProfil* FirstSawnSection(CVnProLibProfilDoc* table,
+                                         const std::function<bool(CVnRecord*)>& fits);
+  static bool HigherThanWide(CVnRecord* row);
+  static void SetLengths(CPelmStavElem* member);
+  struct LoadCase {
+    float n, mz, my, vz, vy;
+    int loadClass;
+  };
+  static CTreKapTverrRec* AddLoadCase(CPelmoAnalVnRec* root, const LoadCase& load);
   // A command given in the document's window (as its menu gives it).
   void Command(CVnPelmoDoc* document, UINT id);
   // The grid of the view in the upper pane, or none.
@@ -46,6 +70,12 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   void TypeInLoadCase(CVnPelmoDoc* document, int column, const std::string& text, UINT key);
   // My of the first load case typed into its cell and confirmed with Enter.
   void TypeMy(CVnPelmoDoc* document, const std::string& text);
+  // The text typed over the text of the field, the field left with Tab.
+  static void TypeOverField(CWnd* field, const std::string& text);
+  // The section of the name chosen by a double click in the geometry view's
+  // tree of the open tables' sections; false when the tree has none of the
+  // name.
+  static bool DoubleClickSection(CTreGeometriView* geometry, const std::string& name);
   // The window grabbed to <name>.png where m_shots keeps pictures; every
   // text in it shows whole.
   void Grab(CWnd* window, const std::string& name) const;

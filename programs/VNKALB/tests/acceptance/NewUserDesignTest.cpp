@@ -60,6 +60,7 @@
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/Places.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/WinIniProfile.h"
@@ -184,14 +185,6 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   // The pictures of the running test (its static steps take them too).
   CViewShots m_shots;
   static inline const CViewShots* s_shots = nullptr;
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
-  }
   // A click on the item's label in a tree (a tree control or a tree view),
   // as a user selects it.
   template <typename Tree>
@@ -457,7 +450,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   static CTResKalbSnittView* ShowUtilisations(CVnKalbroDoc* document) {
     CLodvieTreeControlView* tree = TreeViewOf(document);
     if (!tree) return nullptr;
-    CTreeItemRef item = FindItem(tree->GetRootItemRef(), "Utnyttelser");
+    CTreeItemRef item = FindTreeItem(tree->GetRootItemRef(), "Utnyttelser");
     if (item.IsNull()) return nullptr;
     ClickTreeItem(tree, item);
     return Upper<CTResKalbSnittView>(FrameOf(document));
@@ -613,10 +606,10 @@ TEST_F(NewUserDesignTest, ATooSmallGlulamBeamIsDesignedSizedSavedOpenedAndPrinte
     auto* tree = contents->GetTree();
     // (The statics' items of the combination come first; the design's are
     // under "Utnyttelser".)
-    CTreeItemRef design = FindItem(CTreeItemRef(nullptr, tree).GetRoot(), "Utnyttelser");
+    CTreeItemRef design = FindTreeItem(CTreeItemRef(nullptr, tree).GetRoot(), "Utnyttelser");
     ASSERT_FALSE(design.IsNull());
     EXPECT_TRUE(design.GetCheck()) << "checked in a new document";
-    CTreeItemRef first = FindItem(design.GetChild(), "Kombinasjon: Ingen dominerende");
+    CTreeItemRef first = FindTreeItem(design.GetChild(), "Kombinasjon: Ingen dominerende");
     ASSERT_FALSE(first.IsNull());
     std::vector<CTreeItemRef> items = {first};
     for (CTreeItemRef child = first.GetChild(); !child.IsNull(); child = child.GetNextSibling())
@@ -823,8 +816,8 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   EXPECT_EQ(document->GetCalcFlags(), 0u) << "nothing computed";
   CLodvieTreeControlView* again = TreeViewOf(document);
   ASSERT_NE(again, nullptr);
-  EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
-  EXPECT_TRUE(FindItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
+  EXPECT_TRUE(FindTreeItem(again->GetRootItemRef(), "Statikkresultater").IsNull());
+  EXPECT_TRUE(FindTreeItem(again->GetRootItemRef(), "Utnyttelser").IsNull());
   EndProgram(app);
 }
 
@@ -874,7 +867,7 @@ TEST_F(NewUserDesignTest, ADesignWithoutAChosenProfileFailsAndLeavesEveryWindowW
   app.OnIdle(0);
   EXPECT_EQ(EnabledCommands(app.Frame()), commands) << "the same commands at hand";
   // The tree opens the load cases and the combinations.
-  ClickTreeItem(tree, FindItem(tree->GetRootItemRef(), "Snø"));
+  ClickTreeItem(tree, FindTreeItem(tree->GetRootItemRef(), "Snø"));
   EXPECT_NE(Upper<CLastKalbAlfaView>(frame), nullptr);
   Command(frame, CLodvi3WaySplitter::kShowCombinations);
   EXPECT_NE(Upper<CKombinasjonerKBListView>(frame), nullptr);
@@ -932,7 +925,8 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
     EXPECT_EQ(status(), inputChanged);
     CLodvieTreeControlView* tree = TreeViewOf(document);
     ASSERT_NE(tree, nullptr);
-    EXPECT_TRUE(FindItem(tree->GetRootItemRef(), "Utnyttelser").IsNull()) << "no design results in the tree";
+    EXPECT_TRUE(FindTreeItem(tree->GetRootItemRef(), "Utnyttelser").IsNull())
+        << "no design results in the tree";
   };
   auto printed = [&](const std::string& name) {
     const std::string pdf = PrintToPdf(main, name);
@@ -955,7 +949,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   // A load: the snow on span 1, 6 -> 7 kN/m in the load case's grid.
   CLodvieTreeControlView* tree = TreeViewOf(document);
   ASSERT_NE(tree, nullptr);
-  ClickTreeItem(tree, FindItem(tree->GetRootItemRef(), "Snø"));
+  ClickTreeItem(tree, FindTreeItem(tree->GetRootItemRef(), "Snø"));
   auto* loads = Upper<CLastKalbAlfaView>(frame);
   ASSERT_NE(loads, nullptr);
   TypeInto(loads->GetLoadGrid(), 4, 1, "7", VK_TAB);
@@ -1014,7 +1008,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   // section's form.
   ASSERT_NO_FATAL_FAILURE(calculate());
   tree = TreeViewOf(document);
-  ClickTreeItem(tree, FindItem(tree->GetRootItemRef(), "115x225"));
+  ClickTreeItem(tree, FindTreeItem(tree->GetRootItemRef(), "115x225"));
   auto* section = Upper<CTreGeometriKBView>(frame);
   ASSERT_NE(section, nullptr);
   CProLibProfil* other = StandardProfil(app, "140x225");

@@ -44,6 +44,7 @@
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/WinIniProfile.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -692,13 +693,6 @@ class MouseWalk {
     Click(tree.GetTreeWnd(), button);
     EXPECT_TRUE(tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED);
   }
-  static HTREEITEM Find(CTreeCtrlBase& tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree.GetNextSiblingItem(item)) {
-      if (tree.GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree.GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
   // A file dialog: its name field clicked three times (its text chosen),
   // the path typed, the button clicked.
   static void ChooseFile(const std::string& path, const std::string& button) {
@@ -743,7 +737,8 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
   // "Materialdata" clicked in the data tree: the lists clicked open and
   // their items clicked; GammaM clicked three times and typed over.
   ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(
-      tree->GetTreeCtrl(), M::Find(tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Materialdata")));
+      tree->GetTreeCtrl(),
+      FindTreeItem(&tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Materialdata")));
   ASSERT_NE(Upper<CKalbrMaterView>(app), nullptr);
   ASSERT_NO_FATAL_FAILURE(M::Choose(Upper<CKalbrMaterView>(app), CKalbrMaterView::kType, "Limtre"));
   ASSERT_NO_FATAL_FAILURE(M::Choose(Upper<CKalbrMaterView>(app), CKalbrMaterView::kClass, "GL32h"));
@@ -777,9 +772,10 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
   ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(*profiles, profiles->GetRootItem()));
   EXPECT_EQ(tree->GetEditControl(), nullptr) << "the click took the name";
   for (const char* group : {"Rektangulært virke", "Standard tverrsnitt av limtre"})
-    ASSERT_NO_FATAL_FAILURE(M::OpenTreeItem(*profiles, M::Find(*profiles, profiles->GetRootItem(), group)));
+    ASSERT_NO_FATAL_FAILURE(
+        M::OpenTreeItem(*profiles, FindTreeItem(profiles, profiles->GetRootItem(), group)));
   ASSERT_NO_FATAL_FAILURE(
-      M::ClickTreeItem(*profiles, M::Find(*profiles, profiles->GetRootItem(), "115x225"), true));
+      M::ClickTreeItem(*profiles, FindTreeItem(profiles, profiles->GetRootItem(), "115x225"), true));
   EXPECT_EQ(ProfilName(document), "115x225");
   Look("m04-section", tree);
 
@@ -872,8 +868,9 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
       << "Mh of span 1";
   Look("m10-calculated", tree);
   // "Utnyttelser" clicked in the data tree.
-  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(
-      tree->GetTreeCtrl(), M::Find(tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Utnyttelser")));
+  ASSERT_NO_FATAL_FAILURE(
+      M::ClickTreeItem(tree->GetTreeCtrl(),
+                       FindTreeItem(&tree->GetTreeCtrl(), tree->GetTreeCtrl().GetRootItem(), "Utnyttelser")));
   auto* summary = Upper<CTResKalbSnittView>(app);
   ASSERT_NO_FATAL_FAILURE(ExpectTheUtilisations(summary, llt));
   const std::vector<std::string> designed = SummaryCells(summary);
@@ -937,8 +934,9 @@ TEST_F(NewUserMouseWalkTest, TheMouseAloneDesignsPrintsSavesAndOpensTheBeam) {
   tree = TreeViewOf(document);
   ASSERT_NE(tree, nullptr);
   CTreeCtrlBase& items = tree->GetTreeCtrl();
-  ASSERT_NO_FATAL_FAILURE(M::OpenTreeItem(items, M::Find(items, items.GetRootItem(), "Statikkresultater")));
-  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(items, M::Find(items, items.GetRootItem(), "Utnyttelser")));
+  ASSERT_NO_FATAL_FAILURE(
+      M::OpenTreeItem(items, FindTreeItem(&items, items.GetRootItem(), "Statikkresultater")));
+  ASSERT_NO_FATAL_FAILURE(M::ClickTreeItem(items, FindTreeItem(&items, items.GetRootItem(), "Utnyttelser")));
   summary = Upper<CTResKalbSnittView>(app);
   ASSERT_NE(summary, nullptr);
   EXPECT_EQ(SummaryCells(summary), designed);

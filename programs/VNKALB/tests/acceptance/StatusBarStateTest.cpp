@@ -21,6 +21,7 @@
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
@@ -28,13 +29,9 @@
 #include "platform/gui/Edit.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
-#include "platform/gui/MDIChildWnd.h"
-#include "platform/gui/StatusBar.h"
-#include "platform/gui/UserInput.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
@@ -90,66 +87,16 @@ class StatusBarStateTest : public ProgramTest<kProgramName> {
     ProcessPendingEvents();
     return ActiveDocument();
   }
-  CVnKalbroDoc* ActiveDocument() {
-    CMDIChildWnd* child = m_app->Frame()->MDIGetActive();
-    return child ? dynamic_cast<CVnKalbroDoc*>(child->GetActiveDocument()) : nullptr;
-  }
+  CVnKalbroDoc* ActiveDocument() { return ActiveDocumentOf<CVnKalbroDoc>(m_app->Frame()); }
   // Beregning from the menu, the timber design ticked in its dialog, OK.
-  void Calculate() {
-    CDialog::SetModalHook([](CDialog& dialog) {
-      if (dialog.GetDlgItem(CKalbrBerDial::kDesignBox) &&
-          !dialog.IsDlgButtonChecked(CKalbrBerDial::kDesignBox))
-        SimulateClick(dialog.GetDlgItem(CKalbrBerDial::kDesignBox), CPoint(3, 4));
-      SimulateClick(dialog.GetDlgItem(IDOK), CPoint(3, 4));
-      ProcessPendingEvents();
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
-    CDialog::SetModalHook(nullptr);
-    ProcessPendingEvents();
-  }
+  void Calculate() { CalculateWithDesign(m_app->Frame()); }
   // Fil -> Åpne with the file chosen in the file dialog.
   CVnKalbroDoc* OpenFromMenu(const std::string& path) {
-    CFileDialog::SetResponder([path](CFileDialog& dialog) {
-      dialog.SetPathName(path);
-      return IDOK;
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    CFileDialog::SetResponder(nullptr);
-    ProcessPendingEvents();
+    OpenThroughFileDialog(m_app->Frame(), path);
     return ActiveDocument();
   }
-  // The item of a menu of the menu bar whose text holds the text, clicked.
-  void ClickMenu(const char* menu, const std::string& part) {
-    ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), menu));
-    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-    std::string item;
-    for (const std::string& text : GetOpenPopupItems())
-      if (item.empty() && text.find(part) != std::string::npos) item = text.substr(0, text.find('\t'));
-    ASSERT_FALSE(item.empty()) << part << " in " << ::testing::PrintToString(GetOpenPopupItems());
-    ASSERT_TRUE(ClickOpenPopupItem(item));
-    ProcessPendingEvents();
-  }
-  // The document's window brought in front from the Vindu menu's list,
-  // where it stands under its title ("p1.vne - Resultater").
-  void ChooseWindow(CVnKalbroDoc* document) {
-    const std::string title = FrameOf(document)->GetWindowText();
-    ASSERT_FALSE(title.empty()) << "a window without a name in the Vindu menu";
-    ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Vindu"));
-    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-    std::string item;
-    for (const std::string& text : GetOpenPopupItems()) {
-      const size_t blank = text.find(' ');
-      if (blank != std::string::npos && text.substr(blank + 1) == title) item = text;
-    }
-    ASSERT_FALSE(item.empty()) << title << " in " << ::testing::PrintToString(GetOpenPopupItems());
-    ASSERT_TRUE(ClickOpenPopupItem(item));
-    ProcessPendingEvents();
-    ASSERT_EQ(m_app->Frame()->MDIGetActive(), FrameOf(document));
-  }
-  std::string Status() {
-    auto* bar = dynamic_cast<CStatusBar*>(m_app->Frame()->GetMessageBar());
-    return bar ? bar->GetPaneText(0) : std::string("no status bar");
-  }
+  void ChooseWindow(CVnKalbroDoc* document) { ChooseWindowFromMenu(m_app->Frame(), FrameOf(document)); }
+  std::string Status() { return StatusBarText(m_app->Frame()); }
   // The bar says what the active document's results are, once the program
   // is idle; the document is the one expected, and its flags agree with
   // what the test knows of its results.
@@ -225,23 +172,14 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   // Every switch: by the Vindu list to each in turn, then Ctrl+F6 and
   // Ctrl+Tab round all three, forwards and back.
   auto switchAround = [&](const std::string& after) {
-    for (CVnKalbroDoc* document : {first, fresh, second, first, second, fresh}) {
-      ChooseWindow(document);
-      ExpectShown(document, resultsOf(document), after + ": Vindu -> " + document->GetTitle());
-    }
-    ActivateWindow(m_app->Frame());
-    for (const UINT key : {VK_F6, VK_TAB}) {
-      for (const UINT shift : {0u, kSimShift}) {
-        for (int step = 0; step < 3; ++step) {
-          Key(key, kSimControl | shift);
-          CVnKalbroDoc* document = ActiveDocument();
+    SwitchWindowsAround(
+        m_app->Frame(),
+        {FrameOf(first), FrameOf(fresh), FrameOf(second), FrameOf(first), FrameOf(second), FrameOf(fresh)},
+        [&](CDocument* shown, const std::string& how) {
+          auto* document = dynamic_cast<CVnKalbroDoc*>(shown);
           ASSERT_NE(document, nullptr);
-          ExpectShown(document, resultsOf(document),
-                      after + (key == VK_F6 ? ": Ctrl+F6" : ": Ctrl+Tab") + (shift ? " with Shift" : "") +
-                          " step " + std::to_string(step));
-        }
-      }
-    }
+          ExpectShown(document, resultsOf(document), after + how);
+        });
   };
   switchAround("opened");
 
@@ -282,20 +220,20 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   // redone; undone again.
   ChooseWindow(first);
   for (const char* step : {"the name", "the combination", "the length"}) {
-    ClickMenu("Rediger", "Angre");
+    ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
     ExpectShown(first, Results::taken, std::string(step) + " undone");
   }
-  ClickMenu("Rediger", "Angre");
+  ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
   documents[0].results = Results::valid;
   ExpectShown(first, Results::valid, "the span undone");
   switchAround("the span undone");
   ChooseWindow(first);
-  ClickMenu("Rediger", "Gjenopprett");
+  ClickMenuCommand(m_app->Frame(), "Rediger", "Gjenopprett");
   documents[0].results = Results::taken;
   ExpectShown(first, Results::taken, "the span redone");
   switchAround("the span redone");
   ChooseWindow(first);
-  ClickMenu("Rediger", "Angre");
+  ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
   documents[0].results = Results::valid;
   ExpectShown(first, Results::valid, "the span undone again");
   switchAround("the span undone again");

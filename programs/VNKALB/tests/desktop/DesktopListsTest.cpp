@@ -10,49 +10,27 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/combinations/KombVnRec.h"
-#include "beam/statics/loads/LastKBRec.h"
-#include "beam/statics/loads/LastVnRec.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
-#include "platform/gui/CommandIds.h"
-#include "platform/gui/ToolBar.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
-#include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
-#include "programs/VNKALB/tests/UserInputSupport.h"
-#include "programs/VNKALB/tests/views/DesignWindowTest.h"
-#include "timber/material/TreMaterVnRec.h"
+#include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 
 namespace {
 
 using namespace desktop_test;
 
-class DesktopListsTest : public DesignWindowTest {
+class DesktopListsTest : public DesignDocumentWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
     QV_REQUIRE_DESKTOP();
-    m_document = NewDesignDocument();
-    ASSERT_NE(m_document, nullptr);
-    m_model.SetDocument(m_document);
-    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-    m_model.MakeBeam({6000.0, 6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
-    ASSERT_NE(m_model.AddSection(30, StandardProfil("//STD/NOR/TIM/R/GLUE", "115x270")), nullptr);
-    CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
-    m_model.Act([&] { snow->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
-    CKombKalbrRec* uls = m_model.AddCombination(0, snow, 1.5, 1.0);
-    CKombKalbrRec* sls = m_model.AddCombination(1, snow, 1.0, 1.0);
-    m_model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
-    m_model.Act([&] { sls->EditString("Bruks 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
-    m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
-    m_frame = FrameOf(m_document);
-    ASSERT_NE(m_frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
+    ASSERT_NE(BuildSnowBeam(m_model, 10.0), nullptr);
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
@@ -63,21 +41,7 @@ class DesktopListsTest : public DesignWindowTest {
   }
 
   // Beregning from the tool bar, its dialog answered with OK.
-  void Calculate() {
-    bool asked = false;
-    OnNextModalWindow([&] {
-      asked = true;
-      EXPECT_TRUE(ClickActiveWindowButton("OK"));
-    });
-    auto* bar = dynamic_cast<CToolBar*>(m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR));
-    ASSERT_NE(bar, nullptr);
-    kalbro_user::ClickToolButton(*m_app, bar, CZebDocument::kCalculateCommand);
-    ASSERT_TRUE(asked) << "the calculation dialog";
-  }
-
-  CVnKalbroDoc* m_document = nullptr;
-  CLodvi3WaySplitter* m_frame = nullptr;
-  CKalbroModelBuilder m_model;
+  void Calculate() { ASSERT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame())) << "the calculation dialog"; }
 };
 
 }  // namespace

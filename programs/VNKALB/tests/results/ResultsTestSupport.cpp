@@ -5,6 +5,7 @@
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/VnMessages.h"
 #include "framework/ui/3WaySplitterFrame.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
@@ -105,13 +106,7 @@ C3WaySplitterFrame* DesignResultsTest::Frame() {
 }
 
 CTreeItemRef DesignResultsTest::FindItem(const std::string& text, const CTreeItemRef& from) {
-  CTreeItemRef start = from.IsNull() ? Tree()->GetRootItemRef() : from.GetChild();
-  for (CTreeItemRef item = start; !item.IsNull(); item = item.GetNextSibling()) {
-    if (item.GetText() == text) return item;
-    CTreeItemRef found = FindItem(text, item);
-    if (!found.IsNull()) return found;
-  }
-  return CTreeItemRef();
+  return FindTreeItem(from.IsNull() ? Tree()->GetRootItemRef() : from.GetChild(), text);
 }
 
 void DesignResultsTest::Select(const CTreeItemRef& item) {

@@ -1,16 +1,23 @@
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/loads/LastVnRec.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/View.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
+#include "timber/material/TreMaterVnRec.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 void DesignWindowTest::SetUp() {
@@ -56,4 +63,18 @@ CLodvi3WaySplitter* DesignWindowTest::FrameOf(CDocument* document) {
 
 CProLibProfil* DesignWindowTest::StandardProfil(const char* path, const char* name) {
   return ::StandardProfil(*m_app, path, name);
+}
+
+CLastKBRec* DesignWindowTest::BuildSnowBeam(CKalbroModelBuilder& model, double q) {
+  model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+  model.MakeBeam({6000.0, 6000.0, 6000.0}, model.AddSection(30, Glulam()));
+  if (!model.AddSection(30, StandardProfil("//STD/NOR/TIM/R/GLUE", "115x270"))) return nullptr;
+  CLastKBRec* snow = model.AddUniformCase(3, q);
+  model.Act([&] { snow->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
+  CKombKalbrRec* uls = model.AddCombination(0, snow, 1.5, 1.0);
+  CKombKalbrRec* sls = model.AddCombination(1, snow, 1.0, 1.0);
+  model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+  model.Act([&] { sls->EditString("Bruks 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+  model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
+  return snow;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the timber beam's view tests: the program started with a
 // fresh settings folder and its main window 1100 x 800, design documents
-// made as a user makes them, and the standard table's profiles.
+// made as a user makes them, the standard table's profiles, and the beam
+// of the grid tests.
 
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include "programs/VNKALB/VnKalbroApp.h"
 
 class CDocument;
+class CKalbroModelBuilder;
+class CLastKBRec;
 class CLodvi3WaySplitter;
 class CProLibProfil;
 class CVnKalbroDoc;
@@ -32,6 +35,13 @@ class DesignWindowTest : public ProgramTest<kDesignWindowProgram> {
   CProLibProfil* StandardProfil(const char* path, const char* name);
   CProLibProfil* Glulam() { return StandardProfil("//STD/NOR/TIM/R/GLUE", "115x450"); }
   CProLibProfil* Sawn() { return StandardProfil("//STD/NOR/TIM/R/KSAW", "48x198"); }
+  // The beam the grid tests edit, made in the document of the builder:
+  // three 6 m spans of the glulam 115 x 450 on simple supports, a second
+  // section of 115 x 270, the load case "Snø" of q kN/m on every span, the
+  // combinations "Brudd 1" (ultimate, factor 1.5) and "Bruks 1"
+  // (serviceability), the design on. Its load case; none when a section
+  // could not be made.
+  CLastKBRec* BuildSnowBeam(CKalbroModelBuilder& model, double q);
 
   std::unique_ptr<DesignProgram> m_app;
 };

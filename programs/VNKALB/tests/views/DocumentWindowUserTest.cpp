@@ -40,6 +40,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Edit.h"
@@ -151,14 +152,6 @@ class DocumentWindowUserTest : public ProgramTest<kProgramName> {
     Key('A', kSimControl);
     SimulateText(name);
     Key(VK_RETURN);
-  }
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
   }
   // A click on the item's label in the tree.
   static void ClickItem(CLodvieTreeControlView* tree, const CTreeItemRef& item) {
@@ -354,7 +347,7 @@ TEST_F(DocumentWindowUserTest, DeletedRowsAndDataGroupsAreUndoneAsSlett) {
   EXPECT_EQ(root->GetGeometries()->GetRecordAt(1)->GetString(CTGeomVnRec::kColName), "B2");
 
   // A section deleted in the tree with "Slett datagruppe".
-  ClickItem(tree, FindItem(tree->GetRootItemRef(), "B1"));
+  ClickItem(tree, FindTreeItem(tree->GetRootItemRef(), "B1"));
   TreeMenu(tree, CLodvieTreeControlView::kDeleteDataGroup);
   ASSERT_EQ(root->GetGeometries()->GetRecordCount(), 2);
   EXPECT_EQ(root->GetGeometries()->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), "B2");
@@ -562,7 +555,7 @@ TEST_F(DocumentWindowUserTest, TheGroupsOfTwoTablesAreToldApart) {
   // The section's form shown again (the material, then the section by a
   // click in the data tree) lists the groups of both tables.
   Command(FrameOf(document), CLodvi3WaySplitter::kShowMaterial);
-  ClickItem(tree, FindItem(tree->GetRootItemRef(), "Bjelke"));
+  ClickItem(tree, FindTreeItem(tree->GetRootItemRef(), "Bjelke"));
   section = Upper<CTreGeometriKBView>(FrameOf(document));
   ASSERT_NE(section, nullptr);
   EXPECT_EQ(groups(), std::vector<std::string>(

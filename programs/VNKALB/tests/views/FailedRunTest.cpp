@@ -27,6 +27,7 @@
 #include "framework/output/VnPrintView.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/tests/FailedRunSupport.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/Archive.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/MemFile.h"
@@ -151,14 +152,6 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
       if (auto* tree = dynamic_cast<CLodvieTreeControlView*>(view)) trees.push_back(tree);
     return trees;
   }
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
-  }
   static void AllItems(const CTreeItemRef& from, std::vector<CTreeItemRef>& items) {
     for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
       items.push_back(item);
@@ -176,12 +169,12 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
     ProcessPendingEvents();
   }
   static void Click(CLodvieTreeControlView* tree, UINT textId) {
-    Click(tree, FindItem(tree->GetRootItemRef(), LoadString(textId)));
+    Click(tree, FindTreeItem(tree->GetRootItemRef(), LoadString(textId)));
   }
   // The item of the first section (under "Tverrsnitt").
   static CTreeItemRef SectionItem(CLodvieTreeControlView* tree, CVnKalbroDoc* document) {
     CVnRecord* section = document->GetKalbroRoot()->GetGeometries()->GetRecordAt(0);
-    return FindItem(tree->GetRootItemRef(), section->GetString(CTGeomVnRec::kColName));
+    return FindTreeItem(tree->GetRootItemRef(), section->GetString(CTGeomVnRec::kColName));
   }
 
   // Every window of the document as drawn now, and the preview's.

@@ -25,10 +25,8 @@
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/binding/TreeItemRef.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/TreeViewEx.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadSheetControl.h"
@@ -36,7 +34,7 @@
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
-#include "programs/VNKALB/tests/views/DesignWindowTest.h"
+#include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace {
@@ -45,7 +43,7 @@ constexpr UINT kPasteStepName = 27446;  // "Skrive data"
 // The uniform load of the load case (kN/m).
 constexpr float kSnowLoad = 10.0f;
 
-class GridPasteUserTest : public DesignWindowTest {
+class GridPasteUserTest : public DesignDocumentWindowTest {
  protected:
   // A design document of three 6 m glulam spans with the load case "Snø"
   // (one uniform load on each span) and the combination "Brudd 1"; its
@@ -53,17 +51,13 @@ class GridPasteUserTest : public DesignWindowTest {
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    m_document = NewDesignDocument();
-    ASSERT_NE(m_document, nullptr);
-    m_model.SetDocument(m_document);
+    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
     m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
     m_model.MakeBeam({6000.0, 6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
     m_case = m_model.AddUniformCase(3, kSnowLoad);
     m_model.Act([&] { m_case->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
     CKombKalbrRec* uls = m_model.AddCombination(0, m_case, 1.5, 1.0);
     m_model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
-    m_frame = FrameOf(m_document);
-    ASSERT_NE(m_frame, nullptr);
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
@@ -72,27 +66,6 @@ class GridPasteUserTest : public DesignWindowTest {
     DesignWindowTest::TearDown();
   }
 
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
-  }
-  // A click on the label of the item of the window's data tree.
-  void ClickTreeItem(const std::string& text) {
-    CTreeViewEx* tree = m_frame->GetTreeView();
-    ASSERT_NE(tree, nullptr);
-    CTreeItemRef item = FindItem(tree->GetRootItemRef(), text);
-    ASSERT_FALSE(item.IsNull()) << text;
-    tree->EnsureVisible(item.GetHandle());
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &rect, TRUE));
-    SimulateClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
-  }
   // A click on the cell away from a list's arrow; column 0 is the row's
   // header.
   static void Click(CSpreadControl* grid, int col, int row) {
@@ -121,9 +94,6 @@ class GridPasteUserTest : public DesignWindowTest {
     return dynamic_cast<View*>(m_frame->GetTopView());
   }
 
-  CVnKalbroDoc* m_document = nullptr;
-  CLodvi3WaySplitter* m_frame = nullptr;
-  CKalbroModelBuilder m_model;
   CLastKBRec* m_case = nullptr;
 };
 

@@ -14,7 +14,6 @@
 
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
-#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/HelpDockingWnd.h"
@@ -22,10 +21,10 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -60,15 +59,7 @@ TEST_F(HelpTopicsTest, EveryPlaceTheHelpPointerReachesHasATopic) {
   CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
   m_model.AddCombination(0, snow, 1.0, 1.0);
   m_model.AddCombination(1, snow, 1.0, 1.0);
-  CDialog::SetModalHook([](CDialog& d) {
-    if (!dynamic_cast<CKalbrBerDial*>(&d)) return;
-    if (!d.IsDlgButtonChecked(3172)) SimulateClick(d.GetDlgItem(3172), CPoint(3, 4));
-    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
-    ProcessPendingEvents();
-  });
-  main->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
-  CDialog::SetModalHook(nullptr);
-  ProcessPendingEvents();
+  kalbro_user::CalculateWithDesign(main);
   ASSERT_EQ(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, KalbroCalcFlags::kDesignDone);
   AddDocumentWindowPlaces(FrameOf(document), "design", m_places);
   AddMenuCommands(main->GetMenu(), "menu of a design document", m_places);

@@ -16,7 +16,6 @@
 
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
-#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/tests/IdleTestSupport.h"
@@ -24,10 +23,10 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -61,15 +60,7 @@ class IdleWindowsTest : public DesignWindowTest {
     CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
     m_model.AddCombination(0, snow, 1.0, 1.0);
     m_model.AddCombination(1, snow, 1.0, 1.0);
-    CDialog::SetModalHook([](CDialog& d) {
-      if (!dynamic_cast<CKalbrBerDial*>(&d)) return;
-      if (!d.IsDlgButtonChecked(3172)) SimulateClick(d.GetDlgItem(3172), CPoint(3, 4));
-      SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
-      ProcessPendingEvents();
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
-    CDialog::SetModalHook(nullptr);
-    ProcessPendingEvents();
+    kalbro_user::CalculateWithDesign(m_app->Frame());
   }
 
   void ExpectStill(const std::string& what) { App().ExpectStill(what); }

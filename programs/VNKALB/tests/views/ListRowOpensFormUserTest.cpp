@@ -12,12 +12,10 @@
 #include <string>
 
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
-#include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/views/BeamItemView.h"
 #include "beam/ui/views/BeamListView.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/binding/TreeItemRef.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "platform/gui/InputSimulation.h"
@@ -27,7 +25,7 @@
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
-#include "programs/VNKALB/tests/views/DesignWindowTest.h"
+#include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 #include "programs/VNKALB/views/KombKalbrAlfaView.h"
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
 #include "programs/VNKALB/views/TreGeometriKBView.h"
@@ -38,43 +36,18 @@ namespace {
 // How the user opens a row.
 enum class Gesture { kDoubleClickName, kDoubleClickHeader, kEnter };
 
-class ListRowOpensFormUserTest : public DesignWindowTest {
+class ListRowOpensFormUserTest : public DesignDocumentWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    m_doc = NewDesignDocument();
-    ASSERT_NE(m_doc, nullptr);
-    m_model.SetDocument(m_doc);
-    m_frame = FrameOf(m_doc);
-    ASSERT_NE(m_frame, nullptr);
+    OpenDesignWindow();
   }
   void TearDown() override {
     CMenu::SetPopupResponder(nullptr);
     DesignWindowTest::TearDown();
   }
 
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
-  }
-  // A click on the data tree's item of the text, as a user selects it.
-  void ClickTreeItem(const std::string& text) {
-    CLodvieTreeControlView* tree = TreeViewOf(m_doc);
-    ASSERT_NE(tree, nullptr);
-    CTreeItemRef item = FindItem(CTreeItemRef(tree->GetTreeCtrl().GetRootItem(), &tree->GetTreeCtrl()), text);
-    ASSERT_FALSE(item.IsNull()) << text;
-    tree->EnsureVisible(item.GetHandle());
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &rect, TRUE));
-    SimulateClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
-  }
   // The list in the upper pane, with its grid.
   CBeamListView* List() { return dynamic_cast<CBeamListView*>(m_frame->GetTopView()); }
   // The rectangle of a cell of the list's grid (column 0: the row header).
@@ -124,10 +97,6 @@ class ListRowOpensFormUserTest : public DesignWindowTest {
     EXPECT_TRUE(form->IsWindowVisible());
     EXPECT_EQ(m_frame->GetActiveView() == list, false);
   }
-
-  CVnKalbroDoc* m_doc = nullptr;
-  CLodvi3WaySplitter* m_frame = nullptr;
-  CKalbroModelBuilder m_model;
 };
 
 // What the list shows: a record made with the list's "+" in a new

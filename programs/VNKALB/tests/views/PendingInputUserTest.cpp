@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LastVnRec.h"
@@ -31,28 +30,22 @@
 #include "beam/ui/views/KombKBSpreadControl.h"
 #include "beam/ui/views/LastKBAlfaView.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/binding/TreeItemRef.h"
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/SpreadSheetControl.h"
-#include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
-#include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
-#include "programs/VNKALB/tests/views/DesignWindowTest.h"
-#include "timber/material/TreMaterVnRec.h"
+#include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 
 namespace {
 
@@ -67,7 +60,7 @@ constexpr const char* kOtherSection = "115x270";
 constexpr double kQ = 10.0;
 constexpr double kSpan = 6.0;
 
-class PendingInputUserTest : public DesignWindowTest {
+class PendingInputUserTest : public DesignDocumentWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
@@ -87,21 +80,9 @@ class PendingInputUserTest : public DesignWindowTest {
   // span, an ultimate and a serviceability combination, the design on. Its
   // window is the active one.
   void NewBeam() {
-    m_document = NewDesignDocument();
-    ASSERT_NE(m_document, nullptr);
-    m_model.SetDocument(m_document);
-    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-    m_model.MakeBeam({6000.0, 6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
-    ASSERT_NE(m_model.AddSection(30, StandardProfil("//STD/NOR/TIM/R/GLUE", kOtherSection)), nullptr);
-    m_case = m_model.AddUniformCase(3, kQ);
-    m_model.Act([&] { m_case->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
-    CKombKalbrRec* uls = m_model.AddCombination(0, m_case, 1.5, 1.0);
-    CKombKalbrRec* sls = m_model.AddCombination(1, m_case, 1.0, 1.0);
-    m_model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
-    m_model.Act([&] { sls->EditString("Bruks 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
-    m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
-    m_frame = FrameOf(m_document);
-    ASSERT_NE(m_frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
+    m_case = BuildSnowBeam(m_model, kQ);
+    ASSERT_NE(m_case, nullptr);
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
@@ -112,27 +93,6 @@ class PendingInputUserTest : public DesignWindowTest {
     ProcessPendingEvents();
   }
 
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
-  }
-  // A click on the label of the item of the data tree of the window.
-  void ClickTreeItem(const std::string& text) {
-    CTreeViewEx* tree = m_frame->GetTreeView();
-    ASSERT_NE(tree, nullptr);
-    CTreeItemRef item = FindItem(tree->GetRootItemRef(), text);
-    ASSERT_FALSE(item.IsNull()) << text;
-    tree->EnsureVisible(item.GetHandle());
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &rect, TRUE));
-    SimulateClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
-  }
   template <typename View>
   View* Upper() {
     return dynamic_cast<View*>(m_frame->GetTopView());
@@ -158,45 +118,23 @@ class PendingInputUserTest : public DesignWindowTest {
     ASSERT_TRUE(ClickOpenPopupItem(item)) << item;
     ProcessPendingEvents();
   }
-  // The main tool bar's button of the command clicked.
-  void ToolClick(UINT id) {
-    m_app->OnIdle(0);
-    auto* bar = dynamic_cast<CToolBar*>(m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR));
-    ASSERT_NE(bar, nullptr);
-    const int index = bar->CommandToIndex(id);
-    ASSERT_GE(index, 0) << id;
-    ASSERT_TRUE(bar->IsButtonEnabled(index)) << id;
-    CRect rect;
-    bar->GetItemRect(index, &rect);
-    SimulateClick(bar, rect.CenterPoint());
-    ProcessPendingEvents();
-  }
   // Beregning from the tool bar, the dialog answered with OK.
   void Calculate() {
-    bool asked = false;
-    OnNextModalWindow([&] {
-      asked = true;
-      EXPECT_TRUE(ClickActiveWindowButton("OK"));
-    });
-    ToolClick(CZebDocument::kCalculateCommand);
-    EXPECT_TRUE(asked) << "the calculation dialog";
+    EXPECT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame())) << "the calculation dialog";
     m_app->OnIdle(0);
   }
   BOOL Designed() const { return (m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) != 0; }
-  int SupportType(int node) const {
+  int SupportType(int node) {
     return m_model.Root()->GetNodes()->GetRecordAt(node)->GetInt(CKnuteOpplKBElem::kColType);
   }
   // The support force of the load case at the node, in kN (the record
   // holds newtons).
-  double SupportForce(int node) const {
+  double SupportForce(int node) {
     auto* support = dynamic_cast<CKnuteOpplElem*>(m_model.Root()->GetNodes()->GetRecordAt(node));
     CVnRecord* reaction = support ? support->FindLoadCaseReaction(m_case) : nullptr;
     return reaction ? reaction->GetFloat(2) / 1000.0 : NAN;
   }
 
-  CVnKalbroDoc* m_document = nullptr;
-  CLodvi3WaySplitter* m_frame = nullptr;
-  mutable CKalbroModelBuilder m_model;
   CLastKBRec* m_case = nullptr;
 };
 
@@ -464,7 +402,7 @@ TEST_F(PendingInputUserTest, CtrlZAndTheToolBarsAngreTakeBackTheValueBeingTyped)
       if (keys)
         SimulateKey(key, kSimControl);
       else
-        ToolClick(id);
+        ClickMainToolButton(*m_app, m_app->Frame(), id);
       ProcessPendingEvents();
     };
     m_app->messages.clear();

@@ -18,60 +18,30 @@
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/TreeItemRef.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "platform/gui/CommandIds.h"
-#include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
-#include "programs/VNKALB/tests/views/DesignWindowTest.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
+#include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace {
 
-class RemovedRecordViewsUserTest : public DesignWindowTest {
+class RemovedRecordViewsUserTest : public DesignDocumentWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    m_doc = NewDesignDocument();
-    ASSERT_NE(m_doc, nullptr);
-    m_model.SetDocument(m_doc);
-    m_frame = FrameOf(m_doc);
-    ASSERT_NE(m_frame, nullptr);
-  }
-  static CTreeItemRef FindItem(const CTreeItemRef& from, const std::string& text) {
-    for (CTreeItemRef item = from; !item.IsNull(); item = item.GetNextSibling()) {
-      if (item.GetText() == text) return item;
-      CTreeItemRef found = FindItem(item.GetChild(), text);
-      if (!found.IsNull()) return found;
-    }
-    return CTreeItemRef();
-  }
-  void ClickTreeItem(const std::string& text) {
-    auto* tree = dynamic_cast<CLodvieTreeControlView*>(m_frame->GetTreeView());
-    ASSERT_NE(tree, nullptr);
-    CTreeItemRef item = FindItem(CTreeItemRef(tree->GetTreeCtrl().GetRootItem(), &tree->GetTreeCtrl()), text);
-    ASSERT_FALSE(item.IsNull()) << text;
-    tree->EnsureVisible(item.GetHandle());
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(tree->GetItemRect(item.GetHandle(), &rect, TRUE));
-    SimulateClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
+    OpenDesignWindow();
   }
   void MenuCommand(UINT id) {
     m_app->Frame()->SendMessage(WM_COMMAND, id, 0);
     ProcessPendingEvents();
   }
-
-  CVnKalbroDoc* m_doc = nullptr;
-  CLodvi3WaySplitter* m_frame = nullptr;
-  CKalbroModelBuilder m_model;
 };
 
 // A load case made with the list's "+" shows in the drawing below its form;
@@ -99,7 +69,7 @@ TEST_F(RemovedRecordViewsUserTest, TheDrawingPaintsWithoutALoadCaseThatUndoTookA
   // The next edit drops the redo, and with it the case.
   m_model.SetMaterial(CTreMaterVnRec::kGlulam, 5, 0, 1.25f);
   ProcessPendingEvents();
-  EXPECT_EQ(m_doc->GetUndoList()->GetRedoCount(), 0);
+  EXPECT_EQ(m_document->GetUndoList()->GetRedoCount(), 0);
   drawing = dynamic_cast<CKnuteOpplKBGrafView*>(m_frame->GetBottomView());
   ASSERT_NE(drawing, nullptr);
   EXPECT_EQ(drawing->GetLoadFigure()->GetLoadCase(), nullptr);
@@ -136,18 +106,11 @@ class TwoWindowsUserTest : public RemovedRecordViewsUserTest, public ::testing::
     CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
     m_model.AddCombination(0, snow, 1.0, 1.0);
     m_model.AddCombination(1, snow, 1.0, 1.0);
-    CDialog::SetModalHook([](CDialog& d) {
-      if (!dynamic_cast<CKalbrBerDial*>(&d)) return;
-      if (!d.IsDlgButtonChecked(3172)) SimulateClick(d.GetDlgItem(3172), CPoint(3, 4));
-      SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
-      ProcessPendingEvents();
-    });
-    MenuCommand(CZebDocument::kCalculateCommand);
-    CDialog::SetModalHook(nullptr);
+    kalbro_user::CalculateWithDesign(m_app->Frame());
   }
   std::vector<CLodvieTreeControlView*> Trees() {
     std::vector<CLodvieTreeControlView*> trees;
-    for (CView* view : m_doc->GetViews())
+    for (CView* view : m_document->GetViews())
       if (auto* tree = dynamic_cast<CLodvieTreeControlView*>(view)) trees.push_back(tree);
     return trees;
   }
@@ -159,7 +122,7 @@ class TwoWindowsUserTest : public RemovedRecordViewsUserTest, public ::testing::
 // (false) that. Both trees show the results whole, alike.
 TEST_P(TwoWindowsUserTest, BothTreesShowTheSameResultsAfterACutSpanIsUndoneAndRedone) {
   BuildAndCalculate();
-  const std::string computed = ResultBranch(TreeViewOf(m_doc));
+  const std::string computed = ResultBranch(TreeViewOf(m_document));
   ASSERT_NE(computed.find("Feltnummer: 3"), std::string::npos) << computed;
   if (GetParam()) {
     MenuCommand(ID_WINDOW_NEW);

@@ -27,7 +27,7 @@
 #include "framework/ui/VnStatusBar.h"
 #include "framework/ui/graphics/VnRuler.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
-#include "platform/base/SysColors.h"
+#include "framework/ui/tests/WindowLayoutSupport.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/PointerSimulation.h"
@@ -46,46 +46,10 @@ using namespace kalbro_user;
 constexpr char kTiledProgram[] = "VNKALB";
 using TiledKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 
-// The main window filling a screen below the desktop's title bar.
-struct Screen {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Screen kScreens[] = {{"1600x1000", 1600, 981}, {"1280x1024", 1280, 1005}};
-
 // The most of the form's grey a window may show between the lowest grid and
 // the drawing's ruler: the form's margin below its grids and the bar
 // between the panes.
 constexpr int kMostGreyBetween = 24;
-
-// A window's rectangle in the client coordinates of the document window.
-CRect InFrame(CWnd* frame, CWnd* window) {
-  CRect rect;
-  window->GetWindowRect(&rect);
-  frame->ScreenToClient(&rect);
-  return rect;
-}
-
-// The client area of a window in the client coordinates of the document
-// window.
-CRect ClientInFrame(CWnd* frame, CWnd* window) {
-  CRect rect;
-  window->GetClientRect(&rect);
-  window->ClientToScreen(&rect);
-  frame->ScreenToClient(&rect);
-  return rect;
-}
-
-bool Inside(const CRect& inner, const CRect& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
-std::string Text(const CRect& r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + ")";
-}
 
 class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
  protected:
@@ -109,11 +73,8 @@ class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
     EXPECT_TRUE(m_shots.Save(picture, name + ".png")) << m_shots.Path(name + ".png");
     // The picture is of the window with its border and title; its client
     // area starts at this offset.
-    CRect window, client;
-    frame->GetWindowRect(&window);
-    frame->GetClientRect(&client);
-    frame->ClientToScreen(&client);
-    const CPoint offset(client.left - window.left, client.top - window.top);
+    const CPoint offset = ClientOffset(frame);
+    CRect client;
     frame->GetClientRect(&client);
 
     auto* drawing = dynamic_cast<CKnuteOpplKBGrafFrame*>(frame->GetBottomFrame());
@@ -131,8 +92,9 @@ class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
     EXPECT_EQ(status->GetPaneText(0), "Bjelkeplassering:");
     EXPECT_EQ(status->GetPaneText(2), "Feltplassering:");
     const CRect rulerRect = InFrame(frame, ruler), statusRect = InFrame(frame, status);
-    EXPECT_TRUE(Inside(rulerRect, shown)) << "ruler " << Text(rulerRect) << " in " << Text(shown);
-    EXPECT_TRUE(Inside(statusRect, shown)) << "status bar " << Text(statusRect) << " in " << Text(shown);
+    EXPECT_TRUE(Inside(rulerRect, shown)) << "ruler " << RectText(rulerRect) << " in " << RectText(shown);
+    EXPECT_TRUE(Inside(statusRect, shown))
+        << "status bar " << RectText(statusRect) << " in " << RectText(shown);
     EXPECT_GE(statusRect.Height(), status->CalcFixedLayout(TRUE, TRUE).cy) << "the labels' whole height";
     EXPECT_GE(rulerRect.Height(), ruler->CalcFixedLayout(TRUE, TRUE).cy);
 
@@ -140,7 +102,7 @@ class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
     // band; what it does not show is a scroll away, through a vertical bar
     // whose range reaches the bottom of the drawing.
     const CRect viewRect = InFrame(frame, view), area = ClientInFrame(frame, view);
-    EXPECT_TRUE(Inside(viewRect, shown)) << "the drawing " << Text(viewRect) << " in " << Text(shown);
+    EXPECT_TRUE(Inside(viewRect, shown)) << "the drawing " << RectText(viewRect) << " in " << RectText(shown);
     CBeamFigure* beam = view->GetBeamFigure();
     ASSERT_NE(beam, nullptr);
     CRect band = beam->WorldRectToDevice(
@@ -148,11 +110,12 @@ class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
     band.NormalizeRect();
     band.OffsetRect(area.TopLeft());
     ASSERT_GT(band.Width(), 20) << "a beam of one span";
-    EXPECT_TRUE(Inside(band, area)) << "the beam's band " << Text(band) << " in the drawing " << Text(area);
+    EXPECT_TRUE(Inside(band, area)) << "the beam's band " << RectText(band) << " in the drawing "
+                                    << RectText(area);
     if (Inside(band, area)) {
       CRect inPicture = band;
       inPicture.OffsetRect(offset);
-      EXPECT_GE(DarkPixelsIn(picture, inPicture), band.Width()) << "the band drawn at " << Text(band);
+      EXPECT_GE(DarkPixelsIn(picture, inPicture), band.Width()) << "the band drawn at " << RectText(band);
     }
     int mode = 0;
     CSize total, page, line;
@@ -169,17 +132,12 @@ class TiledWindowsUserTest : public ProgramTest<kTiledProgram> {
     const CRect supports = InFrame(frame, form->GetSupportGrid()),
                 spans = InFrame(frame, form->GetSpanGrid());
     const int gridsEnd = std::min<int>(std::max(supports.bottom, spans.bottom), upper.bottom);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const int x = supports.CenterPoint().x + offset.x;
-    int grey = 0;
-    for (int y = gridsEnd; y < rulerRect.top; ++y) {
-      if (picture.GetPixel(x, y + offset.y) == face) ++grey;
-    }
+    const int grey = FacePixelsDown(picture, offset, supports.CenterPoint().x, gridsEnd, rulerRect.top);
     EXPECT_LE(grey, kMostGreyBetween)
         << "grey between the grids (to " << gridsEnd << ") and the ruler (from " << rulerRect.top << ")";
   }
 
-  void Walk(const Screen& screen);
+  void Walk(const TestScreen& screen);
 
   CViewShots m_shots;
 };
@@ -193,14 +151,11 @@ class DesktopTiledWindowsTest : public TiledWindowsUserTest {};
 
 // Three documents opened one after another, "Side ved side", and the
 // active window's border dragged shorter and back a little.
-void TiledWindowsUserTest::Walk(const Screen& screen) {
+void TiledWindowsUserTest::Walk(const TestScreen& screen) {
   TiledKalbro app;
   ASSERT_TRUE(app.InitInstance());
   CMainFrame* main = app.Frame();
-  // (The first start maximises the main window to the screen.)
-  main->ShowWindow(SW_RESTORE);
-  main->SetWindowPos(nullptr, 0, 0, screen.width, screen.height, SWP_NOZORDER);
-  ProcessPendingEvents();
+  FillScreen(main, screen);
 
   std::vector<CLodvi3WaySplitter*> frames;
   for (const char* length : {"5000", "4000", "6000"}) {
@@ -225,11 +180,11 @@ void TiledWindowsUserTest::Walk(const Screen& screen) {
 }
 
 TEST_F(TiledWindowsUserTest, OnAScreenOf1600x1000EveryWindowShowsItsBeamAndItsBarsWhole) {
-  Walk(kScreens[0]);
+  Walk(kTestScreens[0]);
 }
 
 TEST_F(TiledWindowsUserTest, OnAScreenOf1280x1024EveryWindowShowsItsBeamAndItsBarsWhole) {
-  Walk(kScreens[1]);
+  Walk(kTestScreens[1]);
 }
 
 TEST_F(DesktopTiledWindowsTest, SideBySideAndADraggedBorderLeaveEveryWindowItsBeamAndItsBarsWhole) {

@@ -25,6 +25,7 @@
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
 
@@ -176,16 +177,7 @@ TEST_F(WindowStatesUserTest, TheCalculationDialogShowsNoMarksBesideItsBoxes) {
   CLastKBRec* snow = m_model.AddUniformCase(3, 10.0);
   m_model.AddCombination(0, snow, 1.0, 1.0);
   m_model.AddCombination(1, snow, 1.0, 1.0);
-  CDialog::SetModalHook([](CDialog& d) {
-    if (!dynamic_cast<CKalbrBerDial*>(&d)) return;
-    if (!d.IsDlgButtonChecked(CKalbrBerDial::kDesignBox))
-      SimulateClick(d.GetDlgItem(CKalbrBerDial::kDesignBox), CPoint(3, 4));
-    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
-    ProcessPendingEvents();
-  });
-  m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
-  CDialog::SetModalHook(nullptr);
-  ProcessPendingEvents();
+  kalbro_user::CalculateWithDesign(m_app->Frame());
   ASSERT_EQ(document->GetCalcFlags(),
             BeamCalcFlags::kStaticsDone | BeamCalcFlags::kDeflectionsDone | KalbroCalcFlags::kDesignDone);
 

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/SpreadControl.h"
 #include "platform/gui/Dialog.h"
@@ -17,7 +16,6 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
-#include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoBerRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
@@ -50,11 +48,7 @@ TEST_F(ActiveWindowTest, TheCalculatedDocumentStaysActiveInFrontWithItsFocus) {
   CPelmoAnalVnRec* root = calculated->GetPelmoRoot();
   CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
   ASSERT_TRUE(root->GetGeometry()->SelectProfil(static_cast<CProLibProfil*>(sawn->GetRecordAt(3))));
-  CPelmStavElem* member = root->GetMember();
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
-  member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
+  SetLengths(root->GetMember());
   CVnRecordList* cases = root->GetLoadCaseList();
   static_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)))
       ->SetForces(-20, 0, 3, 5, 0);

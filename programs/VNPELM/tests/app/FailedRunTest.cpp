@@ -16,7 +16,6 @@
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
@@ -38,13 +37,7 @@
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
-#include "timber/checks/TreKapStavRec.h"
-#include "timber/checks/TreKapTverrRec.h"
-#include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibProfilTabell.h"
-#include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
-#include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
@@ -81,36 +74,18 @@ class PelmoFailedRunTest : public PelmoAppTest, public ::testing::WithParamInter
   // climbs the table), unless the case leaves the profile or the load cases
   // out.
   void Build(CVnPelmoDoc* document, Failure failure) {
-    using M = CTreMaterVnRec;
     CPelmoAnalVnRec* root = document->GetPelmoRoot();
-    root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
-    root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+    MakeC24InClimateClass2(root);
     if (failure != Failure::noSection) {
       CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
       ASSERT_NE(table, nullptr);
-      CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
-      ASSERT_NE(sawn, nullptr);
-      CProLibProfil* first = nullptr;
-      for (int i = 0; i < sawn->GetRecordCount() && !first; ++i) {
-        CVnRecord* row = sawn->GetRecordAt(i);
-        if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) > row->GetFloat(C_Rekt_Tre_Profil::kColWidth))
-          first = dynamic_cast<CProLibProfil*>(row);
-      }
+      CProLibProfil* first = FirstSawnSection(table, HigherThanWide);
       ASSERT_NE(first, nullptr);
       ASSERT_TRUE(root->GetGeometry()->SelectProfil(first));
     }
-    CPelmStavElem* member = root->GetMember();
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
-    member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
+    SetLengths(root->GetMember());
     if (failure != Failure::noLoadCase) {
-      CVnRecordList* cases = root->GetLoadCaseList();
-      for (float my : {3.0f, 4.0f}) {
-        auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-        forces->SetForces(-20, 0, 3, my, 0);
-        forces->GetMemberCapacity()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, CTreKapStavRec::kColLoadClass);
-      }
+      for (float my : {3.0f, 4.0f}) AddLoadCase(root, {-20, 0, 3, my, 0, 2});
     }
     root->GetCalculationList()->GetRecordAt(0)->SetBool(TRUE, CPelmoBerRec::kColAutoSizing);
   }

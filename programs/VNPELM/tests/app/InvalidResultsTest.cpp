@@ -44,7 +44,6 @@
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
-#include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoViewClasses.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
@@ -52,12 +51,8 @@
 #include "programs/VNPELM/tests/records/HandCalculation.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
-#include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibProfilTabell.h"
-#include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
@@ -103,24 +98,13 @@ class InvalidResultsTest : public PelmoAppTest {
     CVnPelmoDoc* document = NewDocument();
     if (!document) return nullptr;
     CPelmoAnalVnRec* root = document->GetPelmoRoot();
-    CTreMaterVnRec* material = root->GetMaterial();
-    material->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, CTreMaterVnRec::kColStrengthClass);
-    material->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, CTreMaterVnRec::kColClimateClass);
-    CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
-    for (int i = 0; sawn && i < sawn->GetRecordCount(); ++i) {
-      if (sawn->GetRecordAt(i)->GetString(0) == "48x198")
-        root->GetGeometry()->SelectProfil(static_cast<CProLibProfil*>(sawn->GetRecordAt(i)));
-    }
+    MakeC24InClimateClass2(root);
+    if (CProLibProfil* section =
+            FirstSawnSection(table, [](CVnRecord* row) { return row->GetString(0) == "48x198"; }))
+      root->GetGeometry()->SelectProfil(section);
     if (root->GetGeometry()->GetString(CTGeomVnRec::kColName) != "48x198") return nullptr;
-    CPelmStavElem* member = root->GetMember();
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
-    member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
-    member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
-    CVnRecordList* cases = root->GetLoadCaseList();
-    auto* forces = static_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    forces->SetForces(-20, 0, 3, 5, 0);
-    forces->GetMemberCapacity()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, CTreKapStavRec::kColLoadClass);
+    SetLengths(root->GetMember());
+    AddLoadCase(root, {-20, 0, 3, 5, 0, 2});
     Calculate(document);
     if (!(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid)) return nullptr;
     return document;

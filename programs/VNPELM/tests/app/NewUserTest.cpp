@@ -23,6 +23,7 @@
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/controls/VnComboBox.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
@@ -43,30 +44,15 @@
 #include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/ui/TreGeomValgTreeCtrl.h"
 
 namespace {
 
 class NewUserTest : public PelmoAppTest {
  protected:
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
   static void Choose(CWnd* control, int index) {
     control->SetFocus();
     SimulateKey(VK_HOME);
     for (int i = 0; i < index; ++i) SimulateKey(VK_DOWN);
-    ProcessPendingEvents();
-  }
-  static void Type(CWnd* edit, const std::string& text) {
-    edit->SetFocus();
-    SimulateKey('A', kSimControl);
-    SimulateText(text);
-    SimulateKey(VK_TAB);
     ProcessPendingEvents();
   }
   // Everything a user does up to the results.
@@ -88,20 +74,11 @@ class NewUserTest : public PelmoAppTest {
     // Geometry: 48x198 from the standard table, and the lengths.
     Command(document, CPelmo3WaySplitter::kShowGeometry);
     auto* geometry = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
-    if (!geometry) return nullptr;
-    CTreGeomValgTreeCtrl* tree = geometry->GetTree();
-    HTREEITEM item = Find(tree, tree->GetRootItem(), "48x198");
-    if (!item) return nullptr;
-    tree->EnsureVisible(item);
-    ProcessPendingEvents();
-    CRect rect;
-    tree->GetItemRect(item, &rect, TRUE);
-    SimulateDoubleClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
-    Type(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
-    Type(geometry->GetDlgItem(CTreGeometriView::kLengthY), "3000");
-    Type(geometry->GetDlgItem(CTreGeometriView::kLengthZ), "1000");
-    Type(geometry->GetDlgItem(CTreGeometriView::kLengthLt), "3000");
+    if (!geometry || !DoubleClickSection(geometry, "48x198")) return nullptr;
+    TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
+    TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLengthY), "3000");
+    TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLengthZ), "1000");
+    TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLengthLt), "3000");
     Grab(frame, "user-geometry");
     // The load case: N -20, My 3, Vz 5, load-duration class B.
     Command(document, CPelmo3WaySplitter::kShowLoadCases);
@@ -153,7 +130,7 @@ class NewUserTest : public PelmoAppTest {
   int ResultsImage(CVnPelmoDoc* document) {
     CVnPelmoTreeCView* tree = TreeOf(document);
     if (!tree) return -1;
-    HTREEITEM item = Find(tree, tree->GetRootItem(), "Resultater");
+    HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), "Resultater");
     int image = -1, selected = -1;
     if (!item || !tree->GetItemImage(item, image, selected)) return -1;
     return image;
@@ -363,10 +340,10 @@ TEST_F(NewUserTest, EditsAfterTheCalculationNeverLeaveStaleResultsShownAsValid) 
   Command(document, CPelmo3WaySplitter::kShowGeometry);
   auto* geometry = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
   ASSERT_NE(geometry, nullptr);
-  Type(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
+  TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
   EXPECT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "the same L";
   EXPECT_EQ(ResultsImage(document), validImage);
-  Type(geometry->GetDlgItem(CTreGeometriView::kLength), "4000");
+  TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLength), "4000");
   EXPECT_EQ(geometry->GetDlgItem(CTreGeometriView::kLengthY)->GetWindowText(), "4000");
   EXPECT_EQ(geometry->GetDlgItem(CTreGeometriView::kLengthZ)->GetWindowText(), "1333");
   EXPECT_EQ(geometry->GetDlgItem(CTreGeometriView::kLengthLt)->GetWindowText(), "4000");
@@ -388,15 +365,7 @@ TEST_F(NewUserTest, EditsAfterTheCalculationNeverLeaveStaleResultsShownAsValid) 
   Command(document, CPelmo3WaySplitter::kShowGeometry);
   geometry = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
   ASSERT_NE(geometry, nullptr);
-  CTreGeomValgTreeCtrl* tree = geometry->GetTree();
-  HTREEITEM item = Find(tree, tree->GetRootItem(), "48x223");
-  ASSERT_NE(item, nullptr);
-  tree->EnsureVisible(item);
-  ProcessPendingEvents();
-  CRect rect;
-  tree->GetItemRect(item, &rect, TRUE);
-  SimulateDoubleClick(tree, rect.CenterPoint());
-  ProcessPendingEvents();
+  ASSERT_TRUE(DoubleClickSection(geometry, "48x223"));
   ASSERT_EQ(geometry->GetDlgItem(CTreGeometriView::kName)->GetWindowText(), "48x223");
   expectInvalid("the section");
   Grab(frame, "stale-section");

@@ -19,6 +19,7 @@
 
 #include "framework/output/tests/PlayerTestSupport.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadSheetControl.h"
@@ -34,8 +35,8 @@
 #include "programs/VNPELM/tests/records/HandCalculation.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/PelmoMatView.h"
-#include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "programs/VNPELM/views/TreGeometriView.h"
+#include "programs/VNPELM/views/VnPelmoTreeCView.h"
 #include "timber/checks/TreKapTverrRec.h"
 #include "timber/ui/TreGeomValgTreeCtrl.h"
 
@@ -97,9 +98,9 @@ class NewUserWalkTest : public PelmoAppTest {
   static void ExpectReport(const std::string& pdf) {
     const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
     const pelmo_hand::Hand hand = pelmo_hand::ByHand(48, 198, 0.9, -20, 3, 5, 3000, 1000, 3000);
-    for (const std::string& part : {std::string("Materialdata"), std::string("Geometri"),
-                                    std::string("Lastvirkninger"), std::string("Resultater"), std::string("48x198"),
-                                    Hundredths(hand.utncm), Hundredths(hand.utnv)})
+    for (const std::string& part :
+         {std::string("Materialdata"), std::string("Geometri"), std::string("Lastvirkninger"),
+          std::string("Resultater"), std::string("48x198"), Hundredths(hand.utncm), Hundredths(hand.utnv)})
       EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
   static std::string Hundredths(double value) {
@@ -133,19 +134,12 @@ class NewUserWalkTest : public PelmoAppTest {
     SimulateClick(bar, rect.CenterPoint());
     ProcessPendingEvents();
   }
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
   // The tree item scrolled into sight with the scroll bar's thumb, as a
   // user drags it, its collapsed parents opened by double clicks first,
   // and clicked (twice for a double click).
   template <class Tree>
   static void ClickItem(Tree* tree, const std::string& text, bool twice = false) {
-    HTREEITEM item = Find(tree, tree->GetRootItem(), text);
+    HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), text);
     ASSERT_NE(item, nullptr) << text;
     std::vector<HTREEITEM> closed;
     for (HTREEITEM up = tree->GetParentItem(item); up; up = tree->GetParentItem(up)) {

@@ -19,6 +19,7 @@
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/WinProfile.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/FileDialog.h"
@@ -104,20 +105,13 @@ class PendingInputTest : public PelmoAppTest {
     CTreeViewEx* view = frame ? frame->GetTreeView() : TreeOf(m_document);
     ASSERT_NE(view, nullptr);
     CTreeCtrlBase* tree = &view->GetTreeCtrl();
-    HTREEITEM item = Find(tree, tree->GetRootItem(), text);
+    HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), text);
     ASSERT_NE(item, nullptr) << text;
     tree->EnsureVisible(item);
     CRect rect;
     ASSERT_TRUE(tree->GetItemRect(item, &rect, TRUE)) << text;
     SimulateClick(view, rect.CenterPoint());
     ProcessPendingEvents();
-  }
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
   }
   // The load cases in the upper pane, through the data tree; their grid.
   CSpreadControl* ShowLoadCases() {

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "beam/statics/model/StavVnElem.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/fuzz/DocumentFuzzHarness.h"
 #include "framework/ui/tests/DamagedDocumentSupport.h"
@@ -33,20 +32,13 @@
 #include "programs/VNPELM/records/PelmoBerRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
-#include "timber/checks/TreKapStavRec.h"
-#include "timber/checks/TreKapTverrRec.h"
-#include "timber/library/ProLibProfilKjoringRec.h"
-#include "timber/library/ProLibProfilTabell.h"
-#include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
-#include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using SeedDocumentsTest = PelmoAppTest;
-using M = CTreMaterVnRec;
 
 const std::string kCorpus = QV_PROGRAMS_DIR "/VNPELM/fuzz/corpus/document";
 const std::string kBeamCorpus = QV_PROGRAMS_DIR "/VNKALB/fuzz/corpus/document";
@@ -75,38 +67,16 @@ TEST_F(SeedDocumentsTest, TheSeedsAreTheProgramsDocumentsOfTodayAndThoseMeantToO
   // higher than wide, the sizing moves it to one that holds both cases.
   CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
   ASSERT_NE(table, nullptr);
-  CProLibProfilTabell* sawn = table->GetTableRoot()->FindTableListByPath("//STD/NOR/TIM/R/KSAW");
-  ASSERT_NE(sawn, nullptr);
-  CProLibProfil* first = nullptr;
-  for (int i = 0; i < sawn->GetRecordCount() && !first; ++i) {
-    CVnRecord* row = sawn->GetRecordAt(i);
-    if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) > row->GetFloat(C_Rekt_Tre_Profil::kColWidth))
-      first = dynamic_cast<CProLibProfil*>(row);
-  }
+  CProLibProfil* first = FirstSawnSection(table, HigherThanWide);
   ASSERT_NE(first, nullptr);
   CVnPelmoDoc* document = NewDocument();
   ASSERT_NE(document, nullptr);
   CPelmoAnalVnRec* root = document->GetPelmoRoot();
-  root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
-  root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+  MakeC24InClimateClass2(root);
   ASSERT_TRUE(root->GetGeometry()->SelectProfil(first));
-  CPelmStavElem* member = root->GetMember();
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
-  member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
-  CVnRecordList* cases = root->GetLoadCaseList();
-  struct Forces {
-    float n, mz, my, vz, vy;
-    int loadClass;
-  };
-  for (const Forces& f : {Forces{-20, 0, 3, 5, 0, 2}, Forces{8, 0.5f, 1.5f, 2, 0.4f, 3}}) {
-    auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    ASSERT_NE(forces, nullptr);
-    forces->SetForces(f.n, f.mz, f.my, f.vz, f.vy);
-    forces->GetMemberCapacity()->EditIntOrBool(f.loadClass, VNCF_USER_EDIT, nullptr,
-                                               CTreKapStavRec::kColLoadClass);
-  }
+  SetLengths(root->GetMember());
+  for (const LoadCase& load : {LoadCase{-20, 0, 3, 5, 0, 2}, LoadCase{8, 0.5f, 1.5f, 2, 0.4f, 3}})
+    ASSERT_NE(AddLoadCase(root, load), nullptr);
   root->GetCalculationList()->GetRecordAt(0)->SetBool(TRUE, CPelmoBerRec::kColAutoSizing);
   {
     CScopedHook hook(&CDialog::SetModalHook,

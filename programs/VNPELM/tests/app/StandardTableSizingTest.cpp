@@ -7,22 +7,17 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
-#include "programs/VNPELM/records/PelmStavElem.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoBerRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/tests/records/HandCalculation.h"
-#include "timber/checks/TreKapStavRec.h"
-#include "timber/checks/TreKapTverrRec.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
-#include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/TreGeomVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/ui/VnProLibProfilDoc.h"
@@ -30,7 +25,6 @@
 namespace {
 
 using StandardTableSizingTest = PelmoAppTest;
-using M = CTreMaterVnRec;
 
 }  // namespace
 
@@ -59,27 +53,14 @@ TEST_F(StandardTableSizingTest, TheSectionMovesToTheFirstRowOfTheStandardTableTh
   CVnPelmoDoc* document = NewDocument();
   ASSERT_NE(document, nullptr);
   CPelmoAnalVnRec* root = document->GetPelmoRoot();
-  root->GetMaterial()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, M::kColStrengthClass);
-  root->GetMaterial()->EditIntOrBool(1, VNCF_USER_EDIT, nullptr, M::kColClimateClass);
+  MakeC24InClimateClass2(root);
   // The first rectangular row of the table that is higher than wide.
-  CProLibProfil* first = nullptr;
-  for (int i = 0; i < sawn->GetRecordCount() && !first; ++i) {
-    CVnRecord* row = sawn->GetRecordAt(i);
-    if (row->GetFloat(C_Rekt_Tre_Profil::kColHeight) > row->GetFloat(C_Rekt_Tre_Profil::kColWidth))
-      first = dynamic_cast<CProLibProfil*>(row);
-  }
+  CProLibProfil* first = FirstSawnSection(table, HigherThanWide);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(first->GetName(), expected);
   ASSERT_TRUE(root->GetGeometry()->SelectProfil(first));
-  CPelmStavElem* member = root->GetMember();
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthY);
-  member->EditFloat(1000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthZ);
-  member->EditFloat(3000, VNCF_USER_EDIT, nullptr, CTreStavVnElem::kColLengthLt);
-  CVnRecordList* cases = root->GetLoadCaseList();
-  auto* forces = dynamic_cast<CTreKapTverrRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-  forces->SetForces(-20, 0, 3, 5, 0);
-  forces->GetMemberCapacity()->EditIntOrBool(2, VNCF_USER_EDIT, nullptr, CTreKapStavRec::kColLoadClass);
+  SetLengths(root->GetMember());
+  AddLoadCase(root, {-20, 0, 3, 5, 0, 2});
   root->GetCalculationList()->GetRecordAt(0)->SetBool(TRUE, CPelmoBerRec::kColAutoSizing);
   {
     CScopedHook hook(&CDialog::SetModalHook,

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
@@ -26,15 +27,12 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
-#include "platform/gui/StatusBar.h"
-#include "platform/gui/UserInput.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/TreGeometriView.h"
-#include "timber/ui/TreGeomValgTreeCtrl.h"
 
 namespace {
 
@@ -49,20 +47,6 @@ class StatusBarStateTest : public PelmoAppTest {
     CFileDialog::SetResponder(nullptr);
     PelmoAppTest::TearDown();
   }
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
-  static void Type(CWnd* edit, const std::string& text) {
-    edit->SetFocus();
-    SimulateKey('A', kSimControl);
-    SimulateText(text);
-    SimulateKey(VK_TAB);
-    ProcessPendingEvents();
-  }
   // A new document with the section 48x198 double-clicked in the geometry
   // view, its lengths and one load case typed, calculated.
   CVnPelmoDoc* CalculatedDocument() {
@@ -71,18 +55,9 @@ class StatusBarStateTest : public PelmoAppTest {
     if (!document) return nullptr;
     Command(document, CPelmo3WaySplitter::kShowGeometry);
     auto* geometry = dynamic_cast<CTreGeometriView*>(FrameOf(document)->GetTopView());
-    if (!geometry) return nullptr;
-    CTreGeomValgTreeCtrl* tree = geometry->GetTree();
-    HTREEITEM item = Find(tree, tree->GetRootItem(), "48x198");
-    if (!item) return nullptr;
-    tree->EnsureVisible(item);
-    ProcessPendingEvents();
-    CRect rect;
-    tree->GetItemRect(item, &rect, TRUE);
-    SimulateDoubleClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
-    Type(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
-    Type(geometry->GetDlgItem(CTreGeometriView::kLengthZ), "1000");
+    if (!geometry || !DoubleClickSection(geometry, "48x198")) return nullptr;
+    TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
+    TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLengthZ), "1000");
     TypeInLoadCase(document, 1, "-20", VK_TAB);
     TypeMy(document, "3");
     CScopedHook ok(&CDialog::SetModalHook, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
@@ -95,49 +70,10 @@ class StatusBarStateTest : public PelmoAppTest {
   // Fil -> Åpne with the file chosen in the file dialog; the document
   // opened.
   CVnPelmoDoc* OpenFromMenu(const std::string& path) {
-    CFileDialog::SetResponder([path](CFileDialog& dialog) {
-      dialog.SetPathName(path);
-      return IDOK;
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    CFileDialog::SetResponder(nullptr);
-    ProcessPendingEvents();
-    CMDIChildWnd* active = m_app->Frame()->MDIGetActive();
-    return active ? dynamic_cast<CVnPelmoDoc*>(active->GetActiveDocument()) : nullptr;
+    OpenThroughFileDialog(m_app->Frame(), path);
+    return ActiveDocumentOf<CVnPelmoDoc>(m_app->Frame());
   }
-  // The item of a menu of the menu bar whose text begins with the text,
-  // clicked.
-  void ClickMenu(const char* menu, const std::string& start) {
-    ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), menu));
-    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-    std::string item;
-    for (const std::string& text : GetOpenPopupItems())
-      if (item.empty() && text.find(start) != std::string::npos) item = text.substr(0, text.find('\t'));
-    ASSERT_FALSE(item.empty()) << start << " in " << ::testing::PrintToString(GetOpenPopupItems());
-    ASSERT_TRUE(ClickOpenPopupItem(item)) << item << " in " << ::testing::PrintToString(GetOpenPopupItems());
-    ProcessPendingEvents();
-  }
-  // The document's window brought in front from the Vindu menu's list,
-  // where it stands under its title ("p1.vne - Resultater").
-  void ChooseWindow(CVnPelmoDoc* document) {
-    const std::string title = FrameOf(document)->GetWindowText();
-    ASSERT_FALSE(title.empty()) << "a window without a name in the Vindu menu";
-    ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Vindu"));
-    ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 1000);
-    std::string item;
-    for (const std::string& text : GetOpenPopupItems()) {
-      const size_t blank = text.find(' ');
-      if (blank != std::string::npos && text.substr(blank + 1) == title) item = text;
-    }
-    ASSERT_FALSE(item.empty()) << title << " in " << ::testing::PrintToString(GetOpenPopupItems());
-    ASSERT_TRUE(ClickOpenPopupItem(item));
-    ProcessPendingEvents();
-    ASSERT_EQ(m_app->Frame()->MDIGetActive(), FrameOf(document));
-  }
-  std::string Status() {
-    auto* bar = dynamic_cast<CStatusBar*>(m_app->Frame()->GetMessageBar());
-    return bar ? bar->GetPaneText(0) : std::string("no status bar");
-  }
+  void ChooseWindow(CVnPelmoDoc* document) { ChooseWindowFromMenu(m_app->Frame(), FrameOf(document)); }
   // The bar says what the active document's results are, once the program
   // is idle; the document is the one expected and its results are as the
   // test knows them to be.
@@ -149,7 +85,7 @@ class StatusBarStateTest : public PelmoAppTest {
     ASSERT_NE(active, nullptr);
     ASSERT_EQ(active->GetActiveDocument(), document) << active->GetWindowText();
     ASSERT_EQ(Valid(document), valid) << "the results of " << document->GetTitle();
-    EXPECT_EQ(Status(), valid ? LoadString(AFX_IDS_IDLEMESSAGE) : std::string(kInvalid))
+    EXPECT_EQ(StatusBarText(m_app->Frame()), valid ? LoadString(AFX_IDS_IDLEMESSAGE) : std::string(kInvalid))
         << document->GetTitle() << (valid ? " with valid results" : " with invalid results");
   }
 };
@@ -205,31 +141,17 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
       if (open.document == document) return open.valid;
     return false;
   };
-  auto activeDocument = [&] {
-    CMDIChildWnd* active = m_app->Frame()->MDIGetActive();
-    return active ? dynamic_cast<CVnPelmoDoc*>(active->GetActiveDocument()) : nullptr;
-  };
   // Every switch: by the Vindu list to each in turn, then Ctrl+F6 and
   // Ctrl+Tab round all three, forwards and back.
   auto switchAround = [&](const std::string& after) {
-    for (CVnPelmoDoc* document : {first, third, second, first, second, third}) {
-      ChooseWindow(document);
-      ExpectShown(document, validOf(document), after + ": Vindu -> " + document->GetTitle());
-    }
-    ActivateWindow(m_app->Frame());
-    for (const UINT key : {VK_F6, VK_TAB}) {
-      for (const UINT shift : {0u, kSimShift}) {
-        for (int step = 0; step < 3; ++step) {
-          SimulateKey(key, kSimControl | shift);
-          ProcessPendingEvents();
-          CVnPelmoDoc* document = activeDocument();
+    SwitchWindowsAround(
+        m_app->Frame(),
+        {FrameOf(first), FrameOf(third), FrameOf(second), FrameOf(first), FrameOf(second), FrameOf(third)},
+        [&](CDocument* shown, const std::string& how) {
+          auto* document = dynamic_cast<CVnPelmoDoc*>(shown);
           ASSERT_NE(document, nullptr);
-          ExpectShown(document, validOf(document),
-                      after + (key == VK_F6 ? ": Ctrl+F6" : ": Ctrl+Tab") + (shift ? " with Shift" : "") +
-                          " step " + std::to_string(step));
-        }
-      }
-    }
+          ExpectShown(document, validOf(document), after + how);
+        });
   };
   switchAround("opened");
 
@@ -250,18 +172,18 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   ExpectShown(first, false, "p1 edited");
   switchAround("p1 edited");
   ChooseWindow(first);
-  ClickMenu("Rediger", "Angre");
+  ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
   documents[0].valid = true;
   ExpectShown(first, true, "p1's edit undone");
   switchAround("p1's edit undone");
   ChooseWindow(first);
-  ClickMenu("Rediger", "Gjenopprett");
+  ClickMenuCommand(m_app->Frame(), "Rediger", "Gjenopprett");
   documents[0].valid = false;
   ExpectShown(first, false, "p1's edit redone");
   ChooseWindow(second);
   ExpectShown(second, true, "to p2");
   ChooseWindow(first);
-  ClickMenu("Rediger", "Angre");
+  ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
   documents[0].valid = true;
   ExpectShown(first, true, "p1's edit undone again");
   switchAround("p1's edit undone again");

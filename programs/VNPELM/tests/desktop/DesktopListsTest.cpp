@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "framework/data/VnRecordList.h"
-#include "framework/data/ZebDocument.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/MDIChildWnd.h"
-#include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
@@ -45,23 +44,7 @@ class DesktopListsTest : public PelmoAppTest {
   }
 
   // Beregning from the tool bar, its dialog answered with OK.
-  void Calculate() {
-    bool asked = false;
-    OnNextModalWindow([&] {
-      asked = true;
-      EXPECT_TRUE(ClickActiveWindowButton("OK"));
-    });
-    m_app->OnIdle(0);
-    auto* bar = dynamic_cast<CToolBar*>(m_app->Frame()->GetControlBar(AFX_IDW_TOOLBAR));
-    ASSERT_NE(bar, nullptr);
-    const int index = bar->CommandToIndex(CZebDocument::kCalculateCommand);
-    ASSERT_GE(index, 0);
-    CRect rect;
-    bar->GetItemRect(index, &rect);
-    SimulateClick(bar, rect.CenterPoint());
-    ProcessPendingEvents();
-    ASSERT_TRUE(asked) << "the calculation dialog";
-  }
+  void Calculate() { ASSERT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame())) << "the calculation dialog"; }
 
   CVnPelmoDoc* m_document = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/WindowImage.h"
@@ -27,14 +28,6 @@ namespace {
 
 class GeometryViewTest : public PelmoAppTest {
  protected:
-  // The item with the text, depth first.
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
   CTreGeometriView* OpenGeometry(CVnPelmoDoc*& document) {
     m_table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
     EXPECT_NE(m_table, nullptr);
@@ -56,7 +49,7 @@ TEST_F(GeometryViewTest, ADoubleClickOnASectionOfTheTableChoosesIt) {
   CTreGeomValgTreeCtrl* tree = view->GetTree();
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Tilgjenglige tverrsnittsdimensjoner");
-  HTREEITEM item = Find(tree, tree->GetRootItem(), "48x198");
+  HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), "48x198");
   ASSERT_NE(item, nullptr);
   tree->EnsureVisible(item);
   ProcessPendingEvents();
@@ -74,7 +67,7 @@ TEST_F(GeometryViewTest, ADoubleClickOnASectionOfTheTableChoosesIt) {
   // tree.
   CToolBar& bar = view->GetToolBar();
   ASSERT_EQ(bar.GetCount(), 3);
-  HTREEITEM other = Find(tree, tree->GetRootItem(), "48x223");
+  HTREEITEM other = FindTreeItem(tree, tree->GetRootItem(), "48x223");
   ASSERT_NE(other, nullptr);
   tree->SelectItem(other);
   m_app->OnIdle(0);
@@ -109,10 +102,10 @@ TEST_F(GeometryViewTest, ATableThatClosesLeavesTheTree) {
   CTreGeometriView* view = OpenGeometry(document);
   ASSERT_NE(view, nullptr);
   CTreGeomValgTreeCtrl* tree = view->GetTree();
-  ASSERT_NE(Find(tree, tree->GetRootItem(), "48x198"), nullptr);
+  ASSERT_NE(FindTreeItem(tree, tree->GetRootItem(), "48x198"), nullptr);
   m_table->OnCloseDocument();
   ProcessPendingEvents();
-  EXPECT_EQ(Find(tree, tree->GetRootItem(), "48x198"), nullptr);
+  EXPECT_EQ(FindTreeItem(tree, tree->GetRootItem(), "48x198"), nullptr);
   EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Tilgjenglige tverrsnittsdimensjoner");
 }
 
@@ -124,7 +117,7 @@ TEST_F(GeometryViewTest, TheTreeShowsAnIconBesideEveryItem) {
   ASSERT_NE(view, nullptr);
   CTreGeomValgTreeCtrl* tree = view->GetTree();
   ASSERT_NE(tree, nullptr);
-  HTREEITEM profile = Find(tree, tree->GetRootItem(), "48x198");
+  HTREEITEM profile = FindTreeItem(tree, tree->GetRootItem(), "48x198");
   ASSERT_NE(profile, nullptr);
   tree->EnsureVisible(profile);
   ProcessPendingEvents();

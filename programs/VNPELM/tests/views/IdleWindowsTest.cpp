@@ -24,7 +24,6 @@
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/TreGeometriView.h"
-#include "timber/ui/TreGeomValgTreeCtrl.h"
 
 namespace {
 
@@ -46,13 +45,6 @@ class IdleWindowsTest : public PelmoAppTest {
   }
   IdlePelmo& App() { return static_cast<IdlePelmo&>(*m_app); }
 
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
   // A new document with the standard table's 48 x 198, 3 m long (buckling
   // lengths 3 m and 1 m, lateral-torsional 3 m), and a load case of
   // N = -20 kN, computed.
@@ -63,15 +55,7 @@ class IdleWindowsTest : public PelmoAppTest {
     if (!frame) return nullptr;
     Command(document, CPelmo3WaySplitter::kShowGeometry);
     auto* geometry = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
-    if (!geometry) return nullptr;
-    CTreGeomValgTreeCtrl* tree = geometry->GetTree();
-    HTREEITEM item = Find(tree, tree->GetRootItem(), "48x198");
-    if (!item) return nullptr;
-    tree->EnsureVisible(item);
-    ProcessPendingEvents();
-    CRect rect;
-    tree->GetItemRect(item, &rect, TRUE);
-    SimulateDoubleClick(tree, rect.CenterPoint());
+    if (!geometry || !DoubleClickSection(geometry, "48x198")) return nullptr;
     const std::pair<int, const char*> lengths[] = {{CTreGeometriView::kLength, "3000"},
                                                    {CTreGeometriView::kLengthY, "3000"},
                                                    {CTreGeometriView::kLengthZ, "1000"},

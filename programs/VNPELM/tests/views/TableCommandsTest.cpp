@@ -18,6 +18,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
@@ -94,18 +95,10 @@ class TableCommandsTest : public PelmoAppTest {
   }
   CTreGeomVnRec* Geometry() const { return m_document->GetPelmoRoot()->GetGeometry(); }
 
-  // The item with the text, depth first.
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
   // A click on the item with the text.
   void ClickItem(const std::string& text) {
     CTreGeomValgTreeCtrl* tree = View()->GetTree();
-    HTREEITEM item = Find(tree, tree->GetRootItem(), text);
+    HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), text);
     ASSERT_NE(item, nullptr) << text;
     tree->EnsureVisible(item);
     ProcessPendingEvents();
@@ -249,7 +242,8 @@ TEST_F(TableCommandsTest, NewEditedAndRemovedSectionsActOnTheTableAsOneUndoStepE
     EXPECT_EQ(documentUndo->GetUndoCount(), documentSteps + c.documentSteps);
     // The tree shows the table as it is now.
     for (const Row& row : c.after)
-      EXPECT_NE(Find(View()->GetTree(), View()->GetTree()->GetRootItem(), row.name), nullptr) << row.name;
+      EXPECT_NE(FindTreeItem(View()->GetTree(), View()->GetTree()->GetRootItem(), row.name), nullptr)
+          << row.name;
     // The table document's undo takes it back (the insertion or removal is
     // one step, the dialog stores each field it changed as one more), and
     // redo does it again.
@@ -315,7 +309,7 @@ TEST_F(TableCommandsTest, TheGeometryTakesTheTypeOfItsProfilesTable) {
     const int steps = m_document->GetUndoList()->GetUndoCount();
     // A double click on the section in the form's tree.
     CTreGeomValgTreeCtrl* choice = View()->GetTree();
-    HTREEITEM item = Find(choice, choice->GetRootItem(), name);
+    HTREEITEM item = FindTreeItem(choice, choice->GetRootItem(), name);
     ASSERT_NE(item, nullptr) << name;
     choice->EnsureVisible(item);
     ProcessPendingEvents();
@@ -355,7 +349,7 @@ TEST_F(TableCommandsTest, TheTreeFollowsTheSectionAndTheTablesState) {
   CTreGeomValgTreeCtrl* tree = view->GetTree();
   auto images = [&](const std::string& text) {
     int image = -1, selected = -1;
-    tree->GetItemImage(Find(tree, tree->GetRootItem(), text), image, selected);
+    tree->GetItemImage(FindTreeItem(tree, tree->GetRootItem(), text), image, selected);
     return std::make_pair(image, selected);
   };
   // Images by the tables' kind (sawn timber 11, glulam 20, a table 3 less,
@@ -381,7 +375,7 @@ TEST_F(TableCommandsTest, TheTreeFollowsTheSectionAndTheTablesState) {
   // Two sections chosen one after the other; undo (Ctrl+Z in the form)
   // gives back the first, and the tree selects it.
   for (const char* name : {"48x198", "48x223"}) {
-    HTREEITEM item = Find(tree, tree->GetRootItem(), name);
+    HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), name);
     tree->SelectItem(item);
     view->SendMessage(WM_COMMAND, CTreGeometriView::kUseProfil, 0);
     ProcessPendingEvents();
@@ -393,7 +387,7 @@ TEST_F(TableCommandsTest, TheTreeFollowsTheSectionAndTheTablesState) {
   EXPECT_EQ(view->GetDlgItem(CTreGeometriView::kName)->GetWindowText(), "48x198");
   EXPECT_EQ(tree->GetItemText(tree->GetSelectedItem()), "48x198") << "the tree follows the section";
   // The user's own selection stays through an edit of something else.
-  HTREEITEM table = Find(tree, tree->GetRootItem(), "Tverrsnitt av skurlast");
+  HTREEITEM table = FindTreeItem(tree, tree->GetRootItem(), "Tverrsnitt av skurlast");
   tree->SelectItem(table);
   m_document->GetPelmoRoot()->GetMember()->EditFloat(2500, VNCF_USER_EDIT, nullptr, CStavVnElem::kColLength);
   ProcessPendingEvents();

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/SysColors.h"
+#include "framework/ui/tests/TreeItemSupport.h"
+#include "framework/ui/tests/WindowLayoutSupport.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/WindowImage.h"
@@ -30,14 +31,6 @@
 
 namespace {
 
-// The main window filling a screen below the desktop's title bar.
-struct Screen {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Screen kScreens[] = {{"1600x1000", 1600, 981}, {"1280x1024", 1280, 1005}};
-
 // The least height of the section drawing, while the window is three times
 // as high: the section with its dimensions readable.
 constexpr int kDrawingRoom = 60;
@@ -46,42 +39,8 @@ constexpr int kDrawingRoom = 60;
 // field and the drawing: the form's margin and the bar between the panes.
 constexpr int kMostGreyBetween = 24;
 
-CRect InFrame(CWnd* frame, CWnd* window) {
-  CRect rect;
-  window->GetWindowRect(&rect);
-  frame->ScreenToClient(&rect);
-  return rect;
-}
-
-CRect ClientInFrame(CWnd* frame, CWnd* window) {
-  CRect rect;
-  window->GetClientRect(&rect);
-  window->ClientToScreen(&rect);
-  frame->ScreenToClient(&rect);
-  return rect;
-}
-
-bool Inside(const CRect& inner, const CRect& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
-std::string Text(const CRect& r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + ")";
-}
-
 class TiledWindowsTest : public PelmoAppTest {
  protected:
-  // The item with the text, depth first.
-  static HTREEITEM Find(CTreeCtrlBase* tree, HTREEITEM from, const std::string& text) {
-    for (HTREEITEM item = from; item; item = tree->GetNextSiblingItem(item)) {
-      if (tree->GetItemText(item) == text) return item;
-      if (HTREEITEM below = Find(tree, tree->GetChildItem(item), text)) return below;
-    }
-    return nullptr;
-  }
-
   // A new document showing its geometry, the section chosen from the
   // standard table with the form's "Bruk objekt".
   CPelmo3WaySplitter* NewDocumentWithSection(const char* section) {
@@ -92,7 +51,7 @@ class TiledWindowsTest : public PelmoAppTest {
     auto* form = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
     if (!form || !form->GetTree()) return nullptr;
     CTreGeomValgTreeCtrl* tree = form->GetTree();
-    HTREEITEM item = Find(tree, tree->GetRootItem(), section);
+    HTREEITEM item = FindTreeItem(tree, tree->GetRootItem(), section);
     if (!item) return nullptr;
     tree->SelectItem(item);
     m_app->OnIdle(0);
@@ -109,11 +68,8 @@ class TiledWindowsTest : public PelmoAppTest {
     CWindowImage picture;
     ASSERT_TRUE(picture.Grab(frame));
     EXPECT_TRUE(m_shots.Save(picture, name + ".png")) << m_shots.Path(name + ".png");
-    CRect window, client;
-    frame->GetWindowRect(&window);
-    frame->GetClientRect(&client);
-    frame->ClientToScreen(&client);
-    const CPoint offset(client.left - window.left, client.top - window.top);
+    const CPoint offset = ClientOffset(frame);
+    CRect client;
     frame->GetClientRect(&client);
 
     // The section drawing lies in the window, as high as the window leaves
@@ -122,9 +78,9 @@ class TiledWindowsTest : public PelmoAppTest {
     auto* drawing = dynamic_cast<CPelmGeomGrafView*>(frame->GetBottomView());
     ASSERT_NE(drawing, nullptr) << "the section drawing below the geometry";
     const CRect pane = InFrame(frame, drawing), area = ClientInFrame(frame, drawing);
-    EXPECT_TRUE(Inside(pane, client)) << "the drawing " << Text(pane) << " in " << Text(client);
+    EXPECT_TRUE(Inside(pane, client)) << "the drawing " << RectText(pane) << " in " << RectText(client);
     EXPECT_GE(area.Height(), std::min<int>(kDrawingRoom, client.Height() / 3))
-        << "the drawing " << Text(area);
+        << "the drawing " << RectText(area);
     CRect ink(0, 0, 0, 0);
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {
@@ -135,11 +91,11 @@ class TiledWindowsTest : public PelmoAppTest {
                                         std::max<int>(ink.right, x + 1), std::max<int>(ink.bottom, y + 1));
       }
     }
-    ASSERT_FALSE(ink.IsRectEmpty()) << "the section is drawn in " << Text(area);
+    ASSERT_FALSE(ink.IsRectEmpty()) << "the section is drawn in " << RectText(area);
     CRect within = area;
     within.DeflateRect(1, 1);
-    EXPECT_TRUE(Inside(ink, within)) << "the drawing's marks " << Text(ink) << " away from its edges "
-                                     << Text(area);
+    EXPECT_TRUE(Inside(ink, within)) << "the drawing's marks " << RectText(ink) << " away from its edges "
+                                     << RectText(area);
 
     // No band of grey between the form's lowest field and the drawing.
     auto* form = dynamic_cast<CTreGeometriView*>(frame->GetTopView());
@@ -150,23 +106,16 @@ class TiledWindowsTest : public PelmoAppTest {
       if (child->IsWindowVisible()) fieldsEnd = std::max<int>(fieldsEnd, InFrame(frame, child).bottom);
     }
     fieldsEnd = std::min<int>(fieldsEnd, upper.bottom);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const int x = (upper.left + upper.right) / 2 + offset.x;
-    int grey = 0;
-    for (int y = fieldsEnd; y < pane.top; ++y) {
-      if (picture.GetPixel(x, y + offset.y) == face) ++grey;
-    }
+    const int grey = FacePixelsDown(picture, offset, (upper.left + upper.right) / 2, fieldsEnd, pane.top);
     EXPECT_LE(grey, kMostGreyBetween)
         << "grey between the fields (to " << fieldsEnd << ") and the drawing (from " << pane.top << ")";
   }
 
   // Three documents opened one after another, "Side ved side", and the
   // active window's border dragged shorter.
-  void Walk(const Screen& screen) {
+  void Walk(const TestScreen& screen) {
     CMainFrame* main = m_app->Frame();
-    main->ShowWindow(SW_RESTORE);
-    main->SetWindowPos(nullptr, 0, 0, screen.width, screen.height, SWP_NOZORDER);
-    ProcessPendingEvents();
+    FillScreen(main, screen);
     CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
     ASSERT_NE(table, nullptr);
     m_app->ActivateTable(table);
@@ -194,6 +143,6 @@ class TiledWindowsTest : public PelmoAppTest {
 
 }  // namespace
 
-TEST_F(TiledWindowsTest, OnAScreenOf1600x1000EveryWindowDrawsItsSectionWhole) { Walk(kScreens[0]); }
+TEST_F(TiledWindowsTest, OnAScreenOf1600x1000EveryWindowDrawsItsSectionWhole) { Walk(kTestScreens[0]); }
 
-TEST_F(TiledWindowsTest, OnAScreenOf1280x1024EveryWindowDrawsItsSectionWhole) { Walk(kScreens[1]); }
+TEST_F(TiledWindowsTest, OnAScreenOf1280x1024EveryWindowDrawsItsSectionWhole) { Walk(kTestScreens[1]); }

@@ -3,8 +3,9 @@
 // ids (BeamListIds.h), the run record as the record that grids and forms
 // bind to, the beam kind and what it brings (the timber design, the
 // cracking checks), whether ultimate or serviceability combinations exist,
-// and the calculation state of the document. Beside these, what the
-// section grids offer and the beam figure shows of a span's section.
+// and the calculation state of the document and of the run under way.
+// Beside these, what the section grids offer and the beam figure shows of a
+// span's section.
 //
 // The views, dialogs and figures of a beam, and the records of a beam
 // program that ask no more than this, depend on this face rather than on
@@ -17,6 +18,7 @@
 
 #include "platform/base/Types.h"
 
+class CCapacityReuse;
 class CObject;
 class CVnDataSource;
 class CVnDrawing;
@@ -52,6 +54,9 @@ class CBeamModel {
   // The calculation flags of the model's document (BeamCalcFlags.h); none
   // without a document.
   virtual DWORD GetCalcState() = 0;
+  // What the section points share while the run under way takes their
+  // design records again, or none outside such a run.
+  virtual CCapacityReuse* GetCapacityReuse() const = 0;
 
   // The cross-section kinds offered in a grid column: (kind, text id).
   virtual void AddGeometryTypeChoices(std::vector<std::pair<int, UINT>>& choices, int column) = 0;

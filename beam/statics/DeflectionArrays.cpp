@@ -40,9 +40,7 @@ constexpr int kExchangedRotationColumn[4] = {0, 9, 6, 4};
 
 // Writes values (index = column) into records through their layout.
 void WriteValues(CVnRecord* record, const float* values, int count) {
-  const CResultLayout* layout = CResultLayout::Of(record);
-  int first = 0;
-  if (layout && layout->Write(record, values, count, first)) record->OnValueChanged(first);
+  if (const CResultLayout* layout = CResultLayout::Of(record)) layout->Write(record, values, count);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   void BeginCapacityReuse();
   void EndCapacityReuse(BOOL removeLeftovers);
   // What the reuse under way shares, or none.
-  CCapacityReuse* GetCapacityReuse() const { return m_pCapacityReuse.get(); }
+  CCapacityReuse* GetCapacityReuse() const override { return m_pCapacityReuse.get(); }
   // The input check's messages in order (what mode 0 shows), and their ids.
   std::vector<CInputMessage> CollectInputProblems(int mode, int index);
   std::vector<UINT> CollectInputMessages(int mode, int index);

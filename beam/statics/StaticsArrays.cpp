@@ -79,8 +79,8 @@ void MatchRecords(CVnRecordList* list, const std::vector<CVnRecord*>& targets, C
     out[i * step] = FindRecordByReference(list, targets[i], static_cast<int>(i));
 }
 
-// Writes result values (index = column) into records, and tells each list
-// once that a record of it changed.
+// Writes result values (index = column) into records through the layout
+// of their class, found once for a run of records of one class.
 class CResultWriter {
  public:
   // The number of value columns the record last written has.
@@ -92,18 +92,12 @@ class CResultWriter {
       m_pClass = record->GetRuntimeClass();
       m_pLayout = CResultLayout::Of(record);
     }
-    int first = 0;
-    if (!m_pLayout || !m_pLayout->Write(record, values, count, first)) return;
-    CVnRecordList* list = record->GetOwnerList();
-    if (list == m_pToldList) return;
-    m_pToldList = list;
-    record->OnValueChanged(first);
+    if (m_pLayout) m_pLayout->Write(record, values, count);
   }
 
  private:
   const CRuntimeClass* m_pClass = nullptr;
   const CResultLayout* m_pLayout = nullptr;
-  CVnRecordList* m_pToldList = nullptr;
 };
 
 // The node arithmetic: the groups of a combination record of the node's

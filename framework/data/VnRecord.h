@@ -204,12 +204,6 @@ class CVnRecord : public CVnDataSource {
   // The undo list that records items for this record now, or none (no
   // document, suspended, nothing being recorded, or the record going away).
   CVnUndoList* GetRecordingUndoList() const;
-  // Before the record's own code writes value members itself (a result
-  // record's block of values): while the record's changes are recorded, its
-  // number, yes/no and time values are kept for the undo action or the
-  // calculation's journal, once per action, so that the writes can be taken
-  // back. OnValueChanged follows the writes, as it follows a setter.
-  void KeepValuesForUndo();
 
   // --- References ---------------------------------------------------------------------
   void AddBackReference(CVnRecord* referrer, int column);
@@ -269,11 +263,6 @@ class CVnRecord : public CVnDataSource {
   BOOL HasEqualValues(CVnRecord* other, int count);
 
   // --- Other --------------------------------------------------------------------------
-  // After every value stored: pumps the calculation's window, marks the
-  // document modified and, when the value changed (not when the present
-  // value was stored again), clears the calculation flags the column does
-  // not keep.
-  void OnValueChanged(int column, BOOL changed = TRUE);
   // Asks the parent and, while each parent's class asks its own parents, the
   // parents above; FALSE as soon as one refuses.
   static BOOL ValidateInParents(CVnRecord* parent, void* value, DWORD flags, CObject* sender, int column);
@@ -312,6 +301,19 @@ class CVnRecord : public CVnDataSource {
   }
 
  private:
+  // Value members written by the record's own code instead of a setter go
+  // through a CVnValueWrite, which calls these two around the writes.
+  //
+  // Before the first write: while the record's changes are recorded, its
+  // number, yes/no and time values are kept for the undo action or the
+  // calculation's journal, once per action, so that the writes can be taken
+  // back.
+  void KeepValuesForUndo();
+  // After every value stored: pumps the calculation's window, marks the
+  // document modified and, when the value changed (not when the present
+  // value was stored again), clears the calculation flags the column does
+  // not keep.
+  void OnValueChanged(int column, BOOL changed = TRUE);
   template <typename T>
   T* ValueOf(int column, int type1, int type2 = -1, int type3 = -1);
   template <typename T, typename Store>
@@ -336,6 +338,7 @@ class CVnRecord : public CVnDataSource {
 
   friend class CVnRecordList;
   friend class CVnArchiveSession;
+  friend class CVnValueWrite;
 
   BOOL m_bNew = TRUE;
   // The serial of the undo action that keeps a copy of this record's

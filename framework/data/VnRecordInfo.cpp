@@ -33,8 +33,7 @@ bool CVnRecordInfo::IsFixedSize(int columnType) {
          columnType >= CVnColInfo::kByte && columnType <= CVnColInfo::kTime;
 }
 
-const CVnRecordInfo::ValueSpan& CVnRecordInfo::GetFixedValueSpan() const {
-  if (m_bFixedValuesKnown) return m_fixedValues;
+const CVnRecordInfo::ValueSpan& CVnRecordInfo::FindFixedValueSpan() const {
   ValueSpan span;
   for (WORD column : m_declarationOrder) {
     const CVnColInfo* col = FindColumn(column);
@@ -44,6 +43,7 @@ const CVnRecordInfo::ValueSpan& CVnRecordInfo::GetFixedValueSpan() const {
     if (size == 0) continue;
     span.first = span.first < 0 ? col->m_nOffset : std::min(span.first, col->m_nOffset);
     span.end = std::max(span.end, col->m_nOffset + size);
+    (col->m_wCalcFlags != 0 ? span.results : span.inputs) = true;
   }
   m_fixedValues = span;
   m_bFixedValuesKnown = true;

@@ -42,14 +42,20 @@ class CVnRecordInfo : public CObject {
 
   // The bytes of a record of the class that hold the values of its columns
   // of fixed size (every column but texts and pointers): from the first such
-  // byte to the end of the last (first -1 when there is none). Worked out
-  // once, and again after a declaration.
+  // byte to the end of the last (first -1 when there is none), and whether
+  // some of these columns need calculation flags (results) and some need
+  // none (inputs: their change takes the flags). Worked out once, and again
+  // after a declaration.
   struct ValueSpan {
     int first = -1;
     int end = 0;
+    bool results = false;
+    bool inputs = false;
   };
   static bool IsFixedSize(int columnType);
-  const ValueSpan& GetFixedValueSpan() const;
+  const ValueSpan& GetFixedValueSpan() const {
+    return m_bFixedValuesKnown ? m_fixedValues : FindFixedValueSpan();
+  }
 
   CVnColInfo* FindColumn(int id) const {
     const auto* found = m_columns.Find(static_cast<WORD>(id));
@@ -100,6 +106,7 @@ class CVnRecordInfo : public CObject {
  private:
   template <class Info>
   CVnColInfo* Prepare(int id, int offset, WORD flags, WORD calcFlags);
+  const ValueSpan& FindFixedValueSpan() const;
 
   int m_nColumnCount = 0;
   int m_nCalcColumnCount = 0;

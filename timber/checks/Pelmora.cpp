@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
@@ -98,8 +98,8 @@ void CPelmora::EmptyCapacityLists() {
 }
 
 void CPelmora::RetireCapacityRecords() {
-  auto* run = dynamic_cast<CLodviVnRec*>(GetRunRecord());
-  if (!run || !run->GetCapacityReuse() || !m_pCapacity || m_pCapacity->GetRecordCount() == 0) {
+  CBeamModel* model = GetBeamModel(this);
+  if (!model || !model->GetCapacityReuse() || !m_pCapacity || m_pCapacity->GetRecordCount() == 0) {
     m_nReused = -1;
     EmptyCapacityLists();
     return;
@@ -109,8 +109,8 @@ void CPelmora::RetireCapacityRecords() {
 }
 
 BOOL CPelmora::StandsAsNewPair(CVnRecord* forces, int index) {
-  auto* run = dynamic_cast<CLodviVnRec*>(GetRunRecord());
-  CCapacityReuse* reuse = run ? run->GetCapacityReuse() : nullptr;
+  CBeamModel* model = GetBeamModel(this);
+  CCapacityReuse* reuse = model ? model->GetCapacityReuse() : nullptr;
   if (!reuse || !forces || !m_pSectionResults) return FALSE;
   if (forces->GetRuntimeClass() != reuse->RecordClass(this, m_pCapacity, kCapacity)) return FALSE;
   auto* own = RecordOfKind<CTreKapTverrRec>(forces);
@@ -146,7 +146,7 @@ CVnRecord* CPelmora::TakeCapacityRecord() {
   if (m_nReused >= 0 && m_pCapacity && m_nReused < m_pCapacity->GetRecordCount()) {
     CVnRecord* forces = m_pCapacity->GetRecordAt(m_nReused);
     if (StandsAsNewPair(forces, m_nReused)) {
-      CCapacityReuse* reuse = dynamic_cast<CLodviVnRec*>(GetRunRecord())->GetCapacityReuse();
+      CCapacityReuse* reuse = GetBeamModel(this)->GetCapacityReuse();
       reuse->defaults.Apply(forces);
       reuse->defaults.Apply(static_cast<CTreKapTverrRec*>(forces)->GetResultTarget());
       ++m_nReused;

@@ -4,6 +4,7 @@
 
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/VnValueWrite.h"
 #include "timber/TimberRecordTypes.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreStavVnElem.h"
@@ -56,17 +57,11 @@ void CTreKapStavResult::RaiseAllTo(int first, const float* values, int count) {
     for (int i = 0; i < count; ++i) RaiseTo(first + i, values[i]);
     return;
   }
-  int raised = 0;
+  CVnValueWrite write(this);
   for (int i = 0; i < count; ++i) {
     float& member = m_fMaxima[first + i - kColTensionBending];
-    if (!(member < values[i])) continue;
-    if (!raised) {
-      KeepValuesForUndo();
-      raised = first + i;
-    }
-    member = values[i];
+    if (member < values[i]) write.Store(member, values[i], first + i);
   }
-  if (raised) OnValueChanged(raised);
 }
 
 float CTreKapStavResult::GetMaxUtilisation() {

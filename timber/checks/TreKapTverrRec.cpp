@@ -1,9 +1,8 @@
 #include "timber/checks/TreKapTverrRec.h"
 
-#include <utility>
-
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/VnValueWrite.h"
 #include "timber/TimberRecordTypes.h"
 #include "timber/checks/LinkedResultRecords.h"
 #include "timber/checks/Pelmora.h"
@@ -81,14 +80,8 @@ void CTreKapTverrRec::StoreDesignForces(int firstColumn, float first, int second
     SetFloat(second, secondColumn);
     return;
   }
-  KeepValuesForUndo();
-  int changed = m_nValue != 0 ? kColValue : 0;
-  m_nValue = 0;
-  for (const auto& [column, value] : {std::pair{firstColumn, first}, std::pair{secondColumn, second}}) {
-    float& member = m_fForces[column - kColN];
-    const float old = member;
-    member = value;
-    if (!changed && old != value) changed = column;
-  }
-  OnValueChanged(changed ? changed : kColValue, changed != 0);
+  CVnValueWrite write(this);
+  write.Store(m_nValue, 0, kColValue);
+  write.Store(m_fForces[firstColumn - kColN], first, firstColumn);
+  write.Store(m_fForces[secondColumn - kColN], second, secondColumn);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/VnValueWrite.h"
 #include "timber/TimberRecordTypes.h"
 #include "timber/checks/Pelmora.h"
 #include "timber/checks/TreKapTverrRec.h"
@@ -42,13 +43,6 @@ void CTreKapTverrResult::StoreValues(int first, const float* values, int count) 
     for (int i = 0; i < count; ++i) SetFloat(values[i], first + i);
     return;
   }
-  KeepValuesForUndo();
-  int changed = 0;
-  for (int i = 0; i < count; ++i) {
-    float& member = m_fValues[first + i - kColSigmaN];
-    const float old = member;
-    member = values[i];
-    if (!changed && old != values[i]) changed = first + i;
-  }
-  OnValueChanged(changed ? changed : first, changed != 0);
+  CVnValueWrite write(this);
+  for (int i = 0; i < count; ++i) write.Store(m_fValues[first + i - kColSigmaN], values[i], first + i);
 }

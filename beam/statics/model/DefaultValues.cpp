@@ -7,18 +7,26 @@
 #include "framework/data/VnColumnKind.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordInfo.h"
+#include "framework/data/VnValueWrite.h"
 
 namespace {
 
-// ApplyDefaults as a recorded change: the number values are kept for undo
-// first, the texts go through their setter.
-void ApplyDefaultsRecorded(CVnRecord* record) {
+// ApplyDefaults as a recorded change: the number, yes/no and time values
+// through the value write, the texts through their setter.
+void ApplyDefaultsRecorded(CVnRecord* record, CVnValueWrite& write) {
   const CVnRecordInfo* info = record->EnsureRecordInfo();
+  auto* base = reinterpret_cast<BYTE*>(record);
   for (WORD id : info->GetDeclarationOrder()) {
     const CVnColInfo* column = info->FindColumn(id);
-    if (column && column->m_wType == CVnColInfo::kString) record->SetString(column->GetDefaultString(), id);
+    if (!column) continue;
+    VisitColumn(*column, [&](auto kind) {
+      using Kind = decltype(kind);
+      if constexpr (Kind::kType == CVnColInfo::kString)
+        record->SetString(Kind::DefaultOf(*column), id);
+      else if constexpr (Kind::kType != CVnColInfo::kPointer)
+        write.Store(Kind::At(base + column->m_nOffset), Kind::DefaultOf(*column), id);
+    });
   }
-  record->ApplyDefaults();
 }
 
 }  // namespace
@@ -26,24 +34,28 @@ void ApplyDefaultsRecorded(CVnRecord* record) {
 void CDefaultValues::Apply(CVnRecord* record) {
   const CVnRecordInfo* info = record->EnsureRecordInfo();
   // What the record holds now is kept for the undo action or the run's
-  // journal that records it.
-  record->KeepValuesForUndo();
+  // journal that records it, and the record is told of the change: a table
+  // of results shows these values, as it would show a new record's.
+  CVnValueWrite write(record);
   for (const Image& image : m_images) {
     if (image.info != info) continue;
     if (!image.plain) {
-      ApplyDefaultsRecorded(record);
+      ApplyDefaultsRecorded(record, write);
       return;
     }
+    // Copied as they stand, each told as a change: a record put back to
+    // its defaults stands for a new record, whose coming is a change.
     auto* base = reinterpret_cast<BYTE*>(record);
     const BYTE* from = image.bytes.data();
-    for (const auto& [offset, size] : image.columns) {
-      std::memcpy(base + offset, from, static_cast<size_t>(size));
-      from += size;
+    for (const Image::Column& column : image.columns) {
+      write.Changing(column.id);
+      std::memcpy(base + column.offset, from, static_cast<size_t>(column.size));
+      from += column.size;
     }
     return;
   }
   // The first of its class: its defaults applied, and taken as the image.
-  ApplyDefaultsRecorded(record);
+  ApplyDefaultsRecorded(record, write);
   Image image;
   image.info = info;
   const auto* base = reinterpret_cast<const BYTE*>(record);
@@ -60,9 +72,9 @@ void CDefaultValues::Apply(CVnRecord* record) {
     }
     // A column declared more than once is copied once.
     bool seen = false;
-    for (const auto& entry : image.columns) seen = seen || entry.first == column->m_nOffset;
+    for (const Image::Column& entry : image.columns) seen = seen || entry.offset == column->m_nOffset;
     if (seen) continue;
-    image.columns.emplace_back(column->m_nOffset, size);
+    image.columns.push_back({column->m_nOffset, size, id});
     image.bytes.insert(image.bytes.end(), base + column->m_nOffset, base + column->m_nOffset + size);
   }
   m_images.push_back(std::move(image));

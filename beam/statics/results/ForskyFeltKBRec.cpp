@@ -5,6 +5,7 @@
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/results/TverrForskyKBRec.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/VnValueWrite.h"
 
 IMPLEMENT_SERIAL(CForskyFeltKBRec, CGenForskyFeltRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CForskyFeltKBRec)
@@ -36,10 +37,9 @@ BOOL CForskyFeltKBRec::Update(CVnRecord* d) {
   const float smallest = std::min({m_values[kColSmallest], d1, d2});
   // Every section point of every serviceability combination passes here:
   // the members, told once.
-  KeepValuesForUndo();
-  m_values[kColLargest] = largest;
-  m_values[kColFull] = full;
-  m_values[kColSmallest] = smallest;
-  OnValueChanged(kColLargest);
+  CVnValueWrite write(this);
+  write.Store(m_values[kColLargest], largest, kColLargest);
+  write.Store(m_values[kColFull], full, kColFull);
+  write.Store(m_values[kColSmallest], smallest, kColSmallest);
   return TRUE;
 }

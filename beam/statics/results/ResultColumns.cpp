@@ -1,6 +1,7 @@
 #include "beam/statics/results/ResultColumns.h"
 
 #include "framework/data/VnRecord.h"
+#include "framework/data/VnValueWrite.h"
 
 void ReadResultColumns(CVnRecord* record, int count, double* columns) {
   columns[0] = 0.0;
@@ -13,17 +14,13 @@ void LoadResultMembers(const float* members, int count, double* columns) {
 }
 
 void StoreResultMembers(CVnRecord* record, float* members, int count, const double* columns) {
-  int firstChanged = 0;
+  CVnValueWrite write(record);
   for (int i = 1; i <= count; ++i) {
     const float value = static_cast<float>(columns[i]);
     const float stored = members[i];
     // A stored value that is not a number is replaced as well.
     if (value == stored && stored == stored) continue;
-    if (!firstChanged) {
-      record->KeepValuesForUndo();
-      firstChanged = i;
-    }
+    write.Changing(i);
     members[i] = value;
   }
-  if (firstChanged) record->OnValueChanged(firstChanged);
 }

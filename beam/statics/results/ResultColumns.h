@@ -9,7 +9,7 @@ class CVnRecord;
 void ReadResultColumns(CVnRecord* record, int count, double* columns);
 // columns[i] = members[i], for i = 1 .. count; column 0 = 0.
 void LoadResultMembers(const float* members, int count, double* columns);
-// Stores every value that changed into the members: the record keeps its
-// values for undo first (CVnRecord::KeepValuesForUndo) and is told of the
-// change once.
+// Stores every value that changed into the members, as one value write of
+// the record (CVnValueWrite: its values kept for undo first, the record told
+// of the change once).
 void StoreResultMembers(CVnRecord* record, float* members, int count, const double* columns);

@@ -7,6 +7,7 @@
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordInfo.h"
+#include "framework/data/VnValueWrite.h"
 
 namespace {
 
@@ -45,20 +46,15 @@ void CResultLayout::Read(const CVnRecord* record, float* values, int count) cons
   for (int i = n + 1; i <= count; ++i) values[i] = 0.0f;
 }
 
-bool CResultLayout::Write(CVnRecord* record, const float* values, int count, int& first) const {
+bool CResultLayout::Write(CVnRecord* record, const float* values, int count) const {
   auto* base = reinterpret_cast<unsigned char*>(record);
   const int n = std::min(count, GetCount());
-  first = 0;
+  CVnValueWrite write(record);
   for (int i = 1; i <= n; ++i) {
     unsigned char* member = base + m_offsets[static_cast<size_t>(i - 1)];
     if (std::memcmp(member, &values[i], sizeof(float)) == 0) continue;
-    // The record keeps its values for the run's journal before its first
-    // change.
-    if (!first) {
-      record->KeepValuesForUndo();
-      first = i;
-    }
+    write.Changing(i);
     std::memcpy(member, &values[i], sizeof(float));
   }
-  return first != 0;
+  return write.HasChanged();
 }

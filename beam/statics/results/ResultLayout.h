@@ -21,9 +21,10 @@ class CResultLayout {
 
   // values[i] = column i, for i = 1 .. count (values[0] is left alone).
   void Read(const CVnRecord* record, float* values, int count) const;
-  // Column i = values[i] for i = 1 .. count, to the bit. TRUE when a value
-  // changed; the first column that changed in `first` (0 for none).
-  bool Write(CVnRecord* record, const float* values, int count, int& first) const;
+  // Column i = values[i] for i = 1 .. count, to the bit, as one value write
+  // (CVnValueWrite: kept for the run's journal, the record told). TRUE when
+  // a value changed.
+  bool Write(CVnRecord* record, const float* values, int count) const;
 
  private:
   explicit CResultLayout(const CVnRecordInfo* info);

@@ -11,6 +11,7 @@
 #include "beam/statics/results/ResultLayout.h"
 #include "beam/statics/results/TKombKBSnittRec.h"
 #include "framework/data/VnDataExchange.h"
+#include "framework/data/VnValueWrite.h"
 
 IMPLEMENT_SERIAL(CTverrForskyKBRec, CTverrForskyExtKBRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CTverrForskyKBRec)
@@ -120,9 +121,8 @@ void CTverrForskyKBRec::Reset() {
 template <size_t N>
 void CTverrForskyKBRec::SetValues(const std::pair<int, float> (&values)[N]) {
   // The members, and the record is told once.
-  KeepValuesForUndo();
-  for (const auto& [column, value] : values) *ValueMember(column) = value;
-  OnValueChanged(values[0].first);
+  CVnValueWrite write(this);
+  for (const auto& [column, value] : values) write.Store(*ValueMember(column), value, column);
 }
 
 float* CTverrForskyKBRec::ValueMember(int column) {
@@ -137,9 +137,8 @@ BOOL CTverrForskyKBRec::AddDisplacement(double value, int kind) {
   // The deflection integration adds here for every pair of section points:
   // the member itself.
   float* member = ValueMember(column);
-  KeepValuesForUndo();
-  *member = static_cast<float>(*member + value);
-  OnValueChanged(column);
+  CVnValueWrite write(this);
+  write.Store(*member, static_cast<float>(*member + value), column);
   return TRUE;
 }
 
@@ -147,9 +146,12 @@ BOOL CTverrForskyKBRec::AddDisplacements(const double* values, int count, int ki
   if (kind == 0 || kind < -3 || kind > 3) return FALSE;
   const int column = ColumnOfKind(kind, FALSE);
   float* member = ValueMember(column);
-  if (count > 0) KeepValuesForUndo();
-  for (int i = 0; i < count; ++i) *member = static_cast<float>(*member + values[i]);
-  if (count > 0) OnValueChanged(column);
+  float sum = *member;
+  for (int i = 0; i < count; ++i) sum = static_cast<float>(sum + values[i]);
+  if (count > 0) {
+    CVnValueWrite write(this);
+    write.Store(*member, sum, column);
+  }
   return TRUE;
 }
 

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnValueWrite.h"
+#include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/tests/DocumentTestSupport.h"
+#include "framework/data/tests/TestRecords.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gui/CmdUI.h"
@@ -333,10 +337,11 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
     CFileRoot* run = self.Root();
     run->m_pFirst->GetRecordAt(0)->SetInt(100, 0);
     auto* second = static_cast<CFileItem*>(run->m_pFirst->GetRecordAt(1));
-    second->KeepValuesForUndo();
-    second->m_nValue = 200;
-    second->m_fAmount = -0.0f;  // another number to the bit
-    second->OnValueChanged(0);
+    {
+      CVnValueWrite write(second);
+      write.Store(second->m_nValue, 200, 0);
+      write.Store(second->m_fAmount, -0.0f, 4);  // another number to the bit
+    }
     CFileItem* added = self.Add(run->m_pSecond, 4, "fire");
     added->SetInt(44, 0);
     run->m_pFirst->GetRecordAt(0)->SetPointer(added, 2);
@@ -440,6 +445,134 @@ INSTANTIATE_TEST_SUITE_P(Ends, Calculation,
                                            RunCase{"CancelWithoutCancelButton", 1, RunEnd::cancel},
                                            RunCase{"ExceptionBehindProgress", 2, RunEnd::exception},
                                            RunCase{"ExceptionWithoutProgress", 0, RunEnd::exception},
+                                           RunCase{"NoResult", 0, RunEnd::noResult},
+                                           RunCase{"Success", 2, RunEnd::success}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A result record's own code writes its value members only through a value
+// write (CVnValueWrite): the record offers neither the keep for undo nor the
+// notice after the write on its own, so that no write can forget either.
+template <typename R>
+concept KeepsValuesByHand = requires(R& record) {
+  record.KeepValuesForUndo();
+};
+template <typename R>
+concept TellsChangesByHand = requires(R& record) {
+  record.OnValueChanged(0);
+};
+static_assert(!KeepsValuesByHand<CVnRecord> && !TellsChangesByHand<CVnRecord>);
+
+// A document of the record tests' items whose calculation a test scripts.
+class CResultRunDocument : public CTestDocument {
+ public:
+  DWORD RunCalculation() override { return m_run ? m_run() : 0; }
+  BOOL ShowCalculationDialog() override { return TRUE; }
+  std::function<DWORD()> m_run;
+};
+
+class ResultWrite : public DocumentCommands, public ::testing::WithParamInterface<RunCase> {};
+
+// The run writes two items' members itself, each as one value write: a
+// result (calculation flag 2) and, on the first item, an input number and a
+// time, whose change takes the flags that said the results were valid. A
+// run that fails puts every value back to the bit, the flags and the
+// modified flag as they were, so the results show as valid again, and the
+// grid showing the results is told of each value put back. Every build
+// puts it back so; the debug build's own checks of the stored form are no
+// part of it.
+TEST_P(ResultWrite, ARunThatFailsPutsBackWhatItWroteWithTheFlagsThatSayItIsValid) {
+  const RunCase& c = GetParam();
+  m_app.SetCalcCancelMode(c.cancelMode);
+  CResultRunDocument document;
+  CTestItem* item = document.AddItem();
+  CTestItem* other = document.AddItem();
+  item->SetFloat(0.75f, kColResult);
+  other->SetFloat(1.25f, kColResult);
+  item->SetFloat(3.0f, kColFloat);
+  document.SetCalcFlags(0x02);
+  document.SetModifiedFlag(FALSE);
+  const Bytes before = BodyOf(SaveToBytes(document));
+  const CTime time = item->m_time;
+  CVnSpreadInfo grid;
+  grid.SetSource(document.Items());
+  grid.SetColumn(0, kColResult, -1, nullptr);
+  grid.SetColumnDestination(0, std::make_unique<CTestDestination>("grid"));
+
+  document.m_run = [&]() -> DWORD {
+    {
+      CVnValueWrite write(item);
+      write.Store(item->m_result, 0.5f, kColResult);
+      write.Store(item->m_float, 4.0f, kColFloat);
+      write.Store(item->m_time, CTime(86400), kColTime);
+    }
+    // An input changed: the results the flags spoke of are gone.
+    EXPECT_EQ(document.GetCalcFlags(), 0u);
+    EXPECT_TRUE(document.IsModified());
+    auto writeOther = [&] {
+      CVnValueWrite write(other);
+      write.Store(other->m_result, -0.0f, kColResult);
+    };
+    switch (c.end) {
+      case RunEnd::cancel:
+        GetAppContext().CancelCalculation();
+        writeOther();  // the end of the write ends the run
+        ADD_FAILURE() << "the run went on after the cancel";
+        return 0x02;
+      case RunEnd::exception: {
+        // The write ends while the exception unwinds the run, the user's
+        // cancel waiting besides: the exception ends the run, and nothing
+        // ends the program.
+        CVnValueWrite write(other);
+        write.Store(other->m_result, -0.0f, kColResult);
+        GetAppContext().CancelCalculation();
+        ThrowArchiveException(CArchiveException::genericException);
+      }
+      case RunEnd::noResult:
+        writeOther();
+        return 0;
+      case RunEnd::success:
+        writeOther();
+        document.SetCalcFlags(0x02);
+        return 0x02;
+    }
+    return 0;
+  };
+  TestLog().clear();
+  EXPECT_TRUE(document.OnCmdMsg(CZebDocument::kCalculateCommand, CN_COMMAND, nullptr, nullptr));
+
+  EXPECT_FALSE(document.GetUndoList()->IsJournalOpen());
+  EXPECT_FALSE(GetAppContext().IsCalcCancelled());
+  if (c.end == RunEnd::success) {
+    EXPECT_EQ(item->m_result, 0.5f);
+    EXPECT_TRUE(std::signbit(other->m_result));
+    EXPECT_EQ(item->m_time, CTime(86400));
+    EXPECT_EQ(document.GetCalcFlags(), 0x02u);
+    EXPECT_TRUE(document.IsModified());
+    return;
+  }
+  EXPECT_EQ(BodyOf(SaveToBytes(document)), before);
+  EXPECT_EQ(item->m_result, 0.75f);
+  EXPECT_EQ(other->m_result, 1.25f);
+  EXPECT_EQ(item->m_float, 3.0f);
+  EXPECT_EQ(item->m_time, time);
+  EXPECT_EQ(document.GetCalcFlags(), 0x02u);
+  EXPECT_TRUE(item->IsColumnValid(kColResult));
+  EXPECT_FALSE(document.IsModified());
+  // The views follow what was put back: the grid each result, the others
+  // as after an undo.
+  std::vector<std::string> told;
+  for (const std::string& entry : TestLog()) {
+    if (entry.rfind("grid ", 0) == 0) told.push_back(entry);
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"grid cell " + std::to_string(kColResult),
+                                            "grid cell " + std::to_string(kColResult)}));
+  EXPECT_NE(std::find(document.m_hints.begin(), document.m_hints.end(), VNM_UNDONE), document.m_hints.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ResultWrite,
+                         ::testing::Values(RunCase{"CancelWithCancelButton", 2, RunEnd::cancel},
+                                           RunCase{"CancelWithoutCancelButton", 1, RunEnd::cancel},
+                                           RunCase{"ExceptionBehindProgress", 2, RunEnd::exception},
                                            RunCase{"NoResult", 0, RunEnd::noResult},
                                            RunCase{"Success", 2, RunEnd::success}),
                          [](const auto& info) { return std::string(info.param.name); });

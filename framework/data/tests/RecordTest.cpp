@@ -13,6 +13,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnValueWrite.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/tests/RecordFixture.h"
 #include "framework/data/undo/VnUndoAction.h"
@@ -201,6 +202,34 @@ TEST_F(RecordTest, EveryChangeOfInputTellsTheViewsThatTheResultsWentInvalid) {
       {"the present text set again", [](CTestItem* i, CTestItem*) { i->SetString(i->m_text, kColText); },
        false},
       {"a result", [](CTestItem* i, CTestItem*) { i->SetFloat(0.5f, kColResult); }, false},
+      // A write of the record's own code tells of its columns as the
+      // setters would: an input among results takes the flags.
+      {"a number the record writes itself",
+       [](CTestItem* i, CTestItem*) {
+         CVnValueWrite write(i);
+         write.Store(i->m_float, 3.5f, kColFloat);
+       },
+       true},
+      {"a result and a number the record writes itself",
+       [](CTestItem* i, CTestItem*) {
+         CVnValueWrite write(i);
+         write.Store(i->m_result, 0.5f, kColResult);
+         write.Store(i->m_int, -6, kColInt);
+       },
+       true},
+      {"results the record writes itself",
+       [](CTestItem* i, CTestItem*) {
+         CVnValueWrite write(i);
+         write.Store(i->m_result, 0.5f, kColResult);
+         write.Store(i->m_int, i->m_int, kColInt);
+       },
+       false},
+      {"the present number the record writes again",
+       [](CTestItem* i, CTestItem*) {
+         CVnValueWrite write(i);
+         write.Store(i->m_int, i->m_int, kColInt);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -458,6 +487,34 @@ TEST_F(RecordTest, ARunningCalculationPumpsOneMessagePerChangeAndStopsWhenCancel
   EXPECT_FALSE(GetAppContext().IsCalcCancelled());
   item->SetFloat(0.75f, kColResult);
   EXPECT_EQ(pump.m_nPumped, 3);
+
+  // The record's own write of several values pumps once, at its end, which
+  // is where the cancel ends the run: the values stand whole by then.
+  GetAppContext().BeginCalcProgress(reinterpret_cast<CWnd*>(&window));
+  {
+    CVnValueWrite write(item);
+    write.Store(item->m_result, 0.25f, kColResult);
+    write.Store(item->m_float, 3.0f, kColFloat);
+  }
+  EXPECT_EQ(pump.m_nPumped, 4);
+  GetAppContext().CancelCalculation();
+  auto writeTwo = [item] {
+    CVnValueWrite write(item);
+    write.Store(item->m_result, 0.5f, kColResult);
+    write.Store(item->m_float, 4.0f, kColFloat);
+  };
+  EXPECT_THROW(writeTwo(), CUserException);
+  EXPECT_EQ(item->m_result, 0.5f);
+  EXPECT_EQ(item->m_float, 4.0f);
+  // A write that ends while another exception unwinds the stack leaves
+  // that exception alone.
+  auto writeAndThrow = [item] {
+    CVnValueWrite write(item);
+    write.Store(item->m_result, 0.75f, kColResult);
+    ThrowArchiveException(CArchiveException::genericException);
+  };
+  EXPECT_THROW(writeAndThrow(), CArchiveException);
+  GetAppContext().EndCalcProgress();
   SetEventPump(nullptr);
 }
 

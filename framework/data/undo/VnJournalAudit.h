@@ -6,7 +6,7 @@
 // with what the journal recorded. A record or list whose state changed
 // while no item of the journal refers to it was changed past the journal:
 // a failed run could not put it back. Values written after the record kept
-// them (CVnRecord::KeepValuesForUndo) are recorded; back references that
+// them (through a CVnValueWrite) are recorded; back references that
 // only came after the others need no item (taking back the pointer that
 // made them removes them again), nor does a record's only one.
 //

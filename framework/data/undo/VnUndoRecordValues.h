@@ -5,7 +5,7 @@
 // changes tens of thousands of result records, most of them in every
 // column: it keeps one such copy per record and journal instead of an item
 // per column and change, and the record writes its value members itself
-// after it (CVnRecord::KeepValuesForUndo). Replayed, every column that
+// after it (CVnValueWrite). Replayed, every column that
 // differs from the copy gets its value back through its plain setter, and
 // the displays are told.
 

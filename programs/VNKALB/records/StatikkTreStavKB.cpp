@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/LodviVnRec.h"
+#include "beam/statics/BeamModel.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -68,8 +68,8 @@ CStavVnElem* CStatikkTreStavKB::GetBar() { return dynamic_cast<CStavVnElem*>(Get
 void CStatikkTreStavKB::ClearSectionResults() {
   CStavVnElem* bar = GetBar();
   CVnRecordList* points = bar ? bar->GetSectionList() : nullptr;
-  auto* run = dynamic_cast<CLodviVnRec*>(GetRunRecord());
-  const bool reuse = run && run->GetCapacityReuse();
+  CBeamModel* model = GetBeamModel(this);
+  const bool reuse = model && model->GetCapacityReuse();
   for (POSITION p = points ? points->GetHeadPosition() : nullptr; p;) {
     CVnRecord* point = points->GetNext(p);
     auto* section = dynamic_cast<CVnTverrElem*>(point);

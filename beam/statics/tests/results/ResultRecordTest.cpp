@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
+#include "beam/statics/model/DefaultValues.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -67,7 +68,6 @@ IMPLEMENT_SERIAL(CTestRow, CVnRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CTestRow)
 
 namespace {
-
 
 class ResultRecordTest : public BeamFixture {
  protected:
@@ -410,6 +410,48 @@ TEST_F(ResultRecordTest, Displacements) {
   EXPECT_FLOAT_EQ(summary->GetFloat(1), 4.5f);
   EXPECT_FLOAT_EQ(summary->GetFloat(2), 3.0f);
   EXPECT_FLOAT_EQ(summary->GetFloat(3), 1.5f);
+}
+
+// Records put back to their defaults (as a generation that keeps its section
+// points puts their records back) change as a setter would change them:
+// kept for undo, the document modified, the results no longer valid where a
+// record whose values need no calculation flags changed (a load case's
+// section forces), and still valid where only results changed. The first
+// record of a class takes its defaults column by column, the second copies
+// them.
+TEST_F(ResultRecordTest, RecordsPutBackToTheirDefaultsAreARecordedAndToldChange) {
+  CVnRecord* forces[] = {Section(2)->FindLoadCaseRecord(m_loadCase),
+                         Section(3)->FindLoadCaseRecord(m_loadCase)};
+  CVnRecord* results[] = {Section(2)->FindCombinationRecord(m_combination),
+                          Section(3)->FindCombinationRecord(m_combination)};
+  for (CVnRecord* record : {forces[0], forces[1], results[0], results[1]}) ASSERT_NE(record, nullptr);
+  Set(forces[0], {5.0f, 6.0f, 7.0f});
+  Set(forces[1], {8.0f, 9.0f, 10.0f});
+  Set(results[0], {1.0f, 2.0f, 3.0f});
+  Set(results[1], {4.0f, 5.0f, 6.0f});
+  m_document.SetCalcFlags(0x06);
+  m_document.SetModifiedFlag(FALSE);
+  CDefaultValues defaults;
+
+  Act([&] {
+    for (CVnRecord* record : results) defaults.Apply(record);
+  });
+  for (CVnRecord* record : results) EXPECT_EQ(Values(record, 3), (std::vector<float>{0.0f, 0.0f, 0.0f}));
+  EXPECT_TRUE(m_document.IsModified());
+  EXPECT_EQ(m_document.GetCalcFlags(), 0x06u);
+
+  Act([&] {
+    for (CVnRecord* record : forces) defaults.Apply(record);
+  });
+  for (CVnRecord* record : forces) EXPECT_EQ(Values(record, 3), (std::vector<float>{0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(m_document.GetCalcFlags(), 0u);
+
+  m_document.OnEditUndo();
+  EXPECT_EQ(Values(forces[0], 3), (std::vector<float>{5.0f, 6.0f, 7.0f}));
+  EXPECT_EQ(Values(forces[1], 3), (std::vector<float>{8.0f, 9.0f, 10.0f}));
+  m_document.OnEditUndo();
+  EXPECT_EQ(Values(results[0], 3), (std::vector<float>{1.0f, 2.0f, 3.0f}));
+  EXPECT_EQ(Values(results[1], 3), (std::vector<float>{4.0f, 5.0f, 6.0f}));
 }
 
 TEST_F(ResultRecordTest, StiffnessOfASpan) {

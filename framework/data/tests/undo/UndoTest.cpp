@@ -11,6 +11,7 @@
 #include "framework/data/VnBackReferences.h"
 #include "framework/data/VnDeletedRecords.h"
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnValueWrite.h"
 #include "framework/data/tests/RecordFixture.h"
 #include "framework/data/undo/VnUndoAction.h"
 #include "framework/data/undo/VnUndoItem.h"
@@ -168,11 +169,12 @@ TEST_F(UndoTest, EveryItemKindIsUndoneAndRedone) {
       {"values the record writes itself", "record undo 13", "CVnUndoRecordValues",
        [this] {
          CTestItem* item = m_items[1];
-         item->KeepValuesForUndo();
-         item->m_float = -0.0f;  // 0 to the bit's sign
-         item->m_int = 44;
-         item->m_time = CTime(172800);
-         item->OnValueChanged(kColFloat);
+         {
+           CVnValueWrite write(item);
+           write.Store(item->m_float, -0.0f, kColFloat);  // 0 to the bit's sign
+           write.Store(item->m_int, 44, kColInt);
+           write.Store(item->m_time, CTime(172800), kColTime);
+         }
          item->SetDouble(7.5, kColDouble);  // kept already: no item of its own
        }},
       {"child lists swapped", "record undo 12", "CVnUndoReplaceRecordList",

@@ -142,6 +142,11 @@ function(qv_add_tests library)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The tests' input on a real desktop (platform/gui/testsupport), for every
+  # test program from the windowing platform's on.
+  if(TARGET qv_desktop_input)
+    target_link_libraries(${target} PRIVATE qv_desktop_input)
+  endif()
   # The folder of the tests' data files (reference pictures, sample files):
   # QV_TEST_DATA_DIR "/path/to/<folder>/tests/data".
   target_compile_definitions(${target} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")

@@ -15,6 +15,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/ServerInput.h"
 
 // Qt's own shortcut delivery of a key press (the desktop's path): TRUE when a
 // shortcut took the key.
@@ -98,6 +99,8 @@ QWidget* WidgetAt(CWnd* pWnd, CPoint point, QPoint& local) {
 }  // namespace
 
 BOOL SimulatesDesktopInput() { return qv::desktop::On() ? TRUE : FALSE; }
+
+std::string MissingDesktopInput() { return qv::desktop::DesktopInputMissing(); }
 
 BOOL SimulateKey(UINT vk, UINT modifiers) {
   if (vk == VK_APPS) return SimulateKeyDown(vk, modifiers);

@@ -14,10 +14,16 @@ class CWnd;
 
 // Whether the simulated input below (and that of UserInput.h) goes through
 // the X server of a real desktop, as a user's hand gives it: set by
-// QV_DESKTOP_INPUT=1 in the environment of a program on an X display whose
-// server has the test extension (scripts/tests/with-desktop). Each call
-// then returns when the input has arrived and what it caused has run.
+// QV_DESKTOP_INPUT=1 in the environment of a test program (which links the
+// tests' input through the server's test extension) on an X display whose
+// server has that extension (scripts/tests/with-desktop). Each call then
+// returns when the input has arrived and what it caused has run.
 BOOL SimulatesDesktopInput();
+// Why the desktop input asked for (QV_DESKTOP_INPUT=1) cannot be given (no X
+// display, the toolkit not on X, no test extension in the build or in the
+// server); empty when it was not asked for or is given. A run that asked for
+// it and cannot have it fails instead of skipping its desktop tests.
+std::string MissingDesktopInput();
 
 // Modifiers of a simulated key or click.
 inline constexpr UINT kSimShift = 0x04;

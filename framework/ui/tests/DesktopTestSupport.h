@@ -26,11 +26,15 @@
 
 namespace desktop_test {
 
-// A desktop suite runs only where its input goes through a real desktop.
-#define QV_REQUIRE_DESKTOP()                                                                          \
-  do {                                                                                                \
-    if (!SimulatesDesktopInput())                                                                     \
-      GTEST_SKIP() << "runs on a real desktop only (scripts/tests/with-desktop, QV_DESKTOP_INPUT=1)"; \
+// A desktop suite runs only where its input goes through a real desktop; it
+// fails where that input was asked for (QV_DESKTOP_INPUT=1) and cannot be
+// given, and is skipped where it was not asked for (offscreen).
+#define QV_REQUIRE_DESKTOP()                                                                            \
+  do {                                                                                                  \
+    if (!SimulatesDesktopInput()) {                                                                     \
+      if (const std::string missing = MissingDesktopInput(); !missing.empty()) GTEST_FAIL() << missing; \
+      GTEST_SKIP() << "runs on a real desktop only (scripts/tests/with-desktop, QV_DESKTOP_INPUT=1)";   \
+    }                                                                                                   \
   } while (false)
 
 // Every item of the window's data tree, depth first (the tree's own order);

@@ -7,11 +7,44 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "platform/gui/impl/XTestInput.h"
+#include "platform/gui/impl/ServerInput.h"
 
 namespace qv::desktop {
 namespace {
+
+ServerInput*& Installed() {
+  static ServerInput* input = nullptr;
+  return input;
+}
+
+// The input sent through the server; one that sends nothing when none is
+// installed (the programs), so that the calls below need not ask.
+ServerInput& Server() {
+  class None : public ServerInput {
+   public:
+    std::string Unavailable() override { return "no input through the server"; }
+    void MoveTo(int, int) override {}
+    void Button(int, bool) override {}
+    void Key(std::uint32_t, bool) override {}
+    void Sync() override {}
+  };
+  static None none;
+  return Installed() ? *Installed() : none;
+}
+
+bool Asked() {
+  const char* wanted = std::getenv("QV_DESKTOP_INPUT");
+  return wanted && std::strcmp(wanted, "1") == 0;
+}
+
+// The toolkit's platform: the running application's, else the one the
+// environment names (empty: the toolkit chooses).
+QString Platform() {
+  if (QGuiApplication::instance()) return QGuiApplication::platformName();
+  return qEnvironmentVariable("QT_QPA_PLATFORM");
+}
 
 // X key symbols of the keys the tests press.
 constexpr std::uint32_t kShift = 0xffe1, kControl = 0xffe3, kAlt = 0xffe9;
@@ -62,7 +95,7 @@ void Modifiers(Qt::KeyboardModifiers mods, bool press) {
   const std::pair<Qt::KeyboardModifier, std::uint32_t> keys[] = {
       {Qt::ControlModifier, kControl}, {Qt::AltModifier, kAlt}, {Qt::ShiftModifier, kShift}};
   for (const auto& [mod, sym] : keys)
-    if (mods & mod) xtest::Key(sym, press);
+    if (mods & mod) Server().Key(sym, press);
 }
 
 int ButtonOf(Qt::MouseButton button) {
@@ -103,7 +136,7 @@ class ArrivalCounter : public QObject {
 // the input was sent (at most a second: the input may have gone to another
 // program's window, the window manager's frame), then settles.
 void AwaitRelease(long before) {
-  xtest::Sync();
+  Server().Sync();
   QElapsedTimer waited;
   waited.start();
   while (ArrivalCounter::Instance().Releases() <= before && waited.elapsed() < 1000) {
@@ -114,20 +147,36 @@ void AwaitRelease(long before) {
 
 }  // namespace
 
+void InstallServerInput(ServerInput* input) { Installed() = input; }
+
+std::string DesktopInputMissing() {
+  if (!Asked()) return {};
+  std::string why;
+  if (!Installed()) {
+    why = "this program sends no input through the X server (the tests' support library is not linked)";
+  } else {
+    why = Installed()->Unavailable();
+    const QString platform = Platform();
+    if (why.empty() && !platform.isEmpty() && platform != QLatin1String("xcb"))
+      why =
+          "the toolkit runs on \"" + platform.toStdString() + "\", not on the X server (QT_QPA_PLATFORM=xcb)";
+  }
+  if (why.empty()) return why;
+  return "desktop input was asked for (QV_DESKTOP_INPUT=1) but cannot be given: " + why;
+}
+
 bool On() {
   // Decided once the toolkit runs, on its platform.
   static int on = -1;
   if (on < 0) {
     if (!QGuiApplication::instance()) return false;
-    const char* wanted = std::getenv("QV_DESKTOP_INPUT");
-    on = wanted && std::strcmp(wanted, "1") == 0 && QGuiApplication::platformName() == QLatin1String("xcb") &&
-         xtest::Available();
+    on = Asked() && DesktopInputMissing().empty();
   }
   return on == 1;
 }
 
 void Settle() {
-  xtest::Sync();
+  Server().Sync();
   // The toolkit's connection catches up with the server: every event the
   // input caused is read and delivered; what the handlers posted runs.
   for (int i = 0; i < 3; ++i) {
@@ -151,13 +200,13 @@ void ShowActive(QWidget* window) {
 }
 
 void Click(QPoint global, Qt::MouseButton button, int clicks, Qt::KeyboardModifiers mods) {
-  xtest::MoveTo(global.x(), global.y());
+  Server().MoveTo(global.x(), global.y());
   Settle();
   const long before = ArrivalCounter::Instance().Releases();
   Modifiers(mods, true);
   for (int i = 0; i < clicks; ++i) {
-    xtest::Button(ButtonOf(button), true);
-    xtest::Button(ButtonOf(button), false);
+    Server().Button(ButtonOf(button), true);
+    Server().Button(ButtonOf(button), false);
   }
   Modifiers(mods, false);
   AwaitRelease(before);
@@ -169,17 +218,17 @@ void Click(QWidget* widget, QPoint local, Qt::MouseButton button, int clicks, Qt
 }
 
 void Drag(QPoint from, QPoint to) {
-  xtest::MoveTo(from.x(), from.y());
+  Server().MoveTo(from.x(), from.y());
   Settle();
-  xtest::Button(1, true);
+  Server().Button(1, true);
   Settle();
   constexpr int kSteps = 8;
   for (int i = 1; i <= kSteps; ++i) {
-    xtest::MoveTo(from.x() + (to.x() - from.x()) * i / kSteps, from.y() + (to.y() - from.y()) * i / kSteps);
+    Server().MoveTo(from.x() + (to.x() - from.x()) * i / kSteps, from.y() + (to.y() - from.y()) * i / kSteps);
     Settle();
   }
   const long before = ArrivalCounter::Instance().Releases();
-  xtest::Button(1, false);
+  Server().Button(1, false);
   AwaitRelease(before);
   Settle();
 }
@@ -188,7 +237,7 @@ bool KeyDown(int key, Qt::KeyboardModifiers mods, const QString& text) {
   const std::uint32_t sym = SymbolOf(key, mods, text);
   if (!sym) return false;
   Modifiers(mods, true);
-  xtest::Key(sym, true);
+  Server().Key(sym, true);
   Settle();
   return true;
 }
@@ -197,7 +246,7 @@ bool KeyUp(int key, Qt::KeyboardModifiers mods, const QString& text) {
   const std::uint32_t sym = SymbolOf(key, mods, text);
   if (!sym) return false;
   const long before = ArrivalCounter::Instance().Releases();
-  xtest::Key(sym, false);
+  Server().Key(sym, false);
   Modifiers(mods, false);
   AwaitRelease(before);
   Settle();
@@ -209,8 +258,8 @@ bool Key(int key, Qt::KeyboardModifiers mods, const QString& text) {
   if (!sym) return false;
   const long before = ArrivalCounter::Instance().Releases();
   Modifiers(mods, true);
-  xtest::Key(sym, true);
-  xtest::Key(sym, false);
+  Server().Key(sym, true);
+  Server().Key(sym, false);
   Modifiers(mods, false);
   AwaitRelease(before);
   Settle();
@@ -221,8 +270,8 @@ void Type(const QString& text) {
   for (const char32_t c : text.toUcs4()) {
     const std::uint32_t sym = SymbolOf(c);
     const long before = ArrivalCounter::Instance().Releases();
-    xtest::Key(sym, true);
-    xtest::Key(sym, false);
+    Server().Key(sym, true);
+    Server().Key(sym, false);
     AwaitRelease(before);
   }
   Settle();

@@ -4,7 +4,9 @@
 // window manager; QV_DESKTOP_INPUT=1 in the environment): the window
 // manager, the server's focus and pointer grabs and the toolkit's popups
 // then meet the input as they meet a user's hand. Every call returns when
-// the input has arrived and the events it caused have been handled.
+// the input has arrived and the events it caused have been handled. What
+// sends the input through the server is installed by the test programs
+// (ServerInput.h); the programs send none.
 
 #include <QPoint>
 #include <QString>

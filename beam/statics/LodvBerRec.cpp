@@ -7,6 +7,7 @@
 #include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/results/NonFiniteResult.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
@@ -34,7 +35,14 @@ void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
   DeclareBoolColumn(ex, &m_bDeflections, kColDeflections, CVnColInfo::kDefaultUsed, 0, TRUE);
 }
 
-DWORD CLodvBerRec::Run(int) { return RunPass(FALSE); }
+DWORD CLodvBerRec::Run(int) { return RunPass(AlignSelfWeight()); }
+
+BOOL CLodvBerRec::AlignSelfWeight() {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  // (What suspends the self-weight's updates suspends this one too.)
+  CLasterKBList* loadCases = root && !root->IsSelfWeightSuspended() ? root->GetLoadCaseList() : nullptr;
+  return loadCases && loadCases->AlignSelfWeight() != 0;
+}
 
 DWORD CLodvBerRec::RunPass(BOOL forceStatics) {
   const DWORD result = RunSteps(forceStatics);

@@ -35,7 +35,7 @@ void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
   DeclareBoolColumn(ex, &m_bDeflections, kColDeflections, CVnColInfo::kDefaultUsed, 0, TRUE);
 }
 
-DWORD CLodvBerRec::Run(int) { return RunPass(AlignSelfWeight()); }
+DWORD CLodvBerRec::Run(int) { return RunPass(FALSE); }
 
 BOOL CLodvBerRec::AlignSelfWeight() {
   CLodviVnRec* root = GetLodviRunRecord(this);
@@ -68,15 +68,22 @@ DWORD CLodvBerRec::RunSteps(BOOL forceStatics) {
   CZebDocument* document = GetZebDocument();
   const DWORD flags = document ? document->GetCalcFlags() : 0;
 
+  m_bSolvedStatics = FALSE;
   if (!root->CheckInput(CLodviVnRec::kCheckAll, 0)) return 0;
 
-  const BOOL statics = m_bStatics || forceStatics;
+  // A self-weight case that no longer matches the cross-sections (written
+  // while it did not follow them) is put right before anything is solved,
+  // and the statics are then solved whatever the statics column says: those
+  // of before were solved with the old weight.
+  const BOOL realigned = AlignSelfWeight();
+  const BOOL statics = m_bStatics || forceStatics || realigned;
   DWORD result = flags & BeamCalcFlags::kStaticsDone;
   if (statics) {
     root->SetDeflectionsFollow(m_bDeflections && hasSls);
     const BOOL solved = root->SolveStatics();
     if (!solved) root->SetDeflectionsFollow(FALSE);
     if (!solved) return 0;
+    m_bSolvedStatics = TRUE;
     if (!hasUls) root->ShowMessage(kNoUltimateCombination, MB_OK | MB_ICONWARNING);
     result = BeamCalcFlags::kStaticsDone;
   }

@@ -45,16 +45,12 @@ DWORD CKalbrBerRec::RunPasses(int spare) {
   if (!root) return CLodvBerRec::Run(spare);
   const BOOL hasUls = root->HasUlsCombination();
   if (document && document->AreMessagesOnceEnabled()) document->ClearShownMessages();
-  // A self-weight case that no longer matched the sections is put right
-  // before anything is solved: forces of before were solved with the old one.
-  const BOOL realigned = AlignSelfWeight();
   BOOL solvedStatics = FALSE;
   for (BOOL first = TRUE;; first = FALSE) {
     // A repeat pass after sizing always solves the statics: the new
     // sections, with their own weight, must not meet the old forces.
-    const BOOL force = !first || realigned;
-    const DWORD r = RunPass(force);
-    if (m_bStatics || force) solvedStatics = solvedStatics || (r & BeamCalcFlags::kStaticsDone);
+    const DWORD r = RunPass(!first);
+    solvedStatics = solvedStatics || HasSolvedStatics();
     if (!m_bDesign || !hasUls) {
       // Design results survive only a run that solved no statics: new
       // section points carry none.

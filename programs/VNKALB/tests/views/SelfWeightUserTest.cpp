@@ -31,12 +31,18 @@
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
 #include "beam/ui/views/LasterKBListView.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/UserAction.h"
+#include "framework/output/ZebPrintFile.h"
+#include "framework/output/tests/PrintStreamTestSupport.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
+#include "platform/base/MemFile.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
@@ -49,6 +55,7 @@
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
@@ -77,6 +84,8 @@ constexpr double kWeightFactor = 1.2;
 constexpr int kLargestSupportForce = 11;
 // The self-weight table's intensity column.
 constexpr int kIntensityColumn = 4;
+// The h field of the profile's dialog (metres).
+constexpr int kProfilHeightField = 21700;
 
 // The weight of a b x h section (mm) of the density: kN/m.
 double Weight(double density, double b, double h) { return density * b * h * 1e-8; }
@@ -230,6 +239,35 @@ class SelfWeightUserTest : public DesignDocumentWindowTest {
     for (double load : drawn) EXPECT_TRUE(Near(load, weight, 1e-5)) << "drawn " << load;
   }
 
+  // The texts the report writes for the self-weight case.
+  std::vector<std::string> PrintedSelfWeight() {
+    CVnPrintFile::ApplyPrintModeSetting(CVnPrintFile::modeAsAsked, 0);
+    CZebPrintFile file;
+    EXPECT_TRUE(file.Open(nullptr, CVnPrintFile::targetMemory));
+    SelfWeight()->Print(&file);
+    file.Close();
+    std::vector<std::string> texts;
+    for (const std::string& record : DescribeStream(static_cast<CMemFile*>(file.GetFile())->Data())) {
+      const size_t open = record.find('\'');
+      const size_t close = record.rfind('\'');
+      if (open != std::string::npos && close > open)
+        texts.push_back(record.substr(open + 1, close - open - 1));
+    }
+    return texts;
+  }
+  // Whether the report writes the weight with the two decimals of the
+  // table.
+  bool Printed(double weight) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", weight);
+    std::string comma = text;
+    for (char& c : comma)
+      if (c == '.') c = ',';
+    for (const std::string& printed : PrintedSelfWeight())
+      if (printed == text || printed == comma) return true;
+    return false;
+  }
+
   // Beregning from the menu, dialog 506 answered by clicks: the statics as
   // asked, the design on, the sizing as asked.
   void Calculate(bool statics, bool sizing) {
@@ -301,10 +339,13 @@ TEST_F(SelfWeightUserTest, AProfileChosenInTheSectionFormGivesEverySpanItsWeight
     ASSERT_NE(second, nullptr);
     ASSERT_NO_FATAL_FAILURE(ExpectShown(second, before, 2));
 
+    EXPECT_TRUE(Printed(before)) << ::testing::PrintToString(PrintedSelfWeight());
+
     ASSERT_NO_FATAL_FAILURE(ChooseProfil(c.table, c.to));
     EXPECT_TRUE(Near(m_section->GetFloat(CTGeomVnRec::kColArea), b1 * h1, 1e-6));
     for (int span = 0; span < 2; ++span) EXPECT_TRUE(Near(SelfWeightOn(span), after, 1e-5)) << span;
     ExpectShown(second, after, 2);
+    EXPECT_TRUE(Printed(after)) << ::testing::PrintToString(PrintedSelfWeight());
     m_app->OnIdle(0);
     m_app->Frame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
     ProcessPendingEvents();
@@ -328,10 +369,14 @@ TEST_F(SelfWeightUserTest, AProfileChosenInTheSectionFormGivesEverySpanItsWeight
 }
 
 // Another strength class in the material form weighs every span with its
-// density at once; after Angre of it, a section chosen anew weighs with the
-// density the material has again.
-TEST_F(SelfWeightUserTest, TheMaterialsDensityWeighsEverySpanAlsoAfterItsUndo) {
+// density at once, in the self-weight window as well; after Angre of it, a
+// span given the second section in the main geometry's span grid weighs
+// with the density the material has again.
+TEST_F(SelfWeightUserTest, TheMaterialsDensityAndASpansNewSectionWeighTheSpans) {
   ASSERT_NO_FATAL_FAILURE(NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kSawnTable, "48x198", {4000.0, 4000.0}));
+  ASSERT_NE(m_model.AddSection(29, StandardProfil(kSawnTable, "73x148")), nullptr);
+  CLodvi3WaySplitter* second = OpenSelfWeightWindow();
+  ASSERT_NE(second, nullptr);
   ClickTreeItem("Materialdata");
   auto* material = dynamic_cast<CKalbrMaterView*>(m_frame->GetTopView());
   ASSERT_NE(material, nullptr);
@@ -346,15 +391,120 @@ TEST_F(SelfWeightUserTest, TheMaterialsDensityWeighsEverySpanAlsoAfterItsUndo) {
   ProcessPendingEvents();
   for (int span = 0; span < 2; ++span)
     EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC30, 48.0, 198.0), 1e-5)) << span;
+  ExpectShown(second, Weight(kRhoC30, 48.0, 198.0), 2);
 
   m_app->OnIdle(0);
   m_app->Frame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
   ProcessPendingEvents();
   for (int span = 0; span < 2; ++span)
     EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << span;
-  ASSERT_NO_FATAL_FAILURE(ChooseProfil(kSawnTable, "73x148"));
+  ExpectShown(second, Weight(kRhoC24, 48.0, 198.0), 2);
+
+  ClickTreeItem("Hovedgeometri");
+  auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView());
+  ASSERT_NE(geometry, nullptr);
+  kalbro_user::TypeInto(geometry->GetSpanGrid(), 3, 2, "73x148", VK_TAB);
+  ASSERT_EQ(m_model.Span(1)->GetSegmentGeometry(0.0, FALSE)->GetName(), "73x148");
+  EXPECT_TRUE(Near(SelfWeightOn(0), Weight(kRhoC24, 48.0, 198.0), 1e-5));
+  EXPECT_TRUE(Near(SelfWeightOn(1), Weight(kRhoC24, 73.0, 148.0), 1e-5));
+}
+
+// The section's own profile edited through "Editere" in the section form
+// (h typed into the profile's dialog) after a calculation: the section
+// takes the new values and every span the new weight at once, and the
+// results are no longer valid; one Angre takes profile, section and weight
+// back together.
+TEST_F(SelfWeightUserTest, TheSectionsProfileEditedFromItsFormBringsItsWeight) {
+  ASSERT_NO_FATAL_FAILURE(NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kSawnTable, "48x198", {4000.0, 4000.0}));
+  AddUltimateCombination();
+  Calculate(true, false);
+  ASSERT_TRUE(Designed());
+  CLodvi3WaySplitter* second = OpenSelfWeightWindow();
+  ASSERT_NE(second, nullptr);
+  ClickTreeItem(m_section->GetName());
+  auto* form = dynamic_cast<CTreGeometriKBView*>(m_frame->GetTopView());
+  ASSERT_NE(form, nullptr);
+  int shown = 0;
+  CDialog::SetModalHook([&](CDialog& dialog) {
+    ++shown;
+    dialog.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    CWnd* height = dialog.GetDlgItem(kProfilHeightField);
+    ASSERT_NE(height, nullptr);
+    // h in metres, with the decimal sign the field shows.
+    const std::string before = height->GetWindowText();
+    const char sign = before.find(',') != std::string::npos ? ',' : '.';
+    height->SetFocus();
+    kalbro_user::Key('A', kSimControl);
+    SimulateText(std::string("0") + sign + "3");
+    kalbro_user::Key(VK_TAB);
+    SimulateClick(dialog.GetDlgItem(IDOK), CPoint(3, 4));
+    ProcessPendingEvents();
+  });
+  form->SendMessage(WM_COMMAND, CListOrItemView::kNavEdit, 0);
+  CDialog::SetModalHook(nullptr);
+  ProcessPendingEvents();
+  ASSERT_EQ(shown, 1);
+  const double g = Weight(kRhoC24, 48.0, 300.0);
+  EXPECT_TRUE(Near(m_section->GetFloat(CTGeomVnRec::kColArea), 48.0 * 300.0, 1e-6));
+  EXPECT_TRUE(Near(m_section->GetFloat(CTGeomVnRec::kColInertia), 48.0 * 300.0 * 300.0 * 300.0 / 12.0, 1e-5));
+  for (int span = 0; span < 2; ++span) EXPECT_TRUE(Near(SelfWeightOn(span), g, 1e-5)) << span;
+  ExpectShown(second, g, 2);
+  EXPECT_EQ(m_document->GetCalcState(), CZebDocument::CalcState::inputChanged);
+
+  m_app->OnIdle(0);
+  m_app->Frame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+  ProcessPendingEvents();
+  EXPECT_TRUE(Near(m_section->GetFloat(CTGeomVnRec::kColArea), 48.0 * 198.0, 1e-6));
   for (int span = 0; span < 2; ++span)
-    EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC24, 73.0, 148.0), 1e-5)) << span;
+    EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << span;
+  ExpectShown(second, Weight(kRhoC24, 48.0, 198.0), 2);
+}
+
+// The section list copied and pasted over itself (Ctrl+C, Ctrl+V on
+// "Tverrsnittsgeometrier": the sections replaced by their copies) leaves
+// the spans without a section, and so without a self-weight load; the
+// spans given the pasted section in the span grid weigh again; Angre of
+// the paste puts sections and weights back together.
+TEST_F(SelfWeightUserTest, SpansThatAPasteLeavesWithoutASectionCarryNoWeight) {
+  ASSERT_NO_FATAL_FAILURE(NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kSawnTable, "48x198", {4000.0, 4000.0}));
+  CTreGeomKBRec* original = m_section;
+  CLodvi3WaySplitter* second = OpenSelfWeightWindow();
+  ASSERT_NE(second, nullptr);
+  ClickTreeItem("Tverrsnittsgeometrier");
+  m_app->OnIdle(0);
+  kalbro_user::Key('C', kSimControl);
+  m_app->OnIdle(0);
+  kalbro_user::Key('V', kSimControl);
+  CVnRecordList* sections = m_model.Root()->GetGeometries();
+  ASSERT_EQ(sections->GetRecordCount(), 1);
+  ASSERT_NE(sections->GetRecordAt(0), original) << "replaced by its copy";
+  for (int span = 0; span < 2; ++span) {
+    EXPECT_EQ(m_model.Span(span)->GetSegmentGeometry(0.0, FALSE), nullptr);
+    EXPECT_TRUE(std::isnan(SelfWeightOn(span))) << "a load on span " << span << ": " << SelfWeightOn(span);
+  }
+  EXPECT_EQ(SelfWeight()->GetLoads()->GetRecordCount(), 0);
+  EXPECT_EQ(SelfWeightTable(second)->GetMaxRows(), 0);
+
+  ClickTreeItem("Hovedgeometri");
+  auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView());
+  ASSERT_NE(geometry, nullptr);
+  for (int row = 1; row <= 2; ++row) kalbro_user::TypeInto(geometry->GetSpanGrid(), 3, row, "48x198", VK_TAB);
+  for (int span = 0; span < 2; ++span)
+    EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << span;
+  ExpectShown(second, Weight(kRhoC24, 48.0, 198.0), 2);
+
+  for (int step = 0; step < 3; ++step) {
+    m_app->OnIdle(0);
+    m_app->Frame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    ProcessPendingEvents();
+  }
+  ASSERT_EQ(sections->GetRecordAt(0), original);
+  for (int span = 0; span < 2; ++span) {
+    EXPECT_EQ(m_model.Span(span)->GetSegmentGeometry(0.0, FALSE), original);
+    EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << span;
+  }
+  ExpectShown(second, Weight(kRhoC24, 48.0, 198.0), 2);
 }
 
 // Beregning with "Øke tverrsnitt ved behov" sizes the one section of two

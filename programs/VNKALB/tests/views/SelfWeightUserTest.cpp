@@ -1,21 +1,25 @@
 // The computed self-weight "Beregnet egenvekt" of a timber beam keeps the
 // weight of the sections the spans have, tried through the program's
 // windows: a profile chosen in the section form, with the self-weight table
-// of a second window, its load drawing and the record all showing the new
-// weight at once, and undo and redo taking it back and forth with the
-// section; another strength class in the material form; the sizing of
-// Beregning, after which every span carries the weight of its final
-// section and the support forces are those of that weight; and a saved
-// document whose self-weight no longer matched its section, which the next
-// Beregning computes with the right weight whether the statics are ticked
-// or not. The weights are density (the strength class's rhok) x b x h x
-// 1e-8 kN/m, by hand.
+// of a second window, its load drawing, the report and the record all
+// showing the new weight at once, and undo and redo taking it back and
+// forth with the section; another strength class in the material form and
+// a span given another section in the span grid; the section's profile
+// edited through "Editere"; spans that a paste of the section list leaves
+// without a section; the sizing of Beregning, after which every span
+// carries the weight of its final section and the support forces are those
+// of that weight; and a saved document whose self-weight no longer matched
+// its section, which the next Beregning computes with the right weight
+// whether the statics are ticked or not. The weights are density (the
+// strength class's rhok) x b x h x 1e-8 kN/m, by hand.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beam/statics/combinations/EnkKombVnRec.h"
@@ -35,7 +39,6 @@
 #include "beam/ui/views/LasterKBListView.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
-#include "framework/data/undo/UserAction.h"
 #include "framework/output/ZebPrintFile.h"
 #include "framework/output/tests/PrintStreamTestSupport.h"
 #include "framework/ui/SpreadControl.h"
@@ -208,8 +211,7 @@ class SelfWeightUserTest : public DesignDocumentWindowTest {
     ProcessPendingEvents();
     return second;
   }
-  // The self-weight table of the window and the texts its load drawing
-  // writes.
+  // The self-weight table of the window.
   static CSpreadControl* SelfWeightTable(CLodvi3WaySplitter* frame) {
     auto* view = frame ? dynamic_cast<CLastKalbAlfaView*>(frame->GetTopView()) : nullptr;
     return view ? view->GetLoadGrid() : nullptr;

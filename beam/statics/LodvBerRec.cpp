@@ -7,6 +7,7 @@
 #include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/results/NonFiniteResult.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
@@ -36,6 +37,13 @@ void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
 
 DWORD CLodvBerRec::Run(int) { return RunPass(FALSE); }
 
+BOOL CLodvBerRec::AlignSelfWeight() {
+  CLodviVnRec* root = GetLodviRunRecord(this);
+  // (What suspends the self-weight's updates suspends this one too.)
+  CLasterKBList* loadCases = root && !root->IsSelfWeightSuspended() ? root->GetLoadCaseList() : nullptr;
+  return loadCases && loadCases->AlignSelfWeight() != 0;
+}
+
 DWORD CLodvBerRec::RunPass(BOOL forceStatics) {
   const DWORD result = RunSteps(forceStatics);
 #ifndef NDEBUG
@@ -60,15 +68,22 @@ DWORD CLodvBerRec::RunSteps(BOOL forceStatics) {
   CZebDocument* document = GetZebDocument();
   const DWORD flags = document ? document->GetCalcFlags() : 0;
 
+  m_bSolvedStatics = FALSE;
   if (!root->CheckInput(CLodviVnRec::kCheckAll, 0)) return 0;
 
-  const BOOL statics = m_bStatics || forceStatics;
+  // A self-weight case that no longer matches the cross-sections (written
+  // while it did not follow them) is put right before anything is solved,
+  // and the statics are then solved whatever the statics column says: those
+  // of before were solved with the old weight.
+  const BOOL realigned = AlignSelfWeight();
+  const BOOL statics = m_bStatics || forceStatics || realigned;
   DWORD result = flags & BeamCalcFlags::kStaticsDone;
   if (statics) {
     root->SetDeflectionsFollow(m_bDeflections && hasSls);
     const BOOL solved = root->SolveStatics();
     if (!solved) root->SetDeflectionsFollow(FALSE);
     if (!solved) return 0;
+    m_bSolvedStatics = TRUE;
     if (!hasUls) root->ShowMessage(kNoUltimateCombination, MB_OK | MB_ICONWARNING);
     result = BeamCalcFlags::kStaticsDone;
   }

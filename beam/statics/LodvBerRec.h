@@ -27,7 +27,10 @@ class CLodvBerRec : public CVnRecord {
   void DefineColumns(CVnDataExchange& exchange) override;
 
   // The calculation: 0 when the input check or the statics fail; else the
-  // valid flags. Statics off keeps the statics flag of the document;
+  // valid flags. After the input check the self-weight case is brought in
+  // line with the cross-sections; when that changed it, the statics are
+  // solved whatever the statics column says. Statics off keeps the statics
+  // flag of the document;
   // deflections off keep the deflection flag only when the statics were not
   // solved anew (new section points have no deflections). In debug builds
   // a run that succeeds asserts that every result is a finite number.
@@ -38,6 +41,9 @@ class CLodvBerRec : public CVnRecord {
   // the statics column says (a repeat pass after sizing moved a bar to a
   // larger section).
   DWORD RunPass(BOOL forceStatics);
+  // Whether the last pass solved the statics (asked, forced, or because the
+  // self-weight had to be brought in line).
+  BOOL HasSolvedStatics() const { return m_bSolvedStatics; }
 
   BOOL m_bStatics = TRUE;
   BOOL m_bDeflections = TRUE;
@@ -45,6 +51,12 @@ class CLodvBerRec : public CVnRecord {
  private:
   // The steps of a pass.
   DWORD RunSteps(BOOL forceStatics);
+  // The self-weight case brought in line with the spans' cross-sections and
+  // the material (a document written while it did not follow them): TRUE
+  // when it changed, so that results solved before are not of this beam.
+  BOOL AlignSelfWeight();
+
+  BOOL m_bSolvedStatics = FALSE;
 };
 
 // FALSE when the node, span, cross-section, load-case or combination list of

@@ -1,7 +1,10 @@
 #include "timber/profiles/ProLibGeomVnRec.h"
 
+#include <vector>
+
 #include "beam/statics/BeamListIds.h"
 #include "framework/data/FrameworkStrings.h"
+#include "framework/data/VnBackReferences.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnMessages.h"
@@ -102,6 +105,20 @@ CProLibProfil* CProLibGeomVnRec::FindTableProfil() {
 int CProLibGeomVnRec::GetProfilTableIndex() {
   CProLibProfil* table = FindTableProfil();
   return table ? table->GetTableIndex() : -1;
+}
+
+void CProLibGeomVnRec::FollowEditedProfil(CProLibProfil* profile) {
+  const CVnBackReferences* references = profile ? profile->GetBackReferences() : nullptr;
+  if (!references) return;
+  // Taken first: the geometries' edits may touch the profile's references.
+  std::vector<CProLibGeomVnRec*> geometries;
+  for (const auto& reference : *references) {
+    auto* geometry = dynamic_cast<CProLibGeomVnRec*>(reference->GetReferrer());
+    if (geometry && reference->GetColumn() == kColProfil) geometries.push_back(geometry);
+  }
+  for (CProLibGeomVnRec* geometry : geometries)
+    if (geometry->GetOwnerList() && geometry->GetProfil() == profile)
+      geometry->TakeProfilName(nullptr, VNCF_REACT, nullptr);
 }
 
 BOOL CProLibGeomVnRec::SelectNextProfil() {

@@ -81,6 +81,11 @@ class CProLibGeomVnRec : public CTGeomVnRec {
   // The table index of that profile; -1 without a section or an open table
   // holding it.
   int GetProfilTableIndex();
+  // The profile's values were edited (the document's copy, through its own
+  // editor): every geometry whose column 9 is it takes its section values
+  // from it again (TakeProfilName without a profile), so that the sections
+  // and their self-weight are those of the profile.
+  static void FollowEditedProfil(CProLibProfil* profile);
   // The step of automatic sizing: the row of the chosen section's table
   // after the last row that is the same section (the table's first equal to
   // the chosen one is found in the open tables). No open table

@@ -14,6 +14,7 @@
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/library/ProLibViewClasses.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/ProLibGeomVnRec.h"
 #include "timber/profiles/TimberClipboard.h"
 #include "timber/profiles/TimberColours.h"
 #include "timber/profiles/TreProfilInfo_REKT.h"
@@ -92,10 +93,23 @@ BOOL C_Rekt_Tre_Profil::ValidateEdit(void* value, DWORD flags, CObject* sender, 
       return TRUE;
     }
     if (flags & VNCF_REACT) {
-      ComputeConstants();
+      {
+        // The constants' own edits below tell no geometry: that is done
+        // once, after all of them.
+        struct ComputingScope {
+          BOOL& flag;
+          explicit ComputingScope(BOOL& f) : flag(f) { flag = TRUE; }
+          ~ComputingScope() { flag = FALSE; }
+        } computing(m_bComputing);
+        ComputeConstants();
+      }
+      CProLibGeomVnRec::FollowEditedProfil(this);
       return TRUE;
     }
   }
+  // A constant typed in by itself.
+  if ((flags & VNCF_REACT) && !m_bComputing && column >= kColSurface && column <= kColWz)
+    CProLibGeomVnRec::FollowEditedProfil(this);
   return CTreProfil::ValidateEdit(value, flags, sender, column);
 }
 

@@ -37,7 +37,9 @@ class C_Rekt_Tre_Profil : public CTreProfil {
   // A new profile gets the constants of its default dimensions.
   void OnAttached(BOOL loadingOrUndoing) override;
   // Refuses a height or width that is not above zero, with a message;
-  // recomputes the constants after a stored change of either.
+  // recomputes the constants after a stored change of either. After a
+  // stored change of h, b or a constant the geometries that use the profile
+  // take their values from it again.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
 
   // --- Operations of the library profile ------------------------------------------------
@@ -93,4 +95,6 @@ class C_Rekt_Tre_Profil : public CTreProfil {
   float m_fIz = 0.0f;
   float m_fWy = 0.0f;
   float m_fWz = 0.0f;
+  // Set while the constants are recomputed from h and b (not stored).
+  BOOL m_bComputing = FALSE;
 };

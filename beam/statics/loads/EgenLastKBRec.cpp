@@ -56,8 +56,12 @@ BOOL CEgenLastKBRec::GetDensity(double& density) {
 
 BOOL CEgenLastKBRec::GetBarIntensity(CStavVnElem* bar, double& intensity) {
   CTGeomVnRec* geometry = bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
+  if (!geometry) return FALSE;
+  // The material of now: the density remembered may be one an undo has
+  // taken back since.
+  RefreshDensity();
   double density = 0.0;
-  if (!geometry || !GetDensity(density)) return FALSE;
+  if (!GetDensity(density)) return FALSE;
   intensity = density * geometry->GetFloat(CTGeomVnRec::kColArea) * kWeightFactor;
   return TRUE;
 }
@@ -77,6 +81,32 @@ BOOL CEgenLastKBRec::UpdateForGeometry(CTGeomVnRec* geometry) {
       all = FALSE;
   }
   return all;
+}
+
+BOOL CEgenLastKBRec::IsInLineWithBars() {
+  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
+  int expected = 0;
+  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
+    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
+    if (!bar) continue;
+    double intensity = 0.0;
+    const BOOL weighed = GetBarIntensity(bar, intensity);
+    const std::vector<CVnRecord*> loads = FindLoadsOn(bar);
+    if (!weighed) {
+      // As RecomputeSelfWeight leaves it: no load where there is no weight.
+      if (!loads.empty()) return FALSE;
+      continue;
+    }
+    ++expected;
+    if (loads.size() != 1) return FALSE;
+    CVnRecord* load = loads.front();
+    const float stored = load->GetFloat(CEnkLastVnRec::kColIntensity1);
+    if (load->GetInt(CEnkLastVnRec::kColType) != CEnkLastVnRec::kUniform ||
+        stored != static_cast<float>(intensity))
+      return FALSE;
+  }
+  // Nor any load on a span that is gone.
+  return m_pLoads && m_pLoads->GetRecordCount() == expected;
 }
 
 BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {
@@ -99,7 +129,9 @@ BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {
     load = m_pLoads->GetAt(position);
     if (!load) return FALSE;
   }
-  load->SetPointer(bar, CEnkLastVnRec::kColSpan);
-  load->SetFloat(static_cast<float>(intensity), CEnkLastVnRec::kColIntensity1);
+  // Told to the load's displays (its table, the load drawing), which show
+  // the weight while the section changes under them.
+  load->EditPointer(bar, 0, nullptr, CEnkLastVnRec::kColSpan);
+  load->EditFloat(static_cast<float>(intensity), 0, nullptr, CEnkLastVnRec::kColIntensity1);
   return TRUE;
 }

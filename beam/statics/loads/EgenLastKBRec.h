@@ -38,9 +38,13 @@ class CEgenLastKBRec : public CLastKBRec {
   // removal of the load on the bar (FALSE when there is none).
   virtual BOOL SetBarLoad(CStavVnElem* bar, BOOL add);
 
-  // The self-weight intensity of the bar (kN/m); FALSE without geometry or
-  // density.
+  // The self-weight intensity of the bar (kN/m), by the material's density
+  // of now; FALSE without geometry or density.
   BOOL GetBarIntensity(CStavVnElem* bar, double& intensity);
+  // TRUE when the loads are those RecomputeSelfWeight would make: one
+  // uniform load of the weight on every span that has a cross-section, and
+  // no other load. Changes nothing.
+  BOOL IsInLineWithBars();
 
  protected:
   DWORD GetLinkFrameFlags() override;

@@ -144,6 +144,13 @@ int CLasterKBList::RecomputeSelfWeight() {
   return all ? 1 : 0;
 }
 
+int CLasterKBList::AlignSelfWeight() {
+  CEgenLastKBRec* loadCase = FindSelfWeightCase();
+  if (!loadCase || loadCase->IsInLineWithBars()) return 0;
+  RecomputeSelfWeight();
+  return 1;
+}
+
 int CLasterKBList::UpdateSelfWeight(CTGeomVnRec* geometry) {
   CEgenLastKBRec* loadCase = FindSelfWeightCase();
   return loadCase && loadCase->UpdateForGeometry(geometry) ? 1 : 0;

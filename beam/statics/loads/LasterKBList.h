@@ -67,6 +67,11 @@ class CLasterKBList : public CBeamClipList {
   // The case's loads made anew, one per span: 1 when the density is valid
   // and every span got its load; 0 without the case.
   virtual int RecomputeSelfWeight();
+  // The case brought in line with the spans' cross-sections and the
+  // material where its loads differ from what RecomputeSelfWeight makes (a
+  // document written while they did not follow): 1 when it changed, 0 when
+  // it matched already (and nothing was written) or there is no case.
+  int AlignSelfWeight();
   // The loads of the spans of the geometry follow its area.
   virtual int UpdateSelfWeight(CTGeomVnRec* geometry);
   virtual int UpdateSelfWeightForBar(CStavVnElem* bar);

@@ -48,9 +48,9 @@ DWORD CKalbrBerRec::RunPasses(int spare) {
   BOOL solvedStatics = FALSE;
   for (BOOL first = TRUE;; first = FALSE) {
     // A repeat pass after sizing always solves the statics: the new
-    // sections must not meet the old forces.
-    const DWORD r = first ? CLodvBerRec::Run(spare) : RunPass(TRUE);
-    if (m_bStatics || !first) solvedStatics = solvedStatics || (r & BeamCalcFlags::kStaticsDone);
+    // sections, with their own weight, must not meet the old forces.
+    const DWORD r = RunPass(!first);
+    solvedStatics = solvedStatics || HasSolvedStatics();
     if (!m_bDesign || !hasUls) {
       // Design results survive only a run that solved no statics: new
       // section points carry none.

@@ -23,7 +23,7 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   CTreGeomKBRec();
   ~CTreGeomKBRec() override;
 
-  // Column 8 set: the other sections lose the mark; a user edit of the area
+  // Column 8 set: the other sections lose the mark; every change of the area
   // updates the self-weight; a name in use is refused (27459); a new kind
   // (the record that replaced the section of the old one) takes its tree
   // picture; the rest goes to the profile geometry.

@@ -24,7 +24,6 @@
 #include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/views/LastKBAlfaView.h"
-#include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
@@ -119,8 +118,9 @@ class BeamEditRepaintUserTest : public DesignDocumentWindowTest {
     });
     ProcessPendingEvents();
     m_steps = m_document->GetUndoList()->GetUndoCount();
-    // A second window on the document beside the first, showing the load
-    // case: its load grid above the beam with the loads.
+    // A second window on the document, the two tiled one above the other;
+    // the second shows the load case: its load grid above the beam with the
+    // loads.
     m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
     ProcessPendingEvents();
     m_second = dynamic_cast<CLodvi3WaySplitter*>(m_app->Frame()->MDIGetActive());

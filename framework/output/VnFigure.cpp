@@ -257,14 +257,23 @@ void CVnFigure::AddFigureObject(std::unique_ptr<CVnFigureObject> object) {
   if (!object) return;
   object->SetFigure(this);
   m_objects.push_back(std::move(object));
+  InvalidateView();
 }
 
 void CVnFigure::DeleteAllObjects() {
+  const bool drawn = !m_objects.empty();
   while (!m_objects.empty()) {
     std::unique_ptr<CVnFigureObject> last = std::move(m_objects.back());
     m_objects.pop_back();
     last.reset();
   }
+  if (drawn) InvalidateView();
+}
+
+void CVnFigure::InvalidateView() {
+  // What the view shows was painted from the objects that were there; the
+  // next paint takes the new ones, whoever changed them and whenever.
+  if (!m_bDestroying && m_pView && m_pView->m_hWnd) m_pView->Invalidate(FALSE);
 }
 
 CVnFigureObject* CVnFigure::GetFigureObject(int index) const {

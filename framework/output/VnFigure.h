@@ -119,7 +119,8 @@ class CVnFigure : public CObject, public CVnFigureTarget {
   virtual void EditCurrentObject();
 
   // --- Figure objects -------------------------------------------------------------
-  // Appends and binds (the figure owns it).
+  // Appends and binds (the figure owns it). Adding and deleting objects
+  // leave the view to paint the figure anew (InvalidateView).
   void AddFigureObject(std::unique_ptr<CVnFigureObject> object);
   void DeleteAllObjects();
   CVnFigureObject* GetFigureObject(int index) const;
@@ -165,6 +166,9 @@ class CVnFigure : public CObject, public CVnFigureTarget {
 
   // --- Painting ----------------------------------------------------------------------
   void InvalidateObject(CVnDrawObject* pObject);
+  // The whole view is to be painted again (nothing without a view window or
+  // while the figure is being destroyed).
+  void InvalidateView();
   void DrawTrackers(CDC* pDC);
   // The dotted grid lines of the view's grid spacing in this figure's world.
   void DrawGrid(CDC* pDC);

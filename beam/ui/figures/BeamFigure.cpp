@@ -256,25 +256,30 @@ void CBeamFigure::DeleteObject(CVnDrawObject* pObject) {
     CVnRecord* bar = bars->GetRecordAt(index);
     if (bar && bars->CanEditRecord(bar)) bars->RemoveRecordAt(index, kListEditFlags, this);
   }
-  EndUpdateLevel();
   if (outermost) {
     m_bDeleting = FALSE;
     // The objects follow the model, the merged length included (the
-    // figure's own writes are not told back to it).
+    // figure's own writes are not told back to it), before the update level
+    // ends: its repaint shows them, not the deleted ones.
     RebuildObjects();
     RebuildLoads();
   }
+  EndUpdateLevel();
 }
 
 void CBeamFigure::DeleteSelection() {
   const BOOL outermost = !m_bDeleting;
   m_bDeleting = TRUE;
+  // One update level around the deletion and the new objects: the view
+  // paints once, the beam as it is afterwards.
+  BeginUpdateLevel();
   CVnFigure::DeleteSelection();
   if (outermost) {
     m_bDeleting = FALSE;
     RebuildObjects();
     RebuildLoads();
   }
+  EndUpdateLevel();
 }
 
 void CBeamFigure::OnRecordsInserted(CVnRecordRow&) {

@@ -21,6 +21,7 @@ IMPLEMENT_DYNCREATE(CLastKBAlfaView, CBeamItemView)
 BEGIN_MESSAGE_MAP(CLastKBAlfaView, CBeamItemView)
 ON_MESSAGE(VNM_CREATECONTROL, OnCreateGrid)
 ON_MESSAGE(VNM_SELECTOBJECT, OnSelectObject)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnListsChanged)
 END_MESSAGE_MAP()
 
 CLastKBAlfaView::CLastKBAlfaView() : CLastKBAlfaView(kFormId) {}
@@ -106,11 +107,19 @@ void CLastKBAlfaView::FormatGrid() {
   RefreshSpanList();
 }
 
+std::vector<const CVnRecord*> CLastKBAlfaView::CurrentSpans() {
+  std::vector<const CVnRecord*> records;
+  CBeamModel* model = BeamViews::ModelOf(this);
+  CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
+  for (int i = 0; spans && i < spans->GetRecordCount(); ++i) records.push_back(spans->GetRecordAt(i));
+  return records;
+}
+
 void CLastKBAlfaView::RefreshSpanList() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pGrid || !model) return;
-  CVnRecordList* spans = model->GetModelList(BeamListIds::kSpans);
-  const int count = spans ? spans->GetRecordCount() : 0;
+  m_shownSpans = CurrentSpans();
+  const int count = static_cast<int>(m_shownSpans.size());
   if (count != m_nSpanCount) {
     // The spans by their numbers; a typed number is taken as well.
     m_nSpanCount = count;
@@ -130,6 +139,14 @@ void CLastKBAlfaView::RefreshSpanList() {
 void CLastKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   CBeamItemView::OnUpdate(pSender, lHint, pHint);
   if (m_pGrid && m_pGrid->IsBound()) RefreshSpanList();
+}
+
+LRESULT CLastKBAlfaView::OnListsChanged(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = OnTreeItemChanged(wParam, lParam);
+  // A load names its span by the span's number: a span cut, deleted or
+  // inserted anywhere renumbers the spans after it.
+  if (m_pGrid && m_pGrid->IsBound() && CurrentSpans() != m_shownSpans) RefreshSpanList();
+  return result;
 }
 
 LRESULT CLastKBAlfaView::OnSelectObject(WPARAM wParam, LPARAM) {

@@ -3,6 +3,8 @@
 // (span, type, x1, q1/P/M, x2, q2). The loads of the computed self-weight
 // case are shown read-only: its link lacks the load-editing frame flag.
 
+#include <vector>
+
 #include "beam/statics/grids/EnkLastKBInfo.h"
 #include "beam/statics/grids/LastKBInfo.h"
 #include "beam/ui/views/BeamItemView.h"
@@ -37,13 +39,22 @@ class CLastKBAlfaView : public CBeamItemView {
   BOOL IsNameUnchanged() override;
   LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);
   LRESULT OnSelectObject(WPARAM wParam, LPARAM lParam);
+  // A list of the document changed (a record in or out, by any command,
+  // undo and redo included): when the spans are others or in another order
+  // than the grid shows, the loads' span numbers are shown anew.
+  LRESULT OnListsChanged(WPARAM wParam, LPARAM lParam);
   // The load types (static when read-only) and the span numbers offered.
   void FormatGrid();
+  // The span numbers offered and every row shown anew.
   void RefreshSpanList();
+  // The spans in the model's order.
+  std::vector<const CVnRecord*> CurrentSpans();
 
   CLastKBInfo m_caseInfo;
   CEnkLastKBInfo m_loadInfo;
   CSpreadControl* m_pGrid = nullptr;
   BOOL m_bBound = FALSE;
   int m_nSpanCount = -1;
+  // The spans whose numbers the grid shows.
+  std::vector<const CVnRecord*> m_shownSpans;
 };

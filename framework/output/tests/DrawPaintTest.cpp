@@ -1,7 +1,8 @@
 // What the draw view puts on the screen: the crosshair inverted with R2_NOT
 // (recorded), crosshair and rubber band drawn twice leaving the pixels as
-// they were, deferred updates painting nothing until the last one ends, and
-// a view of two figures compared with its reference picture.
+// they were, deferred updates painting nothing until the last one ends, a
+// figure whose objects are made anew painted with them, and a view of two
+// figures compared with its reference picture.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/output/tests/DrawTestSupport.h"
 #include "platform/gui/ClientDC.h"
 #include "platform/gui/PointerSimulation.h"
@@ -115,6 +117,31 @@ TEST_F(DrawPaintTest, NothingIsPaintedWhileUpdatesAreDeferred) {
   EXPECT_GT(before.CountDifferences(Picture(), 0), 100) << "painted at the last end";
   view->SendMessage(VNM_ENDUPDATE, 0, 0);
   EXPECT_EQ(view->GetUpdateCount(), 0) << "never below 0";
+}
+
+// A command that makes a figure's objects anew after the view's last paint
+// (a box the figure was not told of, as after a deletion that rebuilds its
+// figure at its end): the next paint shows them, with or without deferred
+// updates around the rebuild.
+TEST_F(DrawPaintTest, ObjectsMadeAnewAreShownByTheNextPaint) {
+  // Clear of the other boxes: no repaint of theirs paints these.
+  CVnRecordList::TrackChanges = FALSE;
+  document.AddBox(kUpperBoxes, 720, 600, 950, 900, kFreeBox, "F");
+  document.AddBox(kLowerBoxes, 500, 300, 900, 450, kFreeBox, "G");
+  CVnRecordList::TrackChanges = TRUE;
+  const CWindowImage before = Picture();
+  view->Upper()->RebuildObjects();
+  const CWindowImage upper = Picture();
+  EXPECT_GT(before.CountDifferences(upper, 0), 100) << "the new box of the upper figure";
+  view->BeginUpdate();
+  view->Lower()->RebuildObjects();
+  EXPECT_EQ(upper.CountDifferences(Picture(), 0), 0) << "nothing while updates are deferred";
+  view->EndUpdate();
+  const CWindowImage lower = Picture();
+  EXPECT_GT(upper.CountDifferences(lower, 0), 100) << "the new box of the lower figure";
+  // As the whole view painted anew.
+  view->RedrawWindow();
+  EXPECT_EQ(lower.CountDifferences(Picture(), 0), 0);
 }
 
 TEST_F(DrawPaintTest, AViewOfTwoFiguresLooksAsItsReferencePicture) {

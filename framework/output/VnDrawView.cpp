@@ -5,16 +5,20 @@
 #include <utility>
 
 #include "framework/data/VnMessages.h"
+#include "framework/data/VnRecord.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/output/DeviceUnits.h"
 #include "framework/output/FigureDCDrawing.h"
+#include "framework/output/RecordingDCDrawing.h"
 #include "framework/output/VnDrawFrameHost.h"
 #include "framework/output/VnDrawObject.h"
 #include "framework/output/VnDrawTool.h"
 #include "framework/output/VnDrawViewData.h"
 #include "framework/output/VnDrawViewHost.h"
 #include "framework/output/VnFigure.h"
+#include "framework/output/VnFigureObject.h"
 #include "framework/output/VnMouseData.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/ClientDC.h"
@@ -555,6 +559,85 @@ void CVnDrawView::InvalidateObject(CVnDrawObject* pObject) {
   if (figure) figure->InvalidateObject(pObject);
 }
 
+BOOL CVnDrawView::s_bPaintRecording = FALSE;
+
+void CVnDrawView::SetPaintRecording(BOOL on) { s_bPaintRecording = on; }
+
+BOOL CVnDrawView::IsPaintRecording() { return s_bPaintRecording; }
+
+BOOL CVnDrawView::GetPaintedRecord(std::vector<std::string>& record) const {
+  if (!m_bPaintRecorded) return FALSE;
+  record = m_paintedRecord;
+  return TRUE;
+}
+
+BOOL CVnDrawView::RecordFigures(std::vector<std::string>& record) {
+  if (!m_hWnd || m_nUpdateCount > 0) return FALSE;
+  CRect client;
+  GetClientRect(&client);
+  if (client.IsRectEmpty()) return FALSE;
+  if (GetDeviceScrollPosition() != m_visibleScroll) UpdateVisibleRect();
+  CClientDC window(this);
+  CDC memory;
+  if (!memory.CreateCompatibleDC(&window)) return FALSE;
+  CBitmap bitmap;
+  if (!bitmap.CreateCompatibleBitmap(&window, client.Width(), client.Height())) return FALSE;
+  CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+  CRecordingDCDrawing drawing;
+  DrawFigures(memory, drawing);
+  memory.SelectObject(oldBitmap);
+  record = drawing.TakeRecord();
+  return TRUE;
+}
+
+void CVnDrawView::DrawFigures(CDC& memory, CFigureDCDrawing& drawing) {
+  for (size_t i = 0; i < m_figures.size(); ++i) {
+    CVnFigure* figure = m_figures[i].get();
+    drawing.SetFigureMapping(figure->GetFigureMapping());
+    drawing.AttachDC(&memory, FALSE);
+    figure->RecalcLayout(&drawing);
+    figure->Draw(&drawing);
+    figure->DrawTrackers(&memory);
+  }
+  drawing.AttachDC(nullptr, FALSE);
+}
+
+std::vector<std::unique_ptr<CVnFigure>> CVnDrawView::MakeFiguresAnew() { return {}; }
+
+BOOL CVnDrawView::DescribeFiguresAnew(std::vector<std::vector<std::string>>& figures) {
+  // The new figures tell this view of their updates: it neither paints nor
+  // asks for a paint meanwhile.
+  ++m_nUpdateCount;
+  std::vector<std::unique_ptr<CVnFigure>> made = MakeFiguresAnew();
+  figures.clear();
+  for (const auto& figure : made)
+    if (figure) figures.push_back(DescribeObjects(*figure));
+  made.clear();
+  --m_nUpdateCount;
+  return !figures.empty();
+}
+
+std::vector<std::string> CVnDrawView::DescribeObjects(const CVnFigure& figure) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < figure.GetFigureObjectCount(); ++i) {
+    CVnFigureObject* object = figure.GetFigureObject(i);
+    if (!object) continue;
+    const std::string owner = object->GetRuntimeClass()->m_lpszClassName;
+    for (int j = 0; j < object->GetDrawObjectCount(); ++j) {
+      CVnDrawObject* draw = object->GetDrawObject(j);
+      if (!draw) continue;
+      std::string line = owner + "/" + draw->GetRuntimeClass()->m_lpszClassName;
+      if (CVnRecord* record = draw->GetRecord()) {
+        CVnRecordList* list = record->GetOwnerList();
+        const int index = list ? list->IndexOf(record) : -1;
+        line += index >= 0 ? " record " + std::to_string(index + 1) : " record (not in a list)";
+      }
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
 void CVnDrawView::OnDraw(CDC* pDC) {
   if (m_nUpdateCount > 0 || !pDC) return;
   CRect client;
@@ -591,17 +674,17 @@ void CVnDrawView::OnDraw(CDC* pDC) {
     memory.SelectObject(oldPen);
   }
 
-  // One drawing serves all figures.
-  CFigureDCDrawing drawing;
-  for (size_t i = 0; i < m_figures.size(); ++i) {
-    CVnFigure* figure = m_figures[i].get();
-    drawing.SetFigureMapping(figure->GetFigureMapping());
-    drawing.AttachDC(&memory, FALSE);
-    figure->RecalcLayout(&drawing);
-    figure->Draw(&drawing);
-    figure->DrawTrackers(&memory);
+  // One drawing serves all figures; while paints are recorded it notes what
+  // they drew.
+  if (s_bPaintRecording && !pDC->IsPrinting()) {
+    CRecordingDCDrawing drawing;
+    DrawFigures(memory, drawing);
+    m_paintedRecord = drawing.TakeRecord();
+    m_bPaintRecorded = TRUE;
+  } else {
+    CFigureDCDrawing drawing;
+    DrawFigures(memory, drawing);
   }
-  drawing.AttachDC(nullptr, FALSE);
 
   const int oldMode = pDC->SetMapMode(MM_TEXT);
   const CPoint oldOrigin = pDC->SetViewportOrg(0, 0);

@@ -42,6 +42,7 @@
 #include "platform/gui/ScrollView.h"
 
 class CCmdUI;
+class CFigureDCDrawing;
 class CMenu;
 class CUserAction;
 class CVnDrawFrameHost;
@@ -187,6 +188,31 @@ class CVnDrawView : public CScrollView {
   // Forgets the crosshair's position without drawing.
   void ResetCrosshair() { m_crosshair = CPoint(-1, -1); }
   CPoint GetCrosshairPosition() const { return m_crosshair; }
+
+  // --- What the view shows, against what it would show now -----------------------
+  // While on (the check of the views is), every paint notes what the figures
+  // drew on the device (CRecordingDCDrawing); off, a paint notes nothing.
+  static void SetPaintRecording(BOOL on);
+  static BOOL IsPaintRecording();
+  // What the view's last paint drew while recording was on; FALSE when no
+  // paint of the view was noted.
+  BOOL GetPaintedRecord(std::vector<std::string>& record) const;
+  // What a paint of the view would draw now (the figures laid out anew for
+  // its client area); FALSE when the view cannot paint now (no window or
+  // size, updates deferred).
+  BOOL RecordFigures(std::vector<std::string>& record);
+  // The figures as the document's records give them now, made anew for the
+  // check of the view; none when the view cannot make them apart from its
+  // own (the base).
+  virtual std::vector<std::unique_ptr<CVnFigure>> MakeFiguresAnew();
+  // The draw objects of the figure, one line each: the figure object's and
+  // the draw object's classes and the record it stands for (by its place in
+  // its list, or its address when it has none).
+  static std::vector<std::string> DescribeObjects(const CVnFigure& figure);
+  // The draw objects of the figures MakeFiguresAnew makes (one list per
+  // figure), made while the view holds its painting back; FALSE when it
+  // makes none.
+  BOOL DescribeFiguresAnew(std::vector<std::vector<std::string>>& figures);
 
   // --- The drag in progress -----------------------------------------------------
   // The view in which a tool's mouse drag runs (at most one).
@@ -335,6 +361,12 @@ class CVnDrawView : public CScrollView {
   std::vector<std::unique_ptr<CVnFigure>> m_figures;
   // Where OnDraw composes the picture before it reaches the window.
   CBitmap m_backBuffer;
+  // Lays out and draws every figure on the device context through the drawing.
+  void DrawFigures(CDC& memory, CFigureDCDrawing& drawing);
+  static BOOL s_bPaintRecording;
+  // What the last paint drew, noted while paints are recorded.
+  std::vector<std::string> m_paintedRecord;
+  BOOL m_bPaintRecorded = FALSE;
   CPoint m_lastMouse;
   CPoint m_crosshair{-1, -1};
   CVnSize m_worldSize{1000.0f, 0.0f};

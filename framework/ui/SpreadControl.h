@@ -42,6 +42,7 @@
 #include "framework/data/VnDataCell.h"
 #include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/SpreadSheet.h"
+#include "framework/ui/VnAuditFinding.h"
 #include "framework/ui/forms/VnFormGrid.h"
 
 class CCmdUI;
@@ -170,6 +171,14 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // question (CVnFormView::EditCommandQuery) says it acts here now; the
   // same answer a form view gives the menu bar for its focused grid.
   void OnUpdateCommand(CCmdUI* pCmdUI);
+
+  // The check of the views: every cell of the rows the grid has loaded
+  // whose text is not the text a fresh load from the records gives it, and
+  // a row count other than the records', one finding each. The cell being
+  // typed into, a refused text waiting for its correction and the input
+  // row's typed text are the user's and are passed over; nothing while the
+  // grid holds its updates back.
+  void FindStaleCells(std::vector<CVnAuditFinding>& findings);
 
   BOOL OnSpreadEvent(CSpreadEvent& event) override;
   // The only framework control of a form view: the grid follows the view's

@@ -10,6 +10,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
+#include "framework/ui/VnViewAudit.h"
 #include "framework/ui/VnWinApp.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
@@ -27,6 +28,9 @@ using namespace SpreadControlParts;
 
 BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
   auto arg = [&](size_t i) { return static_cast<int>(e.Arg(i)); };
+  // What the user did in the grid is checked against the records once its
+  // messages are handled (rows asked for and tips are no action of his).
+  if (e.m_nId != CSpreadEvent::kQueryData && e.m_nId != CSpreadEvent::kTextTipFetch) CVnViewAudit::Schedule();
   switch (e.m_nId) {
     case CSpreadEvent::kAdvance:
       OnAdvance(arg(0));

@@ -10,8 +10,10 @@
 // the calculation state.
 
 #include <string>
+#include <vector>
 
 #include "framework/data/binding/TreeItemRef.h"
+#include "framework/ui/VnAuditFinding.h"
 #include "platform/gui/OleDropTarget.h"
 #include "platform/gui/TreeView.h"
 
@@ -64,6 +66,12 @@ class CTreeViewEx : public CTreeView {
   // node.
   BOOL GetSelectedItemText(std::string& text);
   CTreeItemRef HitTestItem(CPoint point);
+
+  // The check of the views: every item whose text is not the text its node
+  // gives now, and every item whose data went away, one finding each;
+  // nothing while the tree holds its updates back or a label is edited.
+  // The program trees add what they keep besides.
+  virtual void FindStaleItems(std::vector<CVnAuditFinding>& findings);
 
   // The nesting of open update brackets (0x8022/0x802C).
   int GetUpdateNesting() const { return m_nUpdateNesting; }

@@ -9,6 +9,7 @@
 #include "framework/output/VnPrintView.h"
 #include "framework/ui/HelpContexts.h"
 #include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/VnViewAudit.h"
 #include "framework/ui/VnWinApp.h"
 #include "framework/ui/ZebWinApp.h"
 #include "framework/ui/forms/VnFormView.h"
@@ -41,6 +42,7 @@ ON_UPDATE_COMMAND_UI(26051, OnUpdateHelpFamily)
 ON_COMMAND(26020, OnHelpWindow)
 ON_UPDATE_COMMAND_UI(26020, OnUpdateHelpWindow)
 ON_MESSAGE(CVnMDIFrameWnd::kPostedStateText, OnPostedStateText)
+ON_MESSAGE(CVnMDIFrameWnd::kPostedViewAudit, OnPostedViewAudit)
 END_MESSAGE_MAP()
 
 namespace {
@@ -277,6 +279,8 @@ void CVnMDIFrameWnd::RefreshFieldColors() {
 }
 
 void CVnMDIFrameWnd::OnDestroy() {
+  // The windows as the last action left them, checked while they stand.
+  CVnViewAudit::Run();
   DeleteFieldBrushes();
   m_pPrintView = nullptr;
   CMDIFrameWnd::OnDestroy();
@@ -312,6 +316,25 @@ LRESULT CVnMDIFrameWnd::OnPostedStateText(WPARAM, LPARAM) {
   if (!m_bStateTextWanted) return 0;
   SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
   return 0;
+}
+
+BOOL CVnMDIFrameWnd::GetExpectedIdleText(std::string& text) {
+  if (m_nIDLastMessage != AFX_IDS_IDLEMESSAGE || m_bStateTextPosted) return FALSE;
+  text = Utf8Left(LoadString(GetIdleTextId()), kMaxStatusText);
+  const size_t lineBreak = text.find_last_of('\n');
+  if (lineBreak != std::string::npos) text.erase(lineBreak);
+  return TRUE;
+}
+
+LRESULT CVnMDIFrameWnd::OnPostedViewAudit(WPARAM wParam, LPARAM) {
+  CVnViewAudit::OnScheduled(static_cast<int>(wParam));
+  return 0;
+}
+
+BOOL CVnMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const BOOL handled = CMDIFrameWnd::OnCommand(wParam, lParam);
+  CVnViewAudit::Schedule();
+  return handled;
 }
 
 void CVnMDIFrameWnd::FollowActiveDocument(CMDIChildWnd* pChild) {

@@ -18,6 +18,7 @@
 // show nothing of a document.
 
 #include <memory>
+#include <string>
 
 #include "framework/output/VnPrintHost.h"
 #include "framework/ui/VnStatusBar.h"
@@ -92,6 +93,12 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   void PostStateText();
   // The message that carries it.
   static constexpr UINT kPostedStateText = WM_APP + 0x100;
+  // The message of a scheduled check of the views (CVnViewAudit::Schedule).
+  static constexpr UINT kPostedViewAudit = WM_APP + 0x101;
+  // The check of the views: TRUE when the bar shows the idle text now (no
+  // prompt, no command's text, no new state text on its way), with the text
+  // the active document's state gives it.
+  BOOL GetExpectedIdleText(std::string& text);
 
   // Print (with the print dialog, or direct to the default printer) and
   // preview through the hidden print view (made on first use and pointed at
@@ -137,6 +144,9 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   void OnHelpWindow();
   void OnUpdateHelpWindow(CCmdUI* pCmdUI);
   LRESULT OnPostedStateText(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPostedViewAudit(WPARAM wParam, LPARAM lParam);
+  // Every command, then a check of the views once it is done (when on).
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   // Another document window became active: the bar shows the idle text of
   // its document, and the help pane the help of its form unless the window

@@ -7,8 +7,10 @@
 #include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/settings/AppUserFile.h"
+#include "framework/output/VnDrawView.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/VnViewAudit.h"
 #include "framework/ui/graphics/GrafikkFargerDialog.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/Places.h"
@@ -94,6 +96,8 @@ void CZebWinApp::OnInitDone() {}
 
 BOOL CZebWinApp::InitInstance() {
   CWaitCursor wait;
+  // With the check of the views on, the graphic views note what they paint.
+  if (CVnViewAudit::IsOn()) CVnDrawView::SetPaintRecording(TRUE);
   if (!CVnWinApp::InitInstance()) return FALSE;
   LoadColors();
   return TRUE;
@@ -106,6 +110,9 @@ int CZebWinApp::ExitInstance() {
 
 BOOL CZebWinApp::OnIdle(long lCount) {
   BOOL more = CVnWinApp::OnIdle(lCount);
+  // The first idle step after the user's input: the windows have caught up
+  // with it and the bars show its states.
+  if (lCount == 0) CVnViewAudit::Run();
   if (!more) PurgeDeletedRecords();
   return more;
 }

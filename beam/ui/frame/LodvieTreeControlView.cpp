@@ -111,6 +111,16 @@ void CLodvieTreeControlView::FollowCalcFlags() {
   }
 }
 
+void CLodvieTreeControlView::FindStaleItems(std::vector<CVnAuditFinding>& findings) {
+  CTreeViewEx::FindStaleItems(findings);
+  auto* document = dynamic_cast<CBjelkeDocument*>(GetDocument());
+  if (!document || !m_hWnd || GetUpdateNesting() > 0) return;
+  const BOOL results = document->GetCalcFlags() != 0;
+  const BOOL shown = m_dwResultFlags != 0;
+  if (results != shown)
+    findings.push_back({"results branch", shown ? "shown" : "not shown", results ? "shown" : "not shown"});
+}
+
 LRESULT CLodvieTreeControlView::OnEndUpdateFollow(WPARAM wParam, LPARAM lParam) {
   const LRESULT result = OnEndUpdate(wParam, lParam);
   FollowCalcFlags();

@@ -41,6 +41,10 @@ class CLodvieTreeControlView : public CTreeViewEx {
   BOOL OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem) override;
   BOOL LoadContextMenu(CMenu& menu) override;
 
+  // The framework's, and the results branch shown exactly while the
+  // document has results.
+  void FindStaleItems(std::vector<CVnAuditFinding>& findings) override;
+
   CBeamModel* GetModel() const;
   DWORD GetResultFlags() const { return m_dwResultFlags; }
   // Whether the data of the selected item may be deleted as a data group.

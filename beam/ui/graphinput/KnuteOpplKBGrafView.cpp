@@ -63,6 +63,23 @@ void CKnuteOpplKBGrafView::OnInitialUpdate() {
   ShowBeam();
 }
 
+std::vector<std::unique_ptr<CVnFigure>> CKnuteOpplKBGrafView::MakeFiguresAnew() {
+  std::vector<std::unique_ptr<CVnFigure>> figures;
+  if (!m_pBeam || !m_pLoads || !GetZebDocument()) return figures;
+  auto loads = std::make_unique<CLoadFigure>(kFigureViewWidth, kFigureWorldWidth, kFigureWorldOffsetX);
+  auto beam = std::make_unique<CBeamFigure>(kFigureViewWidth, kFigureWorldWidth, kFigureWorldOffsetX, 0);
+  loads->SetView(this);
+  beam->SetView(this);
+  beam->CreateInfos();
+  beam->RebuildObjects();
+  loads->BindLoadInfo();
+  if (CVnRecord* loadCase = m_pLoads->GetLoadCase()) loads->SetLoadCase(loadCase);
+  loads->RebuildObjects();
+  figures.push_back(std::move(loads));
+  figures.push_back(std::move(beam));
+  return figures;
+}
+
 void CKnuteOpplKBGrafView::ShowBeam() {
   CRect client;
   if (!m_bShowBeamPending || !m_pBeam || !m_hWnd) return;

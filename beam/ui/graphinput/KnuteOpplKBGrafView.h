@@ -47,6 +47,9 @@ class CKnuteOpplKBGrafView : public CBjelkeGraphicsView {
   CWnd* GetOwnerWindow() override;
   // In the lower pane of the document window: scrolled to the beam again.
   void OnPlacedInPane() override;
+  // The loads of the load case shown and the beam, made anew from the
+  // document as the view makes them when it opens.
+  std::vector<std::unique_ptr<CVnFigure>> MakeFiguresAnew() override;
 
   CBeamFigure* GetBeamFigure() const { return m_pBeam; }
   CLoadFigure* GetLoadFigure() const { return m_pLoads; }

@@ -16,6 +16,7 @@
 #include "framework/data/undo/UserEdit.h"
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/VnViewAudit.h"
 #include "framework/ui/controls/BoundControlUpdate.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
@@ -240,6 +241,7 @@ BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
 
 BOOL CVnEdit::Write() {
   if (!m_pControlSource) return FALSE;
+  CVnViewAudit::Schedule();
   BOOL written = FALSE;
   CUserEdit::Write(m_pControlSource->GetDocument(), [&](CUserAction&) {
     CVnWndDestination destination(this, m_pControlSource->GetColumn());

@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/tests/ViewAuditSupport.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/CmdUI.h"
@@ -50,7 +52,16 @@ class ProgramTest : public TempConfigHome {
   void SetUp() override {
     TempConfigHome::SetUp();
     EnsureTestPlatform(ProgramName);
+    m_viewAudit = std::make_unique<CScopedViewAudit>();
   }
+  void TearDown() override {
+    m_viewAudit.reset();
+    TempConfigHome::TearDown();
+  }
+
+ private:
+  // What the windows show is checked after every action of the test.
+  std::unique_ptr<CScopedViewAudit> m_viewAudit;
 };
 
 namespace program_test_detail {

@@ -1,0 +1,240 @@
+#include "framework/ui/VnViewAudit.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "framework/data/ZebDocument.h"
+#include "framework/data/binding/VnControlSource.h"
+#include "framework/data/undo/VnUndoList.h"
+#include "framework/output/VnDrawView.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VnMDIFrameWnd.h"
+#include "framework/ui/controls/CheckBox.h"
+#include "framework/ui/controls/VnEdit.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
+
+namespace {
+
+// -1: as the environment says; 0 or 1: as a test set it.
+int g_forced = -1;
+CVnViewAudit::Sink g_sink;
+// The lines told at the last run, so that a finding that stands is told once.
+std::set<std::string> g_told;
+BOOL g_scheduled = FALSE;
+// A run is going on (a check that makes windows paint asks for no other).
+BOOL g_running = FALSE;
+
+// The messages a scheduled run waits behind: those the action posted, and
+// those that they post in turn.
+constexpr int kHops = 2;
+
+BOOL EnvironmentSaysOn() {
+  static const BOOL on = [] { return CVnViewAudit::IsSwitchedOnBy(std::getenv(CVnViewAudit::kSwitch)); }();
+  return on;
+}
+
+std::string ClassOf(const CObject* object) {
+  return object ? object->GetRuntimeClass()->m_lpszClassName : "";
+}
+
+// The view a control lies in (its own class when it lies in none).
+std::string ViewOf(CWnd* window) {
+  for (CWnd* w = window; w; w = w->GetParent())
+    if (dynamic_cast<CView*>(w)) return ClassOf(w);
+  return ClassOf(window);
+}
+
+void Add(std::vector<CVnViewAudit::Report>& reports, const std::string& title, const std::string& view,
+         CVnAuditFinding finding) {
+  reports.push_back({title, view, std::move(finding)});
+}
+
+void CheckEdit(CVnEdit& edit, const std::string& title, std::vector<CVnViewAudit::Report>& reports) {
+  CVnControlSource* source = edit.GetControlSource();
+  // What the user typed and has not stored yet is his.
+  if (!source || edit.IsChanged()) return;
+  if (!source->GetCell().GetRecord()) return;
+  std::string expected;
+  if (!source->GetText(expected)) return;
+  const std::string shown = edit.GetWindowText();
+  if (shown != expected)
+    Add(reports, title, ViewOf(&edit), {"field " + std::to_string(edit.GetDlgCtrlID()), shown, expected});
+}
+
+void CheckBox(CCheckBox& box, const std::string& title, std::vector<CVnViewAudit::Report>& reports) {
+  CVnControlSource* source = box.GetControlSource();
+  if (!source || !source->GetCell().GetRecord()) return;
+  BOOL value = FALSE;
+  if (!source->GetBool(value)) return;
+  const int shown = box.GetCheck();
+  const int expected = value ? 1 : 0;
+  if (shown != expected)
+    Add(reports, title, ViewOf(&box),
+        {"check box " + std::to_string(box.GetDlgCtrlID()), std::to_string(shown), std::to_string(expected)});
+}
+
+// The first line in which two records part, for the report.
+std::pair<std::string, std::string> FirstDifference(const std::vector<std::string>& a,
+                                                    const std::vector<std::string>& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const std::string place = "line " + std::to_string(i + 1) + ": ";
+  return {place + (i < a.size() ? a[i] : "(end)"), place + (i < b.size() ? b[i] : "(end)")};
+}
+
+}  // namespace
+
+std::string CVnViewAudit::Report::Line() const {
+  return std::string(kMarker) + " window «" + window + "», view " + view + ", " + finding.place +
+         ": shows «" + finding.shown + "», the records give «" + finding.expected + "»";
+}
+
+BOOL CVnViewAudit::IsSwitchedOnBy(const char* value) { return value && value[0] == '1' && value[1] == '\0'; }
+
+BOOL CVnViewAudit::IsOn() { return g_forced >= 0 ? g_forced : EnvironmentSaysOn(); }
+
+void CVnViewAudit::SetOn(BOOL on) {
+  g_forced = on ? 1 : 0;
+  CVnDrawView::SetPaintRecording(on);
+  g_told.clear();
+}
+
+void CVnViewAudit::SetSink(Sink sink) { g_sink = std::move(sink); }
+
+BOOL CVnViewAudit::IsChanging(CDocument* document) {
+  auto* zeb = dynamic_cast<CZebDocument*>(document);
+  if (!zeb) return FALSE;
+  if (zeb->IsCalculating()) return TRUE;
+  CVnUndoList* undo = zeb->GetUndoList();
+  return undo && (undo->IsRecording() || undo->IsLocked() || undo->IsJournalOpen());
+}
+
+void CVnViewAudit::CheckDrawView(CWnd* window, const std::string& title, std::vector<Report>& reports) {
+  auto* view = dynamic_cast<CVnDrawView*>(window);
+  if (!view || !view->m_hWnd || view->GetUpdateCount() > 0) return;
+  const std::string name = ClassOf(view);
+  // The picture: what the last paint drew against what the figures draw
+  // now, unless a paint is still to come.
+  std::vector<std::string> painted;
+  if (view->IsWindowVisible() && !view->GetUpdateRect(nullptr) && view->GetPaintedRecord(painted)) {
+    std::vector<std::string> now;
+    if (view->RecordFigures(now) && now != painted) {
+      auto [shown, expected] = FirstDifference(painted, now);
+      Add(reports, title, name, {"picture (no repaint since the figures changed)", shown, expected});
+    }
+  }
+  // The figures' objects against figures made anew from the document.
+  std::vector<std::vector<std::string>> fresh;
+  if (!view->DescribeFiguresAnew(fresh)) return;
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    CVnFigure* figure =
+        static_cast<int>(i) < view->GetFigureCount() ? view->GetFigure(static_cast<int>(i)) : nullptr;
+    const std::vector<std::string> shown =
+        figure ? CVnDrawView::DescribeObjects(*figure) : std::vector<std::string>();
+    if (shown != fresh[i]) {
+      auto [a, b] = FirstDifference(shown, fresh[i]);
+      Add(reports, title, name,
+          {"figure " + std::to_string(i + 1) + " (" + std::to_string(shown.size()) + " objects, anew " +
+               std::to_string(fresh[i].size()) + ")",
+           a, b});
+    }
+  }
+}
+
+void CVnViewAudit::CheckWindow(CWnd* window, const std::string& title, std::vector<Report>& reports) {
+  if (!window || !window->m_hWnd || window->IsDestroyPending()) return;
+  std::vector<CVnAuditFinding> findings;
+  if (auto* grid = dynamic_cast<CSpreadControl*>(window)) {
+    grid->FindStaleCells(findings);
+    for (auto& finding : findings) Add(reports, title, ViewOf(grid), std::move(finding));
+  } else if (auto* tree = dynamic_cast<CTreeViewEx*>(window)) {
+    tree->FindStaleItems(findings);
+    for (auto& finding : findings) Add(reports, title, ClassOf(tree), std::move(finding));
+  } else if (auto* edit = dynamic_cast<CVnEdit*>(window)) {
+    CheckEdit(*edit, title, reports);
+  } else if (auto* box = dynamic_cast<CCheckBox*>(window)) {
+    CheckBox(*box, title, reports);
+  } else if (dynamic_cast<CVnDrawView*>(window)) {
+    CheckDrawView(window, title, reports);
+  }
+  for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+    CheckWindow(child, title, reports);
+}
+
+std::vector<CVnViewAudit::Report> CVnViewAudit::Check() {
+  std::vector<Report> reports;
+  CWinApp* app = AfxGetApp();
+  auto* frame = app ? dynamic_cast<CVnMDIFrameWnd*>(app->GetMainWnd()) : nullptr;
+  if (!frame || !frame->m_hWnd || frame->IsDestroyPending()) return reports;
+  // A drag runs: the views follow when it ends.
+  if (CVnDrawView::GetCaptureView()) return reports;
+  BOOL anyChanging = FALSE;
+  for (CMDIChildWnd* child : frame->GetChildFrames()) {
+    if (!child || !child->m_hWnd || child->IsDestroyPending()) continue;
+    CDocument* document = child->GetActiveDocument();
+    if (IsChanging(document)) {
+      anyChanging = TRUE;
+      continue;
+    }
+    CheckWindow(child, child->GetWindowText(), reports);
+  }
+  std::string expected;
+  if (!anyChanging && frame->GetExpectedIdleText(expected)) {
+    CWnd* bar = frame->GetMessageBar();
+    const std::string shown = bar ? bar->GetWindowText() : std::string();
+    if (bar && shown != expected) {
+      CMDIChildWnd* active = frame->MDIGetActive();
+      Add(reports, active ? active->GetWindowText() : std::string(), ClassOf(bar),
+          {"status text", shown, expected});
+    }
+  }
+  return reports;
+}
+
+void CVnViewAudit::Run() {
+  if (!IsOn() || g_running) return;
+  CVnDrawView::SetPaintRecording(TRUE);
+  g_running = TRUE;
+  std::vector<Report> reports = Check();
+  g_running = FALSE;
+  std::set<std::string> told;
+  for (const Report& report : reports) {
+    std::string line = report.Line();
+    if (!g_told.count(line)) {
+      if (g_sink) {
+        g_sink(report);
+      } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+      }
+    }
+    told.insert(std::move(line));
+  }
+  g_told = std::move(told);
+}
+
+void CVnViewAudit::Schedule() {
+  if (!IsOn() || g_scheduled || g_running) return;
+  CWinApp* app = AfxGetApp();
+  CWnd* main = app ? app->GetMainWnd() : nullptr;
+  if (!main || !main->m_hWnd || main->IsDestroyPending()) return;
+  g_scheduled = TRUE;
+  main->PostMessage(CVnMDIFrameWnd::kPostedViewAudit, 0, 0);
+}
+
+void CVnViewAudit::OnScheduled(int hop) {
+  if (hop < kHops) {
+    CWinApp* app = AfxGetApp();
+    if (CWnd* main = app ? app->GetMainWnd() : nullptr; main && main->m_hWnd) {
+      main->PostMessage(CVnMDIFrameWnd::kPostedViewAudit, static_cast<WPARAM>(hop + 1), 0);
+      return;
+    }
+  }
+  g_scheduled = FALSE;
+  Run();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The check of what the program's windows show against what the records
+// give now. Switched on by QV_VIEW_AUDIT=1 in the environment (off, it
+// costs nothing), it looks at every open document window after each user
+// action, once the program is idle (and after the commands, stores and
+// edits that a test gives without an idle loop), and compares:
+//
+// - every bound grid's loaded cells and row count with a fresh load of its
+//   records (the text being typed into a cell excepted);
+// - every graphic view's picture with what its figures draw now (a paint
+//   the view still waits for excepted), and, where the view can make its
+//   figures anew from the document, their objects with the new figures';
+// - every item of a data tree with the text its node gives now, no item of
+//   data that went away, and the results branch with the document's
+//   results;
+// - every bound edit and check box with its cell (an edit being typed into
+//   excepted);
+// - the status bar's state text with the active document's results.
+//
+// Each difference is one finding, told with the window, the view, the place
+// and both values: on the standard error as a line that begins with
+// kMarker, or to the sink a test sets. A finding that stands is told once,
+// until it goes away and comes back.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/VnAuditFinding.h"
+#include "platform/base/Types.h"
+
+class CDocument;
+class CMDIChildWnd;
+class CView;
+class CWnd;
+
+class CVnViewAudit {
+ public:
+  // The beginning of every line the check writes on the standard error.
+  static constexpr const char* kMarker = "QV-STALE-VIEW:";
+  // The environment variable that switches the check on ("1").
+  static constexpr const char* kSwitch = "QV_VIEW_AUDIT";
+
+  struct Report {
+    std::string window;  // the document window's title
+    std::string view;    // the view's (or bar's) class
+    CVnAuditFinding finding;
+    // The line written for it: the marker, then the parts above.
+    std::string Line() const;
+  };
+  using Sink = std::function<void(const Report&)>;
+
+  // Whether the check runs: as the environment says, unless a test set it.
+  static BOOL IsOn();
+  // Whether the variable's value switches the check on: only "1" does.
+  static BOOL IsSwitchedOnBy(const char* value);
+  static void SetOn(BOOL on);
+  // Where the findings go (none: the standard error).
+  static void SetSink(Sink sink);
+
+  // Every finding in the windows of the program now.
+  static std::vector<Report> Check();
+  // Check, and the findings not told at the last run told now; nothing
+  // while off.
+  static void Run();
+  // A run once the messages waiting now (and those they post) are handled;
+  // nothing while off. The commands, stores and edits of the windows ask
+  // for it.
+  static void Schedule();
+  // The main window's message of a scheduled run (see Schedule): hop counts
+  // the messages it waited behind.
+  static void OnScheduled(int hop);
+
+  // The checks of one window and the windows inside it; public for the
+  // tests of the check.
+  static void CheckWindow(CWnd* window, const std::string& title, std::vector<Report>& reports);
+  static void CheckDrawView(CWnd* view, const std::string& title, std::vector<Report>& reports);
+
+ private:
+  // Whether the document is in the middle of a change (an action open, a
+  // calculation): its windows are looked at after it.
+  static BOOL IsChanging(CDocument* document);
+};

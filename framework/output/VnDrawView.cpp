@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "framework/data/VnMessages.h"
-#include "framework/data/VnRecord.h"
-#include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/output/DeviceUnits.h"
@@ -18,7 +16,6 @@
 #include "framework/output/VnDrawViewData.h"
 #include "framework/output/VnDrawViewHost.h"
 #include "framework/output/VnFigure.h"
-#include "framework/output/VnFigureObject.h"
 #include "framework/output/VnMouseData.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/ClientDC.h"
@@ -604,38 +601,38 @@ void CVnDrawView::DrawFigures(CDC& memory, CFigureDCDrawing& drawing) {
 
 std::vector<std::unique_ptr<CVnFigure>> CVnDrawView::MakeFiguresAnew() { return {}; }
 
-BOOL CVnDrawView::DescribeFiguresAnew(std::vector<std::vector<std::string>>& figures) {
+BOOL CVnDrawView::RecordFiguresAnew(std::vector<std::string>& record) {
+  if (!m_hWnd || m_nUpdateCount > 0) return FALSE;
   // The new figures tell this view of their updates: it neither paints nor
-  // asks for a paint meanwhile.
+  // asks for a paint meanwhile, and what they ask to have painted is
+  // forgotten after (the view's own figures did not change).
+  const BOOL wasValid = !GetUpdateRect(nullptr);
   ++m_nUpdateCount;
   std::vector<std::unique_ptr<CVnFigure>> made = MakeFiguresAnew();
-  figures.clear();
-  for (const auto& figure : made)
-    if (figure) figures.push_back(DescribeObjects(*figure));
+  BOOL recorded = FALSE;
+  if (!made.empty()) {
+    // Drawn in the view's place, with its client area, scroll position and
+    // each figure's place in its world (where the user scrolled or zoomed
+    // it), then the view's own figures back.
+    for (size_t i = 0; i < made.size() && i < m_figures.size(); ++i) {
+      CVnFigure* fresh = made[i].get();
+      const CVnFigure* own = m_figures[i].get();
+      if (!fresh || !own || fresh->GetRuntimeClass() != own->GetRuntimeClass()) continue;
+      fresh->SetSize(own->GetSize());
+      fresh->SetPosition(own->GetPosition());
+      fresh->SetWorldSize(own->GetWorldSize());
+      fresh->SetWorldOrigin(own->GetWorldOrigin());
+    }
+    m_figures.swap(made);
+    --m_nUpdateCount;
+    recorded = RecordFigures(record);
+    ++m_nUpdateCount;
+    m_figures.swap(made);
+  }
   made.clear();
   --m_nUpdateCount;
-  return !figures.empty();
-}
-
-std::vector<std::string> CVnDrawView::DescribeObjects(const CVnFigure& figure) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < figure.GetFigureObjectCount(); ++i) {
-    CVnFigureObject* object = figure.GetFigureObject(i);
-    if (!object) continue;
-    const std::string owner = object->GetRuntimeClass()->m_lpszClassName;
-    for (int j = 0; j < object->GetDrawObjectCount(); ++j) {
-      CVnDrawObject* draw = object->GetDrawObject(j);
-      if (!draw) continue;
-      std::string line = owner + "/" + draw->GetRuntimeClass()->m_lpszClassName;
-      if (CVnRecord* record = draw->GetRecord()) {
-        CVnRecordList* list = record->GetOwnerList();
-        const int index = list ? list->IndexOf(record) : -1;
-        line += index >= 0 ? " record " + std::to_string(index + 1) : " record (not in a list)";
-      }
-      lines.push_back(std::move(line));
-    }
-  }
-  return lines;
+  if (wasValid) ValidateRect(nullptr);
+  return recorded;
 }
 
 void CVnDrawView::OnDraw(CDC* pDC) {

@@ -205,14 +205,10 @@ class CVnDrawView : public CScrollView {
   // check of the view; none when the view cannot make them apart from its
   // own (the base).
   virtual std::vector<std::unique_ptr<CVnFigure>> MakeFiguresAnew();
-  // The draw objects of the figure, one line each: the figure object's and
-  // the draw object's classes and the record it stands for (by its place in
-  // its list, or its address when it has none).
-  static std::vector<std::string> DescribeObjects(const CVnFigure& figure);
-  // The draw objects of the figures MakeFiguresAnew makes (one list per
-  // figure), made while the view holds its painting back; FALSE when it
-  // makes none.
-  BOOL DescribeFiguresAnew(std::vector<std::vector<std::string>>& figures);
+  // What a paint would draw with the figures MakeFiguresAnew makes in place
+  // of the view's own (made and drawn while the view holds its painting
+  // back); FALSE when the view makes none or cannot paint now.
+  BOOL RecordFiguresAnew(std::vector<std::string>& record);
 
   // --- The drag in progress -----------------------------------------------------
   // The view in which a tool's mouse drag runs (at most one).

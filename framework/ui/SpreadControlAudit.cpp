@@ -33,14 +33,18 @@ void CSpreadControl::FindStaleCells(std::vector<CVnAuditFinding>& findings) {
       std::string expected;
       if (row <= records) {
         CSpreadControlColData& data = *m_columns[static_cast<size_t>(col - 1)];
-        CVnDataCell cell = m_pSpreadInfo->GetCell(data.m_nInfoColumn, row - 1);
-        CurrentCell saved = SaveCurrent();
-        SetCol(col);
-        SetRow(row);
-        FillCell(expected, col - 1, row - 1, cell);
-        RestoreCurrent(saved);
-        // A list cell shows its value's item.
-        if (data.m_wFlags & CSpreadControlColData::kListColumn) expected = RecordText(col, row);
+        if (data.m_wFlags & CSpreadControlColData::kListColumn) {
+          // A list cell shows its value's item (read without choosing it:
+          // the check changes nothing it looks at).
+          expected = RecordText(col, row);
+        } else {
+          CVnDataCell cell = m_pSpreadInfo->GetCell(data.m_nInfoColumn, row - 1);
+          CurrentCell saved = SaveCurrent();
+          SetCol(col);
+          SetRow(row);
+          FillCell(expected, col - 1, row - 1, cell);
+          RestoreCurrent(saved);
+        }
       } else if (m_bPendingInput) {
         // The input row holds what is being typed for a new record.
         continue;

@@ -116,33 +116,26 @@ BOOL CVnViewAudit::IsChanging(CDocument* document) {
 
 void CVnViewAudit::CheckDrawView(CWnd* window, const std::string& title, std::vector<Report>& reports) {
   auto* view = dynamic_cast<CVnDrawView*>(window);
-  if (!view || !view->m_hWnd || view->GetUpdateCount() > 0) return;
-  const std::string name = ClassOf(view);
-  // The picture: what the last paint drew against what the figures draw
-  // now, unless a paint is still to come.
+  if (!view || !view->m_hWnd || view->GetUpdateCount() > 0 || !view->IsWindowVisible()) return;
+  // A paint is still to come: the picture follows then.
+  if (view->GetUpdateRect(nullptr)) return;
   std::vector<std::string> painted;
-  if (view->IsWindowVisible() && !view->GetUpdateRect(nullptr) && view->GetPaintedRecord(painted)) {
-    std::vector<std::string> now;
-    if (view->RecordFigures(now) && now != painted) {
-      auto [shown, expected] = FirstDifference(painted, now);
-      Add(reports, title, name, {"picture (no repaint since the figures changed)", shown, expected});
-    }
+  if (!view->GetPaintedRecord(painted)) return;
+  const std::string name = ClassOf(view);
+  // The picture on the screen against what the view's figures draw now.
+  std::vector<std::string> now;
+  if (!view->RecordFigures(now)) return;
+  if (now != painted) {
+    auto [shown, expected] = FirstDifference(painted, now);
+    Add(reports, title, name, {"picture (no repaint since the figures changed)", shown, expected});
+    return;
   }
-  // The figures' objects against figures made anew from the document.
-  std::vector<std::vector<std::string>> fresh;
-  if (!view->DescribeFiguresAnew(fresh)) return;
-  for (size_t i = 0; i < fresh.size(); ++i) {
-    CVnFigure* figure =
-        static_cast<int>(i) < view->GetFigureCount() ? view->GetFigure(static_cast<int>(i)) : nullptr;
-    const std::vector<std::string> shown =
-        figure ? CVnDrawView::DescribeObjects(*figure) : std::vector<std::string>();
-    if (shown != fresh[i]) {
-      auto [a, b] = FirstDifference(shown, fresh[i]);
-      Add(reports, title, name,
-          {"figure " + std::to_string(i + 1) + " (" + std::to_string(shown.size()) + " objects, anew " +
-               std::to_string(fresh[i].size()) + ")",
-           a, b});
-    }
+  // The figures against the same view's figures made afresh from the
+  // document.
+  std::vector<std::string> fresh;
+  if (view->RecordFiguresAnew(fresh) && fresh != now) {
+    auto [shown, expected] = FirstDifference(now, fresh);
+    Add(reports, title, name, {"picture (figures made afresh draw otherwise)", shown, expected});
   }
 }
 

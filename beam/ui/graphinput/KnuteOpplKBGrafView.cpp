@@ -75,6 +75,7 @@ std::vector<std::unique_ptr<CVnFigure>> CKnuteOpplKBGrafView::MakeFiguresAnew() 
   loads->BindLoadInfo();
   if (CVnRecord* loadCase = m_pLoads->GetLoadCase()) loads->SetLoadCase(loadCase);
   loads->RebuildObjects();
+  beam->SetLoadFigure(loads.get());
   figures.push_back(std::move(loads));
   figures.push_back(std::move(beam));
   return figures;

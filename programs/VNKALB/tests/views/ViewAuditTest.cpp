@@ -13,6 +13,7 @@
 
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
+#include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
@@ -22,6 +23,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VnViewAudit.h"
+#include "framework/ui/tests/DesktopTestSupport.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
@@ -67,15 +69,28 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     return all;
   }
 
+  // The second load's intensity typed into its cell of the load grid and
+  // stored with Enter.
+  void TypeIntensity(const std::string& text) {
+    CSpreadControl* grid = Grid();
+    int col = 1;
+    while (col <= grid->GetMaxCols() && grid->GetCellText(col, 2) != "10,00") ++col;
+    ASSERT_LE(col, grid->GetMaxCols()) << "the intensity's column";
+    ASSERT_TRUE(desktop_test::ClickCellText(grid, col, 2));
+    SimulateText(text);
+    SimulateKey(VK_RETURN);
+    ProcessPendingEvents();
+  }
+
   CLastKBRec* m_snow = nullptr;
 };
 
 TEST_F(ViewAuditTest, AWindowThatFollowsItsRecordsGivesNoFinding) {
   EXPECT_EQ(Findings(), std::vector<std::string>());
-  // A load's intensity changed in its record: the grid, the drawing and the
-  // tree follow, and the check finds nothing.
-  m_model.Act([&] { m_snow->GetLoads()->GetRecordAt(1)->SetFloat(12.5f, CEnkLastVnRec::kColIntensity1); });
-  ProcessPendingEvents();
+  // The second load's intensity typed into its cell: the grid, the drawing
+  // and the tree follow, and the check finds nothing.
+  TypeIntensity("12,5");
+  EXPECT_EQ(m_snow->GetLoads()->GetRecordAt(1)->GetFloat(CEnkLastVnRec::kColIntensity1), 12.5f);
   EXPECT_EQ(Findings(), std::vector<std::string>());
 }
 
@@ -92,8 +107,7 @@ class StaleViewTest : public ViewAuditTest, public ::testing::WithParamInterface
   CSpreadControl* LoadGrid() { return Grid(); }
   CKnuteOpplKBGrafView* LoadDrawing() { return Drawing(); }
   CLodvi3WaySplitter* Frame() { return m_frame; }
-  CLastKBRec* Snow() { return m_snow; }
-  CKalbroModelBuilder& Model() { return m_model; }
+  void TypeSecondIntensity(const std::string& text) { TypeIntensity(text); }
   DesignProgram& App() { return *m_app; }
 };
 
@@ -107,20 +121,23 @@ const std::vector<StaleCase>& StaleCases() {
          grid->SetRow(2);
          grid->SetText("77");
        },
-       {"window «", "view CLastKBAlfaView", "row 2, column", "shows «77»"}},
+       {"window «", "view CLastKalbAlfaView", "row 2, column", "shows «77»"}},
       {"GridRows",
        [](ViewAuditTest& t) {
          CSpreadControl* grid = static_cast<StaleViewTest&>(t).LoadGrid();
          grid->SetMaxRows(grid->GetMaxRows() + 2);
        },
-       {"view CLastKBAlfaView", "rows: shows «6»", "the records give «4»"}},
-      {"FigureNotRebuilt",
+       {"view CLastKalbAlfaView", "rows: shows «6»", "the records give «4»"}},
+      {"FigureNotFollowed",
        [](ViewAuditTest& t) {
-         // The load figure forgot its objects; the records still have their
-         // three loads.
-         static_cast<StaleViewTest&>(t).LoadDrawing()->GetLoadFigure()->DeleteAllObjects();
+         // The second load's drawing missed a change of its record (30 kN/m
+         // drawn, 10 kN/m stored), and the view painted it.
+         CKnuteOpplKBGrafView* view = static_cast<StaleViewTest&>(t).LoadDrawing();
+         view->GetLoadFigure()->GetLoadObject(1)->SetIntensity1(30.0f);
+         view->Invalidate(FALSE);
+         view->UpdateWindow();
        },
-       {"view CKnuteOpplKBGrafView", "figure 1 (0 objects, anew 3)"}},
+       {"view CKnuteOpplKBGrafView", "picture (figures made afresh draw otherwise)"}},
       {"PictureNotRepainted",
        [](ViewAuditTest& t) {
          auto& test = static_cast<StaleViewTest&>(t);
@@ -129,9 +146,7 @@ const std::vector<StaleCase>& StaleCases() {
          // The second load doubled while the view held its paints back, and
          // the repaint it asked for afterwards forgotten.
          view->BeginUpdate();
-         test.Model().Act([&] {
-           test.Snow()->GetLoads()->GetRecordAt(1)->SetFloat(20.0f, CEnkLastVnRec::kColIntensity1);
-         });
+         ASSERT_NO_FATAL_FAILURE(test.TypeSecondIntensity("20"));
          view->EndUpdate(FALSE);
          view->ValidateRect(nullptr);
        },
@@ -143,7 +158,7 @@ const std::vector<StaleCase>& StaleCases() {
          ASSERT_EQ(item.GetText(), "Snø");
          item.SetText("Regn");
        },
-       {"view CLodvieTreeControlView", "«Regn»", "the records give «Snø»"}},
+       {"view CVnKalbroTreeCView", "«Regn»", "the records give «Snø»"}},
       {"TreeItemLeftOver",
        [](ViewAuditTest& t) {
          CTreeViewEx* tree = static_cast<StaleViewTest&>(t).Frame()->GetTreeView();
@@ -154,7 +169,7 @@ const std::vector<StaleCase>& StaleCases() {
          // Its data went away, the item stayed.
          item.GetNode()->Detach();
        },
-       {"view CLodvieTreeControlView", "«Vind»", "its data went away"}},
+       {"view CVnKalbroTreeCView", "«Vind»", "its data went away"}},
       {"StatusText",
        [](ViewAuditTest& t) {
          // The document has no results; the bar says all is well.
@@ -174,6 +189,8 @@ TEST_P(StaleViewTest, IsFoundWithTheWindowViewPlaceAndBothValues) {
   ASSERT_NO_FATAL_FAILURE(c.spoil(*this));
   const std::vector<std::string> findings = Findings();
   ASSERT_EQ(findings.size(), 1u) << Joined(findings);
+  // The check mends nothing it looks at.
+  EXPECT_EQ(Findings(), findings);
   const std::string& line = findings.front();
   EXPECT_EQ(line.rfind(CVnViewAudit::kMarker, 0), 0u) << line;
   for (const std::string& part : c.says)

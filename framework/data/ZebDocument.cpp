@@ -180,7 +180,7 @@ UINT CZebDocument::GetStatusTextId() {
 
 void CZebDocument::SetModifiedFlag(BOOL modified) {
   CVnDocument::SetModifiedFlag(modified);
-  if (modified) NoticeStateChange();
+  if (modified && m_nHousekeeping == 0) NoticeStateChange();
 }
 
 void CZebDocument::FillDataTree(CObject*) {}
@@ -277,6 +277,8 @@ BOOL CZebDocument::OnSaveDocument(const char* path) {
   CWaitCursor wait;
   BOOL ok = FALSE;
   {
+    // A save leaves the document's state, and so every window, as it was.
+    CHousekeepingScope housekeeping(this);
     CSerializeModeScope mode(kSerializeSave);
     ok = CVnDocument::OnSaveDocument(path);
     if (ok) {
@@ -299,7 +301,10 @@ BOOL CZebDocument::SaveModified() {
   const int answer = MessageBox(FormatString(AFX_IDP_ASK_TO_SAVE, {name}),
                                 MB_YESNOCANCEL | MB_ICONEXCLAMATION, AFX_IDP_ASK_TO_SAVE);
   if (answer == IDCANCEL) return FALSE;
-  m_pUndoList->Clear();
+  {
+    CHousekeepingScope housekeeping(this);
+    m_pUndoList->Clear();
+  }
   if (answer == IDYES) return DoFileSave();
   return TRUE;
 }

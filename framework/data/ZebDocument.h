@@ -205,6 +205,15 @@ class CZebDocument : public CVnDocument {
   // object; a run with a result clears the history.
   void OnCalculate();
 
+  // The status text a run shows at its end in place of "Beregning ferdig!"
+  // when it gave results but did not do all it was asked (a sizing that
+  // found no section that holds): the string id, set by the run while it
+  // runs; every run starts without one. A run without results says
+  // "Beregningen mislyktes." whatever was set.
+  void SetRunEndText(UINT id) {
+    if (IsCalculating()) m_nRunEndText = id;
+  }
+
   // Shows the message of the flag once per index and document; during the
   // calculation command it waits until the run's progress window is gone, so
   // that the message stands over the document and not over the progress.
@@ -258,6 +267,7 @@ class CZebDocument : public CVnDocument {
   // Once-only messages of the run under way: string id and whether an error.
   std::vector<std::pair<int, BOOL>> m_waitingMessages;
   BOOL m_bRunProgressShown = FALSE;
+  UINT m_nRunEndText = 0;
 };
 
 // Housekeeping of a document (if there is one) for the life of a scope,

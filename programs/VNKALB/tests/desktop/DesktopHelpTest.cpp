@@ -83,6 +83,9 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
   HelpWhileWaiting UseTheHelp(const std::string& name) {
     HelpWhileWaiting met;
     met.asked = true;
+    // A message that F1 might bring up over the waiting window is closed
+    // (the help itself waits for nothing).
+    OnNextModalWindow([] {});
     SimulateKey(VK_F1);
     ProcessEventsUntil(
         [] {
@@ -102,6 +105,7 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
     SimulateText("hjelp");
     ProcessPendingEvents();
     met.typed = GetHelpViewerState().search;
+    CancelModalWindowSteps();
     return met;
   }
 

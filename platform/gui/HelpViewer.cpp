@@ -138,13 +138,16 @@ class HelpWindow : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     // The window it belonged to closed (the next one waiting, or the main
-    // window, takes it), or the main window came after it and is active:
-    // without taking the activation from the window the desktop gave it to.
+    // window, takes it), or, while it belongs to the program as a whole,
+    // the main window came and is active (the desktop has it then): without
+    // taking the activation from the window the desktop gave it to.
     if (!isVisible()) return false;
-    if (watched == m_over && e->type() == QEvent::Hide)
+    if (watched == m_over && e->type() == QEvent::Hide) {
       BelongTo(OwnerNow(), false);
-    else if (watched == m_main && e->type() == QEvent::WindowActivate && !m_over)
-      BelongTo(OwnerNow(), false);
+    } else if (!m_over && e->type() == QEvent::WindowActivate) {
+      WatchMainWindow();
+      if (watched == m_main) BelongTo(OwnerNow(), false);
+    }
     return false;
   }
 
@@ -152,9 +155,15 @@ class HelpWindow : public QWidget {
   // The desktop learns the window the viewer belongs to when the viewer is
   // shown: a shown viewer is shown anew, in its place.
   void BelongTo(QWidget* over, bool activate) {
-    if (m_over && m_over != m_main) m_over->removeEventFilter(this);
+    if (m_over) m_over->removeEventFilter(this);
     m_over = over;
-    if (over) over->installEventFilter(this);
+    if (over) {
+      over->installEventFilter(this);
+      qApp->removeEventFilter(this);
+    } else {
+      // Waits for the main window.
+      qApp->installEventFilter(this);
+    }
     const bool shown = isVisible();
     const QPoint at = pos();
     if (shown) hide();
@@ -174,14 +183,28 @@ class HelpWindow : public QWidget {
     }
   }
 
-  // The first place: at the right of the screen, where it leaves a dialog
-  // in the middle of the program's window in sight.
+  // The first place: beside the window it belongs to, where that window
+  // stays in sight (at its right, else at its left), else at the right
+  // of the screen.
   void PlaceFirst(QWidget* over) {
     QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     constexpr int kMargin = 24;
-    move(std::max(area.left(), area.right() - width() - kMargin), area.top() + kMargin);
+    const int wide = frameGeometry().width() + kMargin;
+    int x = std::max(area.left(), area.right() - wide);
+    int y = area.top() + kMargin;
+    if (over) {
+      const QRect beside = over->frameGeometry();
+      if (area.right() - beside.right() >= wide) {
+        x = beside.right() + kMargin;
+        y = std::max(area.top(), beside.top());
+      } else if (beside.left() - area.left() >= wide) {
+        x = beside.left() - wide;
+        y = std::max(area.top(), beside.top());
+      }
+    }
+    move(x, y);
   }
 
   // The window the viewer belongs to: the modal window that waits, else
@@ -192,15 +215,13 @@ class HelpWindow : public QWidget {
     return m_main && m_main->isVisible() ? m_main.data() : nullptr;
   }
 
-  // The program's main window: the viewer goes to it once it shows (the
-  // desktop has it then), and closes with it (the end of the program).
+  // The program's main window: the viewer closes with it (the end of the
+  // program).
   void WatchMainWindow() {
     CWnd* main = AfxGetMainWnd();
     QWidget* widget = main && main->GetWidget() ? main->GetWidget()->window() : nullptr;
     if (!widget || widget == m_main) return;
-    if (m_main && m_main != m_over) m_main->removeEventFilter(this);
     m_main = widget;
-    widget->installEventFilter(this);
     QObject::connect(widget, &QObject::destroyed, this, [] { CloseHelpViewer(); });
   }
 

@@ -144,6 +144,14 @@ TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWh
   ActivateWindow(main);
   ProcessEvents(300);
 
+  // F1 in the main window: the help in front, active; it stays open for
+  // the first dialog, whose F1 brings it in front of that dialog.
+  SimulateKey(VK_F1);
+  ProcessEventsUntil([] { return GetHelpViewerState().active != FALSE; }, 3000);
+  const CHelpViewerState onMain = GetHelpViewerState();
+  EXPECT_TRUE(onMain.visible && onMain.active && onMain.onTop && onMain.takesInput);
+  Shoot("main-window-help");
+
   struct Opening {
     const char* name;
     std::function<void()> open;

@@ -139,14 +139,15 @@ class HelpWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override {
     // The window it belonged to closed (the next one waiting, or the main
     // window, takes it), or, while it belongs to the program as a whole,
-    // the main window came and is active (the desktop has it then): without
-    // taking the activation from the window the desktop gave it to.
+    // the main window came and is painted or active (the desktop has it
+    // then): without taking the activation from the window the desktop
+    // gave it to.
     if (!isVisible()) return false;
     if (watched == m_over && e->type() == QEvent::Hide) {
       BelongTo(OwnerNow(), false);
-    } else if (!m_over && e->type() == QEvent::WindowActivate) {
+    } else if (!m_over && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint)) {
       WatchMainWindow();
-      if (watched == m_main) BelongTo(OwnerNow(), false);
+      if (watched == m_main && OwnerNow()) BelongTo(OwnerNow(), false);
     }
     return false;
   }

@@ -9,10 +9,11 @@
 // contents. There is one viewer per program; asking again reuses it.
 //
 // The viewer comes in front of every window of the program and is the
-// active window, also while a dialog or a message box waits (then it
-// belongs to that window: it takes clicks and keys while the window waits,
-// and stays in front when the window closes, without moving). It closes
-// with the program's main window.
+// active window. While a dialog or a message box waits, it belongs to that
+// window: it takes clicks and keys while the window waits, and when the
+// window closes it stays where it is, in front of the next window waiting
+// or of the main window (also of a main window that shows only after it).
+// It closes with the program's main window.
 
 #include <cstdint>
 #include <string>

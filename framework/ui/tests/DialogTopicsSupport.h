@@ -15,6 +15,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/UserInput.h"
+#include "platform/gui/WinMessages.h"
 
 struct DialogOpening {
   std::string name;

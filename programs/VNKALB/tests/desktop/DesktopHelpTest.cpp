@@ -119,7 +119,13 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
     EXPECT_TRUE(met.shown.takesInput) << "the waiting window leaves the help its input";
     EXPECT_EQ(met.clickedTopic, met.clickedEntry) << "a click in the help's list shows that topic";
     EXPECT_EQ(met.typed, "hjelp") << "keys typed go into the help's search field";
-    ProcessEvents(300);
+    // The desktop has the windows in their places a moment later.
+    ProcessEventsUntil(
+        [] {
+          const CHelpViewerState s = GetHelpViewerState();
+          return s.visible && s.onTop;
+        },
+        3000);
     const CHelpViewerState after = GetHelpViewerState();
     EXPECT_TRUE(after.visible) << "the help stays when the window closes";
     EXPECT_TRUE(after.onTop) << "and no window of the program covers it";

@@ -34,6 +34,7 @@ ON_COMMAND(IDCANCEL, OnCancelButton)
 ON_COMMAND(ID_APPLY_NOW, OnApplyButton)
 ON_MESSAGE(PSM_CHANGED, OnPageChangedMessage)
 ON_MESSAGE(PSM_UNCHANGED, OnPageUnchangedMessage)
+ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -529,6 +530,11 @@ LRESULT CPropertySheet::OnPageUnchangedMessage(WPARAM wParam, LPARAM) {
   m_changedPages.erase(std::remove(m_changedPages.begin(), m_changedPages.end(), page), m_changedPages.end());
   UpdateApplyButton();
   return 0;
+}
+
+LRESULT CPropertySheet::OnCommandHelp(WPARAM wParam, LPARAM lParam) {
+  CPropertyPage* page = GetActivePage();
+  return page && page->m_hWnd ? page->SendMessage(WM_COMMANDHELP, wParam, lParam) : FALSE;
 }
 
 void CPropertySheet::UpdateApplyButton() {

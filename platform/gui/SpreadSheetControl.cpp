@@ -691,7 +691,20 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
   }
   if ((obj == horizontalHeader()->viewport() || obj == verticalHeader()->viewport()) &&
       (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-    m_headerModifiers = static_cast<QMouseEvent*>(e)->modifiers();
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (obj == verticalHeader()->viewport() && me->button() == Qt::RightButton) {
+      // A right click on a row header: the row's menu (the header itself
+      // acts on the left button only).
+      setFocus(Qt::MouseFocusReason);
+      const QPoint at = me->position().toPoint();
+      const int section = verticalHeader()->logicalIndexAt(at);
+      if (section >= 0 && e->type() == QEvent::MouseButtonPress) {
+        const QPoint p = verticalHeader()->viewport()->mapTo(this, at);
+        m_store.RightClick(0, section + 1, p.x(), p.y());
+      }
+      return true;
+    }
+    m_headerModifiers = me->modifiers();
     return false;
   }
   if (m_comboList && obj == m_comboList && e->type() == QEvent::KeyPress) {

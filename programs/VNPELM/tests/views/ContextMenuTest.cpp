@@ -24,11 +24,13 @@
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/InputSimulation.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "timber/checks/TreKapTverrRec.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace {
@@ -126,6 +128,39 @@ TEST_F(ContextMenuWindowTest, TheMaterialCopiedFromTheTreeIsPastedFromItsMenu) {
   EXPECT_EQ(material->GetInt(M::kColStrengthClass), strengthClass) << "the copied material is back";
   EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), steps + 1);
   EXPECT_EQ(m_document->GetUndoList()->GetUndoNameId(), CUserAction::kPasteName);
+}
+
+// What is typed into a load case's cell is stored before the menu of the
+// row right-clicked opens, as a click there stores it; a value refused
+// (the other decimal sign) is told, and no menu opens: the cell keeps the
+// active cell for a correction.
+TEST_F(ContextMenuWindowTest, ACellsTypedValueIsStoredOrRefusedBeforeTheMenuOfAnotherRowOpens) {
+  const PelmoMenuCase c{"Force", "Lastvirkninger", false, "My (kNm)", 1, kMarker, {}};
+  CTreKapTverrRec* forces = nullptr;
+  for (const char* typed : {"7", "1.5"}) {
+    SCOPED_TRACE(typed);
+    const menu_test::Place place = GoTo(c);
+    ASSERT_NE(place.grid, nullptr);
+    forces = dynamic_cast<CTreKapTverrRec*>(m_document->GetPelmoRoot()->GetLoadCaseList()->GetRecordAt(0));
+    ASSERT_NE(forces, nullptr);
+    SimulateText(typed);
+    const size_t messages = m_app->messages.size();
+    const std::vector<std::string> items =
+        menu_test::RightClick(menu_test::CellPlace(place.grid, place.col, 2));
+    if (std::string(typed) == "7") {
+      EXPECT_FALSE(items.empty()) << "row 2's menu";
+      EXPECT_FLOAT_EQ(forces->GetMy(), 7.0f) << "stored first";
+      EXPECT_EQ(place.grid->GetActiveRow(), 2);
+      EXPECT_EQ(m_app->messages.size(), messages);
+    } else {
+      EXPECT_TRUE(items.empty()) << "no menu over a refusal";
+      EXPECT_FLOAT_EQ(forces->GetMy(), 7.0f) << "nothing stored";
+      EXPECT_EQ(place.grid->GetActiveRow(), 1) << "the refused cell stays active";
+      EXPECT_EQ(m_app->messages.size(), messages + 1) << "the refusal told";
+    }
+    SimulateKey(VK_ESCAPE);
+    ProcessPendingEvents();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

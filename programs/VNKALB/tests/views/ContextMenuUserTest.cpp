@@ -194,6 +194,33 @@ TEST_F(ContextMenuWindowTest, AfterNyttFeltRedigerKopierCopiesTheCellBeingTyped)
   EXPECT_EQ(GetClipboardText(), "4000\r\n") << "the cell as a block of one";
 }
 
+// A click into a grid makes its view the window's active pane, also when
+// the grid had the focus while another pane was the active one (as a
+// command from the tree's menu leaves it): the Rediger menu's Kopier then
+// copies the cell clicked, not the tree's data group.
+TEST_F(ContextMenuWindowTest, AClickInAGridWithTheFocusMakesItsViewTheActivePane) {
+  ASSERT_TRUE(desktop_test::ClickTreeItem(m_frame, "Hovedgeometri"));
+  const std::vector<CSpreadControl*> grids = desktop_test::GridsIn(m_frame->GetTopView());
+  ASSERT_GE(grids.size(), 2u) << "the supports' and the spans' grids";
+  CSpreadControl* spans = grids[1];
+  const int col = menu_test::ColumnHeaded(spans, "L(mm)");
+  ASSERT_GT(col, 0);
+  menu_test::ClickCell(spans, col, 1);
+  ASSERT_EQ(CWnd::GetFocus(), spans);
+  m_frame->SetActiveView(m_frame->GetTreeView(), FALSE);
+  menu_test::ClickCell(spans, col, 2);
+  EXPECT_EQ(m_frame->GetActiveView(), m_frame->GetTopView()) << "the grid's view is the active pane";
+  ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Rediger"));
+  ASSERT_TRUE(ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 2000));
+  std::string copy;
+  for (const std::string& item : GetOpenPopupItems())
+    if (item.rfind("Kopier", 0) == 0) copy = item.substr(0, item.find('\t'));
+  ASSERT_TRUE(ClickOpenPopupItem(copy)) << "Kopier is enabled";
+  ProcessPendingEvents();
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << "the cell's text, not the tree's data group";
+  EXPECT_EQ(GetClipboardText(), spans->GetCellText(col, 2) + "\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Places, ContextMenuUserTest,
     ::testing::Values(

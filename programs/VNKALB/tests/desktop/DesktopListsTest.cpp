@@ -77,14 +77,17 @@ TEST_F(DesktopListsTest, EveryListRowOpensItsRecordAndEveryGridItsMenu) {
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
   // The input lists of sections, load cases and combinations, and the
   // result lists of the statics and the design, were among them.
-  const char* expected[] = {"Tverrsnittsgeometrier: double click on row 1 of grid 1",
-                            "Tverrsnittsgeometrier: double click on the header of row 1 of grid 1",
-                            "Lasttilfelle: Enter on row 1 of grid 1",
-                            "Lastkombinasjon: double click on row 1 of grid 1",
-                            "Statikkresultater: double click on row 1 of grid 1",
-                            "Enkeltkombinasjoner: Enter on row 1 of grid 1",
-                            "Hovedgeometri: right click on row 1 of grid 2",
-                            "Snø: right click on row 1 of grid 1"};
+  const char* expected[] = {
+      "Tverrsnittsgeometrier: double click on row 1 of grid 1",
+      "Tverrsnittsgeometrier: double click on the header of row 1 of grid 1",
+      "Lasttilfelle: Enter on row 1 of grid 1", "Lastkombinasjon: double click on row 1 of grid 1",
+      "Statikkresultater: double click on row 1 of grid 1", "Enkeltkombinasjoner: Enter on row 1 of grid 1",
+      "Hovedgeometri: right click on row 1 of grid 2", "Snø: right click on row 1 of grid 1",
+      // The second row while the first is active.
+      "Snø: right click on row 2 from row 1 of grid 1",
+      "Lastkombinasjon: right click on row 2 from row 1 of grid 1",
+      "Lastkombinasjon: click on the header of row 2, then Enter, of grid 1",
+      "Tverrsnittsgeometrier: click on the header of row 2, then Enter, of grid 1"};
   for (const char* what : expected)
     EXPECT_NE(std::find(tried.begin(), tried.end(), what), tried.end()) << what << " was tried";
 }

@@ -22,6 +22,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/MailHandOver.h"
+#include "platform/gui/PreviewWnd.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 
@@ -67,6 +68,8 @@ std::string FileNameOf(const std::string& path) {
 CDocument::CDocument() = default;
 
 CDocument::~CDocument() {
+  // A print preview never shows a document that is gone.
+  CPreviewWnd::CloseDocumentPreviews(this);
   // Views that outlive their document forget it.
   for (CView* view : m_viewList) view->m_pDocument = nullptr;
 }
@@ -306,6 +309,9 @@ void CDocument::OnCloseDocument() {
   // goes with it) changes nothing.
   if (m_bClosing) return;
   m_bClosing = TRUE;
+  // A preview of the document closes first: nothing prints a document that
+  // is closing.
+  CPreviewWnd::CloseDocumentPreviews(this);
   // The document must outlive the destruction of its frames.
   m_bAutoDeleteAtEnd = m_bAutoDelete;
   m_bAutoDelete = FALSE;

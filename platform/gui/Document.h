@@ -86,12 +86,13 @@ class CDocument : public CCmdTarget {
   virtual BOOL OnNewDocument();
   virtual BOOL OnOpenDocument(const char* lpszPathName);
   virtual BOOL OnSaveDocument(const char* lpszPathName);
-  // Destroys the frames of the views, empties the document and, with
-  // automatic deletion, lets the template destroy it. A close asked for
-  // from within one of the document's windows (its frame's own close) ends
-  // when those windows have gone (CWnd::DestroyWindow waits for their events
-  // to return): the document leaves its template's list at once, and is
-  // emptied and destroyed when its last view has gone.
+  // Closes the document's print preview, destroys the frames of the views,
+  // empties the document and, with automatic deletion, lets the template
+  // destroy it. A close asked for from within one of the document's windows
+  // (its frame's own close) ends when those windows have gone
+  // (CWnd::DestroyWindow waits for their events to return): the document
+  // leaves its template's list at once, and is emptied and destroyed when
+  // its last view has gone.
   virtual void OnCloseDocument();
   // The message box of a failed load or save; a user exception (already
   // reported) stays silent. nIDPDefault is the first line: 61697 for a load,

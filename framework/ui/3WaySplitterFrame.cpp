@@ -378,7 +378,7 @@ BOOL C3WaySplitterFrame::ReplaceTopView(const CRuntimeClass* viewClass, BOOL for
   m_pUpperView = view;
   // The old view may be the one whose event asked for the new one (a
   // double click on a row of its list): it goes once that event is over.
-  old->DestroyWindowLater();
+  old->DestroyWindow();
   m_wndInner.SetRedraw(TRUE);
   m_wndInner.RecalcLayout();
   if (upperWasActive) SetActiveView(view, FALSE);
@@ -444,7 +444,7 @@ BOOL C3WaySplitterFrame::SetupBottomPane(const CRuntimeClass* cls, DWORD linkFla
   newWindow->ShowWindow(SW_SHOW);
   m_pLowerView = newView;
   m_pLowerFrame = newFrame;
-  oldWindow->DestroyWindowLater();
+  oldWindow->DestroyWindow();
   m_wndInner.SetRedraw(TRUE);
   m_wndInner.RecalcLayout();
   if (newFrame) {

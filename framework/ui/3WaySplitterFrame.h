@@ -78,7 +78,7 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   // (only the title follows) unless forced. FALSE when the new view could
   // not be made (the panes stay as they were). The view replaced leaves the
   // pane at once and is destroyed when no event of its own runs any more
-  // (CWnd::DestroyWindowLater); the same holds for the lower pane.
+  // (CWnd::DestroyWindow); the same holds for the lower pane.
   BOOL ReplaceTopView(const CRuntimeClass* viewClass, BOOL force);
   // The lower pane shows a view of the class, or with link flag 0x20 a
   // frame of the class made inside the pane; FALSE when it could not be

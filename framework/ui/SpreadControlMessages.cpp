@@ -27,9 +27,7 @@ void CSpreadControl::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CSpreadControl::OnKillFocus(CWnd* pNewWnd) {
-  HWND self = m_hWnd;
   CSpreadSheet::OnKillFocus(pNewWnd);
-  if (CWnd::FromHandle(self) != this) return;
   // Wherever the focus goes (another pane, the tree, a tool window, a
   // dialog), what the cell holds is stored in place first; a refused value
   // takes the focus back for a correction. A value refused already and not

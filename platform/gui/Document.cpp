@@ -22,6 +22,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/MailHandOver.h"
+#include "platform/gui/PreviewWnd.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 
@@ -67,6 +68,8 @@ std::string FileNameOf(const std::string& path) {
 CDocument::CDocument() = default;
 
 CDocument::~CDocument() {
+  // A print preview never shows a document that is gone.
+  CPreviewWnd::CloseDocumentPreviews(this);
   // Views that outlive their document forget it.
   for (CView* view : m_viewList) view->m_pDocument = nullptr;
 }
@@ -143,6 +146,11 @@ void CDocument::RemoveView(CView* pView) {
   if (it == m_viewList.end()) return;
   m_viewList.erase(it);
   pView->m_pDocument = nullptr;
+  if (m_bCloseWaits) {
+    // The last window that the close waited for has gone: the close ends.
+    if (m_viewList.empty()) EndClose();
+    return;
+  }
   OnChangedViewList();
 }
 
@@ -297,24 +305,53 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
 }
 
 void CDocument::OnCloseDocument() {
+  // A close asked for again while the document closes (from a window that
+  // goes with it) changes nothing.
+  if (m_bClosing) return;
+  m_bClosing = TRUE;
+  // A preview of the document closes first: nothing prints a document that
+  // is closing.
+  CPreviewWnd::CloseDocumentPreviews(this);
   // The document must outlive the destruction of its frames.
-  BOOL autoDelete = m_bAutoDelete;
+  m_bAutoDeleteAtEnd = m_bAutoDelete;
   m_bAutoDelete = FALSE;
-  while (!m_viewList.empty()) {
-    CView* view = m_viewList.front();
-    HWND handle = view->m_hWnd;
+  for (;;) {
+    // The next view whose window has not gone and does not wait to go.
+    auto next =
+        std::find_if(m_viewList.begin(), m_viewList.end(), [](CView* v) { return !v->IsDestroyPending(); });
+    if (next == m_viewList.end()) break;
+    CView* view = *next;
     if (CFrameWnd* frame = view->GetDocumentFrame()) {
       PreCloseFrame(frame);
       frame->DestroyWindow();
-    } else if (handle) {
+    } else if (view->m_hWnd) {
       view->DestroyWindow();
     }
-    // A view whose window did not take it out of the list leaves it here.
-    if (!m_viewList.empty() && m_viewList.front() == view) RemoveView(view);
+    // A view without a window, or whose window did not take it out of the
+    // list, leaves it here.
+    if (std::find(m_viewList.begin(), m_viewList.end(), view) != m_viewList.end() &&
+        !view->IsDestroyPending())
+      RemoveView(view);
   }
-  m_bAutoDelete = autoDelete;
+  if (!m_viewList.empty()) {
+    // The close came from within a window of the document (its frame's own
+    // close): that window waits to be destroyed until its event has
+    // returned, and the document, which its views still show, ends when the
+    // last of them has gone. Meanwhile it is no longer one of its template's
+    // documents.
+    m_bCloseWaits = TRUE;
+    if (m_bAutoDeleteAtEnd && m_pDocTemplate) m_pDocTemplate->KeepWhileClosing(this);
+    return;
+  }
+  EndClose();
+}
+
+void CDocument::EndClose() {
+  m_bCloseWaits = FALSE;
+  m_bAutoDelete = m_bAutoDeleteAtEnd;
   DeleteContents();
   ReleaseLock();
+  m_bClosing = FALSE;
   if (m_bAutoDelete && m_pDocTemplate) {
     // Destroys the document when this function returns.
     std::unique_ptr<CDocument> self = m_pDocTemplate->DetachDocument(this);

@@ -86,8 +86,13 @@ class CDocument : public CCmdTarget {
   virtual BOOL OnNewDocument();
   virtual BOOL OnOpenDocument(const char* lpszPathName);
   virtual BOOL OnSaveDocument(const char* lpszPathName);
-  // Destroys the frames of the views, empties the document and, with
-  // automatic deletion, lets the template destroy it.
+  // Closes the document's print preview, destroys the frames of the views,
+  // empties the document and, with automatic deletion, lets the template
+  // destroy it. A close asked for from within one of the document's windows
+  // (its frame's own close) ends when those windows have gone
+  // (CWnd::DestroyWindow waits for their events to return): the document
+  // leaves its template's list at once, and is emptied and destroyed when
+  // its last view has gone.
   virtual void OnCloseDocument();
   // The message box of a failed load or save; a user exception (already
   // reported) stays silent. nIDPDefault is the first line: 61697 for a load,
@@ -159,7 +164,15 @@ class CDocument : public CCmdTarget {
   // overwritten.
   BOOL ConfirmOverwriteChanged(const std::string& path);
   void ReleaseLock();
+  // The end of the close, once the document's views have gone.
+  void EndClose();
 
+  // From the start of the close until the document has ended.
+  BOOL m_bClosing = FALSE;
+  // The close waits for windows of the document to go.
+  BOOL m_bCloseWaits = FALSE;
+  // Whether the document is destroyed when its close ends.
+  BOOL m_bAutoDeleteAtEnd = FALSE;
   BOOL m_bReadOnly = FALSE;
   std::unique_ptr<CDocumentLock> m_pLock;
   // The file as it was on disk when it was read or last saved.

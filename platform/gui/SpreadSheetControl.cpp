@@ -895,13 +895,13 @@ BOOL DeliverSpreadEvent(CWnd* pControl, CSpreadEvent& event) {
   if (!pControl || !pControl->m_hWnd) return FALSE;
   // The control is busy while its handlers run: a view they replace waits.
   qv::HandlingScope busy(pControl);
-  HWND self = pControl->m_hWnd;
   UINT id = static_cast<UINT>(pControl->GetDlgCtrlID());
   if (CWnd* parent = pControl->GetParent()) {
     if (parent->OnCmdMsg(id, CN_EVENT, &event, nullptr)) return TRUE;
   }
-  // The control's window may have gone meanwhile.
-  if (CWnd::FromHandle(self) != pControl) return FALSE;
+  // A control that the parent's handling asked to go takes the event no
+  // further.
+  if (pControl->IsDestroyPending()) return FALSE;
   return pControl->OnCmdMsg(id, CN_EVENT, &event, nullptr);
 }
 

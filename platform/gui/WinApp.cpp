@@ -74,8 +74,8 @@ constexpr UINT kIdsNoDisplay = 27109;      // "%1 trenger en grafisk skjerm, ...
 constexpr UINT kIdsStartFailed = 27111;    // "%1: oppstarten mislyktes (...)."
 
 // The program's application: every toolkit event a widget gets is handled
-// inside a handling scope, so that a window destroyed later
-// (CWnd::DestroyWindowLater) waits for the events of its parts to return.
+// inside a handling scope, so that a window destroyed meanwhile
+// (CWnd::DestroyWindow) waits for the events of its parts to return.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}

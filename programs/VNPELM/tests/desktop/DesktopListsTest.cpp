@@ -2,7 +2,7 @@
 // click and key sent through the server, as a user's hand gives them): in a
 // document with one load case, every list cell of every grid opens its list
 // on one click on its arrow, in the load case's row and in the empty row
-// below it.
+// below it; and a copied empty row pasted into any grid is nothing.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/data/VnRecordList.h"
+#include "framework/ui/tests/DesktopPasteSupport.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -96,4 +97,15 @@ TEST_F(DesktopListsTest, EveryRowOfAProfileTableOpensItsProfile) {
                            "Tverrsnitt av skurlast: double click on the header of row 1 of grid 1",
                            "Standard tverrsnitt av limtre: Enter on row 1 of grid 1"})
     EXPECT_NE(std::find(tried.begin(), tried.end(), what), tried.end()) << what << " was tried";
+}
+
+// An empty row copied (the one below the load case) and pasted into the
+// first row of every grid of the document.
+TEST_F(DesktopListsTest, AnEmptyRowPastedIntoAnyGridIsNothing) {
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults =
+      EmptyRowPastesActing(*m_app, m_app->Frame(), FrameOf(m_document), m_app->messages, tried);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  EXPECT_NE(std::find(tried.begin(), tried.end(), "Lastvirkninger: grid 1"), tried.end())
+      << ::testing::PrintToString(tried);
 }

@@ -212,6 +212,17 @@ void C3WaySplitterFrame::FitInnerRows() {
   if (auto* drawing = dynamic_cast<CDrawMDIChildWnd*>(m_pLowerFrame); drawing && drawing->m_hWnd)
     least += drawing->GetBarsHeight();
   m_wndInner.SetRowLimits(1, least, 0);
+  // A window too short for both least heights takes the room from the
+  // drawing (the lower pane gets what the upper one leaves); it is no
+  // shorter than leaves the drawing room for its scroll bars beside its
+  // bars. Shorter, the drawing shrank to a strip with no scroll bar, or to
+  // nothing.
+  CRect frame;
+  GetWindowRect(&frame);
+  const int around = frame.Height() - inner.Height();
+  if (inner.Height() > 0 && around >= 0)
+    SetMinTrackSize(CSize(0, kLeastUpperHeight + CSplitterWnd::kBarSize + least - kLeastDrawingHeight +
+                                 kLeastScrolledDrawingHeight + around));
 }
 
 void C3WaySplitterFrame::StoreLayout() {

@@ -51,11 +51,42 @@ constexpr UINT kIdsUnknownLockOwner = 27117;  // "en annen bruker av programmet"
 constexpr UINT kIdsWriteProtected = 27118;
 // "Vil du lagre dokumentet under et annet navn (Lagre som)?"
 constexpr UINT kIdsSaveUnderAnotherName = 27119;
+// "%1\nDokumentet kan ikke låses mot at andre åpner det for endring: %2\n..."
+constexpr UINT kIdsLockNotMade = 27130;
+// Why: a folder, or something else that is no lock file, in the lock file's
+// place; no right to write in the folder; a read-only file system; a full
+// disk; any other failure with its error number.
+constexpr UINT kIdsLockPlaceIsFolder = 27131;
+constexpr UINT kIdsLockPlaceTaken = 27132;
+constexpr UINT kIdsLockFolderNotWritable = 27133;
+constexpr UINT kIdsLockReadOnlyFileSystem = 27134;
+constexpr UINT kIdsLockDiskFull = 27135;
+constexpr UINT kIdsLockOtherError = 27136;
 
 // Who holds a lock, for the messages.
 std::string LockOwnerText(const DocumentLockOwner& owner) {
   if (owner.user.empty() && owner.host.empty()) return LoadString(kIdsUnknownLockOwner);
   return FormatString(kIdsLockOwner, {owner.user, owner.host, owner.time});
+}
+
+// Why no lock could be made, for the message.
+std::string LockFailureText(int error, const std::string& lockPath) {
+  switch (error) {
+    case EISDIR:
+      return FormatString(kIdsLockPlaceIsFolder, {lockPath});
+    case EEXIST:
+      return FormatString(kIdsLockPlaceTaken, {lockPath});
+    case EACCES:
+    case EPERM:
+      return LoadString(kIdsLockFolderNotWritable);
+    case EROFS:
+      return LoadString(kIdsLockReadOnlyFileSystem);
+    case ENOSPC:
+    case EDQUOT:
+      return LoadString(kIdsLockDiskFull);
+    default:
+      return FormatString(kIdsLockOtherError, {lockPath, std::to_string(error)});
+  }
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -79,10 +110,25 @@ void CDocument::LockOpenedFile(const std::string& path) {
   if (!m_bLockFile) return;
   if (!m_pLock) m_pLock = std::make_unique<CDocumentLock>();
   DocumentLockOwner owner;
-  if (m_pLock->Acquire(path, &owner) != CDocumentLock::lockedByOther) return;
-  m_bReadOnly = TRUE;
-  MessageBox(FormatString(kIdsOpenedReadOnly, {path, LockOwnerText(owner)}), MB_OK | MB_ICONINFORMATION,
-             kIdsOpenedReadOnly);
+  switch (m_pLock->Acquire(path, &owner)) {
+    case CDocumentLock::acquired:
+      return;
+    case CDocumentLock::lockedByOther:
+      m_bReadOnly = TRUE;
+      MessageBox(FormatString(kIdsOpenedReadOnly, {path, LockOwnerText(owner)}), MB_OK | MB_ICONINFORMATION,
+                 kIdsOpenedReadOnly);
+      return;
+    case CDocumentLock::notPossible:
+      // Without a lock nothing keeps another instance from opening the
+      // document for changes as well, and one's save from losing the
+      // other's: the document opens read-only, as one another instance
+      // holds, and the user is told why.
+      m_bReadOnly = TRUE;
+      MessageBox(FormatString(kIdsLockNotMade,
+                              {path, LockFailureText(m_pLock->GetError(), CDocumentLock::LockPathOf(path))}),
+                 MB_OK | MB_ICONEXCLAMATION, kIdsLockNotMade);
+      return;
+  }
 }
 
 BOOL CDocument::LockSaveTarget(const std::string& path, std::unique_ptr<CDocumentLock>& newLock) {

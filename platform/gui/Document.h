@@ -22,9 +22,10 @@
 // from (or last saved to) asks first when the file changed on disk since
 // (another program saved it). A document class that sets m_bLockFile keeps
 // a lock file beside its file while it is open (DocumentLock.h): a file that
-// another instance holds opens read-only with a message, a read-only
-// document's save asks for another name, and a save to a file that another
-// instance holds is refused with a message.
+// another instance holds opens read-only with a message, and so does a file
+// whose lock cannot be made (the message says why); a read-only document's
+// save asks for another name, and a save to a file that another instance
+// holds is refused with a message.
 //
 // Commands: 57602 close, 57603 save, 57604 save as. A command not handled by
 // the document goes on to its template.
@@ -153,7 +154,8 @@ class CDocument : public CCmdTarget {
   friend class CDocTemplate;
 
   // Takes the lock of the file the document was read from: another
-  // instance's makes the document read-only, with a message.
+  // instance's, or a lock that cannot be made, makes the document
+  // read-only, with a message.
   void LockOpenedFile(const std::string& path);
   // Before a save to the path: TRUE when the document holds the path's
   // lock, has taken it into newLock, or can do without one; another

@@ -2,7 +2,8 @@
 // click and key sent through the server, as a user's hand gives them): in a
 // timber beam of three spans with two sections, a load case and two
 // combinations, every list cell of every grid opens its list on one click
-// on its arrow, in a record's row and in the empty row below them.
+// on its arrow, in a record's row and in the empty row below them; and a
+// copied empty row pasted into any grid is nothing.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "framework/ui/tests/DesktopPasteSupport.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/UserInput.h"
@@ -90,4 +92,14 @@ TEST_F(DesktopListsTest, EveryListRowOpensItsRecordAndEveryGridItsMenu) {
       "Tverrsnittsgeometrier: click on the header of row 2, then Enter, of grid 1"};
   for (const char* what : expected)
     EXPECT_NE(std::find(tried.begin(), tried.end(), what), tried.end()) << what << " was tried";
+}
+
+// An empty row copied (the one below a list's records) and pasted into the
+// first row of every grid of the document.
+TEST_F(DesktopListsTest, AnEmptyRowPastedIntoAnyGridIsNothing) {
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults =
+      EmptyRowPastesActing(*m_app, m_app->Frame(), m_frame, m_app->messages, tried);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  EXPECT_GE(tried.size(), 3u) << ::testing::PrintToString(tried);
 }

@@ -3,7 +3,8 @@
 // document with one load case, every list cell of every grid opens its list
 // on one click on its arrow, in the load case's row and in the empty row
 // below it; a right click in the load cases opens the menu of the row
-// clicked, whatever row the active cell was on.
+// clicked, whatever row the active cell was on; and a copied empty row
+// pasted into any grid is nothing.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/tests/ContextMenuTestSupport.h"
+#include "framework/ui/tests/DesktopPasteSupport.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/Clipboard.h"
@@ -215,4 +217,15 @@ TEST_F(DesktopListsTest, ARightClickInTheLoadCasesActsOnTheRowClicked) {
   EXPECT_FALSE(seen.opened) << "no menu below the rows";
   EXPECT_EQ(grid->GetActiveRow(), 1);
   EXPECT_EQ(cases->GetRecordCount(), 2);
+}
+
+// An empty row copied (the one below the load case) and pasted into the
+// first row of every grid of the document.
+TEST_F(DesktopListsTest, AnEmptyRowPastedIntoAnyGridIsNothing) {
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults =
+      EmptyRowPastesActing(*m_app, m_app->Frame(), FrameOf(m_document), m_app->messages, tried);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  EXPECT_NE(std::find(tried.begin(), tried.end(), "Lastvirkninger: grid 1"), tried.end())
+      << ::testing::PrintToString(tried);
 }

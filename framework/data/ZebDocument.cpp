@@ -180,7 +180,7 @@ UINT CZebDocument::GetStatusTextId() {
 
 void CZebDocument::SetModifiedFlag(BOOL modified) {
   CVnDocument::SetModifiedFlag(modified);
-  if (modified) NoticeStateChange();
+  if (modified && m_nHousekeeping == 0) NoticeStateChange();
 }
 
 void CZebDocument::FillDataTree(CObject*) {}
@@ -277,6 +277,8 @@ BOOL CZebDocument::OnSaveDocument(const char* path) {
   CWaitCursor wait;
   BOOL ok = FALSE;
   {
+    // A save leaves the document's state, and so every window, as it was.
+    CHousekeepingScope housekeeping(this);
     CSerializeModeScope mode(kSerializeSave);
     ok = CVnDocument::OnSaveDocument(path);
     if (ok) {
@@ -299,7 +301,10 @@ BOOL CZebDocument::SaveModified() {
   const int answer = MessageBox(FormatString(AFX_IDP_ASK_TO_SAVE, {name}),
                                 MB_YESNOCANCEL | MB_ICONEXCLAMATION, AFX_IDP_ASK_TO_SAVE);
   if (answer == IDCANCEL) return FALSE;
-  m_pUndoList->Clear();
+  {
+    CHousekeepingScope housekeeping(this);
+    m_pUndoList->Clear();
+  }
   if (answer == IDYES) return DoFileSave();
   return TRUE;
 }
@@ -446,6 +451,7 @@ void CZebDocument::OnCalculateCommand() {
 void CZebDocument::OnCalculate() {
   CVnAppContext& app = GetAppContext();
   m_bCalculating = TRUE;
+  m_nRunEndText = 0;
   std::optional<CWaitCursor> wait(std::in_place);
   app.SetMessageText(FrameworkStrings::kCalculating, 0, TRUE);
   SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
@@ -519,11 +525,6 @@ void CZebDocument::OnCalculate() {
   // the run's sizing moved on, say).
   if (putBack) UpdateAllViews(nullptr, VNM_UNDONE, nullptr);
   if (putBack || listsChanged) SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
-  // A run that gave no result is not reported as done. The text shows with
-  // the views' own painting when the command returns: painted at once, it
-  // would paint every view the run changed before the refresh below
-  // changes them again.
-  app.SetMessageText(failed || result == 0 ? kNotCalculated : kCalculated, 0, FALSE);
   SendMessageToViews(VNM_REFRESH, 0, 0);
   wait.reset();
   // The messages the run raised, now that its progress window is gone.
@@ -532,6 +533,12 @@ void CZebDocument::OnCalculate() {
   for (const auto& [id, error] : waiting)
     MessageBox(static_cast<UINT>(id), MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
   OnCalculated(result);
+  // What the run came to, after its messages and report (whose buttons'
+  // prompts would cover it): a run that gave no result is not reported as
+  // done, nor one that stopped short of what it was asked as done in full.
+  // The text shows with the views' own painting when the command returns.
+  const UINT endText = failed || result == 0 ? kNotCalculated : m_nRunEndText ? m_nRunEndText : kCalculated;
+  app.SetMessageText(endText, 0, FALSE);
   m_bCalculating = FALSE;
 }
 

@@ -83,8 +83,10 @@ class CZebDocument : public CVnDocument {
   void SetCalcFlags(DWORD flags);
   // Keeps only the flags of the mask. Every change of the flags goes through
   // SetCalcFlags, so whatever wrote the value, the tree and the views learn
-  // that results went invalid.
-  void KeepCalcFlags(DWORD mask) { SetCalcFlags(m_dwCalcFlags & mask); }
+  // that results went invalid. During housekeeping nothing is taken.
+  void KeepCalcFlags(DWORD mask) {
+    if (m_nHousekeeping == 0) SetCalcFlags(m_dwCalcFlags & mask);
+  }
   // While held, changes of the flags are stored but not told; the outermost
   // release tells the views once, when the flags then differ from those at
   // the start of the hold. An undo replay, a calculation and the reading of
@@ -92,6 +94,17 @@ class CZebDocument : public CVnDocument {
   // end up, not every step on the way.
   void HoldCalcFlags();
   void ReleaseCalcFlags();
+  // Housekeeping changes records but no input of the results (the copies of
+  // profiles that nothing uses, removed as the document is stored): while
+  // it runs, no change takes a calculation flag, not even for a moment (the
+  // tree and the views would drop the results they show), and the
+  // document's state is not told anew. A save's own steps (the undo history
+  // cleared, the header stamped) change no state either, so a save leaves
+  // every window as it was.
+  void BeginHousekeeping() { ++m_nHousekeeping; }
+  void EndHousekeeping() {
+    if (m_nHousekeeping > 0) --m_nHousekeeping;
+  }
 
   // The state of the document's results, from its flags alone:
   // - valid: computed for the present input;
@@ -192,6 +205,15 @@ class CZebDocument : public CVnDocument {
   // object; a run with a result clears the history.
   void OnCalculate();
 
+  // The status text a run shows at its end in place of "Beregning ferdig!"
+  // when it gave results but did not do all it was asked (a sizing that
+  // found no section that holds): the string id, set by the run while it
+  // runs; every run starts without one. A run without results says
+  // "Beregningen mislyktes." whatever was set.
+  void SetRunEndText(UINT id) {
+    if (IsCalculating()) m_nRunEndText = id;
+  }
+
   // Shows the message of the flag once per index and document; during the
   // calculation command it waits until the run's progress window is gone, so
   // that the message stands over the document and not over the progress.
@@ -234,6 +256,7 @@ class CZebDocument : public CVnDocument {
   // The flags that edits took since they were last valid (CalcState).
   DWORD m_dwFlagsTakenByEdits = 0;
   int m_nCalcFlagsHold = 0;
+  int m_nHousekeeping = 0;
   DWORD m_dwHeldCalcFlags = 0;
   std::unique_ptr<CVnRecord> m_pRunRecord;
   CTime m_fileTime;
@@ -244,6 +267,24 @@ class CZebDocument : public CVnDocument {
   // Once-only messages of the run under way: string id and whether an error.
   std::vector<std::pair<int, BOOL>> m_waitingMessages;
   BOOL m_bRunProgressShown = FALSE;
+  UINT m_nRunEndText = 0;
+};
+
+// Housekeeping of a document (if there is one) for the life of a scope,
+// ended also when the scope is left by an exception.
+class CHousekeepingScope {
+ public:
+  explicit CHousekeepingScope(CZebDocument* document) : m_pDocument(document) {
+    if (m_pDocument) m_pDocument->BeginHousekeeping();
+  }
+  ~CHousekeepingScope() {
+    if (m_pDocument) m_pDocument->EndHousekeeping();
+  }
+  CHousekeepingScope(const CHousekeepingScope&) = delete;
+  CHousekeepingScope& operator=(const CHousekeepingScope&) = delete;
+
+ private:
+  CZebDocument* m_pDocument;
 };
 
 // Holds a document's calculation flags (if there is a document) for the

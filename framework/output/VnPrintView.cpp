@@ -122,7 +122,7 @@ void CVnPrintView::OnFilePrintPreview() {
   if (main && main->m_hWnd) main->GetWindowRect(&rect);
   m_pPreviewInfo = std::move(info);
   m_pPreview = std::make_unique<CPreviewWnd>();
-  if (!m_pPreview->Create(this, m_pPreviewInfo.get(), caps, main, this, rect)) {
+  if (!m_pPreview->Create(this, m_pPreviewInfo.get(), caps, main, this, rect, m_pPrintDocument)) {
     m_pPreview.reset();
     m_pPreviewInfo.reset();
     m_job.Release();

@@ -19,7 +19,8 @@
 //
 // The preview is a window of its own over the main window; its "Skriv ut..."
 // closes it and prints. A print or a new preview closes an open preview
-// first. A document that was closed in the meantime is not printed.
+// first, and the preview closes with its document. A document that was
+// closed in the meantime is not printed.
 
 #include <memory>
 

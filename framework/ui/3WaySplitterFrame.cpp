@@ -212,6 +212,17 @@ void C3WaySplitterFrame::FitInnerRows() {
   if (auto* drawing = dynamic_cast<CDrawMDIChildWnd*>(m_pLowerFrame); drawing && drawing->m_hWnd)
     least += drawing->GetBarsHeight();
   m_wndInner.SetRowLimits(1, least, 0);
+  // A window too short for both least heights takes the room from the
+  // drawing (the lower pane gets what the upper one leaves); it is no
+  // shorter than leaves the drawing room for its scroll bars beside its
+  // bars. Shorter, the drawing shrank to a strip with no scroll bar, or to
+  // nothing.
+  CRect frame;
+  GetWindowRect(&frame);
+  const int around = frame.Height() - inner.Height();
+  if (inner.Height() > 0 && around >= 0)
+    SetMinTrackSize(CSize(0, kLeastUpperHeight + CSplitterWnd::kBarSize + least - kLeastDrawingHeight +
+                                 kLeastScrolledDrawingHeight + around));
 }
 
 void C3WaySplitterFrame::StoreLayout() {
@@ -378,7 +389,7 @@ BOOL C3WaySplitterFrame::ReplaceTopView(const CRuntimeClass* viewClass, BOOL for
   m_pUpperView = view;
   // The old view may be the one whose event asked for the new one (a
   // double click on a row of its list): it goes once that event is over.
-  old->DestroyWindowLater();
+  old->DestroyWindow();
   m_wndInner.SetRedraw(TRUE);
   m_wndInner.RecalcLayout();
   if (upperWasActive) SetActiveView(view, FALSE);
@@ -444,7 +455,7 @@ BOOL C3WaySplitterFrame::SetupBottomPane(const CRuntimeClass* cls, DWORD linkFla
   newWindow->ShowWindow(SW_SHOW);
   m_pLowerView = newView;
   m_pLowerFrame = newFrame;
-  oldWindow->DestroyWindowLater();
+  oldWindow->DestroyWindow();
   m_wndInner.SetRedraw(TRUE);
   m_wndInner.RecalcLayout();
   if (newFrame) {

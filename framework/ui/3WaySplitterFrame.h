@@ -42,6 +42,10 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   // and dimension line above the drawing's horizontal scroll bar.
   static constexpr int kLeastUpperHeight = 40;
   static constexpr int kLeastDrawingHeight = 80;
+  // The drawing's height in a window made as short as it may be: its
+  // horizontal scroll bar and, above it, room for a vertical one with both
+  // its arrows, so that what the drawing does not show is a scroll away.
+  static constexpr int kLeastScrolledDrawingHeight = 50;
 
   C3WaySplitterFrame();
   ~C3WaySplitterFrame() override;
@@ -78,7 +82,7 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   // (only the title follows) unless forced. FALSE when the new view could
   // not be made (the panes stay as they were). The view replaced leaves the
   // pane at once and is destroyed when no event of its own runs any more
-  // (CWnd::DestroyWindowLater); the same holds for the lower pane.
+  // (CWnd::DestroyWindow); the same holds for the lower pane.
   BOOL ReplaceTopView(const CRuntimeClass* viewClass, BOOL force);
   // The lower pane shows a view of the class, or with link flag 0x20 a
   // frame of the class made inside the pane; FALSE when it could not be
@@ -150,7 +154,8 @@ class C3WaySplitterFrame : public CVnMDIChildWnd, public CVnPaneFrame, public CV
   // Before every layout of the right-hand panes: the upper pane is no
   // higher than its view can use (a form that does not stretch shows an
   // empty band below it otherwise), and the lower one has room for the
-  // bars of its frame and some drawing.
+  // bars of its frame and some drawing; the window is no shorter than
+  // leaves the drawing room for its scroll bars.
   void FitInnerRows();
   void StoreLayout();
 };

@@ -30,9 +30,12 @@
 // records of it that changed (0x8004) are then left to the view.
 //
 // A right click opens the grid's own menu (Klipp ut, Kopier, Lim inn,
-// Slett, Sett inn): its items are enabled by the grid's answers to the
-// edit questions (0x8019-0x801D) as it opens, and the command chosen comes
-// to the grid, wherever the focus came from and whatever pane is active.
+// Slett, Sett inn) for the row clicked, which the sheet has made the
+// current row (a text pending in the cell left is stored first, and a
+// refused one opens no menu): its items are enabled by the grid's answers
+// to the edit questions (0x8019-0x801D) for that row as it opens, and the
+// command chosen comes to the grid, wherever the focus came from and
+// whatever pane is active.
 
 #include <memory>
 #include <string>

@@ -272,7 +272,7 @@ void CSpreadControl::ShowPasteRefusal(int col, int row, const std::string& text,
 void CSpreadControl::OnEditPaste() {
   if (IsReadOnly() || !IsClipboardFormatAvailable(CF_TEXT)) return;
   const std::string text = GetClipboardText();
-  if (text.empty()) return;
+  if (!IsSomethingToPaste(text)) return;
   int startCol = 1, startRow = 1;
   GetPasteStart(startCol, startRow);
   // The rows the paste may reach: those of the records, and as many new

@@ -144,8 +144,10 @@ void CSpreadControl::OnBlockSelected(int col, int, int col2, int) {
   RestoreCurrent(saved);
 }
 
-void CSpreadControl::OnRightClick(int, int, int x, int y) {
-  if (GetFocus() != this) return;
+void CSpreadControl::OnRightClick(int, int row, int x, int y) {
+  // The menu's commands act on the current row: the sheet made the row
+  // clicked current; a menu for another row would act on the wrong one.
+  if (GetFocus() != this || row < 1 || row != GetActiveRow()) return;
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
   menu.AppendMenu(MF_STRING, ID_EDIT_CUT, LoadString(CUserAction::kCutName));

@@ -13,6 +13,7 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
 #include "framework/ui/forms/VnFormView.h"
 #include "platform/gui/Clipboard.h"
@@ -27,9 +28,7 @@ void CSpreadControl::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CSpreadControl::OnKillFocus(CWnd* pNewWnd) {
-  HWND self = m_hWnd;
   CSpreadSheet::OnKillFocus(pNewWnd);
-  if (CWnd::FromHandle(self) != this) return;
   // Wherever the focus goes (another pane, the tree, a tool window, a
   // dialog), what the cell holds is stored in place first; a refused value
   // takes the focus back for a correction. A value refused already and not
@@ -172,6 +171,7 @@ LRESULT CSpreadControl::OnCanCopy(WPARAM, LPARAM) {
 
 LRESULT CSpreadControl::OnCanPaste(WPARAM, LPARAM) {
   if (!IsClipboardFormatAvailable(CF_TEXT) || IsReadOnly()) return 0;
+  if (!SpreadControlParts::IsSomethingToPaste(GetClipboardText())) return 0;
   // The cell the paste begins in: the active one, or the first of rows
   // selected by their headers.
   int col = 1, row = 1;

@@ -341,12 +341,13 @@ void CTreeViewEx::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CTreeViewEx::OnSelectionChanged(CTreeItemRef oldItem, CTreeItemRef newItem) {
   auto* frame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame());
   CVnChangeView* link = newItem.GetObject();
-  HWND self = m_hWnd;
+  // The tree is there while its selection changes; a tree asked to go
+  // meanwhile (its window closing) opens nothing more.
   if (link && frame) {
     if (link->GetViewClass()) frame->ReplaceTopView(link->GetViewClass(), m_bFirstSelection);
-    if (CWnd::FromHandle(self) != this) return TRUE;
+    if (IsDestroyPending()) return TRUE;
     if (link->GetFrameClass()) frame->SetupBottomPane(link->GetFrameClass(), link->GetFrameFlags(), FALSE);
-    if (CWnd::FromHandle(self) != this) return TRUE;
+    if (IsDestroyPending()) return TRUE;
     m_bFirstSelection = FALSE;
     if (link->GetLinkFlags() & CVnChangeView::kAttachView) {
       // The upper view shows the link's data.

@@ -32,7 +32,7 @@ CVnCalcProgressWindow::~CVnCalcProgressWindow() {
   GetAppContext().EndCalcProgress();
   m_pInputGuard.reset();
   m_pPaintHold.reset();
-  if (m_pDialog->m_hWnd) m_pDialog->DestroyWindow();
+  m_pDialog->DestroyWindow();
   if (CWnd* main = m_hMainWnd ? CWnd::FromHandle(m_hMainWnd) : nullptr) {
     main->EnableWindow(TRUE);
     if (focusInDialog) {

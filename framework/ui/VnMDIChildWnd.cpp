@@ -1,8 +1,11 @@
 #include "framework/ui/VnMDIChildWnd.h"
 
+#include <algorithm>
+
 #include "framework/ui/VnAppFunctions.h"
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/VnWinApp.h"
+#include "platform/base/Rect.h"
 #include "platform/gui/MDIFrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CVnMDIChildWnd, CMDIChildWnd)
@@ -30,7 +33,19 @@ void CVnMDIChildWnd::PostNcDestroy() {
 LRESULT CVnMDIChildWnd::OnWindowPosChanging(WPARAM wParam, LPARAM lParam) {
   auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
   auto* main = dynamic_cast<CVnMDIFrameWnd*>(GetMDIFrame());
-  // Cascading moves the document windows without resizing them.
-  if (pos && main && main->GetRunningWindowCommand() == ID_WINDOW_CASCADE) pos->flags = SWP_NOSIZE;
+  // Cascading moves the document windows and keeps their sizes, except
+  // where a window would reach past the client area from its new place:
+  // there it takes the cascade's size, which fits.
+  if (pos && main && main->GetRunningWindowCommand() == ID_WINDOW_CASCADE) {
+    WINDOWPLACEMENT placement;
+    if (GetWindowPlacement(&placement)) {
+      const CRect own(placement.rcNormalPosition);
+      pos->cx = std::min(pos->cx, own.Width());
+      pos->cy = std::min(pos->cy, own.Height());
+      pos->flags &= ~SWP_NOSIZE;
+    } else {
+      pos->flags |= SWP_NOSIZE;
+    }
+  }
   return DefWindowProc(WM_WINDOWPOSCHANGING, wParam, lParam);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the framework's document frames. Before it is activated the
 // application may change its show command; while the main frame cascades its
-// windows, it keeps its size.
+// windows, it keeps its size where that fits in the client area from its new
+// place.
 
 #include "platform/gui/MDIChildWnd.h"
 

@@ -146,13 +146,17 @@ CDocumentLock::Result CDocumentLock::Create(const std::string& lockPath) {
   if (fd < 0) {
     const int error = errno;
     CLockCleanup::Remove(slot);
-    return error == EEXIST ? lockedByOther : notPossible;
+    if (error == EEXIST) return lockedByOther;
+    m_nError = error;
+    return notPossible;
   }
   CLockCleanup::Created(slot);
   struct stat st {};
+  errno = 0;
   bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, line) && ::fstat(fd, &st) == 0;
   if (::close(fd) != 0) ok = false;
   if (!ok) {
+    m_nError = errno != 0 ? errno : EIO;
     ::unlink(lockPath.c_str());
     CLockCleanup::Remove(slot);
     return notPossible;
@@ -170,6 +174,7 @@ CDocumentLock::Result CDocumentLock::Create(const std::string& lockPath) {
 
 CDocumentLock::Result CDocumentLock::Acquire(const std::string& documentPath, DocumentLockOwner* owner) {
   if (owner) *owner = DocumentLockOwner();
+  m_nError = 0;
   const std::string lockPath = LockPathOf(documentPath);
   if (IsHeld() && lockPath == m_strLockPath) {
     m_strDocumentPath = documentPath;
@@ -189,13 +194,19 @@ CDocumentLock::Result CDocumentLock::Acquire(const std::string& documentPath, Do
     } else {
       struct stat st {};
       if (::lstat(lockPath.c_str(), &st) != 0) continue;  // gone meanwhile
-      if (!S_ISREG(st.st_mode)) return notPossible;
+      if (!S_ISREG(st.st_mode)) {
+        m_nError = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+        return notPossible;
+      }
       // Another user's lock, which that user's rights keep from being read:
       // held. One's own is held while it is being written.
       if (st.st_uid != ::geteuid()) return lockedByOther;
       if (std::time(nullptr) - st.st_mtime < kFreshSeconds) return lockedByOther;
     }
-    if (::unlink(lockPath.c_str()) != 0 && errno != ENOENT) return notPossible;
+    if (::unlink(lockPath.c_str()) != 0 && errno != ENOENT) {
+      m_nError = errno;
+      return notPossible;
+    }
   }
   DocumentLockOwner found;
   if (owner && ReadOwner(lockPath, found)) *owner = found;

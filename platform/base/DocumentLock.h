@@ -26,7 +26,8 @@ class CDocumentLock {
   enum Result {
     acquired,       // this object holds the lock
     lockedByOther,  // another instance holds it (or is making it right now)
-    notPossible,    // no lock can be made here (no write rights in the folder, ...)
+    notPossible,    // no lock can be made here (no write rights in the folder, ...);
+                    // GetError tells why
   };
 
   CDocumentLock() = default;
@@ -45,6 +46,10 @@ class CDocumentLock {
   // The document the held lock is for (empty when none is held).
   const std::string& GetDocumentPath() const { return m_strDocumentPath; }
   const std::string& GetLockPath() const { return m_strLockPath; }
+  // Why the last Acquire gave notPossible: the errno of the lock file's
+  // making, EISDIR for a folder in the lock file's place and EEXIST for
+  // anything else there that is no file; 0 after any other answer.
+  int GetError() const { return m_nError; }
 
   // The lock file's path of a document's native path.
   static std::string LockPathOf(const std::string& documentPath);
@@ -67,4 +72,5 @@ class CDocumentLock {
   unsigned long long m_nDevice = 0;
   unsigned long long m_nInode = 0;
   int m_nCleanupSlot = -1;  // where a signal's cleanup finds the held lock
+  int m_nError = 0;
 };

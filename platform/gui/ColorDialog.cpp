@@ -3,8 +3,10 @@
 #include <QColorDialog>
 
 #include "platform/base/MessageSink.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/DialogHelp.h"
 #include "platform/gui/impl/QtTexts.h"
 
 namespace {
@@ -35,6 +37,7 @@ int CColorDialog::DoModal() {
   QColorDialog dialog(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)), parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
   dialog.setWindowTitle(QColorDialog::tr("Select Color"));
+  qv::SetDialogHelpId(&dialog, m_nIDHelp);
   qv::PrepareModalLoop();
   if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
   const QColor chosen = dialog.selectedColor();

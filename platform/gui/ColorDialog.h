@@ -7,6 +7,7 @@
 
 #include "platform/base/GdiTypes.h"
 #include "platform/base/Types.h"
+#include "platform/gui/CommandIds.h"
 
 class CWnd;
 
@@ -30,6 +31,8 @@ class CColorDialog {
     DWORD Flags = 0;
   } m_cc;
   CWnd* m_pParentWnd;
+  // The help id (F1 in the dialog, CommandIds.h).
+  UINT m_nIDHelp = AFX_IDD_COLOR;
 
   // Tests: answers instead of the user (reads GetColor, the initial colour,
   // sets another with SetCurrentColor, and returns IDOK or IDCANCEL). Null

@@ -39,6 +39,14 @@ inline constexpr UINT ID_HELP_INDEX = 57666;
 inline constexpr UINT ID_HELP_FINDER = 57667;
 inline constexpr UINT ID_HELP_USING = 57668;
 inline constexpr UINT ID_CONTEXT_HELP = 57669;
+// The help ids of the dialogs the platform makes itself: F1 in one opens
+// the topic of context id + 0x20000.
+inline constexpr UINT AFX_IDD_FILEOPEN = 28676;
+inline constexpr UINT AFX_IDD_FILESAVE = 28677;
+inline constexpr UINT AFX_IDD_FONT = 28678;
+inline constexpr UINT AFX_IDD_COLOR = 28679;
+inline constexpr UINT AFX_IDD_PRINT = 28680;
+inline constexpr UINT AFX_IDD_PRINTSETUP = 28681;
 // Bars: the view commands that show and hide them carry the bar's id.
 inline constexpr UINT ID_VIEW_TOOLBAR = 59392;
 inline constexpr UINT ID_VIEW_STATUS_BAR = 59393;

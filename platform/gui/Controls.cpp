@@ -77,7 +77,8 @@ CSize CStatic::GetTextExtentNeeded() const {
 
 namespace qv {
 
-EditUndo::EditUndo(QLineEdit* edit) : QObject(edit), m_edit(edit), m_previous(edit->text()), m_current(edit->text()) {
+EditUndo::EditUndo(QLineEdit* edit)
+    : QObject(edit), m_edit(edit), m_previous(edit->text()), m_current(edit->text()) {
   setObjectName(QStringLiteral("qvEditUndo"));
   connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
     m_previous = m_current;
@@ -95,7 +96,8 @@ EditUndo::EditUndo(QLineEdit* edit) : QObject(edit), m_edit(edit), m_previous(ed
 
 EditUndo* EditUndo::Of(QLineEdit* edit) {
   if (!edit) return nullptr;
-  if (auto* undo = edit->findChild<EditUndo*>(QStringLiteral("qvEditUndo"), Qt::FindDirectChildrenOnly)) return undo;
+  if (auto* undo = edit->findChild<EditUndo*>(QStringLiteral("qvEditUndo"), Qt::FindDirectChildrenOnly))
+    return undo;
   return new EditUndo(edit);
 }
 
@@ -127,15 +129,14 @@ QPlainTextEdit* TextOf(const CWnd* w) { return qobject_cast<QPlainTextEdit*>(w->
 }  // namespace
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND self = m_hWnd;
   if (message == WM_KILLFOCUS) {
     if (auto* undo = qv::EditUndo::Of(LineOf(this))) undo->Checkpoint();
   }
   LRESULT r = CWnd::WindowProc(message, wParam, lParam);
-  if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && CWnd::FromHandle(self) == this) {
+  if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
     if (CWnd* parent = GetParent()) {
       UINT code = message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS;
-      parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(self));
+      parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(m_hWnd));
     }
   }
   return r;

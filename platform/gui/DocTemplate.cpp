@@ -60,10 +60,12 @@ CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, con
 
 CDocTemplate::~CDocTemplate() {
   // Documents go before the template; their frames are long gone by now.
-  while (!m_docList.empty()) {
-    std::unique_ptr<CDocument> doc = std::move(m_docList.back());
-    m_docList.pop_back();
-    if (doc) doc->m_pDocTemplate = nullptr;
+  for (auto* list : {&m_docList, &m_closingList}) {
+    while (!list->empty()) {
+      std::unique_ptr<CDocument> doc = std::move(list->back());
+      list->pop_back();
+      if (doc) doc->m_pDocTemplate = nullptr;
+    }
   }
 }
 
@@ -98,13 +100,23 @@ void CDocTemplate::AddDocument(std::unique_ptr<CDocument> pDoc) {
 }
 
 std::unique_ptr<CDocument> CDocTemplate::DetachDocument(CDocument* pDoc) {
+  for (auto* list : {&m_docList, &m_closingList}) {
+    auto it = std::find_if(list->begin(), list->end(), [pDoc](const auto& d) { return d.get() == pDoc; });
+    if (it == list->end()) continue;
+    std::unique_ptr<CDocument> doc = std::move(*it);
+    list->erase(it);
+    doc->m_pDocTemplate = nullptr;
+    return doc;
+  }
+  return nullptr;
+}
+
+void CDocTemplate::KeepWhileClosing(CDocument* pDoc) {
   auto it =
       std::find_if(m_docList.begin(), m_docList.end(), [pDoc](const auto& d) { return d.get() == pDoc; });
-  if (it == m_docList.end()) return nullptr;
-  std::unique_ptr<CDocument> doc = std::move(*it);
+  if (it == m_docList.end()) return;
+  m_closingList.push_back(std::move(*it));
   m_docList.erase(it);
-  doc->m_pDocTemplate = nullptr;
-  return doc;
 }
 
 CDocument* CDocTemplate::CreateNewDocument() {

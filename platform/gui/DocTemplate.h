@@ -60,6 +60,9 @@ class CDocTemplate : public CCmdTarget {
   // Hands a document of the template back to the caller, no longer of the
   // template (null when it is not one of the template's).
   virtual std::unique_ptr<CDocument> DetachDocument(CDocument* pDoc);
+  // A document whose close waits for its windows to go leaves the list of
+  // documents; the template keeps it until its close ends (DetachDocument).
+  void KeepWhileClosing(CDocument* pDoc);
 
   // A new empty document of the template's class, kept by the template; null
   // when the class makes none.
@@ -89,6 +92,8 @@ class CDocTemplate : public CCmdTarget {
   const CRuntimeClass* m_pFrameClass;
   const CRuntimeClass* m_pViewClass;
   std::vector<std::unique_ptr<CDocument>> m_docList;
+  // Documents whose close waits for their windows to go.
+  std::vector<std::unique_ptr<CDocument>> m_closingList;
   std::unique_ptr<CMenu> m_pSharedMenu;
   bool m_bMenuLoaded = false;
 };

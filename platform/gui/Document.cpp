@@ -22,6 +22,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/MailHandOver.h"
+#include "platform/gui/PreviewWnd.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 
@@ -50,11 +51,42 @@ constexpr UINT kIdsUnknownLockOwner = 27117;  // "en annen bruker av programmet"
 constexpr UINT kIdsWriteProtected = 27118;
 // "Vil du lagre dokumentet under et annet navn (Lagre som)?"
 constexpr UINT kIdsSaveUnderAnotherName = 27119;
+// "%1\nDokumentet kan ikke låses mot at andre åpner det for endring: %2\n..."
+constexpr UINT kIdsLockNotMade = 27130;
+// Why: a folder, or something else that is no lock file, in the lock file's
+// place; no right to write in the folder; a read-only file system; a full
+// disk; any other failure with its error number.
+constexpr UINT kIdsLockPlaceIsFolder = 27131;
+constexpr UINT kIdsLockPlaceTaken = 27132;
+constexpr UINT kIdsLockFolderNotWritable = 27133;
+constexpr UINT kIdsLockReadOnlyFileSystem = 27134;
+constexpr UINT kIdsLockDiskFull = 27135;
+constexpr UINT kIdsLockOtherError = 27136;
 
 // Who holds a lock, for the messages.
 std::string LockOwnerText(const DocumentLockOwner& owner) {
   if (owner.user.empty() && owner.host.empty()) return LoadString(kIdsUnknownLockOwner);
   return FormatString(kIdsLockOwner, {owner.user, owner.host, owner.time});
+}
+
+// Why no lock could be made, for the message.
+std::string LockFailureText(int error, const std::string& lockPath) {
+  switch (error) {
+    case EISDIR:
+      return FormatString(kIdsLockPlaceIsFolder, {lockPath});
+    case EEXIST:
+      return FormatString(kIdsLockPlaceTaken, {lockPath});
+    case EACCES:
+    case EPERM:
+      return LoadString(kIdsLockFolderNotWritable);
+    case EROFS:
+      return LoadString(kIdsLockReadOnlyFileSystem);
+    case ENOSPC:
+    case EDQUOT:
+      return LoadString(kIdsLockDiskFull);
+    default:
+      return FormatString(kIdsLockOtherError, {lockPath, std::to_string(error)});
+  }
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -67,6 +99,8 @@ std::string FileNameOf(const std::string& path) {
 CDocument::CDocument() = default;
 
 CDocument::~CDocument() {
+  // A print preview never shows a document that is gone.
+  CPreviewWnd::CloseDocumentPreviews(this);
   // Views that outlive their document forget it.
   for (CView* view : m_viewList) view->m_pDocument = nullptr;
 }
@@ -76,10 +110,25 @@ void CDocument::LockOpenedFile(const std::string& path) {
   if (!m_bLockFile) return;
   if (!m_pLock) m_pLock = std::make_unique<CDocumentLock>();
   DocumentLockOwner owner;
-  if (m_pLock->Acquire(path, &owner) != CDocumentLock::lockedByOther) return;
-  m_bReadOnly = TRUE;
-  MessageBox(FormatString(kIdsOpenedReadOnly, {path, LockOwnerText(owner)}), MB_OK | MB_ICONINFORMATION,
-             kIdsOpenedReadOnly);
+  switch (m_pLock->Acquire(path, &owner)) {
+    case CDocumentLock::acquired:
+      return;
+    case CDocumentLock::lockedByOther:
+      m_bReadOnly = TRUE;
+      MessageBox(FormatString(kIdsOpenedReadOnly, {path, LockOwnerText(owner)}), MB_OK | MB_ICONINFORMATION,
+                 kIdsOpenedReadOnly);
+      return;
+    case CDocumentLock::notPossible:
+      // Without a lock nothing keeps another instance from opening the
+      // document for changes as well, and one's save from losing the
+      // other's: the document opens read-only, as one another instance
+      // holds, and the user is told why.
+      m_bReadOnly = TRUE;
+      MessageBox(FormatString(kIdsLockNotMade,
+                              {path, LockFailureText(m_pLock->GetError(), CDocumentLock::LockPathOf(path))}),
+                 MB_OK | MB_ICONEXCLAMATION, kIdsLockNotMade);
+      return;
+  }
 }
 
 BOOL CDocument::LockSaveTarget(const std::string& path, std::unique_ptr<CDocumentLock>& newLock) {
@@ -143,6 +192,11 @@ void CDocument::RemoveView(CView* pView) {
   if (it == m_viewList.end()) return;
   m_viewList.erase(it);
   pView->m_pDocument = nullptr;
+  if (m_bCloseWaits) {
+    // The last window that the close waited for has gone: the close ends.
+    if (m_viewList.empty()) EndClose();
+    return;
+  }
   OnChangedViewList();
 }
 
@@ -297,24 +351,53 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
 }
 
 void CDocument::OnCloseDocument() {
+  // A close asked for again while the document closes (from a window that
+  // goes with it) changes nothing.
+  if (m_bClosing) return;
+  m_bClosing = TRUE;
+  // A preview of the document closes first: nothing prints a document that
+  // is closing.
+  CPreviewWnd::CloseDocumentPreviews(this);
   // The document must outlive the destruction of its frames.
-  BOOL autoDelete = m_bAutoDelete;
+  m_bAutoDeleteAtEnd = m_bAutoDelete;
   m_bAutoDelete = FALSE;
-  while (!m_viewList.empty()) {
-    CView* view = m_viewList.front();
-    HWND handle = view->m_hWnd;
+  for (;;) {
+    // The next view whose window has not gone and does not wait to go.
+    auto next =
+        std::find_if(m_viewList.begin(), m_viewList.end(), [](CView* v) { return !v->IsDestroyPending(); });
+    if (next == m_viewList.end()) break;
+    CView* view = *next;
     if (CFrameWnd* frame = view->GetDocumentFrame()) {
       PreCloseFrame(frame);
       frame->DestroyWindow();
-    } else if (handle) {
+    } else if (view->m_hWnd) {
       view->DestroyWindow();
     }
-    // A view whose window did not take it out of the list leaves it here.
-    if (!m_viewList.empty() && m_viewList.front() == view) RemoveView(view);
+    // A view without a window, or whose window did not take it out of the
+    // list, leaves it here.
+    if (std::find(m_viewList.begin(), m_viewList.end(), view) != m_viewList.end() &&
+        !view->IsDestroyPending())
+      RemoveView(view);
   }
-  m_bAutoDelete = autoDelete;
+  if (!m_viewList.empty()) {
+    // The close came from within a window of the document (its frame's own
+    // close): that window waits to be destroyed until its event has
+    // returned, and the document, which its views still show, ends when the
+    // last of them has gone. Meanwhile it is no longer one of its template's
+    // documents.
+    m_bCloseWaits = TRUE;
+    if (m_bAutoDeleteAtEnd && m_pDocTemplate) m_pDocTemplate->KeepWhileClosing(this);
+    return;
+  }
+  EndClose();
+}
+
+void CDocument::EndClose() {
+  m_bCloseWaits = FALSE;
+  m_bAutoDelete = m_bAutoDeleteAtEnd;
   DeleteContents();
   ReleaseLock();
+  m_bClosing = FALSE;
   if (m_bAutoDelete && m_pDocTemplate) {
     // Destroys the document when this function returns.
     std::unique_ptr<CDocument> self = m_pDocTemplate->DetachDocument(this);

@@ -22,9 +22,10 @@
 // from (or last saved to) asks first when the file changed on disk since
 // (another program saved it). A document class that sets m_bLockFile keeps
 // a lock file beside its file while it is open (DocumentLock.h): a file that
-// another instance holds opens read-only with a message, a read-only
-// document's save asks for another name, and a save to a file that another
-// instance holds is refused with a message.
+// another instance holds opens read-only with a message, and so does a file
+// whose lock cannot be made (the message says why); a read-only document's
+// save asks for another name, and a save to a file that another instance
+// holds is refused with a message.
 //
 // Commands: 57602 close, 57603 save, 57604 save as. A command not handled by
 // the document goes on to its template.
@@ -86,8 +87,13 @@ class CDocument : public CCmdTarget {
   virtual BOOL OnNewDocument();
   virtual BOOL OnOpenDocument(const char* lpszPathName);
   virtual BOOL OnSaveDocument(const char* lpszPathName);
-  // Destroys the frames of the views, empties the document and, with
-  // automatic deletion, lets the template destroy it.
+  // Closes the document's print preview, destroys the frames of the views,
+  // empties the document and, with automatic deletion, lets the template
+  // destroy it. A close asked for from within one of the document's windows
+  // (its frame's own close) ends when those windows have gone
+  // (CWnd::DestroyWindow waits for their events to return): the document
+  // leaves its template's list at once, and is emptied and destroyed when
+  // its last view has gone.
   virtual void OnCloseDocument();
   // The message box of a failed load or save; a user exception (already
   // reported) stays silent. nIDPDefault is the first line: 61697 for a load,
@@ -148,7 +154,8 @@ class CDocument : public CCmdTarget {
   friend class CDocTemplate;
 
   // Takes the lock of the file the document was read from: another
-  // instance's makes the document read-only, with a message.
+  // instance's, or a lock that cannot be made, makes the document
+  // read-only, with a message.
   void LockOpenedFile(const std::string& path);
   // Before a save to the path: TRUE when the document holds the path's
   // lock, has taken it into newLock, or can do without one; another
@@ -159,7 +166,15 @@ class CDocument : public CCmdTarget {
   // overwritten.
   BOOL ConfirmOverwriteChanged(const std::string& path);
   void ReleaseLock();
+  // The end of the close, once the document's views have gone.
+  void EndClose();
 
+  // From the start of the close until the document has ended.
+  BOOL m_bClosing = FALSE;
+  // The close waits for windows of the document to go.
+  BOOL m_bCloseWaits = FALSE;
+  // Whether the document is destroyed when its close ends.
+  BOOL m_bAutoDeleteAtEnd = FALSE;
   BOOL m_bReadOnly = FALSE;
   std::unique_ptr<CDocumentLock> m_pLock;
   // The file as it was on disk when it was read or last saved.

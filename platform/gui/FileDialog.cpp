@@ -17,8 +17,10 @@
 
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/DialogHelp.h"
 
 namespace {
 
@@ -109,7 +111,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
       m_strDefExt(lpszDefExt ? lpszDefExt : ""),
       m_strFilter(lpszFilter ? lpszFilter : ""),
       m_strFileName(lpszFileName ? lpszFileName : ""),
-      m_pParentWnd(pParentWnd) {}
+      m_pParentWnd(pParentWnd),
+      m_nIDHelp(bOpenFileDialog ? AFX_IDD_FILEOPEN : AFX_IDD_FILESAVE) {}
 
 void CFileDialog::SetResponder(Responder responder) { TheResponder() = std::move(responder); }
 
@@ -133,6 +136,7 @@ int CFileDialog::DoModal() {
 int CFileDialog::RunDialog() {
   QWidget* parent = m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : nullptr;
   QFileDialog dialog(parent, QString::fromStdString(m_strTitle));
+  qv::SetDialogHelpId(&dialog, m_nIDHelp);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setProxyModel(new FileColumns(&dialog));
   dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -41,6 +41,9 @@ class CFileDialog {
   // with a path, else the one a file dialog visited last.
   int m_nFilterIndex = 1;  // 1-based
   CWnd* m_pParentWnd;
+  // The help id (F1 in the dialog): the open or the save dialog's
+  // (CommandIds.h).
+  UINT m_nIDHelp;
 
   // Tests: answers instead of the user (sets the path and returns IDOK or
   // IDCANCEL). Null restores the dialog.

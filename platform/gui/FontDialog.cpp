@@ -25,6 +25,7 @@
 #include "platform/gui/Font.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/DialogHelp.h"
 
 namespace {
 
@@ -365,6 +366,7 @@ int CFontDialog::DoModal() {
     QWidget* parent =
         m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : nullptr;
     FontDialogWidget dialog(*this, parent);
+    qv::SetDialogHelpId(&dialog, m_nIDHelp);
     qv::PrepareModalLoop();
     answer = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
   }

@@ -13,6 +13,7 @@
 
 #include "platform/base/GdiTypes.h"
 #include "platform/base/Types.h"
+#include "platform/gui/CommandIds.h"
 
 class CDC;
 class CWnd;
@@ -59,6 +60,8 @@ class CFontDialog {
     COLORREF rgbColors = 0;
   } m_cf;
   CWnd* m_pParentWnd;
+  // The help id (F1 in the dialog, CommandIds.h).
+  UINT m_nIDHelp = AFX_IDD_FONT;
 
   // Tests: answers instead of the user (reads and changes m_lf, m_cf and
   // returns IDOK or IDCANCEL). Null restores the dialog.

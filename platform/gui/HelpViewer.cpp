@@ -1,16 +1,20 @@
 #include "platform/gui/HelpViewer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/base/HelpFile.h"
@@ -18,6 +22,8 @@
 #include "platform/base/StringTable.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/impl/DesktopInput.h"
+#include "platform/gui/impl/DesktopWindows.h"
 
 namespace {
 
@@ -28,7 +34,6 @@ constexpr UINT kIdsClose = 62227;
 constexpr UINT kIdsFileMissing = 62228;
 constexpr UINT kIdsFileUnreadable = 62229;
 constexpr UINT kIdsFileBadLine = 62230;
-constexpr UINT kIdsNoTopic = 62231;
 constexpr UINT kIdsNoKeyword = 62232;
 
 QString Text(UINT id) { return QString::fromStdString(LoadString(id)); }
@@ -68,10 +73,25 @@ std::string FlowHelpText(const std::string& text) {
 
 namespace {
 
-// The viewer's window.
+// The modal window (a dialog or a message box) that waits for the user,
+// other than the one given; null when none does.
+QWidget* WaitingModal(const QWidget* except) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal != except && modal->isVisible() ? modal : nullptr;
+}
+
+// The viewer's window: a window of its own that belongs to (is the
+// transient of) another window of the program, so that the desktop keeps it
+// above that one. While a modal window waits, it belongs to that window:
+// the modal window lets its own windows take clicks and keys. Otherwise it
+// belongs to the main window, and before the main window shows, to the
+// program as a whole. When the window it belongs to closes, it goes to the
+// next one waiting, or to the main window, and stays where it is.
 class HelpWindow : public QWidget {
  public:
-  explicit HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  HelpWindow()
+      : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(Text(kIdsHelpTitle));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -102,6 +122,115 @@ class HelpWindow : public QWidget {
     QObject::connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) { OnListRow(row); });
   }
 
+  // Shows the viewer in front of every window of the program and makes it
+  // the active window, over the modal window that waits, if one does.
+  void ShowInFront() {
+    WatchMainWindow();
+    QWidget* over = OwnerNow();
+    if (isVisible() && over == m_over) {
+      raise();
+      activateWindow();
+      return;
+    }
+    BelongTo(over, true);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // The window it belonged to closed (the next one waiting, or the main
+    // window, takes it), or, while it belongs to the program as a whole,
+    // the main window came and is painted or active (the desktop has it
+    // then): without taking the activation from the window the desktop
+    // gave it to.
+    if (!isVisible()) return false;
+    if (watched == m_over && e->type() == QEvent::Hide) {
+      BelongTo(OwnerNow(), false);
+    } else if (!m_over && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint)) {
+      WatchMainWindow();
+      if (watched == m_main && OwnerNow()) BelongTo(OwnerNow(), false);
+    }
+    return false;
+  }
+
+ private:
+  // The desktop learns the window the viewer belongs to when the viewer is
+  // shown: a shown viewer is shown anew, in its place.
+  void BelongTo(QWidget* over, bool activate) {
+    if (m_over) m_over->removeEventFilter(this);
+    m_over = over;
+    if (over) {
+      over->installEventFilter(this);
+      qApp->removeEventFilter(this);
+    } else {
+      // Waits for the main window.
+      qApp->installEventFilter(this);
+    }
+    const bool shown = isVisible();
+    const QPoint at = pos();
+    if (shown) hide();
+    if (shown)
+      move(at);
+    else if (!m_placed)
+      PlaceFirst(over);
+    m_placed = true;
+    winId();
+    if (QWindow* window = windowHandle()) window->setTransientParent(over ? over->windowHandle() : nullptr);
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (activate) {
+      raise();
+      activateWindow();
+    }
+  }
+
+  // The first place: beside the window it belongs to, where that window
+  // stays in sight (at its right, else at its left), else at the right
+  // of the screen.
+  void PlaceFirst(QWidget* over) {
+    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    constexpr int kMargin = 24;
+    const int wide = frameGeometry().width() + kMargin;
+    int x = std::max(area.left(), area.right() - wide);
+    int y = area.top() + kMargin;
+    if (over) {
+      const QRect beside = over->frameGeometry();
+      if (area.right() - beside.right() >= wide) {
+        x = beside.right() + kMargin;
+        y = std::max(area.top(), beside.top());
+      } else if (beside.left() - area.left() >= wide) {
+        x = beside.left() - wide;
+        y = std::max(area.top(), beside.top());
+      }
+    }
+    move(x, y);
+  }
+
+  // The window the viewer belongs to: the modal window that waits, else
+  // the program's main window once it shows, else none (then it belongs to
+  // the program as a whole).
+  QWidget* OwnerNow() {
+    if (QWidget* modal = WaitingModal(this)) return modal;
+    return m_main && m_main->isVisible() ? m_main.data() : nullptr;
+  }
+
+  // The program's main window: the viewer closes with it (the end of the
+  // program).
+  void WatchMainWindow() {
+    CWnd* main = AfxGetMainWnd();
+    QWidget* widget = main && main->GetWidget() ? main->GetWidget()->window() : nullptr;
+    if (!widget || widget == m_main) return;
+    m_main = widget;
+    QObject::connect(widget, &QObject::destroyed, this, [] { CloseHelpViewer(); });
+  }
+
+  QPointer<QWidget> m_over;
+  QPointer<QWidget> m_main;
+  bool m_placed = false;
+
+ public:
   CHelpFile m_file;
   std::string m_path;
   int m_mode = 0;
@@ -197,10 +326,26 @@ std::string HelpFileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The context of a message's text (HID_BASE_PROMPT + its string id). Most
-// messages have no topic of their own.
-bool IsPromptContext(std::uintptr_t context) {
-  return context >= HID_BASE_PROMPT && context < HID_BASE_PROMPT + 0x10000;
+// A click on a point of a widget of the viewer, as the user's hand gives it.
+void ClickIn(QWidget* widget, QPoint at) {
+  if (qv::desktop::On()) {
+    qv::desktop::Click(widget, at, Qt::LeftButton, 1);
+    return;
+  }
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+      w->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (w->isWindow()) break;
+  }
+  const QPointF global = widget->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
 }
 
 }  // namespace
@@ -227,25 +372,20 @@ BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData) 
   if (!QApplication::instance()) return FALSE;
   HelpWindow* viewer = Viewer();
   if (!viewer) {
-    CWnd* main = AfxGetMainWnd();
-    viewer = new HelpWindow(main ? main->GetWidget() : nullptr);
+    viewer = new HelpWindow;
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     Viewer() = viewer;
   }
   viewer->m_file = std::move(*file);
   viewer->m_path = helpFile;
-  BOOL shown = TRUE;
   switch (uCommand) {
     case HELP_CONTEXT: {
-      const CHelpTopic* topic = viewer->m_file.FindTopic(static_cast<DWORD>(dwData));
-      if (topic) {
+      // Without a topic of its own (a message's text, mostly), the
+      // contents, from where the user finds the topic by its title.
+      if (const CHelpTopic* topic = viewer->m_file.FindTopic(static_cast<DWORD>(dwData)))
         viewer->ShowContext(topic);
-      } else {
-        // The contents instead; a message without a topic is no fault of
-        // the help file, a window without one is told.
+      else
         viewer->ShowContents();
-        shown = IsPromptContext(dwData);
-      }
       break;
     }
     case HELP_PARTIALKEY: {
@@ -257,12 +397,9 @@ BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData) 
       viewer->ShowContents();
       break;
   }
-  viewer->show();
-  viewer->raise();
-  viewer->activateWindow();
+  viewer->ShowInFront();
   if (uCommand == HELP_FINDER || uCommand == HELP_PARTIALKEY) viewer->m_search->setFocus();
-  if (!shown) Tell(kIdsNoTopic, {HelpFileName(helpFile), std::to_string(static_cast<DWORD>(dwData))});
-  return shown;
+  return TRUE;
 }
 
 CHelpViewerState GetHelpViewerState() {
@@ -282,7 +419,57 @@ CHelpViewerState GetHelpViewerState() {
   state.search = viewer->m_search->text().toStdString();
   for (int i = 0; i < viewer->m_list->count(); ++i)
     state.list.push_back(viewer->m_list->item(i)->text().toStdString());
+  if (!state.visible) return state;
+  state.left = viewer->frameGeometry().left();
+  state.top = viewer->frameGeometry().top();
+  // A modal window that waits takes the input from every window but its
+  // own (its transients among them).
+  state.takesInput = TRUE;
+  if (QWidget* modal = WaitingModal(viewer)) {
+    state.takesInput = FALSE;
+    const QWindow* own = modal->windowHandle();
+    for (const QWindow* w = viewer->windowHandle(); w && own; w = w->transientParent())
+      if (w == own) state.takesInput = TRUE;
+  }
+  if (!qv::desktop::On()) {
+    state.active = QApplication::activeWindow() == viewer;
+    state.onTop = state.active;
+    return state;
+  }
+  // On a desktop, what its window manager says.
+  const std::uintptr_t id = viewer->internalWinId();
+  state.active = id != 0 && qv::xwindows::ActiveWindow() == id;
+  const std::vector<std::uintptr_t> stack = qv::xwindows::StackingOrder();
+  const auto place = [&stack](std::uintptr_t window) {
+    return static_cast<int>(std::find(stack.begin(), stack.end(), window) - stack.begin());
+  };
+  const int at = place(id);
+  state.onTop = id != 0 && at < static_cast<int>(stack.size());
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == viewer || !window->isVisible() || !window->internalWinId()) continue;
+    // Windows that close on their own (a splash, a tip, a menu) do not count.
+    const Qt::WindowType kind = window->windowType();
+    if (kind == Qt::SplashScreen || kind == Qt::ToolTip || kind == Qt::Popup) continue;
+    const int other = place(window->internalWinId());
+    if (other < static_cast<int>(stack.size()) && other > at) state.onTop = FALSE;
+  }
   return state;
+}
+
+BOOL ClickHelpViewerEntry(int index) {
+  HelpWindow* viewer = Viewer();
+  if (!viewer || !viewer->isVisible() || index < 0 || index >= viewer->m_list->count()) return FALSE;
+  QListWidgetItem* item = viewer->m_list->item(index);
+  viewer->m_list->scrollToItem(item);
+  ClickIn(viewer->m_list->viewport(), viewer->m_list->visualItemRect(item).center());
+  return TRUE;
+}
+
+BOOL ClickHelpViewerSearch() {
+  HelpWindow* viewer = Viewer();
+  if (!viewer || !viewer->isVisible()) return FALSE;
+  ClickIn(viewer->m_search, viewer->m_search->rect().center());
+  return TRUE;
 }
 
 void CloseHelpViewer() {

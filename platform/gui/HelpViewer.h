@@ -4,11 +4,16 @@
 // (HelpFile.h): one topic by its context id, the contents (topic 0, with
 // the list of every topic) or the keyword search. The list on the left
 // lists topics or matching keywords; choosing an entry shows its topic.
-// When the file is missing or cannot be read, or has no topic of the id,
-// a message says so, naming the file without its folder (and the contents
-// are shown when the file is there). A message's text (a prompt context)
-// without a topic of its own shows the contents without a message.
-// There is one viewer per program; asking again reuses it.
+// When the file is missing or cannot be read, a message says so, naming the
+// file without its folder; a context without a topic of its own shows the
+// contents. There is one viewer per program; asking again reuses it.
+//
+// The viewer comes in front of every window of the program and is the
+// active window. While a dialog or a message box waits, it belongs to that
+// window: it takes clicks and keys while the window waits, and when the
+// window closes it stays where it is, in front of the next window waiting
+// or of the main window (also of a main window that shows only after it).
+// It closes with the program's main window.
 
 #include <cstdint>
 #include <string>
@@ -32,9 +37,8 @@ inline constexpr DWORD HID_BASE_PROMPT = 0x30000;
 // Shows help from the file: HELP_CONTEXT (data: the context id),
 // HELP_CONTENTS, HELP_FINDER (the contents, ready for a search),
 // HELP_PARTIALKEY (data: a pointer to the key text, or 0 for all keywords),
-// HELP_QUIT (closes the viewer). FALSE when the help asked for could not be
-// shown (the user was told); a prompt context without its topic shows the
-// contents and answers TRUE.
+// HELP_QUIT (closes the viewer). FALSE when the file could not be read (the
+// user was told).
 BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData);
 
 // What the viewer shows (for checks).
@@ -53,8 +57,23 @@ struct CHelpViewerState {
   std::string shown;
   std::string search;
   std::vector<std::string> list;
+  // Whether the viewer takes the user's clicks and keys (no modal window
+  // that waits keeps them from it), is the active window, and lies above
+  // every other shown window of the program; on a real desktop the last two
+  // are its window manager's word, elsewhere both tell the active window.
+  BOOL takesInput = FALSE;
+  BOOL active = FALSE;
+  BOOL onTop = FALSE;
+  // Where the viewer's window lies on the screen (its frame's top left).
+  int left = 0;
+  int top = 0;
 };
 CHelpViewerState GetHelpViewerState();
+// Clicks, as the user does, the entry of the viewer's list (from 0), or its
+// search field (the keys typed next go there); FALSE without the viewer
+// shown or without the entry.
+BOOL ClickHelpViewerEntry(int index);
+BOOL ClickHelpViewerSearch();
 // The text of a topic as the viewer shows it: the lines of a paragraph
 // flow into one line, which the viewer wraps at its width; a blank line
 // ends a paragraph, and a line that begins with a blank or lines up columns

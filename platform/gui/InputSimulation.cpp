@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWindow>
@@ -199,6 +200,18 @@ BOOL SimulateClick(CWnd* pWnd, CPoint point, UINT modifiers) {
 BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point) { return Click(pWnd, point, 0, Qt::LeftButton, true); }
 
 BOOL SimulateRightClick(CWnd* pWnd, CPoint point) { return Click(pWnd, point, 0, Qt::RightButton, false); }
+
+BOOL SimulateCloseButton(CWnd* pWnd) {
+  QWidget* widget = pWnd ? pWnd->GetWidget() : nullptr;
+  if (!widget) return FALSE;
+  // A document window's title bar is its sub-window's in the main window's
+  // area; any other window's is its top-level window's.
+  QWidget* titled = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
+  if (!titled) titled = widget->window();
+  if (!titled || !titled->isVisible()) return FALSE;
+  titled->close();
+  return TRUE;
+}
 
 namespace {
 

@@ -48,6 +48,10 @@ BOOL SimulateText(const std::string& text);
 BOOL SimulateClick(CWnd* pWnd, CPoint point, UINT modifiers = 0);
 BOOL SimulateDoubleClick(CWnd* pWnd, CPoint point);
 BOOL SimulateRightClick(CWnd* pWnd, CPoint point);
+// The close button of the title bar the window is shown in (a document
+// window's in the main window, or a top-level window's): the window is asked
+// to close as that button asks it. FALSE when the window is not shown in one.
+BOOL SimulateCloseButton(CWnd* pWnd);
 // Drags: while a handler is set, a drag started with
 // COleDataSource::DoDragDrop calls it instead of the desktop's drag loop and
 // ends with the effect it returns (none restores the desktop's).

@@ -3,7 +3,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "platform/base/StringTable.h"
 #include "platform/gui/Document.h"
@@ -84,6 +86,7 @@ class StateFilter : public QObject {
 
 struct CMDIChildWnd::ChildState {
   QPointer<QMdiSubWindow> sub;
+  CSize minTrack{0, 0};
 };
 
 void CMDIChildWnd::NotifyStateChange(int oldShowCommand, WINDOWPOS& pos) {
@@ -103,6 +106,30 @@ CMDIChildWnd::~CMDIChildWnd() {
 }
 
 QMdiSubWindow* CMDIChildWnd::GetSubWindow() const { return m_pChild->sub; }
+
+void CMDIChildWnd::SetMinTrackSize(CSize size) {
+  size.cx = std::max<LONG>(size.cx, 0);
+  size.cy = std::max<LONG>(size.cy, 0);
+  if (size == m_pChild->minTrack) return;
+  m_pChild->minTrack = size;
+  QMdiSubWindow* sub = m_pChild->sub;
+  QWidget* widget = GetWidget();
+  if (!sub || !widget) return;
+  // The sub-window's title and border: what it shows around the frame in
+  // its normal state (maximised it shows neither).
+  int frameWidth = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+  int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+  if (!sub->isMaximized() && !sub->isMinimized()) {
+    const QMargins margins = sub->contentsMargins();
+    frameWidth = std::max({frameWidth, margins.left(), margins.right(), margins.bottom()});
+    title = std::max(title, margins.top());
+  }
+  widget->setMinimumSize(static_cast<int>(size.cx), static_cast<int>(size.cy));
+  sub->setMinimumSize(size.cx > 0 ? static_cast<int>(size.cx) + 2 * frameWidth : 0,
+                      size.cy > 0 ? static_cast<int>(size.cy) + title + frameWidth : 0);
+}
+
+CSize CMDIChildWnd::GetMinTrackSize() const { return m_pChild->minTrack; }
 
 QMainWindow* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);

@@ -43,6 +43,13 @@ class CMDIChildWnd : public CFrameWnd {
   // template's), or null for the main frame's own.
   CMenu* m_pSharedMenu = nullptr;
 
+  // The least size of the frame's window (as GetWindowRect gives it; 0 for
+  // no least width or height): the user's drag of the border stops there,
+  // and the arrangement commands and moves of the program leave the window
+  // no smaller. The sub-window around it adds its title and border.
+  void SetMinTrackSize(CSize size);
+  CSize GetMinTrackSize() const;
+
   // Platform code: the sub-window that holds the frame.
   QMdiSubWindow* GetSubWindow() const;
   // Platform code: the sub-window went from one of normal, minimised and

@@ -219,6 +219,12 @@ BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
 
 QMdiArea* CMDIFrameWnd::GetMdiArea() const { return m_pMdi->area; }
 
+CRect CMDIFrameWnd::GetMDIClientRect() const {
+  if (!m_pMdi->area) return CRect(0, 0, 0, 0);
+  const QRect area = m_pMdi->area->viewport()->rect();
+  return CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
   CMDIChildWnd* child = m_pMdi->area ? ChildOf(m_pMdi->area->currentSubWindow()) : nullptr;
   // A hidden document window is no active one: neither its commands nor its
@@ -370,23 +376,41 @@ void CMDIFrameWnd::OnUpdateWindowListItem(CCmdUI* pCmdUI) {
 
 void CMDIFrameWnd::MDICascade() {
   if (!m_pMdi->area) return;
-  QRect area = m_pMdi->area->viewport()->rect();
-  int step = m_pMdi->area->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-  int cx = std::max(area.width() * 2 / 3, 100);
-  int cy = std::max(area.height() * 2 / 3, 80);
   // The active window comes last, in front of the others.
-  std::vector<CMDIChildWnd*> children = GetChildFrames();
+  std::vector<CMDIChildWnd*> children;
+  for (CMDIChildWnd* child : GetChildFrames()) {
+    QMdiSubWindow* sub = child->GetSubWindow();
+    if (sub && !sub->isHidden() && !sub->isMinimized()) children.push_back(child);
+  }
   CMDIChildWnd* active = MDIGetActive();
   std::stable_partition(children.begin(), children.end(),
                         [active](CMDIChildWnd* child) { return child != active; });
+  // As the desktop's MDI cascades: each window a caption's height (and a
+  // little) below and right of the one behind it, so that every title bar
+  // shows; as many places down the diagonal as a third of the area's height
+  // holds, and every window as large as fits in the area from the last of
+  // them (no smaller than a window may be), so that the cascade begins
+  // again at the top left corner after the last place.
+  const QRect area = m_pMdi->area->viewport()->rect();
+  const int step = m_pMdi->area->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+  int leastWidth = 1, leastHeight = 1;
+  for (CMDIChildWnd* child : children) {
+    const QSize least = child->GetSubWindow()->minimumSize();
+    leastWidth = std::max(leastWidth, least.width());
+    leastHeight = std::max(leastHeight, least.height());
+  }
+  int places = area.height() / (3 * step);
+  places = std::min({places, (area.width() - leastWidth) / step, (area.height() - leastHeight) / step});
+  places = std::max(places, 0);
+  const int cx = std::max(area.width() - places * step, leastWidth);
+  const int cy = std::max(area.height() - places * step, leastHeight);
   int i = 0;
   for (CMDIChildWnd* child : children) {
-    QMdiSubWindow* sub = child->GetSubWindow();
-    if (!sub || sub->isHidden() || sub->isMinimized()) continue;
-    int x = (i * step) % std::max(area.width() - cx, step);
-    int y = (i * step) % std::max(area.height() - cy, step);
-    PlaceChild(child, x, y, cx, cy);
-    if (CWnd::FromHandle(child->m_hWnd) == child) sub->raise();
+    const int at = (i % (places + 1)) * step;
+    PlaceChild(child, at, at, cx, cy);
+    if (CWnd::FromHandle(child->m_hWnd) == child) {
+      if (QMdiSubWindow* sub = child->GetSubWindow()) sub->raise();
+    }
     ++i;
   }
 }

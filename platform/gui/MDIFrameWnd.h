@@ -5,9 +5,10 @@
 // menu bar shows the active child's menu, or the main frame's own when no
 // child is open; its Window menu lists the shown document windows, and
 // Ctrl+F6 and Ctrl+Tab (Shift backwards) go through them all in turn.
-// Arranging: cascade (moves the children, the active one last and in front,
-// each child told by WM_WINDOWPOSCHANGING and free to keep its size), tile
-// horizontally or vertically, arrange icons. The main frame owns its child
+// Arranging: cascade (moves the children down the diagonal, the active one
+// last and in front, each as large as fits in the client area from the last
+// place; each child is told by WM_WINDOWPOSCHANGING and may keep a smaller
+// size), tile horizontally or vertically, arrange icons. The main frame owns its child
 // frames.
 
 #include <memory>
@@ -64,6 +65,11 @@ class CMDIFrameWnd : public CFrameWnd {
   CFrameWnd* GetActiveFrame() override;
   CDocument* GetActiveDocument() override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
+
+  // The area the document windows lie in (the MDI client's), in the
+  // coordinates of their placements (GetWindowPlacement); empty before the
+  // client exists.
+  CRect GetMDIClientRect() const;
 
   // Platform code: the client area, and the menu shown when no child is active.
   QMdiArea* GetMdiArea() const;

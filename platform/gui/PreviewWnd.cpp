@@ -54,6 +54,17 @@ constexpr int kMaxZoom = 2;
 
 QString Text(UINT id) { return QString::fromUtf8(LoadString(id).c_str()); }
 
+// The previews open now.
+std::vector<CPreviewWnd*>& OpenPreviews() {
+  static std::vector<CPreviewWnd*> open;
+  return open;
+}
+
+void ForgetOpenPreview(CPreviewWnd* preview) {
+  auto& open = OpenPreviews();
+  open.erase(std::remove(open.begin(), open.end(), preview), open.end());
+}
+
 }  // namespace
 
 struct CPreviewWnd::Impl {
@@ -73,10 +84,22 @@ CPreviewWnd::CPreviewWnd() : m_pPreview(std::make_unique<Impl>()) {}
 
 CPreviewWnd::~CPreviewWnd() {
   if (m_bOpen) Close(false);
+  ForgetOpenPreview(this);
+}
+
+void CPreviewWnd::CloseDocumentPreviews(const CDocument* pDocument) {
+  if (!pDocument) return;
+  const std::vector<CPreviewWnd*> open = OpenPreviews();
+  for (CPreviewWnd* preview : open) {
+    // A preview closed by the one before is no longer in the list.
+    const auto& now = OpenPreviews();
+    if (std::find(now.begin(), now.end(), preview) == now.end()) continue;
+    if (preview->m_pDocument == pDocument) preview->Close(false);
+  }
 }
 
 BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDeviceCaps& printerCaps,
-                         CWnd* pOwner, CWnd* pNotify, const RECT& rect) {
+                         CWnd* pOwner, CWnd* pNotify, const RECT& rect, CDocument* pDocument) {
   if (!pPrintable || !pInfo) return FALSE;
   if (!CWnd::Create(nullptr, LoadString(kIdsPreview).c_str(), WS_OVERLAPPEDWINDOW, rect, pOwner, 0))
     return FALSE;
@@ -87,6 +110,7 @@ BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDevic
   m_pPrintable = pPrintable;
   m_pInfo = pInfo;
   m_pNotify = pNotify;
+  m_pDocument = pDocument;
 
   impl.toolbar = new QToolBar(GetWidget());
   impl.toolbar->setMovable(false);
@@ -115,6 +139,7 @@ BOOL CPreviewWnd::Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDevic
   m_nPages = m_pInfo->m_nNumPreviewPages == 2 ? 2 : 1;
   m_nCurrentPage = std::max<UINT>(1, m_pInfo->GetMinPage());
   m_bOpen = TRUE;
+  OpenPreviews().push_back(this);
   m_pPrintable->OnBeginPrinting(&impl.attribDC, m_pInfo);
   if (!m_bOpen) return FALSE;
   RenderPages();
@@ -316,10 +341,11 @@ void CPreviewWnd::OnPreviewClose() { Close(false); }
 void CPreviewWnd::Close(bool print) {
   if (!m_bOpen) return;
   m_bOpen = FALSE;
+  ForgetOpenPreview(this);
   m_pInfo->m_bPreview = FALSE;
   m_pPrintable->OnEndPrintPreview(&m_pPreview->attribDC, m_pInfo);
   HWND notify = m_pNotify ? m_pNotify->m_hWnd : nullptr;
-  if (m_hWnd) DestroyWindow();
+  DestroyWindow();
   if (print) {
     if (CWnd* wnd = CWnd::FromHandle(notify)) wnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
   }

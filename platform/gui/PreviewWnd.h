@@ -3,7 +3,8 @@
 // the printer, asking the printable for each page when it is shown, in
 // whatever order the user pages (next, previous, one or two pages, zoom in
 // and out). "Skriv ut..." closes the preview and sends the print command
-// (ID_FILE_PRINT) to the window to notify; closing ends the printing.
+// (ID_FILE_PRINT) to the window to notify; closing ends the printing. The
+// preview of a document closes when the document closes.
 
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/Wnd.h"
 
+class CDocument;
 class CPrintable;
 class CPrintInfo;
 class QImage;
@@ -33,9 +35,15 @@ class CPreviewWnd : public CWnd {
 
   // Opens the preview of pages laid out for a printer with these capabilities.
   // The printable and the print information stay the caller's and must live
-  // until the preview is closed.
+  // until the preview is closed. The preview of a document (pDocument)
+  // closes with it.
   BOOL Create(CPrintable* pPrintable, CPrintInfo* pInfo, const CDeviceCaps& printerCaps, CWnd* pOwner,
-              CWnd* pNotify, const RECT& rect);
+              CWnd* pNotify, const RECT& rect, CDocument* pDocument = nullptr);
+  // The document previewed, or none.
+  CDocument* GetDocument() const { return m_pDocument; }
+  // Closes every open preview of the document (its printout ends; nothing
+  // is printed): the document closes.
+  static void CloseDocumentPreviews(const CDocument* pDocument);
 
   UINT GetCurrentPage() const { return m_nCurrentPage; }
   int GetNumPagesShown() const { return m_nPages; }
@@ -77,6 +85,7 @@ class CPreviewWnd : public CWnd {
   CPrintable* m_pPrintable = nullptr;
   CPrintInfo* m_pInfo = nullptr;
   CWnd* m_pNotify = nullptr;
+  CDocument* m_pDocument = nullptr;
   UINT m_nCurrentPage = 1;
   int m_nPages = 1;
   int m_nZoom = 0;

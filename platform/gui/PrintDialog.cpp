@@ -23,6 +23,7 @@
 #include "platform/gui/PrinterDC.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
+#include "platform/gui/impl/DialogHelp.h"
 
 namespace {
 
@@ -66,9 +67,10 @@ constexpr UINT kIdsNoPrinter = 62248;
 // The print set-up: the printer, its paper size and the orientation. OK
 // makes the choice the program's printer; with no printer installed the
 // dialog says so and OK changes nothing.
-int RunPrintSetup(QWidget* parent) {
+int RunPrintSetup(QWidget* parent, UINT helpId) {
   SessionPrinter& session = Session();
   QDialog dialog(parent);
+  qv::SetDialogHelpId(&dialog, helpId);
   dialog.setObjectName(QStringLiteral("PrintSetup"));
   dialog.setWindowTitle(Text(kIdsSetupTitle));
   auto* layout = new QVBoxLayout(&dialog);
@@ -227,7 +229,8 @@ struct CPrintDialog::Impl {
   }
 };
 
-CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, CWnd* pParentWnd) : m_pImpl(std::make_unique<Impl>()) {
+CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, CWnd* pParentWnd)
+    : m_nIDHelp(bPrintSetupOnly ? AFX_IDD_PRINTSETUP : AFX_IDD_PRINT), m_pImpl(std::make_unique<Impl>()) {
   m_pImpl->parent = pParentWnd;
   m_pImpl->setupOnly = bPrintSetupOnly != 0;
 }
@@ -250,10 +253,11 @@ int CPrintDialog::DoModal() {
   }
   if (m_pImpl->setupOnly) {
     qv::PrepareModalLoop();
-    return RunPrintSetup(m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
+    return RunPrintSetup(m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr, m_nIDHelp);
   }
   QPrinter* printer = m_pImpl->printer.get();
   QPrintDialog dialog(printer, m_pImpl->parent ? m_pImpl->parent->GetWidget() : nullptr);
+  qv::SetDialogHelpId(&dialog, m_nIDHelp);
   QAbstractPrintDialog::PrintDialogOptions options =
       QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
   if (!(m_pd.Flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;

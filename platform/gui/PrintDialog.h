@@ -38,6 +38,9 @@ class CPrintDialog {
   ~CPrintDialog();
 
   PRINTDLG m_pd;
+  // The help id (F1 in the dialog): the print set-up's or the print
+  // dialog's (CommandIds.h).
+  UINT m_nIDHelp;
 
   // Shows the dialog; IDOK or IDCANCEL.
   int DoModal();

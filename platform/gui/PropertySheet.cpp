@@ -34,6 +34,7 @@ ON_COMMAND(IDCANCEL, OnCancelButton)
 ON_COMMAND(ID_APPLY_NOW, OnApplyButton)
 ON_MESSAGE(PSM_CHANGED, OnPageChangedMessage)
 ON_MESSAGE(PSM_UNCHANGED, OnPageUnchangedMessage)
+ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -408,14 +409,14 @@ BOOL CPropertySheet::SwitchPage(int nPage) {
     state.SetTab(nPage);
     return TRUE;
   }
-  HWND self = m_hWnd;
+  // The sheet is busy while its pages decide: it is there to the end.
+  qv::HandlingScope busy(this);
   const int old = m_nCurPage;
   CPropertyPage* oldPage = GetPage(old);
   if (oldPage && oldPage->m_hWnd && !oldPage->OnKillActive()) {
-    if (FromHandle(self) == this) state.SetTab(old);
+    state.SetTab(old);
     return FALSE;
   }
-  if (FromHandle(self) != this) return FALSE;
   if (!EnsurePageWindow(nPage)) {
     state.SetTab(old);
     return FALSE;
@@ -425,13 +426,11 @@ BOOL CPropertySheet::SwitchPage(int nPage) {
   state.SetTab(nPage);
   if (!page->OnSetActive()) {
     // The page refused: the one left is active again.
-    if (FromHandle(self) != this) return FALSE;
     m_nCurPage = old;
     state.SetTab(old);
     if (oldPage) oldPage->OnSetActive();
     return FALSE;
   }
-  if (FromHandle(self) != this) return FALSE;
   if (page->m_hWnd) page->ShowWindow(SW_SHOW);
   if (oldPage && oldPage != page && oldPage->m_hWnd) oldPage->ShowWindow(SW_HIDE);
   ChainFocus(nPage);
@@ -454,19 +453,18 @@ void CPropertySheet::ShowPageNow(int nPage) {
 // OK, Apply, Cancel
 
 BOOL CPropertySheet::ApplyPages(BOOL bClosing) {
-  HWND self = m_hWnd;
+  // The sheet is busy while its pages apply: it is there to the end.
+  qv::HandlingScope busy(this);
   CPropertyPage* active = GetPage(m_nCurPage);
   if (active && active->m_hWnd && !active->OnKillActive()) return FALSE;
   for (int i = 0; i < GetPageCount(); ++i) {
-    if (FromHandle(self) != this) return FALSE;
     CPropertyPage* page = m_pages[static_cast<size_t>(i)];
     if (!page->m_hWnd) continue;
     if (!page->OnApply()) {
-      if (FromHandle(self) == this) ShowPageNow(i);
+      ShowPageNow(i);
       return FALSE;
     }
   }
-  if (FromHandle(self) != this) return FALSE;
   m_changedPages.clear();
   UpdateApplyButton();
   // Apply leaves the sheet open on the page, which is active again.
@@ -488,14 +486,15 @@ void CPropertySheet::OnApplyButton() {
 
 void CPropertySheet::OnCancelButton() {
   if (!m_hWnd || m_bEnded) return;
-  HWND self = m_hWnd;
+  // The sheet is busy while its pages hear of the cancel: it is there to
+  // the end.
+  qv::HandlingScope busy(this);
   if (CPropertyPage* active = GetPage(m_nCurPage); active && active->m_hWnd && !active->OnQueryCancel())
     return;
   for (CPropertyPage* page : m_pages) {
-    if (FromHandle(self) != this) return;
     if (page->m_hWnd) page->OnReset();
   }
-  if (FromHandle(self) == this) EndDialog(IDCANCEL);
+  EndDialog(IDCANCEL);
 }
 
 void CPropertySheet::OnClose() { SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }
@@ -529,6 +528,11 @@ LRESULT CPropertySheet::OnPageUnchangedMessage(WPARAM wParam, LPARAM) {
   m_changedPages.erase(std::remove(m_changedPages.begin(), m_changedPages.end(), page), m_changedPages.end());
   UpdateApplyButton();
   return 0;
+}
+
+LRESULT CPropertySheet::OnCommandHelp(WPARAM wParam, LPARAM lParam) {
+  CPropertyPage* page = GetActivePage();
+  return page && page->m_hWnd ? page->SendMessage(WM_COMMANDHELP, wParam, lParam) : FALSE;
 }
 
 void CPropertySheet::UpdateApplyButton() {

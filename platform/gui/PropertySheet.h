@@ -101,6 +101,8 @@ class CPropertySheet : public CWnd {
   void OnApplyButton();
   LRESULT OnPageChangedMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnPageUnchangedMessage(WPARAM wParam, LPARAM lParam);
+  // F1 on the tabs or the buttons: the help of the page shown.
+  LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
 
   UINT m_nIDCaption = 0;
   CWnd* m_pParentWnd = nullptr;

@@ -892,10 +892,12 @@ bool CSpreadCellStore::MoveBy(int dcol, int drow, bool extend) {
   return MoveTo(col, row);
 }
 
-bool CSpreadCellStore::MoveTo(int col, int row) {
+bool CSpreadCellStore::MoveTo(int col, int row) { return MoveTo(col, row, false); }
+
+bool CSpreadCellStore::MoveTo(int col, int row, bool keepBlocks) {
   if (m_bEditing && !EndEdit(true)) return false;
   if (col < 1 || row < 1 || col > m_nMaxCols || row > m_nMaxRows) return false;
-  if (!m_blocks.empty()) {
+  if (!keepBlocks && !m_blocks.empty()) {
     m_blocks.clear();
     OnSelectionChanged();
   }
@@ -1014,7 +1016,13 @@ void CSpreadCellStore::Click(int col, int row, UINT modifiers) {
     } else {
       m_nAnchorRow = row;
       const bool dropped = ctrl && DropFromBlocks(-1, row);
-      if (!go || (!dropped && !AddOrStartBlock(Block{-1, row, -1, row}, ctrl))) return;
+      if (!go) return;
+      // The row selected is the current row too (in the active column):
+      // what acts on the current row (Enter opening a list's row, a
+      // command) acts on it. Its cell is entered as a click enters it,
+      // after the cell left has stored or refused what it holds.
+      if (!dropped && (!MoveTo(m_nActiveCol, row, ctrl) || !AddOrStartBlock(Block{-1, row, -1, row}, ctrl)))
+        return;
     }
   } else if (shift) {
     ExtendTo(col, row);
@@ -1039,6 +1047,19 @@ void CSpreadCellStore::DoubleClick(int col, int row) {
 }
 
 void CSpreadCellStore::RightClick(int col, int row, int x, int y) {
+  if (col < 0 || row < 1 || col > m_nMaxCols || row > m_nMaxRows) return;
+  const Guard go(this);
+  // The menu acts on the row clicked: its cell (of a row header: the row,
+  // in the active column) becomes current first, as a click makes it, the
+  // cell left storing or refusing what it holds; a refusal opens no menu.
+  // A selection that covers the place stays for the menu to act on; a row
+  // header outside it selects its row.
+  const bool selected = std::any_of(m_blocks.begin(), m_blocks.end(), [&](const Block& b) {
+    return col >= 1 ? b.Covers(col, row) : b.col < 0 && b.Covers(1, row);
+  });
+  if (!MoveTo(col >= 1 ? col : m_nActiveCol, row, selected)) return;
+  if (col == 0 && !selected && !AddOrStartBlock(Block{-1, row, -1, row}, false)) return;
+  if (!go) return;
   CSpreadEvent e(CSpreadEvent::kRightClick, {1, col, row, x, y});
   RaiseEvent(e);
 }

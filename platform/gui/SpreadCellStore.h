@@ -135,9 +135,15 @@ class CSpreadCellStore : public CSpreadDispatch {
   // alone it selects that row (column); with Shift the rows (columns) from
   // the anchor, the row last clicked alone or with Ctrl; with Ctrl it adds
   // the row as a block of its own, or takes it out of the selection when it
-  // was selected.
+  // was selected. A row header clicked alone or added with Ctrl makes its
+  // row current as well, in the active column.
   void Click(int col, int row, UINT modifiers);
   void DoubleClick(int col, int row);
+  // A right click on a cell (column 0: a row header; x and y in pixels of
+  // the control): the cell (the row) becomes current as a click makes it,
+  // then RightClick is raised. A selection that covers the place stays; a
+  // row header outside it selects its row. Nothing is raised when the
+  // cell left refused its text, or outside the rows.
   void RightClick(int col, int row, int x, int y);
   // The user moves to a cell: LeaveCell (which may cancel), LeaveRow and
   // EnterRow; ends editing first. FALSE when cancelled.
@@ -227,6 +233,8 @@ class CSpreadCellStore : public CSpreadDispatch {
   // Raise Advance; a move (false when it did not happen or the store must
   // stop).
   bool Advance(bool forward);
+  // MoveTo; with keepBlocks the selection stays.
+  bool MoveTo(int col, int row, bool keepBlocks);
   bool MoveBy(int dcol, int drow, bool extend);
   void SetActive(int col, int row);
   void ClampActive();

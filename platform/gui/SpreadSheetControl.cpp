@@ -27,6 +27,7 @@
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/SpreadEvent.h"
+#include "platform/gui/View.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/EventTranslation.h"
 #include "platform/gui/impl/SpreadSheetWidget.h"
@@ -252,7 +253,7 @@ SpreadSheetWidget::SpreadSheetWidget(QWidget* parent)
   verticalHeader()->viewport()->installEventFilter(this);
   auto headerClick = [this](int col, int row) {
     setFocus(Qt::MouseFocusReason);
-    m_store.Click(col, row, ModifiersOf(m_headerModifiers));
+    if (ActivateView()) m_store.Click(col, row, ModifiersOf(m_headerModifiers));
   };
   connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
           [headerClick](int logical) { headerClick(logical + 1, 0); });
@@ -691,7 +692,20 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
   }
   if ((obj == horizontalHeader()->viewport() || obj == verticalHeader()->viewport()) &&
       (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-    m_headerModifiers = static_cast<QMouseEvent*>(e)->modifiers();
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (obj == verticalHeader()->viewport() && me->button() == Qt::RightButton) {
+      // A right click on a row header: the row's menu (the header itself
+      // acts on the left button only).
+      setFocus(Qt::MouseFocusReason);
+      const QPoint at = me->position().toPoint();
+      const int section = verticalHeader()->logicalIndexAt(at);
+      if (section >= 0 && e->type() == QEvent::MouseButtonPress && ActivateView()) {
+        const QPoint p = verticalHeader()->viewport()->mapTo(this, at);
+        m_store.RightClick(0, section + 1, p.x(), p.y());
+      }
+      return true;
+    }
+    m_headerModifiers = me->modifiers();
     return false;
   }
   if (m_comboList && obj == m_comboList && e->type() == QEvent::KeyPress) {
@@ -750,6 +764,14 @@ bool SpreadSheetWidget::eventFilter(QObject* obj, QEvent* e) {
 
 bool SpreadSheetWidget::focusNextPrevChild(bool) { return false; }
 
+bool SpreadSheetWidget::ActivateView() {
+  // Also when the table had the focus already (given by a command while
+  // another pane stayed active), where the focus coming brings no click.
+  QPointer<SpreadSheetWidget> self(this);
+  if (CWnd* wnd = Window()) CView::ActivateViewOfChild(wnd);
+  return !self.isNull() && Window();
+}
+
 bool SpreadSheetWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
   CWnd* wnd = Window();
   if (!wnd || wnd->Impl()->m_eventDepth > 0) return false;
@@ -774,6 +796,7 @@ bool SpreadSheetWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM, LRES
 
 void SpreadSheetWidget::mousePressEvent(QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
+  if (!ActivateView()) return;
   QModelIndex index = indexAt(e->position().toPoint());
   if (!index.isValid()) return;
   int col = index.column() + 1, row = index.row() + 1;
@@ -872,13 +895,13 @@ BOOL DeliverSpreadEvent(CWnd* pControl, CSpreadEvent& event) {
   if (!pControl || !pControl->m_hWnd) return FALSE;
   // The control is busy while its handlers run: a view they replace waits.
   qv::HandlingScope busy(pControl);
-  HWND self = pControl->m_hWnd;
   UINT id = static_cast<UINT>(pControl->GetDlgCtrlID());
   if (CWnd* parent = pControl->GetParent()) {
     if (parent->OnCmdMsg(id, CN_EVENT, &event, nullptr)) return TRUE;
   }
-  // The control's window may have gone meanwhile.
-  if (CWnd::FromHandle(self) != pControl) return FALSE;
+  // A control that the parent's handling asked to go takes the event no
+  // further.
+  if (pControl->IsDestroyPending()) return FALSE;
   return pControl->OnCmdMsg(id, CN_EVENT, &event, nullptr);
 }
 

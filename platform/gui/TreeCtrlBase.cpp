@@ -649,14 +649,17 @@ BOOL CTreeCtrlBase::DoSelect(HTREEITEM hItem, UINT action) {
     if (hItem) EnsureVisible(hItem);
     return TRUE;
   }
-  HWND self = GetTreeWnd()->m_hWnd;
-  auto alive = [&] { return CWnd::FromHandle(self) == GetTreeWnd() && GetTreeWidget(); };
+  // The control is busy while its parent hears of the change, so that it is
+  // there to the end; one asked to go meanwhile changes nothing further.
+  CWnd* wnd = GetTreeWnd();
+  qv::HandlingScope busy(wnd);
+  auto going = [&] { return wnd->IsDestroyPending(); };
   NMTREEVIEW nm;
   nm.action = action;
   FillItem(nm.itemOld, old ? ItemOf(old) : nullptr, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE);
   FillItem(nm.itemNew, hItem ? ItemOf(hItem) : nullptr, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE);
   if (SendTreeNotify(&nm.hdr, TVN_SELCHANGING) != 0) return FALSE;
-  if (!alive() || (hItem && !ItemExists(hItem))) return FALSE;
+  if (going() || (hItem && !ItemExists(hItem))) return FALSE;
   if (old && !ItemExists(old)) old = nullptr;
   w->SetSelected(hItem ? ItemOf(hItem) : nullptr);
   if (hItem && (GetTreeWnd()->GetStyle() & TVS_SINGLEEXPAND)) {
@@ -665,7 +668,7 @@ BOOL CTreeCtrlBase::DoSelect(HTREEITEM hItem, UINT action) {
     FillItem(single.itemOld, old ? ItemOf(old) : nullptr, TVIF_HANDLE | TVIF_PARAM);
     FillItem(single.itemNew, ItemOf(hItem), TVIF_HANDLE | TVIF_PARAM);
     LRESULT answer = SendTreeNotify(&single.hdr, TVN_SINGLEEXPAND);
-    if (!alive()) return TRUE;
+    if (going()) return TRUE;
     if (old && ItemExists(old) && !(answer & TVNRET_SKIPOLD) && !IsDescendantItem(hItem, old))
       ItemOf(old)->setExpanded(false);
     if (ItemExists(hItem) && !(answer & TVNRET_SKIPNEW)) ItemOf(hItem)->setExpanded(true);
@@ -692,12 +695,12 @@ BOOL CTreeCtrlBase::UserExpand(HTREEITEM hItem, UINT nCode) {
   TreeItem* item = ItemOf(hItem);
   const bool expand = nCode == TVE_EXPAND || (nCode == TVE_TOGGLE && !item->isExpanded());
   if (expand == item->isExpanded() || !ItemHasChildren(hItem)) return FALSE;
-  HWND self = GetTreeWnd()->m_hWnd;
+  qv::HandlingScope busy(GetTreeWnd());
   NMTREEVIEW nm;
   nm.action = expand ? TVE_EXPAND : TVE_COLLAPSE;
   FillItem(nm.itemNew, item, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE);
   if (SendTreeNotify(&nm.hdr, TVN_ITEMEXPANDING) != 0) return FALSE;
-  if (CWnd::FromHandle(self) != GetTreeWnd() || !ItemExists(hItem)) return FALSE;
+  if (GetTreeWnd()->IsDestroyPending() || !ItemExists(hItem)) return FALSE;
   // Collapsing a branch that holds the selection selects the branch.
   HTREEITEM selected = GetSelectedItem();
   if (!expand && selected && IsDescendantItem(selected, hItem)) DoSelect(hItem, TVC_UNKNOWN);
@@ -825,16 +828,18 @@ CEdit* CTreeCtrlBase::EditLabel(HTREEITEM hItem) {
   TreeWidget* w = GetTreeWidget();
   if (!w || !ItemExists(hItem) || !(GetTreeWnd()->GetStyle() & TVS_EDITLABELS)) return nullptr;
   if (StateOf(*this).edit) EndEditLabelNow(FALSE);
-  StateOf(*this).retiredEdit.reset();
+  auto& retired = StateOf(*this).retiredEdits;
+  retired.erase(std::remove_if(retired.begin(), retired.end(), [](const auto& e) { return !e->m_hWnd; }),
+                retired.end());
   if (!ItemExists(hItem)) return nullptr;
   EnsureVisible(hItem);
   const std::string text = GetItemText(hItem);
   NMTVDISPINFO info;
   FillItem(info.item, ItemOf(hItem), TVIF_HANDLE | TVIF_PARAM | TVIF_TEXT | TVIF_STATE);
   info.item.pszText = text.c_str();
-  HWND self = GetTreeWnd()->m_hWnd;
+  qv::HandlingScope busy(GetTreeWnd());
   if (SendTreeNotify(&info.hdr, TVN_BEGINLABELEDIT) != 0) return nullptr;
-  if (CWnd::FromHandle(self) != GetTreeWnd() || !ItemExists(hItem) || !(w = GetTreeWidget())) return nullptr;
+  if (GetTreeWnd()->IsDestroyPending() || !ItemExists(hItem)) return nullptr;
   RECT r;
   if (!GetItemRect(hItem, &r, TRUE)) return nullptr;
   auto* line = new QLineEdit(w);
@@ -873,9 +878,9 @@ void CTreeCtrlBase::FinishLabelEdit(BOOL bCancel) {
   // The edit box goes before the parent hears of the end, so that the end
   // may move the focus or delete items freely.
   StateOf(*this).editItem = nullptr;
-  StateOf(*this).retiredEdit = std::move(StateOf(*this).edit);
+  CEdit* retired = StateOf(*this).edit.get();
+  StateOf(*this).retiredEdits.push_back(std::move(StateOf(*this).edit));
   CWnd* wnd = GetTreeWnd();
-  CEdit* retired = StateOf(*this).retiredEdit.get();
   const bool hadFocus = CWnd::GetFocus() == retired;
   if (hadFocus && wnd) wnd->SetFocus();
   retired->DestroyWindow();
@@ -988,19 +993,20 @@ BOOL CTreeCtrlBase::TreeDefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
   if (!wnd || !w) return FALSE;
   *pResult = 0;
   const CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-  HWND self = wnd->m_hWnd;
-  auto alive = [&] { return CWnd::FromHandle(self) == wnd; };
+  // A control that the parent's answer asked to go takes the input no
+  // further.
+  auto going = [&] { return wnd->IsDestroyPending(); };
   switch (message) {
     case WM_KEYDOWN: {
       NMTVKEYDOWN key;
       key.wVKey = static_cast<WORD>(wParam);
       SendTreeNotify(&key.hdr, TVN_KEYDOWN);
-      if (!alive()) return TRUE;
+      if (going()) return TRUE;
       return HandleKey(static_cast<UINT>(wParam));
     }
     case WM_LBUTTONDOWN: {
       if (CWnd::GetFocus() != wnd) wnd->SetFocus();
-      if (!alive()) return TRUE;
+      if (going()) return TRUE;
       UINT hit = 0;
       HTREEITEM item = HitTest(pt, &hit);
       StateOf(*this).pressItem = nullptr;
@@ -1033,7 +1039,7 @@ BOOL CTreeCtrlBase::TreeDefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
       HTREEITEM item = StateOf(*this).pressItem;
       StateOf(*this).pressItem = nullptr;
       if (item && ItemExists(item)) DoSelect(item, TVC_BYMOUSE);
-      if (!alive()) return TRUE;
+      if (going()) return TRUE;
       NMHDR hdr;
       SendTreeNotify(&hdr, NM_CLICK);
       return TRUE;
@@ -1042,7 +1048,7 @@ BOOL CTreeCtrlBase::TreeDefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
       UINT hit = 0;
       HTREEITEM item = HitTest(pt, &hit);
       NMHDR hdr;
-      if (SendTreeNotify(&hdr, NM_DBLCLK) != 0 || !alive()) return TRUE;
+      if (SendTreeNotify(&hdr, NM_DBLCLK) != 0 || going()) return TRUE;
       if (item && (hit & (TVHT_ONITEM | TVHT_ONITEMBUTTON))) UserExpand(item, TVE_TOGGLE);
       return TRUE;
     }

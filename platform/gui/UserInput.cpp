@@ -30,6 +30,7 @@
 #include "platform/gui/WinMessages.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/DesktopInput.h"
+#include "platform/gui/impl/DesktopWindows.h"
 #include "platform/gui/impl/EventTranslation.h"
 #include "platform/gui/impl/SpreadSheetWidget.h"
 #include "platform/gui/impl/TitleRoom.h"
@@ -247,6 +248,13 @@ void OnNextModalWindow(std::function<void()> steps) {
                        // The keys go to the focus of the active window.
                        modal->activateWindow();
                        QApplication::setActiveWindow(modal);
+                       return;
+                     }
+                     // On a desktop the keys go where its window manager
+                     // put the focus: the steps wait until it made the window
+                     // the active one.
+                     if (qv::desktop::On() && qv::xwindows::ActiveWindow() != modal->internalWinId()) {
+                       modal->activateWindow();
                        return;
                      }
                      timer->stop();

@@ -50,19 +50,19 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandle
 }
 
 LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // A click or the focus makes the view its frame's active view.
+  // A click or the focus makes the view its frame's active view. A view
+  // that the activation asked to go takes the click no further.
   if (message == WM_SETFOCUS || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
-    HWND self = m_hWnd;
-    if (!MakeActive(message != WM_SETFOCUS) || CWnd::FromHandle(self) != this) return 0;
+    if (!MakeActive(message != WM_SETFOCUS) || IsDestroyPending()) return 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
 BOOL CView::MakeActive(BOOL bNotify) {
   if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this) {
-    HWND self = m_hWnd;
     frame->SetActiveView(this, bNotify);
-    if (CWnd::FromHandle(self) != this) return FALSE;
+    // A view asked to go meanwhile is no frame's active view.
+    if (IsDestroyPending()) return FALSE;
   }
   // A frame placed inside another frame's pane makes its view the active
   // view of the frames around it too.

@@ -52,7 +52,7 @@ class CView : public CWnd {
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Makes the view the active view of its frame and the frames around it;
-  // FALSE when the view went meanwhile.
+  // FALSE when the view was asked to go meanwhile.
   BOOL MakeActive(BOOL bNotify);
 
   // Platform code: the frame that owns the view object.

@@ -30,6 +30,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/CaretRest.h"
+#include "platform/gui/impl/DialogHelp.h"
 #include "platform/gui/impl/LockKeys.h"
 #include "platform/gui/impl/QtTexts.h"
 #include "platform/gui/impl/WndImpl.h"
@@ -73,8 +74,8 @@ constexpr UINT kIdsNoDisplay = 27109;      // "%1 trenger en grafisk skjerm, ...
 constexpr UINT kIdsStartFailed = 27111;    // "%1: oppstarten mislyktes (...)."
 
 // The program's application: every toolkit event a widget gets is handled
-// inside a handling scope, so that a window destroyed later
-// (CWnd::DestroyWindowLater) waits for the events of its parts to return.
+// inside a handling scope, so that a window destroyed meanwhile
+// (CWnd::DestroyWindow) waits for the events of its parts to return.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -398,6 +399,13 @@ BOOL CWinApp::WinHelp(std::uintptr_t dwData, UINT nCmd) { return ::WinHelp(m_psz
 void CWinApp::OnHelp() {
   if (m_dwPromptContext != 0) {
     WinHelp(m_dwPromptContext, HELP_CONTEXT);
+    return;
+  }
+  // A dialog the platform made itself (a file or print dialog) has its
+  // help id.
+  QWidget* focus = QApplication::focusWidget();
+  if (const UINT id = qv::DialogHelpIdOf(focus ? focus : QApplication::activeModalWidget())) {
+    WinHelp(HID_BASE_RESOURCE + id, HELP_CONTEXT);
     return;
   }
   // The focused window and then its parents are asked for their help; the

@@ -91,8 +91,10 @@ class CWinApp : public CCmdTarget {
 
   // Help (HelpViewer.h) from the program's help file (m_pszHelpFilePath).
   virtual BOOL WinHelp(std::uintptr_t dwData, UINT nCmd = 0x0001);
-  // F1: the prompt's help while a message box with a string id is up;
-  // otherwise the focused window and its parents are asked in turn
+  // F1: the prompt's help while a message box with a string id is up; in a
+  // dialog the platform makes itself (file, print, printer, colour, font),
+  // the dialog's topic (its help id + 0x20000, CommandIds.h); otherwise
+  // the focused window and its parents are asked in turn
   // (WM_COMMANDHELP, a nonzero answer when a window gave its help); when
   // none answers, the contents of the program's help.
   virtual void OnHelp();

@@ -87,6 +87,14 @@ BOOL CWindowImage::GrabShown(CWnd* pWnd) {
   return !m_pImpl->image.isNull();
 }
 
+BOOL CWindowImage::GrabScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return FALSE;
+  m_pImpl->image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  m_pImpl->shown = QRect();
+  return !m_pImpl->image.isNull();
+}
+
 BOOL CWindowImage::GrabPreviewPage(const CPreviewWnd* pPreview, int nIndex) {
   const QImage* page = pPreview ? pPreview->GetPageImage(nIndex) : nullptr;
   if (!page) return FALSE;

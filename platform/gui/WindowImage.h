@@ -28,6 +28,9 @@ class CWindowImage {
   // painting it anew: what its last paint put on the screen (a window that
   // never finished a paint shows what lay there before).
   BOOL GrabShown(CWnd* pWnd);
+  // Takes the picture of the whole screen as it shows now, every window of
+  // every program on it in the order the desktop stacks them.
+  BOOL GrabScreen();
   // The part of the last picture GrabShown took that the window's parents
   // let the screen show (a window may reach past its parent's edge); the
   // whole picture for other pictures.

@@ -133,7 +133,7 @@ void DestroyPendingWindows() {
     if (done == h.pending.end()) break;
     const HWND handle = *done;
     h.pending.erase(done);
-    if (CWnd* wnd = CWnd::FromHandle(handle)) wnd->DestroyWindow();
+    if (CWnd* wnd = CWnd::FromHandle(handle)) wnd->Impl()->DestroyNow();
   }
   h.destroyingPending = false;
 }
@@ -290,7 +290,8 @@ std::string AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBac
 CWnd::CWnd() : m_pImpl(std::make_unique<qv::WndImpl>(this)) {}
 
 CWnd::~CWnd() {
-  if (m_hWnd) DestroyWindow();
+  // The object goes: its window cannot wait for anything any longer.
+  if (m_hWnd) DestroyNow();
   if (qv::CaptureWindow() == this) qv::CaptureWindow() = nullptr;
   if (qv::CursorWindow() == this) qv::CursorWindow() = nullptr;
 }
@@ -406,7 +407,7 @@ BOOL CWnd::SubclassWidget(QWidget* widget, CWnd* pParentWnd, UINT nID) {
     // The widget went with its parent widget: the window is gone too.
     if (CWnd* wnd = CWnd::FromHandle(self)) {
       wnd->m_pImpl->m_widget = nullptr;
-      wnd->DestroyWindow();
+      wnd->DestroyNow();
     }
   });
   return TRUE;
@@ -450,6 +451,23 @@ BOOL CWnd::EnableToolTips(BOOL bEnable) {
 }
 
 BOOL CWnd::DestroyWindow() {
+  auto& impl = *m_pImpl;
+  if (!m_hWnd || impl.m_destroying) return FALSE;
+  if (impl.m_destroyPending) return TRUE;
+  if (!qv::IsWindowBusy(this)) return DestroyNow();
+  const HWND self = m_hWnd;
+  // The mouse and the keys leave it now. It is hidden while it still takes
+  // its messages: a field the focus leaves stores what was typed into it.
+  if (CWnd* capture = qv::CaptureWindow(); capture && (capture == this || IsChild(capture))) ReleaseCapture();
+  ShowWindow(SW_HIDE);
+  if (FromHandle(self) != this) return TRUE;
+  if (impl.m_destroyPending) return TRUE;
+  impl.m_destroyPending = true;
+  qv::CurrentHandling().pending.push_back(self);
+  return TRUE;
+}
+
+BOOL CWnd::DestroyNow() {
   if (!m_hWnd) return FALSE;
   auto& impl = *m_pImpl;
   if (impl.m_destroying) return FALSE;
@@ -462,7 +480,7 @@ BOOL CWnd::DestroyWindow() {
   SendMessage(WM_DESTROY);
   std::vector<CWnd*> children = impl.m_children;
   for (CWnd* c : children) {
-    if (FromHandle(c->m_hWnd) == c) c->DestroyWindow();
+    if (FromHandle(c->m_hWnd) == c) c->DestroyNow();
   }
   impl.m_children.clear();
   if (impl.m_parent) {
@@ -482,23 +500,6 @@ BOOL CWnd::DestroyWindow() {
   }
   OnNcDestroy();
   return TRUE;
-}
-
-void CWnd::DestroyWindowLater() {
-  auto& impl = *m_pImpl;
-  if (!m_hWnd || impl.m_destroying || impl.m_destroyPending) return;
-  if (!qv::IsWindowBusy(this)) {
-    DestroyWindow();
-    return;
-  }
-  const HWND self = m_hWnd;
-  // The mouse and the keys leave it now. It is hidden while it still takes
-  // its messages: a field the focus leaves stores what was typed into it.
-  if (CWnd* capture = qv::CaptureWindow(); capture && (capture == this || IsChild(capture))) ReleaseCapture();
-  ShowWindow(SW_HIDE);
-  if (FromHandle(self) != this || impl.m_destroyPending) return;
-  impl.m_destroyPending = true;
-  qv::CurrentHandling().pending.push_back(self);
 }
 
 BOOL CWnd::IsDestroyPending() const {
@@ -533,8 +534,9 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
   std::vector<HWND> children;
   for (CWnd* c : m_pImpl->m_children) children.push_back(c->m_hWnd);
   for (HWND h : children) {
+    // A child that goes meanwhile, or waits to go, is told nothing more.
     CWnd* c = FromHandle(h);
-    if (!c) continue;
+    if (!c || c->m_pImpl->m_destroyPending) continue;
     c->SendMessage(message, wParam, lParam);
     if (bDeep && (c = FromHandle(h))) c->SendMessageToDescendants(message, wParam, lParam, bDeep);
   }
@@ -857,9 +859,11 @@ CWnd* CWnd::GetTopLevelParent() const {
   return const_cast<CWnd*>(w);
 }
 
+// A child that waits for its destruction is no longer found by id or in a
+// walk of the children: a window made in its place (with the same id) is.
 CWnd* CWnd::GetDlgItem(int nID) const {
   for (CWnd* c : m_pImpl->m_children) {
-    if (static_cast<int>(c->m_pImpl->m_id) == nID) return c;
+    if (static_cast<int>(c->m_pImpl->m_id) == nID && !c->m_pImpl->m_destroyPending) return c;
   }
   return nullptr;
 }
@@ -867,6 +871,7 @@ CWnd* CWnd::GetDlgItem(int nID) const {
 CWnd* CWnd::GetDescendantWindow(int nID) const {
   if (CWnd* direct = GetDlgItem(nID)) return direct;
   for (CWnd* c : m_pImpl->m_children) {
+    if (c->m_pImpl->m_destroyPending) continue;
     if (CWnd* found = c->GetDescendantWindow(nID)) return found;
   }
   return nullptr;
@@ -881,8 +886,11 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const {
 
 CWnd* CWnd::GetWindow(UINT nCmd) const {
   switch (nCmd) {
-    case GW_CHILD:
-      return m_pImpl->m_children.empty() ? nullptr : m_pImpl->m_children.front();
+    case GW_CHILD: {
+      auto& s = m_pImpl->m_children;
+      auto it = std::find_if(s.begin(), s.end(), [](CWnd* c) { return !c->m_pImpl->m_destroyPending; });
+      return it == s.end() ? nullptr : *it;
+    }
     case GW_OWNER:
       return m_pImpl->m_owner;
     case GW_HWNDNEXT:
@@ -891,8 +899,16 @@ CWnd* CWnd::GetWindow(UINT nCmd) const {
       auto& s = m_pImpl->m_parent->m_pImpl->m_children;
       auto it = std::find(s.begin(), s.end(), this);
       if (it == s.end()) return nullptr;
-      if (nCmd == GW_HWNDNEXT) return ++it == s.end() ? nullptr : *it;
-      return it == s.begin() ? nullptr : *--it;
+      if (nCmd == GW_HWNDNEXT) {
+        while (++it != s.end()) {
+          if (!(*it)->m_pImpl->m_destroyPending) return *it;
+        }
+        return nullptr;
+      }
+      while (it != s.begin()) {
+        if (!(*--it)->m_pImpl->m_destroyPending) return *it;
+      }
+      return nullptr;
     }
     default:
       return nullptr;

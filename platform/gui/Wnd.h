@@ -116,17 +116,20 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   BOOL SubclassWindow(HWND hWnd);
   // SubclassWindow on the parent's child with the id.
   BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-  // Sends WM_DESTROY to the window and then to its children, destroys them,
-  // and ends with WM_NCDESTROY and PostNcDestroy.
+  // Destroys the window: sends WM_DESTROY to it and then to its children,
+  // destroys them, and ends with WM_NCDESTROY and PostNcDestroy. While the
+  // window, or a window or widget inside it, handles an event or a message,
+  // the window waits instead, as the toolkit's deleteLater does, and is
+  // destroyed when the last of them returns: code still running in it (a
+  // click in a grid that replaces the view holding the grid, a button that
+  // closes its own dialog, a frame closed from its own close) never runs on
+  // in a destroyed window. Meanwhile the window is hidden, takes no input,
+  // timer, posted message or command, is no frame's active view, and is no
+  // longer found among its parent's children by id; it goes with its parent
+  // when that goes first, and is destroyed once. Outside any event (start-up,
+  // tests driving windows step by step) it is destroyed at once. TRUE when
+  // the window was destroyed or waits to be.
   virtual BOOL DestroyWindow();
-  // Destroys the window once no part of it handles an event or a message
-  // any longer, as the toolkit's deleteLater does; at once when none does.
-  // A view replaced from within an event of its own (a double click in its
-  // grid opens a form in its pane) so goes after that event has returned,
-  // not under the code still running in it. Meanwhile the window is hidden
-  // and takes no input, timer, posted message or command; it goes with its
-  // parent when that goes first, and is destroyed once.
-  void DestroyWindowLater();
   // Whether the window, or a window it lies in, waits for its destruction.
   BOOL IsDestroyPending() const;
 
@@ -282,6 +285,8 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // and keyboard ones; FALSE for a message that is neither.
   BOOL DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   BOOL DispatchInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // Destroys the window and its children now, whatever runs in them.
+  BOOL DestroyNow();
 
   friend class qv::WndImpl;
   std::unique_ptr<qv::WndImpl> m_pImpl;

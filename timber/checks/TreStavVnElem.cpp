@@ -208,7 +208,12 @@ BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) 
   if (document) document->EnableMessagesOnce(TRUE);
   const BOOL ok = CheckAllCombinations(combination, capacity);
   // Input the check cannot use has its own message; no section was tried.
-  if ((!ok || !m_bHolds) && !m_bInputProblem) RaiseProblem(kProblemNoSection, FALSE);
+  if ((!ok || !m_bHolds) && !m_bInputProblem) {
+    RaiseProblem(kProblemNoSection, FALSE);
+    // The check gave results, of a section that does not hold: the run
+    // did not do all it was asked.
+    if (ok && document) document->SetRunEndText(kSizingFellShortText);
+  }
   return ok;
 }
 

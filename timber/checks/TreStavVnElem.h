@@ -90,8 +90,14 @@ class CTreStavVnElem : public CStavVnElem {
   // Lists 791 and 793, then the bar's.
   void CopyFrom(CVnRecord* other) override;
   // The check with automatic sizing; with none given every capacity record
-  // is checked.
+  // is checked. A sizing that ends on a section that does not hold (no
+  // larger section holds, or no table to take one from is open) says so
+  // beside its message, and the run ends with 22430 in place of
+  // "Beregning ferdig!".
   BOOL CheckCapacity(CVnRecord* combination, CVnRecord* capacity) override;
+  // "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som
+  // holder."
+  static constexpr UINT kSizingFellShortText = 22430;
   // The check of the current section. Input the check cannot use (see
   // FindInputProblems) is refused before anything is computed: each problem
   // shows its message, the results of the combinations become 0 and not

@@ -62,14 +62,11 @@ CProLibProfil* FindTableProfil(CProLibProfil* usedProfil, DWORD chosenTable) {
 void RemoveUnusedProfiles(CVnRecord* runRecord) {
   CVnRecordList* list = GetUsedProfilList(runRecord);
   if (!list) return;
-  CZebDocument* document = runRecord->GetZebDocument();
-  // Pruning invalidates nothing: the views are not told of the removals'
-  // passing change of the flags.
-  CCalcFlagsHold hold(document);
-  const DWORD calcFlags = document ? document->GetCalcFlags() : 0;
+  // A copy nothing refers to is no input of the results: its removal takes
+  // none of them, and every window keeps what it shows.
+  CHousekeepingScope housekeeping(runRecord->GetZebDocument());
   for (int index = list->GetRecordCount() - 1; index >= 0; --index) {
     CVnRecord* entry = list->GetRecordAt(index);
     if (entry && entry->GetReferenceCount() == 0) list->RemoveRecordAt(index, 0, nullptr);
   }
-  if (document) document->SetCalcFlags(calcFlags);
 }

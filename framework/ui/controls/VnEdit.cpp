@@ -327,9 +327,7 @@ void CVnEdit::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CVnEdit::OnKillFocus(CWnd* pNewWnd) {
-  HWND self = m_hWnd;
   CEdit::OnKillFocus(pNewWnd);
-  if (CWnd::FromHandle(self) != this) return;
   if (!m_bValidating && !CVnEditData::IsLimitsDialogOpen() && IsChanged()) ValidateAndWrite();
 }
 

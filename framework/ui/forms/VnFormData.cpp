@@ -344,10 +344,13 @@ void CVnFormData::ShowStatusText(WPARAM wParam, LPARAM lParam) {
     frame->SetMessageText(id, 0, FALSE);
     return;
   }
-  // A field without a prompt of its own: "Trykk F1 for hjelp" as its
-  // prompt, not the document's idle text.
-  const std::string idle = LoadString(AFX_IDS_IDLEMESSAGE);
-  frame->SetMessageText(0, reinterpret_cast<LPARAM>(idle.c_str()), FALSE);
+  // A control without a prompt of its own has nothing to say: the idle
+  // text stands, which is what the active document says of its results.
+  // The focus comes back to such a control (a button) after the command it
+  // gave, often only after the command's own text, once a message box or
+  // dialog has gone; the bar must not then say "Trykk F1 for hjelp" over
+  // results that the command took.
+  frame->SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
 }
 
 BOOL CVnFormData::GetToolTipText(TOOLTIPTEXT* pTip) const {

@@ -149,8 +149,9 @@ class CVnFormData {
   LRESULT ValidateControl(CWnd* pControl);
   // The status-bar text of a focused control (the application's status
   // prompt option on): 0 the text lparam points to; 1-7 the standard
-  // buttons' texts 27062-27068; another id its string, or 57345 "Trykk F1
-  // for hjelp" when it has none.
+  // buttons' texts 27062-27068; another id its string, or the idle text
+  // 57345 when it has none (what the active document says of its results,
+  // "Trykk F1 for hjelp" while they are valid).
   void ShowStatusText(WPARAM wParam, LPARAM lParam);
   // The tool tip of a control: the string with its id (none for id 0).
   BOOL GetToolTipText(TOOLTIPTEXT* pTip) const;

@@ -59,7 +59,8 @@ inline Observed Observe(CZebDocument* document, size_t messages) {
 }
 
 // Where a menu is opened: the window, the point in it, and for a grid the
-// cell clicked (its text is what Kopier puts on the clipboard).
+// cell right-clicked (its text is what Kopier puts on the clipboard; its row
+// is the one the menu acts on, wherever the active cell was).
 struct Place {
   CWnd* window = nullptr;
   CPoint at;
@@ -127,9 +128,20 @@ inline int ColumnHeaded(CSpreadControl* grid, const std::string& heading) {
   return 0;
 }
 
-// A click on the cell away from a list cell's arrow, which makes it the
-// active cell; the place of a right click on it.
-inline Place ClickCell(CSpreadControl* grid, int col, int row) {
+// A case's column that stands for the row headers.
+inline constexpr char kRowHeader[] = "<the row header>";
+
+// The column a case names: its heading, the row headers (0), or none: the
+// first column; -1 when the grid has no column of the heading.
+inline int ColumnOf(CSpreadControl* grid, const char* column) {
+  if (!column) return 1;
+  if (std::string(column) == kRowHeader) return 0;
+  const int col = ColumnHeaded(grid, column);
+  return col > 0 ? col : -1;
+}
+
+// The place of a right click on the cell, away from a list cell's arrow.
+inline Place CellPlace(CSpreadControl* grid, int col, int row) {
   Place place;
   CRect cell;
   EXPECT_TRUE(GetSpreadCellRect(grid, col, row, &cell)) << "cell " << col << "," << row << " in view";
@@ -138,11 +150,67 @@ inline Place ClickCell(CSpreadControl* grid, int col, int row) {
   place.grid = grid;
   place.col = col;
   place.row = row;
+  return place;
+}
+
+// A click on the cell away from a list cell's arrow, which makes it the
+// active cell; the place of a right click on it.
+inline Place ClickCell(CSpreadControl* grid, int col, int row) {
+  const Place place = CellPlace(grid, col, row);
   SimulateClick(grid, place.at);
   ProcessPendingEvents();
   EXPECT_EQ(grid->GetActiveCol(), col);
   EXPECT_EQ(grid->GetActiveRow(), row);
   return place;
+}
+
+// The place of a right click on the cell (column 0: the row's header)
+// while the active cell is the one of another row of its column (of the
+// first column for a header), clicked first; fromRow 0: the cell of its own
+// row is clicked first.
+inline Place ClickCellFrom(CSpreadControl* grid, int col, int row, int fromRow) {
+  if (col > 0 && (fromRow <= 0 || fromRow == row)) return ClickCell(grid, col, row);
+  ClickCell(grid, std::max(col, 1), fromRow > 0 ? fromRow : row);
+  return CellPlace(grid, col, row);
+}
+
+// The texts of the grid's rows, a row's cells joined by tabs.
+inline std::vector<std::string> RowTexts(CSpreadControl* grid) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= grid->GetMaxRows(); ++row) {
+    std::string text;
+    for (int col = 1; col <= grid->GetMaxCols(); ++col)
+      text += (col > 1 ? "\t" : "") + grid->GetCellText(col, row);
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+// The rows without the row (1-based).
+inline std::vector<std::string> Without(std::vector<std::string> rows, int row) {
+  if (row >= 1 && row <= static_cast<int>(rows.size())) rows.erase(rows.begin() + (row - 1));
+  return rows;
+}
+
+// What an item chosen at a grid's place (a cell, or a row header: header
+// set) did to the rows (before and after): Slett takes the row clicked
+// away, and so does Klipp ut of a row header's row, Sett inn puts a new row
+// in its place, Lim inn leaves the other rows alone; the rows are the texts
+// the grid shows.
+inline void ExpectItemActedOnTheRowClicked(const std::string& item, int row, bool header,
+                                           const std::vector<std::string>& before,
+                                           const std::vector<std::string>& after) {
+  if (item == "Slett" || (item == "Klipp ut" && header)) {
+    EXPECT_EQ(after, Without(before, row)) << "the row clicked, " << row << ", went";
+  } else if (item == "Sett inn") {
+    EXPECT_EQ(Without(after, row), before) << "a new row took the place of the row clicked, " << row;
+  } else if (item == "Lim inn") {
+    for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+      if (static_cast<int>(i) + 1 != row) {
+        EXPECT_EQ(after[i], before[i]) << "row " << i + 1 << " was not the row clicked, " << row;
+      }
+    }
+  }
 }
 
 // The place of a right click on the tree's selected item.
@@ -196,6 +264,13 @@ inline void ExpectEachItemActsExactlyWhenEnabled(const Driver& driver,
   ASSERT_NE(place.window, nullptr);
   const std::vector<std::string> items = RightClick(place);
   ASSERT_FALSE(items.empty()) << "a right click opens a menu";
+  if (place.grid) {
+    // A row header's row becomes current in the column that was active.
+    if (place.col > 0) {
+      EXPECT_EQ(place.grid->GetActiveCol(), place.col) << "the cell right-clicked became the active cell";
+    }
+    EXPECT_EQ(place.grid->GetActiveRow(), place.row) << "the row right-clicked became the active row";
+  }
   EXPECT_EQ(EnabledForResponder(driver.goTo()), expected) << "the items a test's responder sees enabled";
   for (const std::string& want : expected)
     EXPECT_NE(std::find(items.begin(), items.end(), want), items.end()) << want << " is in the menu";
@@ -206,7 +281,13 @@ inline void ExpectEachItemActsExactlyWhenEnabled(const Driver& driver,
     std::string clipboard = driver.clipboard;
     if (clipboard == kOtherListItem) clipboard = OtherListItem(place.grid, place.col, place.row);
     SetClipboardText(clipboard);
-    const std::string cellText = place.grid ? place.grid->GetCellText(place.col, place.row) : std::string();
+    const std::vector<std::string> rowsBefore =
+        place.grid ? RowTexts(place.grid) : std::vector<std::string>();
+    // What Kopier copies there: the cell, or the row of a row header.
+    std::string cellText;
+    if (place.grid)
+      cellText = place.col > 0 ? place.grid->GetCellText(place.col, place.row)
+                               : rowsBefore.at(static_cast<size_t>(place.row - 1));
     const Observed before = Observe(document, driver.messages());
     bool chosen = false;
     RightClick(place, item, &chosen);
@@ -215,9 +296,11 @@ inline void ExpectEachItemActsExactlyWhenEnabled(const Driver& driver,
     EXPECT_EQ(chosen, enabled) << (enabled ? "enabled where it acts" : "grey where it cannot act");
     if (chosen) {
       EXPECT_NE(after, before) << "the item changed nothing a user sees";
-      if (place.grid && item == "Kopier") {
-        EXPECT_EQ(after.clipboard, cellText + "\r\n") << "the cell's text was copied";
+      if (place.grid && (item == "Kopier" || item == "Klipp ut")) {
+        EXPECT_EQ(after.clipboard, cellText + "\r\n") << "the text of the place clicked was copied";
       }
+      if (place.grid)
+        ExpectItemActedOnTheRowClicked(item, place.row, place.col == 0, rowsBefore, RowTexts(place.grid));
     } else {
       EXPECT_EQ(after, before) << "a grey item changed something";
     }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
+#include "framework/ui/tests/ContextMenuTestSupport.h"
 #include "framework/ui/tests/TreeItemSupport.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadDispatch.h"
@@ -209,13 +212,53 @@ inline std::string SelectedTreeItem(C3WaySplitterFrame* frame) {
   return selected.GetText();
 }
 
+// The names of the items enabled in a grid's menu, for a message.
+inline std::string ItemList(const std::set<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "" : ", ") + item;
+  return "{" + list + "}";
+}
+
+// A right click on a row's first cell while another row's is active (the
+// grid found anew by grid()): the menu opens with the row clicked current
+// and its items in the states they have when the row's own cell was active
+// (a test's responder reads them). An empty text when so, else what went
+// wrong.
+inline std::string RowMenuFromAnotherRow(const std::function<CSpreadControl*()>& grid, int row, int fromRow) {
+  namespace menu_test = context_menu_test;
+  if (!ClickCellText(grid(), 1, row)) return "its first cell cannot be made active";
+  const std::set<std::string> own = menu_test::EnabledForResponder(menu_test::CellPlace(grid(), 1, row));
+  if (!grid() || !ClickCellText(grid(), 1, fromRow)) return "the other row's cell cannot be made active";
+  // The menu's own loop runs until it closes: it is looked at from within.
+  bool menu = false;
+  long current = 0;
+  OnNextPopup([&] {
+    menu = !GetOpenPopupItems().empty();
+    current = grid() ? grid()->GetActiveRow() : 0;
+    SimulateKey(VK_ESCAPE);
+  });
+  SimulateRightClick(grid(), menu_test::CellPlace(grid(), 1, row).at);
+  ProcessEventsUntil([&menu] { return menu; }, 3000);
+  CancelModalWindowSteps();
+  CloseOpenPopups();
+  if (!menu) return "no menu";
+  if (current != row) return "the menu opened with row " + std::to_string(current) + " current";
+  if (!grid() || !ClickCellText(grid(), 1, fromRow)) return "the other row's cell cannot be made active";
+  const std::set<std::string> fromOther =
+      menu_test::EnabledForResponder(menu_test::CellPlace(grid(), 1, row));
+  if (fromOther != own) return "the menu enabled " + ItemList(fromOther) + ", the row's own " + ItemList(own);
+  return std::string();
+}
+
 // Every list of the window that opens a row's record (a double click on the
 // row's first cell or on its row header, or Enter on the row, shows the
 // record's own item of the data tree) and every grid's menu (a right click
-// on a row), tried on the first row of each: a line for each that did not
-// act ("<tree item>: <what was done>: <what went wrong>"); the tries in
-// tried ("<tree item>: <what was done>"). Of a long list of the tree, its
-// first few items are tried.
+// on a row), tried on the first row of each; and, where there is a second
+// row, on that row while the first is active: a right click opens the
+// second row's menu, and a click on its row header, then Enter, shows its
+// record. A line for each that did not act ("<tree item>: <what was done>:
+// <what went wrong>"); the tries in tried ("<tree item>: <what was
+// done>"). Of a long list of the tree, its first few items are tried.
 inline std::vector<std::string> ListRowsNotActing(C3WaySplitterFrame* frame, std::vector<std::string>& tried,
                                                   int listed = 1000) {
   std::vector<std::string> faults;
@@ -262,7 +305,43 @@ inline std::vector<std::string> ListRowsNotActing(C3WaySplitterFrame* frame, std
         }
         if (!back()) continue;
       }
+      // A right click on the second row while the first is active: the
+      // second row's menu.
+      if (grid()->GetMaxRows() >= 2) {
+        const std::string what = text + ": right click on row 2 from row 1 of grid " + std::to_string(g + 1);
+        tried.push_back(what);
+        const std::string fault = RowMenuFromAnotherRow(grid, 2, 1);
+        if (!fault.empty()) faults.push_back(what + ": " + fault);
+        if (!back()) continue;
+      }
       if (!opensRows) continue;
+      // A click on the second row's header while the first is active, then
+      // Enter: the second row's record is shown, as a double click on that
+      // row shows it.
+      if (grid()->GetMaxRows() >= 2 && !grid()->GetCellText(1, 2).empty()) {
+        const std::string what =
+            text + ": click on the header of row 2, then Enter, of grid " + std::to_string(g + 1);
+        tried.push_back(what);
+        CRect second;
+        if (GetSpreadCellRect(grid(), 1, 2, &second)) {
+          SimulateDoubleClick(grid(), second.CenterPoint());
+          ProcessPendingEvents();
+        }
+        const std::string own = SelectedTreeItem(frame);
+        if (!back()) continue;
+        CRect header;
+        if (!ClickCellText(grid(), 1, 1) || !GetSpreadCellRect(grid(), 0, 2, &header)) {
+          faults.push_back(what + ": the rows are not in view");
+        } else {
+          SimulateClick(grid(), header.CenterPoint());
+          ProcessPendingEvents();
+          SimulateKey(VK_RETURN);
+          ProcessPendingEvents();
+          const std::string shown = SelectedTreeItem(frame);
+          if (shown != own) faults.push_back(what + ": showed «" + shown + "», row 2 shows «" + own + "»");
+        }
+        if (!back()) continue;
+      }
       // A double click on the first cell, one on the row header, and Enter.
       enum class Way { cell, header, enter };
       const std::pair<Way, const char*> ways[] = {{Way::cell, "double click on row 1"},

@@ -411,11 +411,13 @@ TEST_F(GridTest, TheEnableAnswersFollowReadOnlyLockedListAndBlockShapes) {
        },
        1, 1, 1, 1, 1, 0},
       {"a whole-row block", [](GridRig& r) { r.sheet->Click(0, 1, 0); }, 1, 1, 1, 1, 1, 0},
-      // A paste goes to the row's first cell, whatever cell is active.
+      // A paste goes to the row's first cell, whatever cell is active (the
+      // row header's click made the row's cell of the active column
+      // current: the locked value).
       {"a whole-row block, a locked cell active",
        [](GridRig& r) {
-         r.sheet->Click(2, 2, 0);
-         r.sheet->Click(0, 3, 0);
+         r.sheet->Click(2, 1, 0);
+         r.sheet->Click(0, 2, 0);
        },
        0, 1, 1, 1, 1, 1},
       {"a block of cells in one column",

@@ -188,6 +188,9 @@ bool WndImpl::HandleEvent(QEvent* e) {
     return true;
   }
   HWND self = m_wnd->m_hWnd;
+  // The window is busy while it turns the event into its messages: one that
+  // asks it to go leaves it there, deaf, until the event has been handled.
+  HandlingScope busy(m_wnd);
   ++m_eventDepth;
   struct Depth {
     WndImpl* impl;
@@ -203,7 +206,6 @@ bool WndImpl::HandleEvent(QEvent* e) {
     def = def && d;
     return r;
   };
-  auto alive = [&] { return CWnd::FromHandle(self) == m_wnd; };
   switch (e->type()) {
     case QEvent::Resize:
       SizeChanged();
@@ -233,8 +235,7 @@ bool WndImpl::HandleEvent(QEvent* e) {
       g_focusLost = nullptr;
       send(WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
       // A click into a control of a view activates the view.
-      if (alive() && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
-        CView::ActivateViewOfChild(m_wnd);
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) CView::ActivateViewOfChild(m_wnd);
       return false;
     }
     case QEvent::FocusOut: {
@@ -261,7 +262,7 @@ bool WndImpl::HandleEvent(QEvent* e) {
         tip.uFlags = TTF_IDISHWND;
         w->SendMessage(WM_NOTIFY, m_id, reinterpret_cast<LPARAM>(&tip));
         auto* he = static_cast<QHelpEvent*>(e);
-        if (tip.szText.empty() || !alive()) {
+        if (tip.szText.empty() || m_wnd->IsDestroyPending()) {
           QToolTip::hideText();
         } else {
           QToolTip::showText(he->globalPos(), QString::fromUtf8(tip.szText.c_str()), m_widget);
@@ -310,7 +311,6 @@ bool WndImpl::HandleEvent(QEvent* e) {
       if (!CaptureWindow() && msg != WM_LBUTTONUP && msg != WM_RBUTTONUP && msg != WM_MBUTTONUP) {
         CursorWindow() = m_wnd;
         send(WM_SETCURSOR, reinterpret_cast<WPARAM>(self), MAKELPARAM(HTCLIENT, msg));
-        if (!alive()) return true;
       }
       send(msg, flags, MAKELPARAM(pos.x(), pos.y()));
       return m_ownWidget || !def;
@@ -336,12 +336,12 @@ bool WndImpl::HandleEvent(QEvent* e) {
         return m_ownWidget || !def;
       }
       if (vk) send(WM_KEYDOWN, vk, lp);
-      if (!alive()) return true;
+      // A window that a key asked to go takes no characters (nor any more
+      // input) from it.
       QString text = ke->text();
       for (char32_t c : text.toUcs4()) {
         if (c == 0x7F) continue;  // Delete makes no character
         send(WM_CHAR, c, lp);
-        if (!alive()) return true;
       }
       return m_ownWidget || !def;
     }
@@ -438,6 +438,8 @@ void WndImpl::RunPaint() {
   QRegion before = m_invalid;
   NotePaintedWindow(m_widget);
   Dispatch(WM_PAINT, 0, 0, nullptr);
+  // Painted from code (UpdateWindow) rather than in a paint event, a window
+  // that its paint asked to go is gone once the message has returned.
   if (CWnd::FromHandle(self) != m_wnd) return;
   --m_paintDepth;
   // A handler that painted nothing still leaves the window valid; what a

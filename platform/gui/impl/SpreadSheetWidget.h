@@ -135,6 +135,10 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   // Opens the list of the active list cell (editing it first), by a click on
   // its arrow or by the keys; false when the active cell has no list to open.
   bool DropActiveList(bool byClick = false);
+  // A press of the mouse on the table makes the view it lies in its
+  // frame's active view, as a click into the view does; false when the
+  // table went meanwhile.
+  bool ActivateView();
   // The point lies on the arrow of a list cell.
   bool OnListArrow(int col, int row, const QPoint& at) const;
   void PushEditState();

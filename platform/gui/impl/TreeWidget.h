@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/gui/Edit.h"
 #include "platform/gui/TreeCtrlBase.h"
@@ -60,8 +61,10 @@ struct TreeState {
   std::unordered_set<TreeItem*> items;  // the items that exist
   CImageList* normalList = nullptr;
   CImageList* stateList = nullptr;
-  std::unique_ptr<CEdit> edit;         // the edit box of a label edit
-  std::unique_ptr<CEdit> retiredEdit;  // a finished edit box, deleted later
+  std::unique_ptr<CEdit> edit;  // the edit box of a label edit
+  // Finished edit boxes, each kept until its window has gone (a box ended
+  // by its own Enter waits for that key to return).
+  std::vector<std::unique_ptr<CEdit>> retiredEdits;
   HTREEITEM editItem = nullptr;
   // A press of the left button on an item: a click when released in place,
   // a drag when the mouse moves away far enough.

@@ -46,8 +46,8 @@ CWnd*& CursorWindow();
 // The events and messages being handled now: a widget while it gets a
 // toolkit event (the application's notify), a window while it gets a
 // message or hands an event of its own on to its handlers, is busy. A window
-// whose destruction waits (CWnd::DestroyWindowLater) goes when the last
-// scope that made a part of it busy ends.
+// destroyed while a part of it is busy (CWnd::DestroyWindow) waits, and goes
+// when the last scope that made a part of it busy ends.
 class HandlingScope {
  public:
   explicit HandlingScope(QObject* receiver);
@@ -120,7 +120,7 @@ class WndImpl {
   std::map<UINT, QTimer*> m_timers;
   std::vector<std::unique_ptr<CDC>> m_dcs;
   bool m_destroying = false;
-  // DestroyWindowLater: the window is hidden and waits to be destroyed.
+  // Destroyed while busy: the window is hidden and waits to be destroyed.
   bool m_destroyPending = false;
   // The focus moved into an inner widget of the window (an in-cell editor):
   // no focus change for the window.
@@ -148,6 +148,8 @@ class WndImpl {
   // paints (WM_CTLCOLOR...); a solid brush colours its field or its whole.
   void ApplyControlColour(const QRect& paintRect);
   void Detach();
+  // Destroys the window now (a waiting window whose wait is over).
+  void DestroyNow() { m_wnd->DestroyNow(); }
   // An inner widget of the window (not a window of its own) gained the
   // focus from outside the window, or lost it to a widget outside: the
   // window gets WM_SETFOCUS or WM_KILLFOCUS as if it had itself

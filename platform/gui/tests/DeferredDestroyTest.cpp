@@ -1,9 +1,9 @@
-// A window destroyed later (CWnd::DestroyWindowLater): from within a
-// message or an event of its own, or of a window or widget inside it, it is
-// hidden at once, takes no command, posted message or input meanwhile, and
-// goes once that message or event has returned; when nothing of it is busy
-// it goes at once; a parent going first takes it along, and it is
-// destroyed once.
+// A window destroyed (CWnd::DestroyWindow) from within a message or an
+// event of its own, or of a window or widget inside it, is hidden at once,
+// takes no command, posted message or input meanwhile, is no longer found by
+// its id, and goes once the outermost of those messages or events has
+// returned; when nothing of it is busy (code outside any event) it goes at
+// once; a parent going first takes it along, and it is destroyed once.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ namespace {
 
 constexpr UINT kLifeAct = WM_APP + 0x40;
 constexpr UINT kLifePosted = WM_APP + 0x41;
+constexpr UINT kLifeClose = WM_CLOSE;
 constexpr UINT kLifeCommand = 4711;
 
 std::vector<std::string>& LifeLog() {
@@ -100,10 +101,22 @@ class DeferredDestroyTest : public ::testing::Test {
 };
 
 TEST_F(DeferredDestroyTest, AWindowNothingOfWhichIsBusyGoesAtOnce) {
-  m_pane.DestroyWindowLater();
+  // Code outside any event (start-up, a test driving the windows): at once,
+  // also while another window, outside it, handles a message.
+  m_pane.DestroyWindow();
   EXPECT_EQ(m_pane.m_hWnd, nullptr);
   EXPECT_EQ(m_control.m_hWnd, nullptr);
   EXPECT_EQ(Count("pane destroy"), 1);
+  MakePane();
+  LifeWnd other("other");
+  ASSERT_TRUE(other.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 210, 50, 260), &m_top, 3));
+  bool goneInside = false;
+  other.act = [&] {
+    m_pane.DestroyWindow();
+    goneInside = m_pane.m_hWnd == nullptr;
+  };
+  other.SendMessage(kLifeAct);
+  EXPECT_TRUE(goneInside) << "a sibling's message keeps nothing of the pane busy";
 }
 
 // The pane is destroyed from within a message of its own and of a control
@@ -124,7 +137,7 @@ TEST_F(DeferredDestroyTest, AWindowDestroyedFromWithinItsOwnMessageOrEventGoesWh
     const HWND pane = m_pane.m_hWnd;
     bool pendingInside = false, hiddenInside = false;
     c.actor->act = [&] {
-      m_pane.DestroyWindowLater();
+      EXPECT_TRUE(m_pane.DestroyWindow());
       ASSERT_EQ(CWnd::FromHandle(pane), &m_pane) << "still there while the message runs";
       pendingInside = m_pane.IsDestroyPending() && m_control.IsDestroyPending() && !m_top.IsDestroyPending();
       hiddenInside = !m_pane.IsWindowVisible();
@@ -133,7 +146,8 @@ TEST_F(DeferredDestroyTest, AWindowDestroyedFromWithinItsOwnMessageOrEventGoesWh
       m_control.SendMessage(WM_COMMAND, kLifeCommand, 0);
       m_pane.PostMessage(kLifePosted);
       // A second request changes nothing.
-      m_pane.DestroyWindowLater();
+      m_pane.DestroyWindow();
+      EXPECT_EQ(CWnd::FromHandle(pane), &m_pane);
     };
     if (c.click) {
       SimulateClick(&m_control, CPoint(5, 5));
@@ -157,7 +171,7 @@ TEST_F(DeferredDestroyTest, AWindowDestroyedFromWithinItsOwnMessageOrEventGoesWh
 // goes with it, once, and nothing is left to destroy afterwards.
 TEST_F(DeferredDestroyTest, AParentGoingFirstTakesTheWaitingWindowAlong) {
   m_control.act = [&] {
-    m_pane.DestroyWindowLater();
+    m_pane.DestroyWindow();
     m_top.DestroyWindow();
   };
   const HWND control = m_control.m_hWnd;
@@ -170,17 +184,82 @@ TEST_F(DeferredDestroyTest, AParentGoingFirstTakesTheWaitingWindowAlong) {
   EXPECT_EQ(Count("control after"), 1) << "the control's own code ran on to its end";
 }
 
-// A waiting window that its owner destroys at once meanwhile is destroyed
-// once.
-TEST_F(DeferredDestroyTest, AWaitingWindowMayStillBeDestroyedAtOnce) {
-  m_control.act = [&] {
-    m_pane.DestroyWindowLater();
+// Messages within messages: a window destroyed in the innermost waits for
+// the outermost message of any part of it to return, however deep, and is
+// destroyed once even when asked again on the way out.
+TEST_F(DeferredDestroyTest, AWindowWaitsForTheOutermostOfNestedMessages) {
+  const HWND pane = m_pane.m_hWnd;
+  bool thereAfterInner = false, thereAfterMiddle = false;
+  int depth = 0;
+  // The pane's message sends one to its control, which sends one to the
+  // pane again, whose action destroys the pane; the outer one asks again.
+  m_pane.act = [&] {
+    if (++depth > 1) {
+      m_pane.DestroyWindow();
+      return;
+    }
+    m_control.SendMessage(kLifeAct);
+    thereAfterMiddle = CWnd::FromHandle(pane) == &m_pane;
     m_pane.DestroyWindow();
-    EXPECT_EQ(m_pane.m_hWnd, nullptr);
   };
-  m_control.SendMessage(kLifeAct);
+  m_control.act = [&] {
+    m_pane.SendMessage(kLifeAct);
+    thereAfterInner = CWnd::FromHandle(pane) == &m_pane;
+  };
+  m_pane.SendMessage(kLifeAct);
+  EXPECT_TRUE(thereAfterInner);
+  EXPECT_TRUE(thereAfterMiddle);
+  EXPECT_EQ(CWnd::FromHandle(pane), nullptr);
   EXPECT_EQ(Count("pane destroy"), 1);
   EXPECT_EQ(Count("control destroy"), 1);
+  EXPECT_EQ(Count("pane after"), 2) << "both of the pane's messages ran to their ends";
+}
+
+// A window closed from its own close (WM_CLOSE left to the default
+// handling, as a frame's or a dialog's close button does) waits for the
+// close to return.
+TEST_F(DeferredDestroyTest, AWindowClosedFromItsOwnCloseGoesWhenTheCloseReturns) {
+  const HWND pane = m_pane.m_hWnd;
+  m_pane.SendMessage(kLifeClose);
+  EXPECT_EQ(CWnd::FromHandle(pane), nullptr);
+  EXPECT_EQ(Count("pane destroy"), 1);
+  MakePane();
+  const HWND again = m_pane.m_hWnd;
+  bool thereInside = false;
+  m_control.act = [&] {
+    m_pane.SendMessage(kLifeClose);
+    thereInside = CWnd::FromHandle(again) == &m_pane && !m_pane.IsWindowVisible();
+  };
+  m_control.SendMessage(kLifeAct);
+  EXPECT_TRUE(thereInside);
+  EXPECT_EQ(CWnd::FromHandle(again), nullptr);
+}
+
+// A window destroyed from within its event and made again in the same
+// place with the same id: the parent finds the new one by the id while the
+// old one waits, and the old one's going leaves the new one.
+TEST_F(DeferredDestroyTest, AWindowMadeAgainWithTheSameIdIsTheOneFound) {
+  LifeWnd second("second");
+  const HWND pane = m_pane.m_hWnd;
+  CWnd* foundInside = nullptr;
+  CWnd* walkedInside = nullptr;
+  bool oldWaitsInside = false;
+  m_control.act = [&] {
+    m_pane.DestroyWindow();
+    oldWaitsInside = CWnd::FromHandle(pane) == &m_pane && m_pane.IsDestroyPending();
+    ASSERT_TRUE(second.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &m_top, 1));
+    foundInside = m_top.GetDlgItem(1);
+    walkedInside = m_top.GetWindow(GW_CHILD);
+  };
+  m_control.SendMessage(kLifeAct);
+  EXPECT_TRUE(oldWaitsInside);
+  EXPECT_EQ(foundInside, &second);
+  EXPECT_EQ(walkedInside, &second) << "the waiting window is left out of the walk of the children";
+  EXPECT_EQ(CWnd::FromHandle(pane), nullptr);
+  EXPECT_EQ(m_top.GetDlgItem(1), &second);
+  EXPECT_NE(second.m_hWnd, nullptr);
+  EXPECT_EQ(Count("second destroy"), 0);
+  second.DestroyWindow();
 }
 
 }  // namespace

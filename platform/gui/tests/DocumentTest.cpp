@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,16 @@ class CTextDocument : public CDocument {
       if (end != "end") ThrowArchiveException(CArchiveException::badSchema);
     }
   }
+  // What becomes of the document as it closes.
+  std::vector<std::string>* m_lifeLog = nullptr;
+
+  ~CTextDocument() override {
+    if (m_lifeLog) m_lifeLog->push_back("document destroyed");
+  }
   void DeleteContents() override {
     m_text.clear();
     ++m_deleted;
+    if (m_lifeLog) m_lifeLog->push_back("document emptied");
   }
   void OnShared() {
     if (m_log) m_log->push_back("document");
@@ -88,12 +96,22 @@ class CTextView : public CView {
   std::vector<LPARAM> m_hints;
   int m_initialUpdates = 0;
   std::vector<std::string>* m_log = nullptr;
+  std::vector<std::string>* m_lifeLog = nullptr;
 
   void OnDraw(CDC*) override {}
   void OnInitialUpdate() override { ++m_initialUpdates; }
   void OnUpdate(CView*, LPARAM lHint, CObject*) override { m_hints.push_back(lHint); }
   void OnShared() {
     if (m_log) m_log->push_back("view");
+  }
+
+ protected:
+  void OnDestroy() override {
+    // A view going still sees its document whole.
+    auto* document = dynamic_cast<CTextDocument*>(GetDocument());
+    if (m_lifeLog)
+      m_lifeLog->push_back(document ? "view destroyed on \"" + document->m_text + "\"" : "view destroyed");
+    CView::OnDestroy();
   }
 };
 IMPLEMENT_DYNCREATE(CTextView, CView)
@@ -107,8 +125,16 @@ class CTextFrame : public CMDIChildWnd {
 
  public:
   std::vector<std::string>* m_log = nullptr;
+  // Runs at the end of the frame's own close, still inside it.
+  std::function<void()> m_afterClose;
   void OnFrameCommand() {
     if (m_log) m_log->push_back("child frame");
+  }
+
+ protected:
+  void OnClose() override {
+    CMDIChildWnd::OnClose();
+    if (m_afterClose) m_afterClose();
   }
 };
 IMPLEMENT_DYNCREATE(CTextFrame, CMDIChildWnd)
@@ -482,6 +508,58 @@ TEST_F(MdiTest, TemplateOpensDocumentsInChildFramesWithTheirViews) {
   secondFrame->SendMessage(WM_CLOSE);
   EXPECT_EQ(m_template->GetDocumentCount(), 0);
   EXPECT_TRUE(m_frame->GetChildFrames().empty());
+}
+
+// A document closed from its window's own close (the close button): the
+// window waits for the close to return, hidden, and the document, no longer
+// one of its template's, ends when its views have gone: the views go first,
+// seeing their document whole, then the document is emptied and destroyed.
+TEST_F(MdiTest, ADocumentClosedFromItsWindowsOwnCloseEndsWhenItsViewsHaveGone) {
+  std::vector<std::string> log;
+  CTextDocument* doc = OpenNew();
+  ASSERT_NE(doc, nullptr);
+  doc->m_text = "bjelke";
+  doc->m_lifeLog = &log;
+  auto* view = dynamic_cast<CTextView*>(doc->GetViews()[0]);
+  ASSERT_NE(view, nullptr);
+  view->m_lifeLog = &log;
+  auto* frame = dynamic_cast<CTextFrame*>(view->GetParentFrame());
+  ASSERT_NE(frame, nullptr);
+  const HWND frameHandle = frame->m_hWnd;
+  const HWND viewHandle = view->m_hWnd;
+  bool waited = false, hidden = false, leftTheTemplate = false, viewsThere = false;
+  std::vector<std::string> inside;
+  frame->m_afterClose = [&] {
+    waited = CWnd::FromHandle(frameHandle) == frame && CWnd::FromHandle(viewHandle) == view &&
+             frame->IsDestroyPending();
+    hidden = !frame->IsWindowVisible();
+    leftTheTemplate = m_template->GetDocumentCount() == 0 && m_template->GetDocuments().empty();
+    viewsThere = doc->GetViews().size() == 1;
+    inside = log;
+  };
+  frame->SendMessage(WM_CLOSE);
+  EXPECT_TRUE(waited) << "the frame and its view wait for the close to return";
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(leftTheTemplate);
+  EXPECT_TRUE(viewsThere) << "the document keeps its view while it waits";
+  EXPECT_TRUE(inside.empty()) << ::testing::PrintToString(inside);
+  EXPECT_EQ(CWnd::FromHandle(frameHandle), nullptr);
+  EXPECT_EQ(log, std::vector<std::string>(
+                     {"view destroyed on \"bjelke\"", "document emptied", "document destroyed"}));
+  EXPECT_TRUE(m_frame->GetChildFrames().empty());
+
+  // Closed from outside its windows (Fil -> Lukk from the main window's
+  // menu), a document ends at once, its views first.
+  log.clear();
+  CTextDocument* second = OpenNew();
+  ASSERT_NE(second, nullptr);
+  second->m_text = "søyle";
+  second->m_lifeLog = &log;
+  dynamic_cast<CTextView*>(second->GetViews()[0])->m_lifeLog = &log;
+  second->OnCloseDocument();
+  EXPECT_EQ(log, std::vector<std::string>(
+                     {"view destroyed on \"søyle\"", "document emptied", "document destroyed"}));
+  EXPECT_EQ(m_template->GetDocumentCount(), 0);
 }
 
 TEST_F(MdiTest, CommandsGoFromTheViewThroughTheDocumentAndFramesToTheApplication) {

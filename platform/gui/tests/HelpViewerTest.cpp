@@ -8,13 +8,21 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/base/StringTable.h"
+#include "platform/gui/ColorDialog.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/FontDialog.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/MessageBoxSink.h"
+#include "platform/gui/PrintDialog.h"
+#include "platform/gui/UserInput.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 
@@ -43,7 +51,9 @@ class HelpViewerTest : public ::testing::Test {
         "TOPIC 0 Innhold\nKEYWORDS innhold\nOm programmet.\n"
         "TOPIC 132001 Skjema 919\nKEYWORDS hjelpevindu; skisse\nSkjemaets hjelp.\n"
         "TOPIC 131999 Dialog 927\nKEYWORDS dialog\nDialogens hjelp.\n"
-        "TOPIC 223750 Melding\nKEYWORDS melding\nMeldingens hjelp.\n",
+        "TOPIC 223750 Melding\nKEYWORDS melding\nMeldingens hjelp.\n"
+        "TOPIC 159748 Åpne fil\nTOPIC 159749 Lagre fil\nTOPIC 159750 Skrift\nTOPIC 159751 Farge\n"
+        "TOPIC 159753 Velg skriver\n",
         f);
     std::fclose(f);
     m_app.m_pszHelpFilePath = m_path;
@@ -93,7 +103,9 @@ TEST_F(HelpViewerTest, ATopicTheContentsAndTheKeywordSearch) {
   state = GetHelpViewerState();
   EXPECT_EQ(state.mode, 1);
   EXPECT_EQ(state.context, 0u);
-  EXPECT_EQ(state.list, std::vector<std::string>({"Innhold", "Skjema 919", "Dialog 927", "Melding"}));
+  EXPECT_EQ(state.list,
+            std::vector<std::string>({"Innhold", "Skjema 919", "Dialog 927", "Melding", "Åpne fil",
+                                      "Lagre fil", "Skrift", "Farge", "Velg skriver"}));
 
   const char* key = "sk";
   EXPECT_TRUE(WinHelp(m_path, HELP_PARTIALKEY, reinterpret_cast<std::uintptr_t>(key)));
@@ -136,25 +148,20 @@ TEST_F(HelpViewerTest, AMissingFileOrTopicIsSaid) {
     EXPECT_EQ(message.find('/'), std::string::npos) << message;
   }
 
-  // A window's topic the file lacks: the contents, and a message.
+  // A window's topic or a message's the file lacks: the contents, and no
+  // message (none that shows the user a topic's number).
   m_app.messages.clear();
-  EXPECT_FALSE(WinHelp(m_path, HELP_CONTEXT, 777));
-  ASSERT_EQ(m_app.messages.size(), 1u);
-  EXPECT_EQ(m_app.messages[0],
-            "Hjelpefilen " + name + " har ingen hjelp for dette (emne 777). Innholdet vises i stedet.");
-  CHelpViewerState state = GetHelpViewerState();
-  EXPECT_TRUE(state.visible);
-  EXPECT_EQ(state.mode, 1) << "the contents instead";
-
-  // A message's text without a topic of its own: the contents, silently.
-  CloseHelpViewer();
-  ProcessPendingEvents();
-  EXPECT_TRUE(WinHelp(m_path, HELP_CONTEXT, HID_BASE_PROMPT + 22413));
-  EXPECT_EQ(m_app.messages.size(), 1u);
-  state = GetHelpViewerState();
-  EXPECT_TRUE(state.visible);
-  EXPECT_EQ(state.mode, 1);
-  EXPECT_EQ(state.topicTitle, "Innhold");
+  for (std::uintptr_t context : {std::uintptr_t{777}, std::uintptr_t{HID_BASE_PROMPT + 22413}}) {
+    CloseHelpViewer();
+    ProcessPendingEvents();
+    EXPECT_TRUE(WinHelp(m_path, HELP_CONTEXT, context));
+    const CHelpViewerState state = GetHelpViewerState();
+    EXPECT_TRUE(state.visible);
+    EXPECT_EQ(state.mode, 1) << "the contents instead";
+    EXPECT_EQ(state.topicTitle, "Innhold");
+    EXPECT_EQ(state.title.find(std::to_string(context)), std::string::npos) << state.title;
+  }
+  EXPECT_TRUE(m_app.messages.empty()) << m_app.messages.front();
 }
 
 // A window that gives its help on F1.
@@ -217,6 +224,91 @@ TEST_F(HelpViewerTest, ADialogGivesTheTopicOfItsHelpId) {
   dialog.DoModal();
   CDialog::SetModalHook(nullptr);
   EXPECT_EQ(GetHelpViewerState().context, 131999u);
+}
+
+// F1 in a dialog and in a message box that wait: the window's topic, in a
+// viewer that is the active window and takes the user's clicks and keys
+// while the window still waits (it belongs to that window); when the window
+// closes, the viewer stays where it is and still takes them.
+TEST_F(HelpViewerTest, F1InAWaitingDialogOrBoxShowsHelpThatTakesInputWhileItWaits) {
+  struct Case {
+    const char* name;
+    DWORD context;
+  };
+  const Case cases[] = {{"dialog", 131999}, {"message box", 223750}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CHelpViewerState during;
+    std::string clicked;
+    OnNextModalWindow([&] {
+      SimulateKey(VK_F1);
+      ProcessPendingEvents();
+      during = GetHelpViewerState();
+      // A click on the contents' entry shows the contents.
+      ClickHelpViewerEntry(0);
+      ProcessPendingEvents();
+      clicked = GetHelpViewerState().topicTitle;
+    });
+    if (c.context == 131999) {
+      CDialog dialog(917);
+      dialog.m_nIDHelp = 927;
+      dialog.DoModal();
+    } else {
+      // The box as the user meets it, with its text's string id.
+      m_app.CWinApp::DoMessageBox("Ikke en Q-VINT-fil.", MB_OK, 27142);
+    }
+    EXPECT_TRUE(during.visible);
+    EXPECT_EQ(during.context, c.context);
+    EXPECT_EQ(during.mode, 0);
+    EXPECT_TRUE(during.active) << "the help is the active window";
+    EXPECT_TRUE(during.takesInput) << "the waiting window leaves the help its input";
+    EXPECT_EQ(clicked, "Innhold") << "a click in the help's list acts";
+    ProcessPendingEvents();
+    const CHelpViewerState after = GetHelpViewerState();
+    EXPECT_TRUE(after.visible) << "the help stays when the window closes";
+    EXPECT_TRUE(after.takesInput);
+    EXPECT_EQ(after.left, during.left);
+    EXPECT_EQ(after.top, during.top);
+    CloseHelpViewer();
+    ProcessPendingEvents();
+  }
+  CancelModalWindowSteps();
+}
+
+// The dialogs the platform makes itself (file, font, colour, printer): F1
+// in one shows its own topic (its help id + 0x20000), not the contents.
+TEST_F(HelpViewerTest, F1InTheDialogsOfThePlatformShowsTheirTopics) {
+  struct Case {
+    const char* name;
+    UINT helpId;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"file open", AFX_IDD_FILEOPEN, [] { CFileDialog(TRUE).DoModal(); }},
+      {"file save", AFX_IDD_FILESAVE, [] { CFileDialog(FALSE).DoModal(); }},
+      {"font", AFX_IDD_FONT, [] { CFontDialog().DoModal(); }},
+      {"colour", AFX_IDD_COLOR, [] { CColorDialog().DoModal(); }},
+      {"printer", AFX_IDD_PRINTSETUP, [] { CPrintDialog(TRUE).DoModal(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CHelpViewerState shown;
+    bool asked = false;
+    OnNextModalWindow([&] {
+      asked = true;
+      SimulateKey(VK_F1);
+      ProcessPendingEvents();
+      shown = GetHelpViewerState();
+    });
+    c.open();
+    ASSERT_TRUE(asked) << "the dialog was shown";
+    EXPECT_EQ(shown.mode, 0);
+    EXPECT_EQ(shown.context, HID_BASE_RESOURCE + c.helpId);
+    EXPECT_TRUE(shown.takesInput);
+    CloseHelpViewer();
+    ProcessPendingEvents();
+  }
+  CancelModalWindowSteps();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // is active (a hidden one never gives its menu); a new window opens
 // maximised when the active one is; closing the active window hands the
 // activation to the one active before it, maximised when the closed one
-// was, and leaves the others where they were. A document window that grows
+// was, and leaves the others where they were. Cascading lays the windows
+// down the diagonal inside the client area, and begins again at its corner
+// when the diagonal is full. A document window that grows
 // (tiled from maximised, resized) shows its inside on the screen to its new
 // edges, also where a window inside paints at once as it is laid out.
 
@@ -18,6 +20,7 @@
 
 #include "platform/base/AppProfile.h"
 #include "platform/base/tests/TempConfigHome.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
@@ -214,6 +217,70 @@ TEST_F(MdiWindowsTest, ClosingTheActiveWindowKeepsTheOthersAsTheyWere) {
   ProcessPendingEvents();
   EXPECT_EQ(m_main.MDIGetActive(), nullptr);
   EXPECT_EQ(MenuTitle(), "Tremenu");
+}
+
+// More windows than the diagonal has places, one of them maximised and one
+// with a least size: each window is laid a title bar's height (and a
+// little) below and right of the one before, the active one last and in
+// front, all of one size that fits in the client area from the last place
+// and is no less than a window's least size; after the last place the
+// cascade begins again at the corner.
+TEST_F(MdiWindowsTest, CascadeFitsTheWindowsInTheAreaAndBeginsAgainAtTheCorner) {
+  m_main.ShowWindow(SW_SHOW);
+  ActivateWindow(&m_main);
+  ProcessPendingEvents();
+  const CRect area = m_main.GetMDIClientRect();
+  ASSERT_GT(area.Height(), 300);
+  // The main window's own windows, as a program's document windows are.
+  std::vector<CMDIChildWnd*> windows;
+  for (int i = 0; i < 14; ++i) {
+    auto child = std::make_unique<CMDIChildWnd>();
+    ASSERT_TRUE(child->Create(nullptr, ("D" + std::to_string(i)).c_str(), WS_CHILD | WS_OVERLAPPEDWINDOW,
+                              CFrameWnd::rectDefault, &m_main));
+    windows.push_back(child.get());
+    m_main.AdoptWindow(std::move(child));
+    windows.back()->ActivateFrame(SW_SHOWNORMAL);
+    ProcessPendingEvents();
+  }
+  windows[3]->SetMinTrackSize(CSize(0, area.Height() / 2));
+  windows[5]->MDIMaximize();
+  m_main.MDIActivate(windows[1]);
+  ProcessPendingEvents();
+  m_main.SendMessage(WM_COMMAND, ID_WINDOW_CASCADE, 0);
+  ProcessPendingEvents();
+
+  // The cascade's order: the windows as they were made, the active one last.
+  std::vector<CMDIChildWnd*> order;
+  for (CMDIChildWnd* w : windows)
+    if (w != windows[1]) order.push_back(w);
+  order.push_back(windows[1]);
+  EXPECT_EQ(m_main.MDIGetActive(), windows[1]);
+  const CRect first = NormalPlace(order[0]);
+  EXPECT_EQ(first.TopLeft(), CPoint(0, 0));
+  const int step = NormalPlace(order[1]).left;
+  EXPECT_GT(step, 10) << "a title bar's height";
+  size_t places = 0;  // where the diagonal ends
+  for (size_t i = 1; i < order.size() && !places; ++i)
+    if (NormalPlace(order[i]).TopLeft() == CPoint(0, 0)) places = i;
+  ASSERT_GT(places, 2u) << "the cascade began again at the corner";
+  EXPECT_LT(places, order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE("window " + std::to_string(i) + " of the cascade");
+    EXPECT_FALSE(Maximized(order[i]));
+    const CRect place = NormalPlace(order[i]);
+    const int at = static_cast<int>(i % places) * step;
+    EXPECT_EQ(place.TopLeft(), CPoint(at, at));
+    EXPECT_EQ(place.Size(), first.Size()) << "one size";
+    EXPECT_TRUE(place.left >= area.left && place.top >= area.top && place.right <= area.right &&
+                place.bottom <= area.bottom)
+        << "in the area";
+  }
+  // The last place reaches the area's edge, and the size keeps the least.
+  const CRect last = NormalPlace(order[places - 1]);
+  EXPECT_TRUE(last.right == area.right || last.bottom == area.bottom);
+  CRect inner;
+  windows[3]->GetWindowRect(&inner);
+  EXPECT_GE(inner.Height(), area.Height() / 2);
 }
 
 // Windows a user makes larger: from maximised to tiled beside another (the

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <memory>
 
 #include "platform/gui/Brush.h"
+#include "platform/gui/Document.h"
 #include "platform/gui/PreviewWnd.h"
 #include "platform/gui/PrintInfo.h"
 #include "platform/gui/Printable.h"
@@ -116,6 +118,35 @@ TEST_F(PreviewTest, ZoomMakesThePageLargerAndPrintHandsOverToThePrintCommand) {
   EXPECT_FALSE(preview.IsOpen());
   EXPECT_EQ(report.ended, 1);
   EXPECT_EQ(notify.commands, std::vector<UINT>({ID_FILE_PRINT}));
+}
+
+// The preview of a document closes when the document closes, or is
+// destroyed, whoever closes it: its printout ends, nothing is printed and
+// its window goes. A preview of another document stays.
+TEST_F(PreviewTest, ThePreviewOfADocumentClosesWithTheDocument) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "document destroyed" : "document closed");
+    auto document = std::make_unique<CDocument>();
+    document->m_bAutoDelete = FALSE;
+    CDocument other;
+    BarsReport report(2), otherReport(2);
+    CPrintInfo info, otherInfo;
+    CPreviewWnd preview, otherPreview;
+    ASSERT_TRUE(
+        preview.Create(&report, &info, caps, nullptr, &notify, CRect(0, 0, 400, 400), document.get()));
+    ASSERT_TRUE(
+        otherPreview.Create(&otherReport, &otherInfo, caps, nullptr, &notify, CRect(0, 0, 400, 400), &other));
+    if (destroyed)
+      document.reset();
+    else
+      document->OnCloseDocument();
+    EXPECT_FALSE(preview.IsOpen());
+    EXPECT_EQ(preview.m_hWnd, nullptr);
+    EXPECT_EQ(report.ended, 1);
+    EXPECT_TRUE(otherPreview.IsOpen());
+    EXPECT_EQ(otherReport.ended, 0);
+    EXPECT_TRUE(notify.commands.empty()) << "nothing printed";
+  }
 }
 
 TEST_F(PreviewTest, ThePreviewShowsItsPagesOnScreen) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -808,14 +809,15 @@ TEST_F(RealSheetTest, ShiftClickOnARowHeaderExtendsFromTheAnchorAndCtrlClickTogg
     UINT modifiers;
     const char* rows;       // the rows selected afterwards
     const char* lastBlock;  // event 2 raised by the click
+    int active;             // the active row afterwards
   } steps[] = {
-      {2, 0, "2", "2 -1 2 -1 2"},
-      {4, kSimShift, "234", "2 -1 2 -1 4"},
-      {1, kSimShift, "12", "2 -1 1 -1 2"},  // from the anchor, not from the last row
-      {5, kSimControl, "125", "2 -1 5 -1 5"},
-      {1, kSimControl, "25", "2 -1 5 -1 5"},  // a selected row goes
-      {3, kSimControl, "235", "2 -1 3 -1 3"},
-      {4, kSimShift, "34", "2 -1 3 -1 4"},  // the anchor is the row last clicked
+      {2, 0, "2", "2 -1 2 -1 2", 2},
+      {4, kSimShift, "234", "2 -1 2 -1 4", 2},
+      {1, kSimShift, "12", "2 -1 1 -1 2", 2},  // from the anchor, not from the last row
+      {5, kSimControl, "125", "2 -1 5 -1 5", 5},
+      {1, kSimControl, "25", "2 -1 5 -1 5", 5},  // a selected row goes
+      {3, kSimControl, "235", "2 -1 3 -1 3", 3},
+      {4, kSimShift, "34", "2 -1 3 -1 4", 3},  // the anchor is the row last clicked
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.row) + " " + std::to_string(s.modifiers));
@@ -824,8 +826,101 @@ TEST_F(RealSheetTest, ShiftClickOnARowHeaderExtendsFromTheAnchorAndCtrlClickTogg
     EXPECT_EQ(selectedRows(), s.rows);
     ASSERT_FALSE(owner.Of(CSpreadEvent::kBlockSelected).empty());
     EXPECT_EQ(owner.Of(CSpreadEvent::kBlockSelected).back(), s.lastBlock);
+    // A row clicked alone or added with Ctrl is the current row, in the
+    // column that was active.
+    EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), s.active);
+    EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 1);
   }
-  // The active cell stays where it was.
+}
+
+// A right click makes the place clicked current before the menu's event
+// (22) is raised, as a click does: a cell, or a row header's row (in the
+// active column, the row selected). A selection that covers the place
+// stays. A cell left that refuses to be left (its text refused) cancels
+// the event; so does a place outside the rows.
+TEST_F(RealSheetTest, ARightClickMakesTheRowClickedCurrentBeforeItsEvent) {
+  auto rightClick = [&](int col, int row) {
+    POINT p = Centre(grid, col, row);
+    SimulateRightClick(grid, CPoint(p.x, p.y));
+    ProcessPendingEvents();
+  };
+  auto selectedRows = [&] {
+    std::string rows;
+    for (int r = 1; r <= 5; ++r)
+      if (static_cast<CSpreadCellStore*>(sheet)->IsSelected(2, r)) rows += std::to_string(r);
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // from the active cell (1, 1), nothing selected
+    int col, row;                  // the place right-clicked
+    bool cancel;                   // the cell left refuses to be left
+    int activeCol, activeRow;      // the active cell afterwards
+    const char* rows;              // the rows selected afterwards
+    const char* event;             // event 22, or none
+  } cases[] = {
+      {"a cell of another row", [] {}, 2, 4, false, 2, 4, "", "22 1 2 4"},
+      {"the active cell", [] {}, 1, 1, false, 1, 1, "", "22 1 1 1"},
+      {"a row header", [] {}, 0, 3, false, 1, 3, "3", "22 1 0 3"},
+      {"a cell of a row selected",
+       [&] {
+         SimulateClick(grid, CPoint(Centre(grid, 0, 2).x, Centre(grid, 0, 2).y));
+         SimulateClick(grid, CPoint(Centre(grid, 0, 4).x, Centre(grid, 0, 4).y), kSimShift);
+       },
+       3, 3, false, 3, 3, "234", "22 1 3 3"},
+      {"a row header of a row selected",
+       [&] {
+         SimulateClick(grid, CPoint(Centre(grid, 0, 2).x, Centre(grid, 0, 2).y));
+         SimulateClick(grid, CPoint(Centre(grid, 0, 4).x, Centre(grid, 0, 4).y), kSimShift);
+       },
+       0, 4, false, 1, 4, "234", "22 1 0 4"},
+      {"a cell outside the selection",
+       [&] { SimulateClick(grid, CPoint(Centre(grid, 0, 2).x, Centre(grid, 0, 2).y)); }, 2, 5, false, 2, 5,
+       "", "22 1 2 5"},
+      {"a cell, the cell left refusing", [] {}, 2, 4, true, 1, 1, "", nullptr},
+      {"a row header, the cell left refusing", [] {}, 0, 4, true, 1, 1, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sheet->SetLong(SSD_COL, 1);
+    sheet->SetLong(SSD_ROW, 1);
+    sheet->SetLong(SSD_ACTION, SSA_ACTIVECELL);
+    sheet->SetLong(SSD_ACTION, SSA_CLEARSELECTION);
+    c.before();
+    ProcessPendingEvents();
+    owner.log.clear();
+    owner.cancelLeave = c.cancel;
+    rightClick(c.col, c.row);
+    owner.cancelLeave = false;
+    EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), c.activeCol);
+    EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), c.activeRow);
+    EXPECT_EQ(selectedRows(), c.rows);
+    const std::vector<std::string> events = owner.Of(CSpreadEvent::kRightClick);
+    if (!c.event) {
+      EXPECT_TRUE(events.empty());
+      continue;
+    }
+    ASSERT_EQ(events.size(), 1u);
+    // The kind of click, the column and the row (then the point).
+    EXPECT_EQ(events.front().rfind(std::string(c.event) + " ", 0), 0u) << events.front();
+    // The event comes after the move: the cell was left first.
+    if (c.activeRow != 1 || c.activeCol != 1) {
+      const auto leave = std::find_if(owner.log.begin(), owner.log.end(),
+                                      [](const std::string& l) { return l.rfind("17 ", 0) == 0; });
+      const auto menu = std::find(owner.log.begin(), owner.log.end(), events.front());
+      EXPECT_LT(leave, menu) << "the cell was left before the menu's event";
+    }
+  }
+  // Below the last row nothing is right-clicked.
+  owner.log.clear();
+  RECT last;
+  ASSERT_TRUE(GetSpreadCellRect(grid, 1, 5, &last));
+  CRect client;
+  grid->GetClientRect(&client);
+  ASSERT_GT(client.bottom - 6, last.bottom) << "room below the rows";
+  SimulateRightClick(grid, CPoint(Centre(grid, 1, 5).x, client.bottom - 6));
+  ProcessPendingEvents();
+  EXPECT_TRUE(owner.Of(CSpreadEvent::kRightClick).empty());
   EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 1);
 }
 

@@ -43,10 +43,14 @@ CVnKalbroDoc::~CVnKalbroDoc() = default;
 CKalbroVnRec* CVnKalbroDoc::GetKalbroRoot() const { return AsKalbroVnRec(GetRunRecord()); }
 
 BOOL CVnKalbroDoc::OnSaveDocument(const char* path) {
-  if (CVnUndoList* undo = GetUndoList()) undo->Clear();
-  // The copies of profiles no section uses any more (those sizing passed
-  // by, those chosen and left) are not written; the results stay valid.
-  RemoveUnusedProfiles(GetRunRecord());
+  {
+    // Nothing of this changes an input of the results.
+    CHousekeepingScope housekeeping(this);
+    if (CVnUndoList* undo = GetUndoList()) undo->Clear();
+    // The copies of profiles no section uses any more (those sizing passed
+    // by, those chosen and left) are not written; the results stay valid.
+    RemoveUnusedProfiles(GetRunRecord());
+  }
   return Base::OnSaveDocument(path);
 }
 

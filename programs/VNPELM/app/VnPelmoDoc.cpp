@@ -71,10 +71,14 @@ BOOL CVnPelmoDoc::OnNewDocument() {
 }
 
 BOOL CVnPelmoDoc::OnSaveDocument(const char* path) {
-  if (CVnUndoList* undo = GetUndoList()) undo->Clear();
-  // The copies of profiles the section no longer uses (those sizing passed
-  // by, those chosen and left) are not written; the results stay valid.
-  RemoveUnusedProfiles(GetRunRecord());
+  {
+    // Nothing of this changes an input of the results.
+    CHousekeepingScope housekeeping(this);
+    if (CVnUndoList* undo = GetUndoList()) undo->Clear();
+    // The copies of profiles the section no longer uses (those sizing passed
+    // by, those chosen and left) are not written; the results stay valid.
+    RemoveUnusedProfiles(GetRunRecord());
+  }
   return CZebDocument::OnSaveDocument(path);
 }
 

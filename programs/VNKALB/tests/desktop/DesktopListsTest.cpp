@@ -2,7 +2,8 @@
 // click and key sent through the server, as a user's hand gives them): in a
 // timber beam of three spans with two sections, a load case and two
 // combinations, every list cell of every grid opens its list on one click
-// on its arrow, in a record's row and in the empty row below them.
+// on its arrow, in a record's row and in the empty row below them; and a
+// copied empty row pasted into any grid is nothing.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "framework/ui/tests/DesktopPasteSupport.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/UserInput.h"
@@ -77,14 +79,27 @@ TEST_F(DesktopListsTest, EveryListRowOpensItsRecordAndEveryGridItsMenu) {
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
   // The input lists of sections, load cases and combinations, and the
   // result lists of the statics and the design, were among them.
-  const char* expected[] = {"Tverrsnittsgeometrier: double click on row 1 of grid 1",
-                            "Tverrsnittsgeometrier: double click on the header of row 1 of grid 1",
-                            "Lasttilfelle: Enter on row 1 of grid 1",
-                            "Lastkombinasjon: double click on row 1 of grid 1",
-                            "Statikkresultater: double click on row 1 of grid 1",
-                            "Enkeltkombinasjoner: Enter on row 1 of grid 1",
-                            "Hovedgeometri: right click on row 1 of grid 2",
-                            "Snø: right click on row 1 of grid 1"};
+  const char* expected[] = {
+      "Tverrsnittsgeometrier: double click on row 1 of grid 1",
+      "Tverrsnittsgeometrier: double click on the header of row 1 of grid 1",
+      "Lasttilfelle: Enter on row 1 of grid 1", "Lastkombinasjon: double click on row 1 of grid 1",
+      "Statikkresultater: double click on row 1 of grid 1", "Enkeltkombinasjoner: Enter on row 1 of grid 1",
+      "Hovedgeometri: right click on row 1 of grid 2", "Snø: right click on row 1 of grid 1",
+      // The second row while the first is active.
+      "Snø: right click on row 2 from row 1 of grid 1",
+      "Lastkombinasjon: right click on row 2 from row 1 of grid 1",
+      "Lastkombinasjon: click on the header of row 2, then Enter, of grid 1",
+      "Tverrsnittsgeometrier: click on the header of row 2, then Enter, of grid 1"};
   for (const char* what : expected)
     EXPECT_NE(std::find(tried.begin(), tried.end(), what), tried.end()) << what << " was tried";
+}
+
+// An empty row copied (the one below a list's records) and pasted into the
+// first row of every grid of the document.
+TEST_F(DesktopListsTest, AnEmptyRowPastedIntoAnyGridIsNothing) {
+  std::vector<std::string> tried;
+  const std::vector<std::string> faults =
+      EmptyRowPastesActing(*m_app, m_app->Frame(), m_frame, m_app->messages, tried);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  EXPECT_GE(tried.size(), 3u) << ::testing::PrintToString(tried);
 }

@@ -6,10 +6,13 @@
 // lists and result tables take no cut, paste, delete or insert; a fixed
 // list cell takes a paste of one of its items; a grid that has the focus
 // from a command (Nytt felt gives it the new span's length) while the tree
-// is the window's active pane answers for itself, not the tree.
+// is the window's active pane answers for itself, not the tree. The menu is
+// the row's that was clicked (a cell's or a row header's), wherever the
+// active cell was: its items' states are that row's and they act on it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -59,6 +62,7 @@ struct MenuCase {
   int row;                // 0: the grid's last row (an input grid's empty row)
   const char* clipboard;  // put there before each right click
   std::set<std::string> enabled;
+  int from = 0;  // the row whose cell is active before the right click; 0: the row clicked
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
@@ -130,10 +134,10 @@ class ContextMenuWindowTest : public DesignWindowTest {
     EXPECT_LT(c.grid, static_cast<int>(grids.size())) << "the grids of " << c.treeItem;
     if (c.grid >= static_cast<int>(grids.size())) return menu_test::Place();
     CSpreadControl* grid = grids[static_cast<size_t>(c.grid)];
-    const int col = c.column ? menu_test::ColumnHeaded(grid, c.column) : 1;
-    EXPECT_GT(col, 0) << c.column;
+    const int col = menu_test::ColumnOf(grid, c.column);
+    EXPECT_GE(col, 0) << c.column;
     const int row = c.row > 0 ? c.row : static_cast<int>(grid->GetMaxRows());
-    return menu_test::ClickCell(grid, col, row);
+    return menu_test::ClickCellFrom(grid, std::max(col, 0), row, c.from);
   }
 
   CVnKalbroDoc* m_document = nullptr;
@@ -190,6 +194,33 @@ TEST_F(ContextMenuWindowTest, AfterNyttFeltRedigerKopierCopiesTheCellBeingTyped)
   EXPECT_EQ(GetClipboardText(), "4000\r\n") << "the cell as a block of one";
 }
 
+// A click into a grid makes its view the window's active pane, also when
+// the grid had the focus while another pane was the active one (as a
+// command from the tree's menu leaves it): the Rediger menu's Kopier then
+// copies the cell clicked, not the tree's data group.
+TEST_F(ContextMenuWindowTest, AClickInAGridWithTheFocusMakesItsViewTheActivePane) {
+  ASSERT_TRUE(desktop_test::ClickTreeItem(m_frame, "Hovedgeometri"));
+  const std::vector<CSpreadControl*> grids = desktop_test::GridsIn(m_frame->GetTopView());
+  ASSERT_GE(grids.size(), 2u) << "the supports' and the spans' grids";
+  CSpreadControl* spans = grids[1];
+  const int col = menu_test::ColumnHeaded(spans, "L(mm)");
+  ASSERT_GT(col, 0);
+  menu_test::ClickCell(spans, col, 1);
+  ASSERT_EQ(CWnd::GetFocus(), spans);
+  m_frame->SetActiveView(m_frame->GetTreeView(), FALSE);
+  menu_test::ClickCell(spans, col, 2);
+  EXPECT_EQ(m_frame->GetActiveView(), m_frame->GetTopView()) << "the grid's view is the active pane";
+  ASSERT_TRUE(ClickMenuBarItem(m_app->Frame(), "Rediger"));
+  ASSERT_TRUE(ProcessEventsUntil([] { return !GetOpenPopupItems().empty(); }, 2000));
+  std::string copy;
+  for (const std::string& item : GetOpenPopupItems())
+    if (item.rfind("Kopier", 0) == 0) copy = item.substr(0, item.find('\t'));
+  ASSERT_TRUE(ClickOpenPopupItem(copy)) << "Kopier is enabled";
+  ProcessPendingEvents();
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << "the cell's text, not the tree's data group";
+  EXPECT_EQ(GetClipboardText(), spans->GetCellText(col, 2) + "\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Places, ContextMenuUserTest,
     ::testing::Values(
@@ -225,6 +256,45 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing there to cut or delete.
         MenuCase{"LoadInputRowSpan", "Snø", At::kGrid, 0, "Felt", 0, "2", {"Kopier", "Lim inn", "Sett inn"}},
         MenuCase{"LoadInputRowValue", "Snø", At::kGrid, 0, "q1/P/M", 0, "7", {"Kopier", "Sett inn"}},
+        // The row clicked while the active cell is on another row: the
+        // load from the empty row, the empty row from the load, another
+        // support, the load's row header.
+        MenuCase{"LoadValueFromInputRow",
+                 "Snø",
+                 At::kGrid,
+                 0,
+                 "q1/P/M",
+                 1,
+                 "7",
+                 {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"},
+                 2},
+        MenuCase{"LoadInputRowSpanFromLoad",
+                 "Snø",
+                 At::kGrid,
+                 0,
+                 "Felt",
+                 0,
+                 "2",
+                 {"Kopier", "Lim inn", "Sett inn"},
+                 1},
+        MenuCase{"LoadRowHeaderFromInputRow",
+                 "Snø",
+                 At::kGrid,
+                 0,
+                 menu_test::kRowHeader,
+                 1,
+                 "7",
+                 {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"},
+                 2},
+        MenuCase{"SupportTypeFromAnotherSupport",
+                 "Hovedgeometri",
+                 At::kGrid,
+                 0,
+                 "Oppl.type",
+                 2,
+                 kOtherListItem,
+                 {"Kopier", "Lim inn"},
+                 1},
         MenuCase{"CombinationFactor",
                  "Brudd 1",
                  At::kGrid,
@@ -247,11 +317,23 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"EmptyColumnList", "Søylegeometrier", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
         MenuCase{"LoadCaseList", "Lasttilfelle", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
         MenuCase{"CombinationList", "Lastkombinasjon", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{
+            "CombinationListFromAnotherRow", "Lastkombinasjon", At::kGrid, 0, nullptr, 2, "7", {"Kopier"}, 1},
+        MenuCase{"CombinationListRowHeader",
+                 "Lastkombinasjon",
+                 At::kGrid,
+                 0,
+                 menu_test::kRowHeader,
+                 2,
+                 "7",
+                 {"Kopier"},
+                 1},
         MenuCase{"ResultCombinationList", "Enkeltkombinasjoner", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
         // Result tables.
         MenuCase{"SpanForceSummary", "Statikkresultater", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
         MenuCase{"SectionForces", "Feltnummer: 1", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
         MenuCase{"Utilisations", "Utnyttelser", At::kGrid, 0, nullptr, 1, "7", {"Kopier"}},
+        MenuCase{"UtilisationsFromAnotherRow", "Utnyttelser", At::kGrid, 0, nullptr, 2, "7", {"Kopier"}, 1},
         // The data tree: a list, a section and a load case (no data group
         // on the clipboard: Lim inn is grey).
         MenuCase{"TreeSectionList", "Tverrsnittsgeometrier", At::kTree, 0, nullptr, 0, kMarker,

@@ -35,12 +35,14 @@
 #include "framework/data/binding/TreeItemRef.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawView.h"
+#include "framework/output/VnPrintView.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "framework/ui/tests/TreeItemSupport.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Edit.h"
@@ -48,6 +50,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/PreviewWnd.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
@@ -261,6 +264,40 @@ TEST_F(DocumentWindowUserTest, ADocumentComesUpOnTheModelsMainGeometryWithItsDra
   EXPECT_EQ(dynamic_cast<CKnuteOpplKalbAlfaView*>(plain), nullptr);
   EXPECT_EQ(plain->GetSpanGrid()->GetMaxCols(), 4);
   EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafFrame*>(FrameOf(statics)->GetBottomFrame()), nullptr);
+  EndProgram(app);
+}
+
+// --- The print preview and the document -------------------------------------------------------
+
+// A print preview of a document goes with the document: Fil -> Lukk, or the
+// document's window closed, closes the preview too (its printout ends, and
+// nothing is printed); no preview is left over a document that is gone.
+TEST_F(DocumentWindowUserTest, APrintPreviewClosesWithItsDocument) {
+  Kalbro app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  for (const bool fromMenu : {true, false}) {
+    SCOPED_TRACE(fromMenu ? "Fil -> Lukk" : "the document's window closed");
+    CBjelkeDocument* document = NewDocument(app);
+    ASSERT_NE(document, nullptr);
+    ClickMenuCommand(app.Frame(), "Fil", "Forhåndsvisning");
+    CVnPrintView* print = app.Frame()->GetPrintView();
+    ASSERT_NE(print, nullptr);
+    CPreviewWnd* preview = print->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->IsOpen());
+    document->SetModifiedFlag(FALSE);
+    if (fromMenu) {
+      ClickMenuCommand(app.Frame(), "Fil", "Lukk");
+    } else {
+      ASSERT_TRUE(SimulateCloseButton(FrameOf(document)));
+      ProcessPendingEvents();
+    }
+    EXPECT_EQ(app.Frame()->MDIGetActive(), nullptr) << "the document's window is gone";
+    EXPECT_FALSE(preview->IsOpen());
+    EXPECT_EQ(preview->m_hWnd, nullptr) << "the preview's window is gone";
+    EXPECT_FALSE(print->GetPrintJob().IsAttached()) << "its printout has ended";
+    EXPECT_TRUE(app.messages.empty()) << ::testing::PrintToString(app.messages);
+  }
   EndProgram(app);
 }
 

@@ -69,8 +69,8 @@
 
 namespace {
 
-constexpr const char* kSawnTable = "//STD/NOR/TIM/R/KSAW";
-constexpr const char* kGlulamTable = "//STD/NOR/TIM/R/GLUE";
+constexpr const char* kStdSawnTable = "//STD/NOR/TIM/R/KSAW";
+constexpr const char* kStdGlulamTable = "//STD/NOR/TIM/R/GLUE";
 // Strength classes by their index, with rhok of NS 3470 (kg/m3).
 constexpr int kC24 = 2;
 constexpr int kC30 = 3;
@@ -326,8 +326,8 @@ TEST_F(SelfWeightUserTest, AProfileChosenInTheSectionFormGivesEverySpanItsWeight
     const char* to;
   };
   const Case cases[] = {
-      {"sawn C24", CTreMaterVnRec::kSawnTimber, kC24, kRhoC24, kSawnTable, "48x198", "73x148"},
-      {"glulam GL32h", CTreMaterVnRec::kGlulam, kGL32h, kRhoGL32h, kGlulamTable, "115x450", "115x540"},
+      {"sawn C24", CTreMaterVnRec::kSawnTimber, kC24, kRhoC24, kStdSawnTable, "48x198", "73x148"},
+      {"glulam GL32h", CTreMaterVnRec::kGlulam, kGL32h, kRhoGL32h, kStdGlulamTable, "115x450", "115x540"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -375,8 +375,9 @@ TEST_F(SelfWeightUserTest, AProfileChosenInTheSectionFormGivesEverySpanItsWeight
 // span given the second section in the main geometry's span grid weighs
 // with the density the material has again.
 TEST_F(SelfWeightUserTest, TheMaterialsDensityAndASpansNewSectionWeighTheSpans) {
-  ASSERT_NO_FATAL_FAILURE(NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kSawnTable, "48x198", {4000.0, 4000.0}));
-  ASSERT_NE(m_model.AddSection(29, StandardProfil(kSawnTable, "73x148")), nullptr);
+  ASSERT_NO_FATAL_FAILURE(
+      NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kStdSawnTable, "48x198", {4000.0, 4000.0}));
+  ASSERT_NE(m_model.AddSection(29, StandardProfil(kStdSawnTable, "73x148")), nullptr);
   CLodvi3WaySplitter* second = OpenSelfWeightWindow();
   ASSERT_NE(second, nullptr);
   ClickTreeItem("Materialdata");
@@ -417,7 +418,8 @@ TEST_F(SelfWeightUserTest, TheMaterialsDensityAndASpansNewSectionWeighTheSpans) 
 // results are no longer valid; one Angre takes profile, section and weight
 // back together.
 TEST_F(SelfWeightUserTest, TheSectionsProfileEditedFromItsFormBringsItsWeight) {
-  ASSERT_NO_FATAL_FAILURE(NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kSawnTable, "48x198", {4000.0, 4000.0}));
+  ASSERT_NO_FATAL_FAILURE(
+      NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kStdSawnTable, "48x198", {4000.0, 4000.0}));
   AddUltimateCombination();
   Calculate(true, false);
   ASSERT_TRUE(Designed());
@@ -469,7 +471,8 @@ TEST_F(SelfWeightUserTest, TheSectionsProfileEditedFromItsFormBringsItsWeight) {
 // spans given the pasted section in the span grid weigh again; Angre of
 // the paste puts sections and weights back together.
 TEST_F(SelfWeightUserTest, SpansThatAPasteLeavesWithoutASectionCarryNoWeight) {
-  ASSERT_NO_FATAL_FAILURE(NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kSawnTable, "48x198", {4000.0, 4000.0}));
+  ASSERT_NO_FATAL_FAILURE(
+      NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kStdSawnTable, "48x198", {4000.0, 4000.0}));
   CTreGeomKBRec* original = m_section;
   CLodvi3WaySplitter* second = OpenSelfWeightWindow();
   ASSERT_NE(second, nullptr);
@@ -516,7 +519,8 @@ TEST_F(SelfWeightUserTest, SpansThatAPasteLeavesWithoutASectionCarryNoWeight) {
 // combination of it and the load case.
 TEST_F(SelfWeightUserTest, SizingInTheCalculationComputesWithTheWeightOfTheFinalSections) {
   constexpr double kL = 6.0;
-  ASSERT_NO_FATAL_FAILURE(NewBeam(CTreMaterVnRec::kGlulam, kGL32h, kGlulamTable, "90x180", {6000.0, 6000.0}));
+  ASSERT_NO_FATAL_FAILURE(
+      NewBeam(CTreMaterVnRec::kGlulam, kGL32h, kStdGlulamTable, "90x180", {6000.0, 6000.0}));
   CKombKalbrRec* uls = AddUltimateCombination();
   m_app->messages.clear();
   Calculate(true, true);
@@ -546,12 +550,12 @@ TEST_F(SelfWeightUserTest, ASavedStaleSelfWeightIsComputedWithTheSectionsWeight)
   for (const bool statics : {true, false}) {
     SCOPED_TRACE(statics ? "statics ticked" : "statics not ticked");
     ASSERT_NO_FATAL_FAILURE(
-        NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kSawnTable, "48x198", {4000.0, 4000.0}));
+        NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kStdSawnTable, "48x198", {4000.0, 4000.0}));
     AddUltimateCombination();
     // The section changed and calculated while the self-weight did not
     // follow.
     m_model.Root()->SuspendSelfWeight(TRUE);
-    ASSERT_NO_FATAL_FAILURE(ChooseProfil(kSawnTable, "73x148"));
+    ASSERT_NO_FATAL_FAILURE(ChooseProfil(kStdSawnTable, "73x148"));
     Calculate(true, false);
     m_model.Root()->SuspendSelfWeight(FALSE);
     ASSERT_TRUE(Designed());

@@ -28,6 +28,7 @@
 #include "framework/ui/graphics/VnRuler.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "framework/ui/tests/WindowLayoutSupport.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/PointerSimulation.h"
@@ -216,5 +217,108 @@ TEST_F(DesktopTiledWindowsTest, SideBySideAndADraggedBorderLeaveEveryWindowItsBe
   active->GetWindowRect(&after);
   EXPECT_LT(after.Height(), before.Height() - 30) << "the border was dragged";
   Look(active, "desktop-dragged-shorter");
+  EndProgram(app);
+}
+
+// Vindu -> Side ved side, then Vindu -> Overlappet, from the menus: every
+// window lies whole in the area of the document windows, its title bar with
+// its buttons too, none in front covers the title bar of one behind it, and
+// the active one is in front, its drawing and bars whole.
+TEST_F(DesktopTiledWindowsTest, OverlappetLeavesEveryWindowInTheAreaWithItsTitleBarInSight) {
+  if (!SimulatesDesktopInput()) GTEST_SKIP() << "runs on a real desktop only (scripts/tests/with-desktop)";
+  TiledKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  ActivateWindow(main);
+  std::vector<CLodvi3WaySplitter*> frames;
+  for (const char* length : {"5000", "4000", "6000"}) {
+    CLodvi3WaySplitter* frame = NewDesignWithSpan(main, length);
+    ASSERT_NE(frame, nullptr);
+    frames.push_back(frame);
+  }
+  app.OnIdle(0);
+  ClickMenuCommand(main, "Vindu", "Side ved side");
+  app.OnIdle(0);
+  ClickMenuCommand(main, "Vindu", "Overlappet");
+  ProcessEvents(300);
+  CWindowImage screen;
+  ASSERT_TRUE(screen.Grab(main));
+  EXPECT_TRUE(m_shots.Save(screen, "desktop-cascaded.png"));
+
+  const CRect area = main->GetMDIClientRect();
+  ASSERT_GT(area.Height(), 400);
+  struct Placed {
+    CLodvi3WaySplitter* frame;
+    CRect outer;  // with its title bar and border, in the area
+    int title;    // the title bar's height
+  };
+  std::vector<Placed> placed;
+  for (CLodvi3WaySplitter* frame : frames) {
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    CRect inner;
+    frame->GetWindowRect(&inner);
+    const CRect outer(placement.rcNormalPosition);
+    const int border = (outer.Width() - inner.Width()) / 2;
+    placed.push_back({frame, outer, outer.Height() - inner.Height() - border});
+    EXPECT_GT(placed.back().title, 10) << "a title bar";
+    EXPECT_TRUE(Inside(outer, area)) << frame->GetWindowText() << " " << RectText(outer) << " in the area "
+                                     << RectText(area);
+  }
+  // Down the diagonal: each one further down and right is in front of the
+  // ones above it, and leaves their title bars whole.
+  std::sort(placed.begin(), placed.end(),
+            [](const Placed& a, const Placed& b) { return a.outer.top < b.outer.top; });
+  EXPECT_EQ(static_cast<CMDIChildWnd*>(placed.back().frame), main->MDIGetActive())
+      << "the active one in front";
+  for (size_t i = 1; i < placed.size(); ++i) {
+    const Placed &behind = placed[i - 1], &front = placed[i];
+    EXPECT_GE(front.outer.top - behind.outer.top, behind.title)
+        << front.frame->GetWindowText() << " covers the title bar of " << behind.frame->GetWindowText();
+    EXPECT_GT(front.outer.left, behind.outer.left);
+  }
+  Look(placed.back().frame, "desktop-cascaded-front");
+  EndProgram(app);
+}
+
+// A window as it opens, its lower border dragged up to each of some heights
+// (with its title bar) down to where a user found its drawing gone, each
+// drag from one height: the window stops where its drawing, the drawing's
+// ruler and status bar and the beam still show, and what the drawing does
+// not show is a scroll away.
+TEST_F(DesktopTiledWindowsTest, AWindowDraggedShortKeepsItsDrawingInSight) {
+  if (!SimulatesDesktopInput()) GTEST_SKIP() << "runs on a real desktop only (scripts/tests/with-desktop)";
+  TiledKalbro app;
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* main = app.Frame();
+  ActivateWindow(main);
+  CLodvi3WaySplitter* frame = NewDesignWithSpan(main, "5000");
+  ASSERT_NE(frame, nullptr);
+  app.OnIdle(0);
+  frame->MDIRestore();
+  ProcessEvents(300);
+  WINDOWPLACEMENT opened;
+  ASSERT_TRUE(frame->GetWindowPlacement(&opened));
+  const CRect start(opened.rcNormalPosition.left, opened.rcNormalPosition.top, opened.rcNormalPosition.right,
+                    opened.rcNormalPosition.top + 400);
+  for (const int height : {150, 135, 130, 125, 110}) {
+    WINDOWPLACEMENT placement = opened;
+    placement.rcNormalPosition = start;
+    placement.showCmd = SW_SHOWNORMAL;
+    ASSERT_TRUE(frame->SetWindowPlacement(&placement));
+    ProcessEvents(300);
+    // A drag the window did not take (its corner not yet known where the
+    // pointer pressed) is given again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ASSERT_TRUE(SimulateBorderDrag(frame, CSize(0, height - start.Height())));
+      ProcessEvents(300);
+      ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+      if (CRect(placement.rcNormalPosition).Height() != start.Height()) break;
+    }
+    const CRect now(placement.rcNormalPosition);
+    EXPECT_LT(now.Height(), start.Height() - 150) << "dragged to " << height;
+    Look(frame, "desktop-dragged-to-" + std::to_string(height));
+  }
   EndProgram(app);
 }

@@ -1,16 +1,21 @@
 // Automatic sizing over the standard table: from its first sawn-timber row
 // the section moves to the first row whose utilisation, worked out here by
-// hand for every row, is at most 1.
+// hand for every row, is at most 1. With no table open the run says what
+// it could not do.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/data/VnRecordList.h"
+#include "framework/ui/tests/WindowUserSupport.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
+#include "programs/VNPELM/dialogs/PelmoBerDial.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/records/PelmoBerRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
@@ -69,4 +74,53 @@ TEST_F(StandardTableSizingTest, TheSectionMovesToTheFirstRowOfTheStandardTableTh
   }
   EXPECT_EQ(root->GetGeometry()->GetProfil()->GetName(), expected);
   EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+}
+
+// Sizing with no table open: a 48x198 section that does not hold, its
+// table closed from Tverrsnitt -> Lukk, calculated from Data -> Beregning
+// with "Øke tverrsnittet ved behov" ticked. The run checks the section it
+// has and says it could search no other and that none holds; the status
+// bar then says the sizing found no section that holds, not "Beregning
+// ferdig!".
+TEST_F(StandardTableSizingTest, WithNoTableOpenTheRunSaysTheSizingFoundNoSection) {
+  CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
+  ASSERT_NE(table, nullptr);
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  CPelmoAnalVnRec* root = document->GetPelmoRoot();
+  MakeC24InClimateClass2(root);
+  CProLibProfil* small = FirstSawnSection(table, [](CVnRecord* row) {
+    return row->GetFloat(C_Rekt_Tre_Profil::kColHeight) == 0.198f &&
+           row->GetFloat(C_Rekt_Tre_Profil::kColWidth) == 0.048f;
+  });
+  ASSERT_NE(small, nullptr) << "48x198";
+  ASSERT_TRUE(root->GetGeometry()->SelectProfil(small));
+  SetLengths(root->GetMember());
+  // My 30 kNm: far more than 48x198 takes.
+  ASSERT_NE(AddLoadCase(root, {-20, 0, 30, 5, 0, 2}), nullptr);
+
+  CMainFrame* main = m_app->Frame();
+  ClickMenuCommand(main, "Tverrsnitt", "Lukk");
+  ASSERT_TRUE(m_app->GetTableDocuments().empty()) << "the table closed";
+  bool asked = false;
+  {
+    CScopedHook hook(&CDialog::SetModalHook, [&](CDialog& dialog) {
+      asked = true;
+      SimulateClick(dialog.GetDlgItem(CPelmoBerDial::kAutoSizingBox), CPoint(3, 4));
+      ProcessPendingEvents();
+      ASSERT_TRUE(dialog.IsDlgButtonChecked(CPelmoBerDial::kAutoSizingBox));
+      SimulateClick(dialog.GetDlgItem(IDOK), CPoint(3, 4));
+      ProcessPendingEvents();
+    });
+    m_app->messages.clear();
+    ClickMenuCommand(main, "Data", "Beregning");
+  }
+  ASSERT_TRUE(asked) << "the calculation dialog";
+  EXPECT_EQ(m_app->messages, (std::vector<std::string>{LoadString(22415), LoadString(22414)}));
+  EXPECT_EQ(root->GetGeometry()->GetProfil()->GetName(), "48x198") << "no other section to take";
+  ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "the section's check";
+  m_app->OnIdle(0);
+  ProcessPendingEvents();
+  EXPECT_EQ(StatusBarText(main),
+            "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som holder.");
 }

@@ -1,15 +1,17 @@
 // The right-click menus of a calculated cross-section document's window,
 // tried as a user tries them: a right click on a cell of the forces table
 // (a force, the load-duration class, the empty row where a new load case
-// begins) and of the result tables, and on items of the data tree, then
-// each item of the menu in turn. An item is enabled exactly where it acts:
-// the result tables take no cut, paste, delete or insert; the class (a
-// fixed list) takes a paste of one of its items; the empty row has nothing
-// to cut or delete. The data tree has its menu of Klipp ut, Kopier and Lim
-// inn.
+// begins, a row header) and of the result tables, and on items of the data
+// tree, then each item of the menu in turn. An item is enabled exactly
+// where it acts: the result tables take no cut, paste, delete or insert;
+// the class (a fixed list) takes a paste of one of its items; the empty row
+// has nothing to cut or delete. The menu is the row's that was clicked,
+// wherever the active cell was: its items' states are that row's and they
+// act on it. The data tree has its menu of Klipp ut, Kopier and Lim inn.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -22,11 +24,13 @@
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/InputSimulation.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
+#include "timber/checks/TreKapTverrRec.h"
 #include "timber/material/TreMaterVnRec.h"
 
 namespace {
@@ -45,6 +49,7 @@ struct PelmoMenuCase {
   int row;               // 0: the grid's last row (the empty row of the forces)
   const char* clipboard;
   std::set<std::string> enabled;
+  int from = 0;  // the row whose cell is active before the right click; 0: the row clicked
 };
 
 void PrintTo(const PelmoMenuCase& c, std::ostream* os) { *os << c.name; }
@@ -81,10 +86,10 @@ class ContextMenuWindowTest : public PelmoAppTest {
     EXPECT_EQ(grids.size(), 1u) << "the grid of " << c.treeItem;
     if (grids.empty()) return menu_test::Place();
     CSpreadControl* grid = grids.front();
-    const int col = c.column ? menu_test::ColumnHeaded(grid, c.column) : 1;
-    EXPECT_GT(col, 0) << c.column;
+    const int col = menu_test::ColumnOf(grid, c.column);
+    EXPECT_GE(col, 0) << c.column;
     const int row = c.row > 0 ? c.row : static_cast<int>(grid->GetMaxRows());
-    return menu_test::ClickCell(grid, col, row);
+    return menu_test::ClickCellFrom(grid, std::max(col, 0), row, c.from);
   }
 
   CVnPelmoDoc* m_document = nullptr;
@@ -125,6 +130,39 @@ TEST_F(ContextMenuWindowTest, TheMaterialCopiedFromTheTreeIsPastedFromItsMenu) {
   EXPECT_EQ(m_document->GetUndoList()->GetUndoNameId(), CUserAction::kPasteName);
 }
 
+// What is typed into a load case's cell is stored before the menu of the
+// row right-clicked opens, as a click there stores it; a value refused
+// (the other decimal sign) is told, and no menu opens: the cell keeps the
+// active cell for a correction.
+TEST_F(ContextMenuWindowTest, ACellsTypedValueIsStoredOrRefusedBeforeTheMenuOfAnotherRowOpens) {
+  const PelmoMenuCase c{"Force", "Lastvirkninger", false, "My (kNm)", 1, kMarker, {}};
+  CTreKapTverrRec* forces = nullptr;
+  for (const char* typed : {"7", "1.5"}) {
+    SCOPED_TRACE(typed);
+    const menu_test::Place place = GoTo(c);
+    ASSERT_NE(place.grid, nullptr);
+    forces = dynamic_cast<CTreKapTverrRec*>(m_document->GetPelmoRoot()->GetLoadCaseList()->GetRecordAt(0));
+    ASSERT_NE(forces, nullptr);
+    SimulateText(typed);
+    const size_t messages = m_app->messages.size();
+    const std::vector<std::string> items =
+        menu_test::RightClick(menu_test::CellPlace(place.grid, place.col, 2));
+    if (std::string(typed) == "7") {
+      EXPECT_FALSE(items.empty()) << "row 2's menu";
+      EXPECT_FLOAT_EQ(forces->GetMy(), 7.0f) << "stored first";
+      EXPECT_EQ(place.grid->GetActiveRow(), 2);
+      EXPECT_EQ(m_app->messages.size(), messages);
+    } else {
+      EXPECT_TRUE(items.empty()) << "no menu over a refusal";
+      EXPECT_FLOAT_EQ(forces->GetMy(), 7.0f) << "nothing stored";
+      EXPECT_EQ(place.grid->GetActiveRow(), 1) << "the refused cell stays active";
+      EXPECT_EQ(m_app->messages.size(), messages + 1) << "the refusal told";
+    }
+    SimulateKey(VK_ESCAPE);
+    ProcessPendingEvents();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Places, ContextMenuTest,
     ::testing::Values(
@@ -144,6 +182,41 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Kopier", "Lim inn", "Slett", "Sett inn"}},
         PelmoMenuCase{
             "EmptyRow", "Lastvirkninger", false, "N (kN)", 0, "7", {"Kopier", "Lim inn", "Sett inn"}},
+        // The row clicked while the active cell is on another row: the
+        // load case from the empty row, the empty row from the load case.
+        PelmoMenuCase{"ForceFromEmptyRow",
+                      "Lastvirkninger",
+                      false,
+                      "My (kNm)",
+                      1,
+                      "7",
+                      {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"},
+                      2},
+        PelmoMenuCase{"DurationClassFromEmptyRow",
+                      "Lastvirkninger",
+                      false,
+                      "LV",
+                      1,
+                      kOtherListItem,
+                      {"Kopier", "Lim inn", "Slett", "Sett inn"},
+                      2},
+        PelmoMenuCase{"EmptyRowFromLoadCase",
+                      "Lastvirkninger",
+                      false,
+                      "N (kN)",
+                      0,
+                      "7",
+                      {"Kopier", "Lim inn", "Sett inn"},
+                      1},
+        // The load case's row header (the row selected) from the empty row.
+        PelmoMenuCase{"RowHeaderFromEmptyRow",
+                      "Lastvirkninger",
+                      false,
+                      menu_test::kRowHeader,
+                      1,
+                      "7",
+                      {"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"},
+                      2},
         PelmoMenuCase{"Utilisations", "Resultater", false, nullptr, 1, "7", {"Kopier"}},
         PelmoMenuCase{"Details", "Detaljer", false, nullptr, 1, "7", {"Kopier"}},
         PelmoMenuCase{"Strengths", "Dimensjonerende fastheter", false, nullptr, 1, "7", {"Kopier"}},

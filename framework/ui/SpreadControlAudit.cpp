@@ -33,12 +33,13 @@ void CSpreadControl::FindStaleCells(std::vector<CVnAuditFinding>& findings) {
       std::string expected;
       if (row <= records) {
         CSpreadControlColData& data = *m_columns[static_cast<size_t>(col - 1)];
+        CVnDataCell cell = m_pSpreadInfo->GetCell(data.m_nInfoColumn, row - 1);
         if (data.m_wFlags & CSpreadControlColData::kListColumn) {
           // A list cell shows its value's item (read without choosing it:
-          // the check changes nothing it looks at).
-          expected = RecordText(col, row);
+          // the check changes nothing it looks at), and nothing where the
+          // row has no record for the column (a span without a section).
+          if (cell.GetRecord()) expected = RecordText(col, row);
         } else {
-          CVnDataCell cell = m_pSpreadInfo->GetCell(data.m_nInfoColumn, row - 1);
           CurrentCell saved = SaveCurrent();
           SetCol(col);
           SetRow(row);

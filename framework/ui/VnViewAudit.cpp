@@ -1,5 +1,6 @@
 #include "framework/ui/VnViewAudit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -26,8 +27,15 @@ CVnViewAudit::Sink g_sink;
 // The lines told at the last run, so that a finding that stands is told once.
 std::set<std::string> g_told;
 BOOL g_scheduled = FALSE;
+std::vector<CVnViewAudit::DocumentCheck>& DocumentChecks() {
+  static std::vector<CVnViewAudit::DocumentCheck> checks;
+  return checks;
+}
 // A run is going on (a check that makes windows paint asks for no other).
 BOOL g_running = FALSE;
+
+// A check with the menus as the idle update left them goes on.
+BOOL g_atIdle = FALSE;
 
 // The messages a scheduled run waits behind: those the action posted, and
 // those that they post in turn.
@@ -106,6 +114,11 @@ void CVnViewAudit::SetOn(BOOL on) {
 
 void CVnViewAudit::SetSink(Sink sink) { g_sink = std::move(sink); }
 
+void CVnViewAudit::AddDocumentCheck(DocumentCheck check) {
+  std::vector<DocumentCheck>& checks = DocumentChecks();
+  if (check && std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+}
+
 BOOL CVnViewAudit::IsChanging(CDocument* document) {
   auto* zeb = dynamic_cast<CZebDocument*>(document);
   if (!zeb) return FALSE;
@@ -159,7 +172,15 @@ void CVnViewAudit::CheckWindow(CWnd* window, const std::string& title, std::vect
     CheckWindow(child, title, reports);
 }
 
-std::vector<CVnViewAudit::Report> CVnViewAudit::Check() {
+std::vector<CVnViewAudit::Report> CVnViewAudit::Check(BOOL barsCurrent) {
+  const BOOL wasAtIdle = g_atIdle;
+  g_atIdle = barsCurrent;
+  std::vector<Report> reports = CheckWindows();
+  g_atIdle = wasAtIdle;
+  return reports;
+}
+
+std::vector<CVnViewAudit::Report> CVnViewAudit::CheckWindows() {
   std::vector<Report> reports;
   CWinApp* app = AfxGetApp();
   auto* frame = app ? dynamic_cast<CVnMDIFrameWnd*>(app->GetMainWnd()) : nullptr;
@@ -167,6 +188,7 @@ std::vector<CVnViewAudit::Report> CVnViewAudit::Check() {
   // A drag runs: the views follow when it ends.
   if (CVnDrawView::GetCaptureView()) return reports;
   BOOL anyChanging = FALSE;
+  std::set<CDocument*> checked;
   for (CMDIChildWnd* child : frame->GetChildFrames()) {
     if (!child || !child->m_hWnd || child->IsDestroyPending()) continue;
     CDocument* document = child->GetActiveDocument();
@@ -174,7 +196,14 @@ std::vector<CVnViewAudit::Report> CVnViewAudit::Check() {
       anyChanging = TRUE;
       continue;
     }
-    CheckWindow(child, child->GetWindowText(), reports);
+    const std::string title = child->GetWindowText();
+    CheckWindow(child, title, reports);
+    // The document's own records, once however many windows show it.
+    if (document && checked.insert(document).second) {
+      std::vector<CVnAuditFinding> findings;
+      for (DocumentCheck check : DocumentChecks()) check(document, findings);
+      for (auto& finding : findings) Add(reports, title, "document", std::move(finding));
+    }
   }
   std::string expected;
   if (!anyChanging && frame->GetExpectedIdleText(expected)) {
@@ -189,11 +218,11 @@ std::vector<CVnViewAudit::Report> CVnViewAudit::Check() {
   return reports;
 }
 
-void CVnViewAudit::Run() {
+void CVnViewAudit::Run(BOOL barsCurrent) {
   if (!IsOn() || g_running) return;
   CVnDrawView::SetPaintRecording(TRUE);
   g_running = TRUE;
-  std::vector<Report> reports = Check();
+  std::vector<Report> reports = Check(barsCurrent);
   g_running = FALSE;
   std::set<std::string> told;
   for (const Report& report : reports) {
@@ -210,6 +239,10 @@ void CVnViewAudit::Run() {
   }
   g_told = std::move(told);
 }
+
+void CVnViewAudit::RunAtIdle() { Run(TRUE); }
+
+BOOL CVnViewAudit::AreBarsCurrent() { return g_atIdle; }
 
 void CVnViewAudit::Schedule() {
   if (!IsOn() || g_scheduled || g_running) return;

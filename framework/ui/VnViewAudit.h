@@ -15,7 +15,9 @@
 //   results;
 // - every bound edit and check box with its cell (an edit being typed into
 //   excepted);
-// - the status bar's state text with the active document's results.
+// - the status bar's state text with the active document's results;
+// - what the application's document checks derive afresh from each open
+//   document's records (AddDocumentCheck: the beam programs' self-weight).
 //
 // Each difference is one finding, told with the window, the view, the place
 // and both values: on the standard error as a line that begins with
@@ -49,6 +51,10 @@ class CVnViewAudit {
     std::string Line() const;
   };
   using Sink = std::function<void(const Report&)>;
+  // A check of a document's records that the application adds: every
+  // difference between what it keeps and a fresh derivation, one finding
+  // each.
+  using DocumentCheck = void (*)(CDocument* document, std::vector<CVnAuditFinding>& findings);
 
   // Whether the check runs: as the environment says, unless a test set it.
   static BOOL IsOn();
@@ -57,12 +63,23 @@ class CVnViewAudit {
   static void SetOn(BOOL on);
   // Where the findings go (none: the standard error).
   static void SetSink(Sink sink);
+  // Adds the check of every open document (once, however often it is
+  // added).
+  static void AddDocumentCheck(DocumentCheck check);
 
-  // Every finding in the windows of the program now.
-  static std::vector<Report> Check();
+  // Every finding in the windows of the program now; with barsCurrent
+  // (the menus and bars are as the idle update left them) their states
+  // too.
+  static std::vector<Report> Check(BOOL barsCurrent = FALSE);
   // Check, and the findings not told at the last run told now; nothing
   // while off.
-  static void Run();
+  static void Run(BOOL barsCurrent = FALSE);
+  // Run at the program's idle time, right after the menus and bars took
+  // their commands' states: these are then checked too.
+  static void RunAtIdle();
+  // Whether the menus and bars are as the idle update left them now (a
+  // check with barsCurrent), so that a check may compare them.
+  static BOOL AreBarsCurrent();
   // A run once the messages waiting now (and those they post) are handled;
   // nothing while off. The commands, stores and edits of the windows ask
   // for it.
@@ -77,6 +94,7 @@ class CVnViewAudit {
   static void CheckDrawView(CWnd* view, const std::string& title, std::vector<Report>& reports);
 
  private:
+  static std::vector<Report> CheckWindows();
   // Whether the document is in the middle of a change (an action open, a
   // calculation): its windows are looked at after it.
   static BOOL IsChanging(CDocument* document);

@@ -112,7 +112,7 @@ BOOL CZebWinApp::OnIdle(long lCount) {
   BOOL more = CVnWinApp::OnIdle(lCount);
   // The first idle step after the user's input: the windows have caught up
   // with it and the bars show its states.
-  if (lCount == 0) CVnViewAudit::Run();
+  if (lCount == 0) CVnViewAudit::RunAtIdle();
   if (!more) PurgeDeletedRecords();
   return more;
 }

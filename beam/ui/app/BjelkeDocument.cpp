@@ -7,6 +7,7 @@
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/ui/app/BjelkeApp.h"
+#include "beam/ui/app/SelfWeightAudit.h"
 #include "beam/ui/dialogs/LodvBerDial.h"
 #include "beam/ui/dialogs/LodvUtsDial.h"
 #include "framework/data/VnRecordList.h"
@@ -14,6 +15,7 @@
 #include "framework/data/binding/ZebListNode.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VnViewAudit.h"
 #include "platform/base/Archive.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
@@ -62,6 +64,8 @@ CBjelkeDocument::CBjelkeDocument() : CBjelkeDocument(new CLodviVnRec) {}
 CBjelkeDocument::CBjelkeDocument(CLodviVnRec* root) {
   SetRunRecord(root);
   root->AttachToList(nullptr);
+  // The check of the views (when on) derives the self-weight afresh.
+  CVnViewAudit::AddDocumentCheck(&CSelfWeightAudit::Check);
 }
 
 CBjelkeDocument::~CBjelkeDocument() = default;

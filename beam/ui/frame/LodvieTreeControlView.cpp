@@ -11,6 +11,7 @@
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/TverrGeomKBList.h"
 #include "beam/ui/app/BjelkeDocument.h"
+#include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
 #include "framework/data/FrameworkStrings.h"
 #include "framework/data/VnMessages.h"
@@ -18,11 +19,14 @@
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/ui/3WaySplitterFrame.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/VnViewAudit.h"
 #include "platform/base/MessageSink.h"
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CLodvieTreeControlView, CTreeViewEx)
 
@@ -42,6 +46,12 @@ ON_UPDATE_COMMAND_UI(CLodvieTreeControlView::kDeleteDataGroup, OnUpdateDeleteDat
 END_MESSAGE_MAP()
 
 namespace {
+
+// The commands of the Resultater menu: the statics' result views and the
+// timber beam program's design summary (31003).
+constexpr UINT kAuditedResultCommands[] = {
+    CLodvi3WaySplitter::kShowSpanForces, CLodvi3WaySplitter::kShowDisplacements,
+    CLodvi3WaySplitter::kShowSupportForces, CLodvi3WaySplitter::kShowMomentShear, 31003};
 
 // The mask colour of the tree images.
 constexpr COLORREF kImageMask = 0x808000;
@@ -119,6 +129,19 @@ void CLodvieTreeControlView::FindStaleItems(std::vector<CVnAuditFinding>& findin
   const BOOL shown = m_dwResultFlags != 0;
   if (results != shown)
     findings.push_back({"results branch", shown ? "shown" : "not shown", results ? "shown" : "not shown"});
+  // The Resultater menu of the active window's document: without results
+  // none of its commands can act.
+  CWinApp* app = AfxGetApp();
+  auto* main = app ? dynamic_cast<CMDIFrameWnd*>(app->GetMainWnd()) : nullptr;
+  CMenu* menu = main ? main->GetMenu() : nullptr;
+  if (results || !menu || !CVnViewAudit::AreBarsCurrent() || !main->MDIGetActive() ||
+      main->MDIGetActive() != GetParentFrame())
+    return;
+  for (UINT id : kAuditedResultCommands) {
+    const UINT state = menu->GetMenuState(id, MF_BYCOMMAND);
+    if (state != static_cast<UINT>(-1) && !(state & MF_GRAYED))
+      findings.push_back({"Resultater menu command " + std::to_string(id), "enabled", "grey (no results)"});
+  }
 }
 
 LRESULT CLodvieTreeControlView::OnEndUpdateFollow(WPARAM wParam, LPARAM lParam) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/output/VnDrawView.h"
 #include "framework/ui/VnViewAudit.h"
 
@@ -13,7 +16,7 @@ class CScopedViewAudit {
  public:
   CScopedViewAudit() {
     CVnViewAudit::SetOn(TRUE);
-    CVnViewAudit::SetSink([](const CVnViewAudit::Report& report) { ADD_FAILURE() << report.Line(); });
+    CVnViewAudit::SetSink(&Fail);
   }
   ~CScopedViewAudit() {
     CVnViewAudit::SetSink(nullptr);
@@ -21,4 +24,23 @@ class CScopedViewAudit {
   }
   CScopedViewAudit(const CScopedViewAudit&) = delete;
   CScopedViewAudit& operator=(const CScopedViewAudit&) = delete;
+
+  static void Fail(const CVnViewAudit::Report& report) { ADD_FAILURE() << report.Line(); }
+};
+
+// While it lives, what the check finds is noted (a test that makes a
+// document stale on purpose looks at it) instead of failing the test.
+class CNotedStaleViews {
+ public:
+  CNotedStaleViews() {
+    CVnViewAudit::SetSink([this](const CVnViewAudit::Report& report) { m_lines.push_back(report.Line()); });
+  }
+  ~CNotedStaleViews() { CVnViewAudit::SetSink(&CScopedViewAudit::Fail); }
+  CNotedStaleViews(const CNotedStaleViews&) = delete;
+  CNotedStaleViews& operator=(const CNotedStaleViews&) = delete;
+
+  const std::vector<std::string>& Lines() const { return m_lines; }
+
+ private:
+  std::vector<std::string> m_lines;
 };

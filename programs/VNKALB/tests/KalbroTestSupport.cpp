@@ -115,7 +115,8 @@ CLastKBRec* CKalbroModelBuilder::AddUniformCase(int durationClass, double q) {
   Act([&] {
     CVnRecordList* cases = Root()->GetLoadCases();
     loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    loadCase->SetString("Last", CLastKBRec::kColName);
+    // Named as the user names it: the tree and the lists show the name.
+    loadCase->EditString("Last", 0, nullptr, CLastKBRec::kColName);
     loadCase->SetInt(durationClass, CLastKBRec::kColDurationClass);
     for (int span = 0; span < Root()->GetBars()->GetRecordCount(); ++span) {
       CVnRecordList* loads = loadCase->GetLoads();

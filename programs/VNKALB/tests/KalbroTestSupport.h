@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VnMessages.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/gui/CmdUI.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
@@ -53,9 +54,14 @@ class CKalbroModelBuilder {
  public:
   void SetDocument(CZebDocument* document) { m_pDocument = document; }
   CKalbroVnRec* Root() { return AsKalbroVnRec(m_pDocument->GetRunRecord()); }
+  // The edits as one undo action of the document, inside the views'
+  // begin/end-change bracket, so that open windows follow as they follow a
+  // user's edit.
   template <typename F>
   void Act(F edits) {
+    m_pDocument->SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
     InOneAction(*m_pDocument, edits);
+    m_pDocument->SendMessageToViews(VNM_ENDCHANGE, 0, 0);
   }
 
   // The material: timber type, strength class index, climate class index,

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/ListOrItemView.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
+#include "framework/ui/tests/ViewAuditSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/MemFile.h"
 #include "platform/gui/ComboBox.h"
@@ -553,7 +555,9 @@ TEST_F(SelfWeightUserTest, ASavedStaleSelfWeightIsComputedWithTheSectionsWeight)
         NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kStdSawnTable, "48x198", {4000.0, 4000.0}));
     AddUltimateCombination();
     // The section changed and calculated while the self-weight did not
-    // follow.
+    // follow: the check of the views tells of it until the calculation
+    // after the opening aligns the self-weight.
+    std::optional<CNotedStaleViews> stale(std::in_place);
     m_model.Root()->SuspendSelfWeight(TRUE);
     ASSERT_NO_FATAL_FAILURE(ChooseProfil(kStdSawnTable, "73x148"));
     Calculate(true, false);
@@ -577,6 +581,11 @@ TEST_F(SelfWeightUserTest, ASavedStaleSelfWeightIsComputedWithTheSectionsWeight)
 
     Calculate(statics, false);
     ASSERT_TRUE(Designed());
+    for (const std::string& line : stale->Lines())
+      EXPECT_NE(line.find("self-weight load of span"), std::string::npos) << line;
+    EXPECT_FALSE(stale->Lines().empty()) << "the stale self-weight was told";
+    stale.reset();
+    CVnViewAudit::Run(TRUE);
     const double g = Weight(kRhoC24, 73.0, 148.0);
     for (int span = 0; span < 2; ++span) EXPECT_TRUE(Near(SelfWeightOn(span), g, 1e-5)) << span;
     EXPECT_TRUE(Near(SelfWeightSupportForce(1), 1.25 * g * kL, 1e-4)) << SelfWeightSupportForce(1);

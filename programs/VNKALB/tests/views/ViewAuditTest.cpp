@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/loads/LasterKBList.h"
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/views/LastKBAlfaView.h"
+#include "beam/ui/views/LasterKBListView.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/ZebTreeNode.h"
 #include "framework/ui/SpreadControl.h"
@@ -25,6 +28,7 @@
 #include "framework/ui/VnViewAudit.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/Menu.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 
@@ -39,10 +43,22 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     m_snow = BuildSnowBeam(m_model, 10.0);
     ASSERT_NE(m_snow, nullptr);
     ProcessPendingEvents();
+    // The computed self-weight, added with the load-case list's button.
+    ASSERT_NO_FATAL_FAILURE(ClickTreeItem("Lasttilfelle"));
+    auto* list = dynamic_cast<CLasterKBListView*>(m_frame->GetTopView());
+    ASSERT_NE(list, nullptr);
+    CWnd* button = list->GetDlgItem(CLasterKBListView::kSelfWeightButton);
+    ASSERT_NE(button, nullptr);
+    SimulateClick(button, CPoint(4, 4));
+    ProcessPendingEvents();
+    ASSERT_NE(SelfWeight(), nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickTreeItem("Snø"));
     ProcessPendingEvents();
     ASSERT_NE(Grid(), nullptr);
     ASSERT_NE(Drawing(), nullptr);
+    // The idle step: the menus take their commands' states (and the check
+    // runs once, finding nothing).
+    m_app->OnIdle(0);
   }
   void TearDown() override {
     // What a case made stale on purpose stays so until the window closes.
@@ -60,7 +76,8 @@ class ViewAuditTest : public DesignDocumentWindowTest {
   // The findings of the check now, each as the line it writes.
   static std::vector<std::string> Findings() {
     std::vector<std::string> lines;
-    for (const CVnViewAudit::Report& report : CVnViewAudit::Check()) lines.push_back(report.Line());
+    // As at idle time: the menus were updated at the last idle step.
+    for (const CVnViewAudit::Report& report : CVnViewAudit::Check(TRUE)) lines.push_back(report.Line());
     return lines;
   }
   static std::string Joined(const std::vector<std::string>& lines) {
@@ -82,6 +99,10 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     ProcessPendingEvents();
   }
 
+  CEgenLastKBRec* SelfWeight() {
+    return static_cast<CLasterKBList*>(m_model.Root()->GetLoadCases())->FindSelfWeightCase();
+  }
+
   CLastKBRec* m_snow = nullptr;
 };
 
@@ -90,6 +111,8 @@ TEST_F(ViewAuditTest, AWindowThatFollowsItsRecordsGivesNoFinding) {
   // The second load's intensity typed into its cell: the grid, the drawing
   // and the tree follow, and the check finds nothing.
   TypeIntensity("12,5");
+  // The idle step after the action: the menus take their commands' states.
+  m_app->OnIdle(0);
   EXPECT_EQ(m_snow->GetLoads()->GetRecordAt(1)->GetFloat(CEnkLastVnRec::kColIntensity1), 12.5f);
   EXPECT_EQ(Findings(), std::vector<std::string>());
 }
@@ -108,6 +131,8 @@ class StaleViewTest : public ViewAuditTest, public ::testing::WithParamInterface
   CKnuteOpplKBGrafView* LoadDrawing() { return Drawing(); }
   CLodvi3WaySplitter* Frame() { return m_frame; }
   void TypeSecondIntensity(const std::string& text) { TypeIntensity(text); }
+  CEgenLastKBRec* SelfWeightCase() { return SelfWeight(); }
+  CKalbroModelBuilder& Model() { return m_model; }
   DesignProgram& App() { return *m_app; }
 };
 
@@ -151,6 +176,16 @@ const std::vector<StaleCase>& StaleCases() {
          view->ValidateRect(nullptr);
        },
        {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"}},
+      {"SelfWeight",
+       [](ViewAuditTest& t) {
+         auto& test = static_cast<StaleViewTest&>(t);
+         // The second span's self-weight load missed a change of its
+         // section: 0.5 kN/m kept where 115 x 450 glulam weighs
+         // 430 kg/m3 x 51 750 mm2 x 1e-8 = 0.222525 kN/m.
+         CVnRecord* load = test.SelfWeightCase()->GetLoads()->GetRecordAt(1);
+         test.Model().Act([&] { load->SetFloat(0.5f, CEnkLastVnRec::kColIntensity1); });
+       },
+       {"view document", "self-weight load of span 2: shows «0.5 kN/m»", "the records give «0.222525 kN/m»"}},
       {"TreeItemText",
        [](ViewAuditTest& t) {
          CTreeViewEx* tree = static_cast<StaleViewTest&>(t).Frame()->GetTreeView();
@@ -170,6 +205,15 @@ const std::vector<StaleCase>& StaleCases() {
          item.GetNode()->Detach();
        },
        {"view CVnKalbroTreeCView", "«Vind»", "its data went away"}},
+      {"ResultMenu",
+       [](ViewAuditTest& t) {
+         // The document has no results; Resultater -> Forskyvninger is
+         // offered.
+         CMenu* menu = static_cast<StaleViewTest&>(t).App().Frame()->GetMenu();
+         ASSERT_TRUE(menu->GetMenuState(32828, MF_BYCOMMAND) & MF_GRAYED);
+         menu->EnableMenuItem(32828, MF_BYCOMMAND | MF_ENABLED);
+       },
+       {"view CVnKalbroTreeCView", "Resultater menu command 32828: shows «enabled»", "«grey (no results)»"}},
       {"StatusText",
        [](ViewAuditTest& t) {
          // The document has no results; the bar says all is well.
@@ -198,12 +242,12 @@ TEST_P(StaleViewTest, IsFoundWithTheWindowViewPlaceAndBothValues) {
   // Told once through the sink while it stands.
   std::vector<std::string> told;
   CVnViewAudit::SetSink([&](const CVnViewAudit::Report& report) { told.push_back(report.Line()); });
-  CVnViewAudit::Run();
-  CVnViewAudit::Run();
+  CVnViewAudit::Run(TRUE);
+  CVnViewAudit::Run(TRUE);
   EXPECT_EQ(told, findings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StaleViewTest, ::testing::Range(0, 7),
+INSTANTIATE_TEST_SUITE_P(Cases, StaleViewTest, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(StaleCases()[static_cast<size_t>(info.param)].name);
                          });

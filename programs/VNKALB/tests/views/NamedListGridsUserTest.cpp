@@ -37,7 +37,7 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
+using OfferedNames = std::vector<std::string>;
 
 class NamedListGridsUserTest : public DesignDocumentWindowTest {
  protected:
@@ -104,10 +104,10 @@ class NamedListGridsUserTest : public DesignDocumentWindowTest {
   }
 
   // The names the cell's list offers (opened with F4) in the first window.
-  static Names Offered(CSpreadControl* grid, int col, int row) {
+  static OfferedNames Offered(CSpreadControl* grid, int col, int row) {
     kalbro_user::ClickCell(grid, col, row);
     kalbro_user::Key(VK_F4);
-    Names items = GetOpenPopupItems();
+    OfferedNames items = GetOpenPopupItems();
     kalbro_user::Key(VK_ESCAPE);
     return items;
   }
@@ -115,11 +115,11 @@ class NamedListGridsUserTest : public DesignDocumentWindowTest {
   CLodvi3WaySplitter* m_second = nullptr;
 };
 
-struct ListStep {
+struct NamedListStep {
   const char* what;
   std::function<void()> act;
-  Names offered;      // the names the grid's cell offers then
-  std::string shown;  // the text of the cell then
+  OfferedNames offered;  // the names the grid's cell offers then
+  std::string shown;     // the text of the cell then
 };
 
 // The rows of "Brudd1" name its load cases.
@@ -129,15 +129,15 @@ TEST_F(NamedListGridsUserTest, ACombinationsRowsFollowTheLoadCases) {
   auto* combination = dynamic_cast<CKombKalbrAlfaView*>(m_frame->GetTopView());
   ASSERT_NE(combination, nullptr);
   CSpreadControl* rows = combination->GetRowGrid();
-  ASSERT_EQ(Offered(rows, 1, 1), (Names{"Snø", "Nyttelast"}));
-  const std::vector<ListStep> steps = {
+  ASSERT_EQ(Offered(rows, 1, 1), (OfferedNames{"Snø", "Nyttelast"}));
+  const std::vector<NamedListStep> steps = {
       {"a load case made", [&] { NewItem(CLodvieTreeControlView::kNewLoadCase, "Vind"); },
-       Names{"Snø", "Nyttelast", "Vind"}, "Snø"},
+       OfferedNames{"Snø", "Nyttelast", "Vind"}, "Snø"},
       {"the row's load case renamed", [&] { Rename("Snø", "Snølast"); },
-       Names{"Snølast", "Nyttelast", "Vind"}, "Snølast"},
-      {"a load case deleted", [&] { Delete("Nyttelast"); }, Names{"Snølast", "Vind"}, "Snølast"},
+       OfferedNames{"Snølast", "Nyttelast", "Vind"}, "Snølast"},
+      {"a load case deleted", [&] { Delete("Nyttelast"); }, OfferedNames{"Snølast", "Vind"}, "Snølast"},
   };
-  for (const ListStep& step : steps) {
+  for (const NamedListStep& step : steps) {
     SCOPED_TRACE(step.what);
     ASSERT_NO_FATAL_FAILURE(step.act());
     Activate(m_frame);
@@ -149,7 +149,7 @@ TEST_F(NamedListGridsUserTest, ACombinationsRowsFollowTheLoadCases) {
   ASSERT_NO_FATAL_FAILURE(Delete("Snølast"));
   Activate(m_frame);
   EXPECT_EQ(rows->GetCellText(1, 1), "");
-  EXPECT_EQ(Offered(rows, 1, 1), (Names{"Vind"}));
+  EXPECT_EQ(Offered(rows, 1, 1), (OfferedNames{"Vind"}));
 }
 
 // The span grid of "Hovedgeometri" names the spans' cross-sections, the
@@ -168,25 +168,26 @@ TEST_F(NamedListGridsUserTest, TheMainGeometryFollowsTheSectionsAndColumns) {
                                                               CKnuteOpplKBElem::kColType);
   });
   Activate(m_frame);
-  ASSERT_EQ(Offered(spans, 3, 1), (Names{"115x450"}));
-  const std::vector<ListStep> sections = {
+  ASSERT_EQ(Offered(spans, 3, 1), (OfferedNames{"115x450"}));
+  const std::vector<NamedListStep> sections = {
       {"a cross-section made", [&] { NewItem(CLodvieTreeControlView::kNewGeometry, "T2"); },
-       Names{"115x450", "T2"}, "115x450"},
-      {"the spans' cross-section renamed", [&] { Rename("115x450", "Bjelke"); }, Names{"Bjelke", "T2"},
+       OfferedNames{"115x450", "T2"}, "115x450"},
+      {"the spans' cross-section renamed", [&] { Rename("115x450", "Bjelke"); }, OfferedNames{"Bjelke", "T2"},
        "Bjelke"},
   };
-  for (const ListStep& step : sections) {
+  for (const NamedListStep& step : sections) {
     SCOPED_TRACE(step.what);
     ASSERT_NO_FATAL_FAILURE(step.act());
     Activate(m_frame);
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(spans->GetCellText(3, row), step.shown) << "span " << row;
     EXPECT_EQ(Offered(spans, 3, 2), step.offered);
   }
-  const std::vector<ListStep> columns = {
-      {"a column made", [&] { NewItem(CLodvieTreeControlView::kNewColumn, "S2"); }, Names{"S1", "S2"}, ""},
-      {"a column renamed", [&] { Rename("S1", "Stolpe"); }, Names{"Stolpe", "S2"}, ""},
+  const std::vector<NamedListStep> columns = {
+      {"a column made", [&] { NewItem(CLodvieTreeControlView::kNewColumn, "S2"); }, OfferedNames{"S1", "S2"},
+       ""},
+      {"a column renamed", [&] { Rename("S1", "Stolpe"); }, OfferedNames{"Stolpe", "S2"}, ""},
   };
-  for (const ListStep& step : columns) {
+  for (const NamedListStep& step : columns) {
     SCOPED_TRACE(step.what);
     ASSERT_NO_FATAL_FAILURE(step.act());
     Activate(m_frame);

@@ -115,7 +115,7 @@ class SplitSpanSectionUserTest : public DesignDocumentWindowTest {
   }
 };
 
-struct SplitCase {
+struct SpanSplitCase {
   const char* what;
   float x;             // where the support is set (mm)
   int span;            // the span that is split
@@ -125,7 +125,7 @@ struct SplitCase {
 };
 
 TEST_F(SplitSpanSectionUserTest, BothPartsKeepTheSectionAndItsSelfWeightAndUndoGivesTheSpanBack) {
-  const SplitCase cases[] = {
+  const SpanSplitCase cases[] = {
       {"the second span, not of the standard section", 9000.0f, 1, 3000.0, 4200.0, "140x405", 140.0, 405.0},
       {"the last span", 16000.0f, 2, 2800.0, 2000.0, "115x450", 115.0, 450.0},
   };
@@ -134,7 +134,7 @@ TEST_F(SplitSpanSectionUserTest, BothPartsKeepTheSectionAndItsSelfWeightAndUndoG
   const std::vector<std::string> sections = {"115x450", "140x405", "115x450"};
   CVnRecord* material = Bar(0)->GetPointer(CStavVnElem::kColMaterial);
   ASSERT_NE(material, nullptr);
-  for (const SplitCase& c : cases) {
+  for (const SpanSplitCase& c : cases) {
     SCOPED_TRACE(c.what);
     CStavVnElem* split = Bar(c.span);
     ASSERT_NO_FATAL_FAILURE(ClickSupportAt(c.x));

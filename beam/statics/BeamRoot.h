@@ -49,6 +49,8 @@ class CBeamRoot {
   virtual CTGeomVnRec* GetStandardGeometry() = 0;
   virtual void ClearOtherStandardGeometries(CTGeomVnRec* geometry) = 0;
   virtual void ApplyStandardGeometryToSpan(int spanIndex) = 0;
+  // The span at the index gets the geometry (none: nothing changes).
+  virtual void ApplyGeometryToSpan(int spanIndex, CTGeomVnRec* geometry) = 0;
 
   // --- Topology ----------------------------------------------------------------------
   virtual void UpdateNodePositions(CStavVnElem* span, DWORD flags) = 0;

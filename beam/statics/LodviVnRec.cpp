@@ -609,7 +609,10 @@ void CLodviVnRec::ClearOtherStandardGeometries(CTGeomVnRec* geometry) {
 }
 
 void CLodviVnRec::ApplyStandardGeometryToSpan(int spanIndex) {
-  CTGeomVnRec* geometry = GetStandardGeometry();
+  ApplyGeometryToSpan(spanIndex, GetStandardGeometry());
+}
+
+void CLodviVnRec::ApplyGeometryToSpan(int spanIndex, CTGeomVnRec* geometry) {
   CStavKBList* bars = GetBarList();
   if (!geometry || !bars) return;
   bars->SetSpanGeometryAt(spanIndex, geometry);

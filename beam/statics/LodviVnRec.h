@@ -188,6 +188,7 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   CTGeomVnRec* GetStandardGeometry() override;
   void ClearOtherStandardGeometries(CTGeomVnRec* geometry) override;
   void ApplyStandardGeometryToSpan(int spanIndex) override;
+  void ApplyGeometryToSpan(int spanIndex, CTGeomVnRec* geometry) override;
   void DrawSpanGeometry(int spanIndex, CVnDrawing* drawing, float x, float y, float size,
                         float width) override;
   BOOL HasUlsCombination() override;

@@ -427,6 +427,9 @@ void CTreeViewEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   if (!node || !link || !link->GetSource() || !link->GetSource()->IsRecord() || !node->CanRenameTo(text))
     return;
   CUserEdit::Write(GetDocument(), [&](CUserAction&) { node->Rename(text); });
+  // The views that name the list's records (a grid's choice of names) learn
+  // the new name, as they learn of a record made or deleted.
+  if (auto* document = dynamic_cast<CVnDocument*>(GetDocument())) document->NotifyTreeItemsChanged();
 }
 
 // ---------------------------------------------------------------------------

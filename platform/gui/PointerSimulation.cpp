@@ -151,7 +151,17 @@ BOOL SimulateBorderDrag(CMDIChildWnd* pFrame, CSize by) {
   // the window stays where it is while the window is sized.
   const QPointF corner(sub->width() - 2, sub->height() - 2);
   if (qv::desktop::On()) {
+    // The pointer comes to the corner from inside the window, as a hand
+    // brings it, and rests there until the window shows the sizing cursor
+    // (or a moment has passed) before it presses.
     const QPoint from = sub->mapToGlobal(corner.toPoint());
+    qv::desktop::MoveTo(from - QPoint(8, 8));
+    qv::desktop::MoveTo(from);
+    QElapsedTimer resting;
+    resting.start();
+    while (sub && sub->cursor().shape() != Qt::SizeFDiagCursor && resting.elapsed() < 500)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!sub) return FALSE;
     qv::desktop::Drag(from, from + QPoint(by.cx, by.cy));
     return sub ? TRUE : FALSE;
   }

@@ -353,7 +353,21 @@ BOOL ClickActiveWindowButton(std::string_view text) {
     if (!button->isVisible() || !button->isEnabled() || WithoutMnemonic(button->text()) != wanted) continue;
     const QPoint at = button->rect().center();
     if (qv::desktop::On()) {
-      qv::desktop::Click(button, at, Qt::LeftButton, 1);
+      // A window just shown may still be moved by the window manager: a
+      // click that missed the button (it did not hear it) is given again
+      // where the button is now, as a user's hand follows it.
+      QPointer<QAbstractButton> target = button;
+      bool heard = false;
+      const QMetaObject::Connection heardIt =
+          QObject::connect(button, &QAbstractButton::clicked, button, [&heard] { heard = true; });
+      for (int attempt = 0; attempt < 3 && target && !heard; ++attempt) {
+        if (attempt > 0) {
+          qv::desktop::Settle();
+          if (!target || !target->isVisible()) break;
+        }
+        qv::desktop::Click(target, target->rect().center(), Qt::LeftButton, 1);
+      }
+      if (target) QObject::disconnect(heardIt);
       return TRUE;
     }
     QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,

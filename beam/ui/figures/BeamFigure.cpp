@@ -420,6 +420,10 @@ BOOL CBeamFigure::SplitSpan(int index, float local, int type) {
   CBeamFigObj* span = GetSpan(index);
   const float start = span->GetStart(), oldEnd = span->GetEnd();
   const int code = span->GetSectionCode();
+  // Both parts are the span they were cut from: they keep its
+  // cross-section, and with it its self-weight.
+  auto* bar = dynamic_cast<CStavVnElem*>(GetBarRecord(index));
+  CTGeomVnRec* geometry = bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
   CVnRecordList* nodes = GetModel()->GetModelList(BeamListIds::kNodes);
   const int count = nodes->GetRecordCount();
   // The supports' description inserts before the last support by adding a
@@ -447,8 +451,9 @@ BOOL CBeamFigure::SplitSpan(int index, float local, int type) {
     SetSupportType(support, type, TRUE);
     SetSpanEnd(left, start + local, TRUE);
     left->SetSectionCode(code);
-    ApplyStandardGeometry(index);
     if (CBeamFigObj* right = GetSpan(index + 1)) SetSpanEnd(right, oldEnd, TRUE);
+    ApplyGeometry(index, geometry);
+    ApplyGeometry(index + 1, geometry);
   }
   EndUpdateLevel();
   return done;
@@ -510,6 +515,14 @@ void CBeamFigure::ApplyStandardGeometry(int spanIndex) {
   CBeamModel* model = GetModel();
   if (CBeamRoot* root = model ? AsBeamRoot(model->GetModelRecord()) : nullptr)
     root->ApplyStandardGeometryToSpan(spanIndex);
+}
+
+void CBeamFigure::ApplyGeometry(int spanIndex, CTGeomVnRec* geometry) {
+  auto* bar = dynamic_cast<CStavVnElem*>(GetBarRecord(spanIndex));
+  CBeamModel* model = GetModel();
+  CBeamRoot* root = model ? AsBeamRoot(model->GetModelRecord()) : nullptr;
+  if (root && bar && geometry && bar->GetSegmentGeometry(0.0, FALSE) != geometry)
+    root->ApplyGeometryToSpan(spanIndex, geometry);
 }
 
 BOOL CBeamFigure::WriteSpanLength(int index, float length) {

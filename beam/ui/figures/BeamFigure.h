@@ -24,6 +24,7 @@ class CLoadFigure;
 class CBeamModel;
 class CStavKBInfo;
 class CSupportFigObj;
+class CTGeomVnRec;
 class CVnRecord;
 class CVnSpreadInfo;
 
@@ -132,6 +133,8 @@ class CBeamFigure : public CVnFigure {
   // The new span and its end support behind the beam up to x.
   BOOL AppendSpan(float start, float x, int type);
   BOOL SplitSpan(int index, float local, int type);
+  // The span at the index gets the geometry unless it has it already.
+  void ApplyGeometry(int spanIndex, CTGeomVnRec* geometry);
   // The object whose properties are edited, and the others selected with
   // it (of the same kind).
   CVnDrawObject* GetObjectToEditNow() const;

@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CKnuteOpplKBAlfaView, CZebAlfaFormView)
 ON_MESSAGE(VNM_CREATECONTROL, OnCreateGrid)
 ON_MESSAGE(VNM_SELECTOBJECT, OnSelectObject)
 ON_MESSAGE(VNM_DATAREPLACED, OnDataReplaced)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnListsChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -144,16 +145,17 @@ void CKnuteOpplKBAlfaView::FormatGrid() {
 void CKnuteOpplKBAlfaView::RefreshNodeGrid() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pSupportGrid || !model) return;
-  const std::vector<std::string> names = NamesOf(model->GetModelList(BeamListIds::kColumns));
-  m_pSupportGrid->SetNameList(3, names);
-  m_pSupportGrid->SetNameList(4, names);
+  m_shownColumns = NamesOf(model->GetModelList(BeamListIds::kColumns));
+  m_pSupportGrid->SetNameList(3, m_shownColumns);
+  m_pSupportGrid->SetNameList(4, m_shownColumns);
   m_pSupportGrid->Reload();
 }
 
 void CKnuteOpplKBAlfaView::RefreshSpanGrid() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pSpanGrid || !model) return;
-  m_pSpanGrid->SetNameList(3, NamesOf(model->GetModelList(BeamListIds::kGeometries)));
+  m_shownSections = NamesOf(model->GetModelList(BeamListIds::kGeometries));
+  m_pSpanGrid->SetNameList(3, m_shownSections);
   m_pSpanGrid->Reload();
 }
 
@@ -178,6 +180,20 @@ LRESULT CKnuteOpplKBAlfaView::OnSelectObject(WPARAM wParam, LPARAM) {
   auto* record = dynamic_cast<CVnRecord*>(reinterpret_cast<CObject*>(wParam));
   if (dynamic_cast<CKnuteOpplKBElem*>(record) && m_pSupportGrid) return m_pSupportGrid->SelectRecord(record);
   if (dynamic_cast<CStavVnElem*>(record) && m_pSpanGrid) return m_pSpanGrid->SelectRecord(record);
+  return 0;
+}
+
+LRESULT CKnuteOpplKBAlfaView::OnListsChanged(WPARAM, LPARAM) {
+  // A column or cross-section inserted, deleted or renamed anywhere changes
+  // the names the grids offer and show.
+  CBeamModel* model = BeamViews::ModelOf(this);
+  if (!model) return 0;
+  if (m_pSupportGrid && m_pSupportGrid->IsBound() &&
+      NamesOf(model->GetModelList(BeamListIds::kColumns)) != m_shownColumns)
+    RefreshNodeGrid();
+  if (m_pSpanGrid && m_pSpanGrid->IsBound() &&
+      NamesOf(model->GetModelList(BeamListIds::kGeometries)) != m_shownSections)
+    RefreshSpanGrid();
   return 0;
 }
 

@@ -8,6 +8,8 @@
 // choices follow their lists.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "beam/statics/grids/KnuteOpplVKBInfo.h"
 #include "beam/statics/grids/StavKBInfo.h"
@@ -56,10 +58,16 @@ class CKnuteOpplKBAlfaView : public CZebAlfaFormView {
   LRESULT OnCreateGrid(WPARAM wParam, LPARAM lParam);
   LRESULT OnSelectObject(WPARAM wParam, LPARAM lParam);
   LRESULT OnDataReplaced(WPARAM wParam, LPARAM lParam);
+  // The lists of the document changed: the grids offer the columns and
+  // cross-sections anew when they are not those they offer.
+  LRESULT OnListsChanged(WPARAM wParam, LPARAM lParam);
   void FormatNodeGrid();
 
   CKnuteOpplVKBInfo m_nodeInfo;
   std::unique_ptr<CStavKBInfo> m_pBarInfo;
   CKnuteOpplKBSpreadControl* m_pSupportGrid = nullptr;
   CStavKBSpreadControl* m_pSpanGrid = nullptr;
+  // The names the grids offer now: columns, cross-sections.
+  std::vector<std::string> m_shownColumns;
+  std::vector<std::string> m_shownSections;
 };

@@ -24,6 +24,7 @@ IMPLEMENT_DYNCREATE(CKombKBAlfaView, CBeamItemView)
 BEGIN_MESSAGE_MAP(CKombKBAlfaView, CBeamItemView)
 ON_MESSAGE(VNM_CREATECONTROL, OnCreateGrid)
 ON_CONTROL(CBN_SELCHANGE, CKombKBAlfaView::kCalcType, OnCalcTypeChanged)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnListsChanged)
 END_MESSAGE_MAP()
 
 CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(kFormId) {}
@@ -131,14 +132,27 @@ void CKombKBAlfaView::FormatGrid() {
   grid->SetNameColumn(1);
 }
 
-void CKombKBAlfaView::RefreshLoadCaseNames() {
+std::vector<std::string> CKombKBAlfaView::LoadCaseNames() {
   CBeamModel* model = BeamViews::ModelOf(this);
   CVnRecordList* cases = model ? model->GetModelList(BeamListIds::kLoadCases) : nullptr;
   std::vector<std::string> names;
   const int count = cases ? cases->GetRecordCount() : 0;
   for (int i = 0; i < count; ++i) names.push_back(cases->GetRecordAt(i)->GetString(CLastVnRec::kColName));
-  m_pGrid->SetNameList(1, names);
+  return names;
+}
+
+void CKombKBAlfaView::RefreshLoadCaseNames() {
+  m_shownNames = LoadCaseNames();
+  m_pGrid->SetNameList(1, m_shownNames);
   m_pGrid->Reload();
+}
+
+LRESULT CKombKBAlfaView::OnListsChanged(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = OnTreeItemChanged(wParam, lParam);
+  // A load case inserted, deleted or renamed anywhere changes the names the
+  // rows offer and show.
+  if (m_pGrid && m_pGrid->IsBound() && LoadCaseNames() != m_shownNames) RefreshLoadCaseNames();
+  return result;
 }
 
 void CKombKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {

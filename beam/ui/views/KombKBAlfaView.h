@@ -5,6 +5,8 @@
 // coefficient).
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "beam/statics/grids/EnkKombKBInfo.h"
 #include "beam/statics/grids/KombKBInfo.h"
@@ -49,9 +51,15 @@ class CKombKBAlfaView : public CBeamItemView {
   void OnCalcTypeChanged();
   void FormatGrid();
   void RefreshLoadCaseNames();
+  // The names of the load cases in their order now.
+  std::vector<std::string> LoadCaseNames();
+  // The lists of the document changed: the grid shows the load cases anew
+  // when they are not those it shows.
+  LRESULT OnListsChanged(WPARAM wParam, LPARAM lParam);
 
   std::unique_ptr<CKombKBInfo> m_pCombInfo;
   CEnkKombKBInfo m_rowInfo;
   CKombKBSpreadControl* m_pGrid = nullptr;
   BOOL m_bBound = FALSE;
+  std::vector<std::string> m_shownNames;
 };

@@ -217,6 +217,11 @@ void Click(QWidget* widget, QPoint local, Qt::MouseButton button, int clicks, Qt
   Click(widget->mapToGlobal(local), button, clicks, mods);
 }
 
+void MoveTo(QPoint global) {
+  Server().MoveTo(global.x(), global.y());
+  Settle();
+}
+
 void Drag(QPoint from, QPoint to) {
   Server().MoveTo(from.x(), from.y());
   Settle();

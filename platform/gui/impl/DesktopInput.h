@@ -24,6 +24,8 @@ void Click(QPoint global, Qt::MouseButton button, int clicks, Qt::KeyboardModifi
 // The same at a point of the widget.
 void Click(QWidget* widget, QPoint local, Qt::MouseButton button, int clicks,
            Qt::KeyboardModifiers mods = {});
+// The pointer moved to a point of the screen, no button held.
+void MoveTo(QPoint global);
 // The left button pressed at one point of the screen, moved to the other in a
 // few steps and released there.
 void Drag(QPoint from, QPoint to);

@@ -26,6 +26,9 @@ CVnPelmoApp::CVnPelmoApp() : Base(kModuleNumber, kDesignCode, kStartFlags) {
   // The tables open hidden.
   SetTablesHidden(TRUE);
   SetFileFormatVersion(kFormatVersion);
+  // The 16 colours of the timber layer's short table, with their names.
+  m_nColorCount = CTimberColourTables::kSectionCount;
+  m_nFirstColorNameId = kFirstColorNameId;
   SetProgramStringTable("VNPELM");
   m_pszProfileName = "VNPELM";
   CPelmoViewClasses& views = GetPelmoViewClasses();

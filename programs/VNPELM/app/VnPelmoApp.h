@@ -20,6 +20,9 @@ class CVnPelmoApp : public CVnTreWinApp<CZebWinApp> {
   // String ids of the registry key and the bar-layout name.
   static constexpr UINT kRegistryKeyId = 1900;
   static constexpr UINT kBarStateNameId = 1901;
+  // The name of the first configurable colour (colour n is named by
+  // kFirstColorNameId + n).
+  static constexpr UINT kFirstColorNameId = 5117;
 
   CVnPelmoApp();
   ~CVnPelmoApp() override;

@@ -74,8 +74,8 @@ TEST_F(PelmoTest, WithoutADocumentEveryEnabledCommandActs) {
   ASSERT_TRUE(app.InitInstance());
   app.OnIdle(0);
   const std::set<UINT> enabled = EnabledCommands(app.Frame());
-  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26201, 26202, 26203, 26208, 57600, 57601, 57606, 57664,
-                                     57665, 59392, 59393}));
+  EXPECT_EQ(enabled, (std::set<UINT>{26005, 26020, 26074, 26201, 26202, 26203, 26208, 57600, 57601, 57606,
+                                     57664, 57665, 59392, 59393}));
   ProgramCommandActs acts = TableCommandActs(app, app.Frame());
   // File New opens a new cross-section document in its window.
   acts[57600] = [&app](const CommandEffects&) {

@@ -15,6 +15,7 @@ ON_MESSAGE(VNM_TREECHANGED, OnRefresh)
 ON_MESSAGE(VNM_ENDCHANGE, OnRefresh)
 ON_MESSAGE(VNM_ENDUPDATE, OnRefresh)
 ON_MESSAGE(VNM_UNDONE, OnRefresh)
+ON_MESSAGE(VNM_COLORSCHANGED, OnColorsChanged)
 END_MESSAGE_MAP()
 
 CPelmGeomGrafView::CPelmGeomGrafView() = default;
@@ -42,4 +43,9 @@ void CPelmGeomGrafView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 LRESULT CPelmGeomGrafView::OnRefresh(WPARAM, LPARAM) {
   Invalidate(TRUE);
   return 0;
+}
+
+LRESULT CPelmGeomGrafView::OnColorsChanged(WPARAM, LPARAM) {
+  RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  return 1;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The section drawing below the input and result views: the chosen profile
 // of the document's geometry drawn with its name and dimensions, filling the
-// pane. It follows the geometry's profile (a refresh shows the current one).
+// pane. It follows the geometry's profile (a refresh shows the current one)
+// and repaints at once when the user's colours change.
 
 #include "platform/gui/View.h"
 
@@ -18,4 +19,5 @@ class CPelmGeomGrafView : public CView {
 
  protected:
   LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+  LRESULT OnColorsChanged(WPARAM wParam, LPARAM lParam);
 };

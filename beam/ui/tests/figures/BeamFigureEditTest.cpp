@@ -47,7 +47,8 @@ struct EditStep {
 TEST_F(BeamFigureEditTest, StepsFromAnEmptyModelWithUndoAndRedo) {
   auto figure = MakeBeamFigure();
   ASSERT_EQ(figure->GetSupportCount(), 1);
-  // A second cross-section, so that the split's standard geometry shows.
+  // A second cross-section, so that a split that gave the standard geometry
+  // would show.
   CTGeomVnRec* other = nullptr;
   Act([&] {
     Root()->GetGeometryList()->NewGeometry();
@@ -118,9 +119,13 @@ TEST_F(BeamFigureEditTest, StepsFromAnEmptyModelWithUndoAndRedo) {
     }
     EXPECT_TRUE(m_sink.m_texts.empty());
     if (std::string(step.name) == "split at 1000") {
-      auto* left = dynamic_cast<CStavVnElem*>(Root()->GetBars()->GetRecordAt(0));
+      // Both parts keep the cross-section of the span, not the standard one.
       ASSERT_NE(Root()->GetStandardGeometry(), other);
-      EXPECT_EQ(left->GetSegmentGeometry(0.0, FALSE), Root()->GetStandardGeometry());
+      for (int part = 0; part < 2; ++part) {
+        auto* bar = dynamic_cast<CStavVnElem*>(Root()->GetBars()->GetRecordAt(part));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetSegmentGeometry(0.0, FALSE), other) << "span " << part + 1;
+      }
       EXPECT_EQ(figure->GetSpan(0)->GetSectionCode(), 0);
     }
     states.push_back(ModelState());

@@ -43,7 +43,12 @@ class DesktopListsTest : public DesignDocumentWindowTest {
   }
 
   // Beregning from the tool bar, its dialog answered with OK.
-  void Calculate() { ASSERT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame())) << "the calculation dialog"; }
+  // The run ends when its progress window has gone, as a user waits for it.
+  void Calculate() {
+    ASSERT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame())) << "the calculation dialog";
+    ProcessEventsUntil([this] { return (m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) != 0; },
+                       20000);
+  }
 };
 
 }  // namespace

@@ -50,7 +50,12 @@ class DesktopListsTest : public PelmoAppTest {
   }
 
   // Beregning from the tool bar, its dialog answered with OK.
-  void Calculate() { ASSERT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame())) << "the calculation dialog"; }
+  // The run ends when its progress window has gone, as a user waits for it.
+  void Calculate() {
+    ASSERT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame())) << "the calculation dialog";
+    ProcessEventsUntil([this] { return (m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) != 0; },
+                       20000);
+  }
 
   // What a right click showed and did: whether a menu opened, the row
   // current while it was open, and whether the item named was chosen there

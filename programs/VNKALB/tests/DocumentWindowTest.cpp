@@ -96,8 +96,8 @@ class DocumentWindowTest : public ProgramTest<kProgramName> {
     m_uls = m_model.AddCombination(0, snow, 1.0, 1.0);
     m_sls = m_model.AddCombination(1, snow, 1.0, 1.0);
     m_model.Act([&] {
-      m_uls->SetString("Brudd 1", CKombVnRec::kColName);
-      m_sls->SetString("Bruk 1", CKombVnRec::kColName);
+      m_uls->EditString("Brudd 1", 0, nullptr, CKombVnRec::kColName);
+      m_sls->EditString("Bruk 1", 0, nullptr, CKombVnRec::kColName);
     });
   }
   // Beregning with the design on, as the user answers dialog 506.

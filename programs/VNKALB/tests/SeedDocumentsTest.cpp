@@ -124,7 +124,7 @@ void BuildStatics(CVnKalbroDoc* document) {
   InOneAction(*document, [&] { geometry = root->GetGeometryList()->NewGeometry(); });
   ASSERT_NE(geometry, nullptr);
   InOneAction(*document, [&] {
-    geometry->SetString("GL 115x450", CTGeomVnRec::kColName);
+    geometry->EditString("GL 115x450", 0, nullptr, CTGeomVnRec::kColName);
     geometry->SetFloat(51750.0f, CTGeomVnRec::kColArea);
     geometry->SetFloat(5.4e9f, CTGeomVnRec::kColInertia);
     geometry->SetStandard(TRUE);
@@ -153,11 +153,11 @@ void BuildStatics(CVnKalbroDoc* document) {
   InOneAction(*document, [&] {
     CVnRecordList* cases = root->GetLoadCases();
     dead = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    dead->SetString("Egenlast", CLastKBRec::kColName);
+    dead->EditString("Egenlast", 0, nullptr, CLastKBRec::kColName);
     addLoad(dead, CEnkLastVnRec::kUniform, span(0), 0.0f, 2.0f);
     addLoad(dead, CEnkLastVnRec::kUniform, span(1), 0.0f, 2.0f);
     live = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-    live->SetString("Nyttelast", CLastKBRec::kColName);
+    live->EditString("Nyttelast", 0, nullptr, CLastKBRec::kColName);
     addLoad(live, CEnkLastVnRec::kUniform, span(0), 0.0f, 5.0f);
     addLoad(live, CEnkLastVnRec::kPoint, span(1), 1500.0f, 12.0f);
   });
@@ -166,8 +166,8 @@ void BuildStatics(CVnKalbroDoc* document) {
     InOneAction(*document, [&] {
       CVnRecordList* list = root->GetCombinations();
       combination = static_cast<CKombVnRec*>(list->GetAt(list->AddTail(nullptr, 0, nullptr)));
-      combination->SetString(type == ToInt(CombinationKind::kUltimate) ? "Brudd" : "Bruks",
-                             CKombVnRec::kColName);
+      combination->EditString(type == ToInt(CombinationKind::kUltimate) ? "Brudd" : "Bruks", 0, nullptr,
+                              CKombVnRec::kColName);
       if (type != ToInt(CombinationKind::kUltimate)) {
         combination->SetInt(type, CKombVnRec::kColType);
         root->BroadcastCombinationTypeChanged(combination, type, -1);

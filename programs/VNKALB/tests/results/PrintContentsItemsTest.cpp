@@ -60,9 +60,9 @@ TEST_F(PrintContentsItemsTest, TheUltimateCombinationsGetTheirItemsBoundToTheCho
   Edit([&] {
     CKombKalbrRec* service = AddCombination(1, m_case, 1.0, 1.0);
     CKombKalbrRec* second = AddCombination(0, m_case, 1.5, 1.5);
-    service->SetString("S1", CKombVnRec::kColName);
-    second->SetString("B2", CKombVnRec::kColName);
-    m_combination->SetString("B1", CKombVnRec::kColName);
+    service->EditString("S1", 0, nullptr, CKombVnRec::kColName);
+    second->EditString("B2", 0, nullptr, CKombVnRec::kColName);
+    m_combination->EditString("B1", 0, nullptr, CKombVnRec::kColName);
   });
   std::vector<std::string> items;
   Run([&](CLodvUtsDial& d) {
@@ -199,8 +199,8 @@ TEST_F(PrintContentsItemsTest, GatheringItemsFollowTheItemsBelowThem) {
 TEST_F(PrintContentsItemsTest, EnormAndFullTickTheItemsOfTheirGroupsStaticsResultsIncluded) {
   Edit([&] {
     CKombKalbrRec* service = AddCombination(1, m_case, 1.0, 1.0);
-    service->SetString("Bruks", CKombVnRec::kColName);
-    m_combination->SetString("Brudd", CKombVnRec::kColName);
+    service->EditString("Bruks", 0, nullptr, CKombVnRec::kColName);
+    m_combination->EditString("Brudd", 0, nullptr, CKombVnRec::kColName);
   });
   Calculate();
   // The items that only gather others carry no group of their own (shown

@@ -242,9 +242,11 @@ TEST_F(PendingInputTest, AClassPickedInTheListIsWhatTheRunUses) {
     EXPECT_EQ(StoredClass(), kClassB);
     Calculate();
     ExpectRunWith(5, kKmodB, kDivisorB);
-    // Back to P for the next way.
-    LoadCase()->GetMemberCapacity()->EditIntOrBool(kClassP, VNCF_USER_EDIT, nullptr,
-                                                   CTreKapStavRec::kColLoadClass);
+    // Back to P for the next way, picked as the user picks it.
+    grid = ShowLoadCases();
+    ASSERT_NE(grid, nullptr);
+    PickFromList(grid, kClassColumn, 1, "P Permanent");
+    ASSERT_EQ(StoredClass(), kClassP);
   }
 }
 

@@ -6,10 +6,12 @@
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/loads/LasterKBList.h"
 #include "beam/ui/app/BjelkeApp.h"
 #include "beam/ui/app/SelfWeightAudit.h"
 #include "beam/ui/dialogs/LodvBerDial.h"
 #include "beam/ui/dialogs/LodvUtsDial.h"
+#include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
@@ -111,6 +113,29 @@ BOOL CBjelkeDocument::OnNewDocument() {
   SetModifiedFlag(FALSE);
   // A document without a template (made by hand) has no window to open.
   return !GetDocTemplate() || CreateFirstFrame();
+}
+
+BOOL CBjelkeDocument::OnOpenDocument(const char* path) {
+  if (!CZebDocument::OnOpenDocument(path)) return FALSE;
+  CLodviVnRec* root = GetBeamRoot();
+  CLasterKBList* loadCases = root ? root->GetLoadCaseList() : nullptr;
+  if (!loadCases) return TRUE;
+  BOOL aligned = FALSE;
+  SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
+  try {
+    // Not an edit of the user's to undo: the file's weight was never right.
+    CUserAction unrecorded(this, CUserAction::kUnrecorded);
+    aligned = loadCases->AlignSelfWeight() != 0;
+  } catch (...) {
+    SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+    throw;
+  }
+  SendMessageToViews(VNM_ENDCHANGE, 0, 0);
+  if (aligned) {
+    KeepCalcFlags(0);
+    SetModifiedFlag(TRUE);
+  }
+  return TRUE;
 }
 
 BOOL CBjelkeDocument::ShowCalculationDialog() {

@@ -544,8 +544,11 @@ TEST_F(SelfWeightUserTest, SizingInTheCalculationComputesWithTheWeightOfTheFinal
 
 // A document saved while its self-weight was that of the section before
 // (the weight did not follow a profile chosen then), with results of that
-// weight: opened again, Beregning computes it with the weight of its
-// section, whether the statics are ticked or not. A document whose
+// weight: opened again, it carries the weight of its section at once (b x h
+// x density x 1e-8 kN/m), its results are not computed (the status bar says
+// the input changed), no window shows the old weight, and the document asks
+// to be saved. Beregning then computes it with that weight; without the
+// statics ticked it designs nothing and says why. A document whose
 // self-weight matches is left as it is.
 TEST_F(SelfWeightUserTest, ASavedStaleSelfWeightIsComputedWithTheSectionsWeight) {
   constexpr double kL = 4.0;
@@ -553,40 +556,53 @@ TEST_F(SelfWeightUserTest, ASavedStaleSelfWeightIsComputedWithTheSectionsWeight)
     SCOPED_TRACE(statics ? "statics ticked" : "statics not ticked");
     ASSERT_NO_FATAL_FAILURE(
         NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kStdSawnTable, "48x198", {4000.0, 4000.0}));
-    AddUltimateCombination();
-    // The section changed and calculated while the self-weight did not
-    // follow: the check of the views tells of it until the calculation
-    // after the opening aligns the self-weight.
-    std::optional<CNotedStaleViews> stale(std::in_place);
-    m_model.Root()->SuspendSelfWeight(TRUE);
-    ASSERT_NO_FATAL_FAILURE(ChooseProfil(kStdSawnTable, "73x148"));
-    Calculate(true, false);
-    m_model.Root()->SuspendSelfWeight(FALSE);
-    ASSERT_TRUE(Designed());
-    ASSERT_TRUE(Near(SelfWeightOn(0), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << "the stale weight";
+    auto* uls = AddUltimateCombination();
     const std::string path = Root() + (statics ? "/stale1.vnf" : "/stale2.vnf");
-    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
-    m_document->OnCloseDocument();
-    ProcessPendingEvents();
+    {
+      // The section changed and calculated while the self-weight did not
+      // follow: the check of the views tells of it.
+      CNotedStaleViews stale;
+      m_model.Root()->SuspendSelfWeight(TRUE);
+      ASSERT_NO_FATAL_FAILURE(ChooseProfil(kStdSawnTable, "73x148"));
+      Calculate(true, false);
+      m_model.Root()->SuspendSelfWeight(FALSE);
+      ASSERT_TRUE(Designed());
+      ASSERT_TRUE(Near(SelfWeightOn(0), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << "the stale weight";
+      ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+      CVnViewAudit::Run(TRUE);
+      for (const std::string& line : stale.Lines())
+        EXPECT_NE(line.find("self-weight load of span"), std::string::npos) << line;
+      EXPECT_FALSE(stale.Lines().empty()) << "the stale self-weight was told";
+      m_document->OnCloseDocument();
+      ProcessPendingEvents();
+    }
 
     OpenThroughFileDialog(m_app->Frame(), path);
     m_document = ActiveDocumentOf<CVnKalbroDoc>(m_app->Frame());
     ASSERT_NE(m_document, nullptr);
     m_frame = FrameOf(m_document);
     m_model.SetDocument(m_document);
-    ASSERT_TRUE(Designed()) << "the results were saved";
-    ASSERT_TRUE(Near(SelfWeightOn(0), Weight(kRhoC24, 48.0, 198.0), 1e-5));
-    auto* uls = m_model.Root()->GetCombinations()->GetRecordAt(0);
+    const double g = Weight(kRhoC24, 73.0, 148.0);
+    for (int span = 0; span < 2; ++span) EXPECT_TRUE(Near(SelfWeightOn(span), g, 1e-5)) << span;
+    EXPECT_FALSE(Designed()) << "the results of the old weight";
+    EXPECT_EQ(m_document->GetCalcState(), CZebDocument::CalcState::inputChanged);
+    m_app->OnIdle(0);
+    ProcessPendingEvents();
+    EXPECT_EQ(StatusBarText(m_app->Frame()), "Inndata er endret: resultatene er ikke beregnet.");
+    EXPECT_TRUE(m_document->IsModified()) << "the user is asked before the document closes";
+    ClickTreeItem("Beregnet egenvekt");
+    ExpectShown(m_frame, g, 2);
+    uls = static_cast<CKombKalbrRec*>(m_model.Root()->GetCombinations()->GetRecordAt(0));
     m_snow = static_cast<CLastKBRec*>(m_model.Root()->GetLoadCases()->GetRecordAt(1));
 
-    Calculate(statics, false);
+    if (!statics) {
+      m_app->messages.clear();
+      Calculate(false, false);
+      EXPECT_FALSE(Designed()) << "no statics of the new weight";
+      EXPECT_FALSE(m_app->messages.empty()) << "the run says why";
+    }
+    Calculate(true, false);
     ASSERT_TRUE(Designed());
-    for (const std::string& line : stale->Lines())
-      EXPECT_NE(line.find("self-weight load of span"), std::string::npos) << line;
-    EXPECT_FALSE(stale->Lines().empty()) << "the stale self-weight was told";
-    stale.reset();
-    CVnViewAudit::Run(TRUE);
-    const double g = Weight(kRhoC24, 73.0, 148.0);
     for (int span = 0; span < 2; ++span) EXPECT_TRUE(Near(SelfWeightOn(span), g, 1e-5)) << span;
     EXPECT_TRUE(Near(SelfWeightSupportForce(1), 1.25 * g * kL, 1e-4)) << SelfWeightSupportForce(1);
     const double q = kWeightFactor * g + kSnowFactor * kSnow;

@@ -36,6 +36,8 @@ BOOL g_running = FALSE;
 
 // A check with the menus as the idle update left them goes on.
 BOOL g_atIdle = FALSE;
+// A command, store or edit asked for a look since the last one at idle.
+BOOL g_actedSinceIdle = FALSE;
 
 // The messages a scheduled run waits behind: those the action posted, and
 // those that they post in turn.
@@ -240,12 +242,24 @@ void CVnViewAudit::Run(BOOL barsCurrent) {
   g_told = std::move(told);
 }
 
-void CVnViewAudit::RunAtIdle() { Run(TRUE); }
+void CVnViewAudit::RunAtIdle() {
+  // Only the first idle step after input or an action: a program left
+  // alone is not looked at again (the look itself must not keep it busy).
+  static long seen = -1;
+  CWinApp* app = AfxGetApp();
+  const long inputs = app ? app->GetInputCount() : 0;
+  if (inputs == seen && !g_actedSinceIdle) return;
+  seen = inputs;
+  g_actedSinceIdle = FALSE;
+  Run(TRUE);
+}
 
 BOOL CVnViewAudit::AreBarsCurrent() { return g_atIdle; }
 
 void CVnViewAudit::Schedule() {
-  if (!IsOn() || g_scheduled || g_running) return;
+  if (!IsOn() || g_running) return;
+  g_actedSinceIdle = TRUE;
+  if (g_scheduled) return;
   CWinApp* app = AfxGetApp();
   CWnd* main = app ? app->GetMainWnd() : nullptr;
   if (!main || !main->m_hWnd || main->IsDestroyPending()) return;

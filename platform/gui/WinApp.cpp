@@ -121,6 +121,7 @@ class AppImpl : public QObject {
   bool m_inIdle = false;
   bool m_probePending = false;
   long m_count = 0;
+  long m_inputs = 0;
   QBasicTimer m_retry;
 
   void NoteActivity() {
@@ -176,6 +177,7 @@ class AppImpl : public QObject {
       case QEvent::Close:
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate:
+        ++m_inputs;
         NoteActivity();
         break;
       default:
@@ -223,6 +225,8 @@ CWinApp::~CWinApp() {
 }
 
 void CWinApp::NoteActivityForIdle() { m_pImpl->NoteActivity(); }
+
+long CWinApp::GetInputCount() const { return m_pImpl->m_inputs; }
 
 BOOL CWinApp::InitPlatform(int argc, char** argv) {
   PlatformState& p = Platform();

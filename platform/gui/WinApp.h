@@ -84,6 +84,9 @@ class CWinApp : public CCmdTarget {
 
   // Platform code: a message or input arrived, so idle processing starts anew.
   void NoteActivityForIdle();
+  // How many input events (mouse, keys, wheel, a window closed, activated
+  // or deactivated) the program has had.
+  long GetInputCount() const;
 
   // Shows a message box for the program (the message sink calls it); while
   // it is up, the prompt's help context is the box's string id + 0x30000.

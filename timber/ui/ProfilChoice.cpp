@@ -215,7 +215,19 @@ void CProfilChoice::Refresh() {
   auto selected = m_items.find(m_pTree->GetSelectedItem());
   CProLibProfil* profile =
       selected != m_items.end() && open.count(selected->second.source) ? selected->second.profile : nullptr;
+  // Items that stay keep their pictures until the state of the data is
+  // shown again (UpdateImages).
+  std::map<const CVnDataSource*, std::pair<int, int>> images;
+  for (const auto& [handle, item] : m_items) {
+    int image = 0, selectedImage = 0;
+    if (item.source && open.count(item.source) && m_pTree->GetItemImage(handle, image, selectedImage))
+      images[item.source] = {image, selectedImage};
+  }
   Fill();
+  for (const auto& [handle, item] : m_items) {
+    auto kept = images.find(item.source);
+    if (kept != images.end()) m_pTree->SetItemImage(handle, kept->second.first, kept->second.second);
+  }
   if (HTREEITEM item = FindProfilItem(profile)) {
     m_pTree->SelectItem(item);
     m_pTree->EnsureVisible(item);

@@ -162,6 +162,8 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // Fills the cell of grid column col (1-based) and data row row (0-based)
   // from the data cell and shows it; the current cell stays where it is.
   void RefillCell(int col, int row, CVnDataCell& cell);
+  // Shows in the cell (both 1-based) what its record holds, after a store.
+  void ShowStoredValue(int col, int row);
   void EditLimits();
   // The commands.
   void OnEditCut();

@@ -198,7 +198,11 @@ void CSpreadControl::WriteCell(int col, int row) {
   if (!data) return;
   CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, row - 1);
   CVnSpreadDestination sender(this, col - 1, row - 1);
-  if (!StoreCellValue(cell, col, row, kStoreFlags, &sender)) {
+  if (StoreCellValue(cell, col, row, kStoreFlags, &sender)) {
+    // The record tells every grid but this one: the cell shows what was
+    // stored, in the column's form, not the text as typed ("0,9" for 0.90).
+    ShowStoredValue(col, row);
+  } else {
     // Nothing stored: the cell shows what the record holds.
     if (row >= 1 && row <= GetSource()->GetRecordCount()) {
       FillRow(row - 1);
@@ -210,6 +214,13 @@ void CSpreadControl::WriteCell(int col, int row) {
       RestoreCurrent(saved);
     }
   }
+}
+
+void CSpreadControl::ShowStoredValue(int col, int row) {
+  CSpreadControlColData* data = GetColumnData(col);
+  if (!IsBound() || !data || row < 1 || row > GetSource()->GetRecordCount()) return;
+  CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, row - 1);
+  RefillCell(col, row - 1, cell);
 }
 
 BOOL CSpreadControl::HoldsNewText(int col, int row) {

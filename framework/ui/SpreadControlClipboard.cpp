@@ -243,7 +243,9 @@ BOOL CSpreadControl::WritePastePiece(const PasteCell& piece, BOOL& written) {
   if (!data) return FALSE;
   CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, piece.row - 1);
   CVnSpreadDestination sender(this, piece.col - 1, piece.row - 1);
-  return StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender);
+  if (!StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender)) return FALSE;
+  ShowStoredValue(piece.col, piece.row);
+  return TRUE;
 }
 
 void CSpreadControl::GetPasteStart(int& col, int& row) {

@@ -1,5 +1,6 @@
 #include "timber/library/ProLibOpenTables.h"
 
+#include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnRecordList.h"
 #include "timber/TimberAppHooks.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
@@ -17,6 +18,13 @@ std::vector<CProLibProfilKjoringRec*> OpenTables() {
 }  // namespace
 
 CProLibOpenTables* GetProLibOpenTables() { return GetTimberAppHooks().m_pOpenTables; }
+
+void NotifyProfilesChanged(CProLibProfilTabell* table) {
+  if (!table || CurrentSerializeMode == kSerializeOpen || CurrentSerializeMode == kSerializeClose) return;
+  CProLibOpenTables* tables = GetProLibOpenTables();
+  CProLibProfilKjoringRec* root = CProLibProfilKjoringRec::FromObject(table->GetRunRecord());
+  if (tables && root) tables->OnProfilesChanged(root);
+}
 
 CProLibProfil* FindProfilInOpenTables(CProLibProfil* profile) {
   if (!profile) return nullptr;

@@ -19,10 +19,17 @@ class CProLibOpenTables {
   virtual ~CProLibOpenTables() = default;
   // The run records of the open table documents, in template order.
   virtual std::vector<CProLibProfilKjoringRec*> GetOpenTables() = 0;
+  // A profile of the table came, went or was renamed: the windows that
+  // list the open tables' profiles show it at once.
+  virtual void OnProfilesChanged(CProLibProfilKjoringRec*) {}
 };
 
 // The application's object, or none.
 CProLibOpenTables* GetProLibOpenTables();
+
+// Tells the application's object that a profile of the table came, went or
+// was renamed; nothing while a table file is read or closed.
+void NotifyProfilesChanged(CProLibProfilTabell* table);
 
 // The first profile of the open tables equal to the given one (documents in
 // template order, in each by group, table and row), or none.

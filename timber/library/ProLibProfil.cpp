@@ -6,6 +6,7 @@
 #include "framework/data/binding/ZebListItemNode.h"
 #include "platform/base/StringTable.h"
 #include "timber/library/ProLibAsciiLine.h"
+#include "timber/library/ProLibOpenTables.h"
 #include "timber/library/ProLibProfilInfo.h"
 #include "timber/library/ProLibProfilTabell.h"
 
@@ -32,7 +33,14 @@ DWORD CProLibProfil::GetViewCalcFlags(CVnChangeView*) {
 }
 
 void CProLibProfil::CopyValuesFrom(CProLibProfil* other) {
-  if (other && other->GetRuntimeClass() == GetRuntimeClass()) CopyValues(other, -1, FALSE);
+  if (other && other->GetRuntimeClass() == GetRuntimeClass()) CopyValues(other, -1, TRUE);
+}
+
+LRESULT CProLibProfil::OnChangeNotified(CVnRecord* record, DWORD flags, CObject* sender, int column,
+                                        int row) {
+  if (record == this && (column == kColName || static_cast<WORD>(column) == kAllColumns))
+    NotifyProfilesChanged(GetTable());
+  return CVnElemData::OnChangeNotified(record, flags, sender, column, row);
 }
 
 void CProLibProfil::Draw(CVnDrawing* drawing) {

@@ -44,9 +44,13 @@ class CProLibProfil : public CVnElemData {
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
   // A profile's tree item shows its name.
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
+  // A new name of a table's profile is told to the lists of the open
+  // tables' profiles.
+  LRESULT OnChangeNotified(CVnRecord* record, DWORD flags, CObject* sender, int column, int row) override;
 
   // --- Operations of the profiles -------------------------------------------------------
-  // Copies every column value of another profile of the same class.
+  // Copies every column value of another profile of the same class; what
+  // shows the profile is told.
   virtual void CopyValuesFrom(CProLibProfil* other);
   // Unless the record's state flags are set: the section, then its outline
   // without a name.

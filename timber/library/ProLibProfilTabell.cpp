@@ -1,6 +1,7 @@
 #include "timber/library/ProLibProfilTabell.h"
 
 #include "platform/base/MessageSink.h"
+#include "timber/library/ProLibOpenTables.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilGruppeHolder.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
@@ -82,6 +83,17 @@ int CProLibProfilTabell::GetGroupIndex() const {
   CProLibProfilTabellHolder* holder = GetHolder();
   CProLibProfilGruppeHolder* group = holder ? holder->GetGroup() : nullptr;
   return group ? group->GetGroupIndex() : -1;
+}
+
+void CProLibProfilTabell::OnRecordChanged(CVnRecord* record, POSITION position, int kind, DWORD flags,
+                                          CObject* sender) {
+  CVnRecordList::OnRecordChanged(record, position, kind, flags, sender);
+  NotifyProfilesChanged(this);
+}
+
+void CProLibProfilTabell::OnRecordsRemoved(int first, int count, DWORD flags, CObject* sender) {
+  CVnRecordList::OnRecordsRemoved(first, count, flags, sender);
+  NotifyProfilesChanged(this);
 }
 
 BOOL CProLibProfilTabell::IsTableModifiable() const {

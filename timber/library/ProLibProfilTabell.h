@@ -26,6 +26,11 @@ class CProLibProfilTabell : public CVnRecordList {
   // TRUE when the list has profiles and every one answers TRUE.
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
 
+  // A profile that comes or goes is told to the lists of the open tables'
+  // profiles.
+  void OnRecordChanged(CVnRecord* record, POSITION position, int kind, DWORD flags, CObject* sender) override;
+  void OnRecordsRemoved(int first, int count, DWORD flags, CObject* sender) override;
+
   // --- Operations of the profile lists -----------------------------------------------------
   // Sets up the view link of the table; 0 here.
   virtual BOOL SetupTableLink(CVnChangeView* link, int groupIndex);

@@ -304,6 +304,15 @@ std::vector<CProLibProfilKjoringRec*> CProLibTableManager::GetOpenTables() {
   return roots;
 }
 
+void CProLibTableManager::OnProfilesChanged(CProLibProfilKjoringRec* table) {
+  for (CVnProLibProfilDoc* document : m_host.GetTableDocuments()) {
+    if (document->GetTableRoot() == table) {
+      m_host.SendHintToDesignDocuments(kHintProfilesChanged, document);
+      return;
+    }
+  }
+}
+
 // --- Names -----------------------------------------------------------------------------------------
 
 std::string CProLibTableManager::GetTableDocName() { return LoadString(kTableDocName); }

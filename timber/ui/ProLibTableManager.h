@@ -30,9 +30,11 @@ class CVnProLibProfilDoc;
 class CProLibTableManager : public CProLibOpenTables {
  public:
   // Update hints to the views of the design documents: a table became the
-  // current one; a table document is closing.
+  // current one; a table document is closing; a profile of a table came,
+  // went or was renamed.
   static constexpr LPARAM kHintTableActivated = 32870;
   static constexpr LPARAM kHintTableClosing = 32869;
+  static constexpr LPARAM kHintProfilesChanged = 32872;
   // Commands of the recent user tables ("Siste tverrsnitt").
   static constexpr UINT kFirstRecentTableCommand = 26217;
   static constexpr int kRecentUserTables = 4;
@@ -127,6 +129,8 @@ class CProLibTableManager : public CProLibOpenTables {
   std::string GetUserTablePath();
   // The run records of the open tables (the design records' search).
   std::vector<CProLibProfilKjoringRec*> GetOpenTables() override;
+  // The hint 32872 with the table's document to the design documents.
+  void OnProfilesChanged(CProLibProfilKjoringRec* table) override;
 
   // --- The timber program's names of tables ----------------------------------------------
   // "Egendef", "Tabell med tverrsnitt", ".tpr", ".sd", "QvintModulTPR".

@@ -191,7 +191,54 @@ void CProfilChoice::Fill(CProLibProfilKjoringRec* closing) {
   m_pTree->Expand(top, TVE_EXPAND);
 }
 
+void CProfilChoice::Refresh() {
+  if (!m_pTree || !m_pTree->m_hWnd) return;
+  const std::set<const CVnDataSource*> open = OpenTableData();
+  size_t openProfiles = 0;
+  for (const CVnDataSource* data : open)
+    if (dynamic_cast<const CProLibProfil*>(data)) ++openProfiles;
+  size_t shownProfiles = 0;
+  BOOL same = TRUE;
+  for (const auto& [handle, item] : m_items) {
+    if (item.source && !open.count(item.source)) same = FALSE;
+    if (item.profile) ++shownProfiles;
+  }
+  if (same && shownProfiles == openProfiles) {
+    for (const auto& [handle, item] : m_items) {
+      if (item.profile && m_pTree->GetItemText(handle) != item.profile->GetName())
+        m_pTree->SetItemText(handle, item.profile->GetName().c_str());
+    }
+    return;
+  }
+  // A profile came or went: the tree anew, the selected profile still
+  // selected where it stays.
+  auto selected = m_items.find(m_pTree->GetSelectedItem());
+  CProLibProfil* profile =
+      selected != m_items.end() && open.count(selected->second.source) ? selected->second.profile : nullptr;
+  // Items that stay keep their pictures until the state of the data is
+  // shown again (UpdateImages).
+  std::map<const CVnDataSource*, std::pair<int, int>> images;
+  for (const auto& [handle, item] : m_items) {
+    int image = 0, selectedImage = 0;
+    if (item.source && open.count(item.source) && m_pTree->GetItemImage(handle, image, selectedImage))
+      images[item.source] = {image, selectedImage};
+  }
+  Fill();
+  for (const auto& [handle, item] : m_items) {
+    auto kept = images.find(item.source);
+    if (kept != images.end()) m_pTree->SetItemImage(handle, kept->second.first, kept->second.second);
+  }
+  if (HTREEITEM item = FindProfilItem(profile)) {
+    m_pTree->SelectItem(item);
+    m_pTree->EnsureVisible(item);
+  }
+}
+
 BOOL CProfilChoice::OnTableHint(LPARAM hint, CObject* object) {
+  if (hint == CProLibTableManager::kHintProfilesChanged) {
+    Refresh();
+    return TRUE;
+  }
   if (hint != CProLibTableManager::kHintTableClosing && hint != CProLibTableManager::kHintTableActivated)
     return FALSE;
   auto* table = dynamic_cast<CZebDocument*>(object);

@@ -49,7 +49,8 @@ class CProfilChoice {
   // root expanded. The current profile and table stay while they remain.
   void Fill(CProLibProfilKjoringRec* closing = nullptr);
   // The hints 32869 (closing) and 32870 (current) with the table document
-  // fill the tree again; TRUE when the hint was one of them.
+  // fill the tree again, 32872 (a profile came, went or was renamed) brings
+  // it up to date; TRUE when the hint was one of them.
   BOOL OnTableHint(LPARAM hint, CObject* object);
   // A selection in the tree: a profile makes it and its table current; a
   // table makes it current and clears the profile; anything else clears
@@ -64,6 +65,10 @@ class CProfilChoice {
   // picture n shows n - 1, or n - 2 while its data (still in an open
   // table) reports valid calculation flags; n when selected.
   void UpdateImages();
+  // The profiles of the open tables as they are now: the names of the items
+  // when the same profiles are shown, else the tree filled again with the
+  // selected profile selected again.
+  void Refresh();
 
   // The current profile and table (none when no longer in an open table).
   CProLibProfil* GetCurrentProfil();

@@ -369,8 +369,12 @@ void CVnProLibProfilDoc::OnReadAscii() {
   if (profilTemplate) profilTemplate->SetAsciiMode(FALSE);
   if (!chosen) return;
   CWaitCursor wait;
-  CSerializeModeScope mode(kSerializeOpen);
-  ReadAsciiFile(path);
+  {
+    CSerializeModeScope mode(kSerializeOpen);
+    ReadAsciiFile(path);
+  }
+  // The lists of the open tables' profiles learn the rows read once.
+  manager->OnProfilesChanged(root);
 }
 
 std::string CVnProLibProfilDoc::GetProposedFileName() {

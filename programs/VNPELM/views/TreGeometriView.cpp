@@ -130,6 +130,10 @@ void CTreGeometriView::EnableLengths() {
 }
 
 void CTreGeometriView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  if (lHint == CProLibTableManager::kHintProfilesChanged) {
+    m_choice.Refresh();
+    return;
+  }
   if (lHint == CProLibTableManager::kHintTableClosing || lHint == CProLibTableManager::kHintTableActivated) {
     auto* table = dynamic_cast<CZebDocument*>(pHint);
     CProLibProfilKjoringRec* root =

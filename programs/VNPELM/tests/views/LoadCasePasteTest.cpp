@@ -145,3 +145,50 @@ TEST_F(LoadCasePasteTest, ARowCopiedFromItsHeaderLandsFromItsFirstColumnOrChange
     ProcessPendingEvents();
   }
 }
+
+TEST_F(LoadCasePasteTest, TypedAndPastedCellsShowWhatTheirRecordsHoldInTheColumnsForm) {
+  // The texts of the first case's values in their columns' forms: forces
+  // with one decimal ("%.1f"), Leff/L with two ("%.2f"), zg without
+  // decimals ("%.0f").
+  const std::vector<std::string> first = {"-20,0", "3,0", "1,5", "2,0", "10,0", kHalfYear, "0,90", "50"};
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  Command(document, CPelmo3WaySplitter::kShowLoadCases);
+  CSpreadControl* grid = TopGrid(document);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NO_FATAL_FAILURE(TypeFirstCase(grid));
+  auto shown = [grid](int row) {
+    std::vector<std::string> texts;
+    for (int col = 1; col <= 8; ++col) texts.push_back(grid->GetCellText(col, row));
+    return texts;
+  };
+  EXPECT_EQ(shown(1), first) << "typed, left with Tab or Enter";
+
+  // The row copied from its header, pasted onto the empty row and onto
+  // itself.
+  Click(grid, 0, 1);
+  Key('C', kSimControl);
+  Click(grid, 0, 2);
+  Key('V', kSimControl);
+  CVnRecordList* cases = document->GetPelmoRoot()->GetLoadCaseList();
+  ASSERT_EQ(cases->GetRecordCount(), 2);
+  EXPECT_EQ(shown(2), first) << "a copied row onto the empty row";
+  Click(grid, 0, 1);
+  Key('V', kSimControl);
+  EXPECT_EQ(shown(1), first) << "a copied row onto itself";
+
+  // A text with fewer and more decimals than the columns show, onto the
+  // second case (no new row) and onto the empty row.
+  const std::vector<std::string> second = {"-12,5", "4,0", "0,0", "1,0", "8,0", kHalfYear, "0,80", "40"};
+  for (int row : {2, 3}) {
+    ASSERT_TRUE(SetClipboardText("-12,50\t4\t0\t1\t8\t" + std::string(kHalfYear) + "\t0,8\t40,0\r\n"));
+    Click(grid, 1, row);
+    Key('V', kSimControl);
+    ASSERT_EQ(cases->GetRecordCount(), row);
+    EXPECT_EQ(shown(row), second) << "pasted text onto row " << row;
+  }
+  EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+  document->SetModifiedFlag(FALSE);
+  document->OnCloseDocument();
+  ProcessPendingEvents();
+}

@@ -191,6 +191,9 @@ BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) 
   m_bIncreased = FALSE;
   CZebDocument* document = GetZebDocument();
   if (document) document->EnableMessagesOnce(FALSE);
+  // No open table holds the section: no table was searched, which the
+  // search has said (22415).
+  BOOL noTable = FALSE;
   for (;;) {
     const BOOL ok = CheckAllCombinations(combination, capacity);
     if (ok && m_bHolds) break;
@@ -198,7 +201,10 @@ BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) 
     if (m_bInputProblem) break;
     CTreGeomVnRec* geometry = GetTreGeometry();
     CProLibProfil* before = geometry ? geometry->GetProfil() : nullptr;
-    if (!SelectNextSection()) break;
+    if (!SelectNextSection()) {
+      noTable = before && !geometry->FindTableProfil();
+      break;
+    }
     // A table whose next row is the same section must not keep the search
     // going.
     CProLibProfil* after = geometry->GetProfil();
@@ -208,8 +214,9 @@ BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) 
   if (document) document->EnableMessagesOnce(TRUE);
   const BOOL ok = CheckAllCombinations(combination, capacity);
   // Input the check cannot use has its own message; no section was tried.
+  // Nor is "no section of the table holds" said when no table was searched.
   if ((!ok || !m_bHolds) && !m_bInputProblem) {
-    RaiseProblem(kProblemNoSection, FALSE);
+    if (!noTable) RaiseProblem(kProblemNoSection, FALSE);
     // The check gave results, of a section that does not hold: the run
     // did not do all it was asked.
     if (ok && document) document->SetRunEndText(kSizingFellShortText);

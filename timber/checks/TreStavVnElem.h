@@ -90,10 +90,10 @@ class CTreStavVnElem : public CStavVnElem {
   // Lists 791 and 793, then the bar's.
   void CopyFrom(CVnRecord* other) override;
   // The check with automatic sizing; with none given every capacity record
-  // is checked. A sizing that ends on a section that does not hold (no
-  // larger section holds, or no table to take one from is open) says so
-  // beside its message, and the run ends with 22430 in place of
-  // "Beregning ferdig!".
+  // is checked. A sizing that ends on a section that does not hold says so:
+  // 22414 when no larger section of its table holds, only the search's 22415
+  // when no open table holds the section; and the run ends with 22430 in
+  // place of "Beregning ferdig!".
   BOOL CheckCapacity(CVnRecord* combination, CVnRecord* capacity) override;
   // "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som
   // holder."

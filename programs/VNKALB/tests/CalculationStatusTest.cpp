@@ -1,6 +1,7 @@
 // The calculation command as the user sees it around a run: the greyed
 // "Beregning" button tells in its tool tip what the beam still lacks, and
-// the status bar tells whether the run ended with results or failed.
+// the status bar tells whether the run ended with results or failed, or
+// did less than it was asked.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
@@ -25,6 +27,10 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
+#include "timber/checks/TreKapStavResult.h"
+#include "timber/profiles/TreGeomVnRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
@@ -159,6 +165,54 @@ TEST_F(CalculationStatusTest, TheStatusBarSaysWhetherTheRunFailedOrEnded) {
   // The summary the run opens then shows its own prompts; the failure is
   // not told.
   EXPECT_NE(StatusText(), "Beregningen mislyktes.");
+}
+
+// Sizing with no table open: a glulam 115x270 far too small for its load,
+// the standard table closed from Tverrsnitt -> Lukk, calculated from Data ->
+// Beregning with "Tredimensjonering" and "Øke tverrsnitt ved behov" ticked.
+// The run checks the section it has and says only that no table was open to
+// search for another (not that no section of a table holds, as none was
+// searched); the status bar says the sizing found no section that holds.
+TEST_F(CalculationStatusTest, SizingWithNoTableOpenSaysNoTableWasOpen) {
+  CVnKalbroDoc* document = NewDesignDocument();
+  ASSERT_NE(document, nullptr);
+  m_model.SetDocument(document);
+  CProLibProfil* profile = StandardProfil("//STD/NOR/TIM/R/GLUE", "115x270");
+  ASSERT_NE(profile, nullptr);
+  m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+  m_model.MakeBeam({6000.0, 6000.0}, m_model.AddSection(30, profile));
+  CLastKBRec* snow = m_model.AddUniformCase(3, 60.0);
+  m_model.AddCombination(0, snow, 1.5, 1.5);
+  m_model.AddCombination(1, snow, 1.0, 1.0);
+
+  ClickMenuCommand(App().Frame(), "Tverrsnitt", "Lukk");
+  ProcessPendingEvents();
+  ASSERT_TRUE(App().GetTableDocuments().empty()) << "the table closed";
+  bool asked = false;
+  CDialog::SetModalHook([&](CDialog& d) {
+    asked = true;
+    for (int box : {CKalbrBerDial::kDesignBox, CKalbrBerDial::kSizingBox}) {
+      SimulateClick(d.GetDlgItem(box), CPoint(3, 4));
+      ProcessPendingEvents();
+      EXPECT_TRUE(d.IsDlgButtonChecked(box)) << box;
+    }
+    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+    ProcessPendingEvents();
+  });
+  App().messages.clear();
+  ClickMenuCommand(App().Frame(), "Data", "Beregning");
+  CDialog::SetModalHook(nullptr);
+  ProcessPendingEvents();
+  App().OnIdle(0);
+  ASSERT_TRUE(asked) << "the calculation dialog";
+
+  EXPECT_EQ(App().messages,
+            (std::vector<std::string>{
+                "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner."}));
+  EXPECT_EQ(m_model.Span(0)->GetTreGeometry()->GetProfil()->GetName(), "115x270") << "no other section to take";
+  EXPECT_TRUE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) << "the section's check";
+  EXPECT_GT(m_model.MemberResult(0)->GetMaxUtilisation(), 1.0f);
+  EXPECT_EQ(StatusText(), "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som holder.");
 }
 
 }  // namespace calculation_status

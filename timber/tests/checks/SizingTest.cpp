@@ -1,7 +1,8 @@
 // Automatic sizing of a timber member: the member moves through its
 // section's table until the first row that holds, past rows that are the
 // same section; with no row that holds it keeps the largest and says so
-// once; a table of equal rows ends the search at once. The expected rows
+// once; a table of equal rows ends the search at once; with no table open
+// only the search says why no larger section was taken. The expected rows
 // come from a hand calculation of the load case below (sawn C30, climate
 // class 2, long-term load, N = -30 kN with My = 2 and 1 kNm over 3 m, Leff/L
 // 0.9, zg 50 mm): 48 x 198 3.88, 73 x 198 1.24, 73 x 223 1.07, 98 x 198 0.613.
@@ -86,6 +87,23 @@ TEST_F(SizingTest, WithoutARowThatHoldsTheLargestIsKeptAndSaidOnce) {
   EXPECT_EQ(Count(22413), 0) << "sizing reports the table, not each failure";
   m_member->CheckCapacity(nullptr, nullptr);
   EXPECT_EQ(Count(22414), 1) << "once per document";
+}
+
+// The section's table closed: the search finds no table to take a larger
+// section from and says so (22415); that no section of the table holds
+// (22414) would not be true, as no table was searched. The section stays and
+// its check stands.
+TEST_F(SizingTest, WithNoTableOpenOnlyTheSearchSaysWhy) {
+  Build({{"73x198", 0.198f, 0.073f}, {"73x223", 0.223f, 0.073f}, {"98x198", 0.198f, 0.098f}});
+  m_open.m_tables.clear();
+  EXPECT_TRUE(m_member->CheckCapacity(nullptr, nullptr)) << "the section it has is checked";
+  EXPECT_EQ(Name(), "73x198");
+  EXPECT_FALSE(m_member->WasSectionIncreased());
+  EXPECT_FALSE(m_member->Holds());
+  EXPECT_NEAR(m_capacity->GetResult()->GetMaxUtilisation(), 1.24f, 0.005f);
+  EXPECT_EQ(Count(22415), 1);
+  EXPECT_EQ(Count(22414), 0);
+  EXPECT_EQ(Count(22413), 0);
 }
 
 TEST_F(SizingTest, ATableOfEqualRowsEndsTheSearch) {

@@ -4,23 +4,27 @@
 // "ÅpneSisteFil" to 0; the decimal sign comes from "sDecimal" of win.ini's
 // "[Intl]", else from the locale, which for C is the Norwegian ","; Lagre
 // som of a new user table proposes "Egendef1.tpr" in the user's data
-// folder.
+// folder; a calculation the input check refuses says what the README says.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/Places.h"
 #include "platform/base/WinIniProfile.h"
 #include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
@@ -105,6 +109,36 @@ class ReadmeClaimsTest : public ProgramTest<kPelmoProgramName> {
     SimulateKey(VK_ESCAPE);
     ProcessPendingEvents();
     return grid->GetCellText(1, 1);
+  }
+  // The README's sentence that begins with the text, its lines joined by
+  // blanks; up to its full stop before the next sentence.
+  static std::string ReadmeSentence(const std::string& begin) {
+    std::ifstream in(QV_PROGRAMS_DIR "/../README.md");
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+      const size_t start = line.find_first_not_of(' ');
+      text += (text.empty() ? "" : " ") + (start == std::string::npos ? std::string() : line.substr(start));
+    }
+    const size_t at = text.find(begin);
+    if (at == std::string::npos) return {};
+    // A full stop inside quotes ends no sentence.
+    bool quoted = false;
+    for (size_t i = at; i < text.size(); ++i) {
+      if (text[i] == '"') quoted = !quoted;
+      if (!quoted && text[i] == '.' && (i + 1 == text.size() || text[i + 1] == ' ')) return text.substr(at, i + 1 - at);
+    }
+    return text.substr(at);
+  }
+  // The texts in double quotes of a sentence.
+  static std::vector<std::string> Quoted(const std::string& sentence) {
+    std::vector<std::string> texts;
+    for (size_t open = sentence.find('"'); open != std::string::npos;) {
+      const size_t close = sentence.find('"', open + 1);
+      if (close == std::string::npos) break;
+      texts.push_back(sentence.substr(open + 1, close - open - 1));
+      open = sentence.find('"', close + 1);
+    }
+    return texts;
   }
   // The README's line of the program that begins with the text.
   static std::string ReadmeLine(const std::string& begin) {
@@ -219,5 +253,41 @@ TEST_F(ReadmeClaimsTest, LagreSomOfANewUserTableProposesTheUsersDataFolder) {
   EXPECT_EQ(folder, Root() + "/data/qvint");
   EXPECT_EQ(fs::path(proposed).filename().string(), "Egendef1.tpr");
   EXPECT_TRUE(fs::is_directory(Root() + "/data/qvint"));
+  End(app);
+}
+
+// The README's sentence on a VNPELM calculation that its input check
+// refuses, tried as it says on a new document with no forces: Beregning
+// shows the forces message the sentence quotes, asks nothing, and leaves
+// the status text the sentence quotes for results that are not valid (the
+// last text it quotes), not a calculation's end.
+TEST_F(ReadmeClaimsTest, ARefusedCalculationSaysWhatTheReadmeSays) {
+  const std::string sentence = ReadmeSentence("In VNPELM a calculation whose input its check refuses");
+  ASSERT_FALSE(sentence.empty()) << "the README's sentence";
+  const std::vector<std::string> quoted = Quoted(sentence);
+  ASSERT_GE(quoted.size(), 2u) << sentence;
+  const std::string forces = "Du har ikke gitt inn noen snittkrefter.";
+  EXPECT_NE(std::find(quoted.begin(), quoted.end(), forces), quoted.end()) << sentence;
+
+  TestedPelmo app;
+  ASSERT_NO_FATAL_FAILURE(Start(app));
+  CVnPelmoDoc* document = NewDocument(app);
+  ASSERT_NE(document, nullptr);
+  bool asked = false;
+  {
+    CScopedHook hook(&CDialog::SetModalHook, [&](CDialog& dialog) {
+      asked = true;
+      dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    app.messages.clear();
+    ClickMenuCommand(app.Frame(), "Data", "Beregning");
+  }
+  EXPECT_FALSE(asked) << "the calculation dialog";
+  EXPECT_NE(std::find(app.messages.begin(), app.messages.end(), forces), app.messages.end())
+      << ::testing::PrintToString(app.messages);
+  app.OnIdle(0);
+  ProcessPendingEvents();
+  EXPECT_EQ(StatusBarText(app.Frame()), quoted.back());
+  EXPECT_EQ(quoted.back(), "Resultatene er ugyldige.");
   End(app);
 }

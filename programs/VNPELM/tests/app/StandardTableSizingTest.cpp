@@ -1,7 +1,7 @@
 // Automatic sizing over the standard table: from its first sawn-timber row
 // the section moves to the first row whose utilisation, worked out here by
 // hand for every row, is at most 1. With no table open the run says what
-// it could not do.
+// it could not do, and no more.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/tests/WindowUserSupport.h"
-#include "platform/base/StringTable.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
@@ -79,9 +78,9 @@ TEST_F(StandardTableSizingTest, TheSectionMovesToTheFirstRowOfTheStandardTableTh
 // Sizing with no table open: a 48x198 section that does not hold, its
 // table closed from Tverrsnitt -> Lukk, calculated from Data -> Beregning
 // with "Øke tverrsnittet ved behov" ticked. The run checks the section it
-// has and says it could search no other and that none holds; the status
-// bar then says the sizing found no section that holds, not "Beregning
-// ferdig!".
+// has and says that no table was open to search for another, and not that
+// no section of a table holds; the status bar then says the sizing found no
+// section that holds, not "Beregning ferdig!".
 TEST_F(StandardTableSizingTest, WithNoTableOpenTheRunSaysTheSizingFoundNoSection) {
   CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
   ASSERT_NE(table, nullptr);
@@ -116,7 +115,9 @@ TEST_F(StandardTableSizingTest, WithNoTableOpenTheRunSaysTheSizingFoundNoSection
     ClickMenuCommand(main, "Data", "Beregning");
   }
   ASSERT_TRUE(asked) << "the calculation dialog";
-  EXPECT_EQ(m_app->messages, (std::vector<std::string>{LoadString(22415), LoadString(22414)}));
+  EXPECT_EQ(m_app->messages,
+            (std::vector<std::string>{
+                "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner."}));
   EXPECT_EQ(root->GetGeometry()->GetProfil()->GetName(), "48x198") << "no other section to take";
   ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "the section's check";
   m_app->OnIdle(0);

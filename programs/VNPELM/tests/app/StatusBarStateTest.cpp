@@ -188,3 +188,29 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   ExpectShown(first, true, "p1's edit undone again");
   switchAround("p1's edit undone again");
 }
+
+// A calculation that the input check refuses does not start: Data ->
+// Beregning with no forces given says so and asks nothing more, and the bar
+// goes on saying what the results are, not that a calculation failed.
+TEST_F(StatusBarStateTest, ARefusedCalculationLeavesTheResultsText) {
+  m_app->ActivateTable(m_app->OpenProfilTable(QV_STANDARD_TABLE));
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  Command(document, CPelmo3WaySplitter::kShowGeometry);
+  auto* geometry = dynamic_cast<CTreGeometriView*>(FrameOf(document)->GetTopView());
+  ASSERT_NE(geometry, nullptr);
+  ASSERT_TRUE(DoubleClickSection(geometry, "48x198"));
+  TypeOverField(geometry->GetDlgItem(CTreGeometriView::kLength), "3000");
+  ExpectShown(document, false, "a new document");
+
+  bool asked = false;
+  CScopedHook hook(&CDialog::SetModalHook, [&](CDialog& dialog) {
+    asked = true;
+    dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  });
+  m_app->messages.clear();
+  ClickMenuCommand(m_app->Frame(), "Data", "Beregning");
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{"Du har ikke gitt inn noen snittkrefter."});
+  EXPECT_FALSE(asked) << "no calculation dialog";
+  ExpectShown(document, false, "the calculation refused");
+}

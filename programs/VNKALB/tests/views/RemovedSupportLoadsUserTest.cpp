@@ -396,7 +396,7 @@ TEST_F(RemovedSupportLoadsUserTest, AnInteriorSupportDeletedKeepsEveryLoadWhereI
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(ClickSupport(1));
     ASSERT_NO_FATAL_FAILURE(DeleteSelected(c.way, 1));
-    EXPECT_TRUE(m_app->messages.empty()) << "nothing is asked: " << m_app->messages.front();
+    EXPECT_EQ(m_app->messages, std::vector<std::string>{}) << "nothing is asked";
     m_app->messages.clear();
     ASSERT_EQ(Bars()->GetRecordCount(), 2);
     EXPECT_NEAR(Bar(0)->GetFloat(CStavVnElem::kColLength), 13200.0, 0.5);

@@ -58,6 +58,9 @@ class CBeamRoot {
   virtual void OnSpanRemoved(CStavVnElem* span, DWORD flags) = 0;
   virtual void OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags) = 0;
   virtual void OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) = 0;
+  // A support was set inside the span, `cut` mm from its start, and
+  // `beyond` is the new span from there to the span's old end.
+  virtual void OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) = 0;
   virtual BOOL IsUpdatingPositions() const = 0;
 };
 

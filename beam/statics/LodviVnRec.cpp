@@ -869,6 +869,15 @@ void CLodviVnRec::OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) {
   const int leftIndex = right ? rightIndex - 1 : m_pBars->GetRecordCount() - 1;
   auto* left = leftIndex >= 0 ? dynamic_cast<CStavVnElem*>(m_pBars->GetRecordAt(leftIndex)) : nullptr;
   CVnRecord* previous = left ? left->GetPointer(CStavVnElem::kColStartNode) : nullptr;
+  if (left && right) {
+    // The loads of both spans move onto the right one before the left one
+    // goes, each where it stands on the beam.
+    const double leftLength = left->GetLength();
+    for (POSITION p = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr; p;) {
+      if (auto* loadCase = dynamic_cast<CLastKBRec*>(m_pLoadCases->GetNext(p)))
+        loadCase->JoinSpanLoads(left, right, leftLength);
+    }
+  }
   if (left) m_pBars->RemoveRecordAt(leftIndex, 0, nullptr);
   if (right) {
     // The span on the right reaches back to the previous support.
@@ -877,5 +886,14 @@ void CLodviVnRec::OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) {
     right->UpdateLengthFromNodes();
   } else if (previous) {
     Link(previous, nullptr, CKnuteOpplKBElem::kColRightSpan);
+  }
+}
+
+void CLodviVnRec::OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) {
+  if (!span || !beyond || span == beyond) return;
+  beyond->TakeSpanSettings(span);
+  for (POSITION p = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr; p;) {
+    if (auto* loadCase = dynamic_cast<CLastKBRec*>(m_pLoadCases->GetNext(p)))
+      loadCase->CutSpanLoads(span, beyond, cut);
   }
 }

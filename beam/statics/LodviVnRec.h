@@ -251,7 +251,15 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   void OnSpanInserted(CStavVnElem* span, DWORD flags) override;
   void OnSpanRemoved(CStavVnElem* span, DWORD flags) override;
   void OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags) override;
+  // Removing an interior support keeps the loads of its two spans where
+  // they stand: the span on its right, which reaches back to the support
+  // before, takes them over.
   void OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) override;
+  // The new span beyond the cut is as the engineer set the span it was cut
+  // from (CStavVnElem::TakeSpanSettings), and the loads of the span keep
+  // their places on the beam: those that start beyond the cut move onto the
+  // new span, a load over the whole span lies over both parts.
+  void OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) override;
   BOOL IsUpdatingPositions() const override { return m_bUpdatingPositions; }
   BOOL IsChangingTopology() const { return m_bChangingTopology; }
   // Set while a bar is replaced by one of another kind for a geometry.

@@ -183,6 +183,29 @@ void CTreStavVnElem::CopyFrom(CVnRecord* other) {
   CStavVnElem::CopyFrom(other);
 }
 
+void CTreStavVnElem::TakeSpanSettings(CStavVnElem* from) {
+  CStavVnElem::TakeSpanSettings(from);
+  auto* other = dynamic_cast<CTreStavVnElem*>(from);
+  if (!other || other == this) return;
+  for (int column : {kColCheckZ, kColCheckY, kColCheckLt}) {
+    if (GetInt(column) != other->GetInt(column)) EditIntOrBool(other->GetInt(column), 0, nullptr, column);
+  }
+  for (const auto& [length, ratio] : {std::pair{kColLengthZ, m_fValue4}, std::pair{kColLengthY, m_fValue3},
+                                      std::pair{kColLengthLt, m_fValue5}}) {
+    const float value = m_fLength * ratio;
+    if (GetFloat(length) != value) EditFloat(value, 0, nullptr, length);
+  }
+  for (POSITION p = m_pCapacities ? m_pCapacities->GetHeadPosition() : nullptr; p;) {
+    auto* mine = dynamic_cast<CTreKapStavRec*>(m_pCapacities->GetNext(p));
+    CTreKapStavRec* theirs = mine ? other->FindCapacityRecord(mine->GetCombination()) : nullptr;
+    if (!theirs) continue;
+    for (int column : {CTreKapStavRec::kColLengthRatio, CTreKapStavRec::kColLoadHeight}) {
+      if (mine->GetFloat(column) != theirs->GetFloat(column))
+        mine->EditFloat(theirs->GetFloat(column), 0, nullptr, column);
+    }
+  }
+}
+
 // --- The check with automatic sizing --------------------------------------------------------
 
 BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) {

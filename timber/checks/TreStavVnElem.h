@@ -89,6 +89,11 @@ class CTreStavVnElem : public CStavVnElem {
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // Lists 791 and 793, then the bar's.
   void CopyFrom(CVnRecord* other) override;
+  // The bar's settings, then the three check flags; each buckling length
+  // is the ratio taken over times this span's length (so Llt 0 stays 0), and
+  // the capacity record of every combination takes Leff/L and zg of the
+  // other span's.
+  void TakeSpanSettings(CStavVnElem* from) override;
   // The check with automatic sizing; with none given every capacity record
   // is checked. A sizing that ends on a section that does not hold says so:
   // 22414 when no larger section of its table holds, only the search's 22415

@@ -62,6 +62,16 @@ void CEnkLastVnRec::ZeroColumns(std::initializer_list<int> columns) {
   }
 }
 
+CEnkLastVnRec* CEnkLastVnRec::MoveOntoSpan(CStavVnElem* span, double offset) {
+  if (offset != 0.0) EditFloat(static_cast<float>(m_fDistance + offset), 0, nullptr, kColDistance);
+  if (GetPointer(kColSpan) != span) EditPointer(span, 0, nullptr, kColSpan);
+  return this;
+}
+
+void CEnkLastVnRec::FollowSpanCut(CStavVnElem* beyond, double cut) {
+  if (beyond && m_fDistance >= cut) MoveOntoSpan(beyond, -cut);
+}
+
 UINT CEnkLastVnRec::CheckSpan() { return GetSpan() ? 0 : kSpanDeleted; }
 
 UINT CEnkLastVnRec::CheckOnSpan() {

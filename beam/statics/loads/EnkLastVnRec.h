@@ -114,6 +114,16 @@ class CEnkLastVnRec : public CVnRecord {
   virtual void SplitValues(const Values& values, int span, BOOL isPart, const std::vector<double>& lengths,
                            std::vector<CLoadPart>& parts);
 
+  // --- Keeping the load where it stands when the spans change -----------------------
+  // The load onto another span, at the same place on the beam: the span
+  // starts `offset` mm before the start of the load's own span (after it
+  // when negative). The record that stands for the load afterwards.
+  virtual CEnkLastVnRec* MoveOntoSpan(CStavVnElem* span, double offset);
+  // The load's span was cut `cut` mm from its start, and the part beyond
+  // the cut is now the span `beyond`: a load that starts there moves onto
+  // it.
+  virtual void FollowSpanCut(CStavVnElem* beyond, double cut);
+
   CStavVnElem* GetSpan();
   int GetClassType() const { return m_nClassType; }
   double GetDistance() const { return m_fDistance; }

@@ -1,6 +1,8 @@
 #include "beam/statics/loads/JevnLastKBRec.h"
 
 #include "beam/statics/VnMatrise.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "framework/data/VnRecordList.h"
 
 IMPLEMENT_SERIAL(CJevnLastKBRec, CEnkLastVnRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_VN_RECORDINFO(CJevnLastKBRec)
@@ -12,6 +14,34 @@ void CJevnLastKBRec::CopyFrom(CVnRecord* other) {
   CEnkLastVnRec::CopyFrom(other);
   CopyValues(other, -1, FALSE);
   ZeroColumns({kColDistance, kColExtent, kColIntensity2});
+}
+
+CEnkLastVnRec* CJevnLastKBRec::MoveOntoSpan(CStavVnElem* span, double offset) {
+  CStavVnElem* own = GetSpan();
+  const float length = own ? static_cast<float>(own->GetLength()) : 0.0f;
+  const float intensity = m_fIntensity1;
+  // The trapezoidal load takes this load's values and its place in the list.
+  auto* moved = dynamic_cast<CEnkLastVnRec*>(ChangeType(kTrapezoid, kColType));
+  if (!moved || moved == this) return this;
+  moved->EditFloat(static_cast<float>(offset), 0, nullptr, kColDistance);
+  moved->EditFloat(length, 0, nullptr, kColExtent);
+  moved->EditFloat(intensity, 0, nullptr, kColIntensity2);
+  if (moved->GetPointer(kColSpan) != span) moved->EditPointer(span, 0, nullptr, kColSpan);
+  return moved;
+}
+
+void CJevnLastKBRec::FollowSpanCut(CStavVnElem* beyond, double) {
+  CVnRecordList* loads = GetOwnerList();
+  if (!beyond || !loads) return;
+  POSITION position =
+      loads->InsertAfterIndex(loads->IndexOf(this), loads->CreateRecord(kUniform, kColType), 0, nullptr);
+  CVnRecord* copy = position ? loads->GetAt(position) : nullptr;
+  if (!copy) return;
+  for (int column : {kColValue2, kColValue3}) {
+    if (copy->GetInt(column) != GetInt(column)) copy->EditIntOrBool(GetInt(column), 0, nullptr, column);
+  }
+  copy->EditFloat(m_fIntensity1, 0, nullptr, kColIntensity1);
+  copy->EditPointer(beyond, 0, nullptr, kColSpan);
 }
 
 UINT CJevnLastKBRec::Check() { return CheckSpan(); }

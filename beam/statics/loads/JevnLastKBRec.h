@@ -14,6 +14,13 @@ class CJevnLastKBRec : public CEnkLastVnRec {
 
   // Takes the other load's values; x1, x2 and intensity 2 become 0.
   void CopyFrom(CVnRecord* other) override;
+  // The load lies over the whole length of its span: on another span it
+  // becomes a trapezoidal load of the same intensity at both ends over the
+  // stretch of its old span.
+  CEnkLastVnRec* MoveOntoSpan(CStavVnElem* span, double offset) override;
+  // Its span cut in two, the load lies over both parts: a load like it on
+  // the part beyond the cut follows it in the load case.
+  void FollowSpanCut(CStavVnElem* beyond, double cut) override;
   UINT Check() override;
   BOOL GetEndTermsOf(const Values& values, int codes, double length, CVnMatrise& terms) override;
   BOOL GetSectionTermsOf(const Values& values, int codes, double length, double x,

@@ -194,6 +194,22 @@ int CLastKBRec::ConfirmSpanDeletion(CStavVnElem* bar, BOOL& asked, int& answer) 
   return 1;
 }
 
+// The computed self-weight is left to follow the spans' sections: one load
+// over every span.
+void CLastKBRec::JoinSpanLoads(CStavVnElem* left, CStavVnElem* right, double leftLength) {
+  if (IsSelfWeight() || !left || !right || left == right) return;
+  // Both spans' loads are found before any moves.
+  const std::vector<CVnRecord*> onLeft = FindLoadsOn(left);
+  const std::vector<CVnRecord*> onRight = FindLoadsOn(right);
+  for (CVnRecord* load : onRight) static_cast<CEnkLastVnRec*>(load)->MoveOntoSpan(right, leftLength);
+  for (CVnRecord* load : onLeft) static_cast<CEnkLastVnRec*>(load)->MoveOntoSpan(right, 0.0);
+}
+
+void CLastKBRec::CutSpanLoads(CStavVnElem* span, CStavVnElem* beyond, double cut) {
+  if (IsSelfWeight() || !span || !beyond || span == beyond) return;
+  for (CVnRecord* load : FindLoadsOn(span)) static_cast<CEnkLastVnRec*>(load)->FollowSpanCut(beyond, cut);
+}
+
 void CLastKBRec::WriteClip(CArchive& ar) {
   CLastKBInfo info;
   info.BindLoadCase(this);

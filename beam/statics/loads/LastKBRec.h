@@ -4,8 +4,9 @@
 // load category after NS 3490 (column 4, 0 to 12) and whether the case may be
 // the dominant variable load when combinations are generated (column 5). It
 // gives the load and combination factors of its category to the generator,
-// checks and copies its loads, and asks whether its loads on a deleted span
-// may go.
+// checks and copies its loads, asks whether its loads on a deleted span may
+// go, and keeps its loads where they stand on the beam when two spans become
+// one or a span is cut in two.
 
 #include <vector>
 
@@ -66,6 +67,13 @@ class CLastKBRec : public CLastVnRec {
   // the deletion: asked and answer are shared): Yes deletes the case's loads
   // on the span, No keeps them; 0 on Cancel.
   virtual int ConfirmSpanDeletion(CStavVnElem* bar, BOOL& asked, int& answer);
+  // The support between two spans goes and the span `right` reaches back
+  // over `left` (of the length given) to the support before: the loads of
+  // both move onto `right` and keep their places on the beam.
+  void JoinSpanLoads(CStavVnElem* left, CStavVnElem* right, double leftLength);
+  // A support was set `cut` mm from the start of the span, whose part beyond
+  // it is now the span `beyond`: the loads keep their places on the beam.
+  void CutSpanLoads(CStavVnElem* span, CStavVnElem* beyond, double cut);
 
   // "ZEBW Lodmar Et Lasttilfelle": int32 self-weight marker, the case's
   // row, and (marker 0) its single loads.

@@ -16,6 +16,7 @@
 #include "beam/statics/model/SectionReset.h"
 #include "beam/statics/model/SpanEndCodes.h"
 #include "beam/statics/model/StatikkStav.h"
+#include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavAvsPrismRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnEndKreftRec.h"
@@ -609,6 +610,21 @@ BOOL CStavVnElem::ShowsNoLength() {
 
 CStatikkStav* CStavVnElem::GetStatikkObject() {
   return m_pStatics ? dynamic_cast<CStatikkStav*>(m_pStatics->GetRecordAt(0)) : nullptr;
+}
+
+void CStavVnElem::TakeSpanSettings(CStavVnElem* from) {
+  if (!from || from == this) return;
+  for (int column : {kColValue3, kColValue4, kColValue5}) {
+    const float value = from->GetFloat(column);
+    if (GetFloat(column) != value) EditFloat(value, 0, nullptr, column);
+  }
+  auto* mine = dynamic_cast<CStatikkStavKB*>(GetStatikkObject());
+  auto* theirs = dynamic_cast<CStatikkStavKB*>(from->GetStatikkObject());
+  if (mine && theirs) {
+    const float distance = theirs->GetFloat(CStatikkStavKB::kColDistance);
+    if (mine->GetFloat(CStatikkStavKB::kColDistance) != distance)
+      mine->EditFloat(distance, 0, nullptr, CStatikkStavKB::kColDistance);
+  }
 }
 
 CVnRecord* CStavVnElem::GetSectionDivision() const {

@@ -114,6 +114,10 @@ class CStavVnElem : public CAdministeredVnElem {
   virtual int SolveSpanDisplacements(CVnRecord* combination, int all);
   // 1805, 1806, 1807 or 0.
   virtual UINT CheckData();
+  // The span was cut from the other one by a support set inside it: it
+  // takes what the engineer set for that span, the ratios of columns 3 to 5
+  // and its statics object's distance to the axis (edits with undo).
+  virtual void TakeSpanSettings(CStavVnElem* from);
   virtual int StaticsHook(int argument);
 
   // --- Other operations -------------------------------------------------------------------

@@ -240,19 +240,30 @@ void CBeamFigure::DeleteObject(CVnDrawObject* pObject) {
   BeginUpdateLevel();
   CVnRecordList* nodes = model->GetModelList(BeamListIds::kNodes);
   CVnRecordList* bars = model->GetModelList(BeamListIds::kSpans);
-  if (auto* support = dynamic_cast<CSupportFigObj*>(pObject->GetFigureObject())) {
-    const int index = IndexOfSupport(support);
+  // The record the object stood for when the deletion of the selection
+  // began; an earlier deletion of the selection may have moved it, or taken
+  // it away.
+  CVnFigureObject* owner = pObject->GetFigureObject();
+  const auto kept = m_deletedRecords.find(owner);
+  CVnRecord* record = kept != m_deletedRecords.end() ? kept->second : nullptr;
+  if (auto* support = dynamic_cast<CSupportFigObj*>(owner)) {
+    const int index = record ? nodes->IndexOf(record) : IndexOfSupport(support);
     CVnRecord* node = nodes->GetRecordAt(index);
     if (node && index > 0 && nodes->GetRecordCount() > 1) {
       CVnRecord* left = bars->GetRecordAt(index - 1);
       CVnRecord* right = node->GetPointer(CKnuteOpplKBElem::kColRightSpan);
       const float merged = (left ? left->GetFloat(CStavVnElem::kColLength) : 0.0f) +
                            (right ? right->GetFloat(CStavVnElem::kColLength) : 0.0f);
-      nodes->RemoveRecordAt(index, kListEditFlags, this);
-      if (right) WriteSpanLength(index - 1, merged);
+      // The last support takes the last span with it: its loads are asked
+      // about as those of a span deleted; an interior support's two spans
+      // become one, which keeps the loads of both.
+      if (right || !left || bars->CanEditRecord(left)) {
+        nodes->RemoveRecordAt(index, kListEditFlags, this);
+        if (right) WriteSpanLength(index - 1, merged);
+      }
     }
-  } else if (auto* span = dynamic_cast<CBeamFigObj*>(pObject->GetFigureObject())) {
-    const int index = IndexOfSpan(span);
+  } else if (auto* span = dynamic_cast<CBeamFigObj*>(owner)) {
+    const int index = record ? bars->IndexOf(record) : IndexOfSpan(span);
     CVnRecord* bar = bars->GetRecordAt(index);
     if (bar && bars->CanEditRecord(bar)) bars->RemoveRecordAt(index, kListEditFlags, this);
   }
@@ -270,12 +281,23 @@ void CBeamFigure::DeleteObject(CVnDrawObject* pObject) {
 void CBeamFigure::DeleteSelection() {
   const BOOL outermost = !m_bDeleting;
   m_bDeleting = TRUE;
+  if (outermost) {
+    m_deletedRecords.clear();
+    for (CVnDrawObject* object : m_selection) {
+      CVnFigureObject* owner = object->GetFigureObject();
+      if (auto* support = dynamic_cast<CSupportFigObj*>(owner))
+        m_deletedRecords[owner] = GetNodeRecord(IndexOfSupport(support));
+      else if (auto* span = dynamic_cast<CBeamFigObj*>(owner))
+        m_deletedRecords[owner] = GetBarRecord(IndexOfSpan(span));
+    }
+  }
   // One update level around the deletion and the new objects: the view
   // paints once, the beam as it is afterwards.
   BeginUpdateLevel();
   CVnFigure::DeleteSelection();
   if (outermost) {
     m_bDeleting = FALSE;
+    m_deletedRecords.clear();
     RebuildObjects();
     RebuildLoads();
   }
@@ -448,6 +470,12 @@ BOOL CBeamFigure::SplitSpan(int index, float local, int type) {
     SetSupportType(GetSupport(row), endType, TRUE);
   }
   if (done) {
+    // The span keeps its record as the part before the support; the new
+    // span beyond it takes what was set for the span, and the loads there.
+    CBeamModel* model = GetModel();
+    CBeamRoot* root = model ? AsBeamRoot(model->GetModelRecord()) : nullptr;
+    auto* beyond = dynamic_cast<CStavVnElem*>(GetBarRecord(index + 1));
+    if (root && bar && beyond && GetBarRecord(index) == bar) root->OnSpanCut(bar, beyond, local);
     SetSupportType(support, type, TRUE);
     SetSpanEnd(left, start + local, TRUE);
     left->SetSectionCode(code);

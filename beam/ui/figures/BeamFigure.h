@@ -12,6 +12,7 @@
 // support n. World x is millimetres along the beam from the first support;
 // y = 0 is the top of the span band.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ class CBeamFigure : public CVnFigure {
   // (a row of the supports' table shows the support and its span).
   int GetSelectionRow(CVnDrawObject* pObject) const override;
   // The deletion of the selection; the objects are made anew afterwards.
+  // Each selected object deletes the record it stood for when the deletion
+  // began, wherever the deletions before it have moved that record.
   void DeleteSelection() override;
   // A support dragged by the select tool writes its spans on release.
   void EndMoveSelection(CVnDrawObject* pObject, CSize offset) override;
@@ -150,6 +153,9 @@ class CBeamFigure : public CVnFigure {
   int m_nScaleFromBeam;
   BOOL m_bUpdatingFromData = FALSE;
   BOOL m_bDeleting = FALSE;
+  // While the selection is deleted: the node or bar record of each selected
+  // object.
+  std::map<const CVnFigureObject*, CVnRecord*> m_deletedRecords;
   CSupportFigObj* m_pPendingSupport = nullptr;
   CLoadFigure* m_pLoadFigure = nullptr;
   std::unique_ptr<CVnSpreadInfo> m_pNodeInfo;

@@ -458,8 +458,11 @@ TEST_F(BeamEditRepaintUserTest, EveryCutDeletionOrAdditionIsShownAtOnceInEveryWi
   for (const AdditionCase& c : additions) {
     const bool load = c.addition == Addition::kLoadTool || c.addition == Addition::kLoadGridRow ||
                       c.addition == Addition::kLoadGridPaste || c.addition == Addition::kLoadGridInsert;
+    // A support set inside span 2 cuts its uniform load in two, one over
+    // each part.
+    const bool cut = c.addition == Addition::kSupportInSpan;
     CheckSteps(
-        c.name, [&] { Add(c.addition); }, load ? 3 : 4, load ? 4 : 3);
+        c.name, [&] { Add(c.addition); }, load ? 3 : 4, load || cut ? 4 : 3);
     if (HasFatalFailure()) return;
   }
 }

@@ -314,8 +314,10 @@ TEST_F(ListChoiceUserTest, AnItemChosenInAnyListCellIsStoredAtOnceByMouseAndByKe
     for (bool byKeys : {false, true}) {
       const std::string item = byKeys ? c.byKeys : c.byMouse;
       SCOPED_TRACE(std::string(c.what) + (byKeys ? ", by keys: " : ", by mouse: ") + item);
-      if (shown != c.item) ASSERT_NO_FATAL_FAILURE(ShowInBothWindows(c.item));
-      shown = c.item;
+      if (shown != c.item) {
+        ASSERT_NO_FATAL_FAILURE(ShowInBothWindows(c.item));
+        shown = c.item;
+      }
       CSpreadControl* grid = GridOf(m_frame, c.grid);
       CSpreadControl* other = GridOf(m_second, c.grid);
       ASSERT_NE(grid, nullptr);

@@ -99,6 +99,13 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // The text of a cell (column index 0-based, row 0-based); the record's
   // over-limit state of the column.
   virtual BOOL FillCell(std::string& text, int colIndex, int row, CVnDataCell& cell);
+  // After a cell (1-based) was filled from its record: a list cell whose
+  // items may share a text is given the item its record refers to (nothing
+  // in the base).
+  virtual void ShowCellChoice(int col, int row);
+  // Whether a list cell (1-based) holds another item of its list than the
+  // one its record refers to, of the same text (FALSE in the base).
+  virtual BOOL HoldsNewChoice(int col, int row);
 
   // --- Set-up -----------------------------------------------------------------------------
   // Takes the control's column count, makes the column data, sets the

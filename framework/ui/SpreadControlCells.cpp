@@ -225,8 +225,11 @@ void CSpreadControl::ShowStoredValue(int col, int row) {
 
 BOOL CSpreadControl::HoldsNewText(int col, int row) {
   const std::string text = GetCellText(col, row);
-  return CanEditCell(col, row) ? text != RecordText(col, row) : !text.empty();
+  if (!CanEditCell(col, row)) return !text.empty();
+  return text != RecordText(col, row) || HoldsNewChoice(col, row);
 }
+
+BOOL CSpreadControl::HoldsNewChoice(int, int) { return FALSE; }
 
 BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
   if (!HoldsNewText(col, row)) {

@@ -193,7 +193,10 @@ void CSpreadControl::RefillCell(int col, int row, CVnDataCell& cell) {
   BOOL over = FillCell(text, col - 1, row, cell);
   RestoreCurrent(saved);
   ShowCellText(text, col - 1, row, over);
+  ShowCellChoice(col, row + 1);
 }
+
+void CSpreadControl::ShowCellChoice(int, int) {}
 
 std::string CSpreadControl::RecordText(int col, int row) {
   CSpreadControlColData* data = GetColumnData(col);

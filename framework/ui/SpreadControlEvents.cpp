@@ -47,6 +47,12 @@ BOOL CSpreadControl::OnSpreadEvent(CSpreadEvent& e) {
     case CSpreadEvent::kClick:
       SelectRecordInPanes(arg(0), arg(1));
       return TRUE;
+    case CSpreadEvent::kComboSelChange:
+      // An item chosen in a list cell's open list is stored at once, as a
+      // list's choice in a form is: every view shows it before the cell is
+      // left. A text typed into an editable list waits for the leave.
+      if (m_bPendingInput && !IsReadOnly()) FinishCellInput(TRUE);
+      return TRUE;
     case CSpreadEvent::kDblClick:
       OnDoubleClick(arg(0), arg(1));
       return TRUE;

@@ -211,9 +211,19 @@ bool CSpreadCellStore::CellListEditable(int col, int row) const {
 }
 
 int CSpreadCellStore::CellListCurSel(int col, int row) const {
-  // The chosen item is the one whose text the cell shows.
   std::string text = CellText(col, row);
   std::vector<std::string> items = CellList(col, row);
+  // The item chosen for the cell, while the cell shows it: of two items
+  // with one text, the one chosen.
+  int chosen = -1;
+  if (m_bEditing && col == m_nActiveCol && row == m_nActiveRow) {
+    chosen = m_nEditChoice;
+  } else if (auto it = m_choices.find(Key{col, row}); it != m_choices.end()) {
+    chosen = it->second;
+  }
+  if (chosen >= 0 && static_cast<size_t>(chosen) < items.size() && items[static_cast<size_t>(chosen)] == text)
+    return chosen;
+  // Else the item whose text the cell shows.
   for (size_t i = 0; i < items.size(); ++i) {
     if (EqualsNoCase(items[i], text)) return static_cast<int>(i);
   }
@@ -486,6 +496,7 @@ bool CSpreadCellStore::SetCellText(int col, int row, const std::string& text) {
     m_strEditText = m_strEditOriginal = text;
     m_nSelStart = static_cast<int>(Utf8Length(text));
     m_nSelLength = 0;
+    m_nEditChoice = m_nEditChoiceOriginal = -1;
     OnEditTextReplaced();
     changed = true;
   }
@@ -493,6 +504,8 @@ bool CSpreadCellStore::SetCellText(int col, int row, const std::string& text) {
   if (!added && it->second == text) return changed;
   if (row == 0 && it->second != text) ++m_nTitlesVersion;
   it->second = text;
+  // Another text: the item chosen for the cell is no longer what it shows.
+  m_choices.erase(Key{col, row});
   return true;
 }
 
@@ -512,9 +525,21 @@ void CSpreadCellStore::SetText(const std::string& text) {
 void CSpreadCellStore::SetCurSel(long index) {
   std::vector<std::string> items = CellList(m_nCol, m_nRow);
   std::string text;
-  if (index >= 0 && static_cast<size_t>(index) < items.size()) text = items[static_cast<size_t>(index)];
+  const bool valid = index >= 0 && static_cast<size_t>(index) < items.size();
+  if (valid) text = items[static_cast<size_t>(index)];
   if (m_nCol < 1 || m_nRow < 1) return;
-  if (SetCellText(m_nCol, m_nRow, text)) OnCellsChanged();
+  const Key key{m_nCol, m_nRow};
+  const bool changed = SetCellText(m_nCol, m_nRow, text);
+  // The cell holds that item, also where another item has its text.
+  if (valid)
+    m_choices[key] = static_cast<int>(index);
+  else
+    m_choices.erase(key);
+  if (m_bEditing && key == Key{m_nActiveCol, m_nActiveRow}) {
+    m_nEditChoice = m_nEditChoiceOriginal = valid ? static_cast<int>(index) : -1;
+    OnEditTextReplaced();
+  }
+  if (changed) OnCellsChanged();
 }
 
 void CSpreadCellStore::SetMaxRows(long rows) {
@@ -526,6 +551,7 @@ void CSpreadCellStore::SetMaxRows(long rows) {
     for (auto it = m_texts.begin(); it != m_texts.end();) {
       it = it->first.second > std::max(n, 0) ? m_texts.erase(it) : std::next(it);
     }
+    std::erase_if(m_choices, [&](const auto& choice) { return choice.first.second > std::max(n, 0); });
     for (auto it = m_attrs.begin(); it != m_attrs.end();) {
       it = it->first.second > std::max(n, 0) ? m_attrs.erase(it) : std::next(it);
     }
@@ -545,6 +571,7 @@ void CSpreadCellStore::SetMaxCols(long cols) {
     for (auto it = m_texts.begin(); it != m_texts.end();) {
       it = it->first.first > n ? m_texts.erase(it) : std::next(it);
     }
+    std::erase_if(m_choices, [&](const auto& choice) { return choice.first.first > n; });
     for (auto it = m_attrs.begin(); it != m_attrs.end();) {
       it = it->first.first > n ? m_attrs.erase(it) : std::next(it);
     }
@@ -693,11 +720,34 @@ void CSpreadCellStore::SetEditState(const std::string& text, int selStart, int s
   m_nSelLength = selLength;
 }
 
+void CSpreadCellStore::SetEditChoice(int index) {
+  if (m_bEditing) m_nEditChoice = index;
+}
+
+void CSpreadCellStore::BeginEditChoice(bool replace) {
+  // Read before the editing begins: the cell's own choice.
+  m_nEditChoiceOriginal = CellListCurSel(m_nActiveCol, m_nActiveRow);
+  m_nEditChoice = replace ? -1 : m_nEditChoiceOriginal;
+}
+
+void CSpreadCellStore::KeepEdit(const std::string& text, int choice) {
+  const Key key{m_nActiveCol, m_nActiveRow};
+  auto [it, added] = m_texts.try_emplace(key);
+  const bool textChanged = added || it->second != text;
+  it->second = text;
+  const std::vector<std::string> items = CellList(key.first, key.second);
+  if (choice >= 0 && static_cast<size_t>(choice) < items.size() && items[static_cast<size_t>(choice)] == text)
+    m_choices[key] = choice;
+  else if (textChanged)
+    m_choices.erase(key);
+}
+
 void CSpreadCellStore::SetEditingSilently(bool on) {
   if (on == m_bEditing) return;
   if (on) {
     if (!CanEditCell(m_nActiveCol, m_nActiveRow)) return;
     m_strEditOriginal = m_strEditText = CellText(m_nActiveCol, m_nActiveRow);
+    BeginEditChoice(false);
     m_bEditing = true;
     m_nSelStart = static_cast<int>(Utf8Length(m_strEditText));
     m_nSelLength = 0;
@@ -705,7 +755,7 @@ void CSpreadCellStore::SetEditingSilently(bool on) {
   } else {
     std::string typed = m_strEditText;
     m_bEditing = false;
-    m_texts[Key{m_nActiveCol, m_nActiveRow}] = typed;
+    KeepEdit(typed, m_nEditChoice);
     OnEditEnded();
     OnCellsChanged();
   }
@@ -716,6 +766,7 @@ bool CSpreadCellStore::StartEdit(bool replace, const std::string& text) {
   if (!CanEditCell(m_nActiveCol, m_nActiveRow)) return false;
   m_strEditOriginal = CellText(m_nActiveCol, m_nActiveRow);
   m_strEditText = replace ? text : m_strEditOriginal;
+  BeginEditChoice(replace);
   m_bEditing = true;
   m_nSelStart = static_cast<int>(Utf8Length(m_strEditText));
   m_nSelLength = 0;
@@ -729,10 +780,15 @@ bool CSpreadCellStore::StartEdit(bool replace, const std::string& text) {
 bool CSpreadCellStore::EndEdit(bool keep) {
   if (!m_bEditing) return true;
   int col = m_nActiveCol, row = m_nActiveRow;
-  bool changed = keep && m_strEditText != m_strEditOriginal;
+  // Another item of the list is a change also where it has the same text.
+  bool changed = keep && (m_strEditText != m_strEditOriginal ||
+                          (m_nEditChoice >= 0 && m_nEditChoice != m_nEditChoiceOriginal));
   std::string text = keep ? m_strEditText : m_strEditOriginal;
   m_bEditing = false;
-  m_texts[Key{col, row}] = text;
+  if (keep)
+    KeepEdit(text, m_nEditChoice);
+  else
+    m_texts[Key{col, row}] = text;
   OnEditEnded();
   OnCellsChanged();
   const Guard go(this);
@@ -742,6 +798,16 @@ bool CSpreadCellStore::EndEdit(bool keep) {
     if (!go) return false;
   }
   CSpreadEvent e(CSpreadEvent::kEditMode, {col, row, 0, changed ? 1 : 0});
+  RaiseEvent(e);
+  return static_cast<bool>(go);
+}
+
+bool CSpreadCellStore::ChooseFromList() {
+  if (!m_bEditing) return true;
+  const int col = m_nActiveCol, row = m_nActiveRow;
+  const Guard go(this);
+  if (!EndEdit(true) || !go) return false;
+  CSpreadEvent e(CSpreadEvent::kComboSelChange, {col, row});
   RaiseEvent(e);
   return static_cast<bool>(go);
 }

@@ -87,6 +87,11 @@ class CSpreadCellStore : public CSpreadDispatch {
   Font CellFont(int col, int row) const;
   std::vector<std::string> CellList(int col, int row) const;
   bool CellListEditable(int col, int row) const;
+  // The item of the cell's list that the cell holds: the item chosen for it
+  // (by the user, or put as its choice, 145) while the cell shows that
+  // item's text; else the first item whose text the cell shows (without
+  // regard to case); -1 for none. Two items of one text are told apart
+  // by their choice.
   int CellListCurSel(int col, int row) const;
   // The cell's type allows editing and it is not locked.
   bool CanEditCell(int col, int row) const;
@@ -107,13 +112,22 @@ class CSpreadCellStore : public CSpreadDispatch {
   const std::string& EditText() const { return m_strEditText; }
   // The editor tells the store what it holds (characters counted, not bytes).
   void SetEditState(const std::string& text, int selStart, int selLength);
+  // The list item the editor of a list cell has chosen (-1 for none), and
+  // the one it has while editing.
+  void SetEditChoice(int index);
+  int EditChoice() const { return m_bEditing ? m_nEditChoice : -1; }
   // Starts editing the active cell: with its text (caret at the end) or,
   // when replace is set, with that text instead. Raises EditMode (1).
   bool StartEdit(bool replace = false, const std::string& text = {});
   // Ends editing: keeps the typed text (raising Change when it differs from
-  // the cell's text, then EditMode (0)) or drops it (Esc). False when the
-  // store must stop (see above).
+  // the cell's text, or the list item chosen differs from the cell's, then
+  // EditMode (0)) or drops it (Esc). False when the store must stop (see
+  // above).
   bool EndEdit(bool keep);
+  // An item chosen in the open list of the cell being edited: the editing
+  // ends with it (EndEdit), then ComboSelChange is raised. False when the
+  // store must stop.
+  bool ChooseFromList();
 
   // --- The user's actions -----------------------------------------------------------------
   // A key: raises KeyDown (which may swallow or rewrite it), then moves,
@@ -239,6 +253,11 @@ class CSpreadCellStore : public CSpreadDispatch {
   void SetActive(int col, int row);
   void ClampActive();
   void SetEditingSilently(bool on);
+  // The edit's choice as editing begins (with the cell's text or, with
+  // replace, a typed one).
+  void BeginEditChoice(bool replace);
+  // The text and list choice the editing leaves in the active cell.
+  void KeepEdit(const std::string& text, int choice);
   long Stored(DISPID id, long fallback) const;
 
   // False once the store is destroyed (the guards of the actions under way
@@ -258,6 +277,11 @@ class CSpreadCellStore : public CSpreadDispatch {
   int m_nAnchorCol = 1, m_nAnchorRow = 1, m_nCornerCol = 1, m_nCornerRow = 1;
   std::vector<Block> m_blocks;
   std::map<Key, std::string> m_texts;
+  // The list items chosen for cells (kept while the cell shows its text).
+  std::map<Key, int> m_choices;
+  // The list item chosen in the editor, and the cell's when editing began.
+  int m_nEditChoice = -1;
+  int m_nEditChoiceOriginal = -1;
   std::map<Key, Attrs> m_attrs;
   std::map<int, double> m_colWidths;
   unsigned m_nTitlesVersion = 0;

@@ -13,6 +13,9 @@
 //   2 BlockSelected     column, row, last column, last row
 //   4 Change            column, row
 //   5 Click             column, row
+//   9 ComboSelChange    column, row: an item of the list cell's open list
+//                       was chosen (raised after the EditMode that ends the
+//                       editing with it)
 //  11 DblClick          column, row
 //  15 EditMode          column, row, mode (1 editing starts, 0 it ends), change made
 //  16 EnterRow          row, row is the last
@@ -45,6 +48,7 @@ class CSpreadEvent {
     kBlockSelected = 2,
     kChange = 4,
     kClick = 5,
+    kComboSelChange = 9,
     kDblClick = 11,
     kEditMode = 15,
     kEnterRow = 16,

@@ -462,6 +462,7 @@ void SpreadSheetWidget::PushEditState() {
     m_store.SetEditState(m_line->text().toStdString(), start, length);
   } else if (m_combo) {
     m_store.SetEditState(m_combo->currentText().toStdString(), 0, 0);
+    m_store.SetEditChoice(m_combo->currentIndex());
   }
 }
 
@@ -475,7 +476,10 @@ void SpreadSheetWidget::ShowEditor() {
     auto* combo = new ListCellEditor(viewport(), [this] { m_listOpen = true; });
     for (const std::string& item : m_store.CellList(col, row)) combo->addItem(QString::fromStdString(item));
     combo->setEditable(m_store.CellListEditable(col, row));
-    int found = combo->findText(text, Qt::MatchFixedString);
+    // The cell's own item, also where another item has its text.
+    int found = m_store.EditChoice();
+    if (found < 0 || found >= combo->count() || combo->itemText(found) != text)
+      found = combo->findText(text, Qt::MatchFixedString);
     if (combo->isEditable()) {
       combo->setCurrentIndex(found);
       combo->setEditText(text);
@@ -499,14 +503,16 @@ void SpreadSheetWidget::ShowEditor() {
       m_comboList->installEventFilter(this);
     }
     connect(combo, &QComboBox::currentTextChanged, this, [this] { PushEditState(); });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] { PushEditState(); });
     // An item chosen in the open list is the cell's choice: the editing
-    // ends with it, as the choice of a list in a form is made at once. The
-    // keys that step through the closed list leave the editing going.
+    // ends with it, and the owner is told (ComboSelChange), as the choice
+    // of a list in a form is made at once. The keys that step through the
+    // closed list leave the editing going.
     connect(combo, &QComboBox::activated, this, [this] {
       if (!m_listOpen) return;
       m_listOpen = false;
       PushEditState();
-      m_store.EndEdit(true);
+      m_store.ChooseFromList();
     });
     combo->installEventFilter(this);
     if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
@@ -559,9 +565,12 @@ void SpreadSheetWidget::EditorTextReplaced() {
   if (m_line && m_line->text() != text) {
     QSignalBlocker block(m_line);
     m_line->setText(text);
-  } else if (m_combo && m_combo->currentText() != text) {
+  } else if (m_combo && (m_combo->currentText() != text ||
+                         (m_store.EditChoice() >= 0 && m_combo->currentIndex() != m_store.EditChoice()))) {
     QSignalBlocker block(m_combo);
-    int found = m_combo->findText(text, Qt::MatchFixedString);
+    int found = m_store.EditChoice();
+    if (found < 0 || found >= m_combo->count() || m_combo->itemText(found) != text)
+      found = m_combo->findText(text, Qt::MatchFixedString);
     m_combo->setCurrentIndex(found);
     if (m_combo->isEditable()) m_combo->setEditText(text);
   }

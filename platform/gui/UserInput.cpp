@@ -490,22 +490,32 @@ BOOL ClickOpenPopupItem(std::string_view text) {
   if (!view || !view->model()) return FALSE;
   for (int row = 0; row < view->model()->rowCount(); ++row) {
     const QModelIndex index = view->model()->index(row, 0);
-    if (index.data().toString() != wanted || !(index.flags() & Qt::ItemIsEnabled)) continue;
-    view->scrollTo(index);
-    // A dropped list does not take a release within a double click's time
-    // of its opening (the click that opened it): the pointer rests on the
-    // item a moment first, as a user's does.
-    const QPoint at = view->visualRect(index).center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &move);
-    ProcessEvents(QApplication::doubleClickInterval() + 50);
-    QPointer<QWidget> back = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
-    ClickAt(view->viewport(), at);
-    BackFromPopup(back);
-    return TRUE;
+    if (index.data().toString() == wanted && (index.flags() & Qt::ItemIsEnabled))
+      return ClickOpenPopupItemAt(row);
   }
   return FALSE;
+}
+
+BOOL ClickOpenPopupItemAt(int row) {
+  QWidget* popup = QApplication::activePopupWidget();
+  QAbstractItemView* view =
+      popup && !qobject_cast<QMenu*>(popup) ? popup->findChild<QAbstractItemView*>() : nullptr;
+  if (!view || !view->model() || row < 0 || row >= view->model()->rowCount()) return FALSE;
+  const QModelIndex index = view->model()->index(row, 0);
+  if (!(index.flags() & Qt::ItemIsEnabled)) return FALSE;
+  view->scrollTo(index);
+  // A dropped list does not take a release within a double click's time
+  // of its opening (the click that opened it): the pointer rests on the
+  // item a moment first, as a user's does.
+  const QPoint at = view->visualRect(index).center();
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  ProcessEvents(QApplication::doubleClickInterval() + 50);
+  QPointer<QWidget> back = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+  ClickAt(view->viewport(), at);
+  BackFromPopup(back);
+  return TRUE;
 }
 
 BOOL ClickActiveWindowField(std::string_view label, BOOL selectAll) {

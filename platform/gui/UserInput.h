@@ -76,6 +76,10 @@ BOOL ClickMenuBarItem(CWnd* pFrame, std::string_view text);
 // click's time (it takes no click sooner after its opening); the window
 // the popup was opened from is active again when it closes.
 BOOL ClickOpenPopupItem(std::string_view text);
+// Clicks the item at the place (0-based) of the open dropped list, as
+// ClickOpenPopupItem does (of two items with one text, the one meant);
+// FALSE when no list is open or it has no such item enabled.
+BOOL ClickOpenPopupItemAt(int index);
 // Clicks into the field of the active window that the label with the text
 // (without its "&") names, three times quickly with selectAll (which selects
 // all its text, as a user does before typing anew); FALSE when there is no

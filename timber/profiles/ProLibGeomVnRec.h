@@ -14,6 +14,7 @@
 // that holds the section.
 
 #include <memory>
+#include <string>
 
 #include "beam/statics/model/TGeomVnRec.h"
 
@@ -54,6 +55,10 @@ class CProLibGeomVnRec : public CTGeomVnRec {
   // Copies the profile's name into column 0 as a stored user change; TRUE.
   // Without a profile nothing is done here (TRUE).
   virtual BOOL TakeProfilName(CProLibProfil* profile, DWORD flags, CObject* sender);
+  // The name the geometry takes from a profile of that name: the name
+  // itself, or, when another geometry of its list has it, the name with
+  // ":" and the smallest number from 2 that none of the others has.
+  std::string NameFromProfil(const std::string& profileName);
 
   // --- Choice of the section ---------------------------------------------------------------
   // Points column 9 at the document's copy of the table profile (an existing

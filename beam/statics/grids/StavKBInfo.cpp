@@ -92,17 +92,23 @@ BOOL CStavKBInfo::SetGeometryFromText(const std::string& text, int row) {
   CVnRecordList* geometries = GetRunRecordList(GetOwner(), BeamListIds::kGeometries);
   if (text.empty() || !geometries) return FALSE;
   POSITION found = geometries->FindPositionByText(CTGeomVnRec::kColName, text);
-  auto* geometry = found ? dynamic_cast<CTGeomVnRec*>(geometries->GetAt(found)) : nullptr;
+  return SetGeometry(found ? dynamic_cast<CTGeomVnRec*>(geometries->GetAt(found)) : nullptr, row);
+}
+
+BOOL CStavKBInfo::SetGeometry(CTGeomVnRec* geometry, int row) {
   auto* spans = dynamic_cast<CStavKBList*>(GetRunRecordList(GetOwner(), BeamListIds::kSpans));
   if (!geometry || !spans || !spans->GetRecordAt(row)) return FALSE;
   spans->SetSpanGeometryAt(row, geometry);
   return TRUE;
 }
 
-void CStavKBInfo::GetGeometryName(int row, std::string& text) {
-  text.clear();
+CTGeomVnRec* CStavKBInfo::GetGeometry(int row) {
   CVnDataSource* source = GetSource();
   auto* span = source ? dynamic_cast<CStavVnElem*>(source->GetRecordAt(row)) : nullptr;
-  if (CTGeomVnRec* geometry = span ? span->GetSegmentGeometry(0.0, FALSE) : nullptr)
-    text = geometry->GetName();
+  return span ? span->GetSegmentGeometry(0.0, FALSE) : nullptr;
+}
+
+void CStavKBInfo::GetGeometryName(int row, std::string& text) {
+  text.clear();
+  if (CTGeomVnRec* geometry = GetGeometry(row)) text = geometry->GetName();
 }

@@ -8,6 +8,8 @@
 
 #include "framework/data/binding/VnSpreadInfo.h"
 
+class CTGeomVnRec;
+
 class CStavKBInfo : public CVnSpreadInfo {
   DECLARE_DYNCREATE(CStavKBInfo)
 
@@ -41,6 +43,11 @@ class CStavKBInfo : public CVnSpreadInfo {
   void BindColumns(CVnDataSource* root) { Init(root); }
   // Gives the span of the row the geometry of that name (none: nothing).
   virtual BOOL SetGeometryFromText(const std::string& text, int row);
+  // Gives the span of the row that geometry (of two of one name, the one
+  // given); FALSE without span or geometry.
+  BOOL SetGeometry(CTGeomVnRec* geometry, int row);
+  // The span's cross-section, or none.
+  CTGeomVnRec* GetGeometry(int row);
   // The name of the span's cross-section, or empty.
   void GetGeometryName(int row, std::string& text);
 };

@@ -130,9 +130,12 @@ CSoylOpplVnElem* CKnuteOpplKBProp::GetChosenColumn(int nID) {
   CBeamModel* model = GetBeamModel(m_pRecord);
   CVnRecordList* columns = model ? model->GetModelList(BeamListIds::kColumns) : nullptr;
   if (!combo || !columns || combo->GetCurSel() < 0) return nullptr;
-  POSITION found =
-      columns->FindPositionByText(CSoylOpplVnElem::kColName, combo->GetLBText(combo->GetCurSel()));
-  return found ? dynamic_cast<CSoylOpplVnElem*>(columns->GetAt(found)) : nullptr;
+  // The column at the item's place (the list as offered), also where
+  // another column has its name.
+  auto* column = dynamic_cast<CSoylOpplVnElem*>(columns->GetRecordAt(combo->GetCurSel()));
+  return column && column->GetString(CSoylOpplVnElem::kColName) == combo->GetLBText(combo->GetCurSel())
+             ? column
+             : nullptr;
 }
 
 void CKnuteOpplKBProp::AfterCommit() {

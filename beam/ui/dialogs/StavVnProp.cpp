@@ -49,8 +49,10 @@ void CStavVnProp::InitDialogData() {
   combo->ResetContent();
   for (int i = 0; i < geometries->GetRecordCount(); ++i)
     combo->AddString(geometries->GetRecordAt(i)->GetString(CTGeomVnRec::kColName));
+  // The items stand in the list's order: the span's own by its place, also
+  // where another cross-section has its name.
   CTGeomVnRec* own = GeometryOf(span);
-  combo->SetCurSel(own ? combo->FindStringExact(-1, own->GetName()) : -1);
+  combo->SetCurSel(own ? geometries->IndexOf(own) : -1);
 }
 
 void CStavVnProp::BlankDifferingFields() {
@@ -70,9 +72,9 @@ CTGeomVnRec* CStavVnProp::GetChosenGeometry() {
   CBeamModel* model = GetBeamModel(m_pRecord);
   CVnRecordList* geometries = model ? model->GetModelList(BeamListIds::kGeometries) : nullptr;
   if (!combo || !geometries || combo->GetCurSel() < 0) return nullptr;
-  const std::string name = combo->GetLBText(combo->GetCurSel());
-  POSITION found = geometries->FindPositionByText(CTGeomVnRec::kColName, name);
-  return found ? dynamic_cast<CTGeomVnRec*>(geometries->GetAt(found)) : nullptr;
+  // The cross-section at the item's place (the list as offered).
+  auto* geometry = dynamic_cast<CTGeomVnRec*>(geometries->GetRecordAt(combo->GetCurSel()));
+  return geometry && geometry->GetName() == combo->GetLBText(combo->GetCurSel()) ? geometry : nullptr;
 }
 
 void CStavVnProp::AfterCommit() {

@@ -146,8 +146,9 @@ void CKnuteOpplKBAlfaView::RefreshNodeGrid() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pSupportGrid || !model) return;
   m_shownColumns = NamesOf(model->GetModelList(BeamListIds::kColumns));
-  m_pSupportGrid->SetNameList(3, m_shownColumns);
-  m_pSupportGrid->SetNameList(4, m_shownColumns);
+  CVnRecordList* columns = model->GetModelList(BeamListIds::kColumns);
+  m_pSupportGrid->SetNameList(3, columns, CSoylOpplVnElem::kColName);
+  m_pSupportGrid->SetNameList(4, columns, CSoylOpplVnElem::kColName);
   m_pSupportGrid->Reload();
 }
 
@@ -155,7 +156,7 @@ void CKnuteOpplKBAlfaView::RefreshSpanGrid() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pSpanGrid || !model) return;
   m_shownSections = NamesOf(model->GetModelList(BeamListIds::kGeometries));
-  m_pSpanGrid->SetNameList(3, m_shownSections);
+  m_pSpanGrid->SetNameList(3, model->GetModelList(BeamListIds::kGeometries), CTGeomVnRec::kColName);
   m_pSpanGrid->Reload();
 }
 

@@ -143,7 +143,9 @@ std::vector<std::string> CKombKBAlfaView::LoadCaseNames() {
 
 void CKombKBAlfaView::RefreshLoadCaseNames() {
   m_shownNames = LoadCaseNames();
-  m_pGrid->SetNameList(1, m_shownNames);
+  CBeamModel* model = BeamViews::ModelOf(this);
+  m_pGrid->SetNameList(1, model ? model->GetModelList(BeamListIds::kLoadCases) : nullptr,
+                       CLastVnRec::kColName);
   m_pGrid->Reload();
 }
 

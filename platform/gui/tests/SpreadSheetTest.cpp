@@ -167,6 +167,41 @@ TEST_F(SpreadSheetTest, ListCellsChooseTheirItemsByIndexOrByText) {
   EXPECT_EQ(fake.GetLong(SSD_LISTCURSEL), -1);
 }
 
+// Two items of one text: the one chosen for the cell is its choice while the
+// cell shows that text; another text drops it (the first of a text is
+// found by the text).
+TEST_F(SpreadSheetTest, OfTwoItemsOfOneTextTheCellHoldsTheOneChosen) {
+  fake.SetLong(SSD_MAXCOLS, 2);
+  fake.SetLong(SSD_MAXROWS, 3);
+  fake.SetLong(SSD_COL, 2);
+  fake.SetLong(SSD_ROW, -1);
+  fake.SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  fake.SetString(SSD_LIST, "Tre\tStål\tTre");
+  fake.SetLong(SSD_ROW, 2);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    long choice;
+  };
+  const Step steps[] = {
+      {"the third item chosen", [&] { fake.SetLong(SSD_LISTCURSEL, 2); }, 2},
+      {"its text put again", [&] { fake.SetString(SSD_TEXT, "Tre"); }, 2},
+      {"another text", [&] { fake.SetString(SSD_TEXT, "Stål"); }, 1},
+      {"the text again", [&] { fake.SetString(SSD_TEXT, "Tre"); }, 0},
+      {"the third chosen again", [&] { fake.SetLong(SSD_LISTCURSEL, 2); }, 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(fake.GetLong(SSD_LISTCURSEL), step.choice);
+    EXPECT_EQ(fake.GetString(SSD_TEXT), step.choice == 1 ? "Stål" : "Tre");
+  }
+  // The other rows of the column have no choice of their own.
+  fake.SetLong(SSD_ROW, 3);
+  fake.SetString(SSD_TEXT, "Tre");
+  EXPECT_EQ(fake.GetLong(SSD_LISTCURSEL), 0);
+}
+
 TEST_F(SpreadSheetTest, VirtualRowsAreAskedForOnlyWhenInViewAndAgainAfterARefresh) {
   fake.SetLong(SSD_MAXCOLS, 2);
   fake.SetLong(SSD_VIRTUALMODE, TRUE);
@@ -700,11 +735,56 @@ TEST_F(RealSheetTest, OneClickOnAListCellsArrowOpensItsListAndAChoiceEndsTheEdit
   EXPECT_EQ(Text(3, 6), "Stål");
   EXPECT_EQ(owner.Of(CSpreadEvent::kChange), std::vector<std::string>{"4 3 6 0 0"});
   EXPECT_EQ(owner.Of(CSpreadEvent::kEditMode), std::vector<std::string>{"15 3 6 0 1"});
+  // The owner is told of the choice after the editing ended with it.
+  ASSERT_FALSE(owner.log.empty());
+  EXPECT_EQ(owner.log.back(), "9 3 6 0 0");
   // The keys step through the closed list and leave the editing going.
   SimulateKey(VK_F2);
   SimulateKey(VK_DOWN);
   EXPECT_TRUE(sheet->GetLong(SSD_EDITMODE));
   EXPECT_EQ(Text(3, 6), "Betong");
+}
+
+// An editable list whose items share a text: the cell holds the item put as
+// its choice (the first of the text is not taken for it), and another item
+// of that text chosen in the open list, by a click or with the keys, is a
+// change of the cell (Change, EditMode with a change, ComboSelChange) and
+// becomes its choice.
+TEST_F(RealSheetTest, AnotherItemOfTheCellsTextChosenInTheListIsAChange) {
+  sheet->SetLong(SSD_COL, 2);
+  sheet->SetLong(SSD_ROW, -1);
+  sheet->SetLong(SSD_CELLTYPE, SSC_COMBOBOX);
+  sheet->SetString(SSD_LIST, "115x450\t115x270\t115x450");
+  sheet->SetLong(SSD_LISTEDITABLE, TRUE);
+  sheet->SetLong(SSD_ROW, 2);
+  sheet->SetLong(SSD_LISTCURSEL, 2);
+  ProcessPendingEvents();
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "keys" : "click");
+    const long from = byKeys ? 0 : 2, to = byKeys ? 2 : 0;
+    CRect cell;
+    ASSERT_TRUE(GetSpreadCellRect(grid, 2, 2, &cell));
+    SimulateClick(grid, CPoint(cell.right - 4, cell.CenterPoint().y));
+    ProcessPendingEvents();
+    ASSERT_EQ(GetOpenPopupItems().size(), 3u);
+    owner.log.clear();
+    if (byKeys) {
+      SimulateKey(VK_DOWN);
+      SimulateKey(VK_DOWN);
+      SimulateKey(VK_RETURN);
+      ProcessPendingEvents();
+    } else {
+      ASSERT_TRUE(ClickOpenPopupItemAt(static_cast<int>(to)));
+    }
+    EXPECT_TRUE(GetOpenPopupItems().empty());
+    EXPECT_EQ(Text(2, 2), "115x450");
+    sheet->SetLong(SSD_COL, 2);
+    sheet->SetLong(SSD_ROW, 2);
+    EXPECT_EQ(sheet->GetLong(SSD_LISTCURSEL), to) << "was " << from;
+    EXPECT_EQ(owner.Of(CSpreadEvent::kChange), std::vector<std::string>{"4 2 2 0 0"});
+    EXPECT_EQ(owner.Of(CSpreadEvent::kEditMode), std::vector<std::string>{"15 2 2 0 1"});
+    EXPECT_EQ(owner.Of(CSpreadEvent::kComboSelChange), std::vector<std::string>{"9 2 2 0 0"});
+  }
 }
 
 TEST_F(RealSheetTest, AListCellIsChosenFromItsItemsWithTheKeyboard) {

@@ -217,11 +217,11 @@ class TwoTablesTest : public ::testing::Test {
     m_open.m_tables = {m_standard.Root(), m_user.Root()};
     ASSERT_TRUE(m_user180->IsEqualProfil(m_standard180)) << "the same section in both tables";
   }
-  // The names the geometry steps through until sizing ends.
+  // The profiles the geometry steps through until sizing ends, by name.
   static std::vector<std::string> Sizes(CTreGeomVnRec* geometry) {
     std::vector<std::string> names;
     for (int steps = 0; steps < 10 && geometry->SelectNextProfil(); ++steps)
-      names.push_back(geometry->GetString(G::kColName));
+      names.push_back(geometry->GetProfil()->GetName());
     return names;
   }
 
@@ -305,6 +305,9 @@ TEST_F(TwoTablesTest, WithoutAKnownTableTheFirstOpenTableThatHoldsTheSectionCoun
   m_open.m_tables = {m_standard.Root(), reopened.Root()};
   EXPECT_EQ(chosen->GetProfilTableIndex(), 3);
   EXPECT_EQ(Sizes(chosen), (std::vector<std::string>{"165x585"}));
+  // Sized to the profile the first section has, it is named apart from it.
+  EXPECT_EQ(pasted->GetString(G::kColName), "165x585");
+  EXPECT_EQ(chosen->GetString(G::kColName), "165x585:2");
   // Only the user's table open: that is where the section is.
   CTreGeomVnRec* alone = m_design.AddGeometry();
   ASSERT_TRUE(alone->SelectProfil(m_user180));

@@ -625,6 +625,75 @@ TEST_F(PropertyDialogsTest, TheColumnsAndTheCrossSectionChosenByNameAreStoredWit
   EXPECT_EQ(Node(0)->GetInt(K::kColType), K::kSimple);
 }
 
+// Columns and cross-sections of one name (as a document of an older
+// version may hold): the dialogs' lists show the record a support or span
+// refers to by its place, and the item chosen is the record at its place,
+// not the first of its name.
+TEST_F(PropertyDialogsTest, ItemsOfOneNameInTheDialogsListsAreTheRecordsAtTheirPlaces) {
+  Undo()->BeginAction(27440);
+  CVnRecordList* columns = m_root->GetColumns();
+  for (int i = 0; i < 2; ++i)
+    columns->GetAt(columns->AddTail(nullptr, 0, nullptr))->SetString("S", CSoylOpplVnElem::kColName);
+  Undo()->EndAction();
+  CVnRecordList* sections = m_root->GetGeometries();
+  CTGeomVnRec* second = m_root->GetGeometryList()->NewGeometry();
+  ASSERT_NE(second, nullptr);
+  second->SetString(sections->GetRecordAt(0)->GetString(CTGeomVnRec::kColName), CTGeomVnRec::kColName);
+  const int last = sections->GetRecordCount() - 1;
+  ASSERT_EQ(sections->GetRecordAt(last), second);
+
+  // The column below chosen at the second place, the span's section at the
+  // last; each dialog opened again shows them at those places.
+  EXPECT_EQ(RunOn<CKnuteOpplKBProp>(Node(0), FALSE,
+                                    [&](CBjelkePropDialog& d) {
+                                      Choose(d, CKnuteOpplKBProp::kType, 2);
+                                      Choose(d, CKnuteOpplKBProp::kColumnBelow, 1);
+                                      Press(d, IDOK);
+                                    }),
+            IDOK);
+  EXPECT_EQ(Node(0)->GetPointer(K::kColColumnBelow), columns->GetRecordAt(1));
+  EXPECT_EQ(RunOn<CStavVnProp>(Bar(1), FALSE,
+                               [&](CBjelkePropDialog& d) {
+                                 Choose(d, CStavVnProp::kGeometry, last);
+                                 Press(d, IDOK);
+                               }),
+            IDOK);
+  EXPECT_EQ(CStavVnProp::GeometryOf(Bar(1)), second);
+  struct Shown {
+    const char* what;
+    std::function<int()> run;
+    int place;
+  };
+  const Shown shown[] = {
+      {"column below",
+       [&] {
+         int place = -2;
+         RunOn<CKnuteOpplKBProp>(Node(0), FALSE, [&](CBjelkePropDialog& d) {
+           place = static_cast<CComboBox*>(d.GetDlgItem(CKnuteOpplKBProp::kColumnBelow))->GetCurSel();
+           Press(d, IDOK);
+         });
+         return place;
+       },
+       1},
+      {"span's section",
+       [&] {
+         int place = -2;
+         RunOn<CStavVnProp>(Bar(1), FALSE, [&](CBjelkePropDialog& d) {
+           place = static_cast<CComboBox*>(d.GetDlgItem(CStavVnProp::kGeometry))->GetCurSel();
+           Press(d, IDOK);
+         });
+         return place;
+       },
+       last},
+  };
+  for (const Shown& s : shown) {
+    SCOPED_TRACE(s.what);
+    EXPECT_EQ(s.run(), s.place);
+  }
+  EXPECT_EQ(Node(0)->GetPointer(K::kColColumnBelow), columns->GetRecordAt(1)) << "OK keeps it";
+  EXPECT_EQ(CStavVnProp::GeometryOf(Bar(1)), second) << "OK keeps it";
+}
+
 TEST_F(PropertyDialogsTest, ALengthBeyondItsLimitKeepsTheSpanDialogOpenAndStoresNothing) {
   const int steps = Undo()->GetUndoCount();
   EXPECT_EQ(RunOn<CStavVnProp>(Bar(0), FALSE,

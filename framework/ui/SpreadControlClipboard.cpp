@@ -241,7 +241,8 @@ void CSpreadControl::PutCopiedValues() {
       if (!record) continue;
       const std::string shown = GetCellText(c, r);
       double number = 0.0;
-      if (shown != RecordText(c, r) || country.ParseDouble(shown, number) != CVnCountrySettings::parseOk) continue;
+      if (shown != RecordText(c, r) || country.ParseDouble(shown, number) != CVnCountrySettings::parseOk)
+        continue;
       if (cell.GetType() == CVnColInfo::kFloat) {
         values[{r - r1, c - c1}] = {record->GetFloat(cell.GetColumn()), true};
       } else if (cell.GetType() == CVnColInfo::kDouble) {
@@ -254,7 +255,8 @@ void CSpreadControl::PutCopiedValues() {
   const std::string text = GetClipboardText();
   if (text.empty()) return;
   std::string lines = text;
-  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.erase(at, 1);
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
+    lines.erase(at, 1);
   COleDataSource source;
   source.CacheText(lines);
   source.CacheData(CopiedValuesFormat(), WriteCopiedValues(text, values));
@@ -352,8 +354,9 @@ BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, 
   // A number copied with its value is that value, in the column's limits
   // (a double beyond what a float holds is read from its text).
   const int valueType = data->GetValueType();
-  if (copied && (valueType == CSpreadControlColData::kDouble ||
-                 (valueType == CSpreadControlColData::kFloat && std::isfinite(static_cast<float>(copied->value))))) {
+  if (copied &&
+      (valueType == CSpreadControlColData::kDouble ||
+       (valueType == CSpreadControlColData::kFloat && std::isfinite(static_cast<float>(copied->value))))) {
     cell.exact = true;
     cell.value = valueType == CSpreadControlColData::kFloat ? copied->value : AsDouble(*copied);
     return data->GetEditData().CheckRealValue(cell.value, reason);
@@ -430,7 +433,8 @@ BOOL CSpreadControl::HoldsExactValue(const PasteCell& piece) {
   CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, piece.row - 1);
   CVnRecord* record = cell.GetRecord();
   if (!record) return FALSE;
-  if (cell.GetType() == CVnColInfo::kFloat) return record->GetFloat(cell.GetColumn()) == static_cast<float>(piece.value);
+  if (cell.GetType() == CVnColInfo::kFloat)
+    return record->GetFloat(cell.GetColumn()) == static_cast<float>(piece.value);
   if (cell.GetType() == CVnColInfo::kDouble) return record->GetDouble(cell.GetColumn()) == piece.value;
   return FALSE;
 }

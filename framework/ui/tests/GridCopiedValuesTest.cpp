@@ -56,7 +56,7 @@ TEST_F(GridCopiedValuesTest, ACopiedBlockPastesItsValuesAndOtherTextIsReadAsText
   const UINT values = RegisterClipboardFormat("CF_VN_GRIDVALUES");
   struct Case {
     const char* name;
-    std::function<void()> copy;  // copy (or cut) from the items r0 2.345, r1 7, r2 9
+    std::function<void()> copy;   // copy (or cut) from the items r0 2.345, r1 7, r2 9
     std::function<void()> since;  // what happens to the clipboard after the copy
     int col, row;                 // the paste's start (column 0: the row's header)
     std::vector<float> lengths;   // the items' lengths then
@@ -78,17 +78,28 @@ TEST_F(GridCopiedValuesTest, ACopiedBlockPastesItsValuesAndOtherTextIsReadAsText
          Fake().Click(0, 1, 0);
          Command(ID_EDIT_CUT);
        },
-       nullptr, 0, 3, {7.0f, 9.0f, 2.345f}},
-      {"another program's text since", copyRow, [] { ASSERT_TRUE(SetClipboardText("x\t4,5\r\n")); }, 0, 3,
+       nullptr,
+       0,
+       3,
+       {7.0f, 9.0f, 2.345f}},
+      {"another program's text since",
+       copyRow,
+       [] { ASSERT_TRUE(SetClipboardText("x\t4,5\r\n")); },
+       0,
+       3,
        {2.345f, 7.0f, 4.5f}},
-      {"the values beside another text", copyRow,
+      {"the values beside another text",
+       copyRow,
        [values] {
          COleDataObject data;
          ASSERT_TRUE(data.AttachClipboard());
          PutOnClipboard("x\t4,5\r\n", values, data.GetData(values));
        },
-       0, 3, {2.345f, 7.0f, 4.5f}},
-      {"the values cut short", copyRow,
+       0,
+       3,
+       {2.345f, 7.0f, 4.5f}},
+      {"the values cut short",
+       copyRow,
        [values] {
          COleDataObject data;
          ASSERT_TRUE(data.AttachClipboard());
@@ -97,9 +108,14 @@ TEST_F(GridCopiedValuesTest, ACopiedBlockPastesItsValuesAndOtherTextIsReadAsText
          bytes.resize(bytes.size() - 3);
          PutOnClipboard(GetClipboardText(), values, bytes);
        },
-       0, 3, {2.345f, 7.0f, 2.3f}},
-      {"the values as nothing but noise", copyRow,
-       [values] { PutOnClipboard(GetClipboardText(), values, std::vector<BYTE>(40, 0xFF)); }, 0, 3,
+       0,
+       3,
+       {2.345f, 7.0f, 2.3f}},
+      {"the values as nothing but noise",
+       copyRow,
+       [values] { PutOnClipboard(GetClipboardText(), values, std::vector<BYTE>(40, 0xFF)); },
+       0,
+       3,
        {2.345f, 7.0f, 2.3f}},
   };
   for (const Case& c : cases) {

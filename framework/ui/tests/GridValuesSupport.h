@@ -2,9 +2,9 @@
 // What the records behind a grid's rows hold, read from the records, not
 // from the screen, in a form that tells a value whole (a float or double
 // with the fewest digits that read back as that same value: 2.04f prints
-// "2.04", and two values print alike only when they are the same); and a grid's rows copied and pasted as a user
-// does it: a row chosen by its row header or a cell by a click, Ctrl+C or
-// Kopier from the grid's menu, the target chosen, Ctrl+V.
+// "2.04", and two values print alike only when they are the same); and a grid's rows copied and pasted as a
+// user does it: a row chosen by its row header or a cell by a click, Ctrl+C or Kopier from the grid's menu,
+// the target chosen, Ctrl+V.
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ inline std::string Stored(CSpreadControl* grid, int col, int row) {
 // What the records behind a row hold, column by column.
 inline std::vector<std::string> StoredRow(CSpreadControl* grid, int row) {
   std::vector<std::string> values;
-  for (int col = 1; col <= static_cast<int>(grid->GetMaxCols()); ++col) values.push_back(Stored(grid, col, row));
+  for (int col = 1; col <= static_cast<int>(grid->GetMaxCols()); ++col)
+    values.push_back(Stored(grid, col, row));
   return values;
 }
 
@@ -72,14 +73,16 @@ inline std::vector<std::vector<std::string>> StoredRows(CSpreadControl* grid) {
 // The texts the row shows.
 inline std::vector<std::string> ShownRow(CSpreadControl* grid, int row) {
   std::vector<std::string> texts;
-  for (int col = 1; col <= static_cast<int>(grid->GetMaxCols()); ++col) texts.push_back(grid->GetCellText(col, row));
+  for (int col = 1; col <= static_cast<int>(grid->GetMaxCols()); ++col)
+    texts.push_back(grid->GetCellText(col, row));
   return texts;
 }
 
 // The cell (of the row's first column for its header) brought into view
 // with the keys when the grid is scrolled away from it.
 inline void BringIntoView(CSpreadControl* grid, int col, int row) {
-  if (!IsSpreadCellWhollyInView(grid, std::max(col, 1), row)) desktop_test::MoveWithKeys(grid, std::max(col, 1), row);
+  if (!IsSpreadCellWhollyInView(grid, std::max(col, 1), row))
+    desktop_test::MoveWithKeys(grid, std::max(col, 1), row);
 }
 
 // A click on the cell away from a list's arrow; column 0 is the row's

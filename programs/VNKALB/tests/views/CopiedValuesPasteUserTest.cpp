@@ -138,8 +138,8 @@ class CopiedValuesPasteUserTest : public DesignDocumentWindowTest {
     m_model.Act([&] {
       for (const CellValue& v : values) {
         int column = -1;
-        CVnRecord* record = grid->GetSpreadInfo()->GetRecord(grid->GetColumnData(v.col)->m_nInfoColumn,
-                                                              v.row - 1, column);
+        CVnRecord* record =
+            grid->GetSpreadInfo()->GetRecord(grid->GetColumnData(v.col)->m_nInfoColumn, v.row - 1, column);
         ASSERT_NE(record, nullptr) << v.col << "," << v.row;
         record->EditFloat(v.value, VNCF_USER_EDIT, nullptr, column);
       }
@@ -207,20 +207,34 @@ TEST_F(CopiedValuesPasteUserTest, ARowOrCellPastesTheValuesItsRecordsHoldInEvery
   struct Case {
     const char* name;
     BeamGrid grid;
-    int copyCol;  // 0: the first row from its header, else that cell of it with Kopier
-    int targetRow;  // 0: the empty row
+    int copyCol;                     // 0: the first row from its header, else that cell of it with Kopier
+    int targetRow;                   // 0: the empty row
     std::vector<std::string> shown;  // what the first row shows, its fine numbers rounded
   };
   const Case cases[] = {
       {"spans: a row onto span 2", BeamGrid::kSpans, 0, 2, {"6000", "0", "115x450", "Limtre", "6000"}},
       {"spans: Llt onto span 3", BeamGrid::kSpans, 5, 3, {"6000", "0", "115x450", "Limtre", "6000"}},
-      {"loads: a row onto the empty row", BeamGrid::kLoads, 0, 0, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
-      {"loads: a row onto load 2", BeamGrid::kLoads, 0, 2, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
+      {"loads: a row onto the empty row",
+       BeamGrid::kLoads,
+       0,
+       0,
+       {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
+      {"loads: a row onto load 2",
+       BeamGrid::kLoads,
+       0,
+       2,
+       {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
       {"loads: q1 onto load 2", BeamGrid::kLoads, 4, 2, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
       {"loads: x1 onto load 2", BeamGrid::kLoads, 3, 2, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
-      {"combination rows: a row onto the empty row", BeamGrid::kCombinationRows, 0, 0,
+      {"combination rows: a row onto the empty row",
+       BeamGrid::kCombinationRows,
+       0,
+       0,
        {"Snø", "Permanent", "1,23", "0,88", "1,00"}},
-      {"combination rows: Max gamma onto row 2", BeamGrid::kCombinationRows, 3, 2,
+      {"combination rows: Max gamma onto row 2",
+       BeamGrid::kCombinationRows,
+       3,
+       2,
        {"Snø", "Permanent", "1,23", "0,88", "1,00"}},
       {"buckling: a row onto span 2", BeamGrid::kBuckling, 0, 2, {"0,86", "123"}},
       {"buckling: zg onto span 3", BeamGrid::kBuckling, 2, 3, {"0,86", "123"}},

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr UINT kInsertCommand = 26017;  // Sett inn
+constexpr UINT kInsertCommand = 26017;   // Sett inn
 constexpr UINT kInsertStepName = 27440;  // "Sett inn"
 
 class EmptyRowInsertUserTest : public DesignDocumentWindowTest {
@@ -125,7 +125,8 @@ TEST_F(EmptyRowInsertUserTest, SettInnOnTheEmptyRowAppendsWhereTheListTakesRecor
     ASSERT_EQ(after.size(), before.size() + 1) << "a record appended";
     EXPECT_EQ(std::vector<std::vector<std::string>>(after.begin(), after.end() - 1), before)
         << "the records above as they were";
-    EXPECT_EQ(static_cast<int>(grid->GetMaxRows()), last + 1) << "the new record's row, and the empty row below";
+    EXPECT_EQ(static_cast<int>(grid->GetMaxRows()), last + 1)
+        << "the new record's row, and the empty row below";
     EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), steps + 1);
     EXPECT_EQ(m_document->GetUndoList()->GetUndoNameId(), kInsertStepName);
     // The program idle, its menus up to date, before the next key.

@@ -76,7 +76,8 @@ class CopiedValuesPasteTest : public PelmoAppTest {
   }
   // The document's calculation, its dialog answered with OK.
   void Calculate() {
-    CScopedHook hook(&CDialog::SetModalHook, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
+    CScopedHook hook(&CDialog::SetModalHook,
+                     [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
     Command(m_document, kCalculateCommand);
     ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "calculated";
   }
@@ -105,10 +106,10 @@ constexpr CaseForces kOtherForces = {-5.0f, 1.0f, 0.5f, 0.5f, 2.0f, 0.9f, 40.0f}
 TEST_F(CopiedValuesPasteTest, ARowOrCellPastesTheValuesItsRecordsHold) {
   struct Case {
     const char* name;
-    bool second;                     // a second load case to paste onto
-    std::function<void()> copy;      // the copy from the first load case
-    const char* otherProgramsText;   // put on the clipboard after the copy; none: the copy stays
-    int targetCol, targetRow;        // Ctrl+V there (column 0: the row's header)
+    bool second;                    // a second load case to paste onto
+    std::function<void()> copy;     // the copy from the first load case
+    const char* otherProgramsText;  // put on the clipboard after the copy; none: the copy stays
+    int targetCol, targetRow;       // Ctrl+V there (column 0: the row's header)
     // The first load case's columns the target takes (1-based); empty: the
     // text's values instead.
     std::vector<int> columns;
@@ -116,21 +117,56 @@ TEST_F(CopiedValuesPasteTest, ARowOrCellPastesTheValuesItsRecordsHold) {
   };
   const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8};
   const Case cases[] = {
-      {"a row from its header onto the empty row's header", false, [this] { grid_values::CopyRow(m_grid, 1); }, nullptr, 0,
-       2, all, {}},
-      {"a row from its header onto the other load case's header", true, [this] { grid_values::CopyRow(m_grid, 1); }, nullptr,
-       0, 2, all, {}},
-      {"a row onto the empty row's first cell", false, [this] { grid_values::CopyRow(m_grid, 1); }, nullptr, 1, 2, all, {}},
-      {"My copied with Kopier onto the other load case's My", true,
-       [this] { grid_values::CopyCellFromMenu(m_grid, kForcesMyColumn, 1); }, nullptr, kForcesMyColumn, 2, {kForcesMyColumn}, {}},
-      {"My copied with Ctrl+C onto the other load case's My", true,
+      {"a row from its header onto the empty row's header",
+       false,
+       [this] { grid_values::CopyRow(m_grid, 1); },
+       nullptr,
+       0,
+       2,
+       all,
+       {}},
+      {"a row from its header onto the other load case's header",
+       true,
+       [this] { grid_values::CopyRow(m_grid, 1); },
+       nullptr,
+       0,
+       2,
+       all,
+       {}},
+      {"a row onto the empty row's first cell",
+       false,
+       [this] { grid_values::CopyRow(m_grid, 1); },
+       nullptr,
+       1,
+       2,
+       all,
+       {}},
+      {"My copied with Kopier onto the other load case's My",
+       true,
+       [this] { grid_values::CopyCellFromMenu(m_grid, kForcesMyColumn, 1); },
+       nullptr,
+       kForcesMyColumn,
+       2,
+       {kForcesMyColumn},
+       {}},
+      {"My copied with Ctrl+C onto the other load case's My",
+       true,
        [this] {
          grid_values::Click(m_grid, kForcesMyColumn, 1);
          grid_values::Ctrl('C');
        },
-       nullptr, kForcesMyColumn, 2, {kForcesMyColumn}, {}},
-      {"a row copied, then another program's text onto the other load case", true,
-       [this] { grid_values::CopyRow(m_grid, 1); }, "-12,5\t4,25\t0,75\t1\t8,5\tB Halvårs\t0,5\t40\r\n", 0, 2, {},
+       nullptr,
+       kForcesMyColumn,
+       2,
+       {kForcesMyColumn},
+       {}},
+      {"a row copied, then another program's text onto the other load case",
+       true,
+       [this] { grid_values::CopyRow(m_grid, 1); },
+       "-12,5\t4,25\t0,75\t1\t8,5\tB Halvårs\t0,5\t40\r\n",
+       0,
+       2,
+       {},
        {"-12.5", "4.25", "0.75", "1", "8.5", "2", "0.5", "40"}},
   };
   for (const Case& c : cases) {
@@ -138,7 +174,8 @@ TEST_F(CopiedValuesPasteTest, ARowOrCellPastesTheValuesItsRecordsHold) {
     ASSERT_NO_FATAL_FAILURE(Open(kFineForces, c.second ? &kOtherForces : nullptr));
     const std::vector<std::string> copiedValues = grid_values::StoredRow(m_grid, 1);
     const std::vector<std::string> copiedTexts = grid_values::ShownRow(m_grid, 1);
-    ASSERT_EQ(copiedTexts, (std::vector<std::string>{"-10,0", "2,0", "0,1", "0,4", "3,0", "B Halvårs", "0,86", "50"}));
+    ASSERT_EQ(copiedTexts,
+              (std::vector<std::string>{"-10,0", "2,0", "0,1", "0,4", "3,0", "B Halvårs", "0,86", "50"}));
     ASSERT_EQ(copiedValues,
               (std::vector<std::string>{"-10.04", "2.04", "0.12", "0.37", "3.04", "2", "0.857", "50.4"}));
     const int count = Cases()->GetRecordCount();
@@ -160,7 +197,8 @@ TEST_F(CopiedValuesPasteTest, ARowOrCellPastesTheValuesItsRecordsHold) {
     std::vector<std::string> expected = c.fromText;
     if (expected.empty()) {
       expected = c.second ? targetBefore : std::vector<std::string>(8, "");
-      for (int col : c.columns) expected[static_cast<size_t>(col - 1)] = copiedValues[static_cast<size_t>(col - 1)];
+      for (int col : c.columns)
+        expected[static_cast<size_t>(col - 1)] = copiedValues[static_cast<size_t>(col - 1)];
     }
     std::vector<std::string> target = grid_values::StoredRow(m_grid, 2);
     if (!c.second) {
@@ -242,7 +280,8 @@ TEST_F(CopiedValuesPasteTest, SettInnOnTheEmptyRowAppendsALoadCase) {
 
     const context_menu_test::Place place = context_menu_test::ClickCell(m_grid, 1, last);
     m_app->OnIdle(0);
-    EXPECT_EQ(EnabledCommands(m_app->Frame()).count(CSpreadControl::kCmdInsertRow), 1u) << "Rediger -> Sett inn";
+    EXPECT_EQ(EnabledCommands(m_app->Frame()).count(CSpreadControl::kCmdInsertRow), 1u)
+        << "Rediger -> Sett inn";
     bool chosen = false;
     context_menu_test::RightClick(place, "Sett inn", &chosen);
     EXPECT_TRUE(chosen) << "Sett inn enabled in the grid's menu";

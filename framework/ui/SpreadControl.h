@@ -4,6 +4,9 @@
 // cells in place, checks typed input and stores it into the records as one
 // undoable action, inserts and deletes rows, copies and pastes blocks as
 // tab-separated text, and follows the records when they change elsewhere.
+// A block copied from a grid takes along the values its number cells hold,
+// which a paste of that text stores as they are, whatever decimals the
+// columns show.
 // The control runs in virtual mode: it asks for rows as they come into view
 // and the grid fills them from the records.
 //
@@ -74,6 +77,13 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   static constexpr UINT kCmdDeleteRows = 26016;
   static constexpr UINT kCmdInsertRow = 26017;
   static constexpr UINT kCmdEditLimits = 26018;
+
+  // A number cell copied from a grid: the value its record held, and
+  // whether that was a float's.
+  struct CopiedValue {
+    double value = 0.0;
+    bool fromFloat = false;
+  };
 
   CSpreadControl();
   ~CSpreadControl() override;
@@ -209,7 +219,16 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
     std::string text;
     short listItem = -1;  // the item a fixed choice list takes; -1 for a text
     bool skip = false;    // a cell that takes no text (locked, static): passed over
+    // A number copied from a grid of ours with its stored value: the value
+    // is stored as it is, not the text it was shown as.
+    bool exact = false;
+    double value = 0.0;
   };
+  // After a copy or cut of the selected block: the clipboard gets, beside
+  // the block's text (the cells as shown), the values the block's number
+  // cells hold, so that a paste of that text stores them as they are (0,84
+  // shown as "0,8" pastes 0,84). Text from elsewhere has none.
+  void PutCopiedValues();
   // The cell a paste begins in (1-based): the active cell; rows selected by
   // their headers (the last selection block) from their first column, as a
   // row copied from its header fills a row.
@@ -218,14 +237,18 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // above lastRow cannot be made); FALSE with the reason when the cell
   // refuses it. A cell the layout locks or that shows a value it does not
   // take from the user is passed over, as its piece says nothing to it.
+  // A piece copied from a grid of ours with its stored value (copied) is
+  // checked and stored as that value in a number column.
   BOOL CheckPastePiece(const std::string& text, int col, int row, int lastRow, PasteCell& cell,
-                       std::string& reason);
+                       std::string& reason, const CopiedValue* copied = nullptr);
   // Writes a checked piece into its cell and its record; FALSE when the
   // record refuses it. A piece that stands for the value the record holds
   // in the cell now (its text, or a number read as the same) is no change,
   // as a cell left with its text is none: nothing is stored (written stays
   // FALSE).
   BOOL WritePastePiece(const PasteCell& cell, BOOL& written);
+  // Whether the cell's record holds the piece's copied value already.
+  BOOL HoldsExactValue(const PasteCell& piece);
   // The one message of a refused paste: the cell, its piece and why.
   void ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason);
   // Event handlers.

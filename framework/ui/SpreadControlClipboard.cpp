@@ -1,10 +1,15 @@
 // The grid control: cut, copy and paste.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "framework/data/FrameworkStrings.h"
+#include "framework/data/VnColInfo.h"
 #include "framework/data/VnDataSource.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
@@ -20,9 +25,14 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlParts.h"
 #include "framework/ui/VnPaneFrame.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/MemFile.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/OleDataObject.h"
+#include "platform/gui/OleDataSource.h"
 
 namespace {
 
@@ -37,12 +47,96 @@ constexpr UINT kPasteNotTaken = 27468;        // "Verdien ble ikke tatt imot."
 
 // The pieces of a pasted text: a tab ends a piece and moves one column on, a
 // line end (CR LF or LF) ends a piece and starts the next row; a tab at the
-// very start of a piece is skipped.
+// very start of a piece is skipped. Each piece also knows its place in its
+// line as the text has it (every tab counted): the cell it was copied from.
 struct Piece {
   int dcol;
   int drow;
   std::string text;
+  int cell;
 };
+
+// The values of the number cells of a block copied from a grid, by their
+// place in the copied text: (line, cell of the line), both from 0.
+using CopiedValues = std::map<std::pair<int, int>, CSpreadControl::CopiedValue>;
+
+// The clipboard format that carries them beside the text: the text they
+// belong to (its bytes, with the archive's length prefix), their count,
+// then per value its line and cell (int32 each), a byte 4 for a float's
+// value (4 bytes) or 5 for a double's (8 bytes).
+UINT CopiedValuesFormat() {
+  static const UINT format = RegisterClipboardFormat("CF_VN_GRIDVALUES");
+  return format;
+}
+
+std::vector<BYTE> WriteCopiedValues(const std::string& text, const CopiedValues& values) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    // The text's own bytes, whatever characters it holds.
+    ar.WriteStringBytes(text);
+    ar << static_cast<std::int32_t>(values.size());
+    for (const auto& [place, copied] : values) {
+      ar << static_cast<std::int32_t>(place.first) << static_cast<std::int32_t>(place.second);
+      if (copied.fromFloat) {
+        ar << static_cast<BYTE>(CVnColInfo::kFloat) << static_cast<float>(copied.value);
+      } else {
+        ar << static_cast<BYTE>(CVnColInfo::kDouble) << copied.value;
+      }
+    }
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+// The values the clipboard carries for its text; none when it carries none,
+// when they belong to another text (the clipboard's text changed since) or
+// when they cannot be read: the text is then taken as it is.
+CopiedValues ReadCopiedValues(const std::string& text) {
+  COleDataObject data;
+  if (!data.AttachClipboard() || !data.IsDataAvailable(CopiedValuesFormat())) return {};
+  const std::vector<BYTE> bytes = data.GetData(CopiedValuesFormat());
+  CopiedValues values;
+  try {
+    CMemFile file(bytes.data(), bytes.size());
+    CArchive ar(&file, CArchive::load);
+    if (ar.ReadStringBytes() != text) return {};
+    std::int32_t count = 0;
+    ar >> count;
+    if (count < 0) return {};
+    ar.RequireBytes(static_cast<std::uint64_t>(count) * 13);
+    for (std::int32_t i = 0; i < count; ++i) {
+      std::int32_t line = 0, cell = 0;
+      BYTE type = 0;
+      ar >> line >> cell >> type;
+      CSpreadControl::CopiedValue copied;
+      if (type == CVnColInfo::kFloat) {
+        float single = 0.0f;
+        ar >> single;
+        copied = {single, true};
+      } else if (type == CVnColInfo::kDouble) {
+        ar >> copied.value;
+      } else {
+        return {};
+      }
+      values[{line, cell}] = copied;
+    }
+  } catch (const CException&) {
+    return {};
+  }
+  return values;
+}
+
+// The copied value as a value of the target's type: a float's value goes
+// into a double as the number it reads as (0,84, not 0,839999974...).
+double AsDouble(const CSpreadControl::CopiedValue& copied) {
+  if (!copied.fromFloat) return copied.value;
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(copied.value));
+  double value = copied.value;
+  if (written.ec == std::errc()) std::from_chars(buffer, written.ptr, value);
+  return value;
+}
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -52,22 +146,25 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 
 std::vector<Piece> CutIntoPieces(const std::string& text) {
   std::vector<Piece> pieces;
-  int dcol = 0, drow = 0;
+  int dcol = 0, drow = 0, cell = 0;
   size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && text[i] == '\t') ++i;  // no empty pieces between tabs
+    // No empty pieces between tabs.
+    for (; i < text.size() && text[i] == '\t'; ++i) ++cell;
     if (i >= text.size()) break;
     size_t end = i;
     while (end < text.size() && text[end] != '\t' && text[end] != '\r' && text[end] != '\n') ++end;
     if (end > i || (end < text.size() && text[end] != '\t'))
-      pieces.push_back({dcol, drow, text.substr(i, end - i)});
+      pieces.push_back({dcol, drow, text.substr(i, end - i), cell});
     if (end >= text.size()) break;
     if (text[end] == '\t') {
       ++dcol;
+      ++cell;
       i = end + 1;
     } else {
       ++drow;
       dcol = 0;
+      cell = 0;
       i = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
   }
@@ -113,10 +210,64 @@ class CPasteMessages : public CMessageSink {
 
 using namespace SpreadControlParts;
 
+void CSpreadControl::PutCopiedValues() {
+  if (!IsBound()) return;
+  // The block the copy took: the one selected, -1 for every column (row).
+  CurrentCell saved = SaveCurrent();
+  SetAction(SSA_COLLECTBLOCKS);
+  if (GetSelBlockCount() < 1) {
+    RestoreCurrent(saved);
+    return;
+  }
+  SetSelBlockIndex(GetSelBlockCount() - 1);
+  const int col = static_cast<int>(GetCol()), col2 = static_cast<int>(GetCol2());
+  const int row = static_cast<int>(GetRow()), row2 = static_cast<int>(GetRow2());
+  RestoreCurrent(saved);
+  const int c1 = col < 0 ? 1 : col, c2 = col < 0 ? static_cast<int>(GetMaxCols()) : col2;
+  const int r1 = row < 0 ? 1 : row;
+  const int r2 = std::min(row < 0 ? static_cast<int>(GetMaxRows()) : row2, GetSource()->GetRecordCount());
+  CVnCountrySettings& country = CVnCountrySettings::Instance();
+  CopiedValues values;
+  for (int r = r1; r <= r2; ++r) {
+    for (int c = std::max(c1, 1); c <= c2; ++c) {
+      // A number cell that shows its record's value: not a list's choice,
+      // nor a text being typed, nor a text that stands for no number.
+      CSpreadControlColData* data = GetColumnData(c);
+      if (!data || (data->m_wFlags & CSpreadControlColData::kListColumn)) continue;
+      const int valueType = data->GetValueType();
+      if (valueType != CSpreadControlColData::kFloat && valueType != CSpreadControlColData::kDouble) continue;
+      CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, r - 1);
+      CVnRecord* record = cell.GetRecord();
+      if (!record) continue;
+      const std::string shown = GetCellText(c, r);
+      double number = 0.0;
+      if (shown != RecordText(c, r) || country.ParseDouble(shown, number) != CVnCountrySettings::parseOk)
+        continue;
+      if (cell.GetType() == CVnColInfo::kFloat) {
+        values[{r - r1, c - c1}] = {record->GetFloat(cell.GetColumn()), true};
+      } else if (cell.GetType() == CVnColInfo::kDouble) {
+        values[{r - r1, c - c1}] = {record->GetDouble(cell.GetColumn()), false};
+      }
+    }
+  }
+  if (values.empty()) return;
+  // The values go with the text the copy put there, which stays as it is.
+  const std::string text = GetClipboardText();
+  if (text.empty()) return;
+  std::string lines = text;
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
+    lines.erase(at, 1);
+  COleDataSource source;
+  source.CacheText(lines);
+  source.CacheData(CopiedValuesFormat(), WriteCopiedValues(text, values));
+  source.SetClipboard();
+}
+
 void CSpreadControl::OnEditCopy() {
   CurrentCell saved = SaveCurrent();
   SelectCurrentBlock();
   SetAction(SSA_CLIPBOARDCOPY);
+  if (GetActionResult()) PutCopiedValues();
   SetAction(SSA_CLEARSELECTION);
   RestoreCurrent(saved);
 }
@@ -137,6 +288,7 @@ void CSpreadControl::OnEditCut() {
   SetAction(SSA_CLIPBOARDCOPY);
   // A cut deletes only what reached the clipboard.
   BOOL copied = GetActionResult();
+  if (copied) PutCopiedValues();
   RestoreCurrent(saved);
   if (copied) OnDeleteRows();
   SetAction(SSA_CLEARSELECTION);
@@ -144,12 +296,13 @@ void CSpreadControl::OnEditCut() {
 }
 
 BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, int lastRow, PasteCell& cell,
-                                     std::string& reason) {
+                                     std::string& reason, const CopiedValue* copied) {
   cell.col = col;
   cell.row = row;
   cell.text = text;
   cell.listItem = -1;
   cell.skip = false;
+  cell.exact = false;
   if (col > static_cast<int>(GetMaxCols())) {
     reason = LoadString(kPasteTooManyColumns);
     return FALSE;
@@ -198,6 +351,16 @@ BOOL CSpreadControl::CheckPastePiece(const std::string& text, int col, int row, 
     reason = LoadString(kPasteNotInList);
     return FALSE;
   }
+  // A number copied with its value is that value, in the column's limits
+  // (a double beyond what a float holds is read from its text).
+  const int valueType = data->GetValueType();
+  if (copied &&
+      (valueType == CSpreadControlColData::kDouble ||
+       (valueType == CSpreadControlColData::kFloat && std::isfinite(static_cast<float>(copied->value))))) {
+    cell.exact = true;
+    cell.value = valueType == CSpreadControlColData::kFloat ? copied->value : AsDouble(*copied);
+    return data->GetEditData().CheckRealValue(cell.value, reason);
+  }
   // A number as a typed one is checked: it reads, and lies within the
   // column's limits.
   if (!data->GetEditData().CheckText(text, reason)) return FALSE;
@@ -226,9 +389,13 @@ BOOL CSpreadControl::WritePastePiece(const PasteCell& piece, BOOL& written) {
   // changes nothing; it is compared now, after the pieces before it, which
   // may have changed the row (a new load type).
   if (IsBound() && data && CanEditCell(piece.col, piece.row)) {
-    const std::string shown = RecordText(piece.col, piece.row);
-    if (piece.listItem >= 0 ? EqualsIgnoringCase(shown, piece.text) : data->IsSameValue(shown, piece.text))
-      return TRUE;
+    if (piece.exact) {
+      if (HoldsExactValue(piece)) return TRUE;
+    } else {
+      const std::string shown = RecordText(piece.col, piece.row);
+      if (piece.listItem >= 0 ? EqualsIgnoringCase(shown, piece.text) : data->IsSameValue(shown, piece.text))
+        return TRUE;
+    }
   }
   written = TRUE;
   SetCol(piece.col);
@@ -243,9 +410,33 @@ BOOL CSpreadControl::WritePastePiece(const PasteCell& piece, BOOL& written) {
   if (!data) return FALSE;
   CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, piece.row - 1);
   CVnSpreadDestination sender(this, piece.col - 1, piece.row - 1);
-  if (!StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender)) return FALSE;
+  if (piece.exact) {
+    // The copied value itself, not the text it was shown as.
+    if (!cell.GetRecord()) return FALSE;
+    if (cell.GetType() == CVnColInfo::kFloat) {
+      cell.EditFloat(static_cast<float>(piece.value), kStoreFlags, &sender);
+    } else if (cell.GetType() == CVnColInfo::kDouble) {
+      cell.EditDouble(piece.value, kStoreFlags, &sender);
+    } else if (!StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender)) {
+      return FALSE;
+    }
+  } else if (!StoreCellValue(cell, piece.col, piece.row, kStoreFlags, &sender)) {
+    return FALSE;
+  }
   ShowStoredValue(piece.col, piece.row);
   return TRUE;
+}
+
+BOOL CSpreadControl::HoldsExactValue(const PasteCell& piece) {
+  CSpreadControlColData* data = GetColumnData(piece.col);
+  if (!IsBound() || !data) return FALSE;
+  CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, piece.row - 1);
+  CVnRecord* record = cell.GetRecord();
+  if (!record) return FALSE;
+  if (cell.GetType() == CVnColInfo::kFloat)
+    return record->GetFloat(cell.GetColumn()) == static_cast<float>(piece.value);
+  if (cell.GetType() == CVnColInfo::kDouble) return record->GetDouble(cell.GetColumn()) == piece.value;
+  return FALSE;
 }
 
 void CSpreadControl::GetPasteStart(int& col, int& row) {
@@ -291,16 +482,22 @@ void CSpreadControl::OnEditPaste() {
     lastRow = static_cast<int>(std::min<long long>(INT_MAX, count + room));
   }
 
+  // A block copied from a grid of ours brings the values of its number
+  // cells, which are pasted as they are.
+  const CopiedValues values = IsBound() ? ReadCopiedValues(text) : CopiedValues();
+
   // The whole text is checked first; the first cell that refuses its piece
   // ends the paste with nothing changed.
   std::vector<PasteCell> cells;
   for (const Piece& piece : CutIntoPieces(text)) {
     const long long col = static_cast<long long>(startCol) + piece.dcol;
     const long long row = static_cast<long long>(startRow) + piece.drow;
+    const auto copied = values.find({piece.drow, piece.cell});
     PasteCell cell;
     std::string reason;
     if (!CheckPastePiece(piece.text, static_cast<int>(std::min<long long>(col, INT_MAX)),
-                         static_cast<int>(std::min<long long>(row, INT_MAX)), lastRow, cell, reason)) {
+                         static_cast<int>(std::min<long long>(row, INT_MAX)), lastRow, cell, reason,
+                         copied == values.end() ? nullptr : &copied->second)) {
       ShowPasteRefusal(cell.col, cell.row, piece.text, reason);
       return;
     }

@@ -448,6 +448,19 @@ BOOL CVnEditData::CheckText(const std::string& text, std::string& refusal) const
   }
 }
 
+BOOL CVnEditData::CheckRealValue(double value, std::string& refusal) const {
+  refusal.clear();
+  if (m_nValueType == kFloat && !FloatKind::Valid(*this, static_cast<float>(value))) {
+    refusal = LimitsText<FloatKind>();
+    return FALSE;
+  }
+  if (m_nValueType == kDouble && !DoubleKind::Valid(*this, value)) {
+    refusal = LimitsText<DoubleKind>();
+    return FALSE;
+  }
+  return TRUE;
+}
+
 int CVnEditData::AskChangeLimits(int value, const CVnDataCell& cell) {
   return AskChangeLimitsOf<IntKind>(value, cell);
 }

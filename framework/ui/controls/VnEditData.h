@@ -127,6 +127,10 @@ class CVnEditData {
   // FALSE with the message a typed text gets (the conversion message, or
   // the limits).
   BOOL CheckText(const std::string& text, std::string& refusal) const;
+  // A value for a real (float or double) edit checked as CheckText checks a
+  // typed one, the value as it is: TRUE when it lies within the limits (or
+  // the edit is of another type); else FALSE with the limits' message.
+  BOOL CheckRealValue(double value, std::string& refusal) const;
 
   // Runs the change-limits dialog of the cell's column (int, long, float or
   // double, with a record, no other such dialog open); TRUE after OK.

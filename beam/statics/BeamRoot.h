@@ -2,10 +2,11 @@
 // The run record of a beam as the records of its model see it, beyond its
 // lists (BeamListIds.h): the input check behind a view's calculation flags,
 // the report of a stiffness that cannot be inverted, and the changes that
-// reach across the model, which the run record carries on. The self-weight
-// load case follows the material, the geometries and the spans; at most one
+// reach across the model, which the run record carries on: at most one
 // geometry is the standard one, which new spans get; the chain of spans and
-// nodes follows a span's length and every insertion or removal.
+// nodes follows a span's length and every insertion or removal. (The
+// self-weight load case follows the material, the geometries and the spans
+// by itself, at the end of each user action: a record tells nobody.)
 //
 // The continuous-beam run record implements it (and describes each
 // operation); a record finds it through GetBeamRoot.
@@ -38,12 +39,6 @@ class CBeamRoot {
   // --- Input check and solution --------------------------------------------------
   virtual BOOL CheckInput(int mode, int index) = 0;
   virtual void ReportMatrixError(int code) = 0;
-
-  // --- Self-weight ---------------------------------------------------------------
-  virtual void RecomputeSelfWeight() = 0;
-  virtual void UpdateSelfWeight(CTGeomVnRec* geometry) = 0;
-  virtual void UpdateSelfWeightForBar(CStavVnElem* bar) = 0;
-  virtual void SetSelfWeightBar(CStavVnElem* bar, BOOL add) = 0;
 
   // --- The standard geometry -------------------------------------------------------
   virtual CTGeomVnRec* GetStandardGeometry() = 0;

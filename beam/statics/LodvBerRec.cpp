@@ -7,7 +7,6 @@
 #include "beam/statics/BeamCalculationReport.h"
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/results/NonFiniteResult.h"
 #include "framework/data/VnDataExchange.h"
 #include "framework/data/VnRecordInfo.h"
@@ -37,13 +36,6 @@ void CLodvBerRec::DefineColumns(CVnDataExchange& ex) {
 
 DWORD CLodvBerRec::Run(int) { return RunPass(FALSE); }
 
-BOOL CLodvBerRec::AlignSelfWeight() {
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  // (What suspends the self-weight's updates suspends this one too.)
-  CLasterKBList* loadCases = root && !root->IsSelfWeightSuspended() ? root->GetLoadCaseList() : nullptr;
-  return loadCases && loadCases->AlignSelfWeight() != 0;
-}
-
 DWORD CLodvBerRec::RunPass(BOOL forceStatics) {
   const DWORD result = RunSteps(forceStatics);
 #ifndef NDEBUG
@@ -71,11 +63,13 @@ DWORD CLodvBerRec::RunSteps(BOOL forceStatics) {
   m_bSolvedStatics = FALSE;
   if (!root->CheckInput(CLodviVnRec::kCheckAll, 0)) return 0;
 
-  // A self-weight case that no longer matches the cross-sections (written
-  // while it did not follow them) is put right before anything is solved,
-  // and the statics are then solved whatever the statics column says: those
-  // of before were solved with the old weight.
-  const BOOL realigned = AlignSelfWeight();
+  // The derived inputs are brought in line before anything is solved, as at
+  // the end of a user action: a pass after the sizing finds the sections it
+  // changed, and a self-weight that no longer matched (written while it did
+  // not follow) is put right. When that changed anything the statics are
+  // solved whatever the statics column says: those of before were solved
+  // with the old weight.
+  const BOOL realigned = root->AlignDerivedInputs();
   const BOOL statics = m_bStatics || forceStatics || realigned;
   DWORD result = flags & BeamCalcFlags::kStaticsDone;
   if (statics) {

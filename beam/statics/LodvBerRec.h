@@ -27,9 +27,9 @@ class CLodvBerRec : public CVnRecord {
   void DefineColumns(CVnDataExchange& exchange) override;
 
   // The calculation: 0 when the input check or the statics fail; else the
-  // valid flags. After the input check the self-weight case is brought in
-  // line with the cross-sections; when that changed it, the statics are
-  // solved whatever the statics column says. Statics off keeps the statics
+  // valid flags. After the input check the derived inputs (the self-weight
+  // case) are brought in line (CLodviVnRec::AlignDerivedInputs); when that
+  // changed them, the statics are solved whatever the statics column says. Statics off keeps the statics
   // flag of the document;
   // deflections off keep the deflection flag only when the statics were not
   // solved anew (new section points have no deflections). In debug builds
@@ -51,10 +51,6 @@ class CLodvBerRec : public CVnRecord {
  private:
   // The steps of a pass.
   DWORD RunSteps(BOOL forceStatics);
-  // The self-weight case brought in line with the spans' cross-sections and
-  // the material (a document written while it did not follow them): TRUE
-  // when it changed, so that results solved before are not of this beam.
-  BOOL AlignSelfWeight();
 
   BOOL m_bSolvedStatics = FALSE;
 };

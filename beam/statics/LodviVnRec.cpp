@@ -663,26 +663,11 @@ CVnRecord* CLodviVnRec::GetPrintoutRecord() const {
   return m_pPrintout ? m_pPrintout->GetRecordAt(0) : nullptr;
 }
 
-// --- Self-weight ----------------------------------------------------------------------------
+// --- Derived inputs -------------------------------------------------------------------------
 
-void CLodviVnRec::RecomputeSelfWeight() {
-  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
-    loadCases->RecomputeSelfWeight();
-}
-
-void CLodviVnRec::UpdateSelfWeight(CTGeomVnRec* geometry) {
-  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
-    loadCases->UpdateSelfWeight(geometry);
-}
-
-void CLodviVnRec::UpdateSelfWeightForBar(CStavVnElem* bar) {
-  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
-    loadCases->UpdateSelfWeightForBar(bar);
-}
-
-void CLodviVnRec::SetSelfWeightBar(CStavVnElem* bar, BOOL add) {
-  if (CLasterKBList* loadCases = GetLoadCaseList(); loadCases && !m_bSelfWeightSuspended)
-    loadCases->SetSelfWeightBar(bar, add);
+BOOL CLodviVnRec::AlignDerivedInputs() {
+  CLasterKBList* loadCases = m_bSelfWeightSuspended ? nullptr : GetLoadCaseList();
+  return loadCases && loadCases->AlignSelfWeight() != 0;
 }
 
 // --- Topology ---------------------------------------------------------------------------------

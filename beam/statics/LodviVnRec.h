@@ -234,13 +234,14 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   CVnRecordList* GetColumns() const { return m_pColumns; }
   CVnRecord* GetPrintoutRecord() const;
 
-  // --- Self-weight forwarders ------------------------------------------------------
-  // Each goes to the load-case list and does nothing while the self-weight
-  // update is suspended.
-  void RecomputeSelfWeight() override;
-  void UpdateSelfWeight(CTGeomVnRec* geometry) override;
-  void UpdateSelfWeightForBar(CStavVnElem* bar) override;
-  void SetSelfWeightBar(CStavVnElem* bar, BOOL add) override;
+  // --- Derived inputs ----------------------------------------------------------------
+  // The computed self-weight case brought in line with the spans, their
+  // cross-sections and the material (CLasterKBList::AlignSelfWeight): TRUE
+  // when it changed. Called at the end of every user action and after every
+  // undo and redo, when a document is opened, and by the calculation before
+  // each pass solves the statics (the sizing changes sections inside the
+  // run). Nothing while the self-weight is suspended.
+  BOOL AlignDerivedInputs() override;
   void SuspendSelfWeight(BOOL suspend) { m_bSelfWeightSuspended = suspend; }
   BOOL IsSelfWeightSuspended() const { return m_bSelfWeightSuspended; }
 
@@ -262,9 +263,6 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   void OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) override;
   BOOL IsUpdatingPositions() const override { return m_bUpdatingPositions; }
   BOOL IsChangingTopology() const { return m_bChangingTopology; }
-  // Set while a bar is replaced by one of another kind for a geometry.
-  BOOL IsReplacingBar() const { return m_bReplacingBar; }
-  void SetReplacingBar(BOOL replacing) { m_bReplacingBar = replacing; }
 
   // The model title the document shows.
   std::string m_strTitle;
@@ -314,7 +312,6 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
 
   BOOL m_bUpdatingPositions = FALSE;
   BOOL m_bChangingTopology = FALSE;
-  BOOL m_bReplacingBar = FALSE;
   BOOL m_bSelfWeightSuspended = FALSE;
 };
 

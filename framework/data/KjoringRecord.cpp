@@ -91,6 +91,8 @@ void CKjoringRecord::GetExtraTitle(std::string& text) { text.clear(); }
 
 BOOL CKjoringRecord::CheckLoadedTree() { return TRUE; }
 
+BOOL CKjoringRecord::AlignDerivedInputs() { return FALSE; }
+
 BOOL CKjoringRecord::HoldsRecordsOf(CVnRecordList* list, const CRuntimeClass* recordClass) {
   if (!list || list->GetRecordCount() == 0) return FALSE;
   for (POSITION pos = list->GetHeadPosition(); pos;) {

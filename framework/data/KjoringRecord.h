@@ -76,6 +76,14 @@ class CKjoringRecord : public CVnRecord {
   // header followed by zeros reads as empty lists). TRUE.
   virtual BOOL CheckLoadedTree();
 
+  // --- Derived inputs ------------------------------------------------------------
+  // Brings the inputs that the program derives from other inputs (a beam's
+  // computed self-weight) in line with them; TRUE when something changed.
+  // The undo list asks for it at the end of every user action and after
+  // every undo and redo, so that what it changes is part of the same step;
+  // whatever changes an input needs to tell nobody. Nothing here.
+  virtual BOOL AlignDerivedInputs();
+
   // --- Default page settings ---------------------------------------------------
   // Copies the default page settings (the registry's project settings) into
   // the record: page layout, fonts and blank lines.

@@ -116,6 +116,11 @@ CKjoringRecord* CZebDocument::GetKjoringRecord() const {
   return root && root->IsKindOf(RUNTIME_CLASS(CKjoringRecord)) ? static_cast<CKjoringRecord*>(root) : nullptr;
 }
 
+BOOL CZebDocument::AlignDerivedInputs() {
+  CKjoringRecord* root = GetKjoringRecord();
+  return root && root->AlignDerivedInputs();
+}
+
 void CZebDocument::SetRunRecord(CVnRecord* record) {
   static_cast<void>(m_pRunRecord.release());
   m_pRunRecord.reset(record);

@@ -61,6 +61,9 @@ class CZebDocument : public CVnDocument {
   CVnRecord* GetRunRecord() const { return m_pRunRecord.get(); }
   // The run record as the base run record, or none.
   CKjoringRecord* GetKjoringRecord() const;
+  // The run record's inputs that derive from others brought in line
+  // (CKjoringRecord::AlignDerivedInputs); TRUE when something changed.
+  BOOL AlignDerivedInputs();
   void SetRunRecord(CVnRecord* record);
   CVnUndoList* GetUndoList() const { return m_pUndoList.get(); }
   // The object a program's document makes while it fills the data tree;

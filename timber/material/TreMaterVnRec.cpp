@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "beam/statics/BeamRoot.h"
 #include "beam/statics/model/ColumnLimits.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnDataExchange.h"
@@ -134,11 +133,6 @@ BOOL CTreMaterVnRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int
         case kColE0:
         case kColRhok:
           UpdateStaticsValues();
-          break;
-        case kColDensity:
-          // The beam's self-weight is this density times the sections'
-          // areas.
-          if (CBeamRoot* root = GetOwnerList() ? GetBeamRoot(this) : nullptr) root->RecomputeSelfWeight();
           break;
         default:
           break;

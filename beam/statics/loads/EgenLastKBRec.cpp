@@ -1,6 +1,7 @@
 #include "beam/statics/loads/EgenLastKBRec.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/BeamViewClasses.h"
@@ -66,23 +67,6 @@ BOOL CEgenLastKBRec::GetBarIntensity(CStavVnElem* bar, double& intensity) {
   return TRUE;
 }
 
-BOOL CEgenLastKBRec::UpdateBarLoad(CStavVnElem* bar) {
-  // A span that had no cross-section when it came has no load yet: it gets
-  // one now.
-  return SetBarLoad(bar, TRUE);
-}
-
-BOOL CEgenLastKBRec::UpdateForGeometry(CTGeomVnRec* geometry) {
-  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
-  BOOL all = TRUE;
-  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
-    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
-    if (bar && geometry && bar->GetSegmentGeometry(0.0, FALSE) == geometry && !UpdateBarLoad(bar))
-      all = FALSE;
-  }
-  return all;
-}
-
 BOOL CEgenLastKBRec::IsInLineWithBars() {
   CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
   int expected = 0;
@@ -107,6 +91,34 @@ BOOL CEgenLastKBRec::IsInLineWithBars() {
   }
   // Nor any load on a span that is gone.
   return m_pLoads && m_pLoads->GetRecordCount() == expected;
+}
+
+void CEgenLastKBRec::AlignWithBars() {
+  if (!m_pLoads) return;
+  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
+  // Taken first, then removed: the list is not walked while it changes.
+  std::vector<CVnRecord*> stray;
+  for (POSITION p = m_pLoads->GetHeadPosition(); p;) {
+    CVnRecord* record = m_pLoads->GetNext(p);
+    auto* load = dynamic_cast<CEnkLastVnRec*>(record);
+    CStavVnElem* span = load ? load->GetSpan() : nullptr;
+    if (record && (!span || !bars || bars->IndexOf(span) < 0)) stray.push_back(record);
+  }
+  for (CVnRecord* load : stray) m_pLoads->RemoveChild(load);
+  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
+    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
+    if (!bar) continue;
+    double intensity = 0.0;
+    const BOOL weighed = GetBarIntensity(bar, intensity);
+    CVnRecord* kept = nullptr;
+    for (CVnRecord* load : FindLoadsOn(bar)) {
+      if (weighed && !kept && load->GetInt(CEnkLastVnRec::kColType) == CEnkLastVnRec::kUniform)
+        kept = load;
+      else
+        m_pLoads->RemoveChild(load);
+    }
+    if (weighed) SetBarLoad(bar, TRUE);
+  }
 }
 
 BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {

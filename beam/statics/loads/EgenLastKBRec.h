@@ -28,11 +28,6 @@ class CEgenLastKBRec : public CLastKBRec {
   // The density (read again only while it is not valid); FALSE when it is
   // not valid.
   virtual BOOL GetDensity(double& density);
-  // The intensity of the load on the bar follows the bar's cross-section (a
-  // bar without a load gets one); FALSE without geometry or density.
-  virtual BOOL UpdateBarLoad(CStavVnElem* bar);
-  // UpdateBarLoad for every span of the geometry; TRUE when all succeeded.
-  virtual BOOL UpdateForGeometry(CTGeomVnRec* geometry);
   // With add, a uniform load of the bar's weight, new unless the bar has
   // its load already (FALSE without geometry or density); without, the
   // removal of the load on the bar (FALSE when there is none).
@@ -45,6 +40,12 @@ class CEgenLastKBRec : public CLastKBRec {
   // uniform load of the weight on every span that has a cross-section, and
   // no other load. Changes nothing.
   BOOL IsInLineWithBars();
+  // Makes the loads those, changing no more than differs: the loads on no
+  // span of the beam go; a span that has a cross-section (and the material
+  // a density) keeps its first uniform load, with the weight of now, and
+  // loses any other (a span without a load gets one, at the end); a span
+  // without weight loses its loads.
+  void AlignWithBars();
 
  protected:
   DWORD GetLinkFrameFlags() override;

@@ -147,23 +147,8 @@ int CLasterKBList::RecomputeSelfWeight() {
 int CLasterKBList::AlignSelfWeight() {
   CEgenLastKBRec* loadCase = FindSelfWeightCase();
   if (!loadCase || loadCase->IsInLineWithBars()) return 0;
-  RecomputeSelfWeight();
+  loadCase->AlignWithBars();
   return 1;
-}
-
-int CLasterKBList::UpdateSelfWeight(CTGeomVnRec* geometry) {
-  CEgenLastKBRec* loadCase = FindSelfWeightCase();
-  return loadCase && loadCase->UpdateForGeometry(geometry) ? 1 : 0;
-}
-
-int CLasterKBList::UpdateSelfWeightForBar(CStavVnElem* bar) {
-  CEgenLastKBRec* loadCase = FindSelfWeightCase();
-  return loadCase && loadCase->UpdateBarLoad(bar) ? 1 : 0;
-}
-
-int CLasterKBList::SetSelfWeightBar(CStavVnElem* bar, BOOL add) {
-  CEgenLastKBRec* loadCase = FindSelfWeightCase();
-  return loadCase && loadCase->SetBarLoad(bar, add) ? 1 : 0;
 }
 
 // --- Clipboard -------------------------------------------------------------------------------

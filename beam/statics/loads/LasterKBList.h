@@ -14,7 +14,6 @@ class CEgenLastKBRec;
 class CLastKBRec;
 class CLastKBInfo;
 class CStavVnElem;
-class CTGeomVnRec;
 class CZebPrintFile;
 struct CRuntimeClass;
 
@@ -67,16 +66,14 @@ class CLasterKBList : public CBeamClipList {
   // The case's loads made anew, one per span: 1 when the density is valid
   // and every span got its load; 0 without the case.
   virtual int RecomputeSelfWeight();
-  // The case brought in line with the spans' cross-sections and the
-  // material where its loads differ from what RecomputeSelfWeight makes (a
-  // document written while they did not follow): 1 when it changed, 0 when
-  // it matched already (and nothing was written) or there is no case.
+  // The case brought in line with the spans, their cross-sections and the
+  // material where its loads differ from what RecomputeSelfWeight makes
+  // (CEgenLastKBRec::AlignWithBars: each span's load kept and given the
+  // weight of now, the loads of spans that came or went made or removed):
+  // 1 when it changed, 0 when it matched already (and nothing was written)
+  // or there is no case. The run record calls it at the end of every user
+  // action (CLodviVnRec::AlignDerivedInputs).
   int AlignSelfWeight();
-  // The loads of the spans of the geometry follow its area.
-  virtual int UpdateSelfWeight(CTGeomVnRec* geometry);
-  virtual int UpdateSelfWeightForBar(CStavVnElem* bar);
-  // A span that comes (add) or goes gets or loses its self-weight load.
-  virtual int SetSelfWeightBar(CStavVnElem* bar, BOOL add);
 
  private:
   void AddClipFormats(CVnChangeView* link) override;

@@ -6,7 +6,6 @@
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/grids/GenMatKBInfo.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/UserAction.h"
@@ -20,13 +19,6 @@ IMPLEMENT_VN_RECORDINFO(CGenMatKBRec)
 
 CGenMatKBRec::CGenMatKBRec() = default;
 CGenMatKBRec::~CGenMatKBRec() = default;
-
-BOOL CGenMatKBRec::ValidateEdit(void*, DWORD flags, CObject*, int column) {
-  if (column == kColDensity && (flags & VNCF_REACT) && GetOwnerList()) {
-    if (CBeamRoot* root = GetBeamRoot(this)) root->RecomputeSelfWeight();
-  }
-  return TRUE;
-}
 
 CVnClipDataPtr CGenMatKBRec::CreateCopyData() {
   return CreateBeamClipData(kClipMaterial, [this](CArchive& ar) {

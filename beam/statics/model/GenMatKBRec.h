@@ -1,7 +1,6 @@
 #pragma once
 // The material of the generic continuous beam: the columns of the material
-// base, a changed density rebuilding the computed self-weight, the material
-// view, and the material data group on the clipboard.
+// base, the material view, and the material data group on the clipboard.
 
 #include "beam/statics/model/GenMatVnRec.h"
 
@@ -13,9 +12,6 @@ class CGenMatKBRec : public CGenMatVnRec {
   CGenMatKBRec();
   ~CGenMatKBRec() override;
 
-  // After a change of the density the self-weight case is rebuilt; every
-  // edit is accepted.
-  BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // The rows of the material grid description under "ZEBW Lodmar
   // Materialdata".
   CVnClipDataPtr CreateCopyData() override;

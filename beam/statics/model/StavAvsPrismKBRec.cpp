@@ -1,7 +1,5 @@
 #include "beam/statics/model/StavAvsPrismKBRec.h"
 
-#include "beam/statics/BeamRoot.h"
-#include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "framework/data/VnChangeFlags.h"
 
@@ -15,11 +13,6 @@ BOOL CStavAvsPrismKBRec::ValidateEdit(void* value, DWORD flags, CObject*, int co
   if (column != kColGeometry) return TRUE;
   auto* geometry = static_cast<CVnRecord*>(value);
   if (flags & VNCF_VALIDATE) m_nCachedKind = geometry ? geometry->GetInt(CTGeomVnRec::kColKind) : -2;
-  if ((flags & VNCF_REACT) && geometry) {
-    m_nCachedKind = -1;
-    auto* span = dynamic_cast<CStavVnElem*>(GetParentRecord());
-    CBeamRoot* root = span ? GetBeamRoot(this) : nullptr;
-    if (root) root->UpdateSelfWeightForBar(span);
-  }
+  if ((flags & VNCF_REACT) && geometry) m_nCachedKind = -1;
   return TRUE;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The prismatic segment of a continuous-beam span. It caches the kind of its
-// geometry, and a geometry chosen by the user updates the span's computed
-// self-weight.
+// geometry.
 
 #include "beam/statics/model/StavAvsPrismRec.h"
 

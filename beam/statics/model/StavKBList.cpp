@@ -93,9 +93,6 @@ void CStavKBList::OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, 
         index >= 0)
       if (printout) printout->OnSpanRemoved(index);
   }
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  auto* span = dynamic_cast<CStavVnElem*>(record);
-  if (root && span && !root->IsReplacingBar()) root->SetSelfWeightBar(span, inserted);
 }
 
 // --- Printed result tables ----------------------------------------------------------------------
@@ -187,12 +184,9 @@ BOOL CStavKBList::ReleaseGeometry(CTGeomVnRec* geometry) {
 
 CStavVnElem* CStavKBList::SetSpanGeometry(CStavVnElem* span, CTGeomVnRec* geometry) {
   if (!span) return nullptr;
-  CLodviVnRec* root = GetLodviRunRecord(this);
   if (geometry && span->GetInt(CStavVnElem::kColKind) != geometry->GetInt(CTGeomVnRec::kColKind)) {
     const int index = IndexOf(span);
-    if (root) root->SetReplacingBar(TRUE);
     span->ChangeType(geometry->GetInt(CTGeomVnRec::kColKind), CStavVnElem::kColKind);
-    if (root) root->SetReplacingBar(FALSE);
     if (auto* replaced = dynamic_cast<CStavVnElem*>(GetRecordAt(index))) span = replaced;
   }
   span->SetGeometry(geometry, TRUE);

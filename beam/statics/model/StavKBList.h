@@ -23,8 +23,8 @@ class CStavKBList : public CVnRecordList {
   CVnChangeView* GetChangeView(int index, BOOL existingOnly) override;
   std::unique_ptr<CZebTreeNode> CreateTreeNode(CVnChangeView* link) override;
   DWORD GetViewCalcFlags(CVnChangeView* link) override;
-  // An edited span's self-weight load follows it (not while undoing or while
-  // a span is replaced).
+  // A span about to be removed takes its printout selection rows along (not
+  // while undoing, nor when the list itself goes).
   void OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender) override;
 
   // The printed result tables; the first-table flag is cleared after the

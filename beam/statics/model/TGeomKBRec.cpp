@@ -81,10 +81,6 @@ BOOL CTGeomKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int co
     if (after && root && value && *static_cast<BOOL*>(value)) root->ClearOtherStandardGeometries(this);
     return TRUE;
   }
-  if (column == kColArea && after) {
-    if (root) root->UpdateSelfWeight(this);
-    return TRUE;
-  }
   if (column == kColName) {
     CVnRecordList* list = GetOwnerList();
     const std::string& name = *static_cast<std::string*>(value);

@@ -1,8 +1,7 @@
 #pragma once
 // The generic cross-section of the continuous beam (kind 0, "Generelt
 // tverrsnitt"): the user gives A and I directly. Names are unique in the
-// geometry list, at most one geometry is the standard one, and a changed area
-// updates the computed self-weight.
+// geometry list, and at most one geometry is the standard one.
 
 #include "beam/statics/model/TGeomVnRec.h"
 

@@ -8,9 +8,7 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
-#include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/UserAction.h"
@@ -36,19 +34,6 @@ BOOL CTverrGeomKBList::CanEditRecord(CVnRecord* record) {
   auto* geometry = dynamic_cast<CTGeomVnRec*>(record);
   CLodviVnRec* root = GetLodviRunRecord(this);
   return geometry && root ? root->ReleaseGeometry(geometry) : TRUE;
-}
-
-void CTverrGeomKBList::OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender) {
-  CBeamClipList::OnRecordEdited(record, inserted, flags, sender);
-  if (inserted || (flags & VNCF_REPLAY) || HasState(kStateDestroying) || !record ||
-      record->HasState(kStateReplacing))
-    return;
-  CLodviVnRec* root = GetLodviRunRecord(this);
-  CVnRecordList* bars = root ? root->GetBars() : nullptr;
-  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
-    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
-    if (bar && bar->GetSegmentGeometry(0.0, FALSE) == record) root->SetSelfWeightBar(bar, FALSE);
-  }
 }
 
 void CTverrGeomKBList::AddClipFormats(CVnChangeView* link) {

@@ -31,9 +31,6 @@ class CTverrGeomKBList : public CBeamClipList {
   // A request for (-1, -1) while a kind is pending asks the factory for
   // (pending kind, 1).
   std::unique_ptr<CVnRecord> CreateRecord(int type, int column) override;
-  // A geometry that goes (not by undo, nor with the list) leaves the spans
-  // that kept it without a cross-section: they lose its self-weight load.
-  void OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender) override;
 
   // Appends the geometry of a one-geometry stream. The stream is read whole
   // before anything changes; a damaged one is reported and changes nothing.

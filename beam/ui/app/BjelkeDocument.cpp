@@ -6,7 +6,6 @@
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
-#include "beam/statics/loads/LasterKBList.h"
 #include "beam/ui/app/BjelkeApp.h"
 #include "beam/ui/app/SelfWeightAudit.h"
 #include "beam/ui/dialogs/LodvBerDial.h"
@@ -117,15 +116,15 @@ BOOL CBjelkeDocument::OnNewDocument() {
 
 BOOL CBjelkeDocument::OnOpenDocument(const char* path) {
   if (!CZebDocument::OnOpenDocument(path)) return FALSE;
-  CLodviVnRec* root = GetBeamRoot();
-  CLasterKBList* loadCases = root ? root->GetLoadCaseList() : nullptr;
-  if (!loadCases) return TRUE;
+  if (!GetBeamRoot()) return TRUE;
   BOOL aligned = FALSE;
   SendMessageToViews(VNM_BEGINCHANGE, 0, 0);
   try {
-    // Not an edit of the user's to undo: the file's weight was never right.
+    // A file written while its derived inputs did not follow (a self-weight
+    // of the sections before) is put right. Not an edit of the user's to
+    // undo: the file's values were never right.
     CUserAction unrecorded(this, CUserAction::kUnrecorded);
-    aligned = loadCases->AlignSelfWeight() != 0;
+    aligned = AlignDerivedInputs();
   } catch (...) {
     SendMessageToViews(VNM_ENDCHANGE, 0, 0);
     throw;

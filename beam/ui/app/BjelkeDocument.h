@@ -53,11 +53,12 @@ class CBjelkeDocument : public CZebDocument {
   // The framework's new document, the new model of the application's model
   // type with its title, then the first frame.
   BOOL OnNewDocument() override;
-  // The framework's open; then a computed self-weight case that does not
-  // match the sections (a file of before, or saved while its updates were
-  // suspended) is aligned with them at once: its results were computed with
-  // the old weight, so they are marked not computed, and the document
-  // counts as changed.
+  // The framework's open; then the derived inputs are brought in line
+  // (CZebDocument::AlignDerivedInputs): a computed self-weight case that
+  // does not match the sections (a file of before, or saved while it was
+  // suspended) follows them at once; its results were computed with the
+  // old weight, so they are marked not computed, and the document counts
+  // as changed.
   BOOL OnOpenDocument(const char* path) override;
   // Dialog 220 with undo suspended and locked; TRUE on OK.
   BOOL ShowCalculationDialog() override;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/LodviVnRec.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LasterKBList.h"
@@ -31,7 +30,7 @@ std::string Number(double value) {
 
 void CSelfWeightAudit::Check(CDocument* document, std::vector<CVnAuditFinding>& findings) {
   auto* beam = dynamic_cast<CBjelkeDocument*>(document);
-  CLodviVnRec* root = beam ? beam->GetBeamRoot() : nullptr;
+  CVnRecord* root = beam ? beam->GetRunRecord() : nullptr;
   if (!root) return;
   auto* cases = dynamic_cast<CLasterKBList*>(GetBeamList(root, BeamListIds::kLoadCases));
   CEgenLastKBRec* selfWeight = cases ? cases->FindSelfWeightCase() : nullptr;

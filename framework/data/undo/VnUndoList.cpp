@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/data/VnDataSource.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoAction.h"
 #include "framework/data/undo/VnUndoItem.h"
 #include "platform/base/Exceptions.h"
@@ -47,6 +48,17 @@ BOOL CVnUndoList::BeginAction(UINT nameId) {
 void CVnUndoList::EndAction() {
   if (m_nLock != 0) return;
   if (m_nState == kUndoing || m_nState == kRedoing) return;
+  if (m_pCurrent && m_nState == kRecording) {
+    // The inputs derived from what the action changed follow it inside the
+    // action, so that one undo takes both back. When that fails nothing
+    // stays half done: the whole action is rolled back.
+    try {
+      AlignDerivedInputs();
+    } catch (...) {
+      AbortAction();
+      throw;
+    }
+  }
   m_nState = kIdle;
   if (!m_pCurrent) return;
   std::unique_ptr<CVnUndoAction> action = std::move(m_pCurrent);
@@ -111,6 +123,9 @@ void CVnUndoList::Replay(Stack& from, Stack& to, int state) {
   m_pReplaying = action.get();
   try {
     action->Undo(m_pDocument);
+    // What the replay put back takes its derived inputs along; whatever
+    // that changes is recorded into the inverse, as the replay is.
+    AlignDerivedInputs();
   } catch (...) {
     m_pReplaying = nullptr;
     m_pCurrent.reset();
@@ -122,6 +137,10 @@ void CVnUndoList::Replay(Stack& from, Stack& to, int state) {
   std::unique_ptr<CVnUndoAction> inverse = std::move(m_pCurrent);
   m_nState = kIdle;
   if (inverse && inverse->HasItems()) Push(to, std::move(inverse));
+}
+
+void CVnUndoList::AlignDerivedInputs() {
+  if (m_pDocument) m_pDocument->AlignDerivedInputs();
 }
 
 void CVnUndoList::Undo() { Replay(m_undo, m_redo, kUndoing); }

@@ -8,6 +8,12 @@
 // action, which becomes the redo action (and redo works the same way back).
 // At most 100 actions are kept.
 //
+// The inputs a program derives from others (a beam's computed self-weight)
+// are brought in line at one place: before an action ends and after an
+// undo or redo is replayed, into the same action, so that one undo or redo
+// takes the edit and what followed from it together. Whatever changes an
+// input, by whichever path, needs to tell nobody.
+//
 // Who owns a record, and when it is destroyed:
 // - In a list: the list (CVnRecordList) owns every record it holds. When the
 //   list is destroyed it deletes them (no undo is recorded for a list that is
@@ -79,8 +85,11 @@ class CVnUndoList {
   // while an undo or redo is being replayed. An action begun and not ended is
   // rolled back first.
   BOOL BeginAction(UINT nameId);
-  // Pushes the action on the undo stack (an empty action is dropped) and
-  // empties the redo stack. Nothing while locked or while a replay runs.
+  // Brings the document's derived inputs in line inside the action, then
+  // pushes the action on the undo stack (an empty action is dropped) and
+  // empties the redo stack. Nothing while locked or while a replay runs. An
+  // exception while the inputs are brought in line rolls the whole action
+  // back and leaves.
   void EndAction();
   // Rolls the current action back and forgets it.
   void AbortAction();
@@ -88,7 +97,9 @@ class CVnUndoList {
   // suspended, the item is detached and deleted (FALSE: whatever the caller
   // handed over is still the caller's).
   BOOL AddItem(std::unique_ptr<CVnUndoItem> item);
-  // Replays the newest undo (redo) action; nothing when the stack is empty.
+  // Replays the newest undo (redo) action, then brings the document's
+  // derived inputs in line into its inverse; nothing when the stack is
+  // empty.
   void Undo();
   void Redo();
   // Deletes every action of both stacks and the current one.
@@ -137,6 +148,9 @@ class CVnUndoList {
   using Stack = std::deque<std::unique_ptr<CVnUndoAction>>;  // newest at the front
 
   void Replay(Stack& from, Stack& to, int state);
+  // The document's derived inputs brought in line (CZebDocument::
+  // AlignDerivedInputs), into the action being recorded or built.
+  void AlignDerivedInputs();
   void Push(Stack& stack, std::unique_ptr<CVnUndoAction> action);
   void DeleteAll(Stack& stack);
 

@@ -47,12 +47,6 @@ BOOL CTreGeomKBRec::ValidateEdit(void* value, DWORD flags, CObject* sender, int 
     if (after && root && value && *static_cast<BOOL*>(value)) root->ClearOtherStandardGeometries(this);
     return TRUE;
   }
-  if (column == kColArea && after) {
-    // Whoever changed the area (a value typed or pasted, a profile taken by
-    // hand or by the sizing, the rotation), the spans' self-weight follows.
-    if (root) root->UpdateSelfWeight(this);
-    return TRUE;
-  }
   if (column == kColName && value) {
     // Refused before it is stored, whether typed or set by any user edit.
     if (CVnRecordList* list = before ? GetOwnerList() : nullptr)

@@ -23,10 +23,10 @@ class CTreGeomKBRec : public CTreGeomVnRec {
   CTreGeomKBRec();
   ~CTreGeomKBRec() override;
 
-  // Column 8 set: the other sections lose the mark; every change of the area
-  // updates the self-weight; a name in use is refused (27459); a new kind
-  // (the record that replaced the section of the old one) takes its tree
-  // picture; the rest goes to the profile geometry.
+  // Column 8 set: the other sections lose the mark; a name in use is
+  // refused (27459); a new kind (the record that replaced the section of
+  // the old one) takes its tree picture; the rest goes to the profile
+  // geometry.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // The base's copy, then the values of the other section as far as it has
   // them (standard mark, profile, rotation).

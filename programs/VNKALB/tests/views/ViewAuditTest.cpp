@@ -180,10 +180,13 @@ const std::vector<StaleCase>& StaleCases() {
        [](ViewAuditTest& t) {
          auto& test = static_cast<StaleViewTest&>(t);
          // The second span's self-weight load missed a change of its
-         // section: 0.5 kN/m kept where 115 x 450 glulam weighs
-         // 430 kg/m3 x 51 750 mm2 x 1e-8 = 0.222525 kN/m.
+         // section (the self-weight held back while the action ended):
+         // 0.5 kN/m kept where 115 x 450 glulam weighs 430 kg/m3 x
+         // 51 750 mm2 x 1e-8 = 0.222525 kN/m.
          CVnRecord* load = test.SelfWeightCase()->GetLoads()->GetRecordAt(1);
+         test.Model().Root()->SuspendSelfWeight(TRUE);
          test.Model().Act([&] { load->SetFloat(0.5f, CEnkLastVnRec::kColIntensity1); });
+         test.Model().Root()->SuspendSelfWeight(FALSE);
        },
        {"view document", "self-weight load of span 2: shows «0.5 kN/m»", "the records give «0.222525 kN/m»"}},
       {"TreeItemText",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/output/VnDrawView.h"
@@ -43,4 +44,20 @@ class CNotedStaleViews {
 
  private:
   std::vector<std::string> m_lines;
+};
+
+// While it lives, the named check of the views is held back: for a test
+// that makes on purpose what the check finds, or meets it through a fault
+// not mended yet (CVnViewAudit::HoldBack).
+class CHeldBackViewCheck {
+ public:
+  explicit CHeldBackViewCheck(std::string name) : m_name(std::move(name)) {
+    CVnViewAudit::HoldBack(m_name, TRUE);
+  }
+  ~CHeldBackViewCheck() { CVnViewAudit::HoldBack(m_name, FALSE); }
+  CHeldBackViewCheck(const CHeldBackViewCheck&) = delete;
+  CHeldBackViewCheck& operator=(const CHeldBackViewCheck&) = delete;
+
+ private:
+  std::string m_name;
 };

@@ -270,17 +270,13 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
   CCountingPump m_pump{GetEventPump()};
   CKalbroModelBuilder m_model;
   // The check of the views, up to the windows' close, leaves alone a load
-  // on no span, which is here the failure made on purpose; and the help
-  // pane over results, which keeps the help of the document's other window
-  // when the first is active again (not mended yet).
+  // on no span, which is here the failure made on purpose.
   std::optional<CHeldBackViewCheck> m_loadPlaces;
-  std::optional<CHeldBackViewCheck> m_helpPane;
 };
 
 TEST_P(FailedRunTest, LeavesTheDocumentAndEveryWindowAsTheyWere) {
   const FailedRun& c = GetParam();
   if (c.failure == Failure::loadOnNoSpan) m_loadPlaces.emplace(CLoadPlaceAudit::kName);
-  if (c.windows == Windows::results) m_helpPane.emplace(CVnViewAudit::kHelpPaneCheck);
   const bool counted = c.failure == Failure::cancel || c.failure == Failure::exception;
   const long steps = counted ? CountRunSteps(c) : 0;
   if (counted) {

@@ -79,6 +79,10 @@ class ViewAuditTest : public DesignDocumentWindowTest {
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
+    // The help pane is checked here too (the window tests hold its check
+    // back).
+    CVnViewAudit::HoldBack(CVnViewAudit::kHelpPaneCheck, FALSE);
+    m_bHelpPaneLetGo = true;
     ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
     m_snow = BuildSnowBeam(m_model, 10.0);
     ASSERT_NE(m_snow, nullptr);
@@ -104,6 +108,7 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     // What a case made stale on purpose stays so until the window closes.
     CVnViewAudit::SetSink([](const CVnViewAudit::Report&) {});
     if (m_document) m_document->SetModifiedFlag(FALSE);
+    if (m_bHelpPaneLetGo) CVnViewAudit::HoldBack(CVnViewAudit::kHelpPaneCheck, TRUE);
     DesignWindowTest::TearDown();
   }
 
@@ -131,6 +136,7 @@ class ViewAuditTest : public DesignDocumentWindowTest {
   }
 
   CLastKBRec* m_snow = nullptr;
+  bool m_bHelpPaneLetGo = false;
 };
 
 TEST_F(ViewAuditTest, AWindowThatFollowsItsRecordsGivesNoFinding) {

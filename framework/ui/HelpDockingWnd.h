@@ -6,7 +6,9 @@
 // "Oppsett1").
 
 #include <array>
+#include <vector>
 
+#include "framework/ui/VnAuditFinding.h"
 #include "platform/gui/DockingBar.h"
 #include "platform/gui/SplitterWnd.h"
 
@@ -41,6 +43,14 @@ class CHelpDockingWnd : public CDockingBar {
   int GetTitleId() const { return m_nTitleId; }
   int GetControlId() const { return m_nControlId; }
   int GetSubId() const { return m_nSubId; }
+
+  // The check of the views: the help shown against the document windows.
+  // The pane shows no form's help of a document window other than the
+  // active one, and nothing when no document window is left; the topic and
+  // field texts painted are those of the help shown (the topic the form's
+  // own). A pane left alone while a dialog or another window has the focus
+  // is not looked at. One finding each.
+  void FindStaleHelp(std::vector<CVnAuditFinding>& findings);
 
  protected:
   int OnCreate(CREATESTRUCT* lpCreateStruct) override;

@@ -201,6 +201,13 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   // row's typed text are the user's and are passed over; nothing while the
   // grid holds its updates back.
   void FindStaleCells(std::vector<CVnAuditFinding>& findings);
+  // For the checks that read a cell's record on their own: whether the grid
+  // shows its records now (bound and set up, no update held back), and
+  // whether a cell (both 1-based) shows what its record gave it when loaded:
+  // a loaded row, not the text the user is typing, has not stored yet or
+  // had refused.
+  BOOL IsShowingRecords();
+  BOOL ShowsLoadedText(int col, int row);
 
   BOOL OnSpreadEvent(CSpreadEvent& event) override;
   // The only framework control of a form view: the grid follows the view's

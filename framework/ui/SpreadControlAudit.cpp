@@ -55,3 +55,17 @@ void CSpreadControl::FindStaleCells(std::vector<CVnAuditFinding>& findings) {
     }
   }
 }
+
+BOOL CSpreadControl::IsShowingRecords() {
+  return m_hWnd && IsBound() && m_nUpdateNesting == 0 && !m_bSettingUp && !m_bColumnsPending && GetSource();
+}
+
+BOOL CSpreadControl::ShowsLoadedText(int col, int row) {
+  auto* store = dynamic_cast<CSpreadCellStore*>(GetSpreadDispatch(this));
+  if (store && store->IsVirtual() && !store->IsRowLoaded(row)) return FALSE;
+  if (col == m_nRefusedCol && row == m_nRefusedRow) return FALSE;
+  // Only the active cell is typed into: while the sheet edits it, or holds
+  // its text to store.
+  const BOOL active = col == static_cast<int>(GetActiveCol()) && row == static_cast<int>(GetActiveRow());
+  return !(active && (GetEditMode() || m_bPendingInput));
+}

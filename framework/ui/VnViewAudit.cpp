@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/VnDrawView.h"
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VnMDIFrameWnd.h"
@@ -27,9 +29,29 @@ CVnViewAudit::Sink g_sink;
 // The lines told at the last run, so that a finding that stands is told once.
 std::set<std::string> g_told;
 BOOL g_scheduled = FALSE;
-std::vector<CVnViewAudit::DocumentCheck>& DocumentChecks() {
-  static std::vector<CVnViewAudit::DocumentCheck> checks;
+// The checks the application added, each with its name.
+template <typename Check>
+using Named = std::vector<std::pair<Check, std::string>>;
+Named<CVnViewAudit::DocumentCheck>& DocumentChecks() {
+  static Named<CVnViewAudit::DocumentCheck> checks;
   return checks;
+}
+Named<CVnViewAudit::WindowCheck>& WindowChecks() {
+  static Named<CVnViewAudit::WindowCheck> checks;
+  return checks;
+}
+// The holds on each named check (HoldBack).
+std::map<std::string, int>& Holds() {
+  static std::map<std::string, int> holds;
+  return holds;
+}
+
+template <typename Check>
+void AddNamed(Named<Check>& checks, Check check, const char* name) {
+  if (!check) return;
+  for (const auto& added : checks)
+    if (added.first == check) return;
+  checks.emplace_back(check, name ? name : "");
 }
 // A run is going on (a check that makes windows paint asks for no other).
 BOOL g_running = FALSE;
@@ -116,9 +138,22 @@ void CVnViewAudit::SetOn(BOOL on) {
 
 void CVnViewAudit::SetSink(Sink sink) { g_sink = std::move(sink); }
 
-void CVnViewAudit::AddDocumentCheck(DocumentCheck check) {
-  std::vector<DocumentCheck>& checks = DocumentChecks();
-  if (check && std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+void CVnViewAudit::AddDocumentCheck(DocumentCheck check, const char* name) {
+  AddNamed(DocumentChecks(), check, name);
+}
+
+void CVnViewAudit::AddWindowCheck(WindowCheck check, const char* name) {
+  AddNamed(WindowChecks(), check, name);
+}
+
+void CVnViewAudit::HoldBack(const std::string& name, BOOL held) {
+  int& holds = Holds()[name];
+  holds = held ? holds + 1 : std::max(0, holds - 1);
+}
+
+BOOL CVnViewAudit::IsHeldBack(const std::string& name) {
+  auto found = Holds().find(name);
+  return found != Holds().end() && found->second > 0;
 }
 
 BOOL CVnViewAudit::IsChanging(CDocument* document) {
@@ -170,6 +205,10 @@ void CVnViewAudit::CheckWindow(CWnd* window, const std::string& title, std::vect
   } else if (dynamic_cast<CVnDrawView*>(window)) {
     CheckDrawView(window, title, reports);
   }
+  findings.clear();
+  for (const auto& [check, name] : WindowChecks())
+    if (!IsHeldBack(name)) check(window, findings);
+  for (auto& finding : findings) Add(reports, title, ViewOf(window), std::move(finding));
   for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
     CheckWindow(child, title, reports);
 }
@@ -203,9 +242,18 @@ std::vector<CVnViewAudit::Report> CVnViewAudit::CheckWindows() {
     // The document's own records, once however many windows show it.
     if (document && checked.insert(document).second) {
       std::vector<CVnAuditFinding> findings;
-      for (DocumentCheck check : DocumentChecks()) check(document, findings);
+      for (const auto& [check, name] : DocumentChecks())
+        if (!IsHeldBack(name)) check(document, findings);
       for (auto& finding : findings) Add(reports, title, "document", std::move(finding));
     }
+  }
+  CHelpDockingWnd* help = anyChanging || IsHeldBack(kHelpPaneCheck) ? nullptr : frame->GetHelpWindow();
+  if (help) {
+    std::vector<CVnAuditFinding> findings;
+    help->FindStaleHelp(findings);
+    CMDIChildWnd* active = frame->MDIGetActive();
+    for (auto& finding : findings)
+      Add(reports, active ? active->GetWindowText() : std::string(), ClassOf(help), std::move(finding));
   }
   std::string expected;
   if (!anyChanging && frame->GetExpectedIdleText(expected)) {
@@ -217,6 +265,12 @@ std::vector<CVnViewAudit::Report> CVnViewAudit::CheckWindows() {
           {"status text", shown, expected});
     }
   }
+  // Two checks that find the same difference (a fresh load of a cell and
+  // the cell's record read on its own) tell it once.
+  std::set<std::string> lines;
+  reports.erase(std::remove_if(reports.begin(), reports.end(),
+                               [&](const Report& report) { return !lines.insert(report.Line()).second; }),
+                reports.end());
   return reports;
 }
 

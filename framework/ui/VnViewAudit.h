@@ -16,13 +16,22 @@
 // - every bound edit and check box with its cell (an edit being typed into
 //   excepted);
 // - the status bar's state text with the active document's results;
+// - the help pane with the document windows: it shows no form's help of a
+//   window other than the active one, nothing when no document window is
+//   left, and the texts of the topic and field of the help it shows;
 // - what the application's document checks derive afresh from each open
-//   document's records (AddDocumentCheck: the beam programs' self-weight).
+//   document's records (AddDocumentCheck: the beam programs' self-weight
+//   and the places of their loads);
+// - what the application's window checks derive from the records on their
+//   own, past the views' own fill code and caches (AddWindowCheck: the beam
+//   programs' grid cells that name another record, and the load-case
+//   list's self-weight button).
 //
 // Each difference is one finding, told with the window, the view, the place
 // and both values: on the standard error as a line that begins with
-// kMarker, or to the sink a test sets. A finding that stands is told once,
-// until it goes away and comes back.
+// kMarker, or to the sink a test sets. Two checks that find the same
+// difference give one finding. A finding that stands is told once, until it
+// goes away and comes back.
 
 #include <functional>
 #include <string>
@@ -55,6 +64,11 @@ class CVnViewAudit {
   // difference between what it keeps and a fresh derivation, one finding
   // each.
   using DocumentCheck = void (*)(CDocument* document, std::vector<CVnAuditFinding>& findings);
+  // A check of one window of a document window (each window inside it is
+  // given in turn; the check picks those it knows) that the application
+  // adds: every difference between what the window shows and what the
+  // records say, one finding each.
+  using WindowCheck = void (*)(CWnd* window, std::vector<CVnAuditFinding>& findings);
 
   // Whether the check runs: as the environment says, unless a test set it.
   static BOOL IsOn();
@@ -63,9 +77,20 @@ class CVnViewAudit {
   static void SetOn(BOOL on);
   // Where the findings go (none: the standard error).
   static void SetSink(Sink sink);
+  // The name of the check of the help pane (see HoldBack).
+  static constexpr const char* kHelpPaneCheck = "help pane";
+
   // Adds the check of every open document (once, however often it is
-  // added).
-  static void AddDocumentCheck(DocumentCheck check);
+  // added), under a name by which it can be held back.
+  static void AddDocumentCheck(DocumentCheck check, const char* name = "");
+  // Adds the check of every window inside the document windows (once,
+  // however often it is added), under a name by which it can be held back.
+  static void AddWindowCheck(WindowCheck check, const char* name = "");
+  // Holds the named check back, or lets it run again: for a test that makes
+  // on purpose what the check finds, or meets it through a fault not mended
+  // yet. Holds nest: the check runs again when every hold was let go.
+  static void HoldBack(const std::string& name, BOOL held);
+  static BOOL IsHeldBack(const std::string& name);
 
   // Every finding in the windows of the program now; with barsCurrent
   // (the menus and bars are as the idle update left them) their states

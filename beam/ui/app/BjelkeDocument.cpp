@@ -6,7 +6,9 @@
 #include "beam/statics/BeamStrings.h"
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/ui/app/BeamWindowAudit.h"
 #include "beam/ui/app/BjelkeApp.h"
+#include "beam/ui/app/LoadPlaceAudit.h"
 #include "beam/ui/app/SelfWeightAudit.h"
 #include "beam/ui/dialogs/LodvBerDial.h"
 #include "beam/ui/dialogs/LodvUtsDial.h"
@@ -65,8 +67,13 @@ CBjelkeDocument::CBjelkeDocument() : CBjelkeDocument(new CLodviVnRec) {}
 CBjelkeDocument::CBjelkeDocument(CLodviVnRec* root) {
   SetRunRecord(root);
   root->AttachToList(nullptr);
-  // The check of the views (when on) derives the self-weight afresh.
+  // The check of the views (when on) derives the self-weight afresh, and
+  // reads the loads' places and what the grids and buttons name from the
+  // records on their own.
   CVnViewAudit::AddDocumentCheck(&CSelfWeightAudit::Check);
+  CVnViewAudit::AddDocumentCheck(&CLoadPlaceAudit::Check, CLoadPlaceAudit::kName);
+  CVnViewAudit::AddWindowCheck(&CBeamWindowAudit::CheckReferenceCells, CBeamWindowAudit::kReferenceCells);
+  CVnViewAudit::AddWindowCheck(&CBeamWindowAudit::CheckListButtons, CBeamWindowAudit::kListButtons);
 }
 
 CBjelkeDocument::~CBjelkeDocument() = default;

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
+#include "beam/ui/app/LoadPlaceAudit.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/SerializeModeScope.h"
@@ -28,6 +30,7 @@
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/tests/FailedRunSupport.h"
 #include "framework/ui/tests/TreeItemSupport.h"
+#include "framework/ui/tests/ViewAuditSupport.h"
 #include "platform/base/Archive.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/MemFile.h"
@@ -266,10 +269,14 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
   CEventPump* m_pGuiPump = GetEventPump();
   CCountingPump m_pump{GetEventPump()};
   CKalbroModelBuilder m_model;
+  // The check of the views, up to the windows' close, leaves alone a load
+  // on no span, which is here the failure made on purpose.
+  std::optional<CHeldBackViewCheck> m_loadPlaces;
 };
 
 TEST_P(FailedRunTest, LeavesTheDocumentAndEveryWindowAsTheyWere) {
   const FailedRun& c = GetParam();
+  if (c.failure == Failure::loadOnNoSpan) m_loadPlaces.emplace(CLoadPlaceAudit::kName);
   const bool counted = c.failure == Failure::cancel || c.failure == Failure::exception;
   const long steps = counted ? CountRunSteps(c) : 0;
   if (counted) {

@@ -1,44 +1,88 @@
 // The check of the views in a timber beam's window: a window that shows what
 // its records say gives no finding; a grid cell, a grid's rows, a drawing's
-// figure or picture, a tree item or the status bar made to show something
-// else behind the program's back gives one that names the window, the view,
-// the place and both values. The check is off unless the environment
-// switches it on.
+// figure or picture, a tree item, the status bar, a grid cell naming another
+// record, a load's place, the load-case list's button or the help pane made
+// to show something else behind the program's back gives one that names the
+// window, the view, the place and both values. The cells that name another
+// record are read from the records on their own, past the grid's fill code
+// and the names it offers. The check is off unless the environment switches
+// it on.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "beam/statics/combinations/EnkKombVnRec.h"
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LasterKBList.h"
+#include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/SoylOpplVnElem.h"
+#include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/model/TGeomVnRec.h"
+#include "beam/ui/app/BeamWindowAudit.h"
+#include "beam/ui/app/LoadPlaceAudit.h"
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/KnuteOpplKBSpreadControl.h"
+#include "beam/ui/views/KombKBAlfaView.h"
+#include "beam/ui/views/KombKBSpreadControl.h"
 #include "beam/ui/views/LastKBAlfaView.h"
 #include "beam/ui/views/LasterKBListView.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/ZebTreeNode.h"
+#include "framework/ui/HelpAllView.h"
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VnViewAudit.h"
+#include "framework/ui/forms/VnFormView.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
+#include "framework/ui/tests/ViewAuditSupport.h"
+#include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
+#include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbroVnRec.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
 
 namespace {
+
+// The findings of the check now, each as the line it writes.
+std::vector<std::string> Findings() {
+  std::vector<std::string> lines;
+  // As at idle time: the menus were updated at the last idle step.
+  for (const CVnViewAudit::Report& report : CVnViewAudit::Check(TRUE)) lines.push_back(report.Line());
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
 
 class ViewAuditTest : public DesignDocumentWindowTest {
  protected:
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
+    // The help pane is checked here too (the window tests hold its check
+    // back).
+    CVnViewAudit::HoldBack(CVnViewAudit::kHelpPaneCheck, FALSE);
+    m_bHelpPaneLetGo = true;
     ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
     m_snow = BuildSnowBeam(m_model, 10.0);
     ASSERT_NE(m_snow, nullptr);
@@ -64,6 +108,7 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     // What a case made stale on purpose stays so until the window closes.
     CVnViewAudit::SetSink([](const CVnViewAudit::Report&) {});
     if (m_document) m_document->SetModifiedFlag(FALSE);
+    if (m_bHelpPaneLetGo) CVnViewAudit::HoldBack(CVnViewAudit::kHelpPaneCheck, TRUE);
     DesignWindowTest::TearDown();
   }
 
@@ -72,19 +117,6 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     return view ? view->GetLoadGrid() : nullptr;
   }
   CKnuteOpplKBGrafView* Drawing() { return dynamic_cast<CKnuteOpplKBGrafView*>(m_frame->GetBottomView()); }
-
-  // The findings of the check now, each as the line it writes.
-  static std::vector<std::string> Findings() {
-    std::vector<std::string> lines;
-    // As at idle time: the menus were updated at the last idle step.
-    for (const CVnViewAudit::Report& report : CVnViewAudit::Check(TRUE)) lines.push_back(report.Line());
-    return lines;
-  }
-  static std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-  }
 
   // The second load's intensity typed into its cell of the load grid and
   // stored with Enter.
@@ -104,6 +136,7 @@ class ViewAuditTest : public DesignDocumentWindowTest {
   }
 
   CLastKBRec* m_snow = nullptr;
+  bool m_bHelpPaneLetGo = false;
 };
 
 TEST_F(ViewAuditTest, AWindowThatFollowsItsRecordsGivesNoFinding) {
@@ -115,17 +148,37 @@ TEST_F(ViewAuditTest, AWindowThatFollowsItsRecordsGivesNoFinding) {
   m_app->OnIdle(0);
   EXPECT_EQ(m_snow->GetLoads()->GetRecordAt(1)->GetFloat(CEnkLastVnRec::kColIntensity1), 12.5f);
   EXPECT_EQ(Findings(), std::vector<std::string>());
+  // The views whose cells name other records, the load-case list with its
+  // button and the help pane shown, as the records say.
+  CMainFrame* main = m_app->Frame();
+  if (!main->GetHelpWindow()->IsVisible()) main->SendMessage(WM_COMMAND, 26020, 0);
+  for (const char* item : {"Brudd 1", "Hovedgeometri", "Lasttilfelle"}) {
+    ClickTreeItem(item);
+    m_app->OnIdle(0);
+    EXPECT_EQ(Findings(), std::vector<std::string>()) << item;
+  }
+  ASSERT_TRUE(main->GetHelpWindow()->IsWindowVisible());
 }
+
+class StaleViewTest;
 
 struct StaleCase {
   const char* name;
   // Makes the window show something its records do not say.
-  std::function<void(ViewAuditTest&)> spoil;
-  // What the one finding names: the view and the place, the value shown.
-  std::vector<std::string> says;
+  std::function<void(StaleViewTest&)> spoil;
+  // The findings it gives, each by what it names: the view and the place,
+  // the values.
+  std::vector<std::vector<std::string>> says;
+  // A grid whose cells name other records, and how many of the findings
+  // those cells give when read from the records on their own, past the
+  // grid's fill code and the names it offers.
+  std::function<CSpreadControl*(StaleViewTest&)> namingGrid = nullptr;
+  size_t named = 0;
 };
 
-class StaleViewTest : public ViewAuditTest, public ::testing::WithParamInterface<int> {
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
+class StaleViewTest : public ViewAuditTest, public ::testing::WithParamInterface<StaleCase> {
  public:
   CSpreadControl* LoadGrid() { return Grid(); }
   CKnuteOpplKBGrafView* LoadDrawing() { return Drawing(); }
@@ -134,72 +187,88 @@ class StaleViewTest : public ViewAuditTest, public ::testing::WithParamInterface
   CEgenLastKBRec* SelfWeightCase() { return SelfWeight(); }
   CKalbroModelBuilder& Model() { return m_model; }
   DesignProgram& App() { return *m_app; }
+  CLastKBRec* Snow() { return m_snow; }
+  void Show(const std::string& item) { ClickTreeItem(item); }
+  // The user opens the cell's list (F4), closes it (Escape) and goes on in
+  // the data tree: the grid edits the cell no more.
+  void LookAtListAndLeave(CSpreadControl* grid, int col, int row) {
+    kalbro_user::ClickCell(grid, col, row);
+    kalbro_user::Key(VK_F4);
+    kalbro_user::Key(VK_ESCAPE);
+    m_frame->GetTreeView()->SetFocus();
+    ProcessPendingEvents();
+    ASSERT_FALSE(grid->GetEditMode());
+  }
+  // The top view of the window, of the kind asked.
+  template <typename View>
+  View* Top() {
+    return dynamic_cast<View*>(m_frame->GetTopView());
+  }
 };
 
 const std::vector<StaleCase>& StaleCases() {
   static const std::vector<StaleCase> cases = {
       {"GridCell",
-       [](ViewAuditTest& t) {
-         CSpreadControl* grid = static_cast<StaleViewTest&>(t).LoadGrid();
+       [](StaleViewTest& t) {
+         CSpreadControl* grid = t.LoadGrid();
          // The text of a cell changed in the sheet, not in the record.
          grid->SetCol(2);
          grid->SetRow(2);
          grid->SetText("77");
        },
-       {"window «", "view CLastKalbAlfaView", "row 2, column", "shows «77»"}},
+       {{"window «", "view CLastKalbAlfaView", "row 2, column", "shows «77»"}}},
       {"GridRows",
-       [](ViewAuditTest& t) {
-         CSpreadControl* grid = static_cast<StaleViewTest&>(t).LoadGrid();
+       [](StaleViewTest& t) {
+         CSpreadControl* grid = t.LoadGrid();
          grid->SetMaxRows(grid->GetMaxRows() + 2);
        },
-       {"view CLastKalbAlfaView", "rows: shows «6»", "the records give «4»"}},
+       {{"view CLastKalbAlfaView", "rows: shows «6»", "the records give «4»"}}},
       {"FigureNotFollowed",
-       [](ViewAuditTest& t) {
+       [](StaleViewTest& t) {
          // The second load's drawing missed a change of its record (30 kN/m
          // drawn, 10 kN/m stored), and the view painted it.
-         CKnuteOpplKBGrafView* view = static_cast<StaleViewTest&>(t).LoadDrawing();
+         CKnuteOpplKBGrafView* view = t.LoadDrawing();
          view->GetLoadFigure()->GetLoadObject(1)->SetIntensity1(30.0f);
          view->Invalidate(FALSE);
          view->UpdateWindow();
        },
-       {"view CKnuteOpplKBGrafView", "picture (figures made afresh draw otherwise)"}},
+       {{"view CKnuteOpplKBGrafView", "picture (figures made afresh draw otherwise)"}}},
       {"PictureNotRepainted",
-       [](ViewAuditTest& t) {
-         auto& test = static_cast<StaleViewTest&>(t);
-         CKnuteOpplKBGrafView* view = test.LoadDrawing();
+       [](StaleViewTest& t) {
+         CKnuteOpplKBGrafView* view = t.LoadDrawing();
          ProcessPendingEvents();
          // The second load doubled while the view held its paints back, and
          // the repaint it asked for afterwards forgotten.
          view->BeginUpdate();
-         ASSERT_NO_FATAL_FAILURE(test.TypeSecondIntensity("20"));
+         ASSERT_NO_FATAL_FAILURE(t.TypeSecondIntensity("20"));
          view->EndUpdate(FALSE);
          view->ValidateRect(nullptr);
        },
-       {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"}},
+       {{"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"}}},
       {"SelfWeight",
-       [](ViewAuditTest& t) {
-         auto& test = static_cast<StaleViewTest&>(t);
+       [](StaleViewTest& t) {
          // The second span's self-weight load missed a change of its
          // section (the self-weight held back while the action ended):
          // 0.5 kN/m kept where 115 x 450 glulam weighs 430 kg/m3 x
          // 51 750 mm2 x 1e-8 = 0.222525 kN/m.
-         CVnRecord* load = test.SelfWeightCase()->GetLoads()->GetRecordAt(1);
-         test.Model().Root()->SuspendSelfWeight(TRUE);
-         test.Model().Act([&] { load->SetFloat(0.5f, CEnkLastVnRec::kColIntensity1); });
-         test.Model().Root()->SuspendSelfWeight(FALSE);
+         CVnRecord* load = t.SelfWeightCase()->GetLoads()->GetRecordAt(1);
+         t.Model().Root()->SuspendSelfWeight(TRUE);
+         t.Model().Act([&] { load->SetFloat(0.5f, CEnkLastVnRec::kColIntensity1); });
+         t.Model().Root()->SuspendSelfWeight(FALSE);
        },
-       {"view document", "self-weight load of span 2: shows «0.5 kN/m»", "the records give «0.222525 kN/m»"}},
+       {{"view document", "self-weight load of span 2: shows «0.5 kN/m»",
+         "the records give «0.222525 kN/m»"}}},
       {"TreeItemText",
-       [](ViewAuditTest& t) {
-         CTreeViewEx* tree = static_cast<StaleViewTest&>(t).Frame()->GetTreeView();
+       [](StaleViewTest& t) {
+         CTreeViewEx* tree = t.Frame()->GetTreeView();
          CTreeItemRef item = tree->GetSelectedItemRef();
          ASSERT_EQ(item.GetText(), "Snø");
          item.SetText("Regn");
        },
-       {"view CVnKalbroTreeCView", "«Regn»", "the records give «Snø»"}},
+       {{"view CVnKalbroTreeCView", "«Regn»", "the records give «Snø»"}}},
       {"TreeItemLeftOver",
-       [](ViewAuditTest& t) {
-         CTreeViewEx* tree = static_cast<StaleViewTest&>(t).Frame()->GetTreeView();
+       [](StaleViewTest& t) {
+         CTreeViewEx* tree = t.Frame()->GetTreeView();
          CTreeItemRef parent = tree->GetSelectedItemRef().GetParent();
          CTreeItemRef item =
              CTreeItemRef::InsertItem(tree, "Vind", 0, 0, nullptr, parent.GetHandle(), TVI_LAST);
@@ -207,41 +276,235 @@ const std::vector<StaleCase>& StaleCases() {
          // Its data went away, the item stayed.
          item.GetNode()->Detach();
        },
-       {"view CVnKalbroTreeCView", "«Vind»", "its data went away"}},
+       {{"view CVnKalbroTreeCView", "«Vind»", "its data went away"}}},
       {"ResultMenu",
-       [](ViewAuditTest& t) {
+       [](StaleViewTest& t) {
          // The document has no results; Resultater -> Forskyvninger is
          // offered.
-         CMenu* menu = static_cast<StaleViewTest&>(t).App().Frame()->GetMenu();
+         CMenu* menu = t.App().Frame()->GetMenu();
          ASSERT_TRUE(menu->GetMenuState(32828, MF_BYCOMMAND) & MF_GRAYED);
          menu->EnableMenuItem(32828, MF_BYCOMMAND | MF_ENABLED);
        },
-       {"view CVnKalbroTreeCView", "Resultater menu command 32828: shows «enabled»", "«grey (no results)»"}},
+       {{"view CVnKalbroTreeCView", "Resultater menu command 32828: shows «enabled»",
+         "«grey (no results)»"}}},
       {"StatusText",
-       [](ViewAuditTest& t) {
+       [](StaleViewTest& t) {
          // The document has no results; the bar says all is well.
-         CWnd* bar = static_cast<StaleViewTest&>(t).App().Frame()->GetMessageBar();
+         CWnd* bar = t.App().Frame()->GetMessageBar();
          bar->SetWindowText("Trykk F1 for hjelp");
        },
-       {"view CVnStatusBar", "status text: shows «Trykk F1 for hjelp»",
-        "the records give «Resultatene er ikke beregnet.»"}},
+       {{"view CVnStatusBar", "status text: shows «Trykk F1 for hjelp»",
+         "the records give «Resultatene er ikke beregnet.»"}}},
+      {"CombinationRowLoadCase",
+       [](StaleViewTest& t) {
+         t.Show("Brudd 1");
+         auto* combination = t.Top<CKombKBAlfaView>();
+         ASSERT_NE(combination, nullptr);
+         CSpreadControl* rows = combination->GetRowGrid();
+         ASSERT_EQ(rows->GetCellText(1, 1), "Snø");
+         ASSERT_NO_FATAL_FAILURE(t.LookAtListAndLeave(rows, 1, 1));
+         // The row's load case became the computed self-weight behind the
+         // windows' back: neither the cell nor the names it offers heard
+         // of it.
+         auto* row = static_cast<CKombVnRec*>(t.Model().Root()->GetCombinations()->GetRecordAt(0))
+                         ->GetRows()
+                         ->GetRecordAt(0);
+         row->SetPointer(t.SelfWeightCase(), CEnkKombVnRec::kColLoadCase);
+       },
+       {{"view CKombKalbrAlfaView", "row 1, column «LTnavn»: shows «Snø»",
+         "the records give «Beregnet egenvekt»"}},
+       [](StaleViewTest& t) { return static_cast<CSpreadControl*>(t.Top<CKombKBAlfaView>()->GetRowGrid()); },
+       1},
+      {"SpanSection",
+       [](StaleViewTest& t) {
+         t.Show("Hovedgeometri");
+         auto* geometry = t.Top<CKnuteOpplKBAlfaView>();
+         ASSERT_NE(geometry, nullptr);
+         CSpreadControl* spans = geometry->GetSpanGrid();
+         ASSERT_EQ(spans->GetCellText(3, 2), "115x450");
+         ASSERT_NO_FATAL_FAILURE(t.LookAtListAndLeave(spans, 3, 2));
+         // The spans' cross-section renamed behind the windows' back (the
+         // data tree and the drawing name it too).
+         auto* section = static_cast<CStavVnElem*>(t.Model().Root()->GetBars()->GetRecordAt(0))
+                             ->GetSegmentGeometry(0.0, FALSE);
+         ASSERT_NE(section, nullptr);
+         section->SetString("Bjelke", CTGeomVnRec::kColName);
+       },
+       {{"view CVnKalbroTreeCView", "«115x450»", "the records give «Bjelke»"},
+        {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)", "115x450", "Bjelke"},
+        {"view CKnuteOpplKalbAlfaView", "row 1, column", "shows «115x450»", "the records give «Bjelke»"},
+        {"view CKnuteOpplKalbAlfaView", "row 2, column", "shows «115x450»", "the records give «Bjelke»"},
+        {"view CKnuteOpplKalbAlfaView", "row 3, column", "shows «115x450»", "the records give «Bjelke»"}},
+       [](StaleViewTest& t) {
+         return static_cast<CSpreadControl*>(t.Top<CKnuteOpplKBAlfaView>()->GetSpanGrid());
+       },
+       3},
+      {"SupportColumn",
+       [](StaleViewTest& t) {
+         // The second support stands on the column "S1".
+         CVnRecordList* columns = t.Model().Root()->GetColumns();
+         CVnRecordList* nodes = t.Model().Root()->GetNodes();
+         t.Model().Act([&] {
+           CVnRecord* column = columns->GetAt(columns->AddTail(columns->CreateRecord(-1, -1), 0, nullptr));
+           column->EditString("S1", 0, nullptr, CSoylOpplVnElem::kColName);
+           nodes->GetRecordAt(1)->EditIntOrBool(CKnuteOpplKBElem::kColumnBelow, 0, nullptr,
+                                                CKnuteOpplKBElem::kColType);
+         });
+         t.Model().Act([&] {
+           nodes->GetRecordAt(1)->EditPointer(columns->GetRecordAt(0), 0, nullptr,
+                                              CKnuteOpplKBElem::kColColumnBelow);
+         });
+         t.Show("Hovedgeometri");
+         auto* geometry = t.Top<CKnuteOpplKBAlfaView>();
+         ASSERT_NE(geometry, nullptr);
+         CSpreadControl* supports = geometry->GetSupportGrid();
+         ASSERT_EQ(supports->GetCellText(3, 2), "S1");
+         ASSERT_EQ(Findings(), std::vector<std::string>()) << "fresh with the column";
+         ASSERT_NO_FATAL_FAILURE(t.LookAtListAndLeave(supports, 3, 2));
+         // The column renamed behind the windows' back (the data tree names
+         // it too).
+         columns->GetRecordAt(0)->SetString("Stolpe", CSoylOpplVnElem::kColName);
+       },
+       {{"view CVnKalbroTreeCView", "«S1»", "the records give «Stolpe»"},
+        {"view CKnuteOpplKalbAlfaView", "row 2, column", "shows «S1»", "the records give «Stolpe»"}},
+       [](StaleViewTest& t) {
+         return static_cast<CSpreadControl*>(t.Top<CKnuteOpplKBAlfaView>()->GetSupportGrid());
+       },
+       1},
+      {"LoadSpanNumber",
+       [](StaleViewTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.LookAtListAndLeave(t.LoadGrid(), 1, 2));
+         // The second load moved to the third span behind the windows'
+         // back: its row still says span 2, and the drawing was not
+         // painted again.
+         CVnRecord* load = t.Snow()->GetLoads()->GetRecordAt(1);
+         load->SetPointer(t.Model().Root()->GetBars()->GetRecordAt(2), CEnkLastVnRec::kColSpan);
+       },
+       {{"view CLastKalbAlfaView", "row 2, column", "shows «2»", "the records give «3»"},
+        {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"}},
+       [](StaleViewTest& t) { return t.LoadGrid(); },
+       1},
+      {"LoadBeyondItsSpan",
+       [](StaleViewTest& t) {
+         // A point load at x1 = 7 000 mm on the second span, of 6 000 mm:
+         // the windows show it as the records hold it.
+         CVnRecordList* loads = t.Snow()->GetLoads();
+         t.Model().Act([&] {
+           CVnRecord* point =
+               loads->GetAt(loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kPoint, 0), 0, nullptr));
+           point->EditPointer(t.Model().Root()->GetBars()->GetRecordAt(1), 0, nullptr,
+                              CEnkLastVnRec::kColSpan);
+           point->EditFloat(7000.0f, 0, nullptr, CEnkLastVnRec::kColDistance);
+           point->EditFloat(5.0f, 0, nullptr, CEnkLastVnRec::kColIntensity1);
+         });
+       },
+       {{"view document", "load 4 of «Snø»: shows «x1 7000 mm on span 2»",
+         "the records give «x1 within 0...6000 mm, the span's length»"}}},
+      {"LoadOnNoSpan",
+       [](StaleViewTest& t) {
+         // A uniform load that lies on no span.
+         CVnRecordList* loads = t.Snow()->GetLoads();
+         t.Model().Act([&] {
+           CVnRecord* load =
+               loads->GetAt(loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kUniform, 0), 0, nullptr));
+           load->SetFloat(5.0f, CEnkLastVnRec::kColIntensity1);
+         });
+       },
+       {{"view document", "load 4 of «Snø»: shows «on no span»",
+         "the records give «on a span of the beam»"}}},
+      {"SelfWeightButton",
+       [](StaleViewTest& t) {
+         t.Show("Lasttilfelle");
+         auto* list = t.Top<CLasterKBListView>();
+         ASSERT_NE(list, nullptr);
+         CWnd* button = list->GetDlgItem(CLasterKBListView::kSelfWeightButton);
+         ASSERT_EQ(button->GetWindowText(), "Slett egenvekt");
+         // The caption of a beam without its self-weight case.
+         button->SetWindowText("Beregne egenvekt");
+       },
+       {{"button 1145 (self-weight): shows «Beregne egenvekt»", "the records give «Slett egenvekt»"}}},
+      {"HelpPaneOfAnotherWindow",
+       [](StaleViewTest& t) {
+         CMainFrame* main = t.App().Frame();
+         main->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+         ProcessPendingEvents();
+         auto* second = dynamic_cast<CLodvi3WaySplitter*>(main->MDIGetActive());
+         ASSERT_NE(second, nullptr);
+         ASSERT_NE(second, t.Frame());
+         auto* form = dynamic_cast<CVnFormView*>(second->GetTopView());
+         ASSERT_NE(form, nullptr);
+         ASSERT_NE(form->GetHelpSource(), nullptr);
+         t.Frame()->MDIActivate();
+         ProcessPendingEvents();
+         // The pane shows the help of the second window's form while the
+         // first is active.
+         main->GetHelpWindow()->ShowHelpInfo(form->GetHelpSource(), form->GetFormId(), form->GetHelpContext(),
+                                             0, -1);
+       },
+       {{"view CHelpDockingWnd", "help pane: shows «the help of form", "kalbro:2",
+         "the records give «the help of a form of «", "kalbro:1"}}},
+      {"HelpPaneTopicText",
+       [](StaleViewTest& t) {
+         CMainFrame* main = t.App().Frame();
+         CHelpDockingWnd* help = main->GetHelpWindow();
+         if (!help->IsVisible()) main->SendMessage(WM_COMMAND, 26020, 0);
+         ProcessPendingEvents();
+         ASSERT_TRUE(help->IsWindowVisible());
+         auto* topic = dynamic_cast<CHelpAllView*>(help->GetPane(2));
+         ASSERT_NE(topic, nullptr);
+         ASSERT_EQ(Findings(), std::vector<std::string>()) << "the pane shown as it is";
+         // Another topic's text painted, the pane's help unchanged.
+         topic->GetTextControl()->SetWindowText("Hovedgeometri");
+         topic->ValidateRect(nullptr);
+       },
+       {{"view CHelpDockingWnd", "help pane topic text: shows «Hovedgeometri»"}}},
   };
   return cases;
 }
 
+// Each reported line that has every part of a finding the case expects,
+// one line each.
+void ExpectFindings(const std::vector<std::string>& lines,
+                    const std::vector<std::vector<std::string>>& says) {
+  ASSERT_EQ(lines.size(), says.size()) << Joined(lines);
+  std::vector<bool> used(lines.size(), false);
+  for (const std::vector<std::string>& parts : says) {
+    bool found = false;
+    for (size_t i = 0; i < lines.size() && !found; ++i) {
+      if (used[i] || lines[i].rfind(CVnViewAudit::kMarker, 0) != 0) continue;
+      bool all = true;
+      for (const std::string& part : parts) all = all && lines[i].find(part) != std::string::npos;
+      if (all) used[i] = found = true;
+    }
+    std::string wanted;
+    for (const std::string& part : parts) wanted += "«" + part + "» ";
+    EXPECT_TRUE(found) << "a finding with " << wanted << "among\n" << Joined(lines);
+  }
+}
+
 TEST_P(StaleViewTest, IsFoundWithTheWindowViewPlaceAndBothValues) {
-  const StaleCase& c = StaleCases()[static_cast<size_t>(GetParam())];
-  SCOPED_TRACE(c.name);
+  const StaleCase& c = GetParam();
   ASSERT_EQ(Findings(), std::vector<std::string>()) << "fresh before";
   ASSERT_NO_FATAL_FAILURE(c.spoil(*this));
   const std::vector<std::string> findings = Findings();
-  ASSERT_EQ(findings.size(), 1u) << Joined(findings);
+  ASSERT_NO_FATAL_FAILURE(ExpectFindings(findings, c.says));
+  if (c.namingGrid) {
+    // The cells that name a record, read on their own, find what the grid
+    // shows wrong by themselves.
+    std::vector<CVnAuditFinding> own;
+    CBeamWindowAudit::CheckReferenceCells(c.namingGrid(*this), own);
+    EXPECT_EQ(own.size(), c.named);
+    for (const CVnAuditFinding& finding : own) {
+      const std::string said =
+          finding.place + ": shows «" + finding.shown + "», the records give «" + finding.expected + "»";
+      EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
+                              [&](const std::string& line) { return line.find(said) != std::string::npos; }),
+                1)
+          << said;
+    }
+  }
   // The check mends nothing it looks at.
   EXPECT_EQ(Findings(), findings);
-  const std::string& line = findings.front();
-  EXPECT_EQ(line.rfind(CVnViewAudit::kMarker, 0), 0u) << line;
-  for (const std::string& part : c.says)
-    EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
   // Told once through the sink while it stands.
   std::vector<std::string> told;
   CVnViewAudit::SetSink([&](const CVnViewAudit::Report& report) { told.push_back(report.Line()); });
@@ -250,10 +513,41 @@ TEST_P(StaleViewTest, IsFoundWithTheWindowViewPlaceAndBothValues) {
   EXPECT_EQ(told, findings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StaleViewTest, ::testing::Range(0, 9),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(StaleCases()[static_cast<size_t>(info.param)].name);
+INSTANTIATE_TEST_SUITE_P(Cases, StaleViewTest, ::testing::ValuesIn(StaleCases()),
+                         [](const ::testing::TestParamInfo<StaleCase>& info) {
+                           return std::string(info.param.name);
                          });
+
+// A check held back (by a test that makes its finding on purpose) finds
+// nothing until every hold on it is let go; the other checks run on.
+TEST_F(ViewAuditTest, AHeldBackCheckIsSilentUntilEveryHoldIsLetGo) {
+  CVnRecordList* loads = m_snow->GetLoads();
+  m_model.Act([&] {
+    CVnRecord* load =
+        loads->GetAt(loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kUniform, 0), 0, nullptr));
+    load->SetFloat(5.0f, CEnkLastVnRec::kColIntensity1);
+  });
+  const std::vector<std::string> found = Findings();
+  ASSERT_EQ(found.size(), 1u) << Joined(found);
+  EXPECT_NE(found.front().find("load 4 of «Snø»: shows «on no span»"), std::string::npos) << found.front();
+  {
+    CHeldBackViewCheck outer(CLoadPlaceAudit::kName);
+    {
+      CHeldBackViewCheck inner(CLoadPlaceAudit::kName);
+      EXPECT_EQ(Findings(), std::vector<std::string>());
+    }
+    EXPECT_EQ(Findings(), std::vector<std::string>());
+    // Another check still finds what it finds.
+    Grid()->SetCol(2);
+    Grid()->SetRow(2);
+    Grid()->SetText("77");
+    const std::vector<std::string> other = Findings();
+    ASSERT_EQ(other.size(), 1u) << Joined(other);
+    EXPECT_NE(other.front().find("shows «77»"), std::string::npos) << other.front();
+    Grid()->Reload();
+  }
+  EXPECT_EQ(Findings(), found);
+}
 
 // The environment's switch: on only for "1"; a program started without it
 // checks nothing.

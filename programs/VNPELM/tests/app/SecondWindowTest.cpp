@@ -1,11 +1,15 @@
 // "Nytt vindu" in VNPELM: a second window on the same cross-section
 // document ("navn:1" and "navn:2"); a load case typed into one window's grid
-// shows at once in the other's; closing one window keeps the document
-// without a question, closing the last asks to save.
+// shows at once in the other's, every cell of it (the forces, and the
+// load-duration class, Leff/L and zg its capacity record holds); closing one
+// window keeps the document without a question, closing the last asks to
+// save.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/SpreadControl.h"
@@ -18,6 +22,8 @@
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/views/Pelmo3WaySplitter.h"
 #include "programs/VNPELM/views/PelmoGridView.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapTverrRec.h"
 
 namespace {
 
@@ -33,7 +39,93 @@ CSpreadControl* LoadCaseGrid(CMDIChildWnd* window) {
   return view ? view->GetGrid() : nullptr;
 }
 
+// A number as a cell shows it (a decimal comma or point).
+double Number(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return std::atof(text.c_str());
+}
+
+// What the first load case holds, in the order of the grid's columns 1-8:
+// N, My, Mz, Vy, Vz, the load-duration class, Leff/L and zg.
+std::vector<double> FirstLoadCase(CVnPelmoDoc* document) {
+  auto* loadCase =
+      dynamic_cast<CTreKapTverrRec*>(document->GetPelmoRoot()->GetLoadCaseList()->GetRecordAt(0));
+  auto* capacity = loadCase ? loadCase->GetMemberCapacity() : nullptr;
+  if (!capacity) return {};
+  using T = CTreKapTverrRec;
+  using S = CTreKapStavRec;
+  return {loadCase->GetFloat(T::kColN),           loadCase->GetFloat(T::kColMy),
+          loadCase->GetFloat(T::kColMz),          loadCase->GetFloat(T::kColVy),
+          loadCase->GetFloat(T::kColVz),          static_cast<double>(capacity->GetInt(S::kColLoadClass)),
+          capacity->GetFloat(S::kColLengthRatio), capacity->GetFloat(S::kColLoadHeight)};
+}
+
 }  // namespace
+
+TEST_F(SecondWindowTest, EveryLoadCaseCellTypedInOneWindowShowsAtOnceInTheOther) {
+  CVnPelmoDoc* document = NewDocument();
+  ASSERT_NE(document, nullptr);
+  ASSERT_NO_FATAL_FAILURE(MakeSawnMember(document, 0));
+  CMainFrame* main = m_app->Frame();
+  CMDIChildWnd* windows[2] = {main->MDIGetActive(), nullptr};
+  main->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+  ProcessPendingEvents();
+  windows[1] = main->MDIGetActive();
+  ASSERT_NE(windows[0], nullptr);
+  ASSERT_NE(windows[1], windows[0]);
+  CSpreadControl* grids[2] = {nullptr, LoadCaseGrid(windows[1])};
+  main->MDIActivate(windows[0]);
+  ProcessPendingEvents();
+  grids[0] = LoadCaseGrid(windows[0]);
+  ASSERT_NE(grids[0], nullptr);
+  ASSERT_NE(grids[1], nullptr);
+
+  struct Case {
+    int column;  // of the grid; the index of the value in FirstLoadCase is one less
+    const char* typed;
+    double stored;
+    int window;                   // where it is typed (0 the first, 1 the second)
+    const char* shown = nullptr;  // a list cell's text; a number cell shows the number
+  };
+  const Case cases[] = {
+      {1, "-12", -12.0, 0}, {2, "7", 7.0, 1},   {3, "2", 2.0, 0},
+      {4, "3", 3.0, 1},     {5, "4", 4.0, 0},   {6, "C", 3.0, 0, "C Korttids"},
+      {7, "2", 2.0, 0},     {8, "40", 40.0, 0}, {7, "0,7", 0.7, 1},
+      {8, "-25", -25.0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(grids[0]->GetCellText(c.column, 0)) + " typed in window " +
+                 std::to_string(c.window + 1));
+    std::vector<double> expected = FirstLoadCase(document);
+    ASSERT_EQ(expected.size(), 8u);
+    expected[static_cast<size_t>(c.column - 1)] = c.stored;
+    main->MDIActivate(windows[c.window]);
+    ProcessPendingEvents();
+    CSpreadControl* typedIn = grids[c.window];
+    typedIn->SetFocus();
+    typedIn->GoToCell(c.column, 1);
+    ProcessPendingEvents();
+    SimulateText(c.typed);
+    SimulateKey(VK_RETURN);
+    ProcessPendingEvents();
+    EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
+    // The record took the value, and nothing else of the case changed.
+    const std::vector<double> stored = FirstLoadCase(document);
+    ASSERT_EQ(stored.size(), expected.size());
+    for (size_t i = 0; i < stored.size(); ++i)
+      EXPECT_NEAR(stored[i], expected[i], 1e-6) << "column " << i + 1;
+    // Both windows show it.
+    for (CSpreadControl* grid : grids) {
+      const std::string text = grid->GetCellText(c.column, 1);
+      const char* where = grid == typedIn ? "where it was typed: " : "in the other window: ";
+      if (c.shown)
+        EXPECT_EQ(text, c.shown) << where;
+      else
+        EXPECT_NEAR(Number(text), c.stored, 1e-6) << where << text;
+    }
+  }
+}
 
 TEST_F(SecondWindowTest, NyttVinduShowsTheSameDocumentInASecondWindow) {
   CVnPelmoDoc* document = NewDocument();

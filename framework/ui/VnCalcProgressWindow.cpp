@@ -20,6 +20,9 @@ CVnCalcProgressWindow::CVnCalcProgressWindow(BOOL cancellable) {
     m_pInputGuard = std::make_unique<CInputOnlyTo>(m_pDialog.get());
   }
   GetAppContext().BeginCalcProgress(m_pDialog.get());
+  // On the screen before the run begins: it shows where its button is
+  // clicked, and takes the clicks from the start.
+  if (m_pDialog->m_hWnd) ShowBeforeRun(m_pDialog.get());
 }
 
 CVnCalcProgressWindow::~CVnCalcProgressWindow() {

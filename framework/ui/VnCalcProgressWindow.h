@@ -7,7 +7,8 @@
 // message through and a cancel from the dialog ends the run. Its end
 // unregisters and destroys the dialog, enables the main window again and
 // gives it the focus when the focus was in the dialog, else sounds the
-// default beep. While it lives no other window of the program takes the
+// default beep. The window system has shown the dialog before the run
+// begins. While it lives no other window of the program takes the
 // user's mouse and keys, and the main window's views, which the run
 // changes, are painted after it rather than in the run's every round.
 

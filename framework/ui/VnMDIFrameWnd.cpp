@@ -61,13 +61,6 @@ CDocument* DocumentOfWindow(CWnd* window) {
   return frame ? frame->GetActiveDocument() : nullptr;
 }
 
-// Whether the two windows show one document.
-bool ShowSameDocument(CWnd* first, CWnd* second) {
-  if (first == second) return true;
-  CDocument* document = DocumentOfWindow(first);
-  return document && document == DocumentOfWindow(second);
-}
-
 // The forms with a help source inside the window, in the order of the
 // window's children.
 void CollectHelpForms(CWnd* window, std::vector<CVnFormView*>& forms) {
@@ -349,11 +342,11 @@ void CVnMDIFrameWnd::FollowActiveDocument(CMDIChildWnd* pChild) {
     // The same window again (it changed its state): what stands, stays.
     return;
   }
-  CWnd* followed = CWnd::FromHandle(m_hFollowedWindow);
-  const bool sameDocument = pChild && followed && ShowSameDocument(followed, pChild);
   m_hFollowedWindow = pChild ? pChild->m_hWnd : nullptr;
   SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
-  if (!sameDocument) ShowHelpOfWindow(pChild);
+  // Another window of the same document has forms of its own, with their
+  // own focused fields: the pane follows it as any other.
+  ShowHelpOfWindow(pChild);
 }
 
 void CVnMDIFrameWnd::ShowHelpOfWindow(CWnd* pWindow) {

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/base/VectorState.h"
 #include "platform/gui/Wnd.h"
@@ -38,6 +42,28 @@ void CGuiEventPump::PumpOneMessage() {
   --qv::PumpDepth();
   // The run's arithmetic goes on from here at its full speed.
   ClearUpperVectorState();
+}
+
+void ShowBeforeRun(CWnd* pWindow) {
+  QWidget* widget = pWindow ? pWindow->GetWidget() : nullptr;
+  QWindow* window = widget && widget->window() ? widget->window()->windowHandle() : nullptr;
+  if (!window || !window->isVisible() || !QCoreApplication::instance()) return;
+  constexpr int kLongestWaitMs = 500;
+  QElapsedTimer waited;
+  waited.start();
+  ++qv::PumpDepth();
+  // The window system takes the window (the requests are handed over, and
+  // what it answers is read) until it has shown it; then once more, for
+  // the place it gave it.
+  for (;;) {
+    QGuiApplication::sync();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (window->isExposed() || waited.elapsed() >= kLongestWaitMs) break;
+    QThread::msleep(5);
+  }
+  QGuiApplication::sync();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  --qv::PumpDepth();
 }
 
 namespace {

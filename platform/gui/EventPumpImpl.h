@@ -22,6 +22,13 @@ class CGuiEventPump : public CEventPump {
   long long m_lastPumpMs = -1;
 };
 
+// Lets the window system show the window before a calculation that lets
+// the windows handle their events only now and then: what is pending is
+// handled until the window is on the screen (at most half a second), so
+// that it shows, painted, where the program takes it to be from the run's
+// start, and a click on it lands where the user sees it.
+void ShowBeforeRun(CWnd* pWindow);
+
 // While it lives, the user's mouse and keys reach only the window given and
 // the windows in it (and a modal window or a popup opened meanwhile): input
 // to every other window of the program is refused. A calculation's progress

@@ -239,7 +239,19 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
 
 void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
   auto* child = dynamic_cast<CMDIChildWnd*>(pWndActivate);
-  if (child && child->GetSubWindow() && m_pMdi->area) m_pMdi->area->setActiveSubWindow(child->GetSubWindow());
+  QMdiArea* area = m_pMdi->area;
+  QMdiSubWindow* sub = child ? child->GetSubWindow() : nullptr;
+  if (!sub || !area) return;
+  // A maximized document window that is left is hidden for a moment while
+  // it is shown normal behind the other: the toolkit would hand the focus
+  // on from its control to the next one of that window (its tree), which
+  // would then be its active view, and have the focus when it comes back.
+  // The focus leaves it first; the window keeps the control it had.
+  QMdiSubWindow* left = area->currentSubWindow();
+  QWidget* focus = QApplication::focusWidget();
+  if (left && left != sub && left->isMaximized() && focus && left->isAncestorOf(focus))
+    area->setFocus(Qt::OtherFocusReason);
+  area->setActiveSubWindow(sub);
 }
 
 std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const {

@@ -805,11 +805,14 @@ bool SpreadSheetWidget::DefaultMessage(UINT message, WPARAM wParam, LPARAM, LRES
 
 void SpreadSheetWidget::mousePressEvent(QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
+  m_pressCol = m_pressRow = 0;
   if (!ActivateView()) return;
   QModelIndex index = indexAt(e->position().toPoint());
   if (!index.isValid()) return;
   int col = index.column() + 1, row = index.row() + 1;
   if (e->button() == Qt::LeftButton) {
+    m_pressCol = col;
+    m_pressRow = row;
     const UINT mods = ModifiersOf(e->modifiers());
     // A click on a list cell's arrow opens its list. The arrow is the one
     // the user saw: moving to the cell may scroll it.
@@ -846,8 +849,17 @@ void SpreadSheetWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void SpreadSheetWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  // The double click is on the cell its first click landed on: a cell
+  // shown in part was scrolled into view by that click, and another cell
+  // lies under the mouse now.
+  if (m_pressRow > 0) {
+    m_store.DoubleClick(m_pressCol, m_pressRow);
+    e->accept();
+    return;
+  }
   QModelIndex index = indexAt(e->position().toPoint());
-  if (!index.isValid() || e->button() != Qt::LeftButton) return;
+  if (!index.isValid()) return;
   m_store.DoubleClick(index.column() + 1, index.row() + 1);
   e->accept();
 }

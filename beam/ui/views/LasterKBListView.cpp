@@ -5,6 +5,7 @@
 #include "beam/statics/loads/LasterKBList.h"
 #include "beam/ui/views/BeamViewSupport.h"
 #include "framework/data/VnDocument.h"
+#include "framework/data/VnMessages.h"
 #include "framework/data/VnRecord.h"
 #include "framework/ui/HelpContexts.h"
 #include "framework/ui/NodeListControlStatic.h"
@@ -16,6 +17,7 @@ IMPLEMENT_DYNCREATE(CLasterKBListView, CBeamListView)
 
 BEGIN_MESSAGE_MAP(CLasterKBListView, CBeamListView)
 ON_BN_CLICKED(CLasterKBListView::kSelfWeightButton, OnSelfWeight)
+ON_MESSAGE(VNM_TREEITEMCHANGED, OnListsChanged)
 END_MESSAGE_MAP()
 
 CLasterKBListView::CLasterKBListView() : CBeamListView(kFormId, 0) {
@@ -69,4 +71,10 @@ void CLasterKBListView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     if (control && control->GetDlgCtrlID() == kSelfWeightButton) UpdateSelfWeightCaption();
   }
   CBeamListView::OnUpdate(pSender, lHint, pHint);
+}
+
+LRESULT CLasterKBListView::OnListsChanged(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = OnListItemsChanged(wParam, lParam);
+  UpdateSelfWeightCaption();
+  return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The load-case list (form 233): the names of every load case; a row opens
 // its load case. The button 1145 computes the self-weight load case, or
-// deletes it when there is one; its caption says which.
+// deletes it when there is one; its caption says which, after every change
+// of the document's lists (a press, a row deleted, undo and redo, in any
+// window of the document).
 
 #include "beam/statics/grids/LasterKBListInfo.h"
 #include "beam/ui/views/BeamListView.h"
@@ -28,5 +30,9 @@ class CLasterKBListView : public CBeamListView {
   void OnSelfWeight();
 
  protected:
+  // A list of the document changed: the self-weight case may have come or
+  // gone.
+  LRESULT OnListsChanged(WPARAM wParam, LPARAM lParam);
+
   CLasterKBListInfo m_info;
 };

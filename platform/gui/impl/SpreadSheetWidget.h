@@ -169,6 +169,10 @@ class SpreadSheetWidget : public QTableView, public ControlDefaults {
   bool m_dragging = false;
   int m_dragCol = 0;
   int m_dragRow = 0;
+  // The cell the last left press landed on (0 for none): the double click
+  // that follows it is on that cell, though the press scrolled it.
+  int m_pressCol = 0;
+  int m_pressRow = 0;
 };
 
 }  // namespace qv

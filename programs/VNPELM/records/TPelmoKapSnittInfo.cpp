@@ -21,6 +21,9 @@ void CTPelmoKapSnittInfo::Init(CVnDataSource* owner) {
   if (!root) return;
   SetSource(root->GetLoadCaseList());
   for (int info = 0; info <= 4; ++info) SetColumn(info, CTreKapTverrRec::kColN + info, -1, nullptr);
+  // The capacity records' list is the other source of their columns: a
+  // value typed in one window reaches the grids of the others through it.
   for (int info = 5; info <= 7; ++info)
-    SetColumn(info, CTreKapTverrRec::kColMemberCapacity, CTreKapStavRec::kColLoadClass + info - 5, nullptr);
+    SetColumn(info, CTreKapTverrRec::kColMemberCapacity, CTreKapStavRec::kColLoadClass + info - 5,
+              root->GetCapacityList());
 }

@@ -82,12 +82,12 @@ class MessagePoster : public QObject {
     }
     if (e->type() == kPostedQuit) {
       // The quit ends the application's loop. Without it running (an
-      // application driven step by step) there is nothing to end, and
-      // Qt's exit would end every event loop started later at once, the
-      // modal ones included.
+      // application driven step by step, or gone since the quit was
+      // posted) there is nothing to end, and Qt's exit would end every
+      // event loop started later at once, the modal ones included.
       CWinApp* app = AfxGetApp();
       if (app) app->m_nExitCode = static_cast<PostedQuitEvent*>(e)->code;
-      if (!app || app->IsRunning()) QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
+      if (app && app->IsRunning()) QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
       return true;
     }
     return QObject::event(e);

@@ -59,6 +59,8 @@ class HelpViewerTest : public ::testing::Test {
     m_app.m_pszHelpFilePath = m_path;
   }
   void TearDown() override {
+    // Steps a failed check left waiting would act on a later test's window.
+    CancelModalWindowSteps();
     CloseHelpViewer();
     ProcessPendingEvents();
     std::remove(m_path.c_str());

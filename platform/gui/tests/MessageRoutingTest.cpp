@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QMenu>
 #include <QEventLoop>
+#include <QMenu>
 #include <QTimer>
 #include <memory>
 #include <string>

@@ -146,7 +146,8 @@ void DestroyPendingWindows() {
 bool IsLastWindowBusy(const CWnd* wnd) {
   const WndImpl& impl = *wnd->Impl();
   const Handling& h = CurrentHandling();
-  if (impl.m_lastHandle && std::find(h.windows.begin(), h.windows.end(), impl.m_lastHandle) != h.windows.end())
+  if (impl.m_lastHandle &&
+      std::find(h.windows.begin(), h.windows.end(), impl.m_lastHandle) != h.windows.end())
     return true;
   return IsWidgetBusy(impl.m_lastWidget);
 }

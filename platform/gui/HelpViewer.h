@@ -13,7 +13,10 @@
 // window: it takes clicks and keys while the window waits, and when the
 // window closes it stays where it is, in front of the next window waiting
 // or of the main window (also of a main window that shows only after it).
-// It closes with the program's main window.
+// It opens beside the window it belongs to, on the screen, over no part of
+// a dialog or a box that waits. Its minimise button minimises it alone,
+// and asking for help brings it back. It closes with the program's main
+// window.
 
 #include <cstdint>
 #include <string>

@@ -52,7 +52,7 @@ int AtLeastMinimum(int size) { return std::max(size, C3WaySplitterFrame::kMinPan
 C3WaySplitterFrame::C3WaySplitterFrame() = default;
 
 C3WaySplitterFrame::~C3WaySplitterFrame() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 const CRuntimeClass* C3WaySplitterFrame::GetUpperViewClass() { return nullptr; }

@@ -70,7 +70,7 @@ CSpreadControl::~CSpreadControl() {
     if (m_pSpreadInfo->GetWindow() == this) m_pSpreadInfo->SetWindow(nullptr);
   }
   m_pControlSource.reset();
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 // ---------------------------------------------------------------------------

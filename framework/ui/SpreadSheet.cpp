@@ -8,7 +8,7 @@ IMPLEMENT_DYNCREATE(CSpreadSheet, CWnd)
 CSpreadSheet::CSpreadSheet() = default;
 
 CSpreadSheet::~CSpreadSheet() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CSpreadSheet::SubclassControl(UINT nID, CWnd* pParent) {

@@ -16,7 +16,7 @@ CTreeCtrlEx::CTreeCtrlEx() = default;
 
 CTreeCtrlEx::~CTreeCtrlEx() {
   // The items go while this control still deletes their nodes.
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 LRESULT CTreeCtrlEx::OnRefresh(WPARAM, LPARAM) {

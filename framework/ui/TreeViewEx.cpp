@@ -74,7 +74,7 @@ CTreeViewEx::CTreeViewEx() = default;
 
 CTreeViewEx::~CTreeViewEx() {
   // The items go while this view still hears their delete notices.
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 int CTreeViewEx::OnCreate(CREATESTRUCT* lpCreateStruct) {

@@ -76,7 +76,7 @@ void CollectHelpForms(CWnd* window, std::vector<CVnFormView*>& forms) {
 CVnMDIFrameWnd::CVnMDIFrameWnd() = default;
 
 CVnMDIFrameWnd::~CVnMDIFrameWnd() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CVnMDIFrameWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,

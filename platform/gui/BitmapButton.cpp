@@ -50,7 +50,7 @@ BOOL LoadFour(CWnd* button, Load load) {
 CBitmapButton::CBitmapButton() = default;
 
 CBitmapButton::~CBitmapButton() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {

@@ -239,7 +239,7 @@ void FinishComboBox(CWnd* combo, const CRect& rect) {
 CComboBox::CComboBox() = default;
 
 CComboBox::~CComboBox() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 namespace {

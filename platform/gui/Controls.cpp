@@ -34,7 +34,7 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 CStatic::CStatic() = default;
 
 CStatic::~CStatic() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CStatic::SetBitmapResource(UINT nIDBitmap) {
@@ -118,7 +118,7 @@ bool EditUndo::Undo() {
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 namespace {
@@ -309,7 +309,7 @@ void CEdit::Clear() {
 CButton::CButton() = default;
 
 CButton::~CButton() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 int CButton::GetCheck() const {

@@ -20,7 +20,7 @@ struct CDialogBar::BarState {
 CDialogBar::CDialogBar() : m_pBar(std::make_unique<BarState>()) {}
 
 CDialogBar::~CDialogBar() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, DWORD nStyle, UINT nID) {

@@ -187,7 +187,7 @@ void UpdateMenuTree(CMenu* menu, CCmdTarget* target) {
 CFrameWnd::CFrameWnd() : m_pFrame(std::make_unique<FrameState>()) {}
 
 CFrameWnd::~CFrameWnd() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 QMainWindow* CFrameWnd::GetMainWindowWidget() const { return qobject_cast<QMainWindow*>(GetWidget()); }

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/HelpFile.h"
 #include "platform/base/MessageSink.h"
@@ -80,13 +81,14 @@ QWidget* WaitingModal(const QWidget* except) {
   return modal && modal != except && modal->isVisible() ? modal : nullptr;
 }
 
-// The viewer's window: a window of its own that belongs to (is the
-// transient of) another window of the program, so that the desktop keeps it
-// above that one. While a modal window waits, it belongs to that window:
-// the modal window lets its own windows take clicks and keys. Otherwise it
-// belongs to the main window, and before the main window shows, to the
-// program as a whole. When the window it belongs to closes, it goes to the
-// next one waiting, or to the main window, and stays where it is.
+// The viewer's window: a window of its own that belongs to another window
+// of the program and is kept in front of it. While a modal window waits, it
+// belongs to that window as its transient: the modal window lets its own
+// windows take clicks and keys. Otherwise it belongs to the main window,
+// in front of which it is raised whenever that becomes active, and before
+// the main window shows, to the program as a whole. When the window it
+// belongs to closes, it goes to the next one waiting, or to the main
+// window, and stays where it is.
 class HelpWindow : public QWidget {
  public:
   HelpWindow()
@@ -123,10 +125,12 @@ class HelpWindow : public QWidget {
   }
 
   // Shows the viewer in front of every window of the program and makes it
-  // the active window, over the modal window that waits, if one does.
+  // the active window, over the modal window that waits, if one does; a
+  // viewer the user minimised comes back.
   void ShowInFront() {
     WatchMainWindow();
     QWidget* over = OwnerNow();
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     if (isVisible() && over == m_over) {
       raise();
       activateWindow();
@@ -145,6 +149,10 @@ class HelpWindow : public QWidget {
     if (!isVisible()) return false;
     if (watched == m_over && e->type() == QEvent::Hide) {
       BelongTo(OwnerNow(), false);
+    } else if (watched == m_over && m_over == m_main && e->type() == QEvent::WindowActivate) {
+      // A window of its own, kept in front of the main window as the
+      // desktop keeps a modal window's transient in front of it.
+      raise();
     } else if (!m_over && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint)) {
       WatchMainWindow();
       if (watched == m_main && OwnerNow()) BelongTo(OwnerNow(), false);
@@ -154,8 +162,11 @@ class HelpWindow : public QWidget {
 
  private:
   // The desktop learns the window the viewer belongs to when the viewer is
-  // shown: a shown viewer is shown anew, in its place.
+  // shown: a shown viewer is shown anew, in its place, unless it would
+  // cover the modal window that it now comes in front of.
   void BelongTo(QWidget* over, bool activate) {
+    const bool modal = over && over != m_main;
+    const bool place = !m_placed || (activate && modal && Covers(over));
     if (m_over) m_over->removeEventFilter(this);
     m_over = over;
     if (over) {
@@ -168,41 +179,96 @@ class HelpWindow : public QWidget {
     const bool shown = isVisible();
     const QPoint at = pos();
     if (shown) hide();
-    if (shown)
+    if (place)
+      Place(over);
+    else if (shown)
       move(at);
-    else if (!m_placed)
-      PlaceFirst(over);
     m_placed = true;
     winId();
-    if (QWindow* window = windowHandle()) window->setTransientParent(over ? over->windowHandle() : nullptr);
+    // While a modal window waits, the viewer is its transient: a modal
+    // window lets its own windows take clicks and keys. Otherwise it is a
+    // window of its own, which its minimise button minimises alone (the
+    // desktop minimises a transient with the windows it belongs to), kept
+    // in front of the main window (eventFilter).
+    if (QWindow* window = windowHandle()) window->setTransientParent(modal ? over->windowHandle() : nullptr);
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
-    if (activate) {
-      raise();
-      activateWindow();
-    }
+    // In front of the window it belongs to, also when not made active.
+    raise();
+    if (activate) activateWindow();
   }
 
-  // The first place: beside the window it belongs to, where that window
-  // stays in sight (at its right, else at its left), else at the right
-  // of the screen.
-  void PlaceFirst(QWidget* over) {
+  // Whether the shown viewer lies over a part of the window.
+  bool Covers(const QWidget* window) const {
+    return window && isVisible() && window->isVisible() &&
+           frameGeometry().intersects(window->frameGeometry());
+  }
+
+  // Beside the window it belongs to, on its screen, covering nothing of it:
+  // at its right or its left, else below or above it, at the viewer's size;
+  // where there is no room for that, narrowed to the wider room at its right
+  // or left, else shortened to the room below or above it. Without the
+  // window, or without room beside it, at the right of the screen.
+  void Place(QWidget* over) {
     QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    constexpr int kMargin = 24;
-    const int wide = frameGeometry().width() + kMargin;
-    int x = std::max(area.left(), area.right() - wide);
-    int y = area.top() + kMargin;
+    constexpr int kGap = 24;
+    // The frame the desktop puts around the viewer, known once it was
+    // shown; before that, as around the window it belongs to.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty() && over) frame = over->frameGeometry().size() - over->size();
+    const QSize least = minimumSizeHint().expandedTo(QSize(360, 240)) + frame;
+    QSize whole = size() + frame;
+    int x = std::max(area.left(), area.left() + area.width() - whole.width() - kGap);
+    int y = area.top() + kGap;
     if (over) {
       const QRect beside = over->frameGeometry();
-      if (area.right() - beside.right() >= wide) {
-        x = beside.right() + kMargin;
-        y = std::max(area.top(), beside.top());
-      } else if (beside.left() - area.left() >= wide) {
-        x = beside.left() - wide;
-        y = std::max(area.top(), beside.top());
+      const int right = area.left() + area.width() - (beside.left() + beside.width()) - kGap;
+      const int left = beside.left() - area.left() - kGap;
+      const int below = area.top() + area.height() - (beside.top() + beside.height()) - kGap;
+      const int above = beside.top() - area.top() - kGap;
+      // Level with the window, or across it, inside the screen.
+      const auto level = [&](int at, int length, int from, int room) {
+        return std::max(from, std::min(at, from + room - length));
+      };
+      const auto atRight = [&] {
+        return QPoint(beside.left() + beside.width() + kGap,
+                      level(beside.top(), whole.height(), area.top(), area.height()));
+      };
+      const auto atLeft = [&] {
+        return QPoint(beside.left() - kGap - whole.width(),
+                      level(beside.top(), whole.height(), area.top(), area.height()));
+      };
+      const auto atBelow = [&] {
+        return QPoint(level(beside.left(), whole.width(), area.left(), area.width()),
+                      beside.top() + beside.height() + kGap);
+      };
+      const auto atAbove = [&] {
+        return QPoint(level(beside.left(), whole.width(), area.left(), area.width()),
+                      beside.top() - kGap - whole.height());
+      };
+      std::optional<QPoint> at;
+      if (right >= whole.width()) {
+        at = atRight();
+      } else if (left >= whole.width()) {
+        at = atLeft();
+      } else if (below >= whole.height()) {
+        at = atBelow();
+      } else if (above >= whole.height()) {
+        at = atAbove();
+      } else if (std::max(right, left) >= least.width()) {
+        whole.setWidth(std::max(right, left));
+        at = right >= left ? atRight() : atLeft();
+      } else if (std::max(below, above) >= least.height()) {
+        whole.setHeight(std::max(below, above));
+        at = below >= above ? atBelow() : atAbove();
+      }
+      if (at) {
+        resize(whole - frame);
+        x = at->x();
+        y = at->y();
       }
     }
     move(x, y);
@@ -420,8 +486,15 @@ CHelpViewerState GetHelpViewerState() {
   for (int i = 0; i < viewer->m_list->count(); ++i)
     state.list.push_back(viewer->m_list->item(i)->text().toStdString());
   if (!state.visible) return state;
-  state.left = viewer->frameGeometry().left();
-  state.top = viewer->frameGeometry().top();
+  const QRect frame = viewer->frameGeometry();
+  state.left = frame.left();
+  state.top = frame.top();
+  state.width = frame.width();
+  state.height = frame.height();
+  state.minimized = viewer->isMinimized();
+  if (const QScreen* screen = viewer->screen()) state.onScreen = screen->availableGeometry().contains(frame);
+  if (const QWidget* waiting = WaitingModal(viewer))
+    state.coversWaiting = frame.intersects(waiting->window()->frameGeometry());
   // A modal window that waits takes the input from every window but its
   // own (its transients among them).
   state.takesInput = TRUE;
@@ -469,6 +542,24 @@ BOOL ClickHelpViewerSearch() {
   HelpWindow* viewer = Viewer();
   if (!viewer || !viewer->isVisible()) return FALSE;
   ClickIn(viewer->m_search, viewer->m_search->rect().center());
+  return TRUE;
+}
+
+BOOL ClickHelpViewerMinimizeButton() {
+  HelpWindow* viewer = Viewer();
+  if (!viewer || !viewer->isVisible() || !qv::desktop::On()) return FALSE;
+  const QRect frame = viewer->frameGeometry();
+  const QRect client = viewer->geometry();
+  const int border = client.left() - frame.left();
+  const int title = client.top() - frame.top() - border;
+  if (title <= 6) return FALSE;
+  // openbox's buttons: as high as the title less 6 pixels, square, 4 pixels
+  // apart and from the frame's right edge: close, maximise, minimise.
+  const int button = title - 6;
+  const int pitch = button + 4;
+  const QPoint at(frame.left() + frame.width() - border - 4 - 2 * pitch - (button + 1) / 2,
+                  frame.top() + border + title / 2);
+  qv::desktop::Click(at, Qt::LeftButton, 1);
   return TRUE;
 }
 

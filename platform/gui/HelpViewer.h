@@ -13,7 +13,10 @@
 // window: it takes clicks and keys while the window waits, and when the
 // window closes it stays where it is, in front of the next window waiting
 // or of the main window (also of a main window that shows only after it).
-// It closes with the program's main window.
+// It opens beside the window it belongs to, on the screen, over no part of
+// a dialog or a box that waits. Its minimise button minimises it alone,
+// and asking for help brings it back. It closes with the program's main
+// window.
 
 #include <cstdint>
 #include <string>
@@ -64,9 +67,17 @@ struct CHelpViewerState {
   BOOL takesInput = FALSE;
   BOOL active = FALSE;
   BOOL onTop = FALSE;
-  // Where the viewer's window lies on the screen (its frame's top left).
+  // Where the viewer's window lies on the screen (its frame's top left),
+  // and its frame's size.
   int left = 0;
   int top = 0;
+  int width = 0;
+  int height = 0;
+  // Whether the viewer is minimised, lies wholly on its screen, and lies
+  // over a part of the modal window that waits (none when none waits).
+  BOOL minimized = FALSE;
+  BOOL onScreen = FALSE;
+  BOOL coversWaiting = FALSE;
 };
 CHelpViewerState GetHelpViewerState();
 // Clicks, as the user does, the entry of the viewer's list (from 0), or its
@@ -74,6 +85,11 @@ CHelpViewerState GetHelpViewerState();
 // shown or without the entry.
 BOOL ClickHelpViewerEntry(int index);
 BOOL ClickHelpViewerSearch();
+// Clicks, as the user does, the minimise button in the title bar the
+// desktop gives the viewer, through the X server, where openbox (the
+// desktop of the tests, its own theme) lays it out: the third button from
+// the right. FALSE without a desktop, or without the viewer shown.
+BOOL ClickHelpViewerMinimizeButton();
 // The text of a topic as the viewer shows it: the lines of a paragraph
 // flow into one line, which the viewer wraps at its width; a blank line
 // ends a paragraph, and a line that begins with a blank or lines up columns

@@ -68,7 +68,7 @@ void FinishListBox(CWnd* wnd) {
 CListBox::CListBox() = default;
 
 CListBox::~CListBox() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 int CListBox::GetCount() const {

@@ -186,7 +186,7 @@ class SubWindowShape : public QObject {
 CMDIFrameWnd::CMDIFrameWnd() : m_pMdi(std::make_unique<MdiState>()) {}
 
 CMDIFrameWnd::~CMDIFrameWnd() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 QMainWindow* CMDIFrameWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {

@@ -129,7 +129,7 @@ void FinishUpDown(CWnd* wnd, CWnd* previous) {
 CSpinButtonCtrl::CSpinButtonCtrl() = default;
 
 CSpinButtonCtrl::~CSpinButtonCtrl() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {

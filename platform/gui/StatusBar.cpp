@@ -44,7 +44,7 @@ class PaneCmdUI : public CCmdUI {
 CStatusBar::CStatusBar() : m_pBar(std::make_unique<BarState>()) {}
 
 CStatusBar::~CStatusBar() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {

@@ -89,7 +89,7 @@ struct CToolBar::BarState {
 CToolBar::CToolBar() : m_pBar(std::make_unique<BarState>()) {}
 
 CToolBar::~CToolBar() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {

@@ -8,7 +8,7 @@ END_MESSAGE_MAP()
 CTreeView::CTreeView() = default;
 
 CTreeView::~CTreeView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CTreeView::Create(const char*, const char*, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,

@@ -297,12 +297,21 @@ int CWinApp::Main(int argc, char** argv) {
     return 2;
   }
   // Without a display no window can be shown: the program says so and stops
-  // (the windowing platform would abort).
+  // (the windowing platform would abort), whichever platform the
+  // environment names, except the offscreen one, which needs no display
+  // (the tests run the programs on it).
   auto unset = [](const char* name) {
     const char* value = std::getenv(name);
     return !value || !*value;
   };
-  if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
+  auto offscreen = [] {
+    const char* value = std::getenv("QT_QPA_PLATFORM");
+    if (!value) return false;
+    // The platform's name, before the options it may be given ("name:options").
+    const std::string_view platform(value);
+    return platform.substr(0, platform.find(':')) == "offscreen";
+  };
+  if (!offscreen() && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
     std::fprintf(stderr, "%s\n", FormatString(kIdsNoDisplay, {m_pszExeName}).c_str());
     return 1;
   }

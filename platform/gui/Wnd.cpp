@@ -82,12 +82,12 @@ class MessagePoster : public QObject {
     }
     if (e->type() == kPostedQuit) {
       // The quit ends the application's loop. Without it running (an
-      // application driven step by step) there is nothing to end, and
-      // Qt's exit would end every event loop started later at once, the
-      // modal ones included.
+      // application driven step by step, or gone since the quit was
+      // posted) there is nothing to end, and Qt's exit would end every
+      // event loop started later at once, the modal ones included.
       CWinApp* app = AfxGetApp();
       if (app) app->m_nExitCode = static_cast<PostedQuitEvent*>(e)->code;
-      if (!app || app->IsRunning()) QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
+      if (app && app->IsRunning()) QCoreApplication::exit(static_cast<PostedQuitEvent*>(e)->code);
       return true;
     }
     return QObject::event(e);
@@ -111,6 +111,9 @@ struct Handling {
   std::vector<HWND> windows;
   std::vector<HWND> pending;
   bool destroyingPending = false;
+  // Objects handed over to the platform whose windows are gone, waiting
+  // for the code that still runs in their last window or widget.
+  std::vector<CWnd*> handedOver;
 };
 
 Handling& CurrentHandling() {
@@ -138,7 +141,48 @@ void DestroyPendingWindows() {
   h.destroyingPending = false;
 }
 
+// Whether code may still run in the window of an object whose window is
+// gone: a message or an event of its last window or widget being handled.
+bool IsLastWindowBusy(const CWnd* wnd) {
+  const WndImpl& impl = *wnd->Impl();
+  const Handling& h = CurrentHandling();
+  if (impl.m_lastHandle &&
+      std::find(h.windows.begin(), h.windows.end(), impl.m_lastHandle) != h.windows.end())
+    return true;
+  return IsWidgetBusy(impl.m_lastWidget);
+}
+
+// Ends the object's life: its destructors, then its memory (of the whole
+// object, which a base's pointer need not start).
+void FreeObject(CWnd* wnd) {
+  void* whole = dynamic_cast<void*>(wnd);
+  wnd->~CWnd();
+  ::operator delete(whole);
+}
+
+// Frees the handed-over objects in whose last windows no code runs any
+// longer.
+void FreeIdleHandedOver() {
+  Handling& h = CurrentHandling();
+  while (true) {
+    auto idle = std::find_if(h.handedOver.begin(), h.handedOver.end(),
+                             [](const CWnd* wnd) { return !IsLastWindowBusy(wnd); });
+    if (idle == h.handedOver.end()) break;
+    CWnd* wnd = *idle;
+    h.handedOver.erase(idle);
+    FreeObject(wnd);
+  }
+}
+
 }  // namespace
+
+void FreeHandedOver(CWnd* wnd) {
+  if (IsLastWindowBusy(wnd)) {
+    CurrentHandling().handedOver.push_back(wnd);
+    return;
+  }
+  FreeObject(wnd);
+}
 
 HandlingScope::HandlingScope(QObject* receiver) {
   if (!receiver || !receiver->isWidgetType()) return;
@@ -162,6 +206,7 @@ HandlingScope::~HandlingScope() {
     return;
   }
   if (!h.pending.empty()) DestroyPendingWindows();
+  if (!h.handedOver.empty()) FreeIdleHandedOver();
 }
 
 bool IsWidgetBusy(const QWidget* widget) {
@@ -473,14 +518,19 @@ BOOL CWnd::DestroyNow() {
   if (impl.m_destroying) return FALSE;
   impl.m_destroying = true;
   HWND self = m_hWnd;
+  impl.m_lastHandle = self;
+  impl.m_lastWidget = impl.m_widget;
   if (qv::CaptureWindow() == this) {
     qv::CaptureWindow() = nullptr;
     if (impl.m_widget) impl.m_widget->releaseMouse();
   }
   SendMessage(WM_DESTROY);
-  std::vector<CWnd*> children = impl.m_children;
-  for (CWnd* c : children) {
-    if (FromHandle(c->m_hWnd) == c) c->DestroyNow();
+  // By their handles: a child's object may have been freed meanwhile (its
+  // window went with it).
+  std::vector<HWND> children;
+  for (CWnd* c : impl.m_children) children.push_back(c->m_hWnd);
+  for (HWND h : children) {
+    if (CWnd* c = FromHandle(h)) c->DestroyNow();
   }
   impl.m_children.clear();
   if (impl.m_parent) {
@@ -498,8 +548,33 @@ BOOL CWnd::DestroyNow() {
     app->m_pMainWnd = nullptr;
     PostQuitMessage(0);
   }
+  // Read first: a window's last handler may free a window's object that
+  // was not handed over (a view's frame frees it).
+  const bool handedOver = impl.m_handedOver;
   OnNcDestroy();
+  if (handedOver) qv::FreeHandedOver(this);
   return TRUE;
+}
+
+void CWnd::operator delete(CWnd* p, std::destroying_delete_t) {
+  if (!p) return;
+  auto& impl = *p->m_pImpl;
+  // Already the platform's: it frees the object.
+  if (impl.m_handedOver) return;
+  if (p->m_hWnd && (impl.m_destroying || impl.m_destroyPending || qv::IsWindowBusy(p))) {
+    // The end of the window's destruction frees it: of one whose
+    // destruction runs or waits, or of one that waits from now on.
+    impl.m_handedOver = true;
+    if (!impl.m_destroying && !impl.m_destroyPending) p->DestroyWindow();
+    return;
+  }
+  if (!p->m_hWnd && qv::IsLastWindowBusy(p)) {
+    // Its window is gone, but code still runs in it.
+    impl.m_handedOver = true;
+    qv::FreeHandedOver(p);
+    return;
+  }
+  qv::FreeObject(p);
 }
 
 BOOL CWnd::IsDestroyPending() const {

@@ -12,7 +12,9 @@
 // other time changes the same image, so inverted rubber bands and crosshairs
 // work as they did. The screen shows the image.
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -132,6 +134,19 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   virtual BOOL DestroyWindow();
   // Whether the window, or a window it lies in, waits for its destruction.
   BOOL IsDestroyPending() const;
+
+  // Freeing the object (delete, an owner's unique_ptr): an object whose
+  // window is destroyed, waits for its destruction, or has an event or a
+  // message of its own or of a window or widget inside it being handled is
+  // not freed under the code that runs in it. Its window is destroyed as
+  // DestroyWindow does (it waits), and the object, from then on the
+  // platform's, goes once that destruction has ended and no code runs in
+  // it: every class's OnDestroy runs, its children's too. Otherwise it
+  // goes at once, its destructors destroying its window.
+  static void operator delete(CWnd* p, std::destroying_delete_t);
+  // The object's memory (also given back when a constructor throws).
+  static void* operator new(std::size_t size) { return ::operator new(size); }
+  static void operator delete(void* p) { ::operator delete(p); }
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
@@ -279,14 +294,18 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   virtual void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
+  // Destroys the window and its children now, whatever runs in them: a
+  // destructor's way, as the object goes, so that the class's own OnDestroy
+  // still runs (waiting, the window would be destroyed by a CWnd alone). An
+  // object freed with delete meets it only when nothing runs in its window.
+  BOOL DestroyNow();
+
  private:
   // The standard messages after the message map: those of the window itself
   // (creation, size, painting, focus, closing, timers, menus), then the mouse
   // and keyboard ones; FALSE for a message that is neither.
   BOOL DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   BOOL DispatchInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-  // Destroys the window and its children now, whatever runs in them.
-  BOOL DestroyNow();
 
   friend class qv::WndImpl;
   std::unique_ptr<qv::WndImpl> m_pImpl;

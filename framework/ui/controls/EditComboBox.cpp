@@ -24,7 +24,7 @@ END_MESSAGE_MAP()
 CEditComboBox::CEditComboBox() = default;
 
 CEditComboBox::~CEditComboBox() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
   m_pEdit.reset();
 }
 

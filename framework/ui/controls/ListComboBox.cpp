@@ -31,7 +31,7 @@ END_MESSAGE_MAP()
 CListComboBox::CListComboBox() = default;
 
 CListComboBox::~CListComboBox() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CListComboBox::Bind(CVnSpreadInfo* pInfo, int column, int row) {

@@ -14,7 +14,7 @@ END_MESSAGE_MAP()
 CVnButton::CVnButton() = default;
 
 CVnButton::~CVnButton() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CVnButton::Create(int nID, CWnd* pForm) {

@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 CVnComboBox::CVnComboBox() = default;
 
 CVnComboBox::~CVnComboBox() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CVnComboBox::Create(int nID, CWnd* pForm) {

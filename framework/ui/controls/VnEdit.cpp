@@ -50,7 +50,7 @@ END_MESSAGE_MAP()
 CVnEdit::CVnEdit() = default;
 
 CVnEdit::~CVnEdit() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 int CVnEdit::GetStatusId() { return GetDlgCtrlID(); }

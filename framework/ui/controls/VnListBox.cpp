@@ -29,7 +29,7 @@ END_MESSAGE_MAP()
 CVnListBox::CVnListBox() = default;
 
 CVnListBox::~CVnListBox() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CVnListBox::Create(int nID, CWnd* pForm) {

@@ -17,7 +17,7 @@ CListOrItemView::CListOrItemView(UINT nIDTemplate, BOOL bGridOption)
     : CZebAlfaFormView(nIDTemplate, bGridOption) {}
 
 CListOrItemView::~CListOrItemView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CListOrItemView::OnInitialUpdate() {

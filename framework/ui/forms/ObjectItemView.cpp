@@ -21,7 +21,7 @@ CObjectItemView::CObjectItemView(UINT nIDTemplate, BOOL bGridOption)
     : CListOrItemView(nIDTemplate, bGridOption) {}
 
 CObjectItemView::~CObjectItemView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CObjectItemView::GetNavigationRecord(CVnRecord*& record, CVnRecordList*& list, int& index) {

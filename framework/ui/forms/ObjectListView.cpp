@@ -24,7 +24,7 @@ CObjectListView::CObjectListView(UINT nIDTemplate, BOOL bGridOption)
     : CListOrItemView(nIDTemplate, bGridOption) {}
 
 CObjectListView::~CObjectListView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 CWnd* CObjectListView::GetGridControl() { return GetDlgItem(kGridId); }

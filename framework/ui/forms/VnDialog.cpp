@@ -23,7 +23,7 @@ CVnDialog::CVnDialog(UINT nIDTemplate, BOOL bGridOption, CWnd* pParentWnd)
 }
 
 CVnDialog::~CVnDialog() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CVnDialog::OnInitDialog() {

@@ -82,7 +82,7 @@ CVnFormView::CVnFormView(UINT nIDTemplate, BOOL bGridOption)
 }
 
 CVnFormView::~CVnFormView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CVnFormView::OnInitialUpdate() {

@@ -38,7 +38,7 @@ BOOL IsShown(CWnd* pBar) {
 CDrawMDIChildWnd::CDrawMDIChildWnd() = default;
 
 CDrawMDIChildWnd::~CDrawMDIChildWnd() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
   DeleteBars();
 }
 

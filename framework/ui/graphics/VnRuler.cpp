@@ -69,7 +69,7 @@ CVnRuler::CVnRuler() {
 }
 
 CVnRuler::~CVnRuler() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
   ReleaseShared();
 }
 

@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 CBlankeLinjerPage::CBlankeLinjerPage() : CUtskriftPropPage(IDD) {}
 
 CBlankeLinjerPage::~CBlankeLinjerPage() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CBlankeLinjerPage::LoadFromInfo() {

@@ -18,7 +18,7 @@ CSideOppsettSheet::CSideOppsettSheet() : CVnPropertySheet(kIdsCaption) {
 
 CSideOppsettSheet::~CSideOppsettSheet() {
   // The pages' windows go with the sheet's, before the pages.
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CSideOppsettSheet::AddPages() {

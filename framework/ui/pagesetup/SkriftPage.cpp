@@ -42,7 +42,7 @@ class CFontSampleWnd : public CWnd {
 CSkriftPage::CSkriftPage() : CUtskriftPropPage(IDD) {}
 
 CSkriftPage::~CSkriftPage() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CSkriftPage::LoadFromInfo() {

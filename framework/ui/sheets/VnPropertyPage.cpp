@@ -22,7 +22,7 @@ CVnPropertyPage::CVnPropertyPage(UINT nIDTemplate, BOOL bGridOption)
 }
 
 CVnPropertyPage::~CVnPropertyPage() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CVnPropertyPage::ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTitleId, int nControlId,

@@ -13,7 +13,7 @@ CVnPropertySheet::CVnPropertySheet(UINT nIDCaption) : CPropertySheet(nIDCaption,
 
 CVnPropertySheet::~CVnPropertySheet() {
   // The pages' windows go before the info they point to.
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CVnPropertySheet::SetPageIndex(int nIndex) {

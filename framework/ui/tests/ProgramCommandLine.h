@@ -23,6 +23,8 @@ struct CommandLineCase {
   // When above 0: the program waited less than this many milliseconds before
   // the message (see CheckCommandLine).
   int withinMs = 0;
+  // With no display: the windowing platform the environment still names.
+  std::string platform = {};
 };
 
 // Runs the cases in the folder root, which holds the document "bjelke<ext>"
@@ -53,6 +55,7 @@ inline void CheckCommandLine(const std::string& program, const std::string& root
     for (size_t at; (at = expectedErr.find("<root>")) != std::string::npos;) expectedErr.replace(at, 6, root);
     ProgramRunOptions options;
     options.noDisplay = c.noDisplay;
+    options.platform = c.platform;
     options.workingDirectory = root;
     if (c.exitCode < 0) options.awaitedText = expectedErr;
     const bool timed = c.withinMs > 0;

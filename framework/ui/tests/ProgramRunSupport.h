@@ -46,6 +46,9 @@ struct ProgramRunOptions {
   int timeLimitMs = 15000;
   // No display of any kind: no offscreen platform, no DISPLAY, no WAYLAND_DISPLAY.
   bool noDisplay = false;
+  // With no display: the windowing platform the environment still names
+  // (QT_QPA_PLATFORM), none when empty.
+  std::string platform;
   // The folder the program starts in (empty: the test's own).
   std::string workingDirectory;
 };
@@ -58,7 +61,8 @@ namespace program_run_detail {
 // at the program's end is left to the tests that run the same code in their
 // own process (a program under test may also be stopped).
 struct ProgramCommand {
-  ProgramCommand(const std::string& exe, const std::vector<std::string>& args, bool noDisplay) {
+  ProgramCommand(const std::string& exe, const std::vector<std::string>& args, bool noDisplay,
+                 const std::string& platform = {}) {
     words.push_back(exe);
     words.insert(words.end(), args.begin(), args.end());
     std::string sanitizer;
@@ -74,6 +78,7 @@ struct ProgramCommand {
     }
     environment.push_back("ASAN_OPTIONS=" + sanitizer + "detect_leaks=0");
     if (!noDisplay) environment.push_back("QT_QPA_PLATFORM=offscreen");
+    if (noDisplay && !platform.empty()) environment.push_back("QT_QPA_PLATFORM=" + platform);
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     for (std::string& e : environment) envp.push_back(e.data());
@@ -96,7 +101,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
   const std::string exe = FindProgramExecutable(program);
   int outPipe[2], errPipe[2];
   if (exe.empty() || ::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return run;
-  const program_run_detail::ProgramCommand command(exe, args, options.noDisplay);
+  const program_run_detail::ProgramCommand command(exe, args, options.noDisplay, options.platform);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {

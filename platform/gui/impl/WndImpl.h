@@ -64,6 +64,10 @@ class HandlingScope {
 bool IsWindowBusy(const CWnd* window);
 // Whether the widget, or a widget inside it, handles a toolkit event now.
 bool IsWidgetBusy(const QWidget* widget);
+// Frees an object handed over to the platform (CWnd::operator delete) whose
+// window's destruction has ended: at once, or, while a message or an event
+// of its last window or widget is still being handled, when that returns.
+void FreeHandedOver(CWnd* wnd);
 
 struct WndClassInfo {
   UINT style = CS_DBLCLKS;
@@ -122,6 +126,13 @@ class WndImpl {
   bool m_destroying = false;
   // Destroyed while busy: the window is hidden and waits to be destroyed.
   bool m_destroyPending = false;
+  // The object was freed while its window was busy: the platform frees it
+  // when the window's destruction has ended and no code runs in it.
+  bool m_handedOver = false;
+  // The window's last handle and widget, for code that may still run in
+  // them after the window was destroyed.
+  HWND m_lastHandle = nullptr;
+  QPointer<QWidget> m_lastWidget;
   // The focus moved into an inner widget of the window (an in-cell editor):
   // no focus change for the window.
   bool m_focusWithin = false;
@@ -149,7 +160,7 @@ class WndImpl {
   void ApplyControlColour(const QRect& paintRect);
   void Detach();
   // Destroys the window now (a waiting window whose wait is over).
-  void DestroyNow() { m_wnd->DestroyNow(); }
+  BOOL DestroyNow() { return m_wnd->DestroyNow(); }
   // An inner widget of the window (not a window of its own) gained the
   // focus from outside the window, or lost it to a widget outside: the
   // window gets WM_SETFOCUS or WM_KILLFOCUS as if it had itself

@@ -3,7 +3,9 @@
 // takes no command, posted message or input meanwhile, is no longer found by
 // its id, and goes once the outermost of those messages or events has
 // returned; when nothing of it is busy (code outside any event) it goes at
-// once; a parent going first takes it along, and it is destroyed once.
+// once; a parent going first takes it along, and it is destroyed once. An
+// owner that frees the object of a window busy so leaves it to the platform,
+// which frees it when its window's destruction has ended.
 
 #include <gtest/gtest.h>
 
@@ -260,6 +262,94 @@ TEST_F(DeferredDestroyTest, AWindowMadeAgainWithTheSameIdIsTheOneFound) {
   EXPECT_NE(second.m_hWnd, nullptr);
   EXPECT_EQ(Count("second destroy"), 0);
   second.DestroyWindow();
+}
+
+// A window class as the programs write theirs: its destructor destroys its
+// window, and it holds a control of its own as a member, as a dialog holds
+// its controls.
+class OwnedPane : public LifeWnd {
+ public:
+  OwnedPane() : LifeWnd("pane") {}
+  ~OwnedPane() override {
+    if (m_hWnd) DestroyNow();
+  }
+  LifeWnd m_control{"control"};
+};
+
+// The owner of a pane, freeing it when it is told to, as a view frees the
+// dialog it opened.
+struct PaneOwner {
+  std::unique_ptr<OwnedPane> pane;
+  void Free() { pane.reset(); }
+};
+
+// The owner frees the pane from within a message of the pane, a message of
+// its control (also after destroying it there), or a click on the control:
+// the pane and its control stay
+// whole, hidden, until that returns (the code running in them runs on in
+// them), and are then destroyed once, each with its own OnDestroy. Freed
+// while nothing of it is busy, it goes at once.
+TEST_F(DeferredDestroyTest, AnOwnerFreeingAWindowThatHandlesAnEventLeavesItWholeUntilItsDestructionEnds) {
+  enum class By { kNothing, kPaneMessage, kControlMessage, kControlClick, kControlMessageAfterDestroy };
+  struct Case {
+    const char* name;
+    By by;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"nothing of it busy", By::kNothing, {"pane destroy", "control destroy"}},
+      {"its own message", By::kPaneMessage, {"pane after", "pane destroy", "control destroy"}},
+      {"a message of its control", By::kControlMessage, {"control after", "pane destroy", "control destroy"}},
+      {"a click on its control", By::kControlClick, {"control click", "pane destroy", "control destroy"}},
+      {"a message of its control, which destroyed it first",
+       By::kControlMessageAfterDestroy,
+       {"control after", "pane destroy", "control destroy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaneOwner owner;
+    owner.pane = std::make_unique<OwnedPane>();
+    OwnedPane& pane = *owner.pane;
+    ASSERT_TRUE(pane.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &m_top, 7));
+    ASSERT_TRUE(pane.m_control.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(5, 5, 60, 30), &pane, 8));
+    ProcessPendingEvents();
+    const HWND paneHandle = pane.m_hWnd, controlHandle = pane.m_control.m_hWnd;
+    LifeLog().clear();
+    bool wholeInside = false;
+    auto act = [&] {
+      if (c.by == By::kControlMessageAfterDestroy) owner.pane->DestroyWindow();
+      owner.Free();
+      wholeInside = CWnd::FromHandle(paneHandle) != nullptr && CWnd::FromHandle(controlHandle) != nullptr &&
+                    !CWnd::FromHandle(paneHandle)->IsWindowVisible();
+    };
+    switch (c.by) {
+      case By::kNothing:
+        owner.Free();
+        break;
+      case By::kPaneMessage:
+        pane.act = act;
+        pane.SendMessage(kLifeAct);
+        break;
+      case By::kControlMessage:
+      case By::kControlMessageAfterDestroy:
+        pane.m_control.act = act;
+        pane.m_control.SendMessage(kLifeAct);
+        break;
+      case By::kControlClick:
+        pane.m_control.act = act;
+        SimulateClick(&pane.m_control, CPoint(5, 5));
+        break;
+    }
+    ProcessPendingEvents();
+    EXPECT_EQ(owner.pane, nullptr);
+    if (c.by != By::kNothing) {
+      EXPECT_TRUE(wholeInside) << "the pane waited, hidden, with its control";
+    }
+    EXPECT_EQ(CWnd::FromHandle(paneHandle), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(controlHandle), nullptr);
+    EXPECT_EQ(LifeLog(), c.log) << "each destroyed once, with its own OnDestroy";
+    EXPECT_EQ(m_top.GetDlgItem(7), nullptr);
+  }
 }
 
 }  // namespace

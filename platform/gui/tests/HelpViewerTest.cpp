@@ -7,6 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -59,6 +64,8 @@ class HelpViewerTest : public ::testing::Test {
     m_app.m_pszHelpFilePath = m_path;
   }
   void TearDown() override {
+    // Steps a failed check left waiting would act on a later test's window.
+    CancelModalWindowSteps();
     CloseHelpViewer();
     ProcessPendingEvents();
     std::remove(m_path.c_str());
@@ -309,6 +316,94 @@ TEST_F(HelpViewerTest, F1InTheDialogsOfThePlatformShowsTheirTopics) {
     ProcessPendingEvents();
   }
   CancelModalWindowSteps();
+}
+
+// F1 in a dialog that waits: the viewer opens beside the dialog, wholly on
+// the screen, over no part of it (its buttons stay in sight and take
+// clicks), a little apart from it: below or above it at its whole size
+// where there is room for that, else at the wider side, narrowed to the
+// room there; and it moves there from over the dialog when it was open
+// already.
+TEST_F(HelpViewerTest, TheHelpOfADialogOpensBesideItOnTheScreen) {
+  enum class Side { kBelow, kAbove, kRight, kLeft };
+  struct Case {
+    const char* name;
+    // Where the dialog is put: a fraction of the room across and down.
+    double across, down;
+    bool openBefore;  // the viewer was open (at the right of the screen) before
+    Side side;
+  };
+  // The screen of the tests (800 x 600) has no room for the whole viewer
+  // (640 x 440) at the right or left of any dialog.
+  const Case cases[] = {
+      {"a dialog in the top left corner", 0.0, 0.0, false, Side::kBelow},
+      {"a dialog in the bottom right corner", 1.0, 1.0, false, Side::kAbove},
+      {"a dialog at the middle of the left edge", 0.0, 0.5, false, Side::kRight},
+      {"a dialog at the middle of the right edge", 1.0, 0.5, false, Side::kLeft},
+      {"a dialog at the middle of the left edge, the help open", 0.0, 0.5, true, Side::kRight},
+  };
+  constexpr int kGap = 24;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloseHelpViewer();
+    ProcessPendingEvents();
+    if (c.openBefore) {
+      ASSERT_TRUE(WinHelp(m_path, HELP_CONTENTS, 0));
+      ProcessPendingEvents();
+    }
+    CHelpViewerState before = GetHelpViewerState(), during;
+    QRect dialogAt, screen;
+    bool asked = false;
+    OnNextModalWindow([&] {
+      asked = true;
+      QWidget* modal = QApplication::activeModalWidget();
+      screen = modal->screen()->availableGeometry();
+      const QSize room = screen.size() - modal->frameGeometry().size();
+      modal->move(screen.left() + static_cast<int>(c.across * room.width()),
+                  screen.top() + static_cast<int>(c.down * room.height()));
+      ProcessPendingEvents();
+      dialogAt = modal->frameGeometry();
+      SimulateKey(VK_F1);
+      ProcessPendingEvents();
+      during = GetHelpViewerState();
+    });
+    CDialog dialog(917);
+    dialog.m_nIDHelp = 927;
+    dialog.DoModal();
+    ASSERT_TRUE(asked);
+    if (c.openBefore) {
+      const QRect old(before.left, before.top, before.width, before.height);
+      ASSERT_TRUE(old.intersects(dialogAt)) << "the help was open over the dialog";
+    }
+    EXPECT_TRUE(during.visible);
+    EXPECT_EQ(during.context, 131999u) << "the dialog's topic";
+    EXPECT_FALSE(during.coversWaiting) << "over no part of the dialog";
+    EXPECT_TRUE(during.onScreen);
+    const QRect help(during.left, during.top, during.width, during.height);
+    EXPECT_FALSE(help.intersects(dialogAt));
+    EXPECT_TRUE(screen.contains(help));
+    switch (c.side) {
+      case Side::kBelow:
+        EXPECT_EQ(help.top(), dialogAt.bottom() + 1 + kGap);
+        break;
+      case Side::kAbove:
+        EXPECT_EQ(help.bottom() + 1 + kGap, dialogAt.top());
+        break;
+      case Side::kRight:
+        EXPECT_EQ(help.left(), dialogAt.right() + 1 + kGap);
+        EXPECT_EQ(help.right(), screen.right()) << "narrowed to the room at the right";
+        break;
+      case Side::kLeft:
+        EXPECT_EQ(help.right() + 1 + kGap, dialogAt.left());
+        EXPECT_EQ(help.left(), screen.left()) << "narrowed to the room at the left";
+        break;
+    }
+    if (c.side == Side::kBelow || c.side == Side::kAbove) {
+      EXPECT_GE(help.width(), 640) << "its whole size";
+    } else {
+      EXPECT_LT(help.width(), 640) << "narrowed";
+    }
+  }
 }
 
 }  // namespace

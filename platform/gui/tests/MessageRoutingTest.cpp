@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QMenu>
 #include <QEventLoop>
+#include <QMenu>
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -489,23 +490,35 @@ TEST_F(MessageTest, IdleWorkWaitsWhileACalculationPumpsMessages) {
 
 // A program driven step by step (its run loop not running) whose main window
 // closes: the quit that the close posts ends no event loop started later (a
-// dialog's), and a quit while the run loop runs still ends it.
+// dialog's), also when the program has gone before the quit comes, and a
+// quit while the run loop runs still ends it.
 TEST_F(MessageTest, AQuitOutsideTheRunLoopEndsNoLaterLoop) {
+  struct Case {
+    const char* name;
+    bool programGoneFirst;
+  };
+  for (const Case& c : {Case{"the program still there", false}, Case{"the program gone first", true}}) {
+    SCOPED_TRACE(c.name);
+    auto app = std::make_unique<CWinApp>();
+    CWnd main;
+    ASSERT_TRUE(main.Create(nullptr, "hoved", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
+    app->m_pMainWnd = &main;
+    main.DestroyWindow();
+    if (c.programGoneFirst) app.reset();
+    ProcessPendingEvents();
+    if (app) {
+      EXPECT_FALSE(app->IsRunning());
+    }
+    QEventLoop later;
+    bool endedByItsOwner = false;
+    QTimer::singleShot(30, &later, [&] {
+      endedByItsOwner = true;
+      later.exit(0);
+    });
+    later.exec();
+    EXPECT_TRUE(endedByItsOwner) << "the later loop ran until it was ended";
+  }
   CWinApp app;
-  CWnd main;
-  ASSERT_TRUE(main.Create(nullptr, "hoved", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
-  app.m_pMainWnd = &main;
-  main.DestroyWindow();
-  ProcessPendingEvents();
-  EXPECT_FALSE(app.IsRunning());
-  QEventLoop later;
-  bool endedByItsOwner = false;
-  QTimer::singleShot(30, &later, [&] {
-    endedByItsOwner = true;
-    later.exit(0);
-  });
-  later.exec();
-  EXPECT_TRUE(endedByItsOwner) << "the later loop ran until it was ended";
   PostQuitMessage(3);
   app.Run();
   EXPECT_EQ(app.m_nExitCode, 3);

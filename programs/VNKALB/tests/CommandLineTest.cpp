@@ -60,6 +60,25 @@ TEST_F(KalbroCommandLineTest, OptionsAreRefusedWithTheUsageLine) {
       });
 }
 
+// No display, whichever windowing platform the environment names but the
+// offscreen one (on which the other cases run): the program says that it
+// needs a screen and ends with 1, before anything of the platform starts.
+TEST_F(KalbroCommandLineTest, WithoutADisplayItSaysItNeedsAScreenWhateverPlatformIsNamed) {
+  MakeCommandLineFiles(Root(), ".vnf", 15);
+  const std::string noScreen =
+      "VNKALB trenger en grafisk skjerm, men verken DISPLAY eller WAYLAND_DISPLAY er satt.\n";
+  struct Named {
+    const char* what;
+    const char* platform;
+  };
+  std::vector<CommandLineCase> cases;
+  for (const Named& named :
+       {Named{"the X server's", "xcb"}, Named{"Wayland's", "wayland"},
+        Named{"the X server's with an option", "xcb:nograb"}, Named{"another without a display", "minimal"}})
+    cases.push_back({named.what, {"bjelke.vnf"}, 1, "", noScreen, true, 0, named.platform});
+  CheckCommandLine(kCommandLineProgram, Root(), cases);
+}
+
 TEST_F(KalbroCommandLineTest, APathThatIsNoRegularFileGivesTheFileMessageWithinASecond) {
   MakeCommandLineFiles(Root(), ".vnf", 15);
   CheckCommandLine(kCommandLineProgram, Root(),

@@ -29,7 +29,7 @@ CProLibBibGrafView::CProLibBibGrafView() = default;
 
 CProLibBibGrafView::~CProLibBibGrafView() {
   if (CVnSpreadInfo* info = GetSpreadInfo()) info->SetBoundWindow(nullptr);
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 int CProLibBibGrafView::OnUpdateObject(CObject* pHintObject) {

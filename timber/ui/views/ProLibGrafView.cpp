@@ -19,7 +19,7 @@ END_MESSAGE_MAP()
 CProLibGrafView::CProLibGrafView() = default;
 
 CProLibGrafView::~CProLibGrafView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 BOOL CProLibGrafView::SetProfil(CObject* object) {

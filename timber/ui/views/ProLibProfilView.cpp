@@ -21,7 +21,7 @@ END_MESSAGE_MAP()
 CProLibProfilView::CProLibProfilView(UINT nIDTemplate) : CObjectItemView(nIDTemplate, TRUE) {}
 
 CProLibProfilView::~CProLibProfilView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CProLibProfilView::UpdateReadOnly() {}

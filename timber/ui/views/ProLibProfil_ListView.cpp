@@ -16,7 +16,7 @@ END_MESSAGE_MAP()
 CProLibProfil_ListView::CProLibProfil_ListView(UINT nIDTemplate) : CObjectListView(nIDTemplate, TRUE) {}
 
 CProLibProfil_ListView::~CProLibProfil_ListView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CProLibProfil_ListView::UpdateReadOnly() {}

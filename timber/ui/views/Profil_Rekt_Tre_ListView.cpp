@@ -36,7 +36,7 @@ constexpr GridColumn kColumns[] = {
 CProfil_Rekt_Tre_ListView::CProfil_Rekt_Tre_ListView() : CProLibProfil_ListView(IDD) {}
 
 CProfil_Rekt_Tre_ListView::~CProfil_Rekt_Tre_ListView() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 CNodeListControlStatic* CProfil_Rekt_Tre_ListView::GetGrid() {

@@ -32,7 +32,7 @@ CProfil_Rekt_Tre_View::CProfil_Rekt_Tre_View() : CProLibProfilView(IDD) {
 }
 
 CProfil_Rekt_Tre_View::~CProfil_Rekt_Tre_View() {
-  if (m_hWnd) DestroyWindow();
+  if (m_hWnd) DestroyNow();
 }
 
 void CProfil_Rekt_Tre_View::BindControls() {

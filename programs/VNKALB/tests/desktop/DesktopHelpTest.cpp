@@ -1,11 +1,13 @@
 // VNKALB tried on a real desktop (an X server with a window manager, every
-// click and key sent through the server): F1 in a dialog, in a message box,
-// and in a message box shown at the start (a document on the command line
-// that is not there), before the main window is shown. Each time the help
-// comes in front of every window of the program as the active window, and
-// takes a click in its list and keys typed into its search field while the
-// dialog or the box still waits; when that window closes, the help stays
-// where it is, in front of the main window.
+// click and key sent through the server): F1 in the main window, in a
+// dialog, in a message box, and in a message box shown at the start (a
+// document on the command line that is not there), before the main window
+// is shown. Each time the help comes in front of every window of the
+// program as the active window, beside the window that waits, and takes a
+// click in its list and keys typed into its search field while the dialog
+// or the box still waits; when that window closes, the help stays where it
+// is, in front of the main window. The help's minimise button minimises the
+// help alone.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -117,6 +119,9 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
     EXPECT_TRUE(met.shown.active) << "the help is the active window";
     EXPECT_TRUE(met.shown.onTop) << "no window of the program lies over the help";
     EXPECT_TRUE(met.shown.takesInput) << "the waiting window leaves the help its input";
+    EXPECT_FALSE(met.shown.coversWaiting)
+        << "the help lies beside the window that waits, not over its buttons";
+    EXPECT_TRUE(met.shown.onScreen) << "and wholly on the screen";
     EXPECT_EQ(met.clickedTopic, met.clickedEntry) << "a click in the help's list shows that topic";
     EXPECT_EQ(met.typed, "hjelp") << "keys typed go into the help's search field";
     // The desktop has the windows in their places a moment later.
@@ -156,7 +161,33 @@ TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWh
   ProcessEventsUntil([] { return GetHelpViewerState().active != FALSE; }, 3000);
   const CHelpViewerState onMain = GetHelpViewerState();
   EXPECT_TRUE(onMain.visible && onMain.active && onMain.onTop && onMain.takesInput);
+  EXPECT_TRUE(onMain.onScreen);
   Shoot("main-window-help");
+
+  // The minimise button of the help's title bar minimises the help alone:
+  // the main window stays, and F1 brings the help back in front.
+  ASSERT_TRUE(ClickHelpViewerMinimizeButton());
+  ProcessEventsUntil([] { return GetHelpViewerState().minimized != FALSE; }, 3000);
+  ProcessEvents(500);
+  EXPECT_TRUE(GetHelpViewerState().minimized) << "the help is minimised";
+  EXPECT_FALSE(main->IsIconic()) << "the main window is not";
+  EXPECT_TRUE(main->IsWindowVisible());
+  Shoot("help-minimised");
+  ActivateWindow(main);
+  SimulateKey(VK_F1);
+  ProcessEventsUntil(
+      [] {
+        const CHelpViewerState s = GetHelpViewerState();
+        return !s.minimized && s.active && s.onTop;
+      },
+      3000);
+  const CHelpViewerState back = GetHelpViewerState();
+  EXPECT_FALSE(back.minimized) << "F1 brings the help back";
+  EXPECT_TRUE(back.visible && back.active && back.onTop);
+  // A click on the main window leaves the help in front of it.
+  SimulateClick(main, CPoint(300, 300));
+  ProcessEvents(300);
+  EXPECT_TRUE(GetHelpViewerState().onTop) << "the help stays in front of the main window";
 
   struct Opening {
     const char* name;

@@ -375,13 +375,16 @@ const std::vector<StaleCase>& StaleCases() {
        [](StaleViewTest& t) {
          ASSERT_NO_FATAL_FAILURE(t.LookAtListAndLeave(t.LoadGrid(), 1, 2));
          // The second load moved to the third span behind the windows'
-         // back: its row still says span 2, and the drawing was not
-         // painted again.
+         // back: its row still says span 2, the drawing was not painted
+         // again, and the load, which covered the second span (6 000 mm
+         // before the third support), starts at the third support now.
          CVnRecord* load = t.Snow()->GetLoads()->GetRecordAt(1);
          load->SetPointer(t.Model().Root()->GetBars()->GetRecordAt(2), CEnkLastVnRec::kColSpan);
        },
        {{"view CLastKalbAlfaView", "row 2, column", "shows «2»", "the records give «3»"},
-        {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"}},
+        {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"},
+        {"view document", "load 2 of «Snø»: shows «0 mm after support 3»",
+         "the records give «6000 mm before support 3, where it stood»"}},
        [](StaleViewTest& t) { return t.LoadGrid(); },
        1},
       {"LoadBeyondItsSpan",

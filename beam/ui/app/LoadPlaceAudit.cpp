@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "beam/statics/BeamListIds.h"
+#include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
@@ -52,6 +53,9 @@ struct Place {
   double x1 = 0.0;
   double length = 0.0;  // the span's
   std::string name;     // "load 4 of «Snø»"
+  // A load of the computed self-weight, which covers whatever its span
+  // covers (the self-weight's own check looks at it).
+  BOOL derived = FALSE;
 
   bool operator==(const Place&) const = default;
 
@@ -102,6 +106,7 @@ Look TakeLook(CVnRecordList* cases, CVnRecordList* spans, CVnRecordList* nodes) 
           "load " + std::to_string(index) + " of «" + loadCase->GetString(CLastVnRec::kColName) + "»";
       place.type = load->GetInt(CEnkLastVnRec::kColType);
       place.x1 = load->GetFloat(CEnkLastVnRec::kColDistance);
+      place.derived = dynamic_cast<CEgenLastKBRec*>(loadCase) != nullptr;
       if (CVnRecord* span = load->GetPointer(CEnkLastVnRec::kColSpan)) {
         place.span = span->GetBirth();
         auto found = spanNumbers.find(span);
@@ -262,7 +267,9 @@ void CLoadPlaceAudit::Check(CDocument* document, std::vector<CVnAuditFinding>& f
       }
       continue;
     }
-    if (!then || then->spanNumber == 0 || now.spanNumber == 0 || leave) continue;
+    // Its span's length or supports given a value by the user move no
+    // load on it: only his own place for it, or his answer, does.
+    if (!then || then->spanNumber == 0 || now.spanNumber == 0 || now.derived || asked || own) continue;
     const std::optional<Reach> reach = ReachOf(*then, now, memory.look);
     if (!reach || std::fabs(reach->now - reach->then) <= kTolerance) continue;
     if (reach->acrossTheBeam && geometry) continue;

@@ -22,11 +22,13 @@
 // It also finds a load that moves on the beam in silence: one whose
 // distance from a support of its span (the span's start when the span
 // still starts there, else its end, else a support that stood at the last
-// look too) changed by more than half a millimetre without the user
-// giving the load a place, its span or supports a value, or (where the
-// distance is measured from another support) any span or support a value.
-// A support deleted or set into a span, a span deleted or added, keeps the
-// distances of the loads that stay.
+// look too) changed by more than half a millimetre while no question was
+// answered, the user gave the load no place and (where the distance is
+// measured from another support) no span or support a value: a value of
+// its own span moves no load on it. A support deleted or set into a span,
+// a span deleted or added, keeps the distances of the loads that stay.
+// The computed self-weight's loads cover their spans whatever they are
+// (its own check looks at them) and are not measured so.
 //
 // The first look at a document takes what it finds as the user's. A look
 // at a document unchanged since the last one finds what that one found.

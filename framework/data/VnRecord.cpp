@@ -397,6 +397,7 @@ BOOL CVnRecord::EditValue(T value, DWORD flags, CObject* sender, int column, DWO
                           Store store) {
   const DWORD withKind = flags | kindBit;
   const BOOL parents = (GetClassChangeFlags() & CVnRecordInfo::kParentsValidate) != 0;
+  const CVnUserInputs::Change change;
   if constexpr (std::is_arithmetic_v<T>) {
     if (negatable && (flags & VNCF_FROM_DISPLAY) && (GetColumnFlags(column) & CVnColInfo::kNegated))
       value = static_cast<T>(-value);
@@ -420,6 +421,12 @@ BOOL CVnRecord::EditValue(T value, DWORD flags, CObject* sender, int column, DWO
   }
   CVnRecord* record = this;
   store(record, value);
+  // A value the user gave through a window himself, not one that a
+  // record's reaction to his passes on.
+  if (change.IsOutermost() && (flags & VNCF_VALIDATE) && (flags & VNCF_FROM_USER)) {
+    if (CZebDocument* document = record->GetZebDocument())
+      if (CVnUndoList* undo = document->GetUndoList()) undo->GetUserInputs().Note(*record, column);
+  }
   if (flags & VNCF_REACT) {
     const DWORD react = withKind & ~VNCF_VALIDATE;
     BOOL accepted = record->ValidateEdit(address(), react, sender, column);

@@ -255,6 +255,7 @@ void CVnRecordList::RecordInsertUndo(int index) {
 
 POSITION CVnRecordList::Insert(Node* before, Node* after, std::unique_ptr<CVnRecord> record, int kind,
                                DWORD flags, CObject* sender) {
+  const CVnUserInputs::Change change;
   if (!record) record = CreateRecord(-1, -1);
   if (!record) return nullptr;
   CVnRecord* inserted = record.get();
@@ -280,6 +281,11 @@ POSITION CVnRecordList::Insert(Node* before, Node* after, std::unique_ptr<CVnRec
   }
   if (RecordingUndoList(this)) RecordInsertUndo(m_pCursor == node ? m_nCursorIndex : IndexOf(inserted));
   inserted->AttachToList(this);
+  // A row the user made through a window himself.
+  if (change.IsOutermost() && (flags & VNCF_FROM_USER)) {
+    if (CZebDocument* document = GetZebDocument())
+      if (CVnUndoList* undo = document->GetUndoList()) undo->GetUserInputs().Note(*inserted, -1);
+  }
   OnRecordChanged(inserted, ToPosition(node), kind, flags, sender);
   return ToPosition(node);
 }
@@ -360,6 +366,8 @@ POSITION CVnRecordList::InsertRecordAt(int index, std::unique_ptr<CVnRecord> rec
 // --- Removal ---------------------------------------------------------------------------
 
 BOOL CVnRecordList::RemoveRecordQuiet(POSITION position, int index, DWORD flags, CObject* sender) {
+  // What the removal makes the records do in turn is the program's.
+  const CVnUserInputs::Change change;
   Node* node = ToNode(position);
   if (!node) return FALSE;
   CVnRecord* record = node->record.get();

@@ -110,6 +110,19 @@ void CheckBox(CCheckBox& box, const std::string& title, std::vector<CVnViewAudit
         {"check box " + std::to_string(box.GetDlgCtrlID()), std::to_string(shown), std::to_string(expected)});
 }
 
+// An added check of the object. A check held back still looks, so that a
+// check that compares what it sees with its last look keeps up, but what
+// it finds is dropped.
+template <typename Check, typename Object>
+void RunCheck(Check check, Object* object, const std::string& name, std::vector<CVnAuditFinding>& findings) {
+  if (!CVnViewAudit::IsHeldBack(name)) {
+    check(object, findings);
+    return;
+  }
+  std::vector<CVnAuditFinding> dropped;
+  check(object, dropped);
+}
+
 // The first line in which two records part, for the report.
 std::pair<std::string, std::string> FirstDifference(const std::vector<std::string>& a,
                                                     const std::vector<std::string>& b) {
@@ -206,8 +219,7 @@ void CVnViewAudit::CheckWindow(CWnd* window, const std::string& title, std::vect
     CheckDrawView(window, title, reports);
   }
   findings.clear();
-  for (const auto& [check, name] : WindowChecks())
-    if (!IsHeldBack(name)) check(window, findings);
+  for (const auto& [check, name] : WindowChecks()) RunCheck(check, window, name, findings);
   for (auto& finding : findings) Add(reports, title, ViewOf(window), std::move(finding));
   for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
     CheckWindow(child, title, reports);
@@ -242,8 +254,7 @@ std::vector<CVnViewAudit::Report> CVnViewAudit::CheckWindows() {
     // The document's own records, once however many windows show it.
     if (document && checked.insert(document).second) {
       std::vector<CVnAuditFinding> findings;
-      for (const auto& [check, name] : DocumentChecks())
-        if (!IsHeldBack(name)) check(document, findings);
+      for (const auto& [check, name] : DocumentChecks()) RunCheck(check, document, name, findings);
       for (auto& finding : findings) Add(reports, title, "document", std::move(finding));
     }
   }

@@ -86,9 +86,11 @@ class CVnViewAudit {
   // Adds the check of every window inside the document windows (once,
   // however often it is added), under a name by which it can be held back.
   static void AddWindowCheck(WindowCheck check, const char* name = "");
-  // Holds the named check back, or lets it run again: for a test that makes
-  // on purpose what the check finds, or meets it through a fault not mended
-  // yet. Holds nest: the check runs again when every hold was let go.
+  // Holds the named check back, or lets it tell again: for a test that
+  // makes on purpose what the check finds, or meets it through a fault not
+  // mended yet. A document or window check held back still looks (one that
+  // compares with its last look keeps up) but tells nothing. Holds nest:
+  // the check tells again when every hold was let go.
   static void HoldBack(const std::string& name, BOOL held);
   static BOOL IsHeldBack(const std::string& name);
 

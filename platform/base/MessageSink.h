@@ -52,5 +52,10 @@ CMessageSink* GetMessageSink();
 int MessageBox(const std::string& text, UINT type = MB_OK, UINT helpId = 0);
 int MessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = UINT(-1));
 
+// How many questions (message boxes with more than an OK button) the
+// process put and had answered so far: a check that tells the user's own
+// choices from what the program did alone compares it before and after.
+unsigned long GetAnsweredQuestionCount();
+
 // The answer the default button gives for a message-box type.
 int DefaultAnswer(UINT type);

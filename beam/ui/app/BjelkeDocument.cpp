@@ -76,7 +76,7 @@ CBjelkeDocument::CBjelkeDocument(CLodviVnRec* root) {
   CVnViewAudit::AddWindowCheck(&CBeamWindowAudit::CheckListButtons, CBeamWindowAudit::kListButtons);
 }
 
-CBjelkeDocument::~CBjelkeDocument() = default;
+CBjelkeDocument::~CBjelkeDocument() { CLoadPlaceAudit::Forget(this); }
 
 CLodviVnRec* CBjelkeDocument::GetBeamRoot() const { return AsLodviVnRec(GetRunRecord()); }
 

@@ -10,7 +10,9 @@
 #include "beam/ui/sketches/HovedLastTegneInfo.h"
 #include "framework/data/VnMessages.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnMessageData.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/controls/ListComboBox.h"
 #include "framework/ui/controls/VnEdit.h"
 
@@ -130,8 +132,13 @@ void CEnkLastKBProp::AfterCommit() {
   CBeamModel* model = GetBeamModel(m_pRecord);
   CVnRecordList* spans = model ? model->GetModelList(BeamListIds::kSpans) : nullptr;
   CVnRecord* span = spans && m_nSpan >= 0 ? spans->GetRecordAt(m_nSpan) : nullptr;
-  if (m_pRecord && span && m_pRecord->GetPointer(CEnkLastVnRec::kColSpan) != span)
+  if (m_pRecord && span && m_pRecord->GetPointer(CEnkLastVnRec::kColSpan) != span) {
     m_pRecord->SetPointer(span, CEnkLastVnRec::kColSpan);
+    // The span is the user's, typed as its number.
+    CZebDocument* document = m_pRecord->GetZebDocument();
+    if (CVnUndoList* undo = document ? document->GetUndoList() : nullptr)
+      undo->GetUserInputs().Note(*m_pRecord, CEnkLastVnRec::kColSpan);
+  }
 }
 
 LRESULT CEnkLastKBProp::OnReplaceSource(WPARAM, LPARAM lParam) {

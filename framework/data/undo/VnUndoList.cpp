@@ -121,6 +121,8 @@ void CVnUndoList::Replay(Stack& from, Stack& to, int state) {
   m_pCurrent = std::make_unique<CVnUndoAction>(m_pDocument, action->GetNameId());
   m_nState = state;
   m_pReplaying = action.get();
+  // What an undo or redo puts back is the user's as it was.
+  m_inputs.NoteReplay(*action);
   try {
     action->Undo(m_pDocument);
     // What the replay put back takes its derived inputs along; whatever

@@ -55,6 +55,7 @@
 #include <deque>
 #include <memory>
 
+#include "framework/data/undo/VnUserInputs.h"
 #include "platform/base/Types.h"
 
 class CVnDataSource;
@@ -144,6 +145,11 @@ class CVnUndoList {
   void Unlock() { --m_nLock; }
   BOOL IsLocked() const { return m_nLock != 0; }
 
+  // What the user put into the document himself (the records' user edits
+  // and insertions note it, and every undo and redo what it puts back),
+  // while someone keeps it.
+  CVnUserInputs& GetUserInputs() { return m_inputs; }
+
  private:
   using Stack = std::deque<std::unique_ptr<CVnUndoAction>>;  // newest at the front
 
@@ -165,6 +171,7 @@ class CVnUndoList {
   BOOL m_bJournal = FALSE;
   unsigned long long m_nJournalStart = 0;  // the birth number of the first source made in the journal
   CZebDocument* m_pDocument = nullptr;
+  CVnUserInputs m_inputs;
 };
 
 // Raises the suspend counter of an undo list (if any) for a scope.

@@ -29,6 +29,7 @@
 #include "beam/ui/tests/BeamUiTestSupport.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
+#include "framework/data/undo/VnUserInputs.h"
 #include "framework/output/VnDrawObject.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/InputSimulation.h"
@@ -358,6 +359,27 @@ TEST_F(PropertyDialogsTest, TheLoadDialogClampsTheSpanNumberAndSetsItOnlyOnASucc
   EXPECT_EQ(load->GetFloat(L::kColIntensity1), 5.0f);
   EXPECT_EQ(Undo()->GetUndoCount(), steps);
   EXPECT_FALSE(Undo()->IsLocked());
+}
+
+// The span given as its number is the user's place for the load, as a
+// value typed into a field is: a load he sets on a shorter span, beyond its
+// end, is his own (a check of the loads' places asks the document).
+TEST_F(PropertyDialogsTest, TheSpanNumberTypedInTheLoadDialogIsTheUsersInput) {
+  // 4 500 mm on the second span, of 5 000 mm, onto the third, of 3 000 mm.
+  CVnRecord* load = AddLoad(L::kPoint, 1, 4500, 0, 5, 0);
+  CVnUserInputs& inputs = Undo()->GetUserInputs();
+  inputs.Keep(TRUE);
+  inputs.Take();
+  EXPECT_EQ(RunOn<CEnkLastKBProp>(load, FALSE,
+                                  [&](CBjelkePropDialog& d) {
+                                    Type(d, CEnkLastKBProp::kSpan, "3");
+                                    Press(d, IDOK);
+                                  }),
+            IDOK);
+  EXPECT_EQ(load->GetPointer(L::kColSpan), Bar(2));
+  EXPECT_EQ(load->GetFloat(L::kColDistance), 4500.0f);
+  EXPECT_EQ(inputs.Take().count({load->GetBirth(), L::kColSpan}), 1u);
+  inputs.Keep(FALSE);
 }
 
 TEST_F(PropertyDialogsTest, AFailedOkFollowedByAGoodOneIsOneStepAndTheNextEditItsOwn) {

@@ -15,7 +15,6 @@
 
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
-#include "beam/ui/app/LoadPlaceAudit.h"
 #include "beam/ui/figures/BeamFigObj.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/LoadDrawObject.h"
@@ -33,7 +32,6 @@
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/tests/ContextMenuTestSupport.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
-#include "framework/ui/tests/ViewAuditSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
@@ -96,11 +94,6 @@ class BeamEditRepaintUserTest : public DesignDocumentWindowTest {
     if (m_document) m_document->SetModifiedFlag(FALSE);
     DesignWindowTest::TearDown();
   }
-
-  // The check of the views leaves the loads' places alone here: a support
-  // taken away leaves the loads of the span left of it on no span (not
-  // mended yet).
-  CHeldBackViewCheck m_loadPlaces{CLoadPlaceAudit::kName};
 
   void OpenWindows() {
     ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());

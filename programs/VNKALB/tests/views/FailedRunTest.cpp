@@ -10,7 +10,6 @@
 
 #include <map>
 #include <new>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
-#include "beam/ui/app/LoadPlaceAudit.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/SerializeModeScope.h"
@@ -30,7 +28,6 @@
 #include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/tests/FailedRunSupport.h"
 #include "framework/ui/tests/TreeItemSupport.h"
-#include "framework/ui/tests/ViewAuditSupport.h"
 #include "platform/base/Archive.h"
 #include "platform/base/EventPump.h"
 #include "platform/base/MemFile.h"
@@ -248,11 +245,13 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
       case Failure::noProfile:
         break;  // built so
       case Failure::loadOnNoSpan: {
+        // A row the user added to the load grid (as its Sett inn does),
+        // left without a span.
         auto* loadCase = static_cast<CLastKBRec*>(document->GetKalbroRoot()->GetLoadCases()->GetRecordAt(0));
         m_model.Act([&] {
           CVnRecordList* loads = loadCase->GetLoads();
-          CVnRecord* load =
-              loads->GetAt(loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kUniform, 0), 0, nullptr));
+          CVnRecord* load = loads->GetAt(
+              loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kUniform, 0), VNCF_GRID_ROWS, nullptr));
           load->SetFloat(5.0f, CEnkLastVnRec::kColIntensity1);
         });
         break;
@@ -269,14 +268,10 @@ class FailedRunTest : public DesignWindowTest, public ::testing::WithParamInterf
   CEventPump* m_pGuiPump = GetEventPump();
   CCountingPump m_pump{GetEventPump()};
   CKalbroModelBuilder m_model;
-  // The check of the views, up to the windows' close, leaves alone a load
-  // on no span, which is here the failure made on purpose.
-  std::optional<CHeldBackViewCheck> m_loadPlaces;
 };
 
 TEST_P(FailedRunTest, LeavesTheDocumentAndEveryWindowAsTheyWere) {
   const FailedRun& c = GetParam();
-  if (c.failure == Failure::loadOnNoSpan) m_loadPlaces.emplace(CLoadPlaceAudit::kName);
   const bool counted = c.failure == Failure::cancel || c.failure == Failure::exception;
   const long steps = counted ? CountRunSteps(c) : 0;
   if (counted) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -28,8 +29,10 @@
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/ui/app/BeamWindowAudit.h"
 #include "beam/ui/app/LoadPlaceAudit.h"
+#include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/LoadDrawObject.h"
 #include "beam/ui/figures/LoadFigure.h"
+#include "beam/ui/figures/SupportFigObj.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
@@ -41,6 +44,7 @@
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/ZebTreeNode.h"
+#include "framework/output/VnDrawObject.h"
 #include "framework/ui/HelpAllView.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/SpreadControl.h"
@@ -49,6 +53,8 @@
 #include "framework/ui/forms/VnFormView.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/ViewAuditSupport.h"
+#include "platform/base/MessageSink.h"
+#include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
@@ -185,6 +191,19 @@ class StaleViewTest : public ViewAuditTest, public ::testing::WithParamInterface
   CLodvi3WaySplitter* Frame() { return m_frame; }
   void TypeSecondIntensity(const std::string& text) { TypeIntensity(text); }
   CEgenLastKBRec* SelfWeightCase() { return SelfWeight(); }
+  // A point load of 5 kN on the span (from 0), x1 from its start, added
+  // to "Snø" as the fourth load.
+  CVnRecord* AddPointLoad(int span, float x1) {
+    CVnRecordList* loads = m_snow->GetLoads();
+    CVnRecord* point = nullptr;
+    m_model.Act([&] {
+      point = loads->GetAt(loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kPoint, 0), 0, nullptr));
+      point->EditPointer(m_model.Root()->GetBars()->GetRecordAt(span), 0, nullptr, CEnkLastVnRec::kColSpan);
+      point->EditFloat(x1, 0, nullptr, CEnkLastVnRec::kColDistance);
+      point->EditFloat(5.0f, 0, nullptr, CEnkLastVnRec::kColIntensity1);
+    });
+    return point;
+  }
   CKalbroModelBuilder& Model() { return m_model; }
   DesignProgram& App() { return *m_app; }
   CLastKBRec* Snow() { return m_snow; }
@@ -375,13 +394,16 @@ const std::vector<StaleCase>& StaleCases() {
        [](StaleViewTest& t) {
          ASSERT_NO_FATAL_FAILURE(t.LookAtListAndLeave(t.LoadGrid(), 1, 2));
          // The second load moved to the third span behind the windows'
-         // back: its row still says span 2, and the drawing was not
-         // painted again.
+         // back: its row still says span 2, the drawing was not painted
+         // again, and the load, which covered the second span (6 000 mm
+         // before the third support), starts at the third support now.
          CVnRecord* load = t.Snow()->GetLoads()->GetRecordAt(1);
          load->SetPointer(t.Model().Root()->GetBars()->GetRecordAt(2), CEnkLastVnRec::kColSpan);
        },
        {{"view CLastKalbAlfaView", "row 2, column", "shows «2»", "the records give «3»"},
-        {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"}},
+        {"view CKnuteOpplKBGrafView", "picture (no repaint since the figures changed)"},
+        {"view document", "load 2 of «Snø»: shows «0 mm after support 3»",
+         "the records give «6000 mm before support 3, where it stood»"}},
        [](StaleViewTest& t) { return t.LoadGrid(); },
        1},
       {"LoadBeyondItsSpan",
@@ -412,6 +434,32 @@ const std::vector<StaleCase>& StaleCases() {
        },
        {{"view document", "load 4 of «Snø»: shows «on no span»",
          "the records give «on a span of the beam»"}}},
+      {"LoadMovedAlongItsSpan",
+       [](StaleViewTest& t) {
+         // A point load 1 000 mm after the second support, looked at
+         // there; then its x1 set to 2 500 mm by no user's hand.
+         CVnRecord* point = t.AddPointLoad(1, 1000.0f);
+         ASSERT_EQ(Findings(), std::vector<std::string>()) << "in place";
+         t.Model().Act([&] { point->EditFloat(2500.0f, 0, nullptr, CEnkLastVnRec::kColDistance); });
+       },
+       {{"view document", "load 4 of «Snø»: shows «2500 mm after support 2»",
+         "the records give «1000 mm after support 2, where it stood»"}}},
+      {"LoadsMovedWithTheirSpansStart",
+       [](StaleViewTest& t) {
+         // The third span made to start at the second support, 12 000 mm
+         // long, as a support deleted without handing its loads on leaves
+         // it: its uniform load of "Snø", which covered the 6 000 mm
+         // before the fourth support, now covers 12 000 mm, still on its
+         // span (the computed self-weight covers the span, whatever it is).
+         CVnRecord* third = t.Model().Root()->GetBars()->GetRecordAt(2);
+         CVnRecord* second = t.Model().Root()->GetNodes()->GetRecordAt(1);
+         t.Model().Act([&] {
+           third->EditPointer(second, 0, nullptr, CStavVnElem::kColStartNode);
+           third->EditFloat(12000.0f, 0, nullptr, CStavVnElem::kColLength);
+         });
+       },
+       {{"view document", "load 3 of «Snø»: shows «12000 mm before support 4»",
+         "the records give «6000 mm before support 4, where it stood»"}}},
       {"SelfWeightButton",
        [](StaleViewTest& t) {
          t.Show("Lasttilfelle");
@@ -515,6 +563,186 @@ TEST_P(StaleViewTest, IsFoundWithTheWindowViewPlaceAndBothValues) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaleViewTest, ::testing::ValuesIn(StaleCases()),
                          [](const ::testing::TestParamInfo<StaleCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A message sink that gives one answer to every question (the default
+// button's to the rest) and keeps their texts.
+class CAnswersToQuestions : public CMessageSink {
+ public:
+  explicit CAnswersToQuestions(int answer) : m_nAnswer(answer), m_pPrevious(GetMessageSink()) {
+    SetMessageSink(this);
+  }
+  ~CAnswersToQuestions() override { SetMessageSink(m_pPrevious); }
+  CAnswersToQuestions(const CAnswersToQuestions&) = delete;
+  CAnswersToQuestions& operator=(const CAnswersToQuestions&) = delete;
+  int ShowMessageBox(const std::string& text, UINT type, UINT) override {
+    texts.push_back(text);
+    return (type & MB_TYPEMASK) == MB_OK ? IDOK : m_nAnswer;
+  }
+  std::vector<std::string> texts;
+
+ private:
+  int m_nAnswer;
+  CMessageSink* m_pPrevious;
+};
+
+class UsersOwnLoadPlaceTest;
+
+// A load the user leaves out of place himself through the windows.
+struct UsersPlaceCase {
+  const char* name;
+  // The model he finds, made before the check looks (none: the beam of
+  // three 6 000 mm spans with a uniform load of "Snø" on each).
+  std::function<void(UsersOwnLoadPlaceTest&)> prepare;
+  // What he does.
+  std::function<void(UsersOwnLoadPlaceTest&)> act;
+  // The load of "Snø" (from 0) and where it lies before and after.
+  int load;
+  const char* before;
+  const char* after;
+};
+
+void PrintTo(const UsersPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class UsersOwnLoadPlaceTest : public ViewAuditTest, public ::testing::WithParamInterface<UsersPlaceCase> {
+ public:
+  // A point load of 5 kN at x1 on the span (from 0), the fourth of "Snø".
+  void AddPointLoad(int span, float x1) {
+    CVnRecordList* loads = m_snow->GetLoads();
+    m_model.Act([&] {
+      CVnRecord* point =
+          loads->GetAt(loads->AddTail(loads->CreateRecord(CEnkLastVnRec::kPoint, 0), 0, nullptr));
+      point->EditPointer(Bars()->GetRecordAt(span), 0, nullptr, CEnkLastVnRec::kColSpan);
+      point->EditFloat(x1, 0, nullptr, CEnkLastVnRec::kColDistance);
+      point->EditFloat(5.0f, 0, nullptr, CEnkLastVnRec::kColIntensity1);
+    });
+  }
+  // The tree's item shown in the window.
+  void Show(const std::string& item) {
+    ClickTreeItem(item);
+    ProcessPendingEvents();
+    m_app->OnIdle(0);
+  }
+  // The text typed into the cell of the grid's row that shows the value
+  // now, ended with Enter.
+  void Retype(CSpreadControl* grid, int row, const std::string& now, const std::string& text) {
+    int col = 1;
+    while (col <= grid->GetMaxCols() && grid->GetCellText(col, row) != now) ++col;
+    ASSERT_LE(col, grid->GetMaxCols()) << "the cell of «" << now << "» in row " << row;
+    kalbro_user::TypeInto(grid, col, row, text);
+    m_app->OnIdle(0);
+  }
+  // The support (from 0) clicked in the drawing of "Hovedgeometri" and
+  // deleted with Delete.
+  void DeleteSupport(int support) {
+    Show("Hovedgeometri");
+    CKnuteOpplKBGrafView* view = Drawing();
+    ASSERT_NE(view, nullptr);
+    CSupportFigObj* symbol = view->GetBeamFigure()->GetSupport(support);
+    ASSERT_NE(symbol, nullptr);
+    SimulateClick(view, symbol->GetDrawObject(0)->GetDeviceRect().CenterPoint());
+    ProcessPendingEvents();
+    m_app->OnIdle(0);
+    SimulateKey(VK_DELETE);
+    ProcessPendingEvents();
+    m_app->OnIdle(0);
+  }
+  CKnuteOpplKBAlfaView* Geometry() { return dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView()); }
+  CSpreadControl* LoadGrid() { return Grid(); }
+  CVnRecordList* Bars() { return m_model.Root()->GetBars(); }
+  CVnRecord* SnowLoad(int i) { return m_snow->GetLoads()->GetRecordAt(i); }
+
+  // Where the load lies: its span by number and its x1 on it, with the
+  // span's length.
+  std::string Describe(int i) {
+    CVnRecord* load = SnowLoad(i);
+    if (!load) return "(no load)";
+    CVnRecord* span = load->GetPointer(CEnkLastVnRec::kColSpan);
+    const int number = Bars()->IndexOf(span) + 1;
+    if (number == 0) return "on no span";
+    char text[80];
+    std::snprintf(text, sizeof text, "x1 %.0f on span %d of %.0f",
+                  load->GetFloat(CEnkLastVnRec::kColDistance), number,
+                  span->GetFloat(CStavVnElem::kColLength));
+    return text;
+  }
+  // Ctrl+Z or Ctrl+Y, the program idle before and after.
+  void Key(UINT vk) {
+    m_frame->GetTreeView()->SetFocus();
+    m_app->OnIdle(0);
+    SimulateKey(vk, kSimControl);
+    ProcessPendingEvents();
+    m_app->OnIdle(0);
+  }
+};
+
+const std::vector<UsersPlaceCase>& UsersPlaceCases() {
+  static const std::vector<UsersPlaceCase> cases = {
+      {"NeiToTheLastSpansLoads", nullptr,
+       [](UsersOwnLoadPlaceTest& t) {
+         // The last support deleted takes the last span; asked whether its
+         // loads go too, the user keeps them.
+         CAnswersToQuestions sink(IDNO);
+         ASSERT_NO_FATAL_FAILURE(t.DeleteSupport(3));
+         EXPECT_EQ(sink.texts, std::vector<std::string>{LoadString(2577)});
+       },
+       2, "x1 0 on span 3 of 6000", "on no span"},
+      {"X1TypedBeyondItsSpan", [](UsersOwnLoadPlaceTest& t) { t.AddPointLoad(1, 3000.0f); },
+       [](UsersOwnLoadPlaceTest& t) {
+         t.Show("Snø");
+         t.Retype(t.LoadGrid(), 4, "3000", "7000");
+       },
+       3, "x1 3000 on span 2 of 6000", "x1 7000 on span 2 of 6000"},
+      {"SpanShortenedBelowALoad", [](UsersOwnLoadPlaceTest& t) { t.AddPointLoad(1, 3000.0f); },
+       [](UsersOwnLoadPlaceTest& t) {
+         t.Show("Hovedgeometri");
+         ASSERT_NE(t.Geometry(), nullptr);
+         t.Retype(t.Geometry()->GetSpanGrid(), 2, "6000", "2000");
+       },
+       3, "x1 3000 on span 2 of 6000", "x1 3000 on span 2 of 2000"},
+  };
+  return cases;
+}
+
+// What the user leaves out of place himself (the calculation refuses it
+// with its own message) is no finding, nor once he takes it back with
+// Angre and gives it again with Gjenta, nor after he acts elsewhere; and it
+// leaves nothing behind: a load sent off its span in silence afterwards is
+// found.
+TEST_P(UsersOwnLoadPlaceTest, IsNoFindingButWhatFollowsInSilenceIs) {
+  const UsersPlaceCase& c = GetParam();
+  if (c.prepare) {
+    ASSERT_NO_FATAL_FAILURE(c.prepare(*this));
+  }
+  ProcessPendingEvents();
+  m_app->OnIdle(0);
+  ASSERT_EQ(Describe(c.load), c.before);
+  ASSERT_EQ(Findings(), std::vector<std::string>()) << "fresh before";
+  ASSERT_NO_FATAL_FAILURE(c.act(*this));
+  ASSERT_EQ(Describe(c.load), c.after);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "left so by the user";
+  Key('Z');
+  ASSERT_EQ(Describe(c.load), c.before) << "Angre";
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "Angre";
+  Key('Y');
+  ASSERT_EQ(Describe(c.load), c.after) << "Gjenta";
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "Gjenta";
+  // The second load's intensity typed in: the load stays the user's.
+  Show("Snø");
+  ASSERT_NO_FATAL_FAILURE(TypeIntensity("12,5"));
+  m_app->OnIdle(0);
+  EXPECT_EQ(Findings(), std::vector<std::string>()) << "after another action";
+  // The second load, on the second span, sent off it by no user's hand.
+  m_model.Act([&] { SnowLoad(1)->EditPointer(nullptr, 0, nullptr, CEnkLastVnRec::kColSpan); });
+  m_app->OnIdle(0);
+  const std::vector<std::string> found = Findings();
+  ASSERT_EQ(found.size(), 1u) << Joined(found);
+  EXPECT_NE(found.front().find("load 2 of «Snø»: shows «on no span»"), std::string::npos) << found.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UsersOwnLoadPlaceTest, ::testing::ValuesIn(UsersPlaceCases()),
+                         [](const ::testing::TestParamInfo<UsersPlaceCase>& info) {
                            return std::string(info.param.name);
                          });
 

@@ -43,12 +43,6 @@ class CScopedViewAudit {
   CScopedViewAudit& operator=(const CScopedViewAudit&) = delete;
 
   static void Fail(const CVnViewAudit::Report& report) { ADD_FAILURE() << report.Line(); }
-
- private:
-  // The help pane stays on the help of a document's other window when the
-  // user moves between two windows of it (not mended yet): its check is
-  // held back in the window tests until it is.
-  CHeldBackViewCheck m_helpPane{CVnViewAudit::kHelpPaneCheck};
 };
 
 // While it lives, what the check finds is noted (a test that makes a

@@ -1,6 +1,7 @@
 #include "platform/gui/HelpViewer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,6 +91,9 @@ QWidget* WaitingModal(const QWidget* except) {
 // belongs to closes, it goes to the next one waiting, or to the main
 // window, and stays where it is.
 class HelpWindow : public QWidget {
+  // The viewer's size where the screen has room for it.
+  static constexpr QSize kWholeSize{640, 440};
+
  public:
   HelpWindow()
       : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -116,7 +120,7 @@ class HelpWindow : public QWidget {
     auto* close = new QPushButton(Text(kIdsClose), this);
     bottom->addWidget(close);
     layout->addLayout(bottom);
-    resize(640, 440);
+    resize(kWholeSize);
     QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
     QObject::connect(m_contents, &QPushButton::clicked, this, [this] { ShowContents(); });
     QObject::connect(m_search, &QLineEdit::textEdited, this,
@@ -140,6 +144,23 @@ class HelpWindow : public QWidget {
   }
 
  protected:
+  // Closed by the user, the viewer only hides and opens again as a new one
+  // would. It is not freed until the program ends: the user can close it
+  // while the focus is on its way into it (a field that refuses its text as
+  // the focus leaves it tells so in a box that waits inside that move), and
+  // the toolkit goes on with the widget of the viewer that was to take the
+  // focus once the box is answered.
+  void closeEvent(QCloseEvent* e) override {
+    e->accept();
+    if (m_over) m_over->removeEventFilter(this);
+    m_over = nullptr;
+    qApp->removeEventFilter(this);
+    m_placed = false;
+    resize(kWholeSize);
+    QSignalBlocker block(m_search);
+    m_search->clear();
+  }
+
   bool eventFilter(QObject* watched, QEvent* e) override {
     // The window it belonged to closed (the next one waiting, or the main
     // window, takes it), or, while it belongs to the program as a whole,
@@ -439,7 +460,6 @@ BOOL WinHelp(const std::string& helpFile, UINT uCommand, std::uintptr_t dwData) 
   HelpWindow* viewer = Viewer();
   if (!viewer) {
     viewer = new HelpWindow;
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
     Viewer() = viewer;
   }
   viewer->m_file = std::move(*file);

@@ -15,8 +15,8 @@
 // or of the main window (also of a main window that shows only after it).
 // It opens beside the window it belongs to, on the screen, over no part of
 // a dialog or a box that waits. Its minimise button minimises it alone,
-// and asking for help brings it back. It closes with the program's main
-// window.
+// and asking for help brings it back. Closed by the user, it hides and
+// opens again as new; it goes with the program's main window.
 
 #include <cstdint>
 #include <string>

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/gui/ColorDialog.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/Edit.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FontDialog.h"
 #include "platform/gui/HelpViewer.h"
@@ -404,6 +406,78 @@ TEST_F(HelpViewerTest, TheHelpOfADialogOpensBesideItOnTheScreen) {
       EXPECT_LT(help.width(), 640) << "narrowed";
     }
   }
+}
+
+// A field that refuses its text as the focus leaves it, in a box that
+// waits inside that move of the focus, as a form's fields do.
+class RefusingEdit : public CEdit {
+ public:
+  std::function<void()> onLeave;
+
+ protected:
+  void OnKillFocus(CWnd* pNewWnd) override {
+    CEdit::OnKillFocus(pNewWnd);
+    if (auto leave = std::exchange(onLeave, nullptr)) leave();
+  }
+};
+
+// The viewer's window, found by the title it shows.
+QWidget* HelpWindowShown() {
+  const QString title = QString::fromStdString(GetHelpViewerState().title);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title) return w;
+  return nullptr;
+}
+
+// The focus moves from a field into the help (a click into its window), the
+// field refuses its text, and while its box waits the user closes the help:
+// the box waits on for its answer, the move ends without the help's
+// widgets, and F1 opens the help again.
+TEST_F(HelpViewerTest, TheHelpClosedWhileTheFocusMovesIntoItLeavesNothingBehind) {
+  ASSERT_TRUE(WinHelp(m_path, HELP_CONTENTS, 0));
+  ProcessPendingEvents();
+  QWidget* help = HelpWindowShown();
+  ASSERT_NE(help, nullptr);
+  CWnd top;
+  ASSERT_TRUE(top.Create(nullptr, "skjema", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+  RefusingEdit field;
+  ASSERT_TRUE(field.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 150, 40), &top, 1));
+  top.SetActiveWindow();
+  field.SetFocus();
+  ProcessPendingEvents();
+  ASSERT_EQ(CWnd::GetFocus(), &field);
+
+  bool told = false, closed = false, boxStays = false;
+  field.onLeave = [&] {
+    OnNextModalWindow([&] {
+      told = true;
+      QWidget* box = QApplication::activeModalWidget();
+      // The help's close button, or the desktop's.
+      if (QWidget* shown = HelpWindowShown()) closed = shown->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ProcessPendingEvents();
+      boxStays = box && QApplication::activeModalWidget() == box && box->isVisible();
+    });
+    m_app.CWinApp::DoMessageBox("Feltet tar ikke imot teksten.", MB_OK, 0);
+  };
+  help->activateWindow();
+  ProcessPendingEvents();
+  EXPECT_TRUE(told) << "the field's box was shown";
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(boxStays) << "the box waits for its answer when the help closes";
+  EXPECT_FALSE(GetHelpViewerState().visible);
+  if (QWidget* focus = QApplication::focusWidget()) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(windows.contains(focus->window())) << "the focus is in a window that is there";
+  }
+
+  ASSERT_TRUE(WinHelp(m_path, HELP_CONTEXT, 132001));
+  ProcessPendingEvents();
+  const CHelpViewerState again = GetHelpViewerState();
+  EXPECT_TRUE(again.visible);
+  EXPECT_EQ(again.topicTitle, "Skjema 919");
+  EXPECT_EQ(again.search, "") << "as a new help";
+  top.DestroyWindow();
 }
 
 }  // namespace

@@ -29,13 +29,13 @@
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
-#include "timber/checks/TreKapStavResult.h"
-#include "timber/profiles/TreGeomVnRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "timber/checks/TreKapStavResult.h"
 #include "timber/library/ProLibProfil.h"
 #include "timber/library/ProLibProfilKjoringRec.h"
 #include "timber/library/ProLibProfilTabell.h"
 #include "timber/material/TreMaterVnRec.h"
+#include "timber/profiles/TreGeomVnRec.h"
 #include "timber/ui/VnProLibProfilDoc.h"
 
 namespace calculation_status {
@@ -67,6 +67,17 @@ class CalculationStatusTest : public ProgramTest<kProgramName> {
   }
   CProLibProfil* StandardProfil(const char* path, const char* name) {
     return ::StandardProfil(App(), path, name);
+  }
+  // A new design document of two 6 m spans on simple supports with the
+  // standard glulam profile in GL32h, the builder on it.
+  void NewTwoSpanBeam(const char* profile, CVnKalbroDoc*& document) {
+    document = NewDesignDocument();
+    ASSERT_NE(document, nullptr);
+    m_model.SetDocument(document);
+    CProLibProfil* glulam = StandardProfil("//STD/NOR/TIM/R/GLUE", profile);
+    ASSERT_NE(glulam, nullptr);
+    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+    m_model.MakeBeam({6000.0, 6000.0}, m_model.AddSection(30, glulam));
   }
   // The "Beregning" button of the main tool bar after the idle time has
   // given the buttons their states: enabled, and its tool tip.
@@ -127,13 +138,8 @@ TEST_F(CalculationStatusTest, TheGreyedButtonSaysWhatTheBeamLacks) {
 // A run that fails (a span of length 0) shows its messages and then says in
 // the status bar that the calculation failed.
 TEST_F(CalculationStatusTest, TheStatusBarSaysWhetherTheRunFailedOrEnded) {
-  CVnKalbroDoc* document = NewDesignDocument();
-  ASSERT_NE(document, nullptr);
-  m_model.SetDocument(document);
-  CProLibProfil* profile = StandardProfil("//STD/NOR/TIM/R/GLUE", "115x450");
-  ASSERT_NE(profile, nullptr);
-  m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-  m_model.MakeBeam({6000.0, 6000.0}, m_model.AddSection(30, profile));
+  CVnKalbroDoc* document = nullptr;
+  ASSERT_NO_FATAL_FAILURE(NewTwoSpanBeam("115x450", document));
   // A third span added as a new row of the main geometry, its length not
   // given.
   CKnuteOpplKBInfo grid;
@@ -174,13 +180,8 @@ TEST_F(CalculationStatusTest, TheStatusBarSaysWhetherTheRunFailedOrEnded) {
 // search for another (not that no section of a table holds, as none was
 // searched); the status bar says the sizing found no section that holds.
 TEST_F(CalculationStatusTest, SizingWithNoTableOpenSaysNoTableWasOpen) {
-  CVnKalbroDoc* document = NewDesignDocument();
-  ASSERT_NE(document, nullptr);
-  m_model.SetDocument(document);
-  CProLibProfil* profile = StandardProfil("//STD/NOR/TIM/R/GLUE", "115x270");
-  ASSERT_NE(profile, nullptr);
-  m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-  m_model.MakeBeam({6000.0, 6000.0}, m_model.AddSection(30, profile));
+  CVnKalbroDoc* document = nullptr;
+  ASSERT_NO_FATAL_FAILURE(NewTwoSpanBeam("115x270", document));
   CLastKBRec* snow = m_model.AddUniformCase(3, 60.0);
   m_model.AddCombination(0, snow, 1.5, 1.5);
   m_model.AddCombination(1, snow, 1.0, 1.0);
@@ -206,10 +207,12 @@ TEST_F(CalculationStatusTest, SizingWithNoTableOpenSaysNoTableWasOpen) {
   App().OnIdle(0);
   ASSERT_TRUE(asked) << "the calculation dialog";
 
-  EXPECT_EQ(App().messages,
-            (std::vector<std::string>{
-                "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner."}));
-  EXPECT_EQ(m_model.Span(0)->GetTreGeometry()->GetProfil()->GetName(), "115x270") << "no other section to take";
+  EXPECT_EQ(
+      App().messages,
+      (std::vector<std::string>{
+          "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner."}));
+  EXPECT_EQ(m_model.Span(0)->GetTreGeometry()->GetProfil()->GetName(), "115x270")
+      << "no other section to take";
   EXPECT_TRUE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) << "the section's check";
   EXPECT_GT(m_model.MemberResult(0)->GetMaxUtilisation(), 1.0f);
   EXPECT_EQ(StatusText(), "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som holder.");

@@ -129,6 +129,18 @@ CLastKBRec* CKalbroModelBuilder::AddUniformCase(int durationClass, double q) {
   return loadCase;
 }
 
+CVnRecord* CKalbroModelBuilder::AppendLoad(CLastKBRec* loadCase, int type, CVnRecord* span, float x1,
+                                           float x2, float q1, float q2) {
+  CVnRecordList* loads = loadCase->GetLoads();
+  CVnRecord* load = loads->GetAt(loads->AddTail(loads->CreateRecord(type, 0), 0, nullptr));
+  load->SetPointer(span, CEnkLastVnRec::kColSpan);
+  load->SetFloat(x1, CEnkLastVnRec::kColDistance);
+  load->SetFloat(x2, CEnkLastVnRec::kColExtent);
+  load->SetFloat(q1, CEnkLastVnRec::kColIntensity1);
+  load->SetFloat(q2, CEnkLastVnRec::kColIntensity2);
+  return load;
+}
+
 CKombKalbrRec* CKalbroModelBuilder::AddCombination(int type, CLastKBRec* loadCase, double maxFactor,
                                                    double minFactor) {
   CKombKalbrRec* combination = nullptr;

@@ -74,6 +74,10 @@ class CKalbroModelBuilder {
   // A load case of the load-duration class with a uniform load q (kN/m) on
   // every span.
   CLastKBRec* AddUniformCase(int durationClass, double q);
+  // A load of the type on the span appended to the load case, with x1 and
+  // x2 (mm) and the intensities q1 and q2; an edit for inside Act.
+  static CVnRecord* AppendLoad(CLastKBRec* loadCase, int type, CVnRecord* span, float x1, float x2, float q1,
+                               float q2);
   // A combination of the calculation type (0 ultimate, 1 serviceability)
   // with one row.
   CKombKalbrRec* AddCombination(int type, CLastKBRec* loadCase, double maxFactor, double minFactor);

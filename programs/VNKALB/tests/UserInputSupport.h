@@ -2,8 +2,8 @@
 // What a user does with the keyboard and the mouse in the real program's
 // windows, for the tests that drive VNKALB as a new user would: a key, a
 // menu command, a click on a grid cell and a value typed into it, a
-// calculation with the timber design; the document window, its document
-// and its upper view.
+// profile double-clicked in a section form, a calculation with the timber
+// design; the document window, its document and its upper view.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/View.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
+#include "timber/ui/ProfilChoice.h"
+#include "timber/ui/TreGeomValgTreeCtrl.h"
 
 namespace kalbro_user {
 
@@ -55,6 +57,20 @@ inline void TypeInto(CSpreadControl* grid, int col, int row, const std::string& 
   ClickCell(grid, col, row);
   SimulateText(text);
   Key(end);
+}
+
+// The profile chosen in a form's profile tree (a section's or a column's)
+// by a double click on its item, scrolled into sight first.
+inline void DoubleClickProfil(CProfilChoice& choice, CProLibProfil* profile) {
+  CTreGeomValgTreeCtrl* tree = choice.GetTree();
+  HTREEITEM item = choice.FindProfilItem(profile);
+  ASSERT_NE(item, nullptr);
+  tree->EnsureVisible(item);
+  ProcessPendingEvents();
+  CRect rect;
+  ASSERT_TRUE(tree->GetItemRect(item, &rect, TRUE));
+  SimulateDoubleClick(tree, rect.CenterPoint());
+  ProcessPendingEvents();
 }
 
 // A click on the tool-bar button of the command (both programs' tests

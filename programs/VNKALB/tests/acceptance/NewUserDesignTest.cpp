@@ -780,14 +780,7 @@ TEST_F(NewUserDesignTest, SawnMaterialWithAGlulamSectionStopsTheCalculation) {
   ASSERT_NE(section, nullptr);
   CProLibProfil* glulam = StandardProfil(app, "115x450");
   ASSERT_NE(glulam, nullptr);
-  HTREEITEM item = section->GetChoice().FindProfilItem(glulam);
-  ASSERT_NE(item, nullptr);
-  section->GetChoice().GetTree()->EnsureVisible(item);
-  ProcessPendingEvents();
-  CRect rect;
-  ASSERT_TRUE(section->GetChoice().GetTree()->GetItemRect(item, &rect, TRUE));
-  SimulateDoubleClick(section->GetChoice().GetTree(), rect.CenterPoint());
-  ProcessPendingEvents();
+  ASSERT_NO_FATAL_FAILURE(DoubleClickProfil(section->GetChoice(), glulam));
   ASSERT_EQ(ProfilName(document), "115x450") << "taken here, refused by the calculation";
   ASSERT_NO_FATAL_FAILURE(NewSpan(app, frame, "6000"));
   auto* geometry = Upper<CKnuteOpplKalbAlfaView>(frame);
@@ -1013,17 +1006,7 @@ TEST_F(NewUserDesignTest, EditsAfterTheDesignNeverLeaveStaleResultsShownAsValid)
   ASSERT_NE(section, nullptr);
   CProLibProfil* other = StandardProfil(app, "140x225");
   ASSERT_NE(other, nullptr);
-  {
-    CTreGeomValgTreeCtrl* profiles = section->GetChoice().GetTree();
-    HTREEITEM item = section->GetChoice().FindProfilItem(other);
-    ASSERT_NE(item, nullptr);
-    profiles->EnsureVisible(item);
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(profiles->GetItemRect(item, &rect, TRUE));
-    SimulateDoubleClick(profiles, rect.CenterPoint());
-    ProcessPendingEvents();
-  }
+  ASSERT_NO_FATAL_FAILURE(DoubleClickProfil(section->GetChoice(), other));
   EXPECT_EQ(ProfilName(document), "140x225");
   expectInvalid("the section");
 

@@ -97,8 +97,7 @@ class DesktopCalculationCancelTest : public DesignDocumentWindowTest {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
     QV_REQUIRE_DESKTOP();
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    ASSERT_NE(BuildSnowBeam(m_model, 10.0), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSnowBeamWindow(10.0));
     m_app->SetCalcCancelMode(2);
     m_pGuiPump = GetEventPump();
     ASSERT_NE(m_pGuiPump, nullptr) << "the program's event pump";
@@ -108,8 +107,7 @@ class DesktopCalculationCancelTest : public DesignDocumentWindowTest {
   void TearDown() override {
     if (m_pGuiPump) SetEventPump(m_pGuiPump);
     CancelModalWindowSteps();
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignWindowTest::TearDown();
+    DesignDocumentWindowTest::TearDown();
   }
 
   CEventPump* m_pGuiPump = nullptr;

@@ -31,15 +31,13 @@ class DesktopListsTest : public DesignDocumentWindowTest {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
     QV_REQUIRE_DESKTOP();
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    ASSERT_NE(BuildSnowBeam(m_model, 10.0), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSnowBeamWindow(10.0));
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
   void TearDown() override {
     CancelModalWindowSteps();
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignWindowTest::TearDown();
+    DesignDocumentWindowTest::TearDown();
   }
 
   // Beregning from the tool bar, its dialog answered with OK.

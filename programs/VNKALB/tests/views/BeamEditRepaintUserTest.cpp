@@ -91,8 +91,7 @@ class BeamEditRepaintUserTest : public DesignDocumentWindowTest {
   }
   void TearDown() override {
     CancelModalWindowSteps();
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignWindowTest::TearDown();
+    DesignDocumentWindowTest::TearDown();
   }
 
   void OpenWindows() {
@@ -408,8 +407,6 @@ class BeamEditRepaintUserTest : public DesignDocumentWindowTest {
     ASSERT_EQ(m_document->GetUndoList()->GetUndoCount(), m_steps) << "one step, taken back";
   }
 
-  CLastKBRec* m_snow = nullptr;
-  CLodvi3WaySplitter* m_second = nullptr;
   // The drawings are compared as the screen shows them.
   bool m_bScreen = false;
   int m_steps = 0;

@@ -97,10 +97,6 @@ class CopiedValuesPasteUserTest : public DesignDocumentWindowTest {
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
-  void TearDown() override {
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignWindowTest::TearDown();
-  }
 
   // The grid shown, its tree item clicked.
   CSpreadControl* Show(BeamGrid which) {
@@ -190,8 +186,6 @@ class CopiedValuesPasteUserTest : public DesignDocumentWindowTest {
       }
     });
   }
-
-  CLastKBRec* m_snow = nullptr;
 };
 
 }  // namespace

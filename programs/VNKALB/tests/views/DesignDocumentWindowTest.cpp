@@ -2,9 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "beam/statics/loads/EgenLastKBRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LasterKBList.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/views/LasterKBListView.h"
+#include "framework/data/VnRecordList.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
+#include "platform/gui/CommandIds.h"
+#include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
+#include "programs/VNKALB/views/TreGeometriKBView.h"
+
+void DesignDocumentWindowTest::TearDown() {
+  if (m_document) m_document->SetModifiedFlag(FALSE);
+  DesignWindowTest::TearDown();
+}
 
 void DesignDocumentWindowTest::OpenDesignWindow() {
   m_document = NewDesignDocument();
@@ -14,6 +32,73 @@ void DesignDocumentWindowTest::OpenDesignWindow() {
   ASSERT_NE(m_frame, nullptr);
 }
 
+void DesignDocumentWindowTest::OpenSnowBeamWindow(double q) {
+  ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
+  m_snow = BuildSnowBeam(m_model, q);
+  ASSERT_NE(m_snow, nullptr);
+}
+
+CLodvi3WaySplitter* DesignDocumentWindowTest::OpenSecondWindow(const std::string& item) {
+  m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+  ProcessPendingEvents();
+  m_second = nullptr;
+  for (CView* view : m_document->GetViews())
+    if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame()); frame && frame != m_frame)
+      m_second = frame;
+  if (!m_second || (!item.empty() && !desktop_test::ClickTreeItem(m_second, item))) return nullptr;
+  Activate(m_frame);
+  return m_second;
+}
+
+void DesignDocumentWindowTest::Activate(CLodvi3WaySplitter* frame) {
+  frame->MDIActivate();
+  ProcessPendingEvents();
+}
+
 void DesignDocumentWindowTest::ClickTreeItem(const std::string& text) {
   ASSERT_TRUE(desktop_test::ClickTreeItem(m_frame, text)) << text;
+}
+
+void DesignDocumentWindowTest::AddSelfWeightByButton() {
+  ClickTreeItem("Lasttilfelle");
+  auto* list = dynamic_cast<CLasterKBListView*>(m_frame->GetTopView());
+  ASSERT_NE(list, nullptr);
+  CWnd* button = list->GetDlgItem(CLasterKBListView::kSelfWeightButton);
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(button->GetWindowText(), "Beregne egenvekt");
+  SimulateClick(button, CPoint(4, 4));
+  ProcessPendingEvents();
+  ASSERT_NE(SelfWeight(), nullptr);
+}
+
+CEgenLastKBRec* DesignDocumentWindowTest::SelfWeight() {
+  return static_cast<CLasterKBList*>(m_model.Root()->GetLoadCases())->FindSelfWeightCase();
+}
+
+double DesignDocumentWindowTest::SelfWeightOn(int span) {
+  CEgenLastKBRec* loadCase = SelfWeight();
+  CVnRecordList* loads = loadCase ? loadCase->GetLoads() : nullptr;
+  CVnRecord* bar = m_model.Root()->GetBars()->GetRecordAt(span);
+  double found = NAN;
+  int count = 0;
+  for (int i = 0; loads && i < loads->GetRecordCount(); ++i) {
+    auto* load = static_cast<CEnkLastVnRec*>(loads->GetRecordAt(i));
+    if (load->GetSpan() == bar) {
+      found = load->GetFloat(CEnkLastVnRec::kColIntensity1);
+      ++count;
+    }
+  }
+  return count == 1 ? found : NAN;
+}
+
+void DesignDocumentWindowTest::ChooseProfilInForm(CTreGeomKBRec*& section, const char* table,
+                                                  const char* name) {
+  ClickTreeItem(section->GetName());
+  auto* form = dynamic_cast<CTreGeometriKBView*>(m_frame->GetTopView());
+  ASSERT_NE(form, nullptr);
+  CProLibProfil* profile = StandardProfil(table, name);
+  ASSERT_NE(profile, nullptr) << name;
+  ASSERT_NO_FATAL_FAILURE(kalbro_user::DoubleClickProfil(form->GetChoice(), profile)) << name;
+  section = dynamic_cast<CTreGeomKBRec*>(form->GetGeometry());
+  ASSERT_NE(section, nullptr);
 }

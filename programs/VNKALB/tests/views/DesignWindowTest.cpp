@@ -1,5 +1,7 @@
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 
+#include <gtest/gtest.h>
+
 #include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LastVnRec.h"
@@ -10,6 +12,7 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/View.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
@@ -77,4 +80,27 @@ CLastKBRec* DesignWindowTest::BuildSnowBeam(CKalbroModelBuilder& model, double q
   model.Act([&] { sls->EditString("Bruks 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
   model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
   return snow;
+}
+
+int DesignWindowTest::CalculateTicked(bool statics, bool design, bool sizing) {
+  int asked = 0;
+  CDialog::SetModalHook([&](CDialog& d) {
+    ++asked;
+    ASSERT_NE(dynamic_cast<CKalbrBerDial*>(&d), nullptr) << "the calculation dialog";
+    auto tick = [&](int id, bool on) {
+      if ((d.IsDlgButtonChecked(id) != 0) != on) SimulateClick(d.GetDlgItem(id), CPoint(3, 4));
+      ProcessPendingEvents();
+      EXPECT_EQ(d.IsDlgButtonChecked(id) != 0, on) << id;
+    };
+    tick(CKalbrBerDial::kStaticsBox, statics);
+    tick(CKalbrBerDial::kDesignBox, design);
+    tick(CKalbrBerDial::kSizingBox, sizing);
+    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
+    ProcessPendingEvents();
+  });
+  m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
+  CDialog::SetModalHook(nullptr);
+  ProcessPendingEvents();
+  m_app->OnIdle(0);
+  return asked;
 }

@@ -42,6 +42,11 @@ class DesignWindowTest : public ProgramTest<kDesignWindowProgram> {
   // (serviceability), the design on. Its load case; none when a section
   // could not be made.
   CLastKBRec* BuildSnowBeam(CKalbroModelBuilder& model, double q);
+  // Beregning from the main window's menu, the calculation dialog answered
+  // by clicks: the statics, the timber design and the sizing ticked as
+  // told (each tick checked), then OK; the program idle afterwards. How
+  // often a dialog was shown (every one is expected to be that dialog).
+  int CalculateTicked(bool statics, bool design, bool sizing);
 
   std::unique_ptr<DesignProgram> m_app;
 };

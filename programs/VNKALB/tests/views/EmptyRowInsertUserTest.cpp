@@ -39,15 +39,10 @@ class EmptyRowInsertUserTest : public DesignDocumentWindowTest {
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    ASSERT_NE(BuildSnowBeam(m_model, 10.0), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSnowBeamWindow(10.0));
     m_document->GetUndoList()->Clear();
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
-  }
-  void TearDown() override {
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignWindowTest::TearDown();
   }
   // Whether Rediger -> Sett inn is enabled for the active cell.
   bool InsertEnabledInMenu() {

@@ -27,6 +27,7 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/tests/GridValuesSupport.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadSheetControl.h"
@@ -61,23 +62,7 @@ class GridPasteUserTest : public DesignDocumentWindowTest {
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
-  void TearDown() override {
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignWindowTest::TearDown();
-  }
 
-  // A click on the cell away from a list's arrow; column 0 is the row's
-  // header.
-  static void Click(CSpreadControl* grid, int col, int row) {
-    CRect cell;
-    ASSERT_TRUE(GetSpreadCellRect(grid, col, row, &cell)) << col << "," << row;
-    SimulateClick(grid, col == 0 ? cell.CenterPoint() : CPoint(cell.left + 4, cell.CenterPoint().y));
-    ProcessPendingEvents();
-  }
-  static void Ctrl(UINT key) {
-    SimulateKey(key, kSimControl);
-    ProcessPendingEvents();
-  }
   // The texts of the grid's cells, row by row.
   static std::vector<std::string> Texts(CSpreadControl* grid) {
     std::vector<std::string> texts;
@@ -135,16 +120,14 @@ TEST_F(GridPasteUserTest, ARowPastedOntoItselfChangesNothingInEveryGrid) {
     ClickTreeItem(c.item);
     CSpreadControl* grid = c.find(m_frame->GetTopView());
     ASSERT_NE(grid, nullptr);
-    Click(grid, 1, 1);
-    Click(grid, 0, 1);
-    Ctrl('C');
+    grid_values::Click(grid, 1, 1);
+    grid_values::CopyRow(grid, 1);
     ASSERT_FALSE(GetClipboardText().empty()) << "the row is on the clipboard";
     const std::vector<std::string> before = Texts(grid);
     const int steps = Steps();
     m_document->SetModifiedFlag(FALSE);
     m_app->messages.clear();
-    Click(grid, 0, 1);
-    Ctrl('V');
+    grid_values::PasteAt(grid, 0, 1);
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
     EXPECT_EQ(Texts(grid), before);
     EXPECT_EQ(Steps(), steps) << "no undo step";
@@ -171,15 +154,13 @@ TEST_F(GridPasteUserTest, ALoadRowPastedOntoTheEmptyRowAddsTheSameLoad) {
     CVnRecordList* loads = m_case->GetLoads();
     ASSERT_EQ(loads->GetRecordCount(), 3);
     ASSERT_EQ(grid->GetMaxRows(), 4) << "three loads and the empty row";
-    Click(grid, 0, 2);
-    Ctrl('C');
+    grid_values::CopyRow(grid, 2);
     // The intensity of the second load is the active cell.
-    Click(grid, 4, 2);
+    grid_values::Click(grid, 4, 2);
     const int steps = Steps();
     m_document->SetModifiedFlag(FALSE);
     m_app->messages.clear();
-    Click(grid, c.header ? 0 : 1, 4);
-    Ctrl('V');
+    grid_values::PasteAt(grid, c.header ? 0 : 1, 4);
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
     ASSERT_EQ(loads->GetRecordCount(), 4);
     auto* copied = dynamic_cast<CEnkLastVnRec*>(loads->GetRecordAt(1));
@@ -193,7 +174,7 @@ TEST_F(GridPasteUserTest, ALoadRowPastedOntoTheEmptyRowAddsTheSameLoad) {
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_EQ(m_document->GetUndoList()->GetUndoNameId(), kPasteStepName);
     EXPECT_TRUE(m_document->IsModified());
-    Ctrl('Z');
+    grid_values::Ctrl('Z');
     EXPECT_EQ(loads->GetRecordCount(), 3) << "one step takes the paste back";
   }
 }

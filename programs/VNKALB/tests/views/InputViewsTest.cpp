@@ -47,6 +47,7 @@
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/records/TreGeom_REKT_KBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/KnuteOpplKalbAlfaView.h"
@@ -119,18 +120,6 @@ class InputViewsTest : public DesignWindowTest {
     CRect cell;
     ASSERT_TRUE(GetSpreadCellRect(grid, col, row, &cell)) << col << "," << row;
     SimulateClick(grid, cell.CenterPoint());
-    ProcessPendingEvents();
-  }
-  // Double-clicks the profile's item in the choice tree.
-  static void DoubleClickProfil(CProfilChoice& choice, CProLibProfil* profile) {
-    CTreGeomValgTreeCtrl* tree = choice.GetTree();
-    HTREEITEM item = choice.FindProfilItem(profile);
-    ASSERT_NE(item, nullptr);
-    tree->EnsureVisible(item);
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(tree->GetItemRect(item, &rect, TRUE));
-    SimulateDoubleClick(tree, rect.CenterPoint());
     ProcessPendingEvents();
   }
   // Selects the profile's item in the choice tree and presses Enter on it,
@@ -240,7 +229,7 @@ TEST_F(InputViewsTest, AGlulamProfileMakesAPelmoraSectionGlulamInOneUndoStep) {
   // The tree offers the open standard table's profiles.
   ASSERT_NE(view->GetChoice().FindProfilItem(Glulam()), nullptr);
   const int steps = Steps();
-  DoubleClickProfil(view->GetChoice(), Glulam());
+  kalbro_user::DoubleClickProfil(view->GetChoice(), Glulam());
   auto* glulam = dynamic_cast<CTreGeom_REKT_KBRec*>(Root()->GetGeometries()->GetRecordAt(index));
   ASSERT_NE(glulam, nullptr) << "the section was replaced by a rectangular one";
   EXPECT_EQ(glulam->GetInt(CTGeomVnRec::kColKind), 30);
@@ -456,7 +445,7 @@ TEST_F(InputViewsTest, AColumnTakesIsAndItsIdFromItsProfileAndAGeneralOneKeepsIt
   EXPECT_TRUE(view->GetDlgItem(CSoylOpplKlbView::kInertia)->IsWindowEnabled());
   EXPECT_FALSE(view->GetDlgItem(CSoylOpplKlbView::kTree)->IsWindowEnabled());
   m_model.Act([&] { column->EditFloat(1.0e8f, VNCF_USER_TYPED, nullptr, CSoylOpplVnElem::kColInertia); });
-  DoubleClickProfil(view->GetChoice(), Sawn());
+  kalbro_user::DoubleClickProfil(view->GetChoice(), Sawn());
   EXPECT_EQ(column->GetFloat(CSoylOpplVnElem::kColInertia), 1.0e8f) << "type 3 keeps its Is";
   EXPECT_EQ(column->GetPointer(CSoylOpplKlbElem::kColProfil), nullptr);
   // A timber-profile column: Is = 48 x 198^3 / 12 = 3.105e7 mm4, the id the

@@ -19,11 +19,9 @@
 
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
-#include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LastVnRec.h"
-#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/KnuteOpplElem.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
@@ -35,7 +33,6 @@
 #include "beam/ui/views/KombKBAlfaView.h"
 #include "beam/ui/views/KombKBSpreadControl.h"
 #include "beam/ui/views/LastKBAlfaView.h"
-#include "beam/ui/views/LasterKBListView.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnMessages.h"
@@ -44,20 +41,15 @@
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
-#include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
-#include "programs/VNKALB/views/TreGeometriKBView.h"
-#include "timber/library/ProLibProfil.h"
-#include "timber/ui/TreGeomValgTreeCtrl.h"
 
 namespace list_choice_test {
 
@@ -96,12 +88,6 @@ bool SameValue(const std::string& a, const std::string& b) {
 
 class ListChoiceUserTest : public DesignDocumentWindowTest {
  protected:
-  void TearDown() override {
-    CDialog::SetModalHook(nullptr);
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignDocumentWindowTest::TearDown();
-  }
-
   CKalbroVnRec* Root() { return m_model.Root(); }
   CVnRecord* Node(int i) { return Root()->GetNodes()->GetRecordAt(i); }
   CVnRecord* Row(int i) {
@@ -112,20 +98,6 @@ class ListChoiceUserTest : public DesignDocumentWindowTest {
     return record ? record->GetString(column) : std::string("(ingen)");
   }
 
-  // "Nytt vindu": the document's second window; the first is active again.
-  void OpenSecondWindow() {
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
-    ProcessPendingEvents();
-    for (CView* view : m_document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame()); frame && frame != m_frame)
-        m_second = frame;
-    ASSERT_NE(m_second, nullptr);
-    Activate(m_frame);
-  }
-  static void Activate(CLodvi3WaySplitter* frame) {
-    frame->MDIActivate();
-    ProcessPendingEvents();
-  }
   // The tree item shown in both windows, the first one active.
   void ShowInBothWindows(const std::string& item) {
     if (m_second) {
@@ -198,35 +170,6 @@ class ListChoiceUserTest : public DesignDocumentWindowTest {
     ASSERT_EQ(grid->GetActiveRow(), row) << "the cell is not left";
   }
 
-  // The self-weight added with "Beregne egenvekt" in the load-case list.
-  void AddSelfWeightByButton() {
-    ClickTreeItem("Lasttilfelle");
-    auto* list = dynamic_cast<CLasterKBListView*>(m_frame->GetTopView());
-    ASSERT_NE(list, nullptr);
-    CWnd* button = list->GetDlgItem(CLasterKBListView::kSelfWeightButton);
-    ASSERT_NE(button, nullptr);
-    SimulateClick(button, CPoint(4, 4));
-    ProcessPendingEvents();
-    ASSERT_NE(SelfWeight(), nullptr);
-  }
-  CEgenLastKBRec* SelfWeight() {
-    return static_cast<CLasterKBList*>(Root()->GetLoadCases())->FindSelfWeightCase();
-  }
-  // The self-weight on the span (kN/m); NaN unless it has exactly one.
-  double SelfWeightOn(int span) {
-    CEgenLastKBRec* loadCase = SelfWeight();
-    CVnRecordList* loads = loadCase ? loadCase->GetLoads() : nullptr;
-    double found = NAN;
-    int count = 0;
-    for (int i = 0; loads && i < loads->GetRecordCount(); ++i) {
-      auto* load = static_cast<CEnkLastVnRec*>(loads->GetRecordAt(i));
-      if (load->GetSpan() == m_model.Span(span)) {
-        found = load->GetFloat(CEnkLastVnRec::kColIntensity1);
-        ++count;
-      }
-    }
-    return count == 1 ? found : NAN;
-  }
   // Two new columns, named as the user names them.
   void AddColumns(const char* first, const char* second) {
     for (const char* name : {first, second}) {
@@ -246,8 +189,6 @@ class ListChoiceUserTest : public DesignDocumentWindowTest {
     m_document->UpdateAllViews(nullptr, kDataReplacedHint, nullptr);
     ProcessPendingEvents();
   }
-
-  CLodvi3WaySplitter* m_second = nullptr;
 };
 
 // Every list cell of the beam's grids, each item chosen once by a click in
@@ -256,16 +197,14 @@ class ListChoiceUserTest : public DesignDocumentWindowTest {
 // window shows it, and (for a span's section) the span weighs what its new
 // section weighs.
 TEST_F(ListChoiceUserTest, AnItemChosenInAnyListCellIsStoredAtOnceByMouseAndByKeys) {
-  ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-  CLastKBRec* snow = BuildSnowBeam(m_model, kQ);
-  ASSERT_NE(snow, nullptr);
+  ASSERT_NO_FATAL_FAILURE(OpenSnowBeamWindow(kQ));
   ASSERT_NO_FATAL_FAILURE(AddSelfWeightByButton());
   CLastKBRec* live = m_model.AddUniformCase(2, 3.0);
   m_model.Act([&] { live->EditString("Nyttelast", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
   ASSERT_NO_FATAL_FAILURE(AddColumns("S1", "S2"));
-  ASSERT_NO_FATAL_FAILURE(OpenSecondWindow());
+  ASSERT_NE(OpenSecondWindow(), nullptr);
 
-  CVnRecordList* loads = snow->GetLoads();
+  CVnRecordList* loads = m_snow->GetLoads();
   auto loadSpan = [&] {
     auto* load = static_cast<CEnkLastVnRec*>(loads->GetRecordAt(0));
     return std::to_string(Root()->GetBars()->IndexOf(load->GetSpan()) + 1);
@@ -341,8 +280,7 @@ TEST_F(ListChoiceUserTest, AnItemChosenInAnyListCellIsStoredAtOnceByMouseAndByKe
 // the record at its place, the second as well as the first, and going back
 // to the first of the name (the cell's text unchanged) is a change too.
 TEST_F(ListChoiceUserTest, ItemsOfOneNameStandForTheRecordsAtTheirPlaces) {
-  ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-  ASSERT_NE(BuildSnowBeam(m_model, kQ), nullptr);
+  ASSERT_NO_FATAL_FAILURE(OpenSnowBeamWindow(kQ));
   CLastKBRec* second = m_model.AddUniformCase(2, 3.0);
   ASSERT_NO_FATAL_FAILURE(AddColumns("S", "S2"));
   m_model.Act([&] {
@@ -414,25 +352,6 @@ TEST_F(ListChoiceUserTest, ASecondSectionOfOneProfileIsNamedApartAndComputedWith
   m_model.AddCombination(1, snow, 1.0, 1.0);
   ASSERT_EQ(first->GetName(), "115x450");
 
-  // The profile chosen by a double click in the section's form.
-  auto chooseProfil = [&](CTreGeomKBRec*& section, const char* name) {
-    ClickTreeItem(section->GetName());
-    auto* form = dynamic_cast<CTreGeometriKBView*>(m_frame->GetTopView());
-    ASSERT_NE(form, nullptr);
-    CProLibProfil* profile = StandardProfil(kGlulamTable, name);
-    ASSERT_NE(profile, nullptr) << name;
-    CTreGeomValgTreeCtrl* tree = form->GetChoice().GetTree();
-    HTREEITEM item = form->GetChoice().FindProfilItem(profile);
-    ASSERT_NE(item, nullptr) << name;
-    tree->EnsureVisible(item);
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(tree->GetItemRect(item, &rect, TRUE));
-    SimulateDoubleClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
-    section = dynamic_cast<CTreGeomKBRec*>(form->GetGeometry());
-    ASSERT_NE(section, nullptr);
-  };
   auto command = [&](UINT id) {
     m_app->OnIdle(0);
     m_app->Frame()->SendMessage(WM_COMMAND, id, 0);
@@ -453,7 +372,7 @@ TEST_F(ListChoiceUserTest, ASecondSectionOfOneProfileIsNamedApartAndComputedWith
   for (const Naming& n : namings) {
     SCOPED_TRACE(std::string(n.profile) + " -> " + n.name);
     const std::string before = (*n.section)->GetName();
-    ASSERT_NO_FATAL_FAILURE(chooseProfil(*n.section, n.profile));
+    ASSERT_NO_FATAL_FAILURE(ChooseProfilInForm(*n.section, kGlulamTable, n.profile));
     EXPECT_EQ((*n.section)->GetName(), n.name);
     if (n.undo) {
       command(ID_EDIT_UNDO);
@@ -481,22 +400,7 @@ TEST_F(ListChoiceUserTest, ASecondSectionOfOneProfileIsNamedApartAndComputedWith
   kalbro_user::Key(VK_TAB);
 
   // Beregning with the statics alone.
-  CDialog::SetModalHook([](CDialog& d) {
-    if (!dynamic_cast<CKalbrBerDial*>(&d)) return;
-    auto tick = [&](int id, bool on) {
-      if ((d.IsDlgButtonChecked(id) != 0) != on) SimulateClick(d.GetDlgItem(id), CPoint(3, 4));
-      ProcessPendingEvents();
-    };
-    tick(CKalbrBerDial::kStaticsBox, true);
-    tick(CKalbrBerDial::kDesignBox, false);
-    tick(CKalbrBerDial::kSizingBox, false);
-    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
-    ProcessPendingEvents();
-  });
-  m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
-  CDialog::SetModalHook(nullptr);
-  ProcessPendingEvents();
-  m_app->OnIdle(0);
+  CalculateTicked(true, false, false);
   auto* middle = dynamic_cast<CKnuteOpplElem*>(Node(1));
   ASSERT_NE(middle, nullptr);
   CVnRecord* reaction = middle->FindLoadCaseReaction(snow);

@@ -23,7 +23,6 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
-#include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/MainFrame.h"
@@ -41,12 +40,6 @@ using OfferedNames = std::vector<std::string>;
 
 class NamedListGridsUserTest : public DesignDocumentWindowTest {
  protected:
-  void TearDown() override {
-    CDialog::SetModalHook(nullptr);
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignDocumentWindowTest::TearDown();
-  }
-
   // Three spans of 115x450, the load cases "Snø" and "Nyttelast", the
   // combination "Brudd1" with a row of "Snø"; a second window.
   void MakeModel() {
@@ -61,17 +54,7 @@ class NamedListGridsUserTest : public DesignDocumentWindowTest {
       live->EditString("Nyttelast", 0, nullptr, CLastKBRec::kColName);
       uls->EditString("Brudd1", 0, nullptr, CKombVnRec::kColName);
     });
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
-    ProcessPendingEvents();
-    for (CView* view : m_document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame()); frame && frame != m_frame)
-        m_second = frame;
-    ASSERT_NE(m_second, nullptr);
-    Activate(m_frame);
-  }
-  static void Activate(CLodvi3WaySplitter* frame) {
-    frame->MDIActivate();
-    ProcessPendingEvents();
+    ASSERT_NE(OpenSecondWindow(), nullptr);
   }
 
   // In the second window: the tree's command, and the name typed into the
@@ -111,8 +94,6 @@ class NamedListGridsUserTest : public DesignDocumentWindowTest {
     kalbro_user::Key(VK_ESCAPE);
     return items;
   }
-
-  CLodvi3WaySplitter* m_second = nullptr;
 };
 
 struct NamedListStep {

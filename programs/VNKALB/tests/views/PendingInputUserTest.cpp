@@ -71,8 +71,7 @@ class PendingInputUserTest : public DesignDocumentWindowTest {
     CancelModalWindowSteps();
     CPrintDialog::SetResponder(nullptr);
     CFileDialog::SetResponder(nullptr);
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignWindowTest::TearDown();
+    DesignDocumentWindowTest::TearDown();
   }
 
   // A new design document: glulam 115x450 (and a second, 115x270), three

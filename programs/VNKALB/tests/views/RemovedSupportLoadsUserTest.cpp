@@ -26,7 +26,6 @@
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
-#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/KnuteOpplElem.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -36,7 +35,6 @@
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
-#include "beam/ui/views/LasterKBListView.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
@@ -50,7 +48,6 @@
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
@@ -141,11 +138,6 @@ class CAnsweringSink : public CMessageSink {
 
 class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
  protected:
-  void TearDown() override {
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignDocumentWindowTest::TearDown();
-  }
-
   // The beam of the spans in GL32h of the standard section 115x450, the
   // second span of 140x405 (its name typed into the span grid), the
   // self-weight added with "Beregne egenvekt", the load cases "Snø" and
@@ -155,12 +147,7 @@ class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
     m_model.SetMaterial(CTreMaterVnRec::kGlulam, kGL32h, 0, 1.25f);
     ASSERT_NE(m_model.AddSection(30, StandardProfil("//STD/NOR/TIM/R/GLUE", "140x405")), nullptr);
     m_model.MakeBeam(lengths, m_model.AddSection(30, Glulam()));
-    ClickTreeItem("Lasttilfelle");
-    auto* list = dynamic_cast<CLasterKBListView*>(m_frame->GetTopView());
-    ASSERT_NE(list, nullptr);
-    SimulateClick(list->GetDlgItem(CLasterKBListView::kSelfWeightButton), CPoint(4, 4));
-    ProcessPendingEvents();
-    ASSERT_NE(SelfWeightCase(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddSelfWeightByButton());
     m_cases.clear();
     for (const char* name : {"Snø", "Vind"}) {
       CLastKBRec* loadCase = nullptr;
@@ -169,16 +156,11 @@ class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
         loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
         loadCase->EditString(name, 0, nullptr, CLastVnRec::kColName);
         loadCase->SetInt(3, CLastKBRec::kColDurationClass);
-        CVnRecordList* loads = loadCase->GetLoads();
         for (const PlacedLoad& placed : kLoads) {
           if (placed.loadCase != static_cast<int>(m_cases.size())) continue;
           if (placed.span >= static_cast<int>(lengths.size())) continue;
-          CVnRecord* load = loads->GetAt(loads->AddTail(loads->CreateRecord(placed.type, 0), 0, nullptr));
-          load->SetPointer(Bar(placed.span), CEnkLastVnRec::kColSpan);
-          load->SetFloat(placed.x1, CEnkLastVnRec::kColDistance);
-          load->SetFloat(placed.x2, CEnkLastVnRec::kColExtent);
-          load->SetFloat(placed.q1, CEnkLastVnRec::kColIntensity1);
-          load->SetFloat(placed.q2, CEnkLastVnRec::kColIntensity2);
+          m_model.AppendLoad(loadCase, placed.type, Bar(placed.span), placed.x1, placed.x2, placed.q1,
+                             placed.q2);
         }
       });
       m_cases.push_back(loadCase);
@@ -198,9 +180,6 @@ class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
   std::string SectionName(int span) {
     CTGeomVnRec* geometry = Bar(span) ? Bar(span)->GetSegmentGeometry(0.0, FALSE) : nullptr;
     return geometry ? geometry->GetString(CTGeomVnRec::kColName) : "(none)";
-  }
-  CEgenLastKBRec* SelfWeightCase() {
-    return static_cast<CLasterKBList*>(m_model.Root()->GetLoadCases())->FindSelfWeightCase();
   }
   // The loads of the case "Snø" (0) or "Vind" (1) in their order.
   std::vector<CEnkLastVnRec*> LoadsOf(int loadCase) {
@@ -358,21 +337,6 @@ class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
     m_app->OnIdle(0);
   }
 
-  // The self-weight of the span (kN/m); NaN unless it carries exactly one.
-  double SelfWeightOn(int span) {
-    CVnRecordList* loads = SelfWeightCase()->GetLoads();
-    double found = NAN;
-    int count = 0;
-    for (int i = 0; i < loads->GetRecordCount(); ++i) {
-      auto* load = static_cast<CEnkLastVnRec*>(loads->GetRecordAt(i));
-      if (load->GetSpan() == Bar(span)) {
-        found = load->GetFloat(CEnkLastVnRec::kColIntensity1);
-        ++count;
-      }
-    }
-    return count == 1 ? found : NAN;
-  }
-
   std::vector<CLastKBRec*> m_cases;
   int m_steps = 0;
 };
@@ -406,7 +370,7 @@ TEST_F(RemovedSupportLoadsUserTest, AnInteriorSupportDeletedKeepsEveryLoadWhereI
     EXPECT_NEAR(Nodes()->GetRecordAt(1)->GetFloat(CKnuteVnElem::kColX), 13200.0, 0.5);
     EXPECT_NEAR(Nodes()->GetRecordAt(2)->GetFloat(CKnuteVnElem::kColX), 18000.0, 0.5);
     ExpectLoadsWhereTheyStood(3, "deleted");
-    EXPECT_EQ(SelfWeightCase()->GetLoads()->GetRecordCount(), 2);
+    EXPECT_EQ(SelfWeight()->GetLoads()->GetRecordCount(), 2);
     EXPECT_NEAR(SelfWeightOn(0), Weight(140.0, 405.0), 1e-5);
     EXPECT_NEAR(SelfWeightOn(1), Weight(115.0, 450.0), 1e-5);
     const std::vector<std::string> deleted = Model();
@@ -414,7 +378,7 @@ TEST_F(RemovedSupportLoadsUserTest, AnInteriorSupportDeletedKeepsEveryLoadWhereI
     Key('Z');
     EXPECT_EQ(Model(), before) << "Angre";
     ExpectLoadsWhereTheyStood(3, "Angre");
-    EXPECT_EQ(SelfWeightCase()->GetLoads()->GetRecordCount(), 3);
+    EXPECT_EQ(SelfWeight()->GetLoads()->GetRecordCount(), 3);
     Key('Y');
     EXPECT_EQ(Model(), deleted) << "Gjenta";
     ExpectLoadsWhereTheyStood(3, "Gjenta");
@@ -438,7 +402,7 @@ TEST_F(RemovedSupportLoadsUserTest, TwoInteriorSupportsDeletedTogetherKeepEveryL
   EXPECT_NEAR(Bar(0)->GetFloat(CStavVnElem::kColLength), 18000.0, 0.5);
   EXPECT_NEAR(Nodes()->GetRecordAt(1)->GetFloat(CKnuteVnElem::kColX), 18000.0, 0.5);
   ExpectLoadsWhereTheyStood(3, "both deleted");
-  EXPECT_EQ(SelfWeightCase()->GetLoads()->GetRecordCount(), 1);
+  EXPECT_EQ(SelfWeight()->GetLoads()->GetRecordCount(), 1);
   Key('Z');
   EXPECT_EQ(Model(), before) << "Angre";
 }
@@ -483,19 +447,8 @@ TEST_F(RemovedSupportLoadsUserTest, TheCalculationAfterwardsTakesTheLoadsWhereTh
   }
   const double left = total - right;
 
-  CDialog::SetModalHook([](CDialog& d) {
-    if (!dynamic_cast<CKalbrBerDial*>(&d)) return;
-    if (!d.IsDlgButtonChecked(CKalbrBerDial::kStaticsBox))
-      SimulateClick(d.GetDlgItem(CKalbrBerDial::kStaticsBox), CPoint(3, 4));
-    if (d.IsDlgButtonChecked(CKalbrBerDial::kDesignBox))
-      SimulateClick(d.GetDlgItem(CKalbrBerDial::kDesignBox), CPoint(3, 4));
-    SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
-    ProcessPendingEvents();
-  });
-  m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
-  CDialog::SetModalHook(nullptr);
-  ProcessPendingEvents();
-  m_app->OnIdle(0);
+  // Beregning with the statics alone.
+  CalculateTicked(true, false, false);
   for (const std::string& message : m_app->messages)
     EXPECT_EQ(message.find(LoadString(CEnkLastVnRec::kSpanDeleted)), std::string::npos) << message;
 

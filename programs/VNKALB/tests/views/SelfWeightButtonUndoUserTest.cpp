@@ -13,13 +13,10 @@
 #include <vector>
 
 #include "beam/statics/loads/EgenLastKBRec.h"
-#include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LasterKBList.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/views/LasterKBListView.h"
-#include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/FailedRunSupport.h"
-#include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
@@ -35,33 +32,16 @@ class SelfWeightButtonUndoUserTest : public DesignDocumentWindowTest {
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    m_snow = BuildSnowBeam(m_model, 10.0);
-    ASSERT_NE(m_snow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSnowBeamWindow(10.0));
     ProcessPendingEvents();
     // A second window on the document, showing the load-case list as well.
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
-    ProcessPendingEvents();
-    for (CView* view : m_document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame()); frame && frame != m_frame)
-        m_second = frame;
-    ASSERT_NE(m_second, nullptr);
-    ASSERT_TRUE(desktop_test::ClickTreeItem(m_second, "Lasttilfelle"));
-    m_frame->MDIActivate();
-    ProcessPendingEvents();
+    ASSERT_NE(OpenSecondWindow("Lasttilfelle"), nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickTreeItem("Lasttilfelle"));
-  }
-  void TearDown() override {
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignDocumentWindowTest::TearDown();
   }
 
   static CWnd* Button(CLodvi3WaySplitter* frame) {
     auto* list = frame ? dynamic_cast<CLasterKBListView*>(frame->GetTopView()) : nullptr;
     return list ? list->GetDlgItem(CLasterKBListView::kSelfWeightButton) : nullptr;
-  }
-  CEgenLastKBRec* SelfWeight() {
-    return static_cast<CLasterKBList*>(m_model.Root()->GetLoadCases())->FindSelfWeightCase();
   }
   // The button of the first window clicked.
   void Press() {
@@ -84,9 +64,6 @@ class SelfWeightButtonUndoUserTest : public DesignDocumentWindowTest {
           << step << (frame == m_frame ? ", first window" : ", second window");
     }
   }
-
-  CLodvi3WaySplitter* m_second = nullptr;
-  CLastKBRec* m_snow = nullptr;
 };
 
 }  // namespace

@@ -25,9 +25,7 @@
 
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
-#include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
-#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/KnuteOpplElem.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -37,14 +35,12 @@
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
-#include "beam/ui/views/LasterKBListView.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/output/ZebPrintFile.h"
 #include "framework/output/tests/PrintStreamTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/forms/ListOrItemView.h"
-#include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/ViewAuditSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/MemFile.h"
@@ -54,7 +50,6 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/dialogs/KalbrBerDial.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
@@ -65,9 +60,7 @@
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/LastKalbAlfaView.h"
 #include "programs/VNKALB/views/TreGeometriKBView.h"
-#include "timber/library/ProLibProfil.h"
 #include "timber/material/TreMaterVnRec.h"
-#include "timber/ui/TreGeomValgTreeCtrl.h"
 
 namespace {
 
@@ -115,7 +108,6 @@ class SelfWeightUserTest : public DesignDocumentWindowTest {
  protected:
   void TearDown() override {
     CFileDialog::SetResponder(nullptr);
-    if (m_document) m_document->SetModifiedFlag(FALSE);
     DesignDocumentWindowTest::TearDown();
   }
 
@@ -133,17 +125,6 @@ class SelfWeightUserTest : public DesignDocumentWindowTest {
     ASSERT_NO_FATAL_FAILURE(AddSelfWeightByButton());
     m_snow = m_model.AddUniformCase(3, kSnow);
   }
-  void AddSelfWeightByButton() {
-    ClickTreeItem("Lasttilfelle");
-    auto* list = dynamic_cast<CLasterKBListView*>(m_frame->GetTopView());
-    ASSERT_NE(list, nullptr);
-    CWnd* button = list->GetDlgItem(CLasterKBListView::kSelfWeightButton);
-    ASSERT_NE(button, nullptr);
-    ASSERT_EQ(button->GetWindowText(), "Beregne egenvekt");
-    SimulateClick(button, CPoint(4, 4));
-    ProcessPendingEvents();
-    ASSERT_NE(SelfWeight(), nullptr);
-  }
   // The ultimate combination: the self-weight and the load case, each with
   // its factor as the largest and the smallest.
   CKombKalbrRec* AddUltimateCombination() {
@@ -159,60 +140,15 @@ class SelfWeightUserTest : public DesignDocumentWindowTest {
     return uls;
   }
 
-  CEgenLastKBRec* SelfWeight() {
-    return static_cast<CLasterKBList*>(m_model.Root()->GetLoadCases())->FindSelfWeightCase();
-  }
-  // The intensity of the self-weight load on the span (kN/m); NaN unless
-  // the span has exactly one.
-  double SelfWeightOn(int span) {
-    CEgenLastKBRec* loadCase = SelfWeight();
-    CVnRecord* found = nullptr;
-    int count = 0;
-    CVnRecordList* loads = loadCase ? loadCase->GetLoads() : nullptr;
-    for (int i = 0; loads && i < loads->GetRecordCount(); ++i) {
-      auto* load = static_cast<CEnkLastVnRec*>(loads->GetRecordAt(i));
-      if (load->GetSpan() == m_model.Span(span)) {
-        found = load;
-        ++count;
-      }
-    }
-    return count == 1 ? found->GetFloat(CEnkLastVnRec::kColIntensity1) : NAN;
-  }
   // The section's profile chosen in its form by a double click on its item
-  // in the form's profile tree.
+  // in the form's profile tree; the section takes the profile's name.
   void ChooseProfil(const char* table, const char* name) {
-    ClickTreeItem(m_section->GetName());
-    auto* form = dynamic_cast<CTreGeometriKBView*>(m_frame->GetTopView());
-    ASSERT_NE(form, nullptr);
-    CProLibProfil* profile = StandardProfil(table, name);
-    ASSERT_NE(profile, nullptr) << name;
-    CTreGeomValgTreeCtrl* tree = form->GetChoice().GetTree();
-    HTREEITEM item = form->GetChoice().FindProfilItem(profile);
-    ASSERT_NE(item, nullptr) << name;
-    tree->EnsureVisible(item);
-    ProcessPendingEvents();
-    CRect rect;
-    ASSERT_TRUE(tree->GetItemRect(item, &rect, TRUE));
-    SimulateDoubleClick(tree, rect.CenterPoint());
-    ProcessPendingEvents();
-    m_section = dynamic_cast<CTreGeomKBRec*>(form->GetGeometry());
-    ASSERT_NE(m_section, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseProfilInForm(m_section, table, name));
     ASSERT_EQ(m_section->GetName(), name);
   }
   // "Nytt vindu" with the self-weight case chosen in its tree: its window
   // (the first window stays the one the test works in).
-  CLodvi3WaySplitter* OpenSelfWeightWindow() {
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
-    ProcessPendingEvents();
-    CLodvi3WaySplitter* second = nullptr;
-    for (CView* view : m_document->GetViews())
-      if (auto* frame = dynamic_cast<CLodvi3WaySplitter*>(view->GetParentFrame()); frame && frame != m_frame)
-        second = frame;
-    if (!second || !desktop_test::ClickTreeItem(second, "Beregnet egenvekt")) return nullptr;
-    m_frame->MDIActivate();
-    ProcessPendingEvents();
-    return second;
-  }
+  CLodvi3WaySplitter* OpenSelfWeightWindow() { return OpenSecondWindow("Beregnet egenvekt"); }
   // The self-weight table of the window.
   static CSpreadControl* SelfWeightTable(CLodvi3WaySplitter* frame) {
     auto* view = frame ? dynamic_cast<CLastKalbAlfaView*>(frame->GetTopView()) : nullptr;
@@ -274,28 +210,7 @@ class SelfWeightUserTest : public DesignDocumentWindowTest {
 
   // Beregning from the menu, dialog 506 answered by clicks: the statics as
   // asked, the design on, the sizing as asked.
-  void Calculate(bool statics, bool sizing) {
-    int asked = 0;
-    CDialog::SetModalHook([&](CDialog& d) {
-      ++asked;
-      ASSERT_NE(dynamic_cast<CKalbrBerDial*>(&d), nullptr);
-      auto tick = [&](int id, bool on) {
-        if ((d.IsDlgButtonChecked(id) != 0) != on) SimulateClick(d.GetDlgItem(id), CPoint(3, 4));
-        ProcessPendingEvents();
-        EXPECT_EQ(d.IsDlgButtonChecked(id) != 0, on) << id;
-      };
-      tick(CKalbrBerDial::kStaticsBox, statics);
-      tick(CKalbrBerDial::kDesignBox, true);
-      tick(CKalbrBerDial::kSizingBox, sizing);
-      SimulateClick(d.GetDlgItem(IDOK), CPoint(3, 4));
-      ProcessPendingEvents();
-    });
-    m_app->Frame()->SendMessage(WM_COMMAND, CZebDocument::kCalculateCommand, 0);
-    CDialog::SetModalHook(nullptr);
-    ProcessPendingEvents();
-    m_app->OnIdle(0);
-    EXPECT_EQ(asked, 1);
-  }
+  void Calculate(bool statics, bool sizing) { EXPECT_EQ(CalculateTicked(statics, true, sizing), 1); }
   BOOL Designed() { return (m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) != 0; }
   // The support force of the self-weight case and the largest of the
   // combination at the node (kN).
@@ -311,7 +226,6 @@ class SelfWeightUserTest : public DesignDocumentWindowTest {
   }
 
   CTreGeomKBRec* m_section = nullptr;
-  CLastKBRec* m_snow = nullptr;
 };
 
 // A section changed by hand in its form: the self-weight of every span is

@@ -24,7 +24,6 @@
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
-#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomVnRec.h"
@@ -33,7 +32,6 @@
 #include "beam/ui/graphinput/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/graphinput/KnuteOpplKBGrafView.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
-#include "beam/ui/views/LasterKBListView.h"
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/tests/WindowUserSupport.h"
@@ -61,11 +59,6 @@ class SplitSpanSectionUserTest : public DesignDocumentWindowTest {
   // The span grid's section name column.
   static constexpr int kSpanNameColumn = 3;
 
-  void TearDown() override {
-    if (m_document) m_document->SetModifiedFlag(FALSE);
-    DesignDocumentWindowTest::TearDown();
-  }
-
   // Spans of 6000, 7200 and 4800 mm of the standard section 115x450 in
   // GL32h, the self-weight added with "Beregne egenvekt", and the second
   // span given 140x405 by its name typed into the span grid.
@@ -74,12 +67,7 @@ class SplitSpanSectionUserTest : public DesignDocumentWindowTest {
     m_model.SetMaterial(CTreMaterVnRec::kGlulam, kGL32h, 0, 1.25f);
     ASSERT_NE(m_model.AddSection(30, StandardProfil("//STD/NOR/TIM/R/GLUE", "140x405")), nullptr);
     m_model.MakeBeam({6000.0, 7200.0, 4800.0}, m_model.AddSection(30, Glulam()));
-    ClickTreeItem("Lasttilfelle");
-    auto* list = dynamic_cast<CLasterKBListView*>(m_frame->GetTopView());
-    ASSERT_NE(list, nullptr);
-    SimulateClick(list->GetDlgItem(CLasterKBListView::kSelfWeightButton), CPoint(4, 4));
-    ProcessPendingEvents();
-    ASSERT_NE(SelfWeightCase(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddSelfWeightByButton());
     ClickTreeItem("Hovedgeometri");
     ASSERT_NE(Form(), nullptr);
     kalbro_user::TypeInto(Form()->GetSpanGrid(), kSpanNameColumn, 2, "140x405", VK_TAB);
@@ -96,23 +84,6 @@ class SplitSpanSectionUserTest : public DesignDocumentWindowTest {
   std::string SectionName(int span) {
     CTGeomVnRec* geometry = Bar(span) ? Bar(span)->GetSegmentGeometry(0.0, FALSE) : nullptr;
     return geometry ? geometry->GetString(CTGeomVnRec::kColName) : "(none)";
-  }
-  CEgenLastKBRec* SelfWeightCase() {
-    return static_cast<CLasterKBList*>(m_model.Root()->GetLoadCases())->FindSelfWeightCase();
-  }
-  // The self-weight on the span (kN/m); NaN unless it has exactly one load.
-  double SelfWeightOn(int span) {
-    CVnRecordList* loads = SelfWeightCase() ? SelfWeightCase()->GetLoads() : nullptr;
-    double found = NAN;
-    int count = 0;
-    for (int i = 0; loads && i < loads->GetRecordCount(); ++i) {
-      auto* load = static_cast<CEnkLastVnRec*>(loads->GetRecordAt(i));
-      if (load->GetSpan() == Bar(span)) {
-        found = load->GetFloat(CEnkLastVnRec::kColIntensity1);
-        ++count;
-      }
-    }
-    return count == 1 ? found : NAN;
   }
 
   // A click of the simple support's tool at x (mm from the beam start) on
@@ -182,7 +153,7 @@ TEST_F(SplitSpanSectionUserTest, BothPartsKeepTheSectionAndItsSelfWeightAndUndoG
       const double b = span == 1 ? 140.0 : 115.0, h = span == 1 ? 405.0 : 450.0;
       EXPECT_NEAR(SelfWeightOn(span), Weight(b, h), 1e-5);
     }
-    EXPECT_EQ(SelfWeightCase()->GetLoads()->GetRecordCount(), 3);
+    EXPECT_EQ(SelfWeight()->GetLoads()->GetRecordCount(), 3);
   }
 }
 
@@ -206,7 +177,7 @@ TEST_F(SplitSpanSectionUserTest, BothPartsKeepTheSpansLateralTorsionalRuleAndIts
       {"Llt half the last span", 16000.0f, 2, "2400", 1400.0, 1000.0},
   };
   ASSERT_NO_FATAL_FAILURE(MakeBeam());
-  CKombKalbrRec* combination = m_model.AddCombination(0, SelfWeightCase(), 1.35, 1.0);
+  CKombKalbrRec* combination = m_model.AddCombination(0, SelfWeight(), 1.35, 1.0);
   ASSERT_NE(combination, nullptr);
   auto capacity = [&](int span) {
     auto* bar = dynamic_cast<CTreStavVnElem*>(Bar(span));
@@ -293,15 +264,7 @@ TEST_F(SplitSpanSectionUserTest, TheLoadsOfASplitSpanStayWhereTheyStood) {
     CVnRecordList* cases = m_model.Root()->GetLoadCases();
     loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
     loadCase->EditString("Snø", 0, nullptr, CLastVnRec::kColName);
-    CVnRecordList* list = loadCase->GetLoads();
-    for (const Load& l : loads) {
-      CVnRecord* load = list->GetAt(list->AddTail(list->CreateRecord(l.type, 0), 0, nullptr));
-      load->SetPointer(Bar(l.span), CEnkLastVnRec::kColSpan);
-      load->SetFloat(l.x1, CEnkLastVnRec::kColDistance);
-      load->SetFloat(l.x2, CEnkLastVnRec::kColExtent);
-      load->SetFloat(l.q1, CEnkLastVnRec::kColIntensity1);
-      load->SetFloat(l.q2, CEnkLastVnRec::kColIntensity2);
-    }
+    for (const Load& l : loads) m_model.AppendLoad(loadCase, l.type, Bar(l.span), l.x1, l.x2, l.q1, l.q2);
   });
   ASSERT_NE(loadCase, nullptr);
   auto diagram = [&] {

@@ -22,7 +22,6 @@
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
-#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
@@ -89,19 +88,10 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     // back).
     CVnViewAudit::HoldBack(CVnViewAudit::kHelpPaneCheck, FALSE);
     m_bHelpPaneLetGo = true;
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    m_snow = BuildSnowBeam(m_model, 10.0);
-    ASSERT_NE(m_snow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSnowBeamWindow(10.0));
     ProcessPendingEvents();
     // The computed self-weight, added with the load-case list's button.
-    ASSERT_NO_FATAL_FAILURE(ClickTreeItem("Lasttilfelle"));
-    auto* list = dynamic_cast<CLasterKBListView*>(m_frame->GetTopView());
-    ASSERT_NE(list, nullptr);
-    CWnd* button = list->GetDlgItem(CLasterKBListView::kSelfWeightButton);
-    ASSERT_NE(button, nullptr);
-    SimulateClick(button, CPoint(4, 4));
-    ProcessPendingEvents();
-    ASSERT_NE(SelfWeight(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddSelfWeightByButton());
     ASSERT_NO_FATAL_FAILURE(ClickTreeItem("Snø"));
     ProcessPendingEvents();
     ASSERT_NE(Grid(), nullptr);
@@ -113,9 +103,8 @@ class ViewAuditTest : public DesignDocumentWindowTest {
   void TearDown() override {
     // What a case made stale on purpose stays so until the window closes.
     CVnViewAudit::SetSink([](const CVnViewAudit::Report&) {});
-    if (m_document) m_document->SetModifiedFlag(FALSE);
     if (m_bHelpPaneLetGo) CVnViewAudit::HoldBack(CVnViewAudit::kHelpPaneCheck, TRUE);
-    DesignWindowTest::TearDown();
+    DesignDocumentWindowTest::TearDown();
   }
 
   CSpreadControl* Grid() {
@@ -137,11 +126,6 @@ class ViewAuditTest : public DesignDocumentWindowTest {
     ProcessPendingEvents();
   }
 
-  CEgenLastKBRec* SelfWeight() {
-    return static_cast<CLasterKBList*>(m_model.Root()->GetLoadCases())->FindSelfWeightCase();
-  }
-
-  CLastKBRec* m_snow = nullptr;
   bool m_bHelpPaneLetGo = false;
 };
 

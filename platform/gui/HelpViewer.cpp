@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -566,13 +568,23 @@ BOOL ClickHelpViewerSearch() {
 }
 
 BOOL ClickHelpViewerMinimizeButton() {
-  HelpWindow* viewer = Viewer();
+  const QPointer<HelpWindow> viewer = Viewer();
   if (!viewer || !viewer->isVisible() || !qv::desktop::On()) return FALSE;
-  const QRect frame = viewer->frameGeometry();
-  const QRect client = viewer->geometry();
-  const int border = client.left() - frame.left();
-  const int title = client.top() - frame.top() - border;
+  // The title bar is known once the desktop has framed the window, which
+  // may come a moment after the window shows.
+  const auto titleHeight = [viewer] {
+    return viewer->geometry().top() - viewer->frameGeometry().top() -
+           (viewer->geometry().left() - viewer->frameGeometry().left());
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (viewer && titleHeight() <= 6 && waited.elapsed() < 3000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  if (!viewer) return FALSE;
+  const int title = titleHeight();
   if (title <= 6) return FALSE;
+  const QRect frame = viewer->frameGeometry();
+  const int border = viewer->geometry().left() - frame.left();
   // openbox's buttons: as high as the title less 6 pixels, square, 4 pixels
   // apart and from the frame's right edge: close, maximise, minimise.
   const int button = title - 6;

@@ -88,7 +88,8 @@ BOOL ClickHelpViewerSearch();
 // Clicks, as the user does, the minimise button in the title bar the
 // desktop gives the viewer, through the X server, where openbox (the
 // desktop of the tests, its own theme) lays it out: the third button from
-// the right. FALSE without a desktop, or without the viewer shown.
+// the right, once the desktop has framed it (waiting up to 3 s). FALSE
+// without a desktop, without the viewer shown, or without its frame.
 BOOL ClickHelpViewerMinimizeButton();
 // The text of a topic as the viewer shows it: the lines of a paragraph
 // flow into one line, which the viewer wraps at its width; a blank line

@@ -126,9 +126,9 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
     EXPECT_EQ(met.typed, "hjelp") << "keys typed go into the help's search field";
     // The desktop has the windows in their places a moment later.
     ProcessEventsUntil(
-        [] {
+        [&met] {
           const CHelpViewerState s = GetHelpViewerState();
-          return s.visible && s.onTop;
+          return s.visible && s.onTop && s.left == met.shown.left && s.top == met.shown.top;
         },
         3000);
     const CHelpViewerState after = GetHelpViewerState();

@@ -29,10 +29,10 @@ class CLodvBerRec : public CVnRecord {
   // The calculation: 0 when the input check or the statics fail; else the
   // valid flags. After the input check the derived inputs (the self-weight
   // case) are brought in line (CLodviVnRec::AlignDerivedInputs); when that
-  // changed them, the statics are solved whatever the statics column says. Statics off keeps the statics
-  // flag of the document;
-  // deflections off keep the deflection flag only when the statics were not
-  // solved anew (new section points have no deflections). In debug builds
+  // changed them, the statics are solved whatever the statics column says.
+  // Statics off keeps the statics flag of the document; deflections off
+  // keep the deflection flag only when the statics were not solved anew
+  // (new section points have no deflections). In debug builds
   // a run that succeeds asserts that every result is a finite number.
   virtual DWORD Run(int spare = 0);
 

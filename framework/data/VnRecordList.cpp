@@ -647,14 +647,17 @@ CVnRecord* CVnRecordList::FindRecordByPointer(int column, const CVnRecord* targe
   return GetAt(found);
 }
 
-BOOL CVnRecordList::IsNameUnique(CVnRecord* record, int column, const std::string& text) {
+BOOL CVnRecordList::IsNameTaken(const CVnRecord* besides, int column, const std::string& text) const {
   for (Node* node = m_pHead; node; node = node->next) {
-    if (node->record.get() != record && node->record->GetString(column) == text) {
-      MessageBox(kNameInUse, MB_OK);
-      return FALSE;
-    }
+    if (node->record.get() != besides && node->record->GetString(column) == text) return TRUE;
   }
-  return TRUE;
+  return FALSE;
+}
+
+BOOL CVnRecordList::IsNameUnique(CVnRecord* record, int column, const std::string& text) {
+  if (!IsNameTaken(record, column, text)) return TRUE;
+  MessageBox(kNameInUse, MB_OK);
+  return FALSE;
 }
 
 // --- Sorting -----------------------------------------------------------------------------

@@ -151,6 +151,9 @@ class CVnRecordList : public CVnDataSource {
   CVnRecord* FindRecordByInt(int column, int value, POSITION& position);
   CVnRecord* FindRecordByText(int column, const std::string& text, POSITION& position);
   CVnRecord* FindRecordByPointer(int column, const CVnRecord* target, POSITION& position);
+  // Whether a record of the list other than the one given holds the text in
+  // the column; tells nobody.
+  BOOL IsNameTaken(const CVnRecord* besides, int column, const std::string& text) const;
   // FALSE, after telling the user, when another record of the list holds the
   // text in the column.
   BOOL IsNameUnique(CVnRecord* record, int column, const std::string& text);

@@ -75,6 +75,14 @@ UINT ModifiersOf(Qt::KeyboardModifiers m) {
   return f;
 }
 
+// The list editor's item for the text being edited: the item the edit has
+// chosen while it shows that text, also where another item has it too; else
+// the first item of the text (without regard to case); -1 for none.
+int EditItemOf(const QComboBox& combo, int choice, const QString& text) {
+  if (choice >= 0 && choice < combo.count() && combo.itemText(choice) == text) return choice;
+  return combo.findText(text, Qt::MatchFixedString);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -477,9 +485,7 @@ void SpreadSheetWidget::ShowEditor() {
     for (const std::string& item : m_store.CellList(col, row)) combo->addItem(QString::fromStdString(item));
     combo->setEditable(m_store.CellListEditable(col, row));
     // The cell's own item, also where another item has its text.
-    int found = m_store.EditChoice();
-    if (found < 0 || found >= combo->count() || combo->itemText(found) != text)
-      found = combo->findText(text, Qt::MatchFixedString);
+    int found = EditItemOf(*combo, m_store.EditChoice(), text);
     if (combo->isEditable()) {
       combo->setCurrentIndex(found);
       combo->setEditText(text);
@@ -568,10 +574,7 @@ void SpreadSheetWidget::EditorTextReplaced() {
   } else if (m_combo && (m_combo->currentText() != text ||
                          (m_store.EditChoice() >= 0 && m_combo->currentIndex() != m_store.EditChoice()))) {
     QSignalBlocker block(m_combo);
-    int found = m_store.EditChoice();
-    if (found < 0 || found >= m_combo->count() || m_combo->itemText(found) != text)
-      found = m_combo->findText(text, Qt::MatchFixedString);
-    m_combo->setCurrentIndex(found);
+    m_combo->setCurrentIndex(EditItemOf(*m_combo, m_store.EditChoice(), text));
     if (m_combo->isEditable()) m_combo->setEditText(text);
   }
 }

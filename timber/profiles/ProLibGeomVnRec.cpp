@@ -54,26 +54,13 @@ CVnRecord* CProLibGeomVnRec::ResolvePointer(int column, int storedIndex) {
 
 std::unique_ptr<CProLibProfil> CProLibGeomVnRec::CreateProfilObject() { return nullptr; }
 
-namespace {
-
-// Whether a geometry of the list other than the one has the name.
-bool NameTakenBesides(CVnRecordList* list, const CVnRecord* geometry, const std::string& name) {
-  for (int i = 0; list && i < list->GetRecordCount(); ++i) {
-    CVnRecord* other = list->GetRecordAt(i);
-    if (other != geometry && other->GetString(CTGeomVnRec::kColName) == name) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 std::string CProLibGeomVnRec::NameFromProfil(const std::string& profileName) {
   // The spans choose their sections by name: a second section of the same
   // profile is told apart by a number, as a document's second window is
   // ("90x180:2").
   CVnRecordList* list = GetOwnerList();
   std::string name = profileName;
-  for (int number = 2; NameTakenBesides(list, this, name); ++number)
+  for (int number = 2; list && list->IsNameTaken(this, kColName, name); ++number)
     name = profileName + ":" + std::to_string(number);
   return name;
 }

@@ -62,10 +62,9 @@ void CEnkLastVnRec::ZeroColumns(std::initializer_list<int> columns) {
   }
 }
 
-CEnkLastVnRec* CEnkLastVnRec::MoveOntoSpan(CStavVnElem* span, double offset) {
+void CEnkLastVnRec::MoveOntoSpan(CStavVnElem* span, double offset) {
   if (offset != 0.0) EditFloat(static_cast<float>(m_fDistance + offset), 0, nullptr, kColDistance);
   if (GetPointer(kColSpan) != span) EditPointer(span, 0, nullptr, kColSpan);
-  return this;
 }
 
 void CEnkLastVnRec::FollowSpanCut(CStavVnElem* beyond, double cut) {

@@ -117,8 +117,8 @@ class CEnkLastVnRec : public CVnRecord {
   // --- Keeping the load where it stands when the spans change -----------------------
   // The load onto another span, at the same place on the beam: the span
   // starts `offset` mm before the start of the load's own span (after it
-  // when negative). The record that stands for the load afterwards.
-  virtual CEnkLastVnRec* MoveOntoSpan(CStavVnElem* span, double offset);
+  // when negative).
+  virtual void MoveOntoSpan(CStavVnElem* span, double offset);
   // The load's span was cut `cut` mm from its start, and the part beyond
   // the cut is now the span `beyond`: a load that starts there moves onto
   // it.

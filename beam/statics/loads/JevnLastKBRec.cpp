@@ -16,18 +16,17 @@ void CJevnLastKBRec::CopyFrom(CVnRecord* other) {
   ZeroColumns({kColDistance, kColExtent, kColIntensity2});
 }
 
-CEnkLastVnRec* CJevnLastKBRec::MoveOntoSpan(CStavVnElem* span, double offset) {
+void CJevnLastKBRec::MoveOntoSpan(CStavVnElem* span, double offset) {
   CStavVnElem* own = GetSpan();
   const float length = own ? static_cast<float>(own->GetLength()) : 0.0f;
   const float intensity = m_fIntensity1;
   // The trapezoidal load takes this load's values and its place in the list.
   auto* moved = dynamic_cast<CEnkLastVnRec*>(ChangeType(kTrapezoid, kColType));
-  if (!moved || moved == this) return this;
+  if (!moved || moved == this) return;
   moved->EditFloat(static_cast<float>(offset), 0, nullptr, kColDistance);
   moved->EditFloat(length, 0, nullptr, kColExtent);
   moved->EditFloat(intensity, 0, nullptr, kColIntensity2);
   if (moved->GetPointer(kColSpan) != span) moved->EditPointer(span, 0, nullptr, kColSpan);
-  return moved;
 }
 
 void CJevnLastKBRec::FollowSpanCut(CStavVnElem* beyond, double) {

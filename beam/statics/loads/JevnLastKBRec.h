@@ -17,7 +17,7 @@ class CJevnLastKBRec : public CEnkLastVnRec {
   // The load lies over the whole length of its span: on another span it
   // becomes a trapezoidal load of the same intensity at both ends over the
   // stretch of its old span.
-  CEnkLastVnRec* MoveOntoSpan(CStavVnElem* span, double offset) override;
+  void MoveOntoSpan(CStavVnElem* span, double offset) override;
   // Its span cut in two, the load lies over both parts: a load like it on
   // the part beyond the cut follows it in the load case.
   void FollowSpanCut(CStavVnElem* beyond, double cut) override;

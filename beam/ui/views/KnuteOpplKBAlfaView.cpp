@@ -145,8 +145,8 @@ void CKnuteOpplKBAlfaView::FormatGrid() {
 void CKnuteOpplKBAlfaView::RefreshNodeGrid() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pSupportGrid || !model) return;
-  m_shownColumns = NamesOf(model->GetModelList(BeamListIds::kColumns));
   CVnRecordList* columns = model->GetModelList(BeamListIds::kColumns);
+  m_shownColumns = NamesOf(columns);
   m_pSupportGrid->SetNameList(3, columns, CSoylOpplVnElem::kColName);
   m_pSupportGrid->SetNameList(4, columns, CSoylOpplVnElem::kColName);
   m_pSupportGrid->Reload();
@@ -155,8 +155,9 @@ void CKnuteOpplKBAlfaView::RefreshNodeGrid() {
 void CKnuteOpplKBAlfaView::RefreshSpanGrid() {
   CBeamModel* model = BeamViews::ModelOf(this);
   if (!m_pSpanGrid || !model) return;
-  m_shownSections = NamesOf(model->GetModelList(BeamListIds::kGeometries));
-  m_pSpanGrid->SetNameList(3, model->GetModelList(BeamListIds::kGeometries), CTGeomVnRec::kColName);
+  CVnRecordList* sections = model->GetModelList(BeamListIds::kGeometries);
+  m_shownSections = NamesOf(sections);
+  m_pSpanGrid->SetNameList(3, sections, CTGeomVnRec::kColName);
   m_pSpanGrid->Reload();
 }
 

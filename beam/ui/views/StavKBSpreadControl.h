@@ -1,10 +1,11 @@
 #pragma once
 // The spans grid of the main geometry (2001): the cross-section column is
 // shown and typed as the geometry's name, or chosen from the list of the
-// cross-sections (of two of one name, the one chosen); a stored name tells every view
-// of the document (hint 32871), since the span's section changed. A span
-// without a section has no record behind that cell, yet the cell is the
-// span's: a name typed there is stored, no row is made for it.
+// cross-sections (of two of one name, the one chosen); a stored name tells
+// every view of the document (hint 32871), since the span's section
+// changed. A span without a section has no record behind that cell, yet
+// the cell is the span's: a name typed there is stored, no row is made for
+// it.
 
 #include "beam/ui/views/NameColumnSpreadControl.h"
 

@@ -556,6 +556,10 @@ BOOL CWnd::DestroyNow() {
   return TRUE;
 }
 
+void* CWnd::operator new(std::size_t size) { return ::operator new(size); }
+
+void CWnd::operator delete(void* p) { ::operator delete(p); }
+
 void CWnd::operator delete(CWnd* p, std::destroying_delete_t) {
   if (!p) return;
   auto& impl = *p->m_pImpl;

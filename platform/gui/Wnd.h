@@ -144,9 +144,11 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // it: every class's OnDestroy runs, its children's too. Otherwise it
   // goes at once, its destructors destroying its window.
   static void operator delete(CWnd* p, std::destroying_delete_t);
-  // The object's memory (also given back when a constructor throws).
-  static void* operator new(std::size_t size) { return ::operator new(size); }
-  static void operator delete(void* p) { ::operator delete(p); }
+  // The object's memory (also given back when a constructor throws). Out of
+  // line, so that the compiler pairs a new of a window with the delete
+  // above, not with the global one these call.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p);
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;

@@ -108,6 +108,8 @@ void CVnAppContext::OnDocumentStateChanged(CZebDocument*) {}
 
 std::unique_ptr<CVnCalcProgress> CVnAppContext::CreateCalcProgress(BOOL) { return nullptr; }
 
+std::unique_ptr<CVnRunHold> CVnAppContext::HoldRequestsDuringRun() { return nullptr; }
+
 void CVnAppContext::UpdateMainTitle(int) {}
 
 void CVnAppContext::ShowFatalMessage(BOOL) {}

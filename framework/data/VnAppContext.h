@@ -20,6 +20,7 @@
 #include <string>
 
 #include "framework/data/VnCalcProgress.h"
+#include "framework/data/VnRunHold.h"
 #include "platform/base/GdiTypes.h"
 #include "platform/base/Types.h"
 
@@ -96,6 +97,10 @@ class CVnAppContext {
   virtual void OnDocumentStateChanged(CZebDocument* document);
   // The progress window of a calculation, or none (headless).
   virtual std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable);
+  // The hold on the requests that could close or save a document while its
+  // calculation runs (VnRunHold.h), or none (headless: nothing comes
+  // between).
+  virtual std::unique_ptr<CVnRunHold> HoldRequestsDuringRun();
   // The colours of the report: behind a value over its limit (the marked
   // fields of the tables) and of the drawing background, which follows such
   // a value again. The program's colour settings give them.

@@ -278,6 +278,10 @@ void CZebDocument::DestroyRunRecord() {
 }
 
 BOOL CZebDocument::OnSaveDocument(const char* path) {
+  // A running calculation's document is half made: nothing writes it then
+  // (the run holds every request that could, HoldRequestsDuringRun).
+  assert(!IsCalculating() && "a document saved while its calculation runs");
+  if (IsCalculating()) return FALSE;
   const std::string target = path ? path : "";
   CWaitCursor wait;
   BOOL ok = FALSE;
@@ -295,6 +299,9 @@ BOOL CZebDocument::OnSaveDocument(const char* path) {
 }
 
 void CZebDocument::OnCloseDocument() {
+  // Nor is it closed under the run.
+  assert(!IsCalculating() && "a document closed while its calculation runs");
+  if (IsCalculating()) return;
   CSerializeModeScope mode(kSerializeClose);
   if (CKjoringRecord* root = GetKjoringRecord()) root->OnDocumentClosing();
   CVnDocument::OnCloseDocument();  // may destroy the document
@@ -455,6 +462,10 @@ void CZebDocument::OnCalculateCommand() {
 
 void CZebDocument::OnCalculate() {
   CVnAppContext& app = GetAppContext();
+  // The run owns the document until it has ended, its messages shown: what
+  // would close or save it meanwhile waits (a close of the main window
+  // cancels the run first). Made first, it goes last.
+  const std::unique_ptr<CVnRunHold> hold = app.HoldRequestsDuringRun();
   m_bCalculating = TRUE;
   m_nRunEndText = 0;
   std::optional<CWaitCursor> wait(std::in_place);

@@ -35,6 +35,7 @@
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/RequestHold.h"
 #include "platform/gui/SplashWnd.h"
 #include "platform/gui/View.h"
 
@@ -291,6 +292,30 @@ void CVnWinApp::ShowFatalMessage(BOOL bAllowCancel) {
 
 std::unique_ptr<CVnCalcProgress> CVnWinApp::CreateCalcProgress(BOOL cancellable) {
   return std::make_unique<CVnCalcProgressWindow>(cancellable);
+}
+
+namespace {
+
+class CMainWindowRunHold : public CVnRunHold {
+ public:
+  explicit CMainWindowRunHold(CWnd* main)
+      : m_hold(main, [] {
+          // The run ends as by the user's Avbryt when it still runs; the
+          // close then comes once its document is put back.
+          CVnAppContext& app = GetAppContext();
+          if (app.GetCalcProgressWindow()) app.CancelCalculation();
+        }) {}
+
+ private:
+  CRequestHold m_hold;
+};
+
+}  // namespace
+
+std::unique_ptr<CVnRunHold> CVnWinApp::HoldRequestsDuringRun() {
+  CWnd* main = AfxGetMainWnd();
+  if (!main || !main->m_hWnd) return nullptr;
+  return std::make_unique<CMainWindowRunHold>(main);
 }
 
 void CVnWinApp::ShowPageSetup(CVnDocument* pDocument) {

@@ -88,6 +88,9 @@ class CVnWinApp : public CWinApp, public CVnAppContext, public CVnDrawViewHost {
   // The progress window of a calculation over the main window (the main
   // window is disabled while it lives).
   std::unique_ptr<CVnCalcProgress> CreateCalcProgress(BOOL cancellable) override;
+  // The hold on the main window and every window in it while a calculation
+  // runs; a close of the main window cancels the run and comes after it.
+  std::unique_ptr<CVnRunHold> HoldRequestsDuringRun() override;
   // The system-modal error box of the out-of-memory text; Cancel (when
   // offered) ends the program at once.
   void ShowFatalMessage(BOOL bAllowCancel) override;

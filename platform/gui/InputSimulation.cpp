@@ -15,7 +15,9 @@
 #include "platform/gui/OleDropTarget.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/DesktopInput.h"
+#include "platform/gui/impl/DesktopWindows.h"
 #include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/FrameButtons.h"
 #include "platform/gui/impl/ServerInput.h"
 
 // Qt's own shortcut delivery of a key press (the desktop's path): TRUE when a
@@ -210,6 +212,29 @@ BOOL SimulateCloseButton(CWnd* pWnd) {
   if (!titled) titled = widget->window();
   if (!titled || !titled->isVisible()) return FALSE;
   titled->close();
+  return TRUE;
+}
+
+BOOL SimulateDesktopClose(CWnd* pWnd, DesktopClose way) {
+  QWidget* widget = pWnd ? pWnd->GetWidget() : nullptr;
+  QWidget* window = widget ? widget->window() : nullptr;
+  if (!window || !qv::desktop::On()) return FALSE;
+  QPoint at;
+  switch (way) {
+    case DesktopClose::titleBarButton:
+      if (!qv::desktop::FrameButtonPoint(window, qv::desktop::FrameButton::close, &at)) return FALSE;
+      qv::desktop::Click(at, Qt::LeftButton, 1);
+      break;
+    case DesktopClose::altF4:
+      if (!qv::desktop::FrameButtonPoint(window, qv::desktop::FrameButton::title, &at)) return FALSE;
+      qv::desktop::Click(at, Qt::LeftButton, 1);
+      qv::desktop::Key(Qt::Key_F4, Qt::AltModifier, QString());
+      break;
+    case DesktopClose::taskBar:
+      if (!qv::xwindows::AskToClose(static_cast<std::uintptr_t>(window->winId()))) return FALSE;
+      break;
+  }
+  qv::desktop::Settle();
   return TRUE;
 }
 

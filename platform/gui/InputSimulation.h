@@ -52,6 +52,13 @@ BOOL SimulateRightClick(CWnd* pWnd, CPoint point);
 // window's in the main window, or a top-level window's): the window is asked
 // to close as that button asks it. FALSE when the window is not shown in one.
 BOOL SimulateCloseButton(CWnd* pWnd);
+// On a real desktop (SimulatesDesktopInput), the window manager asked to
+// close the top-level window as a user asks it there: a click on the close
+// button of its frame's title bar; Alt+F4 after a click on its title bar
+// (which makes it the active window); or a task bar's close. FALSE when
+// the input does not go through a desktop or the window has no frame.
+enum class DesktopClose { titleBarButton, altF4, taskBar };
+BOOL SimulateDesktopClose(CWnd* pWnd, DesktopClose way);
 // Drags: while a handler is set, a drag started with
 // COleDataSource::DoDragDrop calls it instead of the desktop's drag loop and
 // ends with the effect it returns (none restores the desktop's).

@@ -16,6 +16,7 @@
 #include "platform/gui/ClientDC.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/RequestHold.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/AppIdle.h"
 #include "platform/gui/impl/DCImpl.h"
@@ -74,6 +75,8 @@ class MessagePoster : public QObject {
   bool event(QEvent* e) override {
     if (e->type() == kPostedMessage) {
       auto* m = static_cast<PostedMessageEvent*>(e);
+      // A window whose requests are held gets the message when the hold ends.
+      if (CRequestHold::KeepPostedMessage(m->hwnd, m->message, m->wParam, m->lParam)) return true;
       NoteMessageActivity();
       // A window that waits for its destruction gets no more posted messages.
       if (CWnd* wnd = CWnd::FromHandle(m->hwnd); wnd && !wnd->IsDestroyPending())
@@ -81,6 +84,7 @@ class MessagePoster : public QObject {
       return true;
     }
     if (e->type() == kPostedQuit) {
+      if (CRequestHold::KeepQuit(static_cast<PostedQuitEvent*>(e)->code)) return true;
       // The quit ends the application's loop. Without it running (an
       // application driven step by step, or gone since the quit was
       // posted) there is nothing to end, and Qt's exit would end every
@@ -1396,6 +1400,8 @@ UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse) {
   auto* timer = new QTimer(impl.m_widget);
   HWND self = m_hWnd;
   QObject::connect(timer, &QTimer::timeout, [self, nIDEvent] {
+    // A held window's ticks wait: its next tick after the hold comes.
+    if (CRequestHold::IsHeld(self)) return;
     qv::NoteMessageActivity();
     if (CWnd* wnd = CWnd::FromHandle(self)) wnd->SendMessage(WM_TIMER, nIDEvent, 0);
   });

@@ -37,9 +37,15 @@ template <class TApp, class TFrame>
 class CRecordedProgram : public TApp {
  public:
   std::vector<std::string> messages;
+  // The answers of the next message boxes, in their order; the default
+  // button's once they are used up.
+  std::vector<int> answers;
   int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
     messages.push_back(prompt);
-    return DefaultAnswer(nType);
+    if (answers.empty()) return DefaultAnswer(nType);
+    const int answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
   }
   TFrame* Frame() { return dynamic_cast<TFrame*>(this->GetMainWnd()); }
 };

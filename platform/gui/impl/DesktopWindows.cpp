@@ -46,6 +46,21 @@ std::uintptr_t ActiveWindow() {
   return active.empty() ? 0 : active.front();
 }
 
+bool AskToClose(std::uintptr_t window) {
+  Display* d = Server();
+  if (!d || !window) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = static_cast<Window>(window);
+  e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = CurrentTime;
+  e.xclient.data.l[1] = 2;  // asked by a pager or a task bar
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(d, False);
+  return true;
+}
+
 }  // namespace qv::xwindows
 
 #else
@@ -54,6 +69,7 @@ namespace qv::xwindows {
 
 std::vector<std::uintptr_t> StackingOrder() { return {}; }
 std::uintptr_t ActiveWindow() { return 0; }
+bool AskToClose(std::uintptr_t) { return false; }
 
 }  // namespace qv::xwindows
 

@@ -15,5 +15,9 @@ namespace qv::xwindows {
 std::vector<std::uintptr_t> StackingOrder();
 // The active window (0 for none or unknown).
 std::uintptr_t ActiveWindow();
+// Asks the window manager to close the window (its X id), as a task bar or
+// a pager asks it (_NET_CLOSE_WINDOW): the window manager then asks the
+// window's program. FALSE without a display.
+bool AskToClose(std::uintptr_t window);
 
 }  // namespace qv::xwindows

@@ -1,0 +1,42 @@
+#include "platform/gui/impl/FrameButtons.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+namespace qv::desktop {
+
+bool FrameButtonPoint(QWidget* window, FrameButton which, QPoint* at) {
+  const QPointer<QWidget> shown = window ? window->window() : nullptr;
+  if (!shown || !shown->isVisible() || !at) return false;
+  // The title bar is known once the desktop has framed the window, which
+  // may come a moment after the window shows.
+  const auto titleHeight = [shown] {
+    return shown->geometry().top() - shown->frameGeometry().top() -
+           (shown->geometry().left() - shown->frameGeometry().left());
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (shown && titleHeight() <= 6 && waited.elapsed() < 3000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  if (!shown) return false;
+  const int title = titleHeight();
+  if (title <= 6) return false;
+  const QRect frame = shown->frameGeometry();
+  const int border = shown->geometry().left() - frame.left();
+  const int y = frame.top() + border + title / 2;
+  if (which == FrameButton::title) {
+    *at = QPoint(frame.left() + frame.width() / 2, y);
+    return true;
+  }
+  // openbox's buttons: as high as the title less 6 pixels, square, 4 pixels
+  // apart and from the frame's right edge.
+  const int button = title - 6;
+  const int pitch = button + 4;
+  const int place = which == FrameButton::close ? 0 : which == FrameButton::maximise ? 1 : 2;
+  *at = QPoint(frame.left() + frame.width() - border - 4 - place * pitch - (button + 1) / 2, y);
+  return true;
+}
+
+}  // namespace qv::desktop

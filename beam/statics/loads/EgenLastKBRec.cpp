@@ -1,6 +1,7 @@
 #include "beam/statics/loads/EgenLastKBRec.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "beam/statics/BeamListIds.h"
@@ -56,68 +57,106 @@ BOOL CEgenLastKBRec::GetDensity(double& density) {
 }
 
 BOOL CEgenLastKBRec::GetBarIntensity(CStavVnElem* bar, double& intensity) {
-  CTGeomVnRec* geometry = bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
-  if (!geometry) return FALSE;
   // The material of now: the density remembered may be one an undo has
   // taken back since.
   RefreshDensity();
   double density = 0.0;
-  if (!GetDensity(density)) return FALSE;
+  return GetDensity(density) && Weigh(bar, density, intensity);
+}
+
+BOOL CEgenLastKBRec::Weigh(CStavVnElem* bar, double density, double& intensity) {
+  CTGeomVnRec* geometry = bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
+  if (!geometry) return FALSE;
   intensity = density * geometry->GetFloat(CTGeomVnRec::kColArea) * kWeightFactor;
   return TRUE;
 }
 
+namespace {
+
+// The case's loads by the span of the beam each stands on (in the case's
+// order), and those on no span of the beam: one walk over the spans and one
+// over the loads, so that the check at the end of every action costs no
+// more than the two lists are long.
+struct LoadsBySpan {
+  LoadsBySpan(CVnRecordList* bars, CVnRecordList* caseLoads) {
+    std::unordered_map<const CVnRecord*, size_t> place;
+    for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
+      auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
+      if (!bar) continue;
+      place.emplace(bar, spans.size());
+      spans.push_back(bar);
+    }
+    loads.resize(spans.size());
+    for (POSITION p = caseLoads ? caseLoads->GetHeadPosition() : nullptr; p;) {
+      CVnRecord* record = caseLoads->GetNext(p);
+      auto* load = dynamic_cast<CEnkLastVnRec*>(record);
+      const auto found = load ? place.find(load->GetSpan()) : place.end();
+      if (found != place.end())
+        loads[found->second].push_back(record);
+      else if (record)
+        stray.push_back(record);
+    }
+  }
+
+  std::vector<CStavVnElem*> spans;             // the beam's, in order
+  std::vector<std::vector<CVnRecord*>> loads;  // on each of them
+  std::vector<CVnRecord*> stray;               // on no span of the beam
+};
+
+}  // namespace
+
 BOOL CEgenLastKBRec::IsInLineWithBars() {
-  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
-  int expected = 0;
-  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
-    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
-    if (!bar) continue;
+  if (!m_pLoads) return FALSE;
+  const LoadsBySpan grouped(GetBeamList(this, BeamListIds::kSpans), m_pLoads);
+  // No load on a span that is gone.
+  if (!grouped.stray.empty()) return FALSE;
+  RefreshDensity();
+  double density = 0.0;
+  const BOOL dense = GetDensity(density);
+  for (size_t i = 0; i < grouped.spans.size(); ++i) {
+    const std::vector<CVnRecord*>& loads = grouped.loads[i];
     double intensity = 0.0;
-    const BOOL weighed = GetBarIntensity(bar, intensity);
-    const std::vector<CVnRecord*> loads = FindLoadsOn(bar);
-    if (!weighed) {
+    if (!dense || !Weigh(grouped.spans[i], density, intensity)) {
       // As RecomputeSelfWeight leaves it: no load where there is no weight.
       if (!loads.empty()) return FALSE;
       continue;
     }
-    ++expected;
     if (loads.size() != 1) return FALSE;
     CVnRecord* load = loads.front();
-    const float stored = load->GetFloat(CEnkLastVnRec::kColIntensity1);
     if (load->GetInt(CEnkLastVnRec::kColType) != CEnkLastVnRec::kUniform ||
-        stored != static_cast<float>(intensity))
+        load->GetFloat(CEnkLastVnRec::kColIntensity1) != static_cast<float>(intensity))
       return FALSE;
   }
-  // Nor any load on a span that is gone.
-  return m_pLoads && m_pLoads->GetRecordCount() == expected;
+  return TRUE;
 }
 
 void CEgenLastKBRec::AlignWithBars() {
   if (!m_pLoads) return;
-  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
-  // Taken first, then removed: the list is not walked while it changes.
-  std::vector<CVnRecord*> stray;
-  for (POSITION p = m_pLoads->GetHeadPosition(); p;) {
-    CVnRecord* record = m_pLoads->GetNext(p);
-    auto* load = dynamic_cast<CEnkLastVnRec*>(record);
-    CStavVnElem* span = load ? load->GetSpan() : nullptr;
-    if (record && (!span || !bars || bars->IndexOf(span) < 0)) stray.push_back(record);
-  }
-  for (CVnRecord* load : stray) m_pLoads->RemoveChild(load);
-  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
-    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
-    if (!bar) continue;
+  const LoadsBySpan grouped(GetBeamList(this, BeamListIds::kSpans), m_pLoads);
+  for (CVnRecord* load : grouped.stray) m_pLoads->RemoveChild(load);
+  RefreshDensity();
+  double density = 0.0;
+  const BOOL dense = GetDensity(density);
+  for (size_t i = 0; i < grouped.spans.size(); ++i) {
+    CStavVnElem* bar = grouped.spans[i];
     double intensity = 0.0;
-    const BOOL weighed = GetBarIntensity(bar, intensity);
+    const BOOL weighed = dense && Weigh(bar, density, intensity);
     CVnRecord* kept = nullptr;
-    for (CVnRecord* load : FindLoadsOn(bar)) {
+    for (CVnRecord* load : grouped.loads[i]) {
       if (weighed && !kept && load->GetInt(CEnkLastVnRec::kColType) == CEnkLastVnRec::kUniform)
         kept = load;
       else
         m_pLoads->RemoveChild(load);
     }
-    if (weighed) SetBarLoad(bar, TRUE);
+    if (!weighed) continue;
+    // A span without its load gets one, at the end.
+    if (!kept) kept = AddBarLoad(bar);
+    if (!kept) continue;
+    // Told to the load's displays (its table, the load drawing) only where
+    // the weight changed.
+    const float weight = static_cast<float>(intensity);
+    if (kept->GetFloat(CEnkLastVnRec::kColIntensity1) != weight)
+      kept->EditFloat(weight, 0, nullptr, CEnkLastVnRec::kColIntensity1);
   }
 }
 
@@ -134,16 +173,19 @@ BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {
   // One load per span: a span that has its load keeps it with the new
   // intensity.
   std::vector<CVnRecord*> loads = FindLoadsOn(bar);
-  CVnRecord* load = loads.empty() ? nullptr : loads.front();
-  if (!load) {
-    POSITION position = m_pLoads->AddTail(
-        m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
-    load = m_pLoads->GetAt(position);
-    if (!load) return FALSE;
-  }
+  CVnRecord* load = loads.empty() ? AddBarLoad(bar) : loads.front();
+  if (!load) return FALSE;
   // Told to the load's displays (its table, the load drawing), which show
   // the weight while the section changes under them.
   load->EditPointer(bar, 0, nullptr, CEnkLastVnRec::kColSpan);
   load->EditFloat(static_cast<float>(intensity), 0, nullptr, CEnkLastVnRec::kColIntensity1);
   return TRUE;
+}
+
+CVnRecord* CEgenLastKBRec::AddBarLoad(CStavVnElem* bar) {
+  POSITION position =
+      m_pLoads->AddTail(m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
+  CVnRecord* load = m_pLoads->GetAt(position);
+  if (load) load->EditPointer(bar, 0, nullptr, CEnkLastVnRec::kColSpan);
+  return load;
 }

@@ -178,18 +178,20 @@ BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int
 }
 
 BOOL CTreStavVnElem::AlignDerivedLengths(BOOL asTheyStand) {
-  // A length they followed already, or a member not seen before (read,
-  // pasted or made in this action: its lengths are its own).
-  if (asTheyStand || std::isnan(m_fFollowedLength) || SameFloat(m_fFollowedLength, m_fLength)) {
-    m_fFollowedLength = m_fLength;
-    return FALSE;
-  }
-  return FollowSpanLength();
+  // Nothing to follow after an undo or redo, at the length of the last
+  // alignment, or for a member no alignment has seen (read, pasted or made
+  // in this action: its lengths are its own).
+  const BOOL follow =
+      !asTheyStand && !std::isnan(m_fFollowedLength) && !SameFloat(m_fFollowedLength, m_fLength);
+  const BOOL changed = follow && FollowSpanLength();
+  // Remembered once they follow it: a user's edit that is taken back before
+  // the action ends (a refused paste) leaves the length they followed.
+  m_fFollowedLength = m_fLength;
+  return changed;
 }
 
 BOOL CTreStavVnElem::FollowSpanLength() {
   const float span = m_fLength;
-  m_fFollowedLength = span;
   BOOL changed = FALSE;
   for (const auto& [length, ratio] : {std::pair{kColLengthZ, m_fValue4}, std::pair{kColLengthY, m_fValue3},
                                       std::pair{kColLengthLt, m_fValue5}}) {

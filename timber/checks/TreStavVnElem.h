@@ -200,8 +200,8 @@ class CTreStavVnElem : public CStavVnElem {
   // every display of a length that changes is told. TRUE when one changed.
   BOOL FollowSpanLength();
 
-  // The span length the buckling lengths last followed (or were taken
-  // with); NaN while no alignment has seen the member.
+  // The span length the last alignment found (AlignDerivedLengths); NaN
+  // while none has seen the member.
   float m_fFollowedLength = std::numeric_limits<float>::quiet_NaN();
   BOOL m_bValidating = FALSE;  // re-entry guard of ValidateEdit
   BOOL m_bHolds = FALSE;

@@ -73,34 +73,43 @@ BOOL CEgenLastKBRec::Weigh(CStavVnElem* bar, double density, double& intensity) 
 
 namespace {
 
-// The case's loads by the span of the beam each stands on (in the case's
-// order), and those on no span of the beam: one walk over the spans and one
-// over the loads, so that the check at the end of every action costs no
-// more than the two lists are long.
+// The case's loads by the span of the beam each stands on: each span's
+// first uniform load (the one the span keeps while it weighs), every other
+// load on a span of the beam, and those on no span of the beam. One walk
+// over the spans and one over the loads, so that the check at the end of
+// every action costs no more than the two lists are long.
 struct LoadsBySpan {
   LoadsBySpan(CVnRecordList* bars, CVnRecordList* caseLoads) {
     std::unordered_map<const CVnRecord*, size_t> place;
+    const int count = bars ? bars->GetRecordCount() : 0;
+    place.reserve(static_cast<size_t>(count));
+    spans.reserve(static_cast<size_t>(count));
     for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
       auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
       if (!bar) continue;
       place.emplace(bar, spans.size());
       spans.push_back(bar);
     }
-    loads.resize(spans.size());
+    uniform.assign(spans.size(), nullptr);
     for (POSITION p = caseLoads ? caseLoads->GetHeadPosition() : nullptr; p;) {
       CVnRecord* record = caseLoads->GetNext(p);
       auto* load = dynamic_cast<CEnkLastVnRec*>(record);
       const auto found = load ? place.find(load->GetSpan()) : place.end();
-      if (found != place.end())
-        loads[found->second].push_back(record);
-      else if (record)
-        stray.push_back(record);
+      if (found == place.end()) {
+        if (record) stray.push_back(record);
+      } else if (!uniform[found->second] &&
+                 load->GetInt(CEnkLastVnRec::kColType) == CEnkLastVnRec::kUniform) {
+        uniform[found->second] = record;
+      } else {
+        others.push_back(record);
+      }
     }
   }
 
-  std::vector<CStavVnElem*> spans;             // the beam's, in order
-  std::vector<std::vector<CVnRecord*>> loads;  // on each of them
-  std::vector<CVnRecord*> stray;               // on no span of the beam
+  std::vector<CStavVnElem*> spans;  // the beam's, in order
+  std::vector<CVnRecord*> uniform;  // the first uniform load on each, or none
+  std::vector<CVnRecord*> others;   // every other load on them
+  std::vector<CVnRecord*> stray;    // on no span of the beam
 };
 
 }  // namespace
@@ -108,24 +117,20 @@ struct LoadsBySpan {
 BOOL CEgenLastKBRec::IsInLineWithBars() {
   if (!m_pLoads) return FALSE;
   const LoadsBySpan grouped(GetBeamList(this, BeamListIds::kSpans), m_pLoads);
-  // No load on a span that is gone.
-  if (!grouped.stray.empty()) return FALSE;
+  // One uniform load per span at most, and none on a span that is gone.
+  if (!grouped.stray.empty() || !grouped.others.empty()) return FALSE;
   RefreshDensity();
   double density = 0.0;
   const BOOL dense = GetDensity(density);
   for (size_t i = 0; i < grouped.spans.size(); ++i) {
-    const std::vector<CVnRecord*>& loads = grouped.loads[i];
+    CVnRecord* load = grouped.uniform[i];
     double intensity = 0.0;
+    // As RecomputeSelfWeight leaves it: no load where there is no weight.
     if (!dense || !Weigh(grouped.spans[i], density, intensity)) {
-      // As RecomputeSelfWeight leaves it: no load where there is no weight.
-      if (!loads.empty()) return FALSE;
-      continue;
-    }
-    if (loads.size() != 1) return FALSE;
-    CVnRecord* load = loads.front();
-    if (load->GetInt(CEnkLastVnRec::kColType) != CEnkLastVnRec::kUniform ||
-        load->GetFloat(CEnkLastVnRec::kColIntensity1) != static_cast<float>(intensity))
+      if (load) return FALSE;
+    } else if (!load || load->GetFloat(CEnkLastVnRec::kColIntensity1) != static_cast<float>(intensity)) {
       return FALSE;
+    }
   }
   return TRUE;
 }
@@ -134,21 +139,18 @@ void CEgenLastKBRec::AlignWithBars() {
   if (!m_pLoads) return;
   const LoadsBySpan grouped(GetBeamList(this, BeamListIds::kSpans), m_pLoads);
   for (CVnRecord* load : grouped.stray) m_pLoads->RemoveChild(load);
+  for (CVnRecord* load : grouped.others) m_pLoads->RemoveChild(load);
   RefreshDensity();
   double density = 0.0;
   const BOOL dense = GetDensity(density);
   for (size_t i = 0; i < grouped.spans.size(); ++i) {
     CStavVnElem* bar = grouped.spans[i];
+    CVnRecord* kept = grouped.uniform[i];
     double intensity = 0.0;
-    const BOOL weighed = dense && Weigh(bar, density, intensity);
-    CVnRecord* kept = nullptr;
-    for (CVnRecord* load : grouped.loads[i]) {
-      if (weighed && !kept && load->GetInt(CEnkLastVnRec::kColType) == CEnkLastVnRec::kUniform)
-        kept = load;
-      else
-        m_pLoads->RemoveChild(load);
+    if (!dense || !Weigh(bar, density, intensity)) {
+      if (kept) m_pLoads->RemoveChild(kept);
+      continue;
     }
-    if (!weighed) continue;
     // A span without its load gets one, at the end.
     if (!kept) kept = AddBarLoad(bar);
     if (!kept) continue;

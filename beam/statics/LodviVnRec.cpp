@@ -35,6 +35,7 @@
 #include "framework/data/VnDocument.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
+#include "framework/data/undo/VnUndoList.h"
 #include "platform/base/MessageSink.h"
 #include "platform/base/StringTable.h"
 
@@ -667,7 +668,18 @@ CVnRecord* CLodviVnRec::GetPrintoutRecord() const {
 
 BOOL CLodviVnRec::AlignDerivedInputs() {
   CLasterKBList* loadCases = m_bSelfWeightSuspended ? nullptr : GetLoadCaseList();
-  return loadCases && loadCases->AlignSelfWeight() != 0;
+  BOOL changed = loadCases && loadCases->AlignSelfWeight() != 0;
+  // What an undo or redo put back is as it was, the lengths derived from a
+  // span's length with it: they are taken as they stand.
+  CZebDocument* document = GetZebDocument();
+  const CVnUndoList* undo = document ? document->GetUndoList() : nullptr;
+  const BOOL replayed =
+      undo && (undo->GetState() == CVnUndoList::kUndoing || undo->GetState() == CVnUndoList::kRedoing);
+  for (POSITION p = m_pBars ? m_pBars->GetHeadPosition() : nullptr; p;) {
+    if (auto* bar = dynamic_cast<CStavVnElem*>(m_pBars->GetNext(p)))
+      changed = bar->AlignDerivedLengths(replayed) || changed;
+  }
+  return changed;
 }
 
 // --- Topology ---------------------------------------------------------------------------------

@@ -236,11 +236,13 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
 
   // --- Derived inputs ----------------------------------------------------------------
   // The computed self-weight case brought in line with the spans, their
-  // cross-sections and the material (CLasterKBList::AlignSelfWeight): TRUE
-  // when it changed. Called at the end of every user action and after every
-  // undo and redo, when a document is opened, and by the calculation before
-  // each pass solves the statics (the sizing changes sections inside the
-  // run). Nothing while the self-weight is suspended.
+  // cross-sections and the material (CLasterKBList::AlignSelfWeight), then
+  // every span's inputs derived from its length with the length it has
+  // (CStavVnElem::AlignDerivedLengths): TRUE when one changed. Each costs
+  // one walk over the spans and the loads. Called at the end of every user
+  // action and after every undo and redo, when a document is opened, and by
+  // the calculation before each pass solves the statics (the sizing changes
+  // sections inside the run). No self-weight while it is suspended.
   BOOL AlignDerivedInputs() override;
   void SuspendSelfWeight(BOOL suspend) { m_bSelfWeightSuspended = suspend; }
   BOOL IsSelfWeightSuspended() const { return m_bSelfWeightSuspended; }

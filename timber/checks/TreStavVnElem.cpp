@@ -1,7 +1,9 @@
 #include "timber/checks/TreStavVnElem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "beam/statics/TekKjoringRec.h"
@@ -26,6 +28,11 @@ IMPLEMENT_VN_RECORDINFO(CTreStavVnElem)
 namespace {
 
 constexpr float kEps = 1e-19f;
+
+// The same value, bit for bit (a NaN is the NaN it was).
+bool SameFloat(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 // Ultimate, or no combination at all (the cross-section program).
 BOOL IsUltimate(CTreKapStavRec* capacity) { return capacity && capacity->IsUlsCombination() != 0; }
@@ -150,14 +157,7 @@ BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int
     const float span = m_fLength;
     switch (column) {
       case kColLength:
-        // The buckling lengths follow the span at their ratios, and every
-        // display of them is told, as after an edit of their own.
-        for (const auto& [length, ratio] :
-             {std::pair{kColLengthZ, m_fValue4}, std::pair{kColLengthY, m_fValue3},
-              std::pair{kColLengthLt, m_fValue5}}) {
-          SetFloat(span * ratio, length);
-          NotifyChange(this, 0, nullptr, length, -1, FALSE);
-        }
+        FollowSpanLength();
         break;
       case kColLengthZ:
       case kColLengthY:
@@ -177,6 +177,34 @@ BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int
   return CStavVnElem::ValidateEdit(value, flags, sender, column);
 }
 
+BOOL CTreStavVnElem::AlignDerivedLengths(BOOL asTheyStand) {
+  // Nothing to follow after an undo or redo, at the length of the last
+  // alignment, or for a member no alignment has seen (read, pasted or made
+  // in this action: its lengths are its own).
+  const BOOL follow =
+      !asTheyStand && !std::isnan(m_fFollowedLength) && !SameFloat(m_fFollowedLength, m_fLength);
+  const BOOL changed = follow && FollowSpanLength();
+  // Remembered once they follow it: a user's edit that is taken back before
+  // the action ends (a refused paste) leaves the length they followed.
+  m_fFollowedLength = m_fLength;
+  return changed;
+}
+
+BOOL CTreStavVnElem::FollowSpanLength() {
+  const float span = m_fLength;
+  BOOL changed = FALSE;
+  for (const auto& [length, ratio] : {std::pair{kColLengthZ, m_fValue4}, std::pair{kColLengthY, m_fValue3},
+                                      std::pair{kColLengthLt, m_fValue5}}) {
+    const float value = span * ratio;
+    const float stands = GetFloat(length);
+    if (SameFloat(stands, value) || (span > 0.0f && stands / span == ratio)) continue;
+    // Every display of the length is told, as after an edit of its own.
+    EditFloat(value, 0, nullptr, length);
+    changed = TRUE;
+  }
+  return changed;
+}
+
 void CTreStavVnElem::CopyFrom(CVnRecord* other) {
   CopySubList(other, m_pCapacities);
   CopySubList(other, m_pResults);
@@ -190,11 +218,7 @@ void CTreStavVnElem::TakeSpanSettings(CStavVnElem* from) {
   for (int column : {kColCheckZ, kColCheckY, kColCheckLt}) {
     if (GetInt(column) != other->GetInt(column)) EditIntOrBool(other->GetInt(column), 0, nullptr, column);
   }
-  for (const auto& [length, ratio] : {std::pair{kColLengthZ, m_fValue4}, std::pair{kColLengthY, m_fValue3},
-                                      std::pair{kColLengthLt, m_fValue5}}) {
-    const float value = m_fLength * ratio;
-    if (GetFloat(length) != value) EditFloat(value, 0, nullptr, length);
-  }
+  FollowSpanLength();
   for (POSITION p = m_pCapacities ? m_pCapacities->GetHeadPosition() : nullptr; p;) {
     auto* mine = dynamic_cast<CTreKapStavRec*>(m_pCapacities->GetNext(p));
     CTreKapStavRec* theirs = mine ? other->FindCapacityRecord(mine->GetCombination()) : nullptr;

@@ -14,6 +14,7 @@
 // messages; during automatic sizing they are held back and only the final
 // check may show them.
 
+#include <limits>
 #include <vector>
 
 #include "beam/statics/model/StavVnElem.h"
@@ -84,8 +85,8 @@ class CTreStavVnElem : public CStavVnElem {
   CVnRecordList** GetListMember(int dataId) override;
   // A buckling length outside the column's limits is refused with the
   // limits message. A user change of the span makes the three buckling
-  // lengths follow it; a user change of a buckling length stores its ratio
-  // to the span.
+  // lengths follow it (FollowSpanLength); a user change of a buckling
+  // length stores its ratio to the span.
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // Lists 791 and 793, then the bar's.
   void CopyFrom(CVnRecord* other) override;
@@ -94,6 +95,12 @@ class CTreStavVnElem : public CStavVnElem {
   // the capacity record of every combination takes Leff/L and zg of the
   // other span's.
   void TakeSpanSettings(CStavVnElem* from) override;
+  // The three buckling lengths follow the span's length when it changed
+  // since they last did, by whatever writer (a plain setter as well as a
+  // user's edit): FollowSpanLength. The length is remembered in memory
+  // only; a member not seen before, and one after an undo or redo, keeps
+  // the lengths it has.
+  BOOL AlignDerivedLengths(BOOL asTheyStand) override;
   // The check with automatic sizing; with none given every capacity record
   // is checked. A sizing that ends on a section that does not hold says so:
   // 22414 when no larger section of its table holds, only the search's 22415
@@ -186,6 +193,16 @@ class CTreStavVnElem : public CStavVnElem {
   // Checks one capacity record with its result; the AND of the results.
   BOOL CheckOne(CTreKapStavRec* capacity, BOOL& ok);
 
+  // Each buckling length made the span's length times its ratio (Lkz = L x
+  // Lkz/L, Lky = L x Lky/L, Llt = L x Llt/L) unless it stands there
+  // already, or its ratio is it over the span (as a length typed at this
+  // span leaves them, which the multiplication might round off by a bit);
+  // every display of a length that changes is told. TRUE when one changed.
+  BOOL FollowSpanLength();
+
+  // The span length the last alignment found (AlignDerivedLengths); NaN
+  // while none has seen the member.
+  float m_fFollowedLength = std::numeric_limits<float>::quiet_NaN();
   BOOL m_bValidating = FALSE;  // re-entry guard of ValidateEdit
   BOOL m_bHolds = FALSE;
   BOOL m_bQuiet = FALSE;

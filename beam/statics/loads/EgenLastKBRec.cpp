@@ -1,6 +1,7 @@
 #include "beam/statics/loads/EgenLastKBRec.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "beam/statics/BeamListIds.h"
@@ -56,68 +57,108 @@ BOOL CEgenLastKBRec::GetDensity(double& density) {
 }
 
 BOOL CEgenLastKBRec::GetBarIntensity(CStavVnElem* bar, double& intensity) {
-  CTGeomVnRec* geometry = bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
-  if (!geometry) return FALSE;
   // The material of now: the density remembered may be one an undo has
   // taken back since.
   RefreshDensity();
   double density = 0.0;
-  if (!GetDensity(density)) return FALSE;
+  return GetDensity(density) && Weigh(bar, density, intensity);
+}
+
+BOOL CEgenLastKBRec::Weigh(CStavVnElem* bar, double density, double& intensity) {
+  CTGeomVnRec* geometry = bar ? bar->GetSegmentGeometry(0.0, FALSE) : nullptr;
+  if (!geometry) return FALSE;
   intensity = density * geometry->GetFloat(CTGeomVnRec::kColArea) * kWeightFactor;
   return TRUE;
 }
 
-BOOL CEgenLastKBRec::IsInLineWithBars() {
-  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
-  int expected = 0;
-  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
-    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
-    if (!bar) continue;
-    double intensity = 0.0;
-    const BOOL weighed = GetBarIntensity(bar, intensity);
-    const std::vector<CVnRecord*> loads = FindLoadsOn(bar);
-    if (!weighed) {
-      // As RecomputeSelfWeight leaves it: no load where there is no weight.
-      if (!loads.empty()) return FALSE;
-      continue;
+namespace {
+
+// The case's loads by the span of the beam each stands on: each span's
+// first uniform load (the one the span keeps while it weighs), every other
+// load on a span of the beam, and those on no span of the beam. One walk
+// over the spans and one over the loads, so that the check at the end of
+// every action costs no more than the two lists are long.
+struct LoadsBySpan {
+  LoadsBySpan(CVnRecordList* bars, CVnRecordList* caseLoads) {
+    std::unordered_map<const CVnRecord*, size_t> place;
+    const int count = bars ? bars->GetRecordCount() : 0;
+    place.reserve(static_cast<size_t>(count));
+    spans.reserve(static_cast<size_t>(count));
+    for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
+      auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
+      if (!bar) continue;
+      place.emplace(bar, spans.size());
+      spans.push_back(bar);
     }
-    ++expected;
-    if (loads.size() != 1) return FALSE;
-    CVnRecord* load = loads.front();
-    const float stored = load->GetFloat(CEnkLastVnRec::kColIntensity1);
-    if (load->GetInt(CEnkLastVnRec::kColType) != CEnkLastVnRec::kUniform ||
-        stored != static_cast<float>(intensity))
-      return FALSE;
+    uniform.assign(spans.size(), nullptr);
+    for (POSITION p = caseLoads ? caseLoads->GetHeadPosition() : nullptr; p;) {
+      CVnRecord* record = caseLoads->GetNext(p);
+      auto* load = dynamic_cast<CEnkLastVnRec*>(record);
+      const auto found = load ? place.find(load->GetSpan()) : place.end();
+      if (found == place.end()) {
+        if (record) stray.push_back(record);
+      } else if (!uniform[found->second] &&
+                 load->GetInt(CEnkLastVnRec::kColType) == CEnkLastVnRec::kUniform) {
+        uniform[found->second] = record;
+      } else {
+        others.push_back(record);
+      }
+    }
   }
-  // Nor any load on a span that is gone.
-  return m_pLoads && m_pLoads->GetRecordCount() == expected;
+
+  std::vector<CStavVnElem*> spans;  // the beam's, in order
+  std::vector<CVnRecord*> uniform;  // the first uniform load on each, or none
+  std::vector<CVnRecord*> others;   // every other load on them
+  std::vector<CVnRecord*> stray;    // on no span of the beam
+};
+
+}  // namespace
+
+BOOL CEgenLastKBRec::IsInLineWithBars() {
+  if (!m_pLoads) return FALSE;
+  const LoadsBySpan grouped(GetBeamList(this, BeamListIds::kSpans), m_pLoads);
+  // One uniform load per span at most, and none on a span that is gone.
+  if (!grouped.stray.empty() || !grouped.others.empty()) return FALSE;
+  RefreshDensity();
+  double density = 0.0;
+  const BOOL dense = GetDensity(density);
+  for (size_t i = 0; i < grouped.spans.size(); ++i) {
+    CVnRecord* load = grouped.uniform[i];
+    double intensity = 0.0;
+    // As RecomputeSelfWeight leaves it: no load where there is no weight.
+    if (!dense || !Weigh(grouped.spans[i], density, intensity)) {
+      if (load) return FALSE;
+    } else if (!load || load->GetFloat(CEnkLastVnRec::kColIntensity1) != static_cast<float>(intensity)) {
+      return FALSE;
+    }
+  }
+  return TRUE;
 }
 
 void CEgenLastKBRec::AlignWithBars() {
   if (!m_pLoads) return;
-  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
-  // Taken first, then removed: the list is not walked while it changes.
-  std::vector<CVnRecord*> stray;
-  for (POSITION p = m_pLoads->GetHeadPosition(); p;) {
-    CVnRecord* record = m_pLoads->GetNext(p);
-    auto* load = dynamic_cast<CEnkLastVnRec*>(record);
-    CStavVnElem* span = load ? load->GetSpan() : nullptr;
-    if (record && (!span || !bars || bars->IndexOf(span) < 0)) stray.push_back(record);
-  }
-  for (CVnRecord* load : stray) m_pLoads->RemoveChild(load);
-  for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
-    auto* bar = dynamic_cast<CStavVnElem*>(bars->GetNext(p));
-    if (!bar) continue;
+  const LoadsBySpan grouped(GetBeamList(this, BeamListIds::kSpans), m_pLoads);
+  for (CVnRecord* load : grouped.stray) m_pLoads->RemoveChild(load);
+  for (CVnRecord* load : grouped.others) m_pLoads->RemoveChild(load);
+  RefreshDensity();
+  double density = 0.0;
+  const BOOL dense = GetDensity(density);
+  for (size_t i = 0; i < grouped.spans.size(); ++i) {
+    CStavVnElem* bar = grouped.spans[i];
+    CVnRecord* kept = grouped.uniform[i];
     double intensity = 0.0;
-    const BOOL weighed = GetBarIntensity(bar, intensity);
-    CVnRecord* kept = nullptr;
-    for (CVnRecord* load : FindLoadsOn(bar)) {
-      if (weighed && !kept && load->GetInt(CEnkLastVnRec::kColType) == CEnkLastVnRec::kUniform)
-        kept = load;
-      else
-        m_pLoads->RemoveChild(load);
+    if (!dense || !Weigh(bar, density, intensity)) {
+      if (kept) m_pLoads->RemoveChild(kept);
+      continue;
     }
-    if (weighed) SetBarLoad(bar, TRUE);
+    // A span without its load gets one, at the end.
+    if (!kept) kept = AddBarLoad(bar);
+    if (!kept) continue;
+    // Told to the load's displays (its table, the load drawing) only where
+    // the weight changed.
+    const float weight = static_cast<float>(intensity);
+    if (kept->GetFloat(CEnkLastVnRec::kColIntensity1) != weight)
+      kept->EditFloat(weight, 0, nullptr, CEnkLastVnRec::kColIntensity1);
   }
 }
 
@@ -134,16 +175,19 @@ BOOL CEgenLastKBRec::SetBarLoad(CStavVnElem* bar, BOOL add) {
   // One load per span: a span that has its load keeps it with the new
   // intensity.
   std::vector<CVnRecord*> loads = FindLoadsOn(bar);
-  CVnRecord* load = loads.empty() ? nullptr : loads.front();
-  if (!load) {
-    POSITION position = m_pLoads->AddTail(
-        m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
-    load = m_pLoads->GetAt(position);
-    if (!load) return FALSE;
-  }
+  CVnRecord* load = loads.empty() ? AddBarLoad(bar) : loads.front();
+  if (!load) return FALSE;
   // Told to the load's displays (its table, the load drawing), which show
   // the weight while the section changes under them.
   load->EditPointer(bar, 0, nullptr, CEnkLastVnRec::kColSpan);
   load->EditFloat(static_cast<float>(intensity), 0, nullptr, CEnkLastVnRec::kColIntensity1);
   return TRUE;
+}
+
+CVnRecord* CEgenLastKBRec::AddBarLoad(CStavVnElem* bar) {
+  POSITION position =
+      m_pLoads->AddTail(m_pLoads->CreateRecord(CEnkLastVnRec::kUniform, CEnkLastVnRec::kColType), 0, nullptr);
+  CVnRecord* load = m_pLoads->GetAt(position);
+  if (load) load->EditPointer(bar, 0, nullptr, CEnkLastVnRec::kColSpan);
+  return load;
 }

@@ -48,6 +48,13 @@ class CEgenLastKBRec : public CLastKBRec {
   void AlignWithBars();
 
  protected:
+  // The weight of the bar's section by the density (kN/m); FALSE without a
+  // section.
+  static BOOL Weigh(CStavVnElem* bar, double density, double& intensity);
+  // A new uniform load on the bar, appended (none when the list refused
+  // it).
+  CVnRecord* AddBarLoad(CStavVnElem* bar);
+
   DWORD GetLinkFrameFlags() override;
 
   float m_fDensity = 0.0f;

@@ -591,6 +591,8 @@ UINT CStavVnElem::CheckData() {
   return statics ? statics->CheckData(this) : 0;
 }
 
+BOOL CStavVnElem::AlignDerivedLengths(BOOL) { return FALSE; }
+
 int CStavVnElem::StaticsHook(int) { return 0; }
 
 // --- Other operations ------------------------------------------------------------------------------

@@ -118,6 +118,12 @@ class CStavVnElem : public CAdministeredVnElem {
   // takes what the engineer set for that span, the ratios of columns 3 to 5
   // and its statics object's distance to the axis (edits with undo).
   virtual void TakeSpanSettings(CStavVnElem* from);
+  // The inputs derived from the span's length brought in line with the
+  // length it has now, whatever changed it (the run record calls it at the
+  // end of every user action); with asTheyStand, after an undo or redo
+  // that put the length back with them, they are taken as they are. TRUE
+  // when a value changed. Nothing here: a plain span derives nothing.
+  virtual BOOL AlignDerivedLengths(BOOL asTheyStand);
   virtual int StaticsHook(int argument);
 
   // --- Other operations -------------------------------------------------------------------

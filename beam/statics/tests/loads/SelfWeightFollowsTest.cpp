@@ -27,6 +27,7 @@
 #include "beam/statics/tests/BeamTestSupport.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/tests/DocumentFileBytes.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ class SelfWeightFollowsTest : public BeamFixture {
     ASSERT_EQ(Weights(), Spans({4.5, 4.5, 4.5}));
   }
 
+  // The document's file image, without the time of the save (which two
+  // saves a second apart do not share).
+  std::vector<BYTE> Saved() { return WithoutSaveStamp(SaveDocumentBytes(m_document), m_document); }
   CStavVnElem* Span(int i) { return static_cast<CStavVnElem*>(Root()->GetBars()->GetRecordAt(i)); }
   CEgenLastKBRec* SelfWeight() { return Root()->GetLoadCaseList()->FindSelfWeightCase(); }
   // "span: q" of every self-weight load, in span order; "span: none" for a
@@ -127,7 +131,7 @@ class AnyChange : public SelfWeightFollowsTest, public ::testing::WithParamInter
 
 TEST_P(AnyChange, WeighsTheSpansInTheSameUndoStep) {
   const WeightCase& c = GetParam();
-  const std::vector<BYTE> before = SaveDocumentBytes(m_document);
+  const std::vector<BYTE> before = Saved();
   const int steps = Undo().GetUndoCount();
   ASSERT_EQ(Weights(), Spans({4.5, 4.5, 4.5}));
 
@@ -139,17 +143,17 @@ TEST_P(AnyChange, WeighsTheSpansInTheSameUndoStep) {
   ASSERT_EQ(snow->GetRecordCount(), 1);
   EXPECT_EQ(static_cast<CEnkLastVnRec*>(snow->GetRecordAt(0))->GetSpan(), Span(0));
   EXPECT_EQ(snow->GetRecordAt(0)->GetFloat(CEnkLastVnRec::kColIntensity1), 4.0f);
-  const std::vector<BYTE> after = SaveDocumentBytes(m_document);
+  const std::vector<BYTE> after = Saved();
 
   m_document.OnEditUndo();
   EXPECT_EQ(Weights(), Spans({4.5, 4.5, 4.5}));
   EXPECT_EQ(Undo().GetUndoCount(), steps);
-  EXPECT_TRUE(SaveDocumentBytes(m_document) == before) << "one undo puts the whole document back";
+  EXPECT_TRUE(Saved() == before) << "one undo puts the whole document back";
 
   m_document.OnEditRedo();
   EXPECT_EQ(Weights(), Spans(c.weights));
   EXPECT_EQ(Undo().GetRedoCount(), 0);
-  EXPECT_TRUE(SaveDocumentBytes(m_document) == after) << "one redo brings the change and its weight";
+  EXPECT_TRUE(Saved() == after) << "one redo brings the change and its weight";
 }
 
 const WeightCase kChanges[] = {

@@ -15,10 +15,10 @@ struct HeadlessSink final : CMessageSink {
 
 HeadlessSink g_headless;
 CMessageSink* g_sink = &g_headless;
-unsigned long g_answeredQuestions = 0;
+QuestionListener g_questionListener = nullptr;
 
-int Answered(UINT type, int answer) {
-  if ((type & MB_TYPEMASK) != MB_OK) ++g_answeredQuestions;
+int Answered(UINT type, UINT questionId, int answer) {
+  if ((type & MB_TYPEMASK) != MB_OK && g_questionListener) g_questionListener(questionId, answer);
   return answer;
 }
 
@@ -43,12 +43,12 @@ void SetMessageSink(CMessageSink* sink) { g_sink = sink ? sink : &g_headless; }
 CMessageSink* GetMessageSink() { return g_sink; }
 
 int MessageBox(const std::string& text, UINT type, UINT helpId) {
-  return Answered(type, g_sink->ShowMessageBox(text, type, helpId));
+  return Answered(type, 0, g_sink->ShowMessageBox(text, type, helpId));
 }
 
 int MessageBox(UINT stringId, UINT type, UINT helpId) {
-  return Answered(type,
+  return Answered(type, stringId,
                   g_sink->ShowMessageBox(LoadString(stringId), type, helpId == UINT(-1) ? stringId : helpId));
 }
 
-unsigned long GetAnsweredQuestionCount() { return g_answeredQuestions; }
+void SetQuestionListener(QuestionListener listener) { g_questionListener = listener; }

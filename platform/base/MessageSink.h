@@ -52,10 +52,13 @@ CMessageSink* GetMessageSink();
 int MessageBox(const std::string& text, UINT type = MB_OK, UINT helpId = 0);
 int MessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = UINT(-1));
 
-// How many questions (message boxes with more than an OK button) the
-// process put and had answered so far: a check that tells the user's own
-// choices from what the program did alone compares it before and after.
-unsigned long GetAnsweredQuestionCount();
+// Who hears of every question (a message box with more than an OK button)
+// once it is answered: its string id (0 when it was put by its text) and
+// the answer. One listener for the process, null for none: the documents'
+// undo lists, which note each answer as the user's input of the document
+// whose action put the question.
+using QuestionListener = void (*)(UINT questionId, int answer);
+void SetQuestionListener(QuestionListener listener);
 
 // The answer the default button gives for a message-box type.
 int DefaultAnswer(UINT type);

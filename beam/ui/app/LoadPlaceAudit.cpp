@@ -26,6 +26,10 @@ namespace {
 // How far a load may seem to move through the rounding of its numbers.
 constexpr double kTolerance = 0.5;  // mm
 
+// The question whether the loads of a span deleted go with it
+// (Yes/No/Cancel): "Nei" keeps them on the span that goes.
+constexpr UINT kSpanHasLoadsQuestion = 2577;  // "Dette feltet har laster. Skall disse lastene slettes?"
+
 std::string Millimetres(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f mm", value);
@@ -162,7 +166,6 @@ enum class Status {
 // What the check remembers of a document from its last look.
 struct Memory {
   unsigned long long root = 0;
-  unsigned long questions = 0;
   Look look;
   std::map<unsigned long long, Status> statuses;
   std::vector<CVnAuditFinding> findings;
@@ -204,12 +207,17 @@ void CLoadPlaceAudit::Check(CDocument* document, std::vector<CVnAuditFinding>& f
   CVnRecordList* nodes = root ? GetBeamList(root, BeamListIds::kNodes) : nullptr;
   if (!cases || !spans || !nodes) return;
   std::set<CVnUserInputs::Input> given;
+  // Whether the user answered "Nei" in this document's action when asked
+  // whether the loads of a span deleted go too.
+  BOOL keptOnSpansGone = FALSE;
   if (CVnUndoList* undo = zeb->GetUndoList()) {
-    undo->GetUserInputs().Keep(TRUE);
-    given = undo->GetUserInputs().Take();
+    CVnUserInputs& log = undo->GetUserInputs();
+    log.Keep(TRUE);
+    given = log.Take();
+    for (const CVnUserInputs::Answer& answer : log.TakeAnswers())
+      if (answer.question == kSpanHasLoadsQuestion && answer.answer == IDNO) keptOnSpansGone = TRUE;
   }
   const CInputs inputs(std::move(given));
-  const unsigned long questions = GetAnsweredQuestionCount();
   Look look = TakeLook(cases, spans, nodes);
 
   auto [entry, first] = Memories().try_emplace(document);
@@ -218,14 +226,11 @@ void CLoadPlaceAudit::Check(CDocument* document, std::vector<CVnAuditFinding>& f
     // The first look: what it finds is the user's.
     memory = Memory{};
     memory.root = root->GetBirth();
-    memory.questions = questions;
     for (const Place& place : look.loads)
       memory.statuses[place.load] = place.IsInPlace() ? Status::kInPlace : Status::kAccepted;
     memory.look = std::move(look);
     return;
   }
-  const BOOL asked = questions != memory.questions;
-  memory.questions = questions;
   if (look == memory.look) {
     findings.insert(findings.end(), memory.findings.begin(), memory.findings.end());
     return;
@@ -245,11 +250,15 @@ void CLoadPlaceAudit::Check(CDocument* document, std::vector<CVnAuditFinding>& f
   for (const Place& now : look.loads) {
     auto prior = before.find(now.load);
     const Place* then = prior == before.end() ? nullptr : prior->second;
-    // The user's leave: a question answered, the load's place (or, for a
-    // new load, the load) given by him, its span or supports given a value.
+    // The user's leave: the load's place (or, for a new load, the load)
+    // given by him, its span or supports given a value, or his "Nei" to
+    // whether the loads of its span, which went from the beam, go too (the
+    // load kept names that span or, let go by it, none).
     const BOOL own = inputs.Place(now.load) || (!then && inputs.Any(now.load));
     const BOOL spanGiven = inputs.Any(now.span) || inputs.Any(now.start) || inputs.Any(now.end);
-    const BOOL leave = asked || own || spanGiven;
+    const BOOL kept = keptOnSpansGone && then && then->spanNumber > 0 && !look.spans.count(then->span) &&
+                      now.spanNumber == 0 && (now.span == then->span || now.span == 0);
+    const BOOL leave = own || spanGiven || kept;
     Status status = Status::kInPlace;
     if (!now.IsInPlace()) {
       auto was = memory.statuses.find(now.load);
@@ -268,8 +277,9 @@ void CLoadPlaceAudit::Check(CDocument* document, std::vector<CVnAuditFinding>& f
       continue;
     }
     // Its span's length or supports given a value by the user move no
-    // load on it: only his own place for it, or his answer, does.
-    if (!then || then->spanNumber == 0 || now.spanNumber == 0 || now.derived || asked || own) continue;
+    // load on it: only his own place for it does (no question he answers
+    // moves a load along the beam).
+    if (!then || then->spanNumber == 0 || now.spanNumber == 0 || now.derived || own) continue;
     const std::optional<Reach> reach = ReachOf(*then, now, memory.look);
     if (!reach || std::fabs(reach->now - reach->then) <= kTolerance) continue;
     if (reach->acrossTheBeam && geometry) continue;

@@ -1,6 +1,8 @@
 #include "framework/data/undo/VnUndoList.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "framework/data/VnDataSource.h"
 #include "framework/data/ZebDocument.h"
@@ -9,9 +11,28 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageSink.h"
 
-CVnUndoList::CVnUndoList() = default;
+namespace {
+
+// Every undo list there is, for the question answered to find the one
+// recording an action.
+std::vector<CVnUndoList*>& Lists() {
+  static std::vector<CVnUndoList*> lists;
+  return lists;
+}
+
+// The actions begun so far, over all lists.
+unsigned long long g_begun = 0;
+
+}  // namespace
+
+CVnUndoList::CVnUndoList() {
+  Lists().push_back(this);
+  SetQuestionListener(&CVnUndoList::QuestionAnswered);
+}
 
 CVnUndoList::~CVnUndoList() {
+  std::vector<CVnUndoList*>& lists = Lists();
+  lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
   CVnUndoSuspend suspend(this);
   for (auto& action : m_undo) action->ReleaseReferences();
   for (auto& action : m_redo) action->ReleaseReferences();
@@ -42,7 +63,16 @@ BOOL CVnUndoList::BeginAction(UINT nameId) {
     return FALSE;
   }
   m_nState = kRecording;
+  m_nBegun = ++g_begun;
   return TRUE;
+}
+
+void CVnUndoList::QuestionAnswered(UINT questionId, int answer) {
+  CVnUndoList* acting = nullptr;
+  for (CVnUndoList* list : Lists())
+    if (list->m_nState == kRecording && list->m_pCurrent && (!acting || list->m_nBegun > acting->m_nBegun))
+      acting = list;
+  if (acting) acting->m_inputs.NoteAnswer(questionId, answer);
 }
 
 void CVnUndoList::EndAction() {
@@ -182,6 +212,7 @@ BOOL CVnUndoList::BeginJournal() {
     return FALSE;
   }
   m_nState = kRecording;
+  m_nBegun = ++g_begun;
   m_bJournal = TRUE;
   m_nJournalStart = CVnDataSource::NextBirth();
   Lock();

@@ -146,7 +146,8 @@ class CVnUndoList {
   BOOL IsLocked() const { return m_nLock != 0; }
 
   // What the user put into the document himself (the records' user edits
-  // and insertions note it, and every undo and redo what it puts back),
+  // and insertions note it, every undo and redo what it puts back, and the
+  // list his answers to the questions put while it records an action),
   // while someone keeps it.
   CVnUserInputs& GetUserInputs() { return m_inputs; }
 
@@ -154,6 +155,11 @@ class CVnUndoList {
   using Stack = std::deque<std::unique_ptr<CVnUndoAction>>;  // newest at the front
 
   void Replay(Stack& from, Stack& to, int state);
+  // A question answered (the platform tells every one): the user's input
+  // of the document whose action is being recorded, the one begun last
+  // when several are (a question put outside every action, or while one
+  // is replayed, is no document's).
+  static void QuestionAnswered(UINT questionId, int answer);
   // The document's derived inputs brought in line (CZebDocument::
   // AlignDerivedInputs), into the action being recorded or built.
   void AlignDerivedInputs();
@@ -172,6 +178,7 @@ class CVnUndoList {
   unsigned long long m_nJournalStart = 0;  // the birth number of the first source made in the journal
   CZebDocument* m_pDocument = nullptr;
   CVnUserInputs m_inputs;
+  unsigned long long m_nBegun = 0;  // when the action being recorded began, counted over all lists
 };
 
 // Raises the suspend counter of an undo list (if any) for a scope.

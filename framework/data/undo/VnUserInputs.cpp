@@ -11,7 +11,9 @@ int CVnUserInputs::s_nDepth = 0;
 
 void CVnUserInputs::Keep(BOOL keep) {
   m_bKept = keep;
-  if (!keep) m_inputs.clear();
+  if (keep) return;
+  m_inputs.clear();
+  m_answers.clear();
 }
 
 void CVnUserInputs::Note(const CVnDataSource& source, int column) {
@@ -32,5 +34,15 @@ void CVnUserInputs::NoteReplay(const CVnUndoAction& action) {
 std::set<CVnUserInputs::Input> CVnUserInputs::Take() {
   std::set<Input> taken;
   taken.swap(m_inputs);
+  return taken;
+}
+
+void CVnUserInputs::NoteAnswer(UINT question, int answer) {
+  if (m_bKept) m_answers.push_back({question, answer});
+}
+
+std::vector<CVnUserInputs::Answer> CVnUserInputs::TakeAnswers() {
+  std::vector<Answer> taken;
+  taken.swap(m_answers);
   return taken;
 }

@@ -4,7 +4,10 @@
 // pasted: a user edit that comes from a display or the clipboard), every
 // record he put into a list through one, and every record and column an
 // undo or redo put back. Each is noted as the birth number of its record
-// (or list) and the column, -1 for the record itself.
+// (or list) and the column, -1 for the record itself. Apart from those,
+// his answers to the questions put while an action of the document was
+// being recorded (the undo list hears of them), each by the question's
+// string id: what a question is about only its asker knows.
 //
 // Only the outermost change of the records is the user's: what a record's
 // reaction to his value changes in turn (the nodes that move with a span's
@@ -18,6 +21,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/base/Types.h"
 
@@ -28,6 +32,13 @@ class CVnUserInputs {
  public:
   // A record's (or list's) birth number and a column, -1 for the record.
   using Input = std::pair<unsigned long long, int>;
+  // A question answered: its string id (0 when it was put by its text)
+  // and the answer (IDYES, IDNO, ...).
+  struct Answer {
+    UINT question = 0;
+    int answer = 0;
+    bool operator==(const Answer&) const = default;
+  };
 
   // A change of records under way, for its duration (nested ones count).
   class Change {
@@ -50,9 +61,14 @@ class CVnUserInputs {
   void NoteReplay(const CVnUndoAction& action);
   // The notes so far; the log starts anew.
   std::set<Input> Take();
+  // An answer to a question the document's action put, noted while kept.
+  void NoteAnswer(UINT question, int answer);
+  // The answers so far, oldest first; the log of answers starts anew.
+  std::vector<Answer> TakeAnswers();
 
  private:
   static int s_nDepth;
   BOOL m_bKept = FALSE;
   std::set<Input> m_inputs;
+  std::vector<Answer> m_answers;
 };

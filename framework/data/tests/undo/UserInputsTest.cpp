@@ -1,19 +1,26 @@
 // What the user puts into a document himself, as a document notes it for a
 // check that asks: a value he gives through a window or pastes, a row he
-// makes through one, and what an undo or redo puts back; not what the
-// program sets, nor what a change of his makes happen in turn, nor anything
-// while nobody asks.
+// makes through one, what an undo or redo puts back, and his answers to the
+// questions its actions put; not what the program sets, nor what a change
+// of his makes happen in turn, nor anything while nobody asks.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/tests/RecordFixture.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/data/undo/VnUserInputs.h"
+#include "platform/base/MessageSink.h"
+
+void PrintTo(const CVnUserInputs::Answer& a, std::ostream* os) {
+  *os << "question " << a.question << " answered " << a.answer;
+}
 
 namespace {
 
@@ -104,6 +111,42 @@ TEST_F(UserInputsTest, AnUndoOrRedoPutsBackWhatIsTheUsers) {
   Undo().Undo();
   ASSERT_EQ(items->IndexOf(m_item), 0);
   EXPECT_EQ(Log().Take().count({m_item->GetBirth(), -1}), 1u) << "the row put back";
+}
+
+// A question answered is the user's input of the document whose action
+// put it (the innermost, when an action of another document runs inside
+// it), and of no document when no action is recorded.
+TEST_F(UserInputsTest, AQuestionAnsweredIsTheInputOfTheDocumentWhoseActionPutIt) {
+  using Answers = std::vector<CVnUserInputs::Answer>;
+  constexpr UINT kQuestion = 2577;
+  CTestDocument other;
+  CVnUserInputs& others = other.GetUndoList()->GetUserInputs();
+  others.Keep(TRUE);
+  // By its string id (the default button, Nei, answers), and a message
+  // that asks nothing.
+  Act([&] {
+    MessageBox(kQuestion, MB_YESNOCANCEL | MB_DEFBUTTON2);
+    MessageBox("Ferdig.", MB_OK);
+  });
+  EXPECT_EQ(Log().TakeAnswers(), (Answers{{kQuestion, IDNO}}));
+  EXPECT_EQ(others.TakeAnswers(), Answers{});
+  // By its text, in the other document's action inside this one's.
+  Act([&] {
+    CUserAction inner(&other, CUserAction::kWriteDataName);
+    MessageBox("Fortsette?", MB_YESNO);
+  });
+  EXPECT_EQ(Log().TakeAnswers(), Answers{});
+  EXPECT_EQ(others.TakeAnswers(), (Answers{{0, IDYES}}));
+  // Outside every action, and after one ended.
+  Act([] {});
+  MessageBox(kQuestion, MB_YESNOCANCEL);
+  EXPECT_EQ(Log().TakeAnswers(), Answers{});
+  EXPECT_EQ(others.TakeAnswers(), Answers{});
+  // While nobody asks.
+  Log().Keep(FALSE);
+  Act([&] { MessageBox(kQuestion, MB_YESNOCANCEL); });
+  Log().Keep(TRUE);
+  EXPECT_EQ(Log().TakeAnswers(), Answers{});
 }
 
 TEST_F(UserInputsTest, NothingIsNotedWhileNobodyAsks) {

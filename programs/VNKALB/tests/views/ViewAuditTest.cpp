@@ -15,6 +15,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beam/statics/combinations/EnkKombVnRec.h"
@@ -43,6 +44,7 @@
 #include "beam/ui/views/StavKBSpreadControl.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/ZebTreeNode.h"
+#include "framework/data/undo/UserAction.h"
 #include "framework/output/VnDrawObject.h"
 #include "framework/ui/HelpAllView.h"
 #include "framework/ui/HelpDockingWnd.h"
@@ -551,10 +553,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, StaleViewTest, ::testing::ValuesIn(StaleCases())
                          });
 
 // A message sink that gives one answer to every question (the default
-// button's to the rest) and keeps their texts.
+// button's to the rest) and keeps their texts; while a question is up it
+// does what it is told to (once), inside whatever action put it.
 class CAnswersToQuestions : public CMessageSink {
  public:
-  explicit CAnswersToQuestions(int answer) : m_nAnswer(answer), m_pPrevious(GetMessageSink()) {
+  explicit CAnswersToQuestions(int answer, std::function<void()> whileAsked = nullptr)
+      : m_nAnswer(answer), m_whileAsked(std::move(whileAsked)), m_pPrevious(GetMessageSink()) {
     SetMessageSink(this);
   }
   ~CAnswersToQuestions() override { SetMessageSink(m_pPrevious); }
@@ -562,25 +566,31 @@ class CAnswersToQuestions : public CMessageSink {
   CAnswersToQuestions& operator=(const CAnswersToQuestions&) = delete;
   int ShowMessageBox(const std::string& text, UINT type, UINT) override {
     texts.push_back(text);
-    return (type & MB_TYPEMASK) == MB_OK ? IDOK : m_nAnswer;
+    if ((type & MB_TYPEMASK) == MB_OK) return IDOK;
+    if (std::function<void()> once = std::move(m_whileAsked)) {
+      m_whileAsked = nullptr;
+      once();
+    }
+    return m_nAnswer;
   }
   std::vector<std::string> texts;
 
  private:
   int m_nAnswer;
+  std::function<void()> m_whileAsked;
   CMessageSink* m_pPrevious;
 };
 
-class UsersOwnLoadPlaceTest;
+class LoadPlaceUserTest;
 
 // A load the user leaves out of place himself through the windows.
 struct UsersPlaceCase {
   const char* name;
   // The model he finds, made before the check looks (none: the beam of
   // three 6 000 mm spans with a uniform load of "Snø" on each).
-  std::function<void(UsersOwnLoadPlaceTest&)> prepare;
+  std::function<void(LoadPlaceUserTest&)> prepare;
   // What he does.
-  std::function<void(UsersOwnLoadPlaceTest&)> act;
+  std::function<void(LoadPlaceUserTest&)> act;
   // The load of "Snø" (from 0) and where it lies before and after.
   int load;
   const char* before;
@@ -589,7 +599,9 @@ struct UsersPlaceCase {
 
 void PrintTo(const UsersPlaceCase& c, std::ostream* os) { *os << c.name; }
 
-class UsersOwnLoadPlaceTest : public ViewAuditTest, public ::testing::WithParamInterface<UsersPlaceCase> {
+// The window of the beam, driven as the user does, for the check of the
+// loads' places.
+class LoadPlaceUserTest : public ViewAuditTest {
  public:
   // A point load of 5 kN at x1 on the span (from 0), the fourth of "Snø".
   void AddPointLoad(int span, float x1) {
@@ -633,6 +645,9 @@ class UsersOwnLoadPlaceTest : public ViewAuditTest, public ::testing::WithParamI
     m_app->OnIdle(0);
   }
   CKnuteOpplKBAlfaView* Geometry() { return dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView()); }
+  // File New of another design document, in its window.
+  CVnKalbroDoc* OpenAnotherDocument() { return NewDesignDocument(); }
+  CKalbroModelBuilder& Model() { return m_model; }
   CSpreadControl* LoadGrid() { return Grid(); }
   CVnRecordList* Bars() { return m_model.Root()->GetBars(); }
   CVnRecord* SnowLoad(int i) { return m_snow->GetLoads()->GetRecordAt(i); }
@@ -661,10 +676,13 @@ class UsersOwnLoadPlaceTest : public ViewAuditTest, public ::testing::WithParamI
   }
 };
 
+class UsersOwnLoadPlaceTest : public LoadPlaceUserTest,
+                              public ::testing::WithParamInterface<UsersPlaceCase> {};
+
 const std::vector<UsersPlaceCase>& UsersPlaceCases() {
   static const std::vector<UsersPlaceCase> cases = {
       {"NeiToTheLastSpansLoads", nullptr,
-       [](UsersOwnLoadPlaceTest& t) {
+       [](LoadPlaceUserTest& t) {
          // The last support deleted takes the last span; asked whether its
          // loads go too, the user keeps them.
          CAnswersToQuestions sink(IDNO);
@@ -672,14 +690,14 @@ const std::vector<UsersPlaceCase>& UsersPlaceCases() {
          EXPECT_EQ(sink.texts, std::vector<std::string>{LoadString(2577)});
        },
        2, "x1 0 on span 3 of 6000", "on no span"},
-      {"X1TypedBeyondItsSpan", [](UsersOwnLoadPlaceTest& t) { t.AddPointLoad(1, 3000.0f); },
-       [](UsersOwnLoadPlaceTest& t) {
+      {"X1TypedBeyondItsSpan", [](LoadPlaceUserTest& t) { t.AddPointLoad(1, 3000.0f); },
+       [](LoadPlaceUserTest& t) {
          t.Show("Snø");
          t.Retype(t.LoadGrid(), 4, "3000", "7000");
        },
        3, "x1 3000 on span 2 of 6000", "x1 7000 on span 2 of 6000"},
-      {"SpanShortenedBelowALoad", [](UsersOwnLoadPlaceTest& t) { t.AddPointLoad(1, 3000.0f); },
-       [](UsersOwnLoadPlaceTest& t) {
+      {"SpanShortenedBelowALoad", [](LoadPlaceUserTest& t) { t.AddPointLoad(1, 3000.0f); },
+       [](LoadPlaceUserTest& t) {
          t.Show("Hovedgeometri");
          ASSERT_NE(t.Geometry(), nullptr);
          t.Retype(t.Geometry()->GetSpanGrid(), 2, "6000", "2000");
@@ -727,6 +745,118 @@ TEST_P(UsersOwnLoadPlaceTest, IsNoFindingButWhatFollowsInSilenceIs) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UsersOwnLoadPlaceTest, ::testing::ValuesIn(UsersPlaceCases()),
                          [](const ::testing::TestParamInfo<UsersPlaceCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The question put when a typed value lies outside its field's limits, by
+// its text.
+constexpr char kLimitsQuestion[] = "Grensene for gyldige verdier er 0 og 6000.\nØnsker du å endre grensene?";
+
+// A load changed by no user's hand in an action that also put a question,
+// which the user answered: the point load of 5 kN 1 000 mm after the second
+// support (the fourth load of "Snø") is there before.
+struct QuestionCase {
+  const char* name;
+  // The action, with the question and the silent change.
+  std::function<void(LoadPlaceUserTest&)> act;
+  // The one finding, by what it names.
+  const char* found;
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class QuestionInASilentActionTest : public LoadPlaceUserTest,
+                                    public ::testing::WithParamInterface<QuestionCase> {};
+
+// The silent changes.
+void MovePointLoad(LoadPlaceUserTest& t) {
+  t.SnowLoad(3)->EditFloat(2500.0f, 0, nullptr, CEnkLastVnRec::kColDistance);
+}
+void SendSecondLoadOffItsSpan(LoadPlaceUserTest& t) {
+  t.SnowLoad(1)->EditPointer(nullptr, 0, nullptr, CEnkLastVnRec::kColSpan);
+}
+constexpr char kPointLoadMoved[] = "load 4 of «Snø»: shows «2500 mm after support 2»";
+
+// The last support deleted in the drawing, the user keeping the last
+// span's loads (Nei); while he was asked, the silent change happened.
+void DeleteLastSupportKeepingItsLoads(LoadPlaceUserTest& t, void (*silent)(LoadPlaceUserTest&)) {
+  CAnswersToQuestions sink(IDNO, [&] { silent(t); });
+  ASSERT_NO_FATAL_FAILURE(t.DeleteSupport(3));
+  EXPECT_EQ(sink.texts, std::vector<std::string>{LoadString(2577)});
+  ASSERT_EQ(t.Describe(2), "on no span") << "kept";
+}
+
+const std::vector<QuestionCase>& QuestionCases() {
+  static const std::vector<QuestionCase> cases = {
+      {"AnotherQuestionInTheAction",
+       [](LoadPlaceUserTest& t) {
+         CAnswersToQuestions sink(IDYES);
+         t.Model().Act([&] {
+           MessageBox(kLimitsQuestion, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2);
+           MovePointLoad(t);
+         });
+         EXPECT_EQ(sink.texts, std::vector<std::string>{kLimitsQuestion});
+       },
+       kPointLoadMoved},
+      {"QuestionBeforeTheAction",
+       [](LoadPlaceUserTest& t) {
+         CAnswersToQuestions sink(IDNO);
+         MessageBox(kLimitsQuestion, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2);
+         t.Model().Act([&] { MovePointLoad(t); });
+       },
+       kPointLoadMoved},
+      {"NeiToTheLastSpansLoadsWhileAnotherMoves",
+       [](LoadPlaceUserTest& t) { DeleteLastSupportKeepingItsLoads(t, MovePointLoad); }, kPointLoadMoved},
+      {"NeiToTheLastSpansLoadsWhileAnotherLeavesItsSpan",
+       [](LoadPlaceUserTest& t) { DeleteLastSupportKeepingItsLoads(t, SendSecondLoadOffItsSpan); },
+       "load 2 of «Snø»: shows «on no span»"},
+      {"NeiInAnotherDocumentsAction",
+       [](LoadPlaceUserTest& t) {
+         // Another document's action, inside this one's, answered Nei to
+         // the question on a deleted span's loads; here the last support
+         // went without a question and took the last span from under its
+         // load of "Snø".
+         CVnKalbroDoc* other = t.OpenAnotherDocument();
+         ASSERT_NE(other, nullptr);
+         CAnswersToQuestions sink(IDNO);
+         t.Model().Act([&] {
+           {
+             CUserAction its(other, CUserAction::kDeleteName);
+             MessageBox(2577, MB_YESNOCANCEL | MB_ICONQUESTION);
+           }
+           CVnRecordList* nodes = t.Model().Root()->GetNodes();
+           nodes->RemoveRecordAt(nodes->GetRecordCount() - 1, 0, nullptr);
+         });
+         EXPECT_EQ(sink.texts, std::vector<std::string>{LoadString(2577)});
+       },
+       "load 3 of «Snø»: shows «on no span»"},
+  };
+  return cases;
+}
+
+// The question is the user's leave for the loads it is about alone (the
+// loads of the spans an action deletes, when he keeps them), and only in
+// the action of the document that put it: any other load that moves or
+// leaves its span in silence is found.
+TEST_P(QuestionInASilentActionTest, FindsWhatTheQuestionIsNotAbout) {
+  const QuestionCase& c = GetParam();
+  AddPointLoad(1, 1000.0f);
+  ProcessPendingEvents();
+  m_app->OnIdle(0);
+  ASSERT_EQ(Describe(3), "x1 1000 on span 2 of 6000");
+  ASSERT_EQ(Findings(), std::vector<std::string>()) << "fresh before";
+  // What the check finds at idle time is looked at here.
+  CNotedStaleViews noted;
+  ASSERT_NO_FATAL_FAILURE(c.act(*this));
+  ProcessPendingEvents();
+  m_app->OnIdle(0);
+  const std::vector<std::string> found = Findings();
+  ASSERT_EQ(found.size(), 1u) << Joined(found);
+  EXPECT_NE(found.front().find(c.found), std::string::npos) << found.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuestionInASilentActionTest, ::testing::ValuesIn(QuestionCases()),
+                         [](const ::testing::TestParamInfo<QuestionCase>& info) {
                            return std::string(info.param.name);
                          });
 

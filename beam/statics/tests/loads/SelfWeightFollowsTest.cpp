@@ -127,7 +127,10 @@ class AnyChange : public SelfWeightFollowsTest, public ::testing::WithParamInter
 
 TEST_P(AnyChange, WeighsTheSpansInTheSameUndoStep) {
   const WeightCase& c = GetParam();
-  const std::vector<BYTE> before = SaveDocumentBytes(m_document);
+  // The document's file image but for the time it was saved at, which a
+  // second's turn between two saves changes.
+  auto saved = [this] { return WithoutSaveStamp(SaveDocumentBytes(m_document), m_document); };
+  const std::vector<BYTE> before = saved();
   const int steps = Undo().GetUndoCount();
   ASSERT_EQ(Weights(), Spans({4.5, 4.5, 4.5}));
 
@@ -139,17 +142,17 @@ TEST_P(AnyChange, WeighsTheSpansInTheSameUndoStep) {
   ASSERT_EQ(snow->GetRecordCount(), 1);
   EXPECT_EQ(static_cast<CEnkLastVnRec*>(snow->GetRecordAt(0))->GetSpan(), Span(0));
   EXPECT_EQ(snow->GetRecordAt(0)->GetFloat(CEnkLastVnRec::kColIntensity1), 4.0f);
-  const std::vector<BYTE> after = SaveDocumentBytes(m_document);
+  const std::vector<BYTE> after = saved();
 
   m_document.OnEditUndo();
   EXPECT_EQ(Weights(), Spans({4.5, 4.5, 4.5}));
   EXPECT_EQ(Undo().GetUndoCount(), steps);
-  EXPECT_TRUE(SaveDocumentBytes(m_document) == before) << "one undo puts the whole document back";
+  EXPECT_TRUE(saved() == before) << "one undo puts the whole document back";
 
   m_document.OnEditRedo();
   EXPECT_EQ(Weights(), Spans(c.weights));
   EXPECT_EQ(Undo().GetRedoCount(), 0);
-  EXPECT_TRUE(SaveDocumentBytes(m_document) == after) << "one redo brings the change and its weight";
+  EXPECT_TRUE(saved() == after) << "one redo brings the change and its weight";
 }
 
 const WeightCase kChanges[] = {

@@ -1,6 +1,6 @@
 #include "beam/statics/clipboard/ReplacedReferences.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "framework/data/VnBackReferences.h"
 #include "framework/data/VnRecord.h"
@@ -29,7 +29,8 @@ void CReplacedReferences::TakeOver() {
   // the replaced records may be gone for good, and is never touched.
   std::vector<CVnRecord*> records;
   CollectRecordTree(root, records);
-  std::map<const CVnRecord*, unsigned long long> present;
+  std::unordered_map<const CVnRecord*, unsigned long long> present;
+  present.reserve(records.size());
   for (CVnRecord* record : records) present[record] = record->GetBirth();
   for (const Reference& reference : m_references) {
     auto found = present.find(reference.holder);

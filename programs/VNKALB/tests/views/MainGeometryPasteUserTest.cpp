@@ -162,16 +162,16 @@ TEST_F(MainGeometryPasteUserTest, TheMainGeometryPastedOverItselfKeepsEveryLoadO
   }
 }
 
-// Another document's main geometry of two spans, 6000 and 2500 mm (the
-// beam ends at 8500), pasted over the three spans: the first span holds
-// its loads as it did; on the second, 2500 mm long, the point load at 400
-// and the uniform loads stay, while the trapezoid from 1200 over 3000 (it
-// would end at 10200, past the beam's end), the moment at 5000 and the
-// point load of "Vind" at 3600 lose their place; the third span's loads
-// lose their span. The question is asked once: Ja deletes those loads,
-// Nei keeps them (on the second span out of place, or without a span),
-// Avbryt leaves the beam as it was. Angre takes the paste back, Gjenta
-// pastes again without asking.
+// Another document's main geometry of two spans, 6000 and 1000 mm (the
+// beam ends at 7000), pasted over the three spans: the first span holds
+// its loads as it did, the trapezoid from 5000 over 2000 ending right at
+// the beam's new end; on the second, 1000 mm long, the point load at 400
+// and the uniform loads stay, while the trapezoid from 1200, the moment at
+// 5000 and the point load of "Vind" at 3600 lie beyond it; the third
+// span's loads lose their span. The question is asked once: Ja deletes
+// the loads that lose their place, Nei keeps them (on the second span out
+// of place, or without a span), Avbryt leaves the beam as it was. Angre
+// takes the paste back, Gjenta pastes again without asking.
 TEST_F(MainGeometryPasteUserTest, AnotherDocumentsShorterMainGeometryAsksAboutTheLoadsItLeavesNoPlace) {
   struct AnswerCase {
     const char* name;
@@ -191,7 +191,7 @@ TEST_F(MainGeometryPasteUserTest, AnotherDocumentsShorterMainGeometryAsksAboutTh
   CKalbroModelBuilder source;
   source.SetDocument(other);
   source.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-  source.MakeBeam({6000.0, 2500.0}, source.AddSection(30, Glulam()));
+  source.MakeBeam({6000.0, 1000.0}, source.AddSection(30, Glulam()));
   ASSERT_EQ(UserLoads(), ExpectedLoads({1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 2, 2}, {}));
   const std::vector<std::string> before = Model();
   const std::vector<CVnRecord*> old = Spans();
@@ -212,7 +212,7 @@ TEST_F(MainGeometryPasteUserTest, AnotherDocumentsShorterMainGeometryAsksAboutTh
       }
       ASSERT_EQ(Bars()->GetRecordCount(), 2);
       EXPECT_NEAR(Bar(0)->GetFloat(CStavVnElem::kColLength), 6000.0, 0.5);
-      EXPECT_NEAR(Bar(1)->GetFloat(CStavVnElem::kColLength), 2500.0, 0.5);
+      EXPECT_NEAR(Bar(1)->GetFloat(CStavVnElem::kColLength), 1000.0, 0.5);
       EXPECT_EQ(UserLoads(), ExpectedLoads(spans, c.answer == IDYES ? losing : std::set<size_t>{}));
       EXPECT_EQ(SelfWeight()->GetLoads()->GetRecordCount(), 2) << "one self-weight load a span";
       EXPECT_FALSE(std::isnan(SelfWeightOn(0)));

@@ -3,6 +3,8 @@
 #include "beam/statics/BeamRoot.h"
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/clipboard/ClipTrialScope.h"
+#include "beam/statics/clipboard/ReplacedReferences.h"
+#include "beam/statics/model/DeletionQuestionScope.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/binding/ZebListNode.h"
@@ -54,7 +56,10 @@ std::int32_t CBeamClipList::BeginReadStream(CArchive& ar, BOOL all, BOOL trial, 
     if (count < 0) ThrowArchiveException(CArchiveException::badIndex);
     ar.RequireBytes(static_cast<std::uint64_t>(count) * leastBytesEach);
   }
-  if (trial) trialScope = std::make_unique<CClipTrialScope>(this);
+  if (trial) {
+    trialScope = std::make_unique<CClipTrialScope>(this);
+    m_nStreamCount = count;
+  }
   if (!trial && all && GetRecordCount() > 0) RemoveAll(0, nullptr);
   return count;
 }
@@ -62,7 +67,25 @@ std::int32_t CBeamClipList::BeginReadStream(CArchive& ar, BOOL all, BOOL trial, 
 BOOL CBeamClipList::PasteStream(const std::vector<BYTE>& bytes, BOOL all) {
   if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, TRUE); })) return FALSE;
   CUserAction action(GetZebDocument(), CUserAction::kPasteName);
-  if (ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) return TRUE;
-  action.Abort();
-  return FALSE;
+  std::unique_ptr<CReplacedReferences> references;
+  if (all) {
+    // The stream's records take the places of the list's: a record beyond
+    // them goes as a deleted one goes (what uses it asked about once, Cancel
+    // refusing the paste), and what pointed to a record that stays points
+    // to the pasted one of its place.
+    CDeletionQuestionScope questions;
+    for (int i = m_nStreamCount; i < GetRecordCount(); ++i) {
+      if (!CanEditRecord(GetRecordAt(i))) {
+        action.Abort();
+        return FALSE;
+      }
+    }
+    references = std::make_unique<CReplacedReferences>(this);
+  }
+  if (!ReadBeamClipBytes(bytes, [&](CArchive& ar) { ReadStream(ar, all, FALSE); })) {
+    action.Abort();
+    return FALSE;
+  }
+  if (references) references->TakeOver();
+  return TRUE;
 }

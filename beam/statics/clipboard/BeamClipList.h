@@ -36,7 +36,11 @@ class CBeamClipList : public CVnRecordList {
   // Reads a stream of records: with all, an int32 count first, and the list
   // is replaced; else one record is appended. The stream is read once into
   // scratch records first; only a stream read completely changes the list,
-  // in one undo action. FALSE (after the message) otherwise.
+  // in one undo action. FALSE (after the message) otherwise. The records
+  // of a list replaced stand for those of their places: what pointed to
+  // the list's record of an index points to the pasted one; a record beyond
+  // the stream's is given up as its deletion gives it up (its questions
+  // asked; FALSE on Cancel).
   BOOL PasteStream(const std::vector<BYTE>& bytes, BOOL all);
 
  protected:
@@ -59,4 +63,6 @@ class CBeamClipList : public CVnRecordList {
  private:
   const char* m_pszInputView;
   int m_nInputCheck;
+  // The record count of the stream the last trial read.
+  std::int32_t m_nStreamCount = 0;
 };

@@ -1,9 +1,12 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 
+#include <limits>
+
 #include "beam/statics/BeamListIds.h"
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/VnMatrise.h"
 #include "beam/statics/loads/LoadPart.h"
+#include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/results/TLastSnittRec.h"
@@ -75,7 +78,16 @@ UINT CEnkLastVnRec::CheckSpan() { return GetSpan() ? 0 : kSpanDeleted; }
 
 UINT CEnkLastVnRec::CheckOnSpan() {
   CStavVnElem* span = GetSpan();
-  return span && span->GetLength() < m_fDistance ? kOutsideSpan : 0;
+  if (!span) return 0;
+  auto* start = dynamic_cast<CKnuteVnElem*>(span->GetPointer(CStavVnElem::kColStartNode));
+  CVnRecordList* nodes = GetBeamList(this, BeamListIds::kNodes);
+  auto* last = nodes ? dynamic_cast<CKnuteVnElem*>(nodes->GetRecordAt(nodes->GetRecordCount() - 1)) : nullptr;
+  return CheckPlace(start ? start->GetX() : 0.0, span->GetLength(),
+                    last ? last->GetX() : std::numeric_limits<double>::infinity());
+}
+
+UINT CEnkLastVnRec::CheckPlace(double, double spanLength, double) {
+  return spanLength < m_fDistance ? kOutsideSpan : 0;
 }
 
 // --- Operations --------------------------------------------------------------------------------

@@ -87,6 +87,12 @@ class CEnkLastVnRec : public CVnRecord {
   virtual int SplitAtSpanEnd(double length, POSITION& firstPart, BOOL firstCall);
   // 0, or the message of the first check that fails.
   virtual UINT Check();
+  // The checks of the load's place on a span that starts spanStart mm from
+  // the beam's start and is spanLength long, in a beam that ends at
+  // beamEnd: 0, or the message of the first that fails (1811: the span is
+  // shorter than x1). Check asks it of the load's own span; a paste that
+  // gives the beam new spans asks it of the span that comes.
+  virtual UINT CheckPlace(double spanStart, double spanLength, double beamEnd);
 
   // The values the terms are computed from: x1, x2 and the two intensities
   // (the load's own, or those of a part of it on another span).
@@ -139,7 +145,8 @@ class CEnkLastVnRec : public CVnRecord {
   void ZeroColumns(std::initializer_list<int> columns);
   // 1810 without a span, 0 otherwise.
   UINT CheckSpan();
-  // 1811 when the span is shorter than x1, 0 otherwise.
+  // The checks of the place on the load's span (CheckPlace); 0 without a
+  // span.
   UINT CheckOnSpan();
 
   int m_nClassType;

@@ -44,6 +44,7 @@ void CJevnLastKBRec::FollowSpanCut(CStavVnElem* beyond, double) {
 }
 
 UINT CJevnLastKBRec::Check() { return CheckSpan(); }
+UINT CJevnLastKBRec::CheckPlace(double, double, double) { return 0; }
 
 BOOL CJevnLastKBRec::GetEndTermsOf(const Values& values, int codes, double L, CVnMatrise& terms) {
   const double q = values.intensity1;  // kN/m = N/mm

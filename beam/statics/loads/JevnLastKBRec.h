@@ -22,6 +22,8 @@ class CJevnLastKBRec : public CEnkLastVnRec {
   // the part beyond the cut follows it in the load case.
   void FollowSpanCut(CStavVnElem* beyond, double cut) override;
   UINT Check() override;
+  // Any span holds the load: it covers it whole.
+  UINT CheckPlace(double spanStart, double spanLength, double beamEnd) override;
   BOOL GetEndTermsOf(const Values& values, int codes, double length, CVnMatrise& terms) override;
   BOOL GetSectionTermsOf(const Values& values, int codes, double length, double x,
                          CVnMatrise& terms) override;

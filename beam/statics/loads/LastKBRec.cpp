@@ -181,7 +181,10 @@ std::vector<CVnRecord*> CLastKBRec::FindLoadsOn(CStavVnElem* bar) {
 }
 
 int CLastKBRec::ConfirmSpanDeletion(CStavVnElem* bar, BOOL& asked, int& answer) {
-  const std::vector<CVnRecord*> loads = FindLoadsOn(bar);
+  return ConfirmLoadsGoing(FindLoadsOn(bar), asked, answer);
+}
+
+int CLastKBRec::ConfirmLoadsGoing(const std::vector<CVnRecord*>& loads, BOOL& asked, int& answer) {
   if (loads.empty()) return 1;
   if (!asked) {
     answer = CDeletionQuestionScope::Ask(kSpanHasLoads);

@@ -67,6 +67,10 @@ class CLastKBRec : public CLastVnRec {
   // the deletion: asked and answer are shared): Yes deletes the case's loads
   // on the span, No keeps them; 0 on Cancel.
   virtual int ConfirmSpanDeletion(CStavVnElem* bar, BOOL& asked, int& answer);
+  // The same question of the case's loads given, which lose their place
+  // otherwise than by a span's deletion: Yes deletes them, No keeps them;
+  // 0 on Cancel.
+  int ConfirmLoadsGoing(const std::vector<CVnRecord*>& loads, BOOL& asked, int& answer);
   // The support between two spans goes and the span `right` reaches back
   // over `left` (of the length given) to the support before: the loads of
   // both move onto `right` and keep their places on the beam.

@@ -10,6 +10,7 @@
 #include "beam/statics/clipboard/ClipTrialScope.h"
 #include "beam/statics/combinations/KombinasjonerKBList.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -95,6 +96,37 @@ int CLasterKBList::ConfirmSpanDeletion(CStavVnElem* bar) {
     if (loadCase && !loadCase->ConfirmSpanDeletion(bar, asked, answer)) return 0;
   }
   return 1;
+}
+
+int CLasterKBList::ConfirmLoadsGoing(const std::function<BOOL(CVnRecord*)>& going) {
+  BOOL asked = FALSE;
+  int answer = 0;
+  for (POSITION p = GetHeadPosition(); p;) {
+    auto* loadCase = dynamic_cast<CLastKBRec*>(GetNext(p));
+    if (!loadCase || loadCase->IsSelfWeight()) continue;
+    std::vector<CVnRecord*> loads;
+    CVnRecordList* list = loadCase->GetLoads();
+    for (POSITION q = list ? list->GetHeadPosition() : nullptr; q;) {
+      CVnRecord* load = list->GetNext(q);
+      if (going(load)) loads.push_back(load);
+    }
+    if (!loadCase->ConfirmLoadsGoing(loads, asked, answer)) return 0;
+  }
+  return 1;
+}
+
+int CLasterKBList::ConfirmNewSpans(const std::vector<SpanPlace>& spans, double beamEnd) {
+  CVnRecordList* bars = GetBeamList(this, BeamListIds::kSpans);
+  return ConfirmLoadsGoing([&](CVnRecord* record) -> BOOL {
+    auto* load = dynamic_cast<CEnkLastVnRec*>(record);
+    const int index = load && bars ? bars->IndexOf(load->GetSpan()) : -1;
+    // A load on no span of the beam loses nothing; one out of place already
+    // is left as the user left it.
+    if (index < 0) return FALSE;
+    if (index >= static_cast<int>(spans.size())) return TRUE;
+    const SpanPlace& place = spans[static_cast<size_t>(index)];
+    return load->Check() == 0 && load->CheckPlace(place.start, place.length, beamEnd) != 0;
+  });
 }
 
 // --- Self-weight ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // load case may leave them and the load cases whether loads on a deleted
 // span may go, and copies and pastes its cases as data groups.
 
+#include <functional>
 #include <vector>
 
 #include "beam/statics/clipboard/BeamClipList.h"
@@ -53,6 +54,24 @@ class CLasterKBList : public CBeamClipList {
   // Asked before a span is deleted: whether the loads on it may go (0 when
   // the user cancels the deletion).
   virtual int ConfirmSpanDeletion(CStavVnElem* bar);
+  // The same question of the loads the test picks (none of the computed
+  // self-weight, which follows the spans itself), which lose their place
+  // otherwise than by a span's deletion: asked once, Yes deletes them, No
+  // keeps them; 0 when the user cancels.
+  int ConfirmLoadsGoing(const std::function<BOOL(CVnRecord*)>& going);
+  // The place of a span that a paste is about to give the beam: where it
+  // starts (mm from the beam's start) and how long it is.
+  struct SpanPlace {
+    double start = 0.0;
+    double length = 0.0;
+  };
+  // Asked before a paste replaces the spans by spans of these places (the
+  // beam then ending at beamEnd), the pasted span of a number taking over
+  // the loads of the span of that number where they stand on it: the loads
+  // of a span that goes, and those that pass their checks now and will not
+  // on the span of their number, are asked about (ConfirmLoadsGoing). 0
+  // when the user cancels.
+  int ConfirmNewSpans(const std::vector<SpanPlace>& spans, double beamEnd);
 
   // --- The computed self-weight case -----------------------------------------------
   CEgenLastKBRec* FindSelfWeightCase();

@@ -30,11 +30,14 @@ UINT CTrapesLastKBRec::Check() {
   CStavVnElem* span = GetSpan();
   auto* start = span ? dynamic_cast<CKnuteVnElem*>(span->GetPointer(CStavVnElem::kColStartNode)) : nullptr;
   if (!start) return kSpanDeleted;
-  if (UINT message = CheckOnSpan()) return message;
-  CVnRecordList* nodes = GetBeamList(this, BeamListIds::kNodes);
-  auto* last = nodes ? dynamic_cast<CKnuteVnElem*>(nodes->GetRecordAt(nodes->GetRecordCount() - 1)) : nullptr;
-  if (last && last->GetX() < start->GetX() + m_fDistance + m_fExtent) return kPastBeamEnd;
-  return 0;
+  return CheckOnSpan();
+}
+
+UINT CTrapesLastKBRec::CheckPlace(double spanStart, double spanLength, double beamEnd) {
+  if (UINT message = CEnkLastVnRec::CheckPlace(spanStart, spanLength, beamEnd)) return message;
+  // The supports' places are floats: the load's end is summed as they are.
+  const float end = static_cast<float>(spanStart) + m_fDistance + m_fExtent;
+  return static_cast<float>(beamEnd) < end ? kPastBeamEnd : 0;
 }
 
 BOOL CTrapesLastKBRec::GetEndTermsOf(const Values& values, int codes, double L, CVnMatrise& terms) {

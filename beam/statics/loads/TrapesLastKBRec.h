@@ -19,6 +19,8 @@ class CTrapesLastKBRec : public CEnkLastVnRec {
   // Takes the other load's values.
   void CopyFrom(CVnRecord* other) override;
   UINT Check() override;
+  // Also 1812: the load runs past the beam's end.
+  UINT CheckPlace(double spanStart, double spanLength, double beamEnd) override;
   BOOL GetEndTermsOf(const Values& values, int codes, double length, CVnMatrise& terms) override;
   BOOL GetSectionTermsOf(const Values& values, int codes, double length, double x,
                          CVnMatrise& terms) override;

@@ -9,12 +9,17 @@
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/clipboard/KnuteOpplVKBClipInfo.h"
+#include "beam/statics/clipboard/ReplacedReferences.h"
 #include "beam/statics/clipboard/StavKBClipInfo.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/grids/TOpplKKreftKBInfo.h"
+#include "beam/statics/loads/EnkLastVnRec.h"
+#include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/DeletionQuestionScope.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
+#include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
@@ -176,7 +181,10 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
   if (!root) return FALSE;
   // The trial: the same paste into a new beam of the same program, whose
   // material, geometry and column lists are as long as this one's, so that
-  // the references of the stream find what they will find here.
+  // the references of the stream find what they will find here. Its spans
+  // are the places the loads will find.
+  std::vector<CLasterKBList::SpanPlace> places;
+  double beamEnd = 0.0;
   {
     CZebDocument scratch;
     CLodviVnRec* trial = root->GetRuntimeClass()->CreateAs<CLodviVnRec>().release();
@@ -199,9 +207,30 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
     if (!prepared || !nodes ||
         !ReadBeamClipBytes(bytes, [nodes](CArchive& ar) { nodes->ReadMainGeometry(ar); }))
       return FALSE;
+    CVnRecordList* bars = trial->GetChildList(BeamListIds::kSpans);
+    for (POSITION p = bars ? bars->GetHeadPosition() : nullptr; p;) {
+      auto* bar = static_cast<CStavVnElem*>(bars->GetNext(p));
+      auto* start = dynamic_cast<CKnuteVnElem*>(bar->GetPointer(CStavVnElem::kColStartNode));
+      places.push_back({start ? start->GetX() : 0.0, bar->GetLength()});
+    }
+    auto* last = dynamic_cast<CKnuteVnElem*>(nodes->GetRecordAt(nodes->GetRecordCount() - 1));
+    beamEnd = last ? last->GetX() : 0.0;
   }
   CUserAction action(GetZebDocument(), CUserAction::kPasteName);
-  if (ReadBeamClipBytes(bytes, [this](CArchive& ar) { ReadMainGeometry(ar); })) return TRUE;
-  action.Abort();
-  return FALSE;
+  // The pasted span of a number takes over the loads of the span of that
+  // number; the loads that lose their place are asked about first.
+  CLasterKBList* loadCases = root->GetLoadCaseList();
+  if (loadCases && !loadCases->ConfirmNewSpans(places, beamEnd)) {
+    action.Abort();
+    return FALSE;
+  }
+  CReplacedReferences loads(root->GetBars(), [](CVnRecord* holder, int column) {
+    return column == CEnkLastVnRec::kColSpan && dynamic_cast<CEnkLastVnRec*>(holder) != nullptr;
+  });
+  if (!ReadBeamClipBytes(bytes, [this](CArchive& ar) { ReadMainGeometry(ar); })) {
+    action.Abort();
+    return FALSE;
+  }
+  loads.TakeOver();
+  return TRUE;
 }

@@ -43,6 +43,9 @@ class CKnuteOpplKBList : public CVnRecordList {
   void ReadMainGeometry(CArchive& ar);
   // The stream is read into a scratch beam first; only one read completely
   // changes the model, in one undo action. FALSE (after the message)
-  // otherwise.
+  // otherwise. The pasted span of a number takes over the loads of the
+  // span of that number, each at its place on it; a load whose span goes,
+  // or which its span no longer holds, is asked about before anything
+  // changes as the loads of a deleted span are (FALSE on Cancel).
   BOOL PasteMainGeometry(const std::vector<BYTE>& bytes);
 };

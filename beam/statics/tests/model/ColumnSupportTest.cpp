@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class ColumnSupportTest : public BeamFixture {
  protected:
   void SetUp() override {
@@ -228,6 +227,9 @@ TEST_F(ColumnSupportTest, OneAnswerServesAWholeUserAction) {
   EXPECT_EQ(Node(2)->GetType(), CKnuteOpplKBElem::kSimple);
 }
 
+// The column beyond the pasted two goes as a deleted column goes: the
+// user is asked whether its support becomes a simple one; with No it is
+// left to be reconnected.
 TEST_F(ColumnSupportTest, PastingAllColumnsReplacesThemAndLeavesSupportsToBeReconnected) {
   CSoylOpplVnElem* a = AddColumn("A");
   AddColumn("B");
@@ -237,7 +239,11 @@ TEST_F(ColumnSupportTest, PastingAllColumnsReplacesThemAndLeavesSupportsToBeReco
   AddColumn("C");
   UseColumns(1, CKnuteOpplKBElem::kColumnBelow, Columns()->GetRecordAt(2), nullptr);
 
+  m_sink.m_texts.clear();
+  m_sink.m_answers = {IDNO};
   Columns()->PasteData(EmptyClipboardData());
+  EXPECT_EQ(m_sink.m_texts,
+            std::vector<std::string>{"Denne søylegeomtri er i bruk. Skal disse oppleggene endres til Fri?"});
   ASSERT_EQ(Columns()->GetRecordCount(), 2);
   EXPECT_EQ(static_cast<CSoylOpplVnElem*>(Columns()->GetRecordAt(0))->GetName(), "A");
   EXPECT_EQ(Columns()->GetRecordAt(0)->GetFloat(CSoylOpplVnElem::kColLength), 3000.0f);

@@ -50,56 +50,18 @@
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
-#include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
+#include "programs/VNKALB/tests/views/LoadedBeamWindowTest.h"
 #include "timber/material/TreMaterVnRec.h"
 
 // (A namespace of its own: the tests of this folder build as one unit.)
 namespace removed_support_loads {
 namespace {
 
-constexpr int kGL32h = 4;
+using namespace loaded_beam;
+
 constexpr double kRhoGL32h = 430.0;  // kg/m3
-// The span grid's section name column.
-constexpr int kSpanNameColumn = 3;
-// The question asked when a span with loads goes.
-constexpr UINT kSpanHasLoads = 2577;
 
 double Weight(double b, double h) { return kRhoGL32h * b * h * 1e-8; }
-
-constexpr int kUniform = CEnkLastVnRec::kUniform;
-constexpr int kPoint = CEnkLastVnRec::kPoint;
-constexpr int kMoment = CEnkLastVnRec::kMoment;
-constexpr int kTrapezoid = CEnkLastVnRec::kTrapezoid;
-
-// One load of the beam: its case ("Snø" 0, "Vind" 1), its type and values
-// as typed on its span, and by hand the stretch of the beam it loads (mm
-// from the beam's start; a point or a moment where it stands).
-struct PlacedLoad {
-  int loadCase;
-  int type;
-  int span;
-  float x1, x2, q1, q2;
-  double from, to;
-};
-
-// Spans of 6000, 7200 and 4800 mm: they start at 0, 6000 and 13200, the
-// beam ends at 18000.
-const PlacedLoad kLoads[] = {
-    {0, kUniform, 0, 0.0f, 0.0f, 4.0f, 0.0f, 0.0, 6000.0},
-    {0, kPoint, 0, 2500.0f, 0.0f, 20.0f, 0.0f, 2500.0, 2500.0},
-    {0, kMoment, 0, 1000.0f, 0.0f, 15.0f, 0.0f, 1000.0, 1000.0},
-    // Running over the second support into the second span.
-    {0, kTrapezoid, 0, 5000.0f, 2000.0f, 3.0f, 5.0f, 5000.0, 7000.0},
-    {0, kPoint, 1, 400.0f, 0.0f, 30.0f, 0.0f, 6400.0, 6400.0},
-    {0, kUniform, 1, 0.0f, 0.0f, 6.0f, 0.0f, 6000.0, 13200.0},
-    {0, kTrapezoid, 1, 1200.0f, 3000.0f, 2.0f, 8.0f, 7200.0, 10200.0},
-    {0, kMoment, 1, 5000.0f, 0.0f, -10.0f, 0.0f, 11000.0, 11000.0},
-    {0, kPoint, 2, 1200.0f, 0.0f, 10.0f, 0.0f, 14400.0, 14400.0},
-    {0, kUniform, 2, 0.0f, 0.0f, 3.0f, 0.0f, 13200.0, 18000.0},
-    // A case with loads on the right span only.
-    {1, kPoint, 1, 3600.0f, 0.0f, 12.0f, 0.0f, 9600.0, 9600.0},
-    {1, kUniform, 1, 0.0f, 0.0f, 2.5f, 0.0f, 6000.0, 13200.0},
-};
 
 // How a load acts on the beam: its kind as the statics take it
 // ('q' distributed, 'P' point, 'M' moment), the stretch it loads (mm from
@@ -117,85 +79,9 @@ struct DeletionCase {
   Way way;
 };
 
-// A message sink that gives one answer to every question and records the
-// texts.
-class CAnsweringSink : public CMessageSink {
- public:
-  explicit CAnsweringSink(int answer) : m_nAnswer(answer), m_pPrevious(GetMessageSink()) {
-    SetMessageSink(this);
-  }
-  ~CAnsweringSink() override { SetMessageSink(m_pPrevious); }
-  int ShowMessageBox(const std::string& text, UINT type, UINT) override {
-    m_texts.push_back(text);
-    return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? m_nAnswer : DefaultAnswer(type);
-  }
-  std::vector<std::string> m_texts;
-
- private:
-  int m_nAnswer;
-  CMessageSink* m_pPrevious;
-};
-
-class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
+class RemovedSupportLoadsUserTest : public LoadedBeamWindowTest {
  protected:
-  // The beam of the spans in GL32h of the standard section 115x450, the
-  // second span of 140x405 (its name typed into the span grid), the
-  // self-weight added with "Beregne egenvekt", the load cases "Snø" and
-  // "Vind" with the loads of the table on the spans there are.
-  void MakeBeam(const std::vector<double>& lengths) {
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    m_model.SetMaterial(CTreMaterVnRec::kGlulam, kGL32h, 0, 1.25f);
-    ASSERT_NE(m_model.AddSection(30, StandardProfil("//STD/NOR/TIM/R/GLUE", "140x405")), nullptr);
-    m_model.MakeBeam(lengths, m_model.AddSection(30, Glulam()));
-    ASSERT_NO_FATAL_FAILURE(AddSelfWeightByButton());
-    m_cases.clear();
-    for (const char* name : {"Snø", "Vind"}) {
-      CLastKBRec* loadCase = nullptr;
-      m_model.Act([&] {
-        CVnRecordList* cases = m_model.Root()->GetLoadCases();
-        loadCase = static_cast<CLastKBRec*>(cases->GetAt(cases->AddTail(nullptr, 0, nullptr)));
-        loadCase->EditString(name, 0, nullptr, CLastVnRec::kColName);
-        loadCase->SetInt(3, CLastKBRec::kColDurationClass);
-        for (const PlacedLoad& placed : kLoads) {
-          if (placed.loadCase != static_cast<int>(m_cases.size())) continue;
-          if (placed.span >= static_cast<int>(lengths.size())) continue;
-          m_model.AppendLoad(loadCase, placed.type, Bar(placed.span), placed.x1, placed.x2, placed.q1,
-                             placed.q2);
-        }
-      });
-      m_cases.push_back(loadCase);
-    }
-    ClickTreeItem("Hovedgeometri");
-    ASSERT_NE(Form(), nullptr);
-    kalbro_user::TypeInto(Form()->GetSpanGrid(), kSpanNameColumn, 2, "140x405", VK_TAB);
-    ASSERT_EQ(SectionName(1), "140x405");
-    m_steps = m_document->GetUndoList()->GetUndoCount();
-  }
-
-  CKnuteOpplKBAlfaView* Form() { return dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView()); }
   CKnuteOpplKBGrafView* Drawing() { return dynamic_cast<CKnuteOpplKBGrafView*>(m_frame->GetBottomView()); }
-  CVnRecordList* Bars() { return m_model.Root()->GetBars(); }
-  CVnRecordList* Nodes() { return m_model.Root()->GetNodes(); }
-  CStavVnElem* Bar(int i) { return static_cast<CStavVnElem*>(Bars()->GetRecordAt(i)); }
-  std::string SectionName(int span) {
-    CTGeomVnRec* geometry = Bar(span) ? Bar(span)->GetSegmentGeometry(0.0, FALSE) : nullptr;
-    return geometry ? geometry->GetString(CTGeomVnRec::kColName) : "(none)";
-  }
-  // The loads of the case "Snø" (0) or "Vind" (1) in their order.
-  std::vector<CEnkLastVnRec*> LoadsOf(int loadCase) {
-    std::vector<CEnkLastVnRec*> loads;
-    CVnRecordList* list = m_cases[static_cast<size_t>(loadCase)]->GetLoads();
-    for (int i = 0; i < list->GetRecordCount(); ++i)
-      loads.push_back(static_cast<CEnkLastVnRec*>(list->GetRecordAt(i)));
-    return loads;
-  }
-  // The table's loads of the case on the spans of a beam of that many.
-  static std::vector<PlacedLoad> TableLoads(int loadCase, int spans) {
-    std::vector<PlacedLoad> loads;
-    for (const PlacedLoad& placed : kLoads)
-      if (placed.loadCase == loadCase && placed.span < spans) loads.push_back(placed);
-    return loads;
-  }
 
   // Where the load acts on the beam as the spans are now: from the lengths
   // of the spans before its span and its own values.
@@ -250,44 +136,6 @@ class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
     }
   }
 
-  // The whole model as text: supports, spans with their sections and
-  // lateral-torsional lengths, and every load of every case with its span's
-  // number and its values.
-  std::vector<std::string> Model() {
-    std::vector<std::string> lines;
-    char line[200];
-    for (int i = 0; i < Nodes()->GetRecordCount(); ++i) {
-      CVnRecord* node = Nodes()->GetRecordAt(i);
-      std::snprintf(line, sizeof line, "support %d: x %.1f, type %d, right span %d", i + 1,
-                    node->GetFloat(CKnuteVnElem::kColX), node->GetInt(CKnuteOpplKBElem::kColType),
-                    Bars()->IndexOf(node->GetPointer(CKnuteOpplKBElem::kColRightSpan)) + 1);
-      lines.push_back(line);
-    }
-    for (int i = 0; i < Bars()->GetRecordCount(); ++i) {
-      std::snprintf(line, sizeof line, "span %d: L %.1f, %s, from support %d to %d", i + 1,
-                    Bar(i)->GetFloat(CStavVnElem::kColLength), SectionName(i).c_str(),
-                    Nodes()->IndexOf(Bar(i)->GetPointer(CStavVnElem::kColStartNode)) + 1,
-                    Nodes()->IndexOf(Bar(i)->GetPointer(CStavVnElem::kColEndNode)) + 1);
-      lines.push_back(line);
-    }
-    CVnRecordList* cases = m_model.Root()->GetLoadCases();
-    for (int c = 0; c < cases->GetRecordCount(); ++c) {
-      CVnRecord* loadCase = cases->GetRecordAt(c);
-      CVnRecordList* loads = static_cast<CLastVnRec*>(loadCase)->GetLoads();
-      for (int i = 0; i < loads->GetRecordCount(); ++i) {
-        CVnRecord* load = loads->GetRecordAt(i);
-        std::snprintf(
-            line, sizeof line, "%s load %d: type %d, span %d, x1 %.1f, x2 %.1f, q %.4f %.4f",
-            loadCase->GetString(CLastVnRec::kColName).c_str(), i + 1, load->GetInt(CEnkLastVnRec::kColType),
-            Bars()->IndexOf(load->GetPointer(CEnkLastVnRec::kColSpan)) + 1,
-            load->GetFloat(CEnkLastVnRec::kColDistance), load->GetFloat(CEnkLastVnRec::kColExtent),
-            load->GetFloat(CEnkLastVnRec::kColIntensity1), load->GetFloat(CEnkLastVnRec::kColIntensity2));
-        lines.push_back(line);
-      }
-    }
-    return lines;
-  }
-
   // The support's symbol clicked in the drawing (with Ctrl: added to the
   // selection); the program idle afterwards.
   void ClickSupport(int support, UINT modifiers = 0) {
@@ -327,18 +175,6 @@ class RemovedSupportLoadsUserTest : public DesignDocumentWindowTest {
     ProcessPendingEvents();
     m_app->OnIdle(0);
   }
-
-  // Ctrl+Z or Ctrl+Y, the commands' states brought up to date first as the
-  // idle program does.
-  void Key(UINT vk) {
-    m_app->OnIdle(0);
-    SimulateKey(vk, kSimControl);
-    ProcessPendingEvents();
-    m_app->OnIdle(0);
-  }
-
-  std::vector<CLastKBRec*> m_cases;
-  int m_steps = 0;
 };
 
 // Support 2 of the beam of three spans deleted in each way, then Angre,
@@ -484,7 +320,7 @@ TEST_F(RemovedSupportLoadsUserTest, TheLastSupportDeletedAsksAboutTheLastSpansLo
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(ClickSupport(3));
     {
-      CAnsweringSink sink(c.answer);
+      CGivenAnswer sink(c.answer);
       ASSERT_NO_FATAL_FAILURE(DeleteSelected(Way::kCtrlX, 3));
       EXPECT_EQ(sink.m_texts, std::vector<std::string>{LoadString(kSpanHasLoads)});
     }

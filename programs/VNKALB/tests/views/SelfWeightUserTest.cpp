@@ -383,14 +383,15 @@ TEST_F(SelfWeightUserTest, TheSectionsProfileEditedFromItsFormBringsItsWeight) {
 }
 
 // The section list copied and pasted over itself (Ctrl+C, Ctrl+V on
-// "Tverrsnittsgeometrier": the sections replaced by their copies) leaves
-// the spans without a section, and so without a self-weight load; the
-// spans given the pasted section in the span grid weigh again; Angre of
-// the paste puts sections and weights back together.
-TEST_F(SelfWeightUserTest, SpansThatAPasteLeavesWithoutASectionCarryNoWeight) {
+// "Tverrsnittsgeometrier": the sections replaced by their copies): each
+// span takes the pasted copy of its section and keeps its self-weight
+// load, shown in the second window; Angre of the paste puts the sections
+// back under the spans, with the same weights.
+TEST_F(SelfWeightUserTest, SpansKeepTheirWeightThroughAPasteOfTheSections) {
   ASSERT_NO_FATAL_FAILURE(
       NewBeam(CTreMaterVnRec::kSawnTimber, kC24, kStdSawnTable, "48x198", {4000.0, 4000.0}));
   CTreGeomKBRec* original = m_section;
+  const double g = Weight(kRhoC24, 48.0, 198.0);
   CLodvi3WaySplitter* second = OpenSelfWeightWindow();
   ASSERT_NE(second, nullptr);
   ClickTreeItem("Tverrsnittsgeometrier");
@@ -402,31 +403,20 @@ TEST_F(SelfWeightUserTest, SpansThatAPasteLeavesWithoutASectionCarryNoWeight) {
   ASSERT_EQ(sections->GetRecordCount(), 1);
   ASSERT_NE(sections->GetRecordAt(0), original) << "replaced by its copy";
   for (int span = 0; span < 2; ++span) {
-    EXPECT_EQ(m_model.Span(span)->GetSegmentGeometry(0.0, FALSE), nullptr);
-    EXPECT_TRUE(std::isnan(SelfWeightOn(span))) << "a load on span " << span << ": " << SelfWeightOn(span);
+    EXPECT_EQ(m_model.Span(span)->GetSegmentGeometry(0.0, FALSE), sections->GetRecordAt(0)) << span;
+    EXPECT_TRUE(Near(SelfWeightOn(span), g, 1e-5)) << span << ": " << SelfWeightOn(span);
   }
-  EXPECT_EQ(SelfWeight()->GetLoads()->GetRecordCount(), 0);
-  EXPECT_EQ(SelfWeightTable(second)->GetMaxRows(), 0);
+  ExpectShown(second, g, 2);
 
-  ClickTreeItem("Hovedgeometri");
-  auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView());
-  ASSERT_NE(geometry, nullptr);
-  for (int row = 1; row <= 2; ++row) kalbro_user::TypeInto(geometry->GetSpanGrid(), 3, row, "48x198", VK_TAB);
-  for (int span = 0; span < 2; ++span)
-    EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << span;
-  ExpectShown(second, Weight(kRhoC24, 48.0, 198.0), 2);
-
-  for (int step = 0; step < 3; ++step) {
-    m_app->OnIdle(0);
-    m_app->Frame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
-    ProcessPendingEvents();
-  }
+  m_app->OnIdle(0);
+  m_app->Frame()->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+  ProcessPendingEvents();
   ASSERT_EQ(sections->GetRecordAt(0), original);
   for (int span = 0; span < 2; ++span) {
     EXPECT_EQ(m_model.Span(span)->GetSegmentGeometry(0.0, FALSE), original);
-    EXPECT_TRUE(Near(SelfWeightOn(span), Weight(kRhoC24, 48.0, 198.0), 1e-5)) << span;
+    EXPECT_TRUE(Near(SelfWeightOn(span), g, 1e-5)) << span;
   }
-  ExpectShown(second, Weight(kRhoC24, 48.0, 198.0), 2);
+  ExpectShown(second, g, 2);
 }
 
 // Beregning with "Øke tverrsnitt ved behov" sizes the one section of two

@@ -371,16 +371,23 @@ class WindowListTest : public MdiWindowsTest {
   }
   void TearDown() override {
     CDialog::SetModalHook(nullptr);
+    CancelModalWindowSteps();
     MdiWindowsTest::TearDown();
   }
 
-  // Document windows "Dok 1" ... "Dok n" (one "&" in the last title).
+  // Document windows "Dok 1" ... "Dok n" (one "&" in the last title), which
+  // the main window owns as its document windows; those of before closed.
   void OpenWindows(int n) {
+    for (CMDIChildWnd* child : m_windows) child->DestroyWindow();
+    m_windows.clear();
+    ProcessPendingEvents();
     for (int i = 1; i <= n; ++i) {
       const std::string title = i == n ? "Dok " + std::to_string(i) + " & co" : "Dok " + std::to_string(i);
-      CMDIChildWnd* child = NewChild(title.c_str());
-      ASSERT_NE(child, nullptr);
+      auto* child = static_cast<CMDIChildWnd*>(m_main.AdoptWindow(std::make_unique<CMDIChildWnd>()));
+      ASSERT_TRUE(child->Create(nullptr, title.c_str(), WS_CHILD | WS_OVERLAPPEDWINDOW,
+                                CFrameWnd::rectDefault, &m_main));
       child->m_pSharedMenu = &m_windowMenu;
+      child->ActivateFrame(SW_SHOWNORMAL);
       m_windows.push_back(child);
     }
     ProcessPendingEvents();
@@ -435,11 +442,6 @@ TEST_F(WindowListTest, TheWindowMenuListsTheActiveWindowChecked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.windows) + " windows, window " + std::to_string(c.active + 1) + " active");
-    // Each case opens its windows anew.
-    for (CMDIChildWnd* child : m_windows) child->DestroyWindow();
-    m_windows.clear();
-    m_children.clear();
-    ProcessPendingEvents();
     ASSERT_NO_FATAL_FAILURE(OpenWindows(c.windows));
     m_main.MDIActivate(m_windows[static_cast<size_t>(c.active)]);
     ProcessPendingEvents();
@@ -476,6 +478,8 @@ TEST_F(WindowListTest, MoreWindowsChoosesAnyWindow) {
   int selected = -2;
   UINT dialogId = 0;
   bool ok = true;
+  // The dialog as it opens (the hook), then as the user meets it (the
+  // steps on the modal window shown).
   CDialog::SetModalHook([&](CDialog& dialog) {
     dialogId = dialog.GetTemplateId();
     auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(CSelectWindowDialog::kWindowList));
@@ -483,19 +487,25 @@ TEST_F(WindowListTest, MoreWindowsChoosesAnyWindow) {
     selected = list->GetCurSel();
     titles.clear();
     for (int i = 0; i < list->GetCount(); ++i) titles.push_back(list->GetText(i));
-    if (const char* dir = std::getenv("QV_VIEW_SHOTS")) {
-      CWindowImage image;
-      if (image.Grab(&dialog)) image.SaveAs(std::string(dir) + "/select-window.png");
-    }
-    if (!ok) {
-      SimulateClick(dialog.GetDlgItem(IDCANCEL), CPoint(3, 4));
-      return;
-    }
-    // The eleventh window clicked in the list, then OK.
-    RECT item;
-    ASSERT_NE(list->GetItemRect(10, &item), LB_ERR) << "the eleventh item in sight";
-    SimulateClick(list, CPoint(item.left + 4, (item.top + item.bottom) / 2));
-    SimulateClick(dialog.GetDlgItem(IDOK), CPoint(3, 4));
+    CDialog* shown = &dialog;
+    OnNextModalWindow([&, shown, list] {
+      if (const char* dir = std::getenv("QV_VIEW_SHOTS")) {
+        CWindowImage image;
+        if (image.GrabActiveWindow()) image.SaveAs(std::string(dir) + "/select-window.png");
+      }
+      if (!ok) {
+        SimulateClick(shown->GetDlgItem(IDCANCEL), CPoint(3, 4));
+        return;
+      }
+      // The eleventh window clicked in the list, then OK.
+      RECT item, client;
+      ASSERT_NE(list->GetItemRect(10, &item), LB_ERR);
+      list->GetClientRect(&client);
+      ASSERT_LE(item.bottom, client.bottom) << "the eleventh window in sight";
+      SimulateClick(list, CPoint(item.left + 4, (item.top + item.bottom) / 2));
+      EXPECT_EQ(list->GetCurSel(), 10) << "the eleventh window clicked";
+      SimulateClick(shown->GetDlgItem(IDOK), CPoint(3, 4));
+    });
   });
   std::vector<std::string> items;
   std::string checked;

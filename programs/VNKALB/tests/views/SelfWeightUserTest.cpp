@@ -51,6 +51,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"

@@ -25,26 +25,13 @@ namespace {
 
 using namespace desktop_test;
 
-// The program with its message boxes shown as a user meets them: each is
-// answered, once it is the active window, by the step given (Enter when
-// none is).
-class CBoxedKalbro : public DesignProgram {
- public:
-  std::function<void()> answer;
-  int DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt) override {
-    messages.push_back(prompt);
-    OnNextModalWindow(answer ? answer : [] { SimulateKey(VK_RETURN); });
-    return CVnKalbroApp::DoMessageBox(prompt, nType, nIDPrompt);
-  }
-};
-
 class DesktopMainFrameTest : public DesignDocumentWindowTest {
  protected:
   void SetUp() override {
     // The program of this test shows its boxes.
     ProgramTest<kDesignWindowProgram>::SetUp();
     QV_REQUIRE_DESKTOP();
-    auto app = std::make_unique<CBoxedKalbro>();
+    auto app = std::make_unique<CBoxedProgram<CVnKalbroApp, CMainFrame>>();
     m_boxed = app.get();
     m_app = std::move(app);
     ASSERT_TRUE(m_app->InitInstance());
@@ -58,20 +45,7 @@ class DesktopMainFrameTest : public DesignDocumentWindowTest {
     DesignDocumentWindowTest::TearDown();
   }
 
-  // The titles of the main window's menu bar, without their "&".
-  std::vector<std::string> MenuTitles() {
-    std::vector<std::string> titles;
-    CMenu* menu = m_app->Frame()->GetMenu();
-    for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
-      std::string title;
-      for (char c : menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION))
-        if (c != '&') title += c;
-      titles.push_back(title);
-    }
-    return titles;
-  }
-
-  CBoxedKalbro* m_boxed = nullptr;
+  CBoxedProgram<CVnKalbroApp, CMainFrame>* m_boxed = nullptr;
 };
 
 }  // namespace
@@ -83,7 +57,7 @@ class DesktopMainFrameTest : public DesignDocumentWindowTest {
 // and menus are the document's afterwards, not those of no document.
 TEST_F(DesktopMainFrameTest, TheMainWindowFollowsTheDocumentRestoredWhileACellIsRefused) {
   CMainFrame* main = m_app->Frame();
-  const std::vector<std::string> documentMenus = MenuTitles();
+  const std::vector<std::string> documentMenus = MenuBarTitles(main);
   const std::string documentTitle = main->GetWindowText();
   ASSERT_NE(std::find(documentMenus.begin(), documentMenus.end(), "Data"), documentMenus.end());
   ASSERT_NE(documentTitle.find(m_document->GetTitle()), std::string::npos) << documentTitle;
@@ -121,7 +95,7 @@ TEST_F(DesktopMainFrameTest, TheMainWindowFollowsTheDocumentRestoredWhileACellIs
     EXPECT_EQ(m_boxed->messages.front().rfind("Grensene for gyldige verdier er ", 0), 0u)
         << m_boxed->messages.front();
     EXPECT_EQ(main->MDIGetActive(), static_cast<CMDIChildWnd*>(m_frame));
-    EXPECT_EQ(MenuTitles(), documentMenus);
+    EXPECT_EQ(MenuBarTitles(main), documentMenus);
     EXPECT_EQ(main->GetWindowText(), documentTitle);
     // The stored value back, for the next button.
     SimulateKey(VK_ESCAPE);

@@ -36,26 +36,13 @@ namespace {
 
 using namespace desktop_test;
 
-// The program with its message boxes shown as a user meets them: each is
-// answered, once it is the active window, by the step given (Enter when
-// none is).
-class CBoxedPelmo : public TestedPelmo {
- public:
-  std::function<void()> answer;
-  int DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt) override {
-    messages.push_back(prompt);
-    OnNextModalWindow(answer ? answer : [] { SimulateKey(VK_RETURN); });
-    return CVnPelmoApp::DoMessageBox(prompt, nType, nIDPrompt);
-  }
-};
-
 class DesktopMainFrameTest : public PelmoAppTest {
  protected:
   void SetUp() override {
     // The program of this test shows its boxes.
     ProgramTest<kPelmoProgramName>::SetUp();
     QV_REQUIRE_DESKTOP();
-    auto app = std::make_unique<CBoxedPelmo>();
+    auto app = std::make_unique<CBoxedProgram<CVnPelmoApp, CMainFrame>>();
     m_boxed = app.get();
     m_app = std::move(app);
     ASSERT_TRUE(m_app->InitInstance());
@@ -95,20 +82,7 @@ class DesktopMainFrameTest : public PelmoAppTest {
     return document;
   }
 
-  // The titles of the main window's menu bar, without their "&".
-  std::vector<std::string> MenuTitles() {
-    std::vector<std::string> titles;
-    CMenu* menu = m_app->Frame()->GetMenu();
-    for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
-      std::string title;
-      for (char c : menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION))
-        if (c != '&') title += c;
-      titles.push_back(title);
-    }
-    return titles;
-  }
-
-  CBoxedPelmo* m_boxed = nullptr;
+  CBoxedProgram<CVnPelmoApp, CMainFrame>* m_boxed = nullptr;
 };
 
 }  // namespace
@@ -157,7 +131,7 @@ TEST_F(DesktopMainFrameTest, TheMainWindowFollowsTheDocumentRestoredWhileAFieldI
   ASSERT_NE(document, nullptr);
   CMainFrame* main = m_app->Frame();
   ProcessPendingEvents();
-  const std::vector<std::string> documentMenus = MenuTitles();
+  const std::vector<std::string> documentMenus = MenuBarTitles(main);
   const std::string documentTitle = main->GetWindowText();
   ASSERT_NE(std::find(documentMenus.begin(), documentMenus.end(), "Data"), documentMenus.end());
   ASSERT_NE(documentTitle.find(document->GetTitle()), std::string::npos) << documentTitle;
@@ -189,7 +163,7 @@ TEST_F(DesktopMainFrameTest, TheMainWindowFollowsTheDocumentRestoredWhileAFieldI
     EXPECT_EQ(m_boxed->messages.front().rfind("Grensene for gyldige verdier er 0 og 100000.", 0), 0u)
         << m_boxed->messages.front();
     EXPECT_EQ(main->MDIGetActive(), static_cast<CMDIChildWnd*>(frame));
-    EXPECT_EQ(MenuTitles(), documentMenus);
+    EXPECT_EQ(MenuBarTitles(main), documentMenus);
     EXPECT_EQ(main->GetWindowText(), documentTitle);
     // The stored value back, for the next button.
     if (CWnd* field = geometry->GetDlgItem(CTreGeometriView::kLengthLt)) {

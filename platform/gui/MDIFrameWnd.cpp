@@ -181,10 +181,10 @@ long g_userActions = 0;
 
 // Counts what the user does on purpose (GetUserActionCount): a key or a
 // mouse button pressed (a key a shortcut takes comes as no key press), the
-// wheel turned. A key released, the mouse moved
-// and windows coming and going are none of it: the release of the key that
-// closed a message box reaches the window under it, and the box going
-// moves the focus and the pointer's window without the user.
+// wheel turned. A key released, the mouse moved and windows coming and
+// going are none of it: the release of the key that closed a message box
+// reaches the window under it, and the box going moves the focus and the
+// pointer's window without the user.
 class UserActionCount : public QObject {
  public:
   explicit UserActionCount(QObject* parent) : QObject(parent) {}

@@ -168,6 +168,11 @@ void CVnMDIFrameWnd::SaveMainLayout(UINT nBarStateNameId) {
 }
 
 LRESULT CVnMDIFrameWnd::SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
+  // A command's text stands until the user does something else.
+  if (m_nDocumentTextActions >= 0) {
+    if (GetUserActionCount() == m_nDocumentTextActions) return 0;
+    m_nDocumentTextActions = -1;
+  }
   LRESULT result = SendMessage(WM_SETMESSAGESTRING, nID, lParam);
   if (!bRepaintNow) return 0;
   if (auto* bar = dynamic_cast<CControlBar*>(GetMessageBar())) bar->RepaintNow();
@@ -288,7 +293,10 @@ void CVnMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
 LRESULT CVnMDIFrameWnd::SetDocumentText(UINT nID, LPARAM lParam, BOOL bRepaintNow) {
   // A state change told before the command's text does not cover it.
   m_bStateTextWanted = FALSE;
-  return SetMessageText(nID, lParam, bRepaintNow);
+  m_nDocumentTextActions = -1;
+  const LRESULT result = SetMessageText(nID, lParam, bRepaintNow);
+  m_nDocumentTextActions = GetUserActionCount();
+  return result;
 }
 
 UINT CVnMDIFrameWnd::GetIdleTextId() {
@@ -307,6 +315,8 @@ void CVnMDIFrameWnd::PostStateText() {
 LRESULT CVnMDIFrameWnd::OnPostedStateText(WPARAM, LPARAM) {
   m_bStateTextPosted = FALSE;
   if (!m_bStateTextWanted) return 0;
+  // The document changed: a command's text of its former state goes.
+  m_nDocumentTextActions = -1;
   SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
   return 0;
 }
@@ -343,6 +353,8 @@ void CVnMDIFrameWnd::FollowActiveDocument(CMDIChildWnd* pChild) {
     return;
   }
   m_hFollowedWindow = pChild ? pChild->m_hWnd : nullptr;
+  // A command's text belongs to the window it was given in.
+  m_nDocumentTextActions = -1;
   SetMessageText(AFX_IDS_IDLEMESSAGE, 0, FALSE);
   // Another window of the same document has forms of its own, with their
   // own focused fields: the pane follows it as any other.

@@ -12,7 +12,14 @@
 // of its results (CZebDocument::GetStatusTextId), "Trykk F1 for hjelp" when
 // it says nothing. It is shown anew when another document window becomes
 // active and after every edit, undo and redo of the active document, so a
-// command's text stands only until the next of these. The help pane shows
+// command's text stands only until the next of these. Until the user does
+// something else (a key, a mouse button, the wheel) a command's text stands
+// also against the prompts of the program's fields and cells: the focus
+// coming back to a cell once the command's message box has gone (on a
+// desktop only after the window manager gave the main window back, past the
+// command's end) does not put the cell's prompt over what the command came
+// to. The prompts of menus and tool bars, which the user's own pointing
+// brings, show as always. The help pane shows
 // the help of the active window's form (nothing without one); another
 // window of the same document leaves it. With no document window left both
 // show nothing of a document.
@@ -74,6 +81,8 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   void SaveMainLayout(UINT nBarStateNameId);
   // WM_SETMESSAGESTRING with the id (0: lParam is the text); with the repaint
   // flag the status bar is painted at once and the answer returned, else 0.
+  // Nothing while a command's text stands (SetDocumentText) and the user
+  // has done nothing since.
   LRESULT SetMessageText(UINT nID, LPARAM lParam, BOOL bRepaintNow);
   using CMDIFrameWnd::SetMessageText;
   // A text of a command of the active document (what the application
@@ -159,6 +168,9 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   HWND m_hFollowedWindow = nullptr;
   // A state change waits to be shown; its message is on its way.
   BOOL m_bStateTextWanted = FALSE;
+  // The user's action count when a command's text was shown, while that
+  // text stands against the prompts (-1: none stands).
+  long m_nDocumentTextActions = -1;
   BOOL m_bStateTextPosted = FALSE;
   CVnPrintView* m_pPrintView = nullptr;
   std::unique_ptr<CBrush> m_pHelpBackgroundBrush;

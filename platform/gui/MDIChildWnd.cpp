@@ -1,9 +1,14 @@
 #include "platform/gui/MDIChildWnd.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -11,6 +16,7 @@
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/FrameWidget.h"
 #include "platform/gui/impl/WndImpl.h"
 
@@ -30,34 +36,27 @@ int ShowCommandOf(Qt::WindowStates states) {
 
 // Tells the frame of each change between normal, minimised and maximised:
 // WM_WINDOWPOSCHANGING while its placement still gives the old show command,
-// then WM_WINDOWPOSCHANGED with the new one. A document window hidden is no
-// longer the active one: the main window hears of it (and shows its own
-// menu when no other is active), also where the area, not active itself,
-// does not say so.
+// then WM_WINDOWPOSCHANGED with the new one. A document window shown,
+// hidden or changing its state has the main window look again at which is
+// the active one (a hidden one is none: it shows its own menu when no other
+// is active), also where the area, not active itself, does not say so.
 class StateFilter : public QObject {
  public:
   explicit StateFilter(QObject* parent) : QObject(parent) {}
 
   bool eventFilter(QObject* object, QEvent* e) override {
-    if (e->type() == QEvent::Hide && object == parent()) {
-      // Qt hides a sub-window for a moment when it changes its state, too:
-      // the main window looks once the events of the moment are done.
+    const QEvent::Type type = e->type();
+    if ((type == QEvent::Hide || type == QEvent::Show || type == QEvent::WindowStateChange) &&
+        object == parent()) {
+      // Qt hides a sub-window for a moment when it changes its state, too
+      // (and a message box may wait in between, a refused field's): the
+      // main window looks once the events of the moment are done.
       auto* sub = static_cast<QMdiSubWindow*>(object);
       auto* frame = dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget()));
       CMDIFrameWnd* main = frame ? frame->GetMDIFrame() : nullptr;
-      if (main && main->m_hWnd && main->GetMdiArea()) {
-        const HWND handle = main->m_hWnd;
-        QMetaObject::invokeMethod(
-            main->GetMdiArea(),
-            [handle] {
-              if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(handle)))
-                frame->OnChildActivated(frame->MDIGetActive());
-            },
-            Qt::QueuedConnection);
-      }
-      return false;
+      if (main && main->m_hWnd) CMDIFrameWnd::PostActiveChildCheck(main->m_hWnd);
     }
-    if (e->type() != QEvent::WindowStateChange) return false;
+    if (type != QEvent::WindowStateChange) return false;
     auto* sub = qobject_cast<QMdiSubWindow*>(object);
     auto* frame = sub ? dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget())) : nullptr;
     if (!frame || !sub) return false;
@@ -250,4 +249,48 @@ void CMDIChildWnd::PostNcDestroy() {
     }
   }
   CFrameWnd::PostNcDestroy();  // the MDI frame destroys this object
+}
+
+BOOL ClickDocumentWindowButton(CMDIChildWnd* pFrame, DocumentWindowButton button) {
+  QMdiSubWindow* sub = pFrame ? pFrame->GetSubWindow() : nullptr;
+  if (!sub || sub->isHidden() || sub->isMinimized()) return FALSE;
+  QWidget* target = nullptr;
+  QRect rect;
+  if (sub->isMaximized()) {
+    // Maximised, the window's buttons stand in the menu bar's right corner.
+    auto* main = sub->mdiArea() ? qobject_cast<QMainWindow*>(sub->mdiArea()->window()) : nullptr;
+    QMenuBar* bar = main ? main->menuBar() : nullptr;
+    target = bar ? bar->cornerWidget(Qt::TopRightCorner) : nullptr;
+    if (!target || !target->isVisible()) return FALSE;
+    QStyleOptionComplex option;
+    option.initFrom(target);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    rect = target->style()->subControlRect(
+        QStyle::CC_MdiControls, &option,
+        button == DocumentWindowButton::kMinimize ? QStyle::SC_MdiMinButton : QStyle::SC_MdiNormalButton,
+        target);
+  } else {
+    if (button != DocumentWindowButton::kMinimize) return FALSE;
+    QStyleOptionTitleBar option;
+    option.initFrom(sub);
+    option.titleBarFlags = sub->windowFlags();
+    option.titleBarState = static_cast<int>(sub->windowState());
+    option.subControls = QStyle::SC_All;
+    option.rect =
+        QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+    target = sub;
+    rect = sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMinButton, sub);
+  }
+  if (!rect.isValid()) return FALSE;
+  const QPoint at = rect.center();
+  if (qv::desktop::On()) {
+    qv::desktop::Click(target, at, Qt::LeftButton, 1);
+    return TRUE;
+  }
+  const QPointF global = target->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
+  QApplication::sendEvent(target, &release);
+  return TRUE;
 }

@@ -13,6 +13,9 @@
 class CMDIFrameWnd;
 class QMdiSubWindow;
 
+// The buttons a document window shows for its state.
+enum class DocumentWindowButton { kMinimize, kRestore };
+
 class CMDIChildWnd : public CFrameWnd {
   DECLARE_DYNCREATE(CMDIChildWnd)
   DECLARE_MESSAGE_MAP()
@@ -68,3 +71,9 @@ class CMDIChildWnd : public CFrameWnd {
   std::unique_ptr<ChildState> m_pChild;
   friend class CMDIFrameWnd;
 };
+
+// Tests: clicks, as the user does, the document window's own button:
+// maximised, among its buttons at the right end of the main window's menu
+// bar; else on its title bar (minimise only). Through the X server when the
+// tests' input goes there. FALSE when the window shows no such button.
+BOOL ClickDocumentWindowButton(CMDIChildWnd* pFrame, DocumentWindowButton button);

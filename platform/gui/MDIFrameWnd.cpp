@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/base/StringTable.h"
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/SelectWindowDialog.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/impl/FrameWidget.h"
@@ -36,6 +38,7 @@ ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateWindowNew)
 ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kMaxWindowListItems - 1, OnWindowListItem)
 ON_UPDATE_COMMAND_UI_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kMaxWindowListItems - 1,
                            OnUpdateWindowListItem)
+ON_COMMAND(AFX_IDM_MORE_WINDOWS, OnWindowMore)
 END_MESSAGE_MAP()
 
 struct CMDIFrameWnd::MdiState {
@@ -157,6 +160,52 @@ class ActivationFocus : public QObject {
   HWND m_frame;
 };
 
+// The main window coming back to the front (a message box or dialog ended,
+// another program left) looks again at which document window is active:
+// an activation change handled while a modal box waited may have found the
+// window hidden for a moment, and the area does not tell it again.
+class ActiveChildCheck : public QObject {
+ public:
+  ActiveChildCheck(QObject* parent, HWND frame) : QObject(parent), m_frame(frame) {}
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) CMDIFrameWnd::PostActiveChildCheck(m_frame);
+    return false;
+  }
+
+ private:
+  HWND m_frame;
+};
+
+long g_userActions = 0;
+
+// Counts what the user does on purpose (GetUserActionCount): a key or a
+// mouse button pressed (a key a shortcut takes comes as no key press), the
+// wheel turned. A key released, the mouse moved and windows coming and
+// going are none of it: the release of the key that closed a message box
+// reaches the window under it, and the box going moves the focus and the
+// pointer's window without the user.
+class UserActionCount : public QObject {
+ public:
+  explicit UserActionCount(QObject* parent) : QObject(parent) {}
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        ++g_userActions;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
 // A document window takes its shape (the style's rounded corners) from a
 // mask that the sub-window sets for a new size only in its own resize
 // handling, after the windows inside it were laid out for that size. A
@@ -203,7 +252,9 @@ BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
   m_pMdi->area = area;
   HWND self = m_hWnd;
   mw->installEventFilter(new ActivationFocus(mw, self));
+  mw->installEventFilter(new ActiveChildCheck(mw, self));
   qApp->installEventFilter(new SubWindowShape(area, area));
+  qApp->installEventFilter(new UserActionCount(area));
   // An application filter sees the keys before the focused control; the
   // newest filter goes first, so it is put in front again whenever a
   // document window becomes active (the area installs its own when shown).
@@ -280,18 +331,35 @@ void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild) {
   // makes current is no active one: its menu does not replace the frame's.
   if (pChild && (!pChild->GetSubWindow() || pChild->GetSubWindow()->isHidden())) pChild = nullptr;
   HWND handle = pChild ? pChild->m_hWnd : nullptr;
-  if (handle == m_pMdi->lastActive) return;
-  auto* old = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(m_pMdi->lastActive));
-  m_pMdi->lastActive = handle;
-  if (old) {
-    if (CView* view = old->GetActiveView()) view->OnActivateView(FALSE, nullptr, view);
-  }
-  if (pChild) {
-    if (CView* view = pChild->GetActiveView()) view->OnActivateView(TRUE, view, nullptr);
+  if (handle != m_pMdi->lastActive) {
+    auto* old = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(m_pMdi->lastActive));
+    m_pMdi->lastActive = handle;
+    if (old) {
+      if (CView* view = old->GetActiveView()) view->OnActivateView(FALSE, nullptr, view);
+    }
+    if (pChild) {
+      if (CView* view = pChild->GetActiveView()) view->OnActivateView(TRUE, view, nullptr);
+    }
   }
   // The menu of the active document, or the frame's own without one.
   CMenu* menu = pChild && pChild->m_pSharedMenu ? pChild->m_pSharedMenu : GetDefaultMenu();
   if (menu != GetMenu()) SetMenu(menu);
+}
+
+long CMDIFrameWnd::GetUserActionCount() { return g_userActions; }
+
+void CMDIFrameWnd::PostActiveChildCheck(HWND hFrame) {
+  auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(hFrame));
+  QMdiArea* area = frame ? frame->GetMdiArea() : nullptr;
+  if (!area) return;
+  QMetaObject::invokeMethod(
+      area,
+      [hFrame] {
+        if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(hFrame));
+            frame && !frame->IsDestroyPending())
+          frame->OnChildActivated(frame->MDIGetActive());
+      },
+      Qt::QueuedConnection);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
@@ -338,6 +406,33 @@ void CMDIFrameWnd::OnUpdateWindowNew(CCmdUI* pCmdUI) {
   pCmdUI->Enable(document && document->GetDocTemplate());
 }
 
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetWindowListChildren() const {
+  std::vector<CMDIChildWnd*> listed = ShownChildren(*this);
+  if (listed.size() <= kMaxWindowListItems) return listed;
+  // As the desktop's MDI windows do: the active window, when it comes after
+  // the places of the list, takes the last of them.
+  CMDIChildWnd* active = MDIGetActive();
+  const auto at = std::find(listed.begin(), listed.end(), active);
+  if (active && at - listed.begin() >= static_cast<std::ptrdiff_t>(kMaxWindowListItems))
+    listed[kMaxWindowListItems - 1] = active;
+  listed.resize(kMaxWindowListItems);
+  return listed;
+}
+
+namespace {
+
+// A title as a menu item shows it: a "&" of its own shown as it is.
+std::string MenuItemText(const std::string& title) {
+  std::string escaped;
+  for (char c : title) {
+    if (c == '&') escaped += '&';
+    escaped += c;
+  }
+  return escaped;
+}
+
+}  // namespace
+
 void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
   if (pPopupMenu && !bSysMenu) {
     bool windowMenu = false;
@@ -349,41 +444,56 @@ void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu
       // The list of the last opening goes, with the separator before it.
       for (int i = pPopupMenu->GetMenuItemCount() - 1; i >= 0; --i) {
         const UINT id = pPopupMenu->GetMenuItemID(i);
-        if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + kMaxWindowListItems)
+        if (id >= AFX_IDM_FIRST_MDICHILD && id <= AFX_IDM_MORE_WINDOWS)
           pPopupMenu->DeleteMenu(static_cast<UINT>(i), MF_BYPOSITION);
       }
       const int count = pPopupMenu->GetMenuItemCount();
       if (count > 0 && (pPopupMenu->GetMenuState(static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_SEPARATOR))
         pPopupMenu->DeleteMenu(static_cast<UINT>(count - 1), MF_BYPOSITION);
-      const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
-      if (!shown.empty()) pPopupMenu->AppendMenu(MF_SEPARATOR);
-      for (size_t i = 0; i < shown.size() && i < kMaxWindowListItems; ++i) {
-        std::string title = shown[i]->GetWindowText();
-        // A "&" of the title is shown as it is.
-        std::string escaped;
-        for (char c : title) {
-          if (c == '&') escaped += '&';
-          escaped += c;
-        }
+      const std::vector<CMDIChildWnd*> listed = GetWindowListChildren();
+      if (!listed.empty()) pPopupMenu->AppendMenu(MF_SEPARATOR);
+      for (size_t i = 0; i < listed.size(); ++i) {
         pPopupMenu->AppendMenu(MF_STRING, AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i),
-                               "&" + std::to_string(i + 1) + " " + escaped);
+                               "&" + std::to_string(i + 1) + " " + MenuItemText(listed[i]->GetWindowText()));
       }
+      if (ShownChildren(*this).size() > kMaxWindowListItems)
+        pPopupMenu->AppendMenu(MF_STRING, AFX_IDM_MORE_WINDOWS, LoadString(AFX_IDS_MORE_WINDOWS));
     }
   }
   CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
 }
 
 void CMDIFrameWnd::OnWindowListItem(UINT nID) {
-  const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
+  const std::vector<CMDIChildWnd*> listed = GetWindowListChildren();
   const size_t index = nID - AFX_IDM_FIRST_MDICHILD;
-  if (index < shown.size()) MDIActivate(shown[index]);
+  if (index < listed.size()) MDIActivate(listed[index]);
 }
 
 void CMDIFrameWnd::OnUpdateWindowListItem(CCmdUI* pCmdUI) {
-  const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
+  const std::vector<CMDIChildWnd*> listed = GetWindowListChildren();
   const size_t index = pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD;
-  pCmdUI->Enable(index < shown.size());
-  pCmdUI->SetCheck(index < shown.size() && shown[index] == MDIGetActive());
+  pCmdUI->Enable(index < listed.size());
+  pCmdUI->SetCheck(index < listed.size() && listed[index] == MDIGetActive());
+}
+
+void CMDIFrameWnd::OnWindowMore() {
+  const std::vector<CMDIChildWnd*> shown = ShownChildren(*this);
+  std::vector<std::string> titles;
+  std::vector<HWND> windows;
+  int active = -1;
+  for (CMDIChildWnd* child : shown) {
+    if (child == MDIGetActive()) active = static_cast<int>(titles.size());
+    titles.push_back(child->GetWindowText());
+    windows.push_back(child->m_hWnd);
+  }
+  if (titles.empty()) return;
+  CSelectWindowDialog dialog(std::move(titles), active, this);
+  if (dialog.DoModal() != IDOK) return;
+  const int chosen = dialog.GetChoice();
+  // The window chosen, if it is still there after the dialog.
+  if (chosen < 0 || chosen >= static_cast<int>(windows.size())) return;
+  if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(windows[static_cast<size_t>(chosen)])))
+    MDIActivate(child);
 }
 
 void CMDIFrameWnd::MDICascade() {

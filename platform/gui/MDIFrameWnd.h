@@ -32,9 +32,14 @@ struct WINDOWPOS {
 };
 
 // The commands of the window list at the end of the Window menu: the n-th
-// listed document window is AFX_IDM_FIRST_MDICHILD + n.
+// listed document window is AFX_IDM_FIRST_MDICHILD + n. With more windows
+// open than the list holds, "Flere vinduer..." follows it and offers every
+// window in a dialog (CSelectWindowDialog).
 inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
 inline constexpr UINT kMaxWindowListItems = 9;
+inline constexpr UINT AFX_IDM_MORE_WINDOWS = AFX_IDM_FIRST_MDICHILD + kMaxWindowListItems;
+// The text of "Flere vinduer...".
+inline constexpr UINT AFX_IDS_MORE_WINDOWS = 62350;
 
 // MDITile kinds.
 inline constexpr UINT MDITILE_VERTICAL = 0x0000;
@@ -55,6 +60,10 @@ class CMDIFrameWnd : public CFrameWnd {
   std::vector<CMDIChildWnd*> GetChildFrames() const;
   // The shown child frames, the one active most recently first.
   std::vector<CMDIChildWnd*> GetShownChildFramesByActivation() const;
+  // The document windows the Window menu lists, in its order: the first
+  // nine shown ones in the order they were made, the active one always
+  // among them (in the ninth place when it comes later).
+  std::vector<CMDIChildWnd*> GetWindowListChildren() const;
   // Activates the next (previous) shown document window, all in turn
   // (Ctrl+F6 and Ctrl+Tab, with Shift backwards).
   void MDINext(BOOL bPrevious = FALSE);
@@ -73,7 +82,21 @@ class CMDIFrameWnd : public CFrameWnd {
 
   // Platform code: the client area, and the menu shown when no child is active.
   QMdiArea* GetMdiArea() const;
+  // The document window now active (null: none); the main window shows its
+  // menu (and a derived frame its title), told again whenever the
+  // activation may have changed: the area's activation, a document window
+  // shown, hidden or changing between normal, minimised and maximised, the
+  // main window coming back to the front after a modal box. What it shows
+  // comes from the area's active window each time, not from what was told
+  // before.
   virtual void OnChildActivated(CMDIChildWnd* pChild);
+  // How many times the user has pressed a key or a mouse button or turned
+  // the wheel in the program's windows: a text meant to stand until he does
+  // something else compares it.
+  static long GetUserActionCount();
+  // Platform code: OnChildActivated with the area's active window once the
+  // events of the moment are handled (also those of a modal box's own loop).
+  static void PostActiveChildCheck(HWND hFrame);
 
  protected:
   QMainWindow* CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) override;
@@ -93,10 +116,14 @@ class CMDIFrameWnd : public CFrameWnd {
   void OnWindowNew();
   void OnUpdateWindowNew(CCmdUI* pCmdUI);
   // The window list: a popup that holds the arrangement commands lists the
-  // shown document windows after them, the active one checked.
+  // shown document windows after them (GetWindowListChildren), the active
+  // one checked, and "Flere vinduer..." when there are more.
   void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
   void OnWindowListItem(UINT nID);
   void OnUpdateWindowListItem(CCmdUI* pCmdUI);
+  // "Flere vinduer...": every shown document window's title in a dialog,
+  // the active one chosen; the window chosen with OK becomes the active one.
+  void OnWindowMore();
 
  private:
   struct MdiState;

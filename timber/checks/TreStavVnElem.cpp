@@ -265,8 +265,9 @@ BOOL CTreStavVnElem::CheckCapacity(CVnRecord* combination, CVnRecord* capacity) 
   if ((!ok || !m_bHolds) && !m_bInputProblem) {
     if (!noTable) RaiseProblem(kProblemNoSection, FALSE);
     // The check gave results, of a section that does not hold: the run
-    // did not do all it was asked.
-    if (ok && document) document->SetRunEndText(kSizingFellShortText);
+    // did not do all it was asked, and says what it could not do: find a
+    // section that holds in the table it searched, or search at all.
+    if (ok && document) document->SetRunEndText(noTable ? kNoTableSearchedText : kSizingFellShortText);
   }
   return ok;
 }

@@ -103,13 +103,17 @@ class CTreStavVnElem : public CStavVnElem {
   BOOL AlignDerivedLengths(BOOL asTheyStand) override;
   // The check with automatic sizing; with none given every capacity record
   // is checked. A sizing that ends on a section that does not hold says so:
-  // 22414 when no larger section of its table holds, only the search's 22415
-  // when no open table holds the section; and the run ends with 22430 in
-  // place of "Beregning ferdig!".
+  // 22414 when no larger section of its table holds, and the run ends with
+  // 22430 in place of "Beregning ferdig!"; only the search's 22415 when no
+  // open table holds the section, and the run ends with that text too, as
+  // no table was searched.
   BOOL CheckCapacity(CVnRecord* combination, CVnRecord* capacity) override;
   // "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som
   // holder."
   static constexpr UINT kSizingFellShortText = 22430;
+  // "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke
+  // etter andre dimensjoner."
+  static constexpr UINT kNoTableSearchedText = 22415;
   // The check of the current section. Input the check cannot use (see
   // FindInputProblems) is refused before anything is computed: each problem
   // shows its message, the results of the combinations become 0 and not

@@ -22,6 +22,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/FileDialog.h"
+#include "platform/gui/InputSimulation.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/Static.h"
@@ -49,6 +50,33 @@ class CRecordedProgram : public TApp {
   }
   TFrame* Frame() { return dynamic_cast<TFrame*>(this->GetMainWnd()); }
 };
+
+// The program's application with its message boxes shown as a user meets
+// them (for the desktop tests): each is recorded and answered, once it is
+// the active window, by the step given (Enter when none is).
+template <class TApp, class TFrame>
+class CBoxedProgram : public CRecordedProgram<TApp, TFrame> {
+ public:
+  std::function<void()> answer;
+  int DoMessageBox(const std::string& prompt, UINT nType, UINT nIDPrompt) override {
+    this->messages.push_back(prompt);
+    OnNextModalWindow(answer ? answer : [] { SimulateKey(VK_RETURN); });
+    return TApp::DoMessageBox(prompt, nType, nIDPrompt);
+  }
+};
+
+// The titles of the frame's menu bar, without their "&".
+inline std::vector<std::string> MenuBarTitles(CFrameWnd* frame) {
+  std::vector<std::string> titles;
+  CMenu* menu = frame ? frame->GetMenu() : nullptr;
+  for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i) {
+    std::string title;
+    for (char c : menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION))
+      if (c != '&') title += c;
+    titles.push_back(title);
+  }
+  return titles;
+}
 
 // A test with its own settings folder and the platform started as the
 // program.

@@ -21,13 +21,16 @@
 #include "platform/base/AppProfile.h"
 #include "platform/base/tests/TempConfigHome.h"
 #include "platform/gui/CommandIds.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuResource.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/PointerSimulation.h"
+#include "platform/gui/SelectWindowDialog.h"
 #include "platform/gui/UserInput.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/GuiTestSupport.h"
@@ -344,4 +347,187 @@ TEST_F(MdiWindowsTest, AGrowingDocumentWindowIsShownToItsNewEdges) {
     EXPECT_EQ(ShownShare(&pane, step.name), 1.0) << "the screen shows the client to its edges";
   }
   pane.DestroyWindow();
+}
+
+namespace {
+
+// The main window with document windows whose menu has a "Vindu" popup with
+// the window commands, as the programs' document menus have.
+class WindowListTest : public MdiWindowsTest {
+ protected:
+  void SetUp() override {
+    MdiWindowsTest::SetUp();
+    auto popup = std::make_unique<CMenu>();
+    ASSERT_TRUE(popup->CreatePopupMenu());
+    popup->AppendMenu(MF_STRING, ID_WINDOW_NEW, "&Nytt vindu");
+    popup->AppendMenu(MF_STRING, ID_WINDOW_CASCADE, "&Overlappet");
+    popup->AppendMenu(MF_STRING, ID_WINDOW_TILE_HORZ, "&Side ved side");
+    popup->AppendMenu(MF_STRING, ID_WINDOW_ARRANGE, "&Ordne ikoner");
+    ASSERT_TRUE(m_windowMenu.CreateMenu());
+    ASSERT_NE(m_windowMenu.AppendSubMenu(std::move(popup), "&Vindu"), nullptr);
+    m_main.ShowWindow(SW_SHOW);
+    ActivateWindow(&m_main);
+    ProcessPendingEvents();
+  }
+  void TearDown() override {
+    CDialog::SetModalHook(nullptr);
+    CancelModalWindowSteps();
+    MdiWindowsTest::TearDown();
+  }
+
+  // Document windows "Dok 1" ... "Dok n" (one "&" in the last title), which
+  // the main window owns as its document windows; those of before closed.
+  void OpenWindows(int n) {
+    for (CMDIChildWnd* child : m_windows) child->DestroyWindow();
+    m_windows.clear();
+    ProcessPendingEvents();
+    for (int i = 1; i <= n; ++i) {
+      const std::string title = i == n ? "Dok " + std::to_string(i) + " & co" : "Dok " + std::to_string(i);
+      auto* child = static_cast<CMDIChildWnd*>(m_main.AdoptWindow(std::make_unique<CMDIChildWnd>()));
+      ASSERT_TRUE(child->Create(nullptr, title.c_str(), WS_CHILD | WS_OVERLAPPEDWINDOW,
+                                CFrameWnd::rectDefault, &m_main));
+      child->m_pSharedMenu = &m_windowMenu;
+      child->ActivateFrame(SW_SHOWNORMAL);
+      m_windows.push_back(child);
+    }
+    ProcessPendingEvents();
+  }
+  static std::string Title(int i, int n) {
+    return "Dok " + std::to_string(i + 1) + (i + 1 == n ? " & co" : "");
+  }
+  // The Vindu menu opened from the menu bar: its items and the checked one;
+  // closed again unless it is to stay open.
+  void OpenWindowMenu(std::vector<std::string>& items, std::string& checked, const char* shot = nullptr) {
+    ASSERT_TRUE(ClickMenuBarItem(&m_main, "Vindu"));
+    ProcessPendingEvents();
+    items = GetOpenPopupItems();
+    checked = GetOpenPopupCheckedItem();
+    if (const char* dir = std::getenv("QV_VIEW_SHOTS"); dir && shot) {
+      CWindowImage image;
+      if (image.Grab(&m_main)) image.SaveAs(std::string(dir) + "/" + shot + ".png");
+    }
+  }
+  static void CloseMenu() {
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    ProcessPendingEvents();
+  }
+
+  CMenu m_windowMenu;
+  std::vector<CMDIChildWnd*> m_windows;
+};
+
+}  // namespace
+
+// The Vindu menu lists the document windows after its commands: up to
+// nine, all of them in the order they were opened; with more, the first
+// nine, the active one always among them (in the ninth place when it comes
+// later), and "Flere vinduer..." after them. The active one is checked.
+TEST_F(WindowListTest, TheWindowMenuListsTheActiveWindowChecked) {
+  struct Case {
+    int windows;
+    int active;
+    // The windows listed, by their place in the order of opening.
+    std::vector<int> listed;
+  } cases[] = {
+      {1, 0, {0}},
+      {9, 8, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {9, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {10, 9, {0, 1, 2, 3, 4, 5, 6, 7, 9}},
+      {10, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {10, 8, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {12, 11, {0, 1, 2, 3, 4, 5, 6, 7, 11}},
+      {12, 9, {0, 1, 2, 3, 4, 5, 6, 7, 9}},
+      {12, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.windows) + " windows, window " + std::to_string(c.active + 1) + " active");
+    ASSERT_NO_FATAL_FAILURE(OpenWindows(c.windows));
+    m_main.MDIActivate(m_windows[static_cast<size_t>(c.active)]);
+    ProcessPendingEvents();
+    ASSERT_EQ(m_main.MDIGetActive(), m_windows[static_cast<size_t>(c.active)]);
+
+    std::vector<std::string> expected = {"Nytt vindu", "Overlappet", "Side ved side", "Ordne ikoner"};
+    std::string expectedChecked;
+    for (size_t place = 0; place < c.listed.size(); ++place) {
+      const std::string item = std::to_string(place + 1) + " " + Title(c.listed[place], c.windows);
+      expected.push_back(item);
+      if (c.listed[place] == c.active) expectedChecked = item;
+    }
+    if (c.windows > 9) expected.push_back("Flere vinduer...");
+    std::vector<std::string> items;
+    std::string checked;
+    const std::string shot = "window-menu-" + std::to_string(c.windows) + "-" + std::to_string(c.active + 1);
+    ASSERT_NO_FATAL_FAILURE(OpenWindowMenu(items, checked, shot.c_str()));
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(checked, expectedChecked) << "the active window checked";
+    ASSERT_FALSE(expectedChecked.empty());
+    CloseMenu();
+  }
+}
+
+// Twelve windows, the first active: "Flere vinduer..." shows every
+// window's title, the active one chosen; a window beyond the ninth chosen
+// there with OK becomes the active one, and the Vindu menu then lists it,
+// checked, in the ninth place. Avbryt leaves the active window as it is.
+TEST_F(WindowListTest, MoreWindowsChoosesAnyWindow) {
+  ASSERT_NO_FATAL_FAILURE(OpenWindows(12));
+  m_main.MDIActivate(m_windows[0]);
+  ProcessPendingEvents();
+  std::vector<std::string> titles;
+  int selected = -2;
+  UINT dialogId = 0;
+  bool ok = true;
+  // The dialog as it opens (the hook), then as the user meets it (the
+  // steps on the modal window shown).
+  CDialog::SetModalHook([&](CDialog& dialog) {
+    dialogId = dialog.GetTemplateId();
+    auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(CSelectWindowDialog::kWindowList));
+    if (!list) return;
+    selected = list->GetCurSel();
+    titles.clear();
+    for (int i = 0; i < list->GetCount(); ++i) titles.push_back(list->GetText(i));
+    CDialog* shown = &dialog;
+    OnNextModalWindow([&, shown, list] {
+      if (const char* dir = std::getenv("QV_VIEW_SHOTS")) {
+        CWindowImage image;
+        if (image.GrabActiveWindow()) image.SaveAs(std::string(dir) + "/select-window.png");
+      }
+      if (!ok) {
+        SimulateClick(shown->GetDlgItem(IDCANCEL), CPoint(3, 4));
+        return;
+      }
+      // The eleventh window clicked in the list, then OK.
+      RECT item, client;
+      ASSERT_NE(list->GetItemRect(10, &item), LB_ERR);
+      list->GetClientRect(&client);
+      ASSERT_LE(item.bottom, client.bottom) << "the eleventh window in sight";
+      SimulateClick(list, CPoint(item.left + 4, (item.top + item.bottom) / 2));
+      EXPECT_EQ(list->GetCurSel(), 10) << "the eleventh window clicked";
+      SimulateClick(shown->GetDlgItem(IDOK), CPoint(3, 4));
+    });
+  });
+  std::vector<std::string> items;
+  std::string checked;
+  ASSERT_NO_FATAL_FAILURE(OpenWindowMenu(items, checked));
+  ASSERT_TRUE(ClickOpenPopupItem("Flere vinduer..."));
+  ProcessPendingEvents();
+  EXPECT_EQ(dialogId, static_cast<UINT>(CSelectWindowDialog::IDD));
+  std::vector<std::string> every;
+  for (int i = 0; i < 12; ++i) every.push_back(Title(i, 12));
+  EXPECT_EQ(titles, every) << "every window's title";
+  EXPECT_EQ(selected, 0) << "the active window chosen";
+  EXPECT_EQ(m_main.MDIGetActive(), m_windows[10]) << "the window chosen is the active one";
+
+  ASSERT_NO_FATAL_FAILURE(OpenWindowMenu(items, checked));
+  EXPECT_EQ(checked, "9 Dok 11");
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_EQ(items[items.size() - 2], "9 Dok 11");
+  // Avbryt: nothing changes.
+  ok = false;
+  selected = -2;
+  ASSERT_TRUE(ClickOpenPopupItem("Flere vinduer..."));
+  ProcessPendingEvents();
+  EXPECT_EQ(selected, 10) << "the active window chosen";
+  EXPECT_EQ(m_main.MDIGetActive(), m_windows[10]);
 }

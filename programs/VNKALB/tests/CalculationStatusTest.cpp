@@ -178,7 +178,8 @@ TEST_F(CalculationStatusTest, TheStatusBarSaysWhetherTheRunFailedOrEnded) {
 // Beregning with "Tredimensjonering" and "Øke tverrsnitt ved behov" ticked.
 // The run checks the section it has and says only that no table was open to
 // search for another (not that no section of a table holds, as none was
-// searched); the status bar says the sizing found no section that holds.
+// searched); the status bar says the same of the run, not that the sizing
+// found no section that holds.
 TEST_F(CalculationStatusTest, SizingWithNoTableOpenSaysNoTableWasOpen) {
   CVnKalbroDoc* document = nullptr;
   ASSERT_NO_FATAL_FAILURE(NewTwoSpanBeam("115x270", document));
@@ -215,7 +216,8 @@ TEST_F(CalculationStatusTest, SizingWithNoTableOpenSaysNoTableWasOpen) {
       << "no other section to take";
   EXPECT_TRUE(document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) << "the section's check";
   EXPECT_GT(m_model.MemberResult(0)->GetMaxUtilisation(), 1.0f);
-  EXPECT_EQ(StatusText(), "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som holder.");
+  EXPECT_EQ(StatusText(),
+            "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner.");
 }
 
 }  // namespace calculation_status

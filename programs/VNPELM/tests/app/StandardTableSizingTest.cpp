@@ -79,9 +79,10 @@ TEST_F(StandardTableSizingTest, TheSectionMovesToTheFirstRowOfTheStandardTableTh
 // table closed from Tverrsnitt -> Lukk, calculated from Data -> Beregning
 // with "Øke tverrsnittet ved behov" ticked. The run checks the section it
 // has and says that no table was open to search for another, and not that
-// no section of a table holds; the status bar then says the sizing found no
-// section that holds, not "Beregning ferdig!".
-TEST_F(StandardTableSizingTest, WithNoTableOpenTheRunSaysTheSizingFoundNoSection) {
+// no section of a table holds; the status bar then says the same of the
+// run: neither "Beregning ferdig!" (the sizing was not done) nor that the
+// sizing found no section that holds (no table was searched).
+TEST_F(StandardTableSizingTest, WithNoTableOpenTheRunSaysNoTableWasOpen) {
   CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
   ASSERT_NE(table, nullptr);
   CVnPelmoDoc* document = NewDocument();
@@ -115,13 +116,14 @@ TEST_F(StandardTableSizingTest, WithNoTableOpenTheRunSaysTheSizingFoundNoSection
     ClickMenuCommand(main, "Data", "Beregning");
   }
   ASSERT_TRUE(asked) << "the calculation dialog";
-  EXPECT_EQ(m_app->messages,
-            (std::vector<std::string>{
-                "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner."}));
+  EXPECT_EQ(
+      m_app->messages,
+      (std::vector<std::string>{
+          "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner."}));
   EXPECT_EQ(root->GetGeometry()->GetProfil()->GetName(), "48x198") << "no other section to take";
   ASSERT_TRUE(document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "the section's check";
   m_app->OnIdle(0);
   ProcessPendingEvents();
   EXPECT_EQ(StatusBarText(main),
-            "Beregning ferdig, men dimensjoneringen fant ikke et tverrsnitt som holder.");
+            "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan ikke søke etter andre dimensjoner.");
 }

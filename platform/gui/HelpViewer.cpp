@@ -197,49 +197,35 @@ QRect PlaceBeside(const QRect& area, const QRect& beside, const std::vector<QRec
   }
   // Over the window's edge: a column at the screen's edge on the side with
   // more room, else on the other side, else a row at the screen's bottom or
-  // top edge, the one with more room first; each clear of the buttons.
-  const auto clearColumn = [&](int x) -> std::optional<QRect> {
-    int top = area.bottom() + 1, bottom = area.top() - 1;
-    for (const QRect& b : buttons) {
-      if (b.right() + kButtonGap < x || b.left() - kButtonGap >= x + least.width()) continue;
+  // top edge, the one with more room first; each clear of the buttons. A
+  // row is found as a column of the screen turned over its diagonal.
+  const auto turned = [](const QRect& r) { return QRect(r.y(), r.x(), r.height(), r.width()); };
+  const auto clear = [&](int x, bool row) -> std::optional<QRect> {
+    const auto seen = [&](const QRect& r) { return row ? turned(r) : r; };
+    const QRect screen = seen(area), window = seen(beside);
+    const QSize size = row ? own.transposed() : own, small = row ? least.transposed() : least;
+    // The buttons in the column, from the highest top to the lowest bottom.
+    int top = screen.bottom() + 1, bottom = screen.top() - 1;
+    for (const QRect& button : buttons) {
+      const QRect b = seen(button);
+      if (b.right() + kButtonGap < x || b.left() - kButtonGap >= x + small.width()) continue;
       top = std::min(top, b.top() - kButtonGap);
       bottom = std::max(bottom, b.bottom() + kButtonGap);
     }
-    if (top > bottom)
-      return QRect(x, level(beside.top(), own.height(), area.top(), area.height()), least.width(),
-                   own.height());
-    const int roomAbove = top - area.top();
-    const int roomBelow = area.bottom() - bottom;
-    if (std::max(roomAbove, roomBelow) < least.height()) return std::nullopt;
-    const int height = std::min(own.height(), std::max(roomAbove, roomBelow));
-    const int y = roomAbove >= roomBelow ? level(beside.top(), height, area.top(), roomAbove)
-                                         : level(beside.top(), height, bottom + 1, roomBelow);
-    return QRect(x, y, least.width(), height);
-  };
-  const auto clearRow = [&](int y) -> std::optional<QRect> {
-    int leftmost = area.right() + 1, rightmost = area.left() - 1;
-    for (const QRect& b : buttons) {
-      if (b.bottom() + kButtonGap < y || b.top() - kButtonGap >= y + least.height()) continue;
-      leftmost = std::min(leftmost, b.left() - kButtonGap);
-      rightmost = std::max(rightmost, b.right() + kButtonGap);
-    }
-    if (leftmost > rightmost)
-      return QRect(level(beside.left(), own.width(), area.left(), area.width()), y, own.width(),
-                   least.height());
-    const int roomLeft = leftmost - area.left();
-    const int roomRight = area.right() - rightmost;
-    if (std::max(roomLeft, roomRight) < least.width()) return std::nullopt;
-    const int width = std::min(own.width(), std::max(roomLeft, roomRight));
-    const int x = roomLeft >= roomRight ? level(beside.left(), width, area.left(), roomLeft)
-                                        : level(beside.left(), width, rightmost + 1, roomRight);
-    return QRect(x, y, width, least.height());
+    const int roomAbove = top > bottom ? screen.height() : top - screen.top();
+    const int roomBelow = top > bottom ? 0 : screen.bottom() - bottom;
+    if (std::max(roomAbove, roomBelow) < small.height()) return std::nullopt;
+    const int height = std::min(size.height(), std::max(roomAbove, roomBelow));
+    const int y = roomAbove >= roomBelow ? level(window.top(), height, screen.top(), roomAbove)
+                                         : level(window.top(), height, bottom + 1, roomBelow);
+    return seen(QRect(x, y, small.width(), height));
   };
   const int rightColumn = area.right() + 1 - least.width();
   const int bottomRow = area.bottom() + 1 - least.height();
-  for (const std::optional<QRect>& place :
-       {clearColumn(right >= left ? rightColumn : area.left()),
-        clearColumn(right >= left ? area.left() : rightColumn),
-        clearRow(below >= above ? bottomRow : area.top()), clearRow(below >= above ? area.top() : bottomRow)})
+  for (const std::optional<QRect>& place : {clear(right >= left ? rightColumn : area.left(), false),
+                                            clear(right >= left ? area.left() : rightColumn, false),
+                                            clear(below >= above ? bottomRow : area.top(), true),
+                                            clear(below >= above ? area.top() : bottomRow, true)})
     if (place) return *place;
   return QRect(QPoint(rightColumn, area.top()), least);
 }
@@ -773,8 +759,8 @@ BOOL ClickHelpViewerMinimizeButton() {
   // The title bar is known once the desktop has framed the window, which
   // may come a moment after the window shows.
   const auto titleHeight = [viewer] {
-    return viewer->geometry().top() - viewer->frameGeometry().top() -
-           (viewer->geometry().left() - viewer->frameGeometry().left());
+    const QMargins frame = FrameMargins(viewer);
+    return frame.top() - frame.left();
   };
   QElapsedTimer waited;
   waited.start();
@@ -783,8 +769,8 @@ BOOL ClickHelpViewerMinimizeButton() {
   if (!viewer) return FALSE;
   const int title = titleHeight();
   if (title <= 6) return FALSE;
-  const QRect frame = viewer->frameGeometry();
-  const int border = viewer->geometry().left() - frame.left();
+  const QRect frame = WhereOnScreen(viewer).frame;
+  const int border = FrameMargins(viewer).left();
   // openbox's buttons: as high as the title less 6 pixels, square, 4 pixels
   // apart and from the frame's right edge: close, maximise, minimise.
   const int button = title - 6;

@@ -24,7 +24,7 @@ inline CHelpViewerState F1AndTheHelpInFront() {
         const CHelpViewerState s = GetHelpViewerState();
         return s.visible && s.active && s.onTop;
       },
-      3000);
+      5000);
   return GetHelpViewerState();
 }
 

@@ -77,6 +77,38 @@ class HelpViewerTest : public ::testing::Test {
   std::string m_path;
 };
 
+// F1 in a dialog (its help id 927) put at a fraction of the screen's room
+// across and down, made nearly as large as the screen first (60 pixels
+// less each way) where asked: what F1 left the viewer, where the dialog
+// lay and the screen's area.
+struct DialogHelp {
+  bool asked = false;
+  CHelpViewerState help;
+  QRect dialog, screen;
+};
+DialogHelp F1InADialogPut(double across, double down, bool large = false) {
+  DialogHelp met;
+  OnNextModalWindow([&met, across, down, large] {
+    met.asked = true;
+    QWidget* modal = QApplication::activeModalWidget();
+    met.screen = modal->screen()->availableGeometry();
+    const QSize frame = modal->frameGeometry().size() - modal->size();
+    if (large) modal->setFixedSize(met.screen.size() - QSize(60, 60) - frame);
+    const QSize room = met.screen.size() - modal->frameGeometry().size();
+    modal->move(met.screen.left() + static_cast<int>(across * room.width()),
+                met.screen.top() + static_cast<int>(down * room.height()));
+    ProcessPendingEvents();
+    met.dialog = modal->frameGeometry();
+    SimulateKey(VK_F1);
+    ProcessPendingEvents();
+    met.help = GetHelpViewerState();
+  });
+  CDialog dialog(917);
+  dialog.m_nIDHelp = 927;
+  dialog.DoModal();
+  return met;
+}
+
 // The lines of a paragraph flow into one, which the viewer wraps at its
 // width (a help text's lines break where its writer's editor did, not where
 // the viewer's pane does); blank lines and lines set out in columns keep
@@ -353,26 +385,12 @@ TEST_F(HelpViewerTest, TheHelpOfADialogOpensBesideItOnTheScreen) {
       ASSERT_TRUE(WinHelp(m_path, HELP_CONTENTS, 0));
       ProcessPendingEvents();
     }
-    CHelpViewerState before = GetHelpViewerState(), during;
-    QRect dialogAt, screen;
-    bool asked = false;
-    OnNextModalWindow([&] {
-      asked = true;
-      QWidget* modal = QApplication::activeModalWidget();
-      screen = modal->screen()->availableGeometry();
-      const QSize room = screen.size() - modal->frameGeometry().size();
-      modal->move(screen.left() + static_cast<int>(c.across * room.width()),
-                  screen.top() + static_cast<int>(c.down * room.height()));
-      ProcessPendingEvents();
-      dialogAt = modal->frameGeometry();
-      SimulateKey(VK_F1);
-      ProcessPendingEvents();
-      during = GetHelpViewerState();
-    });
-    CDialog dialog(917);
-    dialog.m_nIDHelp = 927;
-    dialog.DoModal();
-    ASSERT_TRUE(asked);
+    const CHelpViewerState before = GetHelpViewerState();
+    const DialogHelp met = F1InADialogPut(c.across, c.down);
+    const CHelpViewerState& during = met.help;
+    const QRect& dialogAt = met.dialog;
+    const QRect& screen = met.screen;
+    ASSERT_TRUE(met.asked);
     if (c.openBefore) {
       const QRect old(before.left, before.top, before.width, before.height);
       ASSERT_TRUE(old.intersects(dialogAt)) << "the help was open over the dialog";
@@ -438,25 +456,10 @@ TEST_F(HelpViewerTest, TheHelpKeepsClearOfADialogsButtonsAndTakesBackItsSizeWher
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CHelpViewerState during;
-    QRect dialogAt, screen;
-    OnNextModalWindow([&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      screen = modal->screen()->availableGeometry();
-      if (c.large)
-        modal->setFixedSize(screen.size() - QSize(60, 60) - (modal->frameGeometry().size() - modal->size()));
-      const QSize room = screen.size() - modal->frameGeometry().size();
-      modal->move(screen.left() + static_cast<int>(c.across * room.width()),
-                  screen.top() + static_cast<int>(c.down * room.height()));
-      ProcessPendingEvents();
-      dialogAt = modal->frameGeometry();
-      SimulateKey(VK_F1);
-      ProcessPendingEvents();
-      during = GetHelpViewerState();
-    });
-    CDialog dialog(917);
-    dialog.m_nIDHelp = 927;
-    dialog.DoModal();
+    const DialogHelp met = F1InADialogPut(c.across, c.down, c.large);
+    ASSERT_TRUE(met.asked);
+    const CHelpViewerState& during = met.help;
+    const QRect& screen = met.screen;
     EXPECT_TRUE(during.visible);
     EXPECT_TRUE(during.onScreen);
     EXPECT_FALSE(during.coversButtons) << "Avbryt stays in sight";

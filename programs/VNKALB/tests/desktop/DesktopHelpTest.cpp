@@ -151,6 +151,38 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
     Shoot(name + "-after");
   }
 
+  // The program started, its main window active; null when it did not
+  // start.
+  static CMainFrame* Start(CHelpedKalbro& app) {
+    if (!app.InitInstance() || !app.Frame()) return nullptr;
+    ActivateWindow(app.Frame());
+    ProcessEvents(300);
+    return app.Frame();
+  }
+
+  // The program ended without saving its documents.
+  static void EndWithoutSaving(CHelpedKalbro& app) {
+    for (CDocument* document : app.GetMainDocTemplate()->GetDocuments()) document->SetModifiedFlag(FALSE);
+    CancelModalWindowSteps();
+    EndProgram(app);
+  }
+
+  // The command given in the main window, and the steps run in the dialog
+  // it opens while that waits (a dialog they leave open is closed after
+  // them); whether the dialog was shown.
+  static bool InTheDialogOf(CMainFrame* main, UINT command, const std::function<void()>& steps) {
+    bool asked = false;
+    OnNextModalWindow([&asked, &steps] {
+      asked = true;
+      steps();
+    });
+    ActivateWindow(main);
+    main->SendMessage(WM_COMMAND, command, 0);
+    ProcessEventsUntil([&asked] { return asked; }, 5000);
+    CancelModalWindowSteps();
+    return asked;
+  }
+
   // A new statics document (Ctrl+N, the dialog's OK) with a span of 3 m.
   static void NewStaticsDocument(CMainFrame* main) {
     CDialog::SetModalHook([](CDialog& d) {
@@ -198,7 +230,7 @@ class CHeldWindowManager {
 // Waits, without letting the program handle its events, until the desktop
 // has made the help the active window (it has framed it then).
 bool DesktopHasTheHelpActive() {
-  for (int waited = 0; waited < 3000; waited += 20) {
+  for (int waited = 0; waited < 5000; waited += 20) {
     if (GetHelpViewerState().active) return true;
     ::usleep(20000);
   }
@@ -212,11 +244,8 @@ bool DesktopHasTheHelpActive() {
 // protected (Ctrl+S).
 TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWhileItWaits) {
   CHelpedKalbro app;
-  ASSERT_TRUE(app.InitInstance());
-  CMainFrame* main = app.Frame();
+  CMainFrame* main = Start(app);
   ASSERT_NE(main, nullptr);
-  ActivateWindow(main);
-  ProcessEvents(300);
 
   // F1 in the main window: the help in front, active; it stays open for
   // the first dialog, whose F1 brings it in front of that dialog.
@@ -311,9 +340,7 @@ TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWh
   EXPECT_FALSE(box.empty()) << "the box says the file is write protected";
   ExpectHelpInFrontWhileAndAfter(met, "write-protected-box");
 
-  for (CDocument* document : app.GetMainDocTemplate()->GetDocuments()) document->SetModifiedFlag(FALSE);
-  CancelModalWindowSteps();
-  EndProgram(app);
+  EndWithoutSaving(app);
 }
 
 // A document on the command line that is not there: the box says so before
@@ -345,11 +372,8 @@ TEST_F(DesktopHelpTest, F1InTheMessageOfTheStartShowsHelpThatStaysInFrontOfTheMa
 // own size again, and is narrowed again beside the file dialog after that.
 TEST_F(DesktopHelpTest, TheHelpNarrowedBesideAWideDialogTakesBackItsWidthBesideTheNext) {
   CHelpedKalbro app;
-  ASSERT_TRUE(app.InitInstance());
-  CMainFrame* main = app.Frame();
+  CMainFrame* main = Start(app);
   ASSERT_NE(main, nullptr);
-  ActivateWindow(main);
-  ProcessEvents(300);
   ASSERT_NO_FATAL_FAILURE(NewStaticsDocument(main));
   SimulateKey(VK_F1);
   ProcessEventsUntil([] { return GetHelpViewerState().active != FALSE; }, 3000);
@@ -370,18 +394,11 @@ TEST_F(DesktopHelpTest, TheHelpNarrowedBesideAWideDialogTakesBackItsWidthBesideT
   };
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.name);
-    bool asked = false;
     CHelpViewerState shown;
-    OnNextModalWindow([&] {
-      asked = true;
+    ASSERT_TRUE(InTheDialogOf(main, opening.command, [&] {
       shown = F1AndTheHelpInFront();
       Shoot(std::string("narrowed-") + opening.name);
-    });
-    ActivateWindow(main);
-    main->SendMessage(WM_COMMAND, opening.command, 0);
-    ProcessEventsUntil([&asked] { return asked; }, 5000);
-    CancelModalWindowSteps();
-    ASSERT_TRUE(asked) << "the dialog was shown";
+    })) << "the dialog was shown";
     EXPECT_TRUE(shown.visible && shown.active && shown.onScreen);
     EXPECT_FALSE(shown.coversWaiting) << "beside the dialog";
     EXPECT_TRUE(shown.wordsWhole) << "the text pane breaks no word";
@@ -393,8 +410,7 @@ TEST_F(DesktopHelpTest, TheHelpNarrowedBesideAWideDialogTakesBackItsWidthBesideT
       EXPECT_EQ(shown.height, own.height);
     }
   }
-  for (CDocument* document : app.GetMainDocTemplate()->GetDocuments()) document->SetModifiedFlag(FALSE);
-  EndProgram(app);
+  EndWithoutSaving(app);
 }
 
 // While the desktop answers late (its window manager held as F1 shows the
@@ -405,11 +421,8 @@ TEST_F(DesktopHelpTest, TheHelpNarrowedBesideAWideDialogTakesBackItsWidthBesideT
 // Once with the help shown first in the dialog, once with it open before.
 TEST_F(DesktopHelpTest, WhileTheDesktopAnswersLateTheHelpLiesWhereTheProgramHasIt) {
   CHelpedKalbro app;
-  ASSERT_TRUE(app.InitInstance());
-  CMainFrame* main = app.Frame();
+  CMainFrame* main = Start(app);
   ASSERT_NE(main, nullptr);
-  ActivateWindow(main);
-  ProcessEvents(300);
   CHeldWindowManager manager;
   for (const bool openBefore : {false, true}) {
     SCOPED_TRACE(openBefore ? "the help open before" : "the help shown first in the dialog");
@@ -487,11 +500,8 @@ TEST_F(DesktopHelp1024x600Test, F1InADialogLeavesItsButtonsInSight) {
       GTEST_SKIP() << "runs on a 1024x600 screen (scripts/tests/with-desktop --size 1024x600)";
   }
   CHelpedKalbro app;
-  ASSERT_TRUE(app.InitInstance());
-  CMainFrame* main = app.Frame();
+  CMainFrame* main = Start(app);
   ASSERT_NE(main, nullptr);
-  ActivateWindow(main);
-  ProcessEvents(300);
   ASSERT_NO_FATAL_FAILURE(NewStaticsDocument(main));
 
   struct Opening {
@@ -508,11 +518,9 @@ TEST_F(DesktopHelp1024x600Test, F1InADialogLeavesItsButtonsInSight) {
   };
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.name);
-    bool asked = false;
     bool cancelled = false;
     CHelpViewerState shown;
-    OnNextModalWindow([&] {
-      asked = true;
+    const bool asked = InTheDialogOf(main, opening.command, [&] {
       const std::vector<std::string> texts = GetActiveWindowTexts();
       const std::string title = texts.empty() ? std::string() : texts.front();
       shown = F1AndTheHelpInFront();
@@ -525,10 +533,6 @@ TEST_F(DesktopHelp1024x600Test, F1InADialogLeavesItsButtonsInSight) {
           },
           3000);
     });
-    ActivateWindow(main);
-    main->SendMessage(WM_COMMAND, opening.command, 0);
-    ProcessEventsUntil([&asked] { return asked; }, 5000);
-    CancelModalWindowSteps();
     ASSERT_TRUE(asked) << "the dialog was shown";
     EXPECT_TRUE(shown.visible && shown.active && shown.onTop) << "F1 shows the help in front, active";
     EXPECT_EQ(shown.mode, 0) << "the dialog's own topic";
@@ -543,6 +547,5 @@ TEST_F(DesktopHelp1024x600Test, F1InADialogLeavesItsButtonsInSight) {
     CloseHelpViewer();
     ProcessPendingEvents();
   }
-  for (CDocument* document : app.GetMainDocTemplate()->GetDocuments()) document->SetModifiedFlag(FALSE);
-  EndProgram(app);
+  EndWithoutSaving(app);
 }

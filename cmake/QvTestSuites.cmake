@@ -10,7 +10,8 @@
 # "Fixture/0") are suites of their own. A suite whose name begins with
 # "Desktop" tries the program on a real desktop: it has an entry of its own,
 # run through DESKTOP (scripts/tests/with-desktop: an X server of its own
-# with a window manager, the input sent through the server).
+# with a window manager, the input sent through the server), on a screen of
+# the size its name holds, if it holds one ("1024x600").
 #
 #   cmake -DEXECUTABLE=<program> -DOUTPUT=<file> -DENVIRONMENT=<list>
 #         [-DALONE=<suite>,<suite>...] [-DSUITES_PER_ENTRY=<n>]
@@ -74,8 +75,12 @@ if(desktop_suites AND NOT DESKTOP)
   message(FATAL_ERROR "${program} has desktop suites but no desktop runner was given.")
 endif()
 foreach(suite IN LISTS desktop_suites)
+  set(size "")
+  if(suite MATCHES "([0-9]+x[0-9]+)")
+    set(size "--size ${CMAKE_MATCH_1} ")
+  endif()
   string(APPEND script
-    "add_test([==[${program}:${suite}]==] [==[${DESKTOP}]==] [==[${EXECUTABLE}]==] "
+    "add_test([==[${program}:${suite}]==] [==[${DESKTOP}]==] ${size}[==[${EXECUTABLE}]==] "
     "[==[--gtest_filter=${suite}.*]==] --gtest_brief=1)\n"
     "set_tests_properties([==[${program}:${suite}]==] PROPERTIES LABELS desktop)\n")
 endforeach()

@@ -1,25 +1,33 @@
 #include "platform/gui/HelpViewer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/base/HelpFile.h"
 #include "platform/base/MessageSink.h"
@@ -28,6 +36,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/DesktopWindows.h"
+#include "platform/gui/impl/WindowOwner.h"
 
 namespace {
 
@@ -84,21 +93,165 @@ QWidget* WaitingModal(const QWidget* except) {
   return modal && modal != except && modal->isVisible() ? modal : nullptr;
 }
 
+// Where a shown window lies on the screen: its frame and its inside. On X,
+// where the server has it: the toolkit learns that from the window
+// manager's notices a moment later, and until then takes the frame of a
+// window just shown for its inside.
+struct OnScreen {
+  QRect frame;
+  QRect inside;
+};
+bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+OnScreen WhereOnScreen(const QWidget* window) {
+  qv::xwindows::ScreenRect frame, inside;
+  if (window->internalWinId() && OnX() &&
+      qv::xwindows::WindowOnScreen(window->internalWinId(), frame, inside))
+    return {QRect(frame.left, frame.top, frame.width, frame.height),
+            QRect(inside.left, inside.top, inside.width, inside.height)};
+  return {window->frameGeometry(), window->geometry()};
+}
+
+// The frame's widths around the inside of a shown window; null while it
+// has no frame.
+QMargins FrameMargins(const QWidget* window) {
+  const OnScreen at = WhereOnScreen(window);
+  return QMargins(at.inside.left() - at.frame.left(), at.inside.top() - at.frame.top(),
+                  at.frame.right() - at.inside.right(), at.frame.bottom() - at.inside.bottom());
+}
+
+// The buttons of a window that the user presses (OK, Avbryt, a page's
+// buttons, a tool button), not the check boxes and radio buttons among its
+// fields, where they lie on the screen.
+std::vector<QRect> ButtonsOnScreen(const QWidget* window) {
+  std::vector<QRect> buttons;
+  const QPoint inside = WhereOnScreen(window).inside.topLeft();
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || qobject_cast<const QCheckBox*>(button) ||
+        qobject_cast<const QRadioButton*>(button))
+      continue;
+    buttons.emplace_back(inside + button->mapTo(window, QPoint(0, 0)), button->size());
+  }
+  return buttons;
+}
+
+// Where the viewer's frame goes beside a window that waits (its frame
+// "beside", its buttons), on the screen's area, at the viewer's own size
+// or no smaller than the least:
+// - beside it, over none of it: at its right or its left, below or above
+//   it, at the own size; else narrowed to the wider room at its right or
+//   left, else shortened to the larger room below or above it;
+// - where the screen has no such room (a small screen, a large window):
+//   at the screen's edge over the window's own edge, as narrow or as low as
+//   the viewer may be, clear of the window's buttons (shortened to the room
+//   above or below the buttons in its column, narrowed to the room at the
+//   left or right of those in its row): at the side with more room, else at
+//   the other side, else below or above it;
+// - else at the screen's top right corner at the least size.
+QRect PlaceBeside(const QRect& area, const QRect& beside, const std::vector<QRect>& buttons, QSize own,
+                  QSize least) {
+  constexpr int kGap = 24;
+  // A button is kept clear by a little more than its own place.
+  constexpr int kButtonGap = 8;
+  own = own.boundedTo(area.size());
+  least = least.boundedTo(own);
+  const int right = area.right() - beside.right() - kGap;
+  const int left = beside.left() - area.left() - kGap;
+  const int below = area.bottom() - beside.bottom() - kGap;
+  const int above = beside.top() - area.top() - kGap;
+  // Level with the window, or across it, inside the room from "from".
+  const auto level = [](int at, int length, int from, int room) {
+    return std::max(from, std::min(at, from + room - length));
+  };
+  const auto atRight = [&](QSize size) {
+    return QRect(
+        QPoint(beside.right() + 1 + kGap, level(beside.top(), size.height(), area.top(), area.height())),
+        size);
+  };
+  const auto atLeft = [&](QSize size) {
+    return QRect(QPoint(beside.left() - kGap - size.width(),
+                        level(beside.top(), size.height(), area.top(), area.height())),
+                 size);
+  };
+  const auto atBelow = [&](QSize size) {
+    return QRect(
+        QPoint(level(beside.left(), size.width(), area.left(), area.width()), beside.bottom() + 1 + kGap),
+        size);
+  };
+  const auto atAbove = [&](QSize size) {
+    return QRect(QPoint(level(beside.left(), size.width(), area.left(), area.width()),
+                        beside.top() - kGap - size.height()),
+                 size);
+  };
+  if (right >= own.width()) return atRight(own);
+  if (left >= own.width()) return atLeft(own);
+  if (below >= own.height()) return atBelow(own);
+  if (above >= own.height()) return atAbove(own);
+  if (std::max(right, left) >= least.width()) {
+    const QSize narrowed(std::max(right, left), own.height());
+    return right >= left ? atRight(narrowed) : atLeft(narrowed);
+  }
+  if (std::max(below, above) >= least.height()) {
+    const QSize shortened(own.width(), std::max(below, above));
+    return below >= above ? atBelow(shortened) : atAbove(shortened);
+  }
+  // Over the window's edge: a column at the screen's edge on the side with
+  // more room, else on the other side, else a row at the screen's bottom or
+  // top edge, the one with more room first; each clear of the buttons. A
+  // row is found as a column of the screen turned over its diagonal.
+  const auto turned = [](const QRect& r) { return QRect(r.y(), r.x(), r.height(), r.width()); };
+  const auto clear = [&](int x, bool row) -> std::optional<QRect> {
+    const auto seen = [&](const QRect& r) { return row ? turned(r) : r; };
+    const QRect screen = seen(area), window = seen(beside);
+    const QSize size = row ? own.transposed() : own, small = row ? least.transposed() : least;
+    // The buttons in the column, from the highest top to the lowest bottom.
+    int top = screen.bottom() + 1, bottom = screen.top() - 1;
+    for (const QRect& button : buttons) {
+      const QRect b = seen(button);
+      if (b.right() + kButtonGap < x || b.left() - kButtonGap >= x + small.width()) continue;
+      top = std::min(top, b.top() - kButtonGap);
+      bottom = std::max(bottom, b.bottom() + kButtonGap);
+    }
+    const int roomAbove = top > bottom ? screen.height() : top - screen.top();
+    const int roomBelow = top > bottom ? 0 : screen.bottom() - bottom;
+    if (std::max(roomAbove, roomBelow) < small.height()) return std::nullopt;
+    const int height = std::min(size.height(), std::max(roomAbove, roomBelow));
+    const int y = roomAbove >= roomBelow ? level(window.top(), height, screen.top(), roomAbove)
+                                         : level(window.top(), height, bottom + 1, roomBelow);
+    return seen(QRect(x, y, small.width(), height));
+  };
+  const int rightColumn = area.right() + 1 - least.width();
+  const int bottomRow = area.bottom() + 1 - least.height();
+  for (const std::optional<QRect>& place : {clear(right >= left ? rightColumn : area.left(), false),
+                                            clear(right >= left ? area.left() : rightColumn, false),
+                                            clear(below >= above ? bottomRow : area.top(), true),
+                                            clear(below >= above ? area.top() : bottomRow, true)})
+    if (place) return *place;
+  return QRect(QPoint(rightColumn, area.top()), least);
+}
+
 // The viewer's window: a window of its own that belongs to another window
 // of the program and is kept in front of it. While a modal window waits, it
 // belongs to that window as its transient: the modal window lets its own
-// windows take clicks and keys. Otherwise it belongs to the main window,
-// in front of which it is raised whenever that becomes active, and before
-// the main window shows, to the program as a whole. When the window it
-// belongs to closes, it goes to the next one waiting, or to the main
-// window, and stays where it is.
+// windows take clicks and keys. Otherwise it is a tool window of the
+// program as a whole, which the desktop keeps in front of the program's
+// main window (and below the modal windows of that), and, before the main
+// window shows, of the program. When the window it belongs to closes, it
+// goes to the next one waiting, or to the main window, and stays where it
+// is. It is never shown anew for that: a window shown anew is framed and
+// placed anew by the window manager.
 class HelpWindow : public QWidget {
-  // The viewer's size where the screen has room for it.
+  // The viewer's size where the screen has room for it, and the least it
+  // is narrowed or shortened to: its text's pane then still shows a line
+  // of some thirty letters.
   static constexpr QSize kWholeSize{640, 440};
+  static constexpr QSize kLeastSize{320, 240};
+  // The part of the width that the list takes.
+  static constexpr int kListEighths = 3;
 
  public:
   HelpWindow()
-      : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+      : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(Text(kIdsHelpTitle));
     auto* layout = new QVBoxLayout(this);
@@ -111,18 +264,19 @@ class HelpWindow : public QWidget {
     top->addWidget(m_search, 1);
     top->addWidget(m_contents);
     layout->addLayout(top);
-    auto* split = new QSplitter(this);
-    m_list = new QListWidget(split);
-    m_text = new QPlainTextEdit(split);
+    m_split = new QSplitter(this);
+    m_list = new QListWidget(m_split);
+    m_text = new QPlainTextEdit(m_split);
     m_text->setReadOnly(true);
-    split->setStretchFactor(1, 3);
-    layout->addWidget(split, 1);
+    m_split->setStretchFactor(0, kListEighths);
+    m_split->setStretchFactor(1, 8 - kListEighths);
+    layout->addWidget(m_split, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     auto* close = new QPushButton(Text(kIdsClose), this);
     bottom->addWidget(close);
     layout->addLayout(bottom);
-    resize(kWholeSize);
+    Resize(kWholeSize);
     QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
     QObject::connect(m_contents, &QPushButton::clicked, this, [this] { ShowContents(); });
     QObject::connect(m_search, &QLineEdit::textEdited, this,
@@ -135,14 +289,19 @@ class HelpWindow : public QWidget {
   // viewer the user minimised comes back.
   void ShowInFront() {
     WatchMainWindow();
-    QWidget* over = OwnerNow();
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (isVisible() && over == m_over) {
-      raise();
-      activateWindow();
-      return;
-    }
-    BelongTo(over, true);
+    BelongTo(OwnerNow(), true);
+  }
+
+  // Whether the pane of the topic's text is wide enough for each word of
+  // the text shown: no word is broken across two lines.
+  bool WordsWhole() const {
+    const QFontMetrics metrics(m_text->font());
+    const int room = m_text->viewport()->width() - 2 * static_cast<int>(m_text->document()->documentMargin());
+    for (const QString& word :
+         m_text->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      if (metrics.horizontalAdvance(word) > room) return false;
+    return true;
   }
 
  protected:
@@ -158,7 +317,8 @@ class HelpWindow : public QWidget {
     m_over = nullptr;
     qApp->removeEventFilter(this);
     m_placed = false;
-    resize(kWholeSize);
+    m_own = kWholeSize;
+    Resize(kWholeSize);
     QSignalBlocker block(m_search);
     m_search->clear();
   }
@@ -172,10 +332,6 @@ class HelpWindow : public QWidget {
     if (!isVisible()) return false;
     if (watched == m_over && e->type() == QEvent::Hide) {
       BelongTo(OwnerNow(), false);
-    } else if (watched == m_over && m_over == m_main && e->type() == QEvent::WindowActivate) {
-      // A window of its own, kept in front of the main window as the
-      // desktop keeps a modal window's transient in front of it.
-      raise();
     } else if (!m_over && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint)) {
       WatchMainWindow();
       if (watched == m_main && OwnerNow()) BelongTo(OwnerNow(), false);
@@ -184,39 +340,51 @@ class HelpWindow : public QWidget {
   }
 
  private:
-  // The desktop learns the window the viewer belongs to when the viewer is
-  // shown: a shown viewer is shown anew, in its place, unless it would
-  // cover the modal window that it now comes in front of.
+  // The viewer goes to the window (none: the program as a whole) and
+  // stays where it is; shown for the first time, or asked for while it lies
+  // over the modal window it now comes in front of, or while it is
+  // narrower or lower than its own size, it is placed anew: beside a modal
+  // window, else at its own size where it is.
   void BelongTo(QWidget* over, bool activate) {
     const bool modal = over && over != m_main;
-    const bool place = !m_placed || (activate && modal && Covers(over));
-    if (m_over) m_over->removeEventFilter(this);
-    m_over = over;
-    if (over) {
-      over->installEventFilter(this);
-      qApp->removeEventFilter(this);
-    } else {
-      // Waits for the main window.
-      qApp->installEventFilter(this);
+    // A size the viewer has other than the one it was given is the user's.
+    const bool sized = isVisible() && !isMaximized() && !isMinimized();
+    if (sized && size() != m_given) m_own = size();
+    const bool squeezed = sized && (width() < m_own.width() || height() < m_own.height());
+    if (m_over != over) {
+      if (m_over) m_over->removeEventFilter(this);
+      m_over = over;
+      if (over) {
+        over->installEventFilter(this);
+        qApp->removeEventFilter(this);
+      } else {
+        // Waits for the main window.
+        qApp->installEventFilter(this);
+      }
     }
-    const bool shown = isVisible();
-    const QPoint at = pos();
-    if (shown) hide();
-    if (place)
-      Place(over);
-    else if (shown)
-      move(at);
-    m_placed = true;
     winId();
     // While a modal window waits, the viewer is its transient: a modal
-    // window lets its own windows take clicks and keys. Otherwise it is a
-    // window of its own, which its minimise button minimises alone (the
-    // desktop minimises a transient with the windows it belongs to), kept
-    // in front of the main window (eventFilter).
-    if (QWindow* window = windowHandle()) window->setTransientParent(modal ? over->windowHandle() : nullptr);
-    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // window lets its own windows take clicks and keys.
+    QWindow* window = windowHandle();
+    QWindow* owner = modal ? over->windowHandle() : nullptr;
+    const bool ownerChanged = window && window->transientParent() != owner;
+    if (ownerChanged) window->setTransientParent(owner);
+    if (!m_placed || (activate && modal && (squeezed || Covers(over)))) {
+      Place(modal ? over : nullptr);
+    } else if (activate && squeezed) {
+      // Its own size again, where it is, on the screen.
+      TakeOwnSize();
+    }
+    m_placed = true;
+    const bool showing = !isVisible();
+    if (showing) {
+      setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+      show();
+      setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    // The desktop learns the owner, which the toolkit tells it only as the
+    // viewer shows (and then, without a transient parent, not the program).
+    if (showing || ownerChanged) qv::TellWindowOwner(window, owner);
     // In front of the window it belongs to, also when not made active.
     raise();
     if (activate) activateWindow();
@@ -225,76 +393,85 @@ class HelpWindow : public QWidget {
   // Whether the shown viewer lies over a part of the window.
   bool Covers(const QWidget* window) const {
     return window && isVisible() && window->isVisible() &&
-           frameGeometry().intersects(window->frameGeometry());
+           WhereOnScreen(this).frame.intersects(WhereOnScreen(window).frame);
   }
 
-  // Beside the window it belongs to, on its screen, covering nothing of it:
-  // at its right or its left, else below or above it, at the viewer's size;
-  // where there is no room for that, narrowed to the wider room at its right
-  // or left, else shortened to the room below or above it. Without the
-  // window, or without room beside it, at the right of the screen.
+  // The frame the desktop puts around the viewer, as its window manager
+  // tells it, also before the viewer is first shown (it answers at once;
+  // one that does not within a moment, as a desktop held on a loaded
+  // machine, is not waited for); else as it is once shown, or as around
+  // the window it goes beside, or around the main window.
+  QMargins Frame(const QWidget* over) const {
+    constexpr int kFrameWaitMs = 300;
+    qv::xwindows::FrameWidths widths;
+    if (OnX() && internalWinId() && qv::xwindows::FrameExtents(internalWinId(), kFrameWaitMs, widths))
+      return QMargins(widths.left, widths.top, widths.right, widths.bottom);
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(this), over, static_cast<const QWidget*>(m_main)}) {
+      if (!window || !window->isVisible()) continue;
+      const QMargins margins = FrameMargins(window);
+      if (!margins.isNull()) return margins;
+    }
+    return QMargins();
+  }
+
+  // Beside the modal window, covering none of it where the screen has room
+  // (PlaceBeside); without one, at the right of the screen or beside the
+  // main window where that leaves room, at the viewer's own size. The
+  // viewer is put there by its inside, which the toolkit and the desktop
+  // both take as it is given.
   void Place(QWidget* over) {
-    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    const QWidget* beside = over ? over : m_main.data();
+    QScreen* screen = beside ? beside->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    constexpr int kGap = 24;
-    // The frame the desktop puts around the viewer, known once it was
-    // shown; before that, as around the window it belongs to.
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty() && over) frame = over->frameGeometry().size() - over->size();
-    const QSize least = minimumSizeHint().expandedTo(QSize(360, 240)) + frame;
-    QSize whole = size() + frame;
-    int x = std::max(area.left(), area.left() + area.width() - whole.width() - kGap);
-    int y = area.top() + kGap;
+    const QMargins frame = Frame(over);
+    const QSize grow(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize own = m_own + grow;
+    const QSize least = kLeastSize.expandedTo(minimumSizeHint()) + grow;
+    QRect place;
     if (over) {
-      const QRect beside = over->frameGeometry();
-      const int right = area.left() + area.width() - (beside.left() + beside.width()) - kGap;
-      const int left = beside.left() - area.left() - kGap;
-      const int below = area.top() + area.height() - (beside.top() + beside.height()) - kGap;
-      const int above = beside.top() - area.top() - kGap;
-      // Level with the window, or across it, inside the screen.
-      const auto level = [&](int at, int length, int from, int room) {
-        return std::max(from, std::min(at, from + room - length));
-      };
-      const auto atRight = [&] {
-        return QPoint(beside.left() + beside.width() + kGap,
-                      level(beside.top(), whole.height(), area.top(), area.height()));
-      };
-      const auto atLeft = [&] {
-        return QPoint(beside.left() - kGap - whole.width(),
-                      level(beside.top(), whole.height(), area.top(), area.height()));
-      };
-      const auto atBelow = [&] {
-        return QPoint(level(beside.left(), whole.width(), area.left(), area.width()),
-                      beside.top() + beside.height() + kGap);
-      };
-      const auto atAbove = [&] {
-        return QPoint(level(beside.left(), whole.width(), area.left(), area.width()),
-                      beside.top() - kGap - whole.height());
-      };
-      std::optional<QPoint> at;
-      if (right >= whole.width()) {
-        at = atRight();
-      } else if (left >= whole.width()) {
-        at = atLeft();
-      } else if (below >= whole.height()) {
-        at = atBelow();
-      } else if (above >= whole.height()) {
-        at = atAbove();
-      } else if (std::max(right, left) >= least.width()) {
-        whole.setWidth(std::max(right, left));
-        at = right >= left ? atRight() : atLeft();
-      } else if (std::max(below, above) >= least.height()) {
-        whole.setHeight(std::max(below, above));
-        at = below >= above ? atBelow() : atAbove();
-      }
-      if (at) {
-        resize(whole - frame);
-        x = at->x();
-        y = at->y();
+      place = PlaceBeside(area, WhereOnScreen(over).frame, ButtonsOnScreen(over), own, least);
+    } else {
+      constexpr int kGap = 24;
+      const QSize size = own.boundedTo(area.size());
+      place = QRect(QPoint(std::max(area.left(), area.right() + 1 - size.width() - kGap), area.top() + kGap),
+                    size);
+      if (beside && beside->isVisible()) {
+        // Beside the main window where it leaves the viewer room.
+        const QRect at = PlaceBeside(area, WhereOnScreen(beside).frame, {}, own, own);
+        if (!at.intersects(WhereOnScreen(beside).frame)) place = at;
       }
     }
-    move(x, y);
+    SetPlace(place.marginsRemoved(frame));
+  }
+
+  // The viewer's own size again, where it lies, moved onto the screen.
+  void TakeOwnSize() {
+    const QMargins frame = Frame(nullptr);
+    QRect place = WhereOnScreen(this).frame;
+    place.setSize(m_own + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    if (const QScreen* screen = this->screen()) {
+      const QRect area = screen->availableGeometry();
+      place.setSize(place.size().boundedTo(area.size()));
+      place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+      place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+    }
+    SetPlace(place.marginsRemoved(frame));
+  }
+
+  // The viewer's inside put where it is given, and its list and text
+  // sharing the width as they do at its own size.
+  void SetPlace(const QRect& inside) {
+    setGeometry(inside);
+    m_given = size();
+    m_split->setSizes({kListEighths * 1000, (8 - kListEighths) * 1000});
+  }
+
+  void Resize(QSize size) {
+    resize(size);
+    m_given = this->size();
+    m_split->setSizes({kListEighths * 1000, (8 - kListEighths) * 1000});
   }
 
   // The window the viewer belongs to: the modal window that waits, else
@@ -318,6 +495,11 @@ class HelpWindow : public QWidget {
   QPointer<QWidget> m_over;
   QPointer<QWidget> m_main;
   bool m_placed = false;
+  // The viewer's own size (its inside), which the user may change, and the
+  // size it was last given.
+  QSize m_own = kWholeSize;
+  QSize m_given;
+  QSplitter* m_split;
 
  public:
   CHelpFile m_file;
@@ -508,15 +690,19 @@ CHelpViewerState GetHelpViewerState() {
   for (int i = 0; i < viewer->m_list->count(); ++i)
     state.list.push_back(viewer->m_list->item(i)->text().toStdString());
   if (!state.visible) return state;
-  const QRect frame = viewer->frameGeometry();
+  const QRect frame = WhereOnScreen(viewer).frame;
   state.left = frame.left();
   state.top = frame.top();
   state.width = frame.width();
   state.height = frame.height();
   state.minimized = viewer->isMinimized();
+  state.wordsWhole = viewer->WordsWhole();
   if (const QScreen* screen = viewer->screen()) state.onScreen = screen->availableGeometry().contains(frame);
-  if (const QWidget* waiting = WaitingModal(viewer))
-    state.coversWaiting = frame.intersects(waiting->window()->frameGeometry());
+  if (const QWidget* waiting = WaitingModal(viewer)) {
+    state.coversWaiting = frame.intersects(WhereOnScreen(waiting->window()).frame);
+    for (const QRect& button : ButtonsOnScreen(waiting->window()))
+      if (frame.intersects(button)) state.coversButtons = TRUE;
+  }
   // A modal window that waits takes the input from every window but its
   // own (its transients among them).
   state.takesInput = TRUE;
@@ -573,8 +759,8 @@ BOOL ClickHelpViewerMinimizeButton() {
   // The title bar is known once the desktop has framed the window, which
   // may come a moment after the window shows.
   const auto titleHeight = [viewer] {
-    return viewer->geometry().top() - viewer->frameGeometry().top() -
-           (viewer->geometry().left() - viewer->frameGeometry().left());
+    const QMargins frame = FrameMargins(viewer);
+    return frame.top() - frame.left();
   };
   QElapsedTimer waited;
   waited.start();
@@ -583,8 +769,8 @@ BOOL ClickHelpViewerMinimizeButton() {
   if (!viewer) return FALSE;
   const int title = titleHeight();
   if (title <= 6) return FALSE;
-  const QRect frame = viewer->frameGeometry();
-  const int border = viewer->geometry().left() - frame.left();
+  const QRect frame = WhereOnScreen(viewer).frame;
+  const int border = FrameMargins(viewer).left();
   // openbox's buttons: as high as the title less 6 pixels, square, 4 pixels
   // apart and from the frame's right edge: close, maximise, minimise.
   const int button = title - 6;

@@ -13,10 +13,16 @@
 // window: it takes clicks and keys while the window waits, and when the
 // window closes it stays where it is, in front of the next window waiting
 // or of the main window (also of a main window that shows only after it).
-// It opens beside the window it belongs to, on the screen, over no part of
-// a dialog or a box that waits. Its minimise button minimises it alone,
-// and asking for help brings it back. Closed by the user, it hides and
-// opens again as new; it goes with the program's main window.
+// Outside a dialog it is a tool window of the program, which the desktop
+// keeps in front of the main window however that is clicked; its minimise
+// button minimises it alone, and asking for help brings it back.
+// It opens beside the dialog or box it belongs to, on the screen, over
+// none of it, narrowed or shortened to the room there; where the screen
+// leaves it no such room (a small screen, a large dialog), it lies at the
+// screen's edge over the dialog's edge, as narrow or as low as it may be,
+// clear of the dialog's buttons. Narrowed or shortened so, it has its own
+// size again when next asked for where there is room. Closed by the user,
+// it hides and opens again as new; it goes with the program's main window.
 
 #include <cstdint>
 #include <string>
@@ -68,16 +74,21 @@ struct CHelpViewerState {
   BOOL active = FALSE;
   BOOL onTop = FALSE;
   // Where the viewer's window lies on the screen (its frame's top left),
-  // and its frame's size.
+  // and its frame's size; on X where the server has it.
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
-  // Whether the viewer is minimised, lies wholly on its screen, and lies
-  // over a part of the modal window that waits (none when none waits).
+  // Whether the viewer is minimised, lies wholly on its screen, lies over
+  // a part of the modal window that waits and over one of its buttons (OK,
+  // Avbryt, a page's or a tool button; none when none waits).
   BOOL minimized = FALSE;
   BOOL onScreen = FALSE;
   BOOL coversWaiting = FALSE;
+  BOOL coversButtons = FALSE;
+  // Whether the viewer's text pane is wide enough for every word of the
+  // text it shows: none is broken across two lines.
+  BOOL wordsWhole = FALSE;
 };
 CHelpViewerState GetHelpViewerState();
 // Clicks, as the user does, the entry of the viewer's list (from 0), or its

@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/StringTable.h"
@@ -76,6 +76,38 @@ class HelpViewerTest : public ::testing::Test {
   HelpApp m_app;
   std::string m_path;
 };
+
+// F1 in a dialog (its help id 927) put at a fraction of the screen's room
+// across and down, made nearly as large as the screen first (60 pixels
+// less each way) where asked: what F1 left the viewer, where the dialog
+// lay and the screen's area.
+struct DialogHelp {
+  bool asked = false;
+  CHelpViewerState help;
+  QRect dialog, screen;
+};
+DialogHelp F1InADialogPut(double across, double down, bool large = false) {
+  DialogHelp met;
+  OnNextModalWindow([&met, across, down, large] {
+    met.asked = true;
+    QWidget* modal = QApplication::activeModalWidget();
+    met.screen = modal->screen()->availableGeometry();
+    const QSize frame = modal->frameGeometry().size() - modal->size();
+    if (large) modal->setFixedSize(met.screen.size() - QSize(60, 60) - frame);
+    const QSize room = met.screen.size() - modal->frameGeometry().size();
+    modal->move(met.screen.left() + static_cast<int>(across * room.width()),
+                met.screen.top() + static_cast<int>(down * room.height()));
+    ProcessPendingEvents();
+    met.dialog = modal->frameGeometry();
+    SimulateKey(VK_F1);
+    ProcessPendingEvents();
+    met.help = GetHelpViewerState();
+  });
+  CDialog dialog(917);
+  dialog.m_nIDHelp = 927;
+  dialog.DoModal();
+  return met;
+}
 
 // The lines of a paragraph flow into one, which the viewer wraps at its
 // width (a help text's lines break where its writer's editor did, not where
@@ -353,26 +385,12 @@ TEST_F(HelpViewerTest, TheHelpOfADialogOpensBesideItOnTheScreen) {
       ASSERT_TRUE(WinHelp(m_path, HELP_CONTENTS, 0));
       ProcessPendingEvents();
     }
-    CHelpViewerState before = GetHelpViewerState(), during;
-    QRect dialogAt, screen;
-    bool asked = false;
-    OnNextModalWindow([&] {
-      asked = true;
-      QWidget* modal = QApplication::activeModalWidget();
-      screen = modal->screen()->availableGeometry();
-      const QSize room = screen.size() - modal->frameGeometry().size();
-      modal->move(screen.left() + static_cast<int>(c.across * room.width()),
-                  screen.top() + static_cast<int>(c.down * room.height()));
-      ProcessPendingEvents();
-      dialogAt = modal->frameGeometry();
-      SimulateKey(VK_F1);
-      ProcessPendingEvents();
-      during = GetHelpViewerState();
-    });
-    CDialog dialog(917);
-    dialog.m_nIDHelp = 927;
-    dialog.DoModal();
-    ASSERT_TRUE(asked);
+    const CHelpViewerState before = GetHelpViewerState();
+    const DialogHelp met = F1InADialogPut(c.across, c.down);
+    const CHelpViewerState& during = met.help;
+    const QRect& dialogAt = met.dialog;
+    const QRect& screen = met.screen;
+    ASSERT_TRUE(met.asked);
     if (c.openBefore) {
       const QRect old(before.left, before.top, before.width, before.height);
       ASSERT_TRUE(old.intersects(dialogAt)) << "the help was open over the dialog";
@@ -406,6 +424,60 @@ TEST_F(HelpViewerTest, TheHelpOfADialogOpensBesideItOnTheScreen) {
       EXPECT_LT(help.width(), 640) << "narrowed";
     }
   }
+}
+
+// The viewer open from one dialog to the next: beside a dialog that leaves
+// it no room at its side (one nearly as large as the screen), it lies at
+// the screen's edge over the dialog's own edge, as narrow as it may be (320
+// wide inside its frame), clear of the dialog's button; beside a dialog
+// that leaves it less room than its width, it is narrowed to that; beside
+// the next dialog that leaves it room, it has its own size (640 x 440)
+// again. Its text pane breaks no word of its text at any of these.
+TEST_F(HelpViewerTest, TheHelpKeepsClearOfADialogsButtonsAndTakesBackItsSizeWhereThereIsRoom) {
+  ASSERT_TRUE(WinHelp(m_path, HELP_CONTENTS, 0));
+  ProcessPendingEvents();
+  const CHelpViewerState own = GetHelpViewerState();
+  // The frame around the viewer's inside.
+  const QSize frame(own.width - 640, own.height - 440);
+  struct Case {
+    const char* name;
+    bool large;
+    // Where the dialog is put: a fraction of the room across and down.
+    double across, down;
+    // The viewer's width inside its frame (0: narrowed beside the dialog).
+    int width;
+  };
+  const Case cases[] = {
+      {"a large dialog", true, 0.5, 0.5, 320},
+      {"a dialog at the middle of the left edge", false, 0.0, 0.5, 0},
+      {"a dialog in the top left corner", false, 0.0, 0.0, 640},
+      {"the large dialog again", true, 0.5, 0.5, 320},
+      {"a dialog in the bottom right corner", false, 1.0, 1.0, 640},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DialogHelp met = F1InADialogPut(c.across, c.down, c.large);
+    ASSERT_TRUE(met.asked);
+    const CHelpViewerState& during = met.help;
+    const QRect& screen = met.screen;
+    EXPECT_TRUE(during.visible);
+    EXPECT_TRUE(during.onScreen);
+    EXPECT_FALSE(during.coversButtons) << "Avbryt stays in sight";
+    EXPECT_TRUE(during.wordsWhole) << "the text pane breaks no word";
+    const QRect help(during.left, during.top, during.width, during.height);
+    EXPECT_EQ(help.height(), 440 + frame.height()) << "its own height";
+    if (c.width > 0) {
+      EXPECT_EQ(help.width(), c.width + frame.width());
+    } else {
+      EXPECT_LT(help.width(), 640 + frame.width()) << "narrowed";
+    }
+    if (c.large) {
+      EXPECT_TRUE(help.left() == screen.left() || help.right() == screen.right()) << "at the screen's edge";
+    } else {
+      EXPECT_FALSE(during.coversWaiting) << "over none of the dialog";
+    }
+  }
+  CancelModalWindowSteps();
 }
 
 // A field that refuses its text as the focus leaves it, in a box that

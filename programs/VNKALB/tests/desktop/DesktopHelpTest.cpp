@@ -6,17 +6,27 @@
 // program as the active window, beside the window that waits, and takes a
 // click in its list and keys typed into its search field while the dialog
 // or the box still waits; when that window closes, the help stays where it
-// is, in front of the main window. The help's minimise button minimises the
-// help alone.
+// is, in front of the main window, also after more clicks in the main
+// window. The help's minimise button minimises the help alone. Beside a wide
+// dialog the help is narrowed, and takes back its own width beside the next
+// dialog; while the desktop answers late (its window manager held, as on a
+// loaded machine), the help lies where the program has it. On a 1024x600
+// screen (DesktopHelp1024x600Test) the help covers none of the buttons of
+// the dialogs that leave it no room beside them.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "beam/ui/frame/LodvieTreeControlView.h"
+#include "framework/data/ZebDocument.h"
+#include "framework/ui/tests/HelpWindowSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
@@ -72,8 +82,10 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
     ProgramTest<kHelpProgram>::TearDown();
   }
 
-  // The screen as the user sees it, kept under the name.
+  // The screen as the user sees it, kept under the name (once what was
+  // shown last has been painted).
   void Shoot(const std::string& name) {
+    ProcessEvents(200);
     CWindowImage screen;
     ASSERT_TRUE(screen.GrabScreen());
     EXPECT_TRUE(m_shots.Save(screen, name + ".png")) << m_shots.Path(name + ".png");
@@ -139,8 +151,91 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
     Shoot(name + "-after");
   }
 
+  // The program started, its main window active; null when it did not
+  // start.
+  static CMainFrame* Start(CHelpedKalbro& app) {
+    if (!app.InitInstance() || !app.Frame()) return nullptr;
+    ActivateWindow(app.Frame());
+    ProcessEvents(300);
+    return app.Frame();
+  }
+
+  // The program ended without saving its documents.
+  static void EndWithoutSaving(CHelpedKalbro& app) {
+    for (CDocument* document : app.GetMainDocTemplate()->GetDocuments()) document->SetModifiedFlag(FALSE);
+    CancelModalWindowSteps();
+    EndProgram(app);
+  }
+
+  // The command given in the main window, and the steps run in the dialog
+  // it opens while that waits (a dialog they leave open is closed after
+  // them); whether the dialog was shown.
+  static bool InTheDialogOf(CMainFrame* main, UINT command, const std::function<void()>& steps) {
+    bool asked = false;
+    OnNextModalWindow([&asked, &steps] {
+      asked = true;
+      steps();
+    });
+    ActivateWindow(main);
+    main->SendMessage(WM_COMMAND, command, 0);
+    ProcessEventsUntil([&asked] { return asked; }, 5000);
+    CancelModalWindowSteps();
+    return asked;
+  }
+
+  // A new statics document (Ctrl+N, the dialog's OK) with a span of 3 m.
+  static void NewStaticsDocument(CMainFrame* main) {
+    CDialog::SetModalHook([](CDialog& d) {
+      if (CWnd* ok = d.GetDlgItem(IDOK)) SimulateClick(ok, CPoint(3, 4));
+      ProcessPendingEvents();
+    });
+    main->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    CDialog::SetModalHook(nullptr);
+    ProcessPendingEvents();
+    ASSERT_NE(ActiveBeamWindow(main).document, nullptr);
+    main->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewSpan, 0);
+    ProcessPendingEvents();
+    SimulateText("3000");
+    SimulateKey(VK_TAB);
+    ProcessPendingEvents();
+  }
+
   CViewShots m_shots;
 };
+
+// The window manager of the desktop (scripts/tests/with-desktop gives its
+// process) held while a step runs, as a loaded machine holds it: the
+// program goes on, the desktop answers its windows only when let go.
+class CHeldWindowManager {
+ public:
+  CHeldWindowManager() {
+    const char* pid = std::getenv("QV_DESKTOP_WM_PID");
+    m_pid = pid ? static_cast<pid_t>(std::atoi(pid)) : 0;
+  }
+  ~CHeldWindowManager() { LetGo(); }
+  bool Hold() {
+    m_held = m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0;
+    return m_held;
+  }
+  void LetGo() {
+    if (m_held) ::kill(m_pid, SIGCONT);
+    m_held = false;
+  }
+
+ private:
+  pid_t m_pid = 0;
+  bool m_held = false;
+};
+
+// Waits, without letting the program handle its events, until the desktop
+// has made the help the active window (it has framed it then).
+bool DesktopHasTheHelpActive() {
+  for (int waited = 0; waited < 5000; waited += 20) {
+    if (GetHelpViewerState().active) return true;
+    ::usleep(20000);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -149,11 +244,8 @@ class DesktopHelpTest : public ProgramTest<kHelpProgram> {
 // protected (Ctrl+S).
 TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWhileItWaits) {
   CHelpedKalbro app;
-  ASSERT_TRUE(app.InitInstance());
-  CMainFrame* main = app.Frame();
+  CMainFrame* main = Start(app);
   ASSERT_NE(main, nullptr);
-  ActivateWindow(main);
-  ProcessEvents(300);
 
   // F1 in the main window: the help in front, active; it stays open for
   // the first dialog, whose F1 brings it in front of that dialog.
@@ -184,10 +276,8 @@ TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWh
   const CHelpViewerState back = GetHelpViewerState();
   EXPECT_FALSE(back.minimized) << "F1 brings the help back";
   EXPECT_TRUE(back.visible && back.active && back.onTop);
-  // A click on the main window leaves the help in front of it.
-  SimulateClick(main, CPoint(300, 300));
-  ProcessEvents(300);
-  EXPECT_TRUE(GetHelpViewerState().onTop) << "the help stays in front of the main window";
+  // Clicks in the main window leave the help in front of it.
+  ExpectTheHelpInFrontAfterClicksInTheMainWindow(main);
 
   struct Opening {
     const char* name;
@@ -222,14 +312,7 @@ TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWh
   // A statics document saved, its file made write protected, changed and
   // saved again with Ctrl+S: the box says the file is write protected.
   const std::string path = Root() + "/beskyttet.vnf";
-  CDialog::SetModalHook([](CDialog& d) {
-    if (CWnd* ok = d.GetDlgItem(IDOK)) SimulateClick(ok, CPoint(3, 4));
-    ProcessPendingEvents();
-  });
-  main->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
-  CDialog::SetModalHook(nullptr);
-  ProcessPendingEvents();
-  ASSERT_NE(ActiveBeamWindow(main).document, nullptr);
+  ASSERT_NO_FATAL_FAILURE(NewStaticsDocument(main));
   CFileDialog::SetResponder([path](CFileDialog& dialog) {
     dialog.SetPathName(path);
     return IDOK;
@@ -241,7 +324,7 @@ TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWh
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   main->SendMessage(WM_COMMAND, CLodvieTreeControlView::kNewSpan, 0);
   ProcessPendingEvents();
-  SimulateText("3000");
+  SimulateText("4000");
   SimulateKey(VK_TAB);
   ProcessPendingEvents();
   HelpWhileWaiting met;
@@ -257,9 +340,7 @@ TEST_F(DesktopHelpTest, F1InADialogOrAMessageBoxShowsHelpInFrontThatTakesInputWh
   EXPECT_FALSE(box.empty()) << "the box says the file is write protected";
   ExpectHelpInFrontWhileAndAfter(met, "write-protected-box");
 
-  for (CDocument* document : app.GetMainDocTemplate()->GetDocuments()) document->SetModifiedFlag(FALSE);
-  CancelModalWindowSteps();
-  EndProgram(app);
+  EndWithoutSaving(app);
 }
 
 // A document on the command line that is not there: the box says so before
@@ -282,4 +363,189 @@ TEST_F(DesktopHelpTest, F1InTheMessageOfTheStartShowsHelpThatStaysInFrontOfTheMa
   ProcessEventsUntil([&app] { return app.Frame()->IsWindowVisible(); }, 3000);
   ExpectHelpInFrontWhileAndAfter(met, "start-box");
   EndProgram(app);
+}
+
+// Beside the file dialog (Fil -> Åpne), wider than leaves the help its own
+// width at its side, the help is narrowed to the room there, its text pane
+// still wide enough for whole words; beside the next dialog, narrow enough
+// to leave it room (Data -> Beregning of a statics document), it has its
+// own size again, and is narrowed again beside the file dialog after that.
+TEST_F(DesktopHelpTest, TheHelpNarrowedBesideAWideDialogTakesBackItsWidthBesideTheNext) {
+  CHelpedKalbro app;
+  CMainFrame* main = Start(app);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NO_FATAL_FAILURE(NewStaticsDocument(main));
+  SimulateKey(VK_F1);
+  ProcessEventsUntil([] { return GetHelpViewerState().active != FALSE; }, 3000);
+  const CHelpViewerState own = GetHelpViewerState();
+  ASSERT_TRUE(own.visible);
+  EXPECT_TRUE(own.wordsWhole);
+
+  struct Opening {
+    const char* name;
+    UINT command;
+    bool narrowed;
+  };
+  const Opening openings[] = {
+      {"fil-aapne", ID_FILE_OPEN, true},
+      {"beregninger", CZebDocument::kCalculateCommand, false},
+      {"fil-aapne-igjen", ID_FILE_OPEN, true},
+      {"beregninger-igjen", CZebDocument::kCalculateCommand, false},
+  };
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.name);
+    CHelpViewerState shown;
+    ASSERT_TRUE(InTheDialogOf(main, opening.command, [&] {
+      shown = F1AndTheHelpInFront();
+      Shoot(std::string("narrowed-") + opening.name);
+    })) << "the dialog was shown";
+    EXPECT_TRUE(shown.visible && shown.active && shown.onScreen);
+    EXPECT_FALSE(shown.coversWaiting) << "beside the dialog";
+    EXPECT_TRUE(shown.wordsWhole) << "the text pane breaks no word";
+    if (opening.narrowed) {
+      ASSERT_LT(shown.width, own.width) << "the dialog leaves the help less than its width beside it";
+      EXPECT_EQ(shown.height, own.height) << "narrowed only";
+    } else {
+      EXPECT_EQ(shown.width, own.width) << "its own width again";
+      EXPECT_EQ(shown.height, own.height);
+    }
+  }
+  EndWithoutSaving(app);
+}
+
+// While the desktop answers late (its window manager held as F1 shows the
+// help in a dialog, and as the dialog closes), the help lies where the
+// program has it: once the desktop has it in front, a click on its list's
+// last entry shows that entry's topic, and when the dialog has closed, the
+// help lies where it lay and a click on its first entry shows the contents.
+// Once with the help shown first in the dialog, once with it open before.
+TEST_F(DesktopHelpTest, WhileTheDesktopAnswersLateTheHelpLiesWhereTheProgramHasIt) {
+  CHelpedKalbro app;
+  CMainFrame* main = Start(app);
+  ASSERT_NE(main, nullptr);
+  CHeldWindowManager manager;
+  for (const bool openBefore : {false, true}) {
+    SCOPED_TRACE(openBefore ? "the help open before" : "the help shown first in the dialog");
+    if (openBefore) {
+      SimulateKey(VK_F1);
+      ProcessEventsUntil([] { return GetHelpViewerState().active != FALSE; }, 3000);
+    }
+    bool asked = false;
+    bool held = false;
+    bool inFront = false;
+    CHelpViewerState shown;
+    std::string entry, clicked;
+    OnNextModalWindow([&] {
+      asked = true;
+      CWnd* dialog = CWnd::GetActiveWindow();
+      held = manager.Hold();
+      SimulateKey(VK_F1);
+      manager.LetGo();
+      inFront = DesktopHasTheHelpActive();
+      shown = GetHelpViewerState();
+      if (!shown.list.empty()) {
+        entry = shown.list.back();
+        ClickHelpViewerEntry(static_cast<int>(shown.list.size()) - 1);
+        ProcessPendingEvents();
+        clicked = GetHelpViewerState().topicTitle;
+      }
+      // The dialog closes while the desktop is held again.
+      manager.Hold();
+      if (dialog) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    ActivateWindow(main);
+    SimulateKey('N', kSimControl);
+    ProcessEventsUntil([&asked] { return asked; }, 5000);
+    ProcessEvents(300);
+    manager.LetGo();
+    CancelModalWindowSteps();
+    ASSERT_TRUE(asked) << "the dialog was shown";
+    ASSERT_TRUE(held) << "the window manager was held (QV_DESKTOP_WM_PID)";
+    ASSERT_TRUE(inFront) << "the desktop made the help the active window";
+    EXPECT_EQ(clicked, entry) << "a click in the help's list shows the entry clicked";
+    ProcessEventsUntil(
+        [&shown] {
+          const CHelpViewerState s = GetHelpViewerState();
+          return s.visible && s.left == shown.left && s.top == shown.top;
+        },
+        3000);
+    const CHelpViewerState after = GetHelpViewerState();
+    EXPECT_TRUE(after.visible) << "the help stays when the dialog closes";
+    EXPECT_EQ(after.left, shown.left) << "where it lay";
+    EXPECT_EQ(after.top, shown.top);
+    ClickHelpViewerEntry(0);
+    ProcessPendingEvents();
+    EXPECT_EQ(GetHelpViewerState().topicTitle, "Innhold") << "a click on the first entry shows the contents";
+    CloseHelpViewer();
+    ProcessPendingEvents();
+  }
+  EndProgram(app);
+}
+
+// The screen of a small laptop: 1024 x 600.
+class DesktopHelp1024x600Test : public DesktopHelpTest {};
+
+// On a 1024x600 screen F1 in the dialogs that leave the help no room beside
+// them at its own size (Fil -> Utskriftsformat, Åpne, Data -> Beregning of
+// a statics document, Fil -> Innhold utskrift) shows the help in front,
+// active, wholly on the screen and clear of the dialog's buttons: a click
+// on Avbryt reaches the dialog while the help is open. Its text pane breaks
+// no word; where the dialog leaves the help room at its side (Beregninger),
+// narrowed, the help lies over none of the dialog.
+TEST_F(DesktopHelp1024x600Test, F1InADialogLeavesItsButtonsInSight) {
+  {
+    CWindowImage screen;
+    ASSERT_TRUE(screen.GrabScreen());
+    if (screen.GetWidth() != 1024 || screen.GetHeight() != 600)
+      GTEST_SKIP() << "runs on a 1024x600 screen (scripts/tests/with-desktop --size 1024x600)";
+  }
+  CHelpedKalbro app;
+  CMainFrame* main = Start(app);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NO_FATAL_FAILURE(NewStaticsDocument(main));
+
+  struct Opening {
+    const char* name;
+    UINT command;
+    // Whether the dialog leaves the help room at its side.
+    bool room;
+  };
+  const Opening openings[] = {
+      {"utskriftsformat", ID_FILE_PAGE_SETUP, false},
+      {"aapne", ID_FILE_OPEN, false},
+      {"beregninger", CZebDocument::kCalculateCommand, true},
+      {"innhold-utskrift", 26001, false},
+  };
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.name);
+    bool cancelled = false;
+    CHelpViewerState shown;
+    const bool asked = InTheDialogOf(main, opening.command, [&] {
+      const std::vector<std::string> texts = GetActiveWindowTexts();
+      const std::string title = texts.empty() ? std::string() : texts.front();
+      shown = F1AndTheHelpInFront();
+      Shoot(std::string("1024x600-") + opening.name);
+      ClickActiveWindowButton("Avbryt");
+      cancelled = ProcessEventsUntil(
+          [&title] {
+            const std::vector<std::string> now = GetActiveWindowTexts();
+            return now.empty() || now.front() != title;
+          },
+          3000);
+    });
+    ASSERT_TRUE(asked) << "the dialog was shown";
+    EXPECT_TRUE(shown.visible && shown.active && shown.onTop) << "F1 shows the help in front, active";
+    EXPECT_EQ(shown.mode, 0) << "the dialog's own topic";
+    EXPECT_TRUE(shown.takesInput);
+    EXPECT_TRUE(shown.onScreen) << "wholly on the screen";
+    EXPECT_FALSE(shown.coversButtons) << "over none of the dialog's buttons";
+    EXPECT_TRUE(cancelled) << "a click on Avbryt closes the dialog while the help is open";
+    EXPECT_TRUE(shown.wordsWhole) << "the text pane breaks no word";
+    if (opening.room) {
+      EXPECT_FALSE(shown.coversWaiting) << "over none of the dialog";
+    }
+    CloseHelpViewer();
+    ProcessPendingEvents();
+  }
+  EndWithoutSaving(app);
 }

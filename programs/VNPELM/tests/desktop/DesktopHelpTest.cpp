@@ -2,12 +2,14 @@
 // every click and key sent through the server): F1 in the contents dialog of
 // the report (Fil -> Innhold utskrift) opens the help beside the dialog, on
 // the screen, so that the dialog's OK and Avbryt stay in sight and a click
-// on Avbryt reaches the dialog while the help is open.
+// on Avbryt reaches the dialog while the help is open; the help shown in
+// the maximised main window stays in front of it as the user clicks there.
 
 #include <gtest/gtest.h>
 
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/DialogTopicsSupport.h"
+#include "framework/ui/tests/HelpWindowSupport.h"
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SplashWnd.h"
@@ -78,4 +80,16 @@ TEST_F(DesktopHelpTest, F1InTheReportsContentsDialogOpensTheHelpBesideItsButtons
   EXPECT_FALSE(shown.coversWaiting) << "the help lies beside the dialog, not over its buttons";
   EXPECT_TRUE(shown.onScreen) << "and wholly on the screen";
   EXPECT_TRUE(cancelReached) << "a click on Avbryt closes the dialog while the help is open";
+}
+
+TEST_F(DesktopHelpTest, TheHelpStaysInFrontOfTheMaximisedMainWindowAsItIsClicked) {
+  CSplashWnd::CloseAll();
+  CWnd* main = m_app->Frame();
+  main->ShowWindow(SW_SHOWMAXIMIZED);
+  ProcessEventsUntil([main] { return main->IsZoomed() != FALSE; }, 3000);
+  ActivateWindow(main);
+  ProcessEvents(300);
+  const CHelpViewerState shown = F1AndTheHelpInFront();
+  ASSERT_TRUE(shown.visible && shown.active && shown.onTop) << "F1 shows the help in front, active";
+  ExpectTheHelpInFrontAfterClicksInTheMainWindow(main);
 }

@@ -29,6 +29,7 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
+#include "programs/VNKALB/tests/UserInputSupport.h"
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 #include "programs/VNKALB/views/KalbrMaterView.h"
 #include "programs/VNKALB/views/TreGeometriKBView.h"

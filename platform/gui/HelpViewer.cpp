@@ -36,6 +36,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/DesktopWindows.h"
+#include "platform/gui/impl/FrameButtons.h"
 #include "platform/gui/impl/WindowOwner.h"
 
 namespace {
@@ -754,29 +755,11 @@ BOOL ClickHelpViewerSearch() {
 }
 
 BOOL ClickHelpViewerMinimizeButton() {
-  const QPointer<HelpWindow> viewer = Viewer();
-  if (!viewer || !viewer->isVisible() || !qv::desktop::On()) return FALSE;
-  // The title bar is known once the desktop has framed the window, which
-  // may come a moment after the window shows.
-  const auto titleHeight = [viewer] {
-    const QMargins frame = FrameMargins(viewer);
-    return frame.top() - frame.left();
-  };
-  QElapsedTimer waited;
-  waited.start();
-  while (viewer && titleHeight() <= 6 && waited.elapsed() < 3000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  if (!viewer) return FALSE;
-  const int title = titleHeight();
-  if (title <= 6) return FALSE;
-  const QRect frame = WhereOnScreen(viewer).frame;
-  const int border = FrameMargins(viewer).left();
-  // openbox's buttons: as high as the title less 6 pixels, square, 4 pixels
-  // apart and from the frame's right edge: close, maximise, minimise.
-  const int button = title - 6;
-  const int pitch = button + 4;
-  const QPoint at(frame.left() + frame.width() - border - 4 - 2 * pitch - (button + 1) / 2,
-                  frame.top() + border + title / 2);
+  HelpWindow* viewer = Viewer();
+  QPoint at;
+  if (!viewer || !viewer->isVisible() || !qv::desktop::On() ||
+      !qv::desktop::FrameButtonPoint(viewer, qv::desktop::FrameButton::minimise, &at))
+    return FALSE;
   qv::desktop::Click(at, Qt::LeftButton, 1);
   return TRUE;
 }

@@ -8,7 +8,8 @@
 # each have an entry of their own: they need a program that ran no other
 # suite before. Parameterised and typed suites ("Prefix/Fixture",
 # "Fixture/0") are suites of their own. A suite whose name begins with
-# "Desktop" tries the program on a real desktop: it has an entry of its own,
+# "Desktop" (or a parameterised suite "Prefix/Desktop...") tries the program
+# on a real desktop: it has an entry of its own,
 # run through DESKTOP (scripts/tests/with-desktop: an X server of its own
 # with a window manager, the input sent through the server), on a screen of
 # the size its name holds, if it holds one ("1024x600").
@@ -44,7 +45,7 @@ set(unknown_alone ${alone})
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
     set(suite "${CMAKE_MATCH_1}")
-    if(suite MATCHES "^Desktop")
+    if(suite MATCHES "^([A-Za-z0-9_]+/)?Desktop")
       list(APPEND desktop_suites "${suite}")
     elseif(suite IN_LIST alone)
       list(APPEND alone_suites "${suite}")

@@ -51,9 +51,7 @@ int AtLeastMinimum(int size) { return std::max(size, C3WaySplitterFrame::kMinPan
 
 C3WaySplitterFrame::C3WaySplitterFrame() = default;
 
-C3WaySplitterFrame::~C3WaySplitterFrame() {
-  if (m_hWnd) DestroyNow();
-}
+C3WaySplitterFrame::~C3WaySplitterFrame() = default;
 
 const CRuntimeClass* C3WaySplitterFrame::GetUpperViewClass() { return nullptr; }
 const CRuntimeClass* C3WaySplitterFrame::GetLowerViewClass() { return nullptr; }

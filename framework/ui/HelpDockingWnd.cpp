@@ -26,7 +26,6 @@ constexpr const char* kSplitKey = "Deling";
 CHelpDockingWnd::CHelpDockingWnd() = default;
 
 CHelpDockingWnd::~CHelpDockingWnd() {
-  if (m_hWnd) DestroyWindow();
   if (m_pHelpInfo) m_pHelpInfo->ForgetHelpWindow(this);
 }
 

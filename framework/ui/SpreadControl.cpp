@@ -70,7 +70,6 @@ CSpreadControl::~CSpreadControl() {
     if (m_pSpreadInfo->GetWindow() == this) m_pSpreadInfo->SetWindow(nullptr);
   }
   m_pControlSource.reset();
-  if (m_hWnd) DestroyNow();
 }
 
 // ---------------------------------------------------------------------------

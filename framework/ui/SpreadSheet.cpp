@@ -7,9 +7,7 @@ IMPLEMENT_DYNCREATE(CSpreadSheet, CWnd)
 
 CSpreadSheet::CSpreadSheet() = default;
 
-CSpreadSheet::~CSpreadSheet() {
-  if (m_hWnd) DestroyNow();
-}
+CSpreadSheet::~CSpreadSheet() = default;
 
 BOOL CSpreadSheet::SubclassControl(UINT nID, CWnd* pParent) {
   CWnd* control = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;

@@ -14,10 +14,7 @@ END_MESSAGE_MAP()
 
 CTreeCtrlEx::CTreeCtrlEx() = default;
 
-CTreeCtrlEx::~CTreeCtrlEx() {
-  // The items go while this control still deletes their nodes.
-  if (m_hWnd) DestroyNow();
-}
+CTreeCtrlEx::~CTreeCtrlEx() = default;
 
 LRESULT CTreeCtrlEx::OnRefresh(WPARAM, LPARAM) {
   BOOL ok = TRUE;

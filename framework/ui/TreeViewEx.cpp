@@ -72,10 +72,7 @@ LRESULT SendToViews(CDocument* document, UINT message, WPARAM wParam, LPARAM lPa
 
 CTreeViewEx::CTreeViewEx() = default;
 
-CTreeViewEx::~CTreeViewEx() {
-  // The items go while this view still hears their delete notices.
-  if (m_hWnd) DestroyNow();
-}
+CTreeViewEx::~CTreeViewEx() = default;
 
 int CTreeViewEx::OnCreate(CREATESTRUCT* lpCreateStruct) {
   if (CTreeView::OnCreate(lpCreateStruct) == -1) return -1;

@@ -75,9 +75,7 @@ void CollectHelpForms(CWnd* window, std::vector<CVnFormView*>& forms) {
 
 CVnMDIFrameWnd::CVnMDIFrameWnd() = default;
 
-CVnMDIFrameWnd::~CVnMDIFrameWnd() {
-  if (m_hWnd) DestroyNow();
-}
+CVnMDIFrameWnd::~CVnMDIFrameWnd() = default;
 
 BOOL CVnMDIFrameWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
                             const RECT& rect, CWnd* pParentWnd, UINT nIDMenu, CCreateContext* pContext) {

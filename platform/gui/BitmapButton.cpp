@@ -49,9 +49,7 @@ BOOL LoadFour(CWnd* button, Load load) {
 
 CBitmapButton::CBitmapButton() = default;
 
-CBitmapButton::~CBitmapButton() {
-  if (m_hWnd) DestroyNow();
-}
+CBitmapButton::~CBitmapButton() = default;
 
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
   const UINT ids[4] = {up, down, focus, disabled};

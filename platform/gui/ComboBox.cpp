@@ -238,9 +238,7 @@ void FinishComboBox(CWnd* combo, const CRect& rect) {
 
 CComboBox::CComboBox() = default;
 
-CComboBox::~CComboBox() {
-  if (m_hWnd) DestroyNow();
-}
+CComboBox::~CComboBox() = default;
 
 namespace {
 

@@ -33,9 +33,7 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 
 CStatic::CStatic() = default;
 
-CStatic::~CStatic() {
-  if (m_hWnd) DestroyNow();
-}
+CStatic::~CStatic() = default;
 
 BOOL CStatic::SetBitmapResource(UINT nIDBitmap) {
   auto* label = qobject_cast<QLabel*>(GetWidget());
@@ -117,9 +115,7 @@ bool EditUndo::Undo() {
 
 CEdit::CEdit() = default;
 
-CEdit::~CEdit() {
-  if (m_hWnd) DestroyNow();
-}
+CEdit::~CEdit() = default;
 
 namespace {
 
@@ -308,9 +304,7 @@ void CEdit::Clear() {
 
 CButton::CButton() = default;
 
-CButton::~CButton() {
-  if (m_hWnd) DestroyNow();
-}
+CButton::~CButton() = default;
 
 int CButton::GetCheck() const {
   auto* b = qobject_cast<QAbstractButton*>(GetWidget());

@@ -76,7 +76,6 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
       m_pDlg(std::make_unique<DialogState>()) {}
 
 CDialog::~CDialog() {
-  if (m_hWnd) DestroyNow();
   m_controls.clear();
 }
 

@@ -19,9 +19,7 @@ struct CDialogBar::BarState {
 
 CDialogBar::CDialogBar() : m_pBar(std::make_unique<BarState>()) {}
 
-CDialogBar::~CDialogBar() {
-  if (m_hWnd) DestroyNow();
-}
+CDialogBar::~CDialogBar() = default;
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, DWORD nStyle, UINT nID) {
   auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);

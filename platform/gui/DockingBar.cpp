@@ -16,7 +16,6 @@ struct CDockingBar::DockState {
 CDockingBar::CDockingBar() : m_pDock(std::make_unique<DockState>()) {}
 
 CDockingBar::~CDockingBar() {
-  if (m_hWnd) DestroyNow();
   if (m_pDock->dock) m_pDock->dock->deleteLater();
 }
 

@@ -15,7 +15,6 @@ IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
 
 CFormView::~CFormView() {
-  if (m_hWnd) DestroyNow();
   m_controls.clear();
 }
 

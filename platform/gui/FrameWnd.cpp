@@ -186,9 +186,7 @@ void UpdateMenuTree(CMenu* menu, CCmdTarget* target) {
 
 CFrameWnd::CFrameWnd() : m_pFrame(std::make_unique<FrameState>()) {}
 
-CFrameWnd::~CFrameWnd() {
-  if (m_hWnd) DestroyNow();
-}
+CFrameWnd::~CFrameWnd() = default;
 
 QMainWindow* CFrameWnd::GetMainWindowWidget() const { return qobject_cast<QMainWindow*>(GetWidget()); }
 

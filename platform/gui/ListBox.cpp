@@ -67,9 +67,7 @@ void FinishListBox(CWnd* wnd) {
 
 CListBox::CListBox() = default;
 
-CListBox::~CListBox() {
-  if (m_hWnd) DestroyNow();
-}
+CListBox::~CListBox() = default;
 
 int CListBox::GetCount() const {
   auto* w = ListOf(this);

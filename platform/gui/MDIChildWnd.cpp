@@ -100,7 +100,6 @@ void CMDIChildWnd::NotifyStateChange(int oldShowCommand, WINDOWPOS& pos) {
 CMDIChildWnd::CMDIChildWnd() : m_pChild(std::make_unique<ChildState>()) {}
 
 CMDIChildWnd::~CMDIChildWnd() {
-  if (m_hWnd) DestroyNow();
   if (m_pChild->sub) m_pChild->sub->deleteLater();
 }
 

@@ -234,9 +234,7 @@ class SubWindowShape : public QObject {
 
 CMDIFrameWnd::CMDIFrameWnd() : m_pMdi(std::make_unique<MdiState>()) {}
 
-CMDIFrameWnd::~CMDIFrameWnd() {
-  if (m_hWnd) DestroyNow();
-}
+CMDIFrameWnd::~CMDIFrameWnd() = default;
 
 QMainWindow* CMDIFrameWnd::CreateFrameWidget(CWnd* pParentWnd, DWORD dwStyle) {
   return CFrameWnd::CreateFrameWidget(pParentWnd, dwStyle & ~WS_CHILD);

@@ -164,7 +164,6 @@ CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 }
 
 CPropertySheet::~CPropertySheet() {
-  if (m_hWnd) DestroyNow();
   m_controls.clear();
 }
 

@@ -128,9 +128,7 @@ void FinishUpDown(CWnd* wnd, CWnd* previous) {
 
 CSpinButtonCtrl::CSpinButtonCtrl() = default;
 
-CSpinButtonCtrl::~CSpinButtonCtrl() {
-  if (m_hWnd) DestroyNow();
-}
+CSpinButtonCtrl::~CSpinButtonCtrl() = default;
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {
   auto* widget = dynamic_cast<qv::UpDownWidget*>(GetWidget());

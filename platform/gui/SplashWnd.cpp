@@ -30,7 +30,6 @@ CSplashWnd::CSplashWnd() { LiveSplashes().push_back(this); }
 CSplashWnd::~CSplashWnd() {
   auto& live = LiveSplashes();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  if (m_hWnd) DestroyNow();
 }
 
 void CSplashWnd::CloseAll() {

@@ -21,9 +21,7 @@ constexpr int kRowBarBase = 100;
 
 CSplitterWnd::CSplitterWnd() = default;
 
-CSplitterWnd::~CSplitterWnd() {
-  if (m_hWnd) DestroyNow();
-}
+CSplitterWnd::~CSplitterWnd() = default;
 
 BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID) {
   if (m_hWnd || !pParentWnd || nRows < 1 || nCols < 1 || nRows > 16 || nCols > 16) return FALSE;

@@ -43,9 +43,7 @@ class PaneCmdUI : public CCmdUI {
 
 CStatusBar::CStatusBar() : m_pBar(std::make_unique<BarState>()) {}
 
-CStatusBar::~CStatusBar() {
-  if (m_hWnd) DestroyNow();
-}
+CStatusBar::~CStatusBar() = default;
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);

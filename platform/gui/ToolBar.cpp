@@ -88,9 +88,7 @@ struct CToolBar::BarState {
 
 CToolBar::CToolBar() : m_pBar(std::make_unique<BarState>()) {}
 
-CToolBar::~CToolBar() {
-  if (m_hWnd) DestroyNow();
-}
+CToolBar::~CToolBar() = default;
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);

@@ -12,9 +12,7 @@ END_MESSAGE_MAP()
 
 CTreeCtrl::CTreeCtrl() = default;
 
-CTreeCtrl::~CTreeCtrl() {
-  if (m_hWnd) DestroyNow();
-}
+CTreeCtrl::~CTreeCtrl() = default;
 
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CreateTreeWindow(this, dwStyle, rect, pParentWnd, nID, nullptr);

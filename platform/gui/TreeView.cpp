@@ -7,9 +7,7 @@ END_MESSAGE_MAP()
 
 CTreeView::CTreeView() = default;
 
-CTreeView::~CTreeView() {
-  if (m_hWnd) DestroyNow();
-}
+CTreeView::~CTreeView() = default;
 
 BOOL CTreeView::Create(const char*, const char*, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                        void* pContext) {

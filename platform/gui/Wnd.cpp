@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
+#include <cassert>
 #include <unordered_map>
 
 #include "platform/gui/Brush.h"
@@ -339,7 +340,11 @@ std::string AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBac
 CWnd::CWnd() : m_pImpl(std::make_unique<qv::WndImpl>(this)) {}
 
 CWnd::~CWnd() {
-  // The object goes: its window cannot wait for anything any longer.
+  // Every way an object ends destroys its window first, while the object
+  // is whole (operator delete, DoModal's end, a member child with its
+  // parent). A window still standing here goes as a CWnd alone: the
+  // OnDestroy of its classes is lost.
+  assert(!m_hWnd && "a window object ended with its window standing");
   if (m_hWnd) DestroyNow();
   if (qv::CaptureWindow() == this) qv::CaptureWindow() = nullptr;
   if (qv::CursorWindow() == this) qv::CursorWindow() = nullptr;
@@ -569,9 +574,11 @@ void CWnd::operator delete(CWnd* p, std::destroying_delete_t) {
   auto& impl = *p->m_pImpl;
   // Already the platform's: it frees the object.
   if (impl.m_handedOver) return;
-  if (p->m_hWnd && (impl.m_destroying || impl.m_destroyPending || qv::IsWindowBusy(p))) {
-    // The end of the window's destruction frees it: of one whose
-    // destruction runs or waits, or of one that waits from now on.
+  if (p->m_hWnd) {
+    // The window is destroyed while the object is whole, every class's
+    // OnDestroy running, and the end of that destruction frees the object:
+    // at once when nothing of it is busy, else when its wait is over. One
+    // whose destruction runs or waits already is left to it.
     impl.m_handedOver = true;
     if (!impl.m_destroying && !impl.m_destroyPending) p->DestroyWindow();
     return;

@@ -135,14 +135,21 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // Whether the window, or a window it lies in, waits for its destruction.
   BOOL IsDestroyPending() const;
 
-  // Freeing the object (delete, an owner's unique_ptr): an object whose
-  // window is destroyed, waits for its destruction, or has an event or a
-  // message of its own or of a window or widget inside it being handled is
-  // not freed under the code that runs in it. Its window is destroyed as
-  // DestroyWindow does (it waits), and the object, from then on the
-  // platform's, goes once that destruction has ended and no code runs in
-  // it: every class's OnDestroy runs, its children's too. Otherwise it
-  // goes at once, its destructors destroying its window.
+  // Freeing the object (delete, an owner's unique_ptr) destroys its window
+  // first, while the object is whole, as DestroyWindow does: every class's
+  // OnDestroy runs, its children's too. The object, from then on the
+  // platform's, goes when that destruction has ended and no code runs in
+  // it: at once when nothing of the window is busy; while the window, or a
+  // window or widget inside it, handles an event or a message, the window
+  // waits and the object goes after it, never under the code that runs in
+  // it. An object whose window is gone goes at once, or, while code still
+  // runs in its last window, when that returns. An object not freed so (a
+  // window on the stack, a member) has its window destroyed before it
+  // ends: a modal dialog's when DoModal returns, a member child's with its
+  // parent's, others by DestroyWindow. Destructors destroy no windows: in
+  // a destructor the derived classes are gone, and their OnDestroy with
+  // them. A debug build stops at an object that ends with its window
+  // standing.
   static void operator delete(CWnd* p, std::destroying_delete_t);
   // The object's memory (also given back when a constructor throws). Out of
   // line, so that the compiler pairs a new of a window with the delete
@@ -296,13 +303,12 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   virtual void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
-  // Destroys the window and its children now, whatever runs in them: a
-  // destructor's way, as the object goes, so that the class's own OnDestroy
-  // still runs (waiting, the window would be destroyed by a CWnd alone). An
-  // object freed with delete meets it only when nothing runs in its window.
-  BOOL DestroyNow();
-
  private:
+  // Destroys the window and its children now, whatever runs in them: a
+  // window nothing of which is busy, a waiting window whose wait is over,
+  // the children of a window destroyed, a window whose widget went. The
+  // end of it frees an object handed over to the platform.
+  BOOL DestroyNow();
   // The standard messages after the message map: those of the window itself
   // (creation, size, painting, focus, closing, timers, menus), then the mouse
   // and keyboard ones; FALSE for a message that is neither.

@@ -6,9 +6,7 @@ IMPLEMENT_DYNAMIC(CComboEdit, CVnEdit)
 
 CComboEdit::CComboEdit(CEditComboBox* pCombo) : m_pCombo(pCombo) {}
 
-CComboEdit::~CComboEdit() {
-  if (m_hWnd) DestroyNow();
-}
+CComboEdit::~CComboEdit() = default;
 
 int CComboEdit::GetStatusId() { return m_pCombo ? m_pCombo->GetDlgCtrlID() : GetDlgCtrlID(); }
 

@@ -24,7 +24,6 @@ END_MESSAGE_MAP()
 CEditComboBox::CEditComboBox() = default;
 
 CEditComboBox::~CEditComboBox() {
-  if (m_hWnd) DestroyNow();
   m_pEdit.reset();
 }
 

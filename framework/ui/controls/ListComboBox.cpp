@@ -30,9 +30,7 @@ END_MESSAGE_MAP()
 
 CListComboBox::CListComboBox() = default;
 
-CListComboBox::~CListComboBox() {
-  if (m_hWnd) DestroyNow();
-}
+CListComboBox::~CListComboBox() = default;
 
 BOOL CListComboBox::Bind(CVnSpreadInfo* pInfo, int column, int row) {
   m_pControlSource = std::make_unique<CVnControlSource>(pInfo, column, row, this);

@@ -13,9 +13,7 @@ END_MESSAGE_MAP()
 
 CVnButton::CVnButton() = default;
 
-CVnButton::~CVnButton() {
-  if (m_hWnd) DestroyNow();
-}
+CVnButton::~CVnButton() = default;
 
 BOOL CVnButton::Create(int nID, CWnd* pForm) {
   if (!pForm) return FALSE;

@@ -16,9 +16,7 @@ END_MESSAGE_MAP()
 
 CVnComboBox::CVnComboBox() = default;
 
-CVnComboBox::~CVnComboBox() {
-  if (m_hWnd) DestroyNow();
-}
+CVnComboBox::~CVnComboBox() = default;
 
 BOOL CVnComboBox::Create(int nID, CWnd* pForm) {
   if (!pForm) return FALSE;

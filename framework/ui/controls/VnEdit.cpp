@@ -49,9 +49,7 @@ END_MESSAGE_MAP()
 
 CVnEdit::CVnEdit() = default;
 
-CVnEdit::~CVnEdit() {
-  if (m_hWnd) DestroyNow();
-}
+CVnEdit::~CVnEdit() = default;
 
 int CVnEdit::GetStatusId() { return GetDlgCtrlID(); }
 

@@ -28,9 +28,7 @@ END_MESSAGE_MAP()
 
 CVnListBox::CVnListBox() = default;
 
-CVnListBox::~CVnListBox() {
-  if (m_hWnd) DestroyNow();
-}
+CVnListBox::~CVnListBox() = default;
 
 BOOL CVnListBox::Create(int nID, CWnd* pForm) {
   if (!pForm) return FALSE;

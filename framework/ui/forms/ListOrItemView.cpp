@@ -16,9 +16,7 @@ END_MESSAGE_MAP()
 CListOrItemView::CListOrItemView(UINT nIDTemplate, BOOL bGridOption)
     : CZebAlfaFormView(nIDTemplate, bGridOption) {}
 
-CListOrItemView::~CListOrItemView() {
-  if (m_hWnd) DestroyNow();
-}
+CListOrItemView::~CListOrItemView() = default;
 
 void CListOrItemView::OnInitialUpdate() {
   CZebAlfaFormView::OnInitialUpdate();

@@ -20,9 +20,7 @@ constexpr DWORD kItemFlags = VNCF_FORM_ROWS;
 CObjectItemView::CObjectItemView(UINT nIDTemplate, BOOL bGridOption)
     : CListOrItemView(nIDTemplate, bGridOption) {}
 
-CObjectItemView::~CObjectItemView() {
-  if (m_hWnd) DestroyNow();
-}
+CObjectItemView::~CObjectItemView() = default;
 
 BOOL CObjectItemView::GetNavigationRecord(CVnRecord*& record, CVnRecordList*& list, int& index) {
   CVnSpreadInfo* info = GetSpreadInfo();

@@ -23,9 +23,7 @@ constexpr LPARAM kKeyData = 1 | (1 << 24);
 CObjectListView::CObjectListView(UINT nIDTemplate, BOOL bGridOption)
     : CListOrItemView(nIDTemplate, bGridOption) {}
 
-CObjectListView::~CObjectListView() {
-  if (m_hWnd) DestroyNow();
-}
+CObjectListView::~CObjectListView() = default;
 
 CWnd* CObjectListView::GetGridControl() { return GetDlgItem(kGridId); }
 

@@ -22,9 +22,7 @@ CVnDialog::CVnDialog(UINT nIDTemplate, BOOL bGridOption, CWnd* pParentWnd)
   m_formData.ModifyFlags(CVnFormData::kGridOption, bGridOption ? CVnFormData::kGridOption : 0);
 }
 
-CVnDialog::~CVnDialog() {
-  if (m_hWnd) DestroyNow();
-}
+CVnDialog::~CVnDialog() = default;
 
 BOOL CVnDialog::OnInitDialog() {
   CDialog::OnInitDialog();

@@ -81,9 +81,7 @@ CVnFormView::CVnFormView(UINT nIDTemplate, BOOL bGridOption)
   m_formData.ModifyFlags(CVnFormData::kGridOption, bGridOption ? CVnFormData::kGridOption : 0);
 }
 
-CVnFormView::~CVnFormView() {
-  if (m_hWnd) DestroyNow();
-}
+CVnFormView::~CVnFormView() = default;
 
 void CVnFormView::OnInitialUpdate() {
   m_formData.AttachControls(this);

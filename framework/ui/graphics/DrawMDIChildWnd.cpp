@@ -38,7 +38,6 @@ BOOL IsShown(CWnd* pBar) {
 CDrawMDIChildWnd::CDrawMDIChildWnd() = default;
 
 CDrawMDIChildWnd::~CDrawMDIChildWnd() {
-  if (m_hWnd) DestroyNow();
   DeleteBars();
 }
 

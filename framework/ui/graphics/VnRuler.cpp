@@ -69,7 +69,6 @@ CVnRuler::CVnRuler() {
 }
 
 CVnRuler::~CVnRuler() {
-  if (m_hWnd) DestroyNow();
   ReleaseShared();
 }
 

@@ -16,9 +16,7 @@ END_MESSAGE_MAP()
 
 CBlankeLinjerPage::CBlankeLinjerPage() : CUtskriftPropPage(IDD) {}
 
-CBlankeLinjerPage::~CBlankeLinjerPage() {
-  if (m_hWnd) DestroyNow();
-}
+CBlankeLinjerPage::~CBlankeLinjerPage() = default;
 
 void CBlankeLinjerPage::LoadFromInfo() {
   CUtskriftPropPage::LoadFromInfo();

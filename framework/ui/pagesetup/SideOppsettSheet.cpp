@@ -16,10 +16,7 @@ CSideOppsettSheet::CSideOppsettSheet() : CVnPropertySheet(kIdsCaption) {
   SetInfo(std::make_unique<CVnSideOppsettInfo>());
 }
 
-CSideOppsettSheet::~CSideOppsettSheet() {
-  // The pages' windows go with the sheet's, before the pages.
-  if (m_hWnd) DestroyNow();
-}
+CSideOppsettSheet::~CSideOppsettSheet() = default;
 
 void CSideOppsettSheet::AddPages() {
   m_pages.push_back(std::make_unique<CSideOppsettPage>());

@@ -41,9 +41,7 @@ class CFontSampleWnd : public CWnd {
 
 CSkriftPage::CSkriftPage() : CUtskriftPropPage(IDD) {}
 
-CSkriftPage::~CSkriftPage() {
-  if (m_hWnd) DestroyNow();
-}
+CSkriftPage::~CSkriftPage() = default;
 
 void CSkriftPage::LoadFromInfo() {
   CUtskriftPropPage::LoadFromInfo();

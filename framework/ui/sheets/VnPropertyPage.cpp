@@ -21,9 +21,7 @@ CVnPropertyPage::CVnPropertyPage(UINT nIDTemplate, BOOL bGridOption)
   m_formData.ModifyFlags(CVnFormData::kGridOption, bGridOption ? CVnFormData::kGridOption : 0);
 }
 
-CVnPropertyPage::~CVnPropertyPage() {
-  if (m_hWnd) DestroyNow();
-}
+CVnPropertyPage::~CVnPropertyPage() = default;
 
 void CVnPropertyPage::ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTitleId, int nControlId,
                                    int nSubId) {

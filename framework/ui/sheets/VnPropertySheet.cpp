@@ -11,10 +11,7 @@ CVnPropertySheet::CVnPropertySheet() = default;
 
 CVnPropertySheet::CVnPropertySheet(UINT nIDCaption) : CPropertySheet(nIDCaption, nullptr, 0) {}
 
-CVnPropertySheet::~CVnPropertySheet() {
-  // The pages' windows go before the info they point to.
-  if (m_hWnd) DestroyNow();
-}
+CVnPropertySheet::~CVnPropertySheet() = default;
 
 void CVnPropertySheet::SetPageIndex(int nIndex) {
   m_nPageIndex = nIndex;

@@ -17,6 +17,7 @@
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/SpreadEvent.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ class GridTest : public ::testing::Test {
   CGridDocument doc;
   CGridForm form;
   GridRig rig;
+  CWindowEnd end{&form};
 };
 
 TEST_F(GridTest, TypingIntoTheInputRowAddsARecordAndStoresTheValueAsOneUndoStep) {
@@ -275,6 +277,7 @@ TEST_F(GridTest, APasteFillsTheCellsFromTheActiveCellAsOneUndoStepOrIsRefusedWho
     document.SetModifiedFlag(FALSE);
     document.SetCalcFlags(0x0E);
     GridRig r;
+    CWindowEnd ownerEnd{&owner};
     r.Build(owner, document, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
     const long rows = r.sheet->MaxRows();
     CGridSink messages;
@@ -330,6 +333,7 @@ TEST_F(GridTest, DeletingBlocksTakesTheRecordsFirstShownThereInWhateverOrderThey
     ASSERT_TRUE(owner.Create(nullptr, "form", WS_OVERLAPPED, CRect(0, 0, 420, 260), nullptr, 0));
     for (int i = 1; i <= 8; ++i) document.Add("n" + std::to_string(i), i);
     GridRig r;
+    CWindowEnd ownerEnd{&owner};
     r.Build(owner, document, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER});
     auto select = [&](int first, int last, bool add) {
       r.sheet->Click(0, first, add ? CSpreadCellStore::kControl : 0);
@@ -588,6 +592,7 @@ TEST_F(GridTest, TwoGridsOnOneListFollowEachOther) {
   ASSERT_TRUE(other.Create(nullptr, "other", WS_OVERLAPPED, CRect(0, 0, 420, 260), nullptr, 0));
   rig.Build(form, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER}, std::make_unique<CCountingGrid>());
   GridRig second;
+  CWindowEnd otherEnd{&other};
   second.Build(other, doc, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER},
                std::make_unique<CCountingGrid>());
   auto& first = static_cast<CCountingGrid&>(*rig.grid);

@@ -16,6 +16,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/OleDataObject.h"
 #include "platform/gui/OleDataSource.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class GridCopiedValuesTest : public ::testing::Test {
   // Made afresh for each case; the grid goes before its document.
   std::unique_ptr<CGridDocument> doc;
   std::unique_ptr<GridRig> rig;
+  CWindowEnd end{&form};
 };
 
 // The clipboard's text and, beside it, the data of the format given (none:

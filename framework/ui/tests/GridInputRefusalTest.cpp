@@ -23,6 +23,7 @@
 #include "platform/gui/SpreadCellStore.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/UserInput.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ class GridInputRefusalTest : public ::testing::Test {
   CGridDocument doc;
   CGridForm form;
   GridRig rig;
+  CWindowEnd end{&form};
 };
 
 }  // namespace
@@ -127,6 +129,7 @@ TEST_F(GridInputRefusalTest, ANumberWithTheOtherDecimalSignIsRefusedWholeTypedAs
         owner.Create(nullptr, "Tabell", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 420, 260), nullptr, 0));
     document.Add("a", 7, 2.5f);
     GridRig grid;
+    CWindowEnd ownerEnd{&owner};
     grid.Build(owner, document, {kGridName, kGridValue, kGridLength}, {SSC_EDIT, SSC_INTEGER, SSC_FLOAT},
                nullptr, true);
     grid.grid->SetFocus();
@@ -222,6 +225,7 @@ TEST_F(GridInputRefusalTest, TheFocusLeavingAndACommitStoreTheCellBeingEdited) {
   ASSERT_TRUE(
       beside.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 248, 60, 258), &form, 7));
   CWnd elsewhere;
+  CWindowEnd besideEnd{&beside, &elsewhere};
   ASSERT_TRUE(
       elsewhere.Create(nullptr, "Annet", WS_OVERLAPPED | WS_VISIBLE, CRect(500, 0, 700, 100), nullptr, 0));
   // The row header of row 2: a click there selects the row.

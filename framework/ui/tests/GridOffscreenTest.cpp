@@ -16,6 +16,7 @@
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WindowImage.h"
 #include "platform/gui/tests/ViewShots.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class GridOffscreenTest : public ::testing::Test {
   CGridDocument doc;
   CGridForm form;
   GridRig rig;
+  CWindowEnd end{&form};
 };
 
 TEST_F(GridOffscreenTest, EditingWithTheKeyboardAloneChangesTheRecordsAndEveryStepUndoes) {
@@ -192,6 +194,7 @@ TEST_F(GridOffscreenTest, EnterInTheLastRowStoresTheTypedValueWithNoRowToMoveTo)
     document.Add("a", 1);
     document.Add("b", 2);
     GridRig grid;
+    CWindowEnd ownerEnd{&owner};
     grid.Build(owner, document, {kGridName, kGridValue}, {SSC_EDIT, SSC_INTEGER}, nullptr, true);
     grid.grid->SetAllowInsertDelete(c.inputRow);
     grid.grid->Reload();

@@ -27,6 +27,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/UserInput.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ TEST_F(HelpRoutingTest, TheFocusedFieldsHelpFollowsTheFormAndIsForgottenWithIt) 
 
 TEST_F(HelpRoutingTest, TheSourceGivesTheFormsAndTheFieldsTexts) {
   CWnd text;
+  CWindowEnd textEnd{&text};
   ASSERT_TRUE(text.Create(nullptr, "", WS_OVERLAPPED, CRect(0, 0, 50, 20), nullptr, 0));
   CTegneInfo info;
   info.SetFocusInfo(57600, 57601, -1, nullptr);
@@ -254,6 +256,7 @@ TEST_F(HelpRoutingTest, TheHelpCommandsNeedTheirFilesAndOpenTheViewer) {
 
 TEST_F(HelpRoutingTest, F1WithoutATopicOfTheWindowShowsTheContentsOrSaysTheFileIsMissing) {
   CWnd field;
+  CWindowEnd fieldEnd{&field};
   ASSERT_TRUE(
       field.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), m_app->frame, 7));
   field.SetFocus();

@@ -2,6 +2,10 @@
 // document information, company data and about dialogs, the main frame's
 // status texts, window arrangement and placement, and the help pane's split.
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "framework/data/VnAppContext.h"
 #include "framework/data/VnDocument.h"
 #include "framework/data/VnRecord.h"
@@ -12,6 +16,7 @@
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VnCalcDialog.h"
+#include "framework/ui/VnMDIFrameWnd.h"
 #include "framework/ui/tests/ShellTestSupport.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -344,6 +349,92 @@ TEST_F(FrameWindowTest, HelpPaneTakesTheStoredSplitOnceAndKeepsItsFieldLineOnRes
     CAppUserFile().ReadString(MakeSetupSectionName(1), "Deling", "", text);
     EXPECT_EQ(text, std::to_string(resized[0]) + "," + std::to_string(resized[1]) + "," +
                         std::to_string(resized[2]));
+  }
+}
+
+namespace {
+
+constexpr UINT kHelpPaneAct = WM_APP + 0x61;
+
+// A help pane whose message runs the test's action inside the pane.
+class CActingHelpPane : public CHelpDockingWnd {
+ public:
+  std::function<void()> act;
+
+ protected:
+  LRESULT OnAct(WPARAM, LPARAM) {
+    if (act) act();
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CActingHelpPane, CHelpDockingWnd)
+ON_MESSAGE(kHelpPaneAct, OnAct)
+END_MESSAGE_MAP()
+
+// What the frame below saw in its own OnDestroy.
+struct HelpFrameDestroyNotes {
+  int destroys = 0;
+  bool paneStood = false;
+};
+
+// A main frame as the programs write theirs: the help pane a member, an
+// OnDestroy of its own, no destructor code.
+class CHelpPaneFrame : public CVnMDIFrameWnd {
+ public:
+  explicit CHelpPaneFrame(HelpFrameDestroyNotes& notes) : m_notes(notes) {}
+  CActingHelpPane m_wndHelp;
+
+ protected:
+  void OnDestroy() override {
+    ++m_notes.destroys;
+    m_notes.paneStood = m_wndHelp.m_hWnd != nullptr && m_wndHelp.GetRowHeight(0) > 0;
+    CVnMDIFrameWnd::OnDestroy();
+  }
+
+ private:
+  HelpFrameDestroyNotes& m_notes;
+};
+
+}  // namespace
+
+// The frame holding the help pane is freed while nothing of it is busy, or
+// from within a message of the pane (its destruction waits for the message
+// to return): either way the frame's own OnDestroy runs once, with the pane
+// still standing, and the pane's OnDestroy then keeps the split as it was
+// laid out.
+TEST_F(FrameWindowTest, HelpPaneKeepsItsSplitWhenItsFrameIsFreedIdleOrFromWithinThePane) {
+  for (const bool busy : {false, true}) {
+    SCOPED_TRACE(busy ? "freed from within the pane" : "freed idle");
+    CAppUserFile().WriteString(MakeSetupSectionName(1), "Deling", "60,30");
+    HelpFrameDestroyNotes notes;
+    auto frame = std::make_unique<CHelpPaneFrame>(notes);
+    ASSERT_TRUE(frame->LoadFrame(2, WS_OVERLAPPEDWINDOW));
+    CActingHelpPane& help = frame->m_wndHelp;
+    ASSERT_TRUE(help.Create(frame.get(), "Hjelpeinfo", WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0xE8F0));
+    help.MoveWindow(0, 0, 200, 300);
+    help.RestoreSplit();
+    const int sum = help.GetRowHeight(0) + help.GetRowHeight(1) + help.GetRowHeight(2);
+    ASSERT_EQ(help.GetRowHeight(0), 60);
+    ASSERT_EQ(help.GetRowHeight(1), 30);
+    CAppUserFile().WriteString(MakeSetupSectionName(1), "Deling", "");
+    if (busy) {
+      bool wholeInside = false;
+      help.act = [&] {
+        frame.reset();
+        wholeInside = help.m_hWnd != nullptr && help.GetRowHeight(0) == 60 && notes.destroys == 0;
+      };
+      help.SendMessage(kHelpPaneAct);
+      EXPECT_TRUE(wholeInside) << "the pane stood, whole, until its message returned";
+    } else {
+      frame.reset();
+    }
+    EXPECT_EQ(notes.destroys, 1);
+    EXPECT_TRUE(notes.paneStood) << "the frame's own OnDestroy ran before its children went";
+    std::string text;
+    CAppUserFile().ReadString(MakeSetupSectionName(1), "Deling", "", text);
+    EXPECT_EQ(text, "60,30," + std::to_string(sum - 90));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/ui/forms/VnDialog.h"
 #include "framework/ui/tests/DocumentWindowTestSupport.h"
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST_F(TreeControlTest, TheFormsRefreshLoadsEveryItemAndItsCommitStoresThem) {
   CWnd form;
   ASSERT_TRUE(form.Create(nullptr, "skjema", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
   CTreeCtrlEx tree;
+  CWindowEnd formEnd{&form};
   ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 200, 200), &form, 1050));
   CTreeItemRef top = CTreeItemRef::InsertItem(&tree, "Staver", 0, 0, nullptr, TVI_ROOT, TVI_LAST);
   for (CWindowTestBar* bar : {first, second}) {

@@ -3,9 +3,12 @@
 // takes no command, posted message or input meanwhile, is no longer found by
 // its id, and goes once the outermost of those messages or events has
 // returned; when nothing of it is busy (code outside any event) it goes at
-// once; a parent going first takes it along, and it is destroyed once. An
-// owner that frees the object of a window busy so leaves it to the platform,
-// which frees it when its window's destruction has ended.
+// once; a parent going first takes it along, and it is destroyed once.
+// Freeing the object of a window destroys the window first, while the object
+// is whole, so that every class's OnDestroy runs: at once when nothing of it
+// is busy, else when the window's wait ends, the platform freeing the object
+// then. An object that ends with its window still standing stops a debug
+// build.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/tests/GuiTestSupport.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -111,6 +115,7 @@ TEST_F(DeferredDestroyTest, AWindowNothingOfWhichIsBusyGoesAtOnce) {
   EXPECT_EQ(Count("pane destroy"), 1);
   MakePane();
   LifeWnd other("other");
+  CWindowEnd otherEnd{&other};
   ASSERT_TRUE(other.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 210, 50, 260), &m_top, 3));
   bool goneInside = false;
   other.act = [&] {
@@ -264,16 +269,22 @@ TEST_F(DeferredDestroyTest, AWindowMadeAgainWithTheSameIdIsTheOneFound) {
   second.DestroyWindow();
 }
 
-// A window class as the programs write theirs: its destructor destroys its
-// window, and it holds a control of its own as a member, as a dialog holds
-// its controls.
+// A window class as most are written: an OnDestroy of its own, which reads
+// the class's own members, and no destructor code; it holds a control of its
+// own as a member, as a dialog holds its controls.
 class OwnedPane : public LifeWnd {
  public:
   OwnedPane() : LifeWnd("pane") {}
-  ~OwnedPane() override {
-    if (m_hWnd) DestroyNow();
-  }
   LifeWnd m_control{"control"};
+
+ protected:
+  void OnDestroy() override {
+    LifeLog().push_back("pane's own destroy, " + m_state);
+    LifeWnd::OnDestroy();
+  }
+
+ private:
+  std::string m_state = "whole";
 };
 
 // The owner of a pane, freeing it when it is told to, as a view frees the
@@ -283,27 +294,34 @@ struct PaneOwner {
   void Free() { pane.reset(); }
 };
 
-// The owner frees the pane from within a message of the pane, a message of
-// its control (also after destroying it there), or a click on the control:
-// the pane and its control stay
-// whole, hidden, until that returns (the code running in them runs on in
-// them), and are then destroyed once, each with its own OnDestroy. Freed
-// while nothing of it is busy, it goes at once.
-TEST_F(DeferredDestroyTest, AnOwnerFreeingAWindowThatHandlesAnEventLeavesItWholeUntilItsDestructionEnds) {
-  enum class By { kNothing, kPaneMessage, kControlMessage, kControlClick, kControlMessageAfterDestroy };
+// The owner frees the pane while nothing of it is busy, or from within a
+// message of the pane, a click on the pane, a message of its control (also
+// after destroying it there), or a click on the control. Freed idle, it
+// goes at once; freed busy, the pane and its control stay whole, hidden,
+// until that returns (the code running in them runs on in them). Either
+// way they are destroyed once, while the objects are whole: every class's
+// OnDestroy runs, the pane's own first, then its control's.
+TEST_F(DeferredDestroyTest, AnOwnerFreeingAWindowDestroysItWholeAtOnceOrWhenItsEventReturns) {
+  enum class By {
+    kNothing,
+    kPaneMessage,
+    kPaneClick,
+    kControlMessage,
+    kControlClick,
+    kControlMessageAfterDestroy
+  };
   struct Case {
     const char* name;
     By by;
-    std::vector<std::string> log;
+    const char* first;  // what ran in the window before its destruction
   };
   const Case cases[] = {
-      {"nothing of it busy", By::kNothing, {"pane destroy", "control destroy"}},
-      {"its own message", By::kPaneMessage, {"pane after", "pane destroy", "control destroy"}},
-      {"a message of its control", By::kControlMessage, {"control after", "pane destroy", "control destroy"}},
-      {"a click on its control", By::kControlClick, {"control click", "pane destroy", "control destroy"}},
-      {"a message of its control, which destroyed it first",
-       By::kControlMessageAfterDestroy,
-       {"control after", "pane destroy", "control destroy"}},
+      {"nothing of it busy", By::kNothing, nullptr},
+      {"its own message", By::kPaneMessage, "pane after"},
+      {"a click on it", By::kPaneClick, "pane click"},
+      {"a message of its control", By::kControlMessage, "control after"},
+      {"a click on its control", By::kControlClick, "control click"},
+      {"a message of its control, which destroyed it first", By::kControlMessageAfterDestroy, "control after"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,6 +348,10 @@ TEST_F(DeferredDestroyTest, AnOwnerFreeingAWindowThatHandlesAnEventLeavesItWhole
         pane.act = act;
         pane.SendMessage(kLifeAct);
         break;
+      case By::kPaneClick:
+        pane.act = act;
+        SimulateClick(&pane, CPoint(150, 120));
+        break;
       case By::kControlMessage:
       case By::kControlMessageAfterDestroy:
         pane.m_control.act = act;
@@ -347,9 +369,31 @@ TEST_F(DeferredDestroyTest, AnOwnerFreeingAWindowThatHandlesAnEventLeavesItWhole
     }
     EXPECT_EQ(CWnd::FromHandle(paneHandle), nullptr);
     EXPECT_EQ(CWnd::FromHandle(controlHandle), nullptr);
-    EXPECT_EQ(LifeLog(), c.log) << "each destroyed once, with its own OnDestroy";
+    std::vector<std::string> expected = {"pane's own destroy, whole", "pane destroy", "control destroy"};
+    if (c.first) expected.insert(expected.begin(), c.first);
+    EXPECT_EQ(LifeLog(), expected) << "each destroyed once, whole, with every class's OnDestroy";
     EXPECT_EQ(m_top.GetDlgItem(7), nullptr);
   }
+}
+
+// An object that ends with its window still standing (a window object on
+// the stack, or a member of something that is no window, left without
+// DestroyWindow) would lose its classes' OnDestroy: a debug build stops
+// there.
+using DeferredDestroyDeathTest = DeferredDestroyTest;
+
+TEST_F(DeferredDestroyDeathTest, AnObjectEndingWithItsWindowStandingStopsADebugBuild) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check is in debug builds only";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        LifeWnd stray("stray");
+        stray.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &m_top, 9);
+      },
+      "ended with its window standing");
+#endif
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/View.h"
 #include "platform/gui/tests/GuiTestSupport.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST_F(SplitterFrameTest, PanesTakeTheirIdealSizesAndTheLastTakesTheRest) {
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400)));
   CSplitterWnd outer, inner;
+  CWindowEnd end{&frame};
   ASSERT_TRUE(outer.CreateStatic(&frame, 1, 2));
   EXPECT_EQ(outer.GetDlgCtrlID(), 59648);
   CCreateContext context;
@@ -111,6 +113,7 @@ TEST_F(SplitterFrameTest, RowsSharingTheHeightKeepTheirProportionAndLimits) {
   };
   CFrameWnd frame;
   CSplitterWnd splitter;
+  CWindowEnd end{&frame};
   ASSERT_NO_FATAL_FAILURE(
       SplitInTwoRows(frame, splitter, CRect(0, 0, 600, 500), CSize(100, 300), CSize(100, 100)));
   frame.RecalcLayout();
@@ -151,6 +154,7 @@ TEST_F(SplitterFrameTest, RowsSharingTheHeightKeepTheirProportionAndLimits) {
 TEST_F(SplitterFrameTest, AWindowTakesAPaneByItsId) {
   CFrameWnd frame;
   CSplitterWnd splitter;
+  CWindowEnd end{&frame};
   ASSERT_NO_FATAL_FAILURE(
       SplitInTwoRows(frame, splitter, CRect(0, 0, 400, 300), CSize(100, 100), CSize(100, 100)));
   CWnd* old = splitter.GetPane(0, 0);
@@ -199,6 +203,7 @@ TEST_F(SplitterFrameTest, AFrameInAPaneHasItsOwnBarAndItsViewIsActiveAroundIt) {
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 400)));
   CSplitterWnd splitter;
+  CWindowEnd end{&frame};
   ASSERT_TRUE(splitter.CreateStatic(&frame, 2, 1));
   CCreateContext context;
   ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(PaneView), CSize(100, 150), &context));
@@ -230,6 +235,7 @@ TEST_F(SplitterFrameTest, AFrameInAPaneHasItsOwnBarAndItsViewIsActiveAroundIt) {
 
 TEST_F(SplitterFrameTest, AStoredPlacementOffTheScreensComesBackCutToFit) {
   CFrameWnd frame;
+  CWindowEnd end{&frame};
   ASSERT_TRUE(frame.Create(nullptr, "Ramme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
   WINDOWPLACEMENT wp;
   ASSERT_TRUE(frame.GetWindowPlacement(&wp));

@@ -26,6 +26,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/tests/GuiTestSupport.h"
 #include "platform/gui/tests/ViewShots.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ class SpreadSheetTest : public ::testing::Test {
   SheetOwner owner;
   CWnd control;
   CFakeSpreadSheet fake;
+  CWindowEnd end{&owner};
 };
 
 TEST_F(SpreadSheetTest, CellPropertiesActOnTheCellTheColumnOrTheWholeSheetAndTheLatestWins) {
@@ -462,6 +464,7 @@ class RealSheetTest : public ::testing::Test {
   std::vector<std::unique_ptr<CWnd>> controls;
   CWnd* grid = nullptr;
   CSpreadDispatch* sheet = nullptr;
+  CWindowEnd end{&owner};
 };
 
 TEST_F(RealSheetTest, TheTemplateWordsSetColumnsRowsWidthsAndHeaders) {

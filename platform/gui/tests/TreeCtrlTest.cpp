@@ -18,6 +18,7 @@
 #include "platform/gui/TreeCtrl.h"
 #include "platform/gui/TreeView.h"
 #include "platform/gui/tests/GuiTestSupport.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ class TreeCtrlTest : public ::testing::Test {
 
   NotifyParent parent;
   CTreeCtrl tree;
+  CWindowEnd end{&parent};
   HTREEITEM a = nullptr, a1 = nullptr, a2 = nullptr, a21 = nullptr, b = nullptr, c = nullptr, c1 = nullptr;
 };
 

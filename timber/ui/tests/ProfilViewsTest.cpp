@@ -25,6 +25,7 @@
 #include "timber/ui/views/ProLibGrafView.h"
 #include "timber/ui/views/Profil_Rekt_Tre_ListView.h"
 #include "timber/ui/views/Profil_Rekt_Tre_View.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -270,6 +271,7 @@ TEST_F(ProfilViewsTest, TheDrawingsFollowTheirProfileAndAGeometrysReference) {
   EXPECT_EQ(drawing->GetProfil(), first) << "the table's drawing keeps its profile";
 
   CProLibGrafView plain;
+  CWindowEnd plainEnd{&plain};
   ASSERT_TRUE(
       plain.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 200), m_app->Main(), 0x7F00, nullptr));
   EXPECT_TRUE(plain.SetProfil(first));

@@ -29,7 +29,6 @@ CProLibBibGrafView::CProLibBibGrafView() = default;
 
 CProLibBibGrafView::~CProLibBibGrafView() {
   if (CVnSpreadInfo* info = GetSpreadInfo()) info->SetBoundWindow(nullptr);
-  if (m_hWnd) DestroyNow();
 }
 
 int CProLibBibGrafView::OnUpdateObject(CObject* pHintObject) {

@@ -18,9 +18,7 @@ END_MESSAGE_MAP()
 
 CProLibGrafView::CProLibGrafView() = default;
 
-CProLibGrafView::~CProLibGrafView() {
-  if (m_hWnd) DestroyNow();
-}
+CProLibGrafView::~CProLibGrafView() = default;
 
 BOOL CProLibGrafView::SetProfil(CObject* object) {
   m_pProfil = object && object->IsKindOf(RUNTIME_CLASS(CProLibProfil)) ? static_cast<CProLibProfil*>(object)

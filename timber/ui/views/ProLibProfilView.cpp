@@ -20,9 +20,7 @@ END_MESSAGE_MAP()
 
 CProLibProfilView::CProLibProfilView(UINT nIDTemplate) : CObjectItemView(nIDTemplate, TRUE) {}
 
-CProLibProfilView::~CProLibProfilView() {
-  if (m_hWnd) DestroyNow();
-}
+CProLibProfilView::~CProLibProfilView() = default;
 
 void CProLibProfilView::UpdateReadOnly() {}
 

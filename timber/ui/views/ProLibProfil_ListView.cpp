@@ -15,9 +15,7 @@ END_MESSAGE_MAP()
 
 CProLibProfil_ListView::CProLibProfil_ListView(UINT nIDTemplate) : CObjectListView(nIDTemplate, TRUE) {}
 
-CProLibProfil_ListView::~CProLibProfil_ListView() {
-  if (m_hWnd) DestroyNow();
-}
+CProLibProfil_ListView::~CProLibProfil_ListView() = default;
 
 void CProLibProfil_ListView::UpdateReadOnly() {}
 

@@ -35,9 +35,7 @@ constexpr GridColumn kColumns[] = {
 
 CProfil_Rekt_Tre_ListView::CProfil_Rekt_Tre_ListView() : CProLibProfil_ListView(IDD) {}
 
-CProfil_Rekt_Tre_ListView::~CProfil_Rekt_Tre_ListView() {
-  if (m_hWnd) DestroyNow();
-}
+CProfil_Rekt_Tre_ListView::~CProfil_Rekt_Tre_ListView() = default;
 
 CNodeListControlStatic* CProfil_Rekt_Tre_ListView::GetGrid() {
   return dynamic_cast<CNodeListControlStatic*>(m_formData.GetSpreadControl(kGridId));

@@ -31,9 +31,7 @@ CProfil_Rekt_Tre_View::CProfil_Rekt_Tre_View() : CProLibProfilView(IDD) {
   SetHelpSource(std::make_shared<CTreProfil_Rekt_Tegneinfo>());
 }
 
-CProfil_Rekt_Tre_View::~CProfil_Rekt_Tre_View() {
-  if (m_hWnd) DestroyNow();
-}
+CProfil_Rekt_Tre_View::~CProfil_Rekt_Tre_View() = default;
 
 void CProfil_Rekt_Tre_View::BindControls() {
   m_info.BindFirstProfil(GetTableRoot());

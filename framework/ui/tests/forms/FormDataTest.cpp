@@ -89,6 +89,7 @@ TEST_F(FormDataTest, ClassifyWindowByClassNameInAnyCaseAndStyle) {
     CWnd child;
     ASSERT_TRUE(child.Create(c.className, "", WS_CHILD | c.style, CRect(0, 0, 10, 10), &parent, 5));
     EXPECT_EQ(CVnFormData::ClassifyWindow(&child), c.kind) << c.className << " " << c.style;
+    child.DestroyWindow();
   }
   EXPECT_EQ(CVnFormData::ClassifyWindow(nullptr), 0);
   parent.DestroyWindow();

@@ -160,6 +160,8 @@ bool IsLastWindowBusy(const CWnd* wnd) {
 // Ends the object's life: its destructors, then its memory (of the whole
 // object, which a base's pointer need not start).
 void FreeObject(CWnd* wnd) {
+  // Its window was destroyed while the object was whole.
+  assert(!wnd->m_hWnd && "a window object freed with its window standing");
   void* whole = dynamic_cast<void*>(wnd);
   wnd->~CWnd();
   ::operator delete(whole);
@@ -340,11 +342,11 @@ std::string AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBac
 CWnd::CWnd() : m_pImpl(std::make_unique<qv::WndImpl>(this)) {}
 
 CWnd::~CWnd() {
-  // Every way an object ends destroys its window first, while the object
-  // is whole (operator delete, DoModal's end, a member child with its
-  // parent). A window still standing here goes as a CWnd alone: the
-  // OnDestroy of its classes is lost.
-  assert(!m_hWnd && "a window object ended with its window standing");
+  // An object freed with delete, a modal dialog after DoModal, a member
+  // child whose parent went, have no window left here. A window still
+  // standing (an object on the stack or a member left without
+  // DestroyWindow) goes as a CWnd alone: the OnDestroy of its classes is
+  // lost.
   if (m_hWnd) DestroyNow();
   if (qv::CaptureWindow() == this) qv::CaptureWindow() = nullptr;
   if (qv::CursorWindow() == this) qv::CursorWindow() = nullptr;

@@ -148,8 +148,7 @@ class CWnd : public CCmdTarget, public CMessageTarget {
   // ends: a modal dialog's when DoModal returns, a member child's with its
   // parent's, others by DestroyWindow. Destructors destroy no windows: in
   // a destructor the derived classes are gone, and their OnDestroy with
-  // them. A debug build stops at an object that ends with its window
-  // standing.
+  // them. A debug build stops at an object freed with its window standing.
   static void operator delete(CWnd* p, std::destroying_delete_t);
   // The object's memory (also given back when a constructor throws). Out of
   // line, so that the compiler pairs a new of a window with the delete

@@ -7,8 +7,7 @@
 // Freeing the object of a window destroys the window first, while the object
 // is whole, so that every class's OnDestroy runs: at once when nothing of it
 // is busy, else when the window's wait ends, the platform freeing the object
-// then. An object that ends with its window still standing stops a debug
-// build.
+// then.
 
 #include <gtest/gtest.h>
 
@@ -321,7 +320,8 @@ TEST_F(DeferredDestroyTest, AnOwnerFreeingAWindowDestroysItWholeAtOnceOrWhenItsE
       {"a click on it", By::kPaneClick, "pane click"},
       {"a message of its control", By::kControlMessage, "control after"},
       {"a click on its control", By::kControlClick, "control click"},
-      {"a message of its control, which destroyed it first", By::kControlMessageAfterDestroy, "control after"},
+      {"a message of its control, which destroyed it first", By::kControlMessageAfterDestroy,
+       "control after"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -374,26 +374,6 @@ TEST_F(DeferredDestroyTest, AnOwnerFreeingAWindowDestroysItWholeAtOnceOrWhenItsE
     EXPECT_EQ(LifeLog(), expected) << "each destroyed once, whole, with every class's OnDestroy";
     EXPECT_EQ(m_top.GetDlgItem(7), nullptr);
   }
-}
-
-// An object that ends with its window still standing (a window object on
-// the stack, or a member of something that is no window, left without
-// DestroyWindow) would lose its classes' OnDestroy: a debug build stops
-// there.
-using DeferredDestroyDeathTest = DeferredDestroyTest;
-
-TEST_F(DeferredDestroyDeathTest, AnObjectEndingWithItsWindowStandingStopsADebugBuild) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "the check is in debug builds only";
-#else
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(
-      {
-        LifeWnd stray("stray");
-        stray.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &m_top, 9);
-      },
-      "ended with its window standing");
-#endif
 }
 
 }  // namespace

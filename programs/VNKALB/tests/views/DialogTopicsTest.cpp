@@ -35,6 +35,7 @@
 #include "programs/VNKALB/views/TreGeometriKBView.h"
 #include "timber/ui/ProLibTableWindows.h"
 #include "timber/ui/VnProLibProfilDoc.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ TEST_F(DialogTopicsTest, F1InEveryDialogShowsItsOwnTopic) {
   ASSERT_EQ(file.Load(BuiltHelpFile("VNKALB")), CHelpFile::Status::ok);
   {
     CVnCalcDialog progress(TRUE);
+    CWindowEnd progressEnd{&progress};
     ActivateWindow(&progress);
     progress.GetDlgItem(IDCANCEL)->SetFocus();
     ProcessPendingEvents();

@@ -19,6 +19,7 @@
 #include "programs/VNPELM/views/PelmoMatView.h"
 #include "timber/ui/ProLibTableWindows.h"
 #include "timber/ui/VnProLibProfilDoc.h"
+#include "platform/gui/tests/WindowEnd.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ TEST_F(PelmoDialogTopicsTest, F1InEveryDialogShowsItsOwnTopic) {
   ASSERT_EQ(file.Load(help), CHelpFile::Status::ok);
   {
     CVnCalcDialog progress(TRUE);
+    CWindowEnd progressEnd{&progress};
     ActivateWindow(&progress);
     progress.GetDlgItem(IDCANCEL)->SetFocus();
     ProcessPendingEvents();

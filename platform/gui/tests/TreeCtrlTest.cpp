@@ -381,6 +381,7 @@ TEST_F(TreeCtrlTest, ATreeViewHearsItsOwnNotificationsBackFromItsParent) {
   NotifyParent frame;
   ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
   RecordingTreeView view;
+  CWindowEnd viewEnd{&frame};
   frame.tree = &view;
   ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &frame, 1));
   HTREEITEM item = view.GetTreeCtrl().InsertItem("x");

@@ -168,6 +168,15 @@ bool IsStaticText(CWnd* window) {
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+// The field sits in a minimised window (its document window or the main
+// window): the focus cannot stay in it.
+bool LiesInAMinimisedWindow(CWnd* window) {
+  for (CWnd* w = window; w; w = w->GetParent()) {
+    if (w->IsIconic()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string CVnEdit::GetFieldLabel() {
@@ -233,7 +242,18 @@ BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
     default:
       break;
   }
-  if (!ok && m_hWnd) SetFocus();
+  if (!ok && m_hWnd) {
+    if (LiesInAMinimisedWindow(this)) {
+      // A refusal while the window is minimised (the minimising took the
+      // focus from the field): the user cannot go on typing there, so the
+      // refused text gives way to the stored value, as with Escape, instead
+      // of being taken back into a field no one sees and refused again.
+      if (m_pControlSource) OnRefresh(0, 0);
+      ClearChangedMark();
+    } else {
+      SetFocus();
+    }
+  }
   return ok;
 }
 

@@ -244,6 +244,9 @@ struct LockHolder {
     pid = ::fork();
     if (pid == 0) {
       ::close(pipe[0]);
+      // Started as a desktop starts a program, whatever this test inherited
+      // (a test run under nohup ignores SIGHUP), or under nohup when asked.
+      for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
       if (ignoreHangUp) ::signal(SIGHUP, SIG_IGN);
       std::vector<std::unique_ptr<CDocumentLock>> locks;
       for (const std::string& document : documents) {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "platform/base/StringTable.h"

@@ -213,7 +213,9 @@ TEST(DocumentLockFile, OnlyLinesOfTheLockFormAreRead) {
       {"ola,maskin,123,tid,mer;", false},
       {"ola,maskin,12345678901,tid;", false},
   };
-  const std::string path = ::testing::TempDir() + "qvint-lock-form";
+  // A file of this process's own: copies of the test program may run side
+  // by side.
+  const std::string path = ::testing::TempDir() + "qvint-lock-form-" + std::to_string(::getpid());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     { std::ofstream(path, std::ios::binary) << c.bytes; }

@@ -9,12 +9,8 @@
 #include "framework/ui/HelpAlfaVView.h"
 #include "framework/ui/HelpGraphicView.h"
 #include "framework/ui/TegneInfo.h"
-#include "framework/ui/forms/VnFormView.h"
 #include "platform/gui/CommandIds.h"
-#include "platform/gui/MDIChildWnd.h"
-#include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/View.h"
-#include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CHelpDockingWnd, CDockingBar)
 
@@ -24,28 +20,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kSplitKey = "Deling";
-
-// Whether a form among the window's children has the help information.
-bool HoldsHelpOf(CWnd* window, const CTegneInfo* info) {
-  for (CWnd* w = window->GetWindow(GW_CHILD); w; w = w->GetWindow(GW_HWNDNEXT)) {
-    if (auto* form = dynamic_cast<CVnFormView*>(w); form && form->GetHelpSource() == info) return true;
-    if (HoldsHelpOf(w, info)) return true;
-  }
-  return false;
-}
-
-// Whether the help information is a form's of a document window behind the
-// active one.
-bool IsHelpOfWindowBehind(const CTegneInfo* info) {
-  CWinApp* app = AfxGetApp();
-  auto* main = app ? dynamic_cast<CMDIFrameWnd*>(app->GetMainWnd()) : nullptr;
-  CMDIChildWnd* active = main && main->m_hWnd ? main->MDIGetActive() : nullptr;
-  if (!active) return false;
-  for (CMDIChildWnd* child : main->GetChildFrames()) {
-    if (child && child != active && child->m_hWnd && HoldsHelpOf(child, info)) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -184,10 +158,6 @@ void CHelpDockingWnd::ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId,
     if (m_hWnd) RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     return;
   }
-  // The pane follows the window in front: a form of a window behind it
-  // (told of a change there, an undo of one made there) does not take the
-  // pane from the window the user works in.
-  if (IsHelpOfWindowBehind(pInfo)) return;
   bool changed = pInfo != m_pHelpInfo;
   if (changed) {
     // Only the current info knows the pane, so that the pane can tell it

@@ -2,8 +2,8 @@
 // The docking help pane: a splitter of three rows with the help views (the
 // sketch, the field text and the form text of the focused control's help
 // information). When the pane is resized the field text's row keeps its
-// height and the other two keep their proportions; the heights are kept in the per-user settings (key
-// "Deling" of section "Oppsett1").
+// height and the other two keep their proportions; the heights are kept in the per-user settings (key "Deling" of section
+// "Oppsett1").
 
 #include <array>
 #include <vector>
@@ -27,9 +27,7 @@ class CHelpDockingWnd : public CDockingBar {
 
   // The focused control's help information: a new one becomes current and
   // the pane repaints; the same one repaints the sketch and the field text;
-  // none clears the current one. The help of a form in a document window
-  // other than the active one is passed over: the pane shows the window
-  // in front.
+  // none clears the current one.
   virtual void ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId, int nControlId, int nSubId);
   CTegneInfo* GetHelpInfo() const { return m_pHelpInfo; }
   int GetFormId() const { return m_nFormId; }

@@ -298,12 +298,19 @@ void CVnEdit::LeaveFocus() {
 LRESULT CVnEdit::OnCommit(WPARAM, LPARAM) {
   // Only a text the user changed is pending.
   if (!IsChanged()) return 0;
-  if (!ValidateText(GetWindowText(), TRUE)) {
+  // The text is checked and written as typed: rewritten in the field's form
+  // first it would be rounded ("3000,4" to "3000"), and the value written
+  // another than the user's.
+  if (!ValidateText(GetWindowText(), FALSE)) {
     m_bRefused = TRUE;
     return 1;
   }
+  HWND self = m_hWnd;
   Write();
+  if (CWnd::FromHandle(self) != this) return 0;
   ClearChangedMark();
+  // The field shows the value written, in its form.
+  if (m_pControlSource) OnRefresh(0, 0);
   return 0;
 }
 

@@ -33,6 +33,7 @@
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/UserInput.h"
+#include "platform/gui/WinApp.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
@@ -210,27 +211,47 @@ TEST_F(TypedValueStoredUserTest, TheShownTextTypedIntoAGridCellIsStored) {
   }
 }
 
-// The material form's gamma M, 1.254 shown "1,25", the shown text typed
-// over it and Tab: the material holds 1.25.
-TEST_F(TypedValueStoredUserTest, TheShownTextTypedIntoAFormFieldIsStored) {
-  ClickTreeItem("Materialdata");
-  auto* view = dynamic_cast<CKalbrMaterView*>(m_frame->GetTopView());
-  ASSERT_NE(view, nullptr);
-  auto* field = dynamic_cast<CVnEdit*>(view->GetDlgItem(CKalbrMaterView::kGammaM));
-  ASSERT_NE(field, nullptr);
-  ASSERT_NE(field->GetControlSource(), nullptr);
-  CVnDataCell cell = field->GetControlSource()->GetCell();
-  ASSERT_NE(cell.GetRecord(), nullptr);
-  m_model.Act([&] { cell.EditFloat(1.254f, VNCF_USER_EDIT, nullptr); });
-  ProcessPendingEvents();
-  m_document->GetUndoList()->Clear();
-  ASSERT_EQ(field->GetWindowText(), "1,25");
-  field->SetFocus();
-  Press('A', kSimControl);
-  SimulateText("1,25");
-  Press(VK_TAB);
-  cell = field->GetControlSource()->GetCell();
-  ASSERT_NE(cell.GetRecord(), nullptr);
-  EXPECT_EQ(cell.GetRecord()->GetFloat(cell.GetColumn()), 1.25f);
-  EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), 1) << "undo steps";
+// The material form's gamma M, 1.254 shown "1,25": the shown text typed
+// over it and Tab stores 1.25; 1,254 typed over 1.25 and a menu command
+// given (which stores the field's input first) stores 1.254.
+TEST_F(TypedValueStoredUserTest, TheValueTypedIntoAFormFieldIsStored) {
+  const struct {
+    const char* name;
+    float fine;
+    const char* typed;
+    bool byCommand;
+    float stored;
+  } cases[] = {
+      {"the shown text, Tab", 1.254f, "1,25", false, 1.25f},
+      {"more decimals than shown, a menu command", 1.25f, "1,254", true, 1.254f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickTreeItem("Materialdata");
+    auto* view = dynamic_cast<CKalbrMaterView*>(m_frame->GetTopView());
+    ASSERT_NE(view, nullptr);
+    auto* field = dynamic_cast<CVnEdit*>(view->GetDlgItem(CKalbrMaterView::kGammaM));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->GetControlSource(), nullptr);
+    CVnDataCell cell = field->GetControlSource()->GetCell();
+    ASSERT_NE(cell.GetRecord(), nullptr);
+    m_model.Act([&] { cell.EditFloat(c.fine, VNCF_USER_EDIT, nullptr); });
+    ProcessPendingEvents();
+    m_document->GetUndoList()->Clear();
+    ASSERT_EQ(field->GetWindowText(), "1,25");
+    field->SetFocus();
+    Press('A', kSimControl);
+    SimulateText(c.typed);
+    ProcessPendingEvents();
+    if (c.byCommand) {
+      ASSERT_EQ(CWnd::GetFocus(), field);
+      // Vis -> Hovedgeometri, as the menu gives it.
+      EXPECT_TRUE(SendUserCommand(m_frame, CLodvi3WaySplitter::kShowMainGeometry));
+      ProcessPendingEvents();
+    } else {
+      Press(VK_TAB);
+    }
+    EXPECT_EQ(cell.GetRecord()->GetFloat(cell.GetColumn()), c.stored);
+    EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), 1) << "undo steps";
+  }
 }

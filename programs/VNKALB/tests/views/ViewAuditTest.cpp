@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMdiArea>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -470,20 +468,12 @@ const std::vector<StaleCase>& StaleCases() {
          auto* form = dynamic_cast<CVnFormView*>(second->GetTopView());
          ASSERT_NE(form, nullptr);
          ASSERT_NE(form->GetHelpSource(), nullptr);
-         // The pane shows the help of the second window's form, taken while
-         // that window is in front; the first window is then made active
-         // without the pane being told (the area's signal held back), as a
-         // pane that missed the change of window is left.
+         t.Frame()->MDIActivate();
+         ProcessPendingEvents();
+         // The pane shows the help of the second window's form while the
+         // first is active.
          main->GetHelpWindow()->ShowHelpInfo(form->GetHelpSource(), form->GetFormId(), form->GetHelpContext(),
                                              0, -1);
-         ASSERT_EQ(main->GetHelpWindow()->GetHelpInfo(), form->GetHelpSource());
-         {
-           const QSignalBlocker untold(main->GetMdiArea());
-           t.Frame()->MDIActivate();
-         }
-         ProcessPendingEvents();
-         ASSERT_EQ(main->MDIGetActive(), t.Frame());
-         ASSERT_EQ(main->GetHelpWindow()->GetHelpInfo(), form->GetHelpSource());
        },
        {{"view CHelpDockingWnd", "help pane: shows «the help of form", "kalbro:2",
          "the records give «the help of a form of «", "kalbro:1"}}},

@@ -26,6 +26,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/UserInput.h"
+#include "platform/gui/WinApp.h"
 #include "programs/VNPELM/app/VnPelmoDoc.h"
 #include "programs/VNPELM/records/PelmoAnalVnRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
@@ -209,8 +210,10 @@ TEST_F(TypedValueStoredTest, TheTypedMomentGivesItsUtilisations) {
 }
 
 // The fields of the forms whose values show rounded: the shown text typed
-// over the field and Tab: the record holds the value typed.
-TEST_F(TypedValueStoredTest, TheShownTextTypedIntoAFormFieldIsStored) {
+// over the field and Tab, or a value with more decimals than the field
+// shows typed and a menu command given (which stores the field's input
+// first): the record holds the value typed.
+TEST_F(TypedValueStoredTest, TheValueTypedIntoAFormFieldIsStored) {
   struct Case {
     const char* name;
     UINT show;   // the command that shows the form
@@ -218,18 +221,24 @@ TEST_F(TypedValueStoredTest, TheShownTextTypedIntoAFormFieldIsStored) {
     float fine;  // the value put into the field's record first
     const char* shown;
     const char* typed;
+    bool byCommand;  // a menu command given after the typing, not Tab
     float stored;
   };
   const Case cases[] = {
-      {"length", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLength, 3000.4f, "3000", "3000",
-       3000.0f},
-      {"buckling length y", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLengthY, 2999.6f, "3000",
-       "3000", 3000.0f},
-      {"buckling length z", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLengthZ, 1000.3f, "1000",
-       "1000", 1000.0f},
-      {"lateral-torsional length", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLengthLt, 3000.2f,
-       "3000", "3000", 3000.0f},
-      {"gamma M", CPelmo3WaySplitter::kShowMaterial, CPelmoMatView::kGammaM, 1.254f, "1,25", "1,25", 1.25f},
+      {"length, Tab", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLength, 3000.4f, "3000", "3000",
+       false, 3000.0f},
+      {"buckling length y, Tab", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLengthY, 2999.6f,
+       "3000", "3000", false, 3000.0f},
+      {"buckling length z, Tab", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLengthZ, 1000.3f,
+       "1000", "1000", false, 1000.0f},
+      {"lateral-torsional length, Tab", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLengthLt,
+       3000.2f, "3000", "3000", false, 3000.0f},
+      {"gamma M, Tab", CPelmo3WaySplitter::kShowMaterial, CPelmoMatView::kGammaM, 1.254f, "1,25", "1,25",
+       false, 1.25f},
+      {"length, a menu command", CPelmo3WaySplitter::kShowGeometry, CTreGeometriView::kLength, 3000.0f,
+       "3000", "3000,4", true, 3000.4f},
+      {"gamma M, a menu command", CPelmo3WaySplitter::kShowMaterial, CPelmoMatView::kGammaM, 1.25f, "1,25",
+       "1,254", true, 1.254f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -246,9 +255,18 @@ TEST_F(TypedValueStoredTest, TheShownTextTypedIntoAFormFieldIsStored) {
     ProcessPendingEvents();
     m_document->GetUndoList()->Clear();
     ASSERT_EQ(field->GetWindowText(), c.shown);
-    TypeOverField(field, c.typed);
-    cell = field->GetControlSource()->GetCell();
-    ASSERT_NE(cell.GetRecord(), nullptr);
+    if (c.byCommand) {
+      field->SetFocus();
+      SimulateKey('A', kSimControl);
+      SimulateText(c.typed);
+      ProcessPendingEvents();
+      ASSERT_EQ(CWnd::GetFocus(), field);
+      // Vis -> Lasttilfeller, as the menu gives it.
+      EXPECT_TRUE(SendUserCommand(FrameOf(m_document), CPelmo3WaySplitter::kShowLoadCases));
+      ProcessPendingEvents();
+    } else {
+      TypeOverField(field, c.typed);
+    }
     EXPECT_EQ(cell.GetRecord()->GetFloat(cell.GetColumn()), c.stored);
     EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), 1) << "undo steps";
     Close();

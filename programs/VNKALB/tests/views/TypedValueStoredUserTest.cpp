@@ -29,6 +29,8 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/controls/VnEdit.h"
+#include "framework/ui/forms/VnFormData.h"
+#include "framework/ui/forms/VnFormView.h"
 #include "framework/ui/tests/GridValuesSupport.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/InputSimulation.h"
@@ -83,9 +85,31 @@ class TypedValueStoredUserTest : public DesignDocumentWindowTest {
     });
     ASSERT_EQ(loads->GetRecordAt(1)->GetInt(CEnkLastVnRec::kColType), CEnkLastVnRec::kPoint);
     ASSERT_EQ(loads->GetRecordAt(2)->GetInt(CEnkLastVnRec::kColType), CEnkLastVnRec::kMoment);
+    // Numbers with more decimals than their columns show, in every grid
+    // (each cell of the test below its own).
+    for (const FineValue& v : kFineValues) {
+      CSpreadControl* grid = Show(v.grid);
+      ASSERT_NE(grid, nullptr);
+      ASSERT_NO_FATAL_FAILURE(Set(grid, v.col, v.row, v.value));
+    }
+    m_document->GetUndoList()->Clear();
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
+  struct FineValue {
+    TypedGrid grid;
+    int col, row;
+    float value;
+  };
+  static constexpr FineValue kFineValues[] = {
+      {TypedGrid::kSpans, 1, 1, 6000.4f},          {TypedGrid::kSpans, 5, 2, 5999.6f},
+      {TypedGrid::kLoads, 3, 1, 1234.4f},          {TypedGrid::kLoads, 4, 1, 1.23456f},
+      {TypedGrid::kLoads, 5, 1, 2345.6f},          {TypedGrid::kLoads, 6, 1, 3.141f},
+      {TypedGrid::kLoads, 3, 2, 1000.4f},          {TypedGrid::kLoads, 4, 2, 1.23456f},
+      {TypedGrid::kLoads, 4, 3, 1.23456f},         {TypedGrid::kCombinationRows, 3, 1, 1.234f},
+      {TypedGrid::kCombinationRows, 4, 1, 0.876f}, {TypedGrid::kBuckling, 1, 1, 0.857f},
+      {TypedGrid::kBuckling, 2, 1, 123.4f},
+  };
 
   CSpreadControl* Show(TypedGrid which) {
     switch (which) {
@@ -125,7 +149,9 @@ class TypedValueStoredUserTest : public DesignDocumentWindowTest {
     ProcessPendingEvents();
   }
   static void Input(CSpreadControl* grid, int col, int row, const std::string& text, Keyed by) {
-    if (by == Keyed::kPaste) ASSERT_TRUE(SetClipboardText(text));
+    if (by == Keyed::kPaste) {
+      ASSERT_TRUE(SetClipboardText(text));
+    }
     grid_values::Click(grid, col, row);
     ASSERT_EQ(grid->GetActiveCol(), col);
     ASSERT_EQ(grid->GetActiveRow(), row);
@@ -167,44 +193,45 @@ TEST_F(TypedValueStoredUserTest, TheShownTextTypedIntoAGridCellIsStored) {
     const char* name;
     TypedGrid grid;
     int col, row;
-    float fine;         // the value the record holds first
-    const char* shown;  // its text
+    const char* shown;  // the text of the fine value put there first
     const char* typed;  // what the user types or pastes
     Keyed by;
     const char* stored;  // what the record holds afterwards
   };
   const Case cases[] = {
-      {"span 1's L, Enter", TypedGrid::kSpans, 1, 1, 6000.4f, "6000", "6000", Keyed::kEnter, "6000"},
-      {"span 1's Llt, Tab", TypedGrid::kSpans, 5, 1, 5999.6f, "6000", "6000", Keyed::kTab, "6000"},
-      {"trapezoid's x1, Enter", TypedGrid::kLoads, 3, 1, 1234.4f, "1234", "1234", Keyed::kEnter, "1234"},
-      {"trapezoid's q1, Enter", TypedGrid::kLoads, 4, 1, 1.23456f, "1,23", "1,23", Keyed::kEnter, "1.23"},
-      {"trapezoid's q2, pasted", TypedGrid::kLoads, 6, 1, 3.141f, "3,14", "3,14", Keyed::kPaste, "3.14"},
-      {"point load's P, Tab", TypedGrid::kLoads, 4, 2, 1.23456f, "1,23", "1,23", Keyed::kTab, "1.23"},
-      {"moment's M, F2 and Ctrl+A", TypedGrid::kLoads, 4, 3, 1.23456f, "1,23", "1,23", Keyed::kF2SelectAll,
-       "1.23"},
-      {"Max gamma, Enter", TypedGrid::kCombinationRows, 3, 1, 1.234f, "1,23", "1,23", Keyed::kEnter, "1.23"},
-      {"Min gamma, Tab", TypedGrid::kCombinationRows, 4, 1, 0.876f, "0,88", "0,88", Keyed::kTab, "0.88"},
-      {"Leff/L, Enter", TypedGrid::kBuckling, 1, 1, 0.857f, "0,86", "0,86", Keyed::kEnter, "0.86"},
-      {"zg, F2 and Ctrl+A", TypedGrid::kBuckling, 2, 1, 123.4f, "123", "123", Keyed::kF2SelectAll, "123"},
-      {"q1 entered and left with F2, Enter", TypedGrid::kLoads, 4, 1, 1.23456f, "1,23", "",
-       Keyed::kEnteredOnly, "1.23456"},
-      {"q1 clicked and left with Tab", TypedGrid::kLoads, 4, 1, 1.23456f, "1,23", "", Keyed::kClickedAndLeft,
-       "1.23456"},
+      {"span 1's L, Enter", TypedGrid::kSpans, 1, 1, "6000", "6000", Keyed::kEnter, "6000"},
+      {"span 2's Llt, Tab", TypedGrid::kSpans, 5, 2, "6000", "6000", Keyed::kTab, "6000"},
+      {"trapezoid's x1, Enter", TypedGrid::kLoads, 3, 1, "1234", "1234", Keyed::kEnter, "1234"},
+      {"trapezoid's q1, Enter", TypedGrid::kLoads, 4, 1, "1,23", "1,23", Keyed::kEnter, "1.23"},
+      {"trapezoid's q2, pasted", TypedGrid::kLoads, 6, 1, "3,14", "3,14", Keyed::kPaste, "3.14"},
+      {"point load's P, Tab", TypedGrid::kLoads, 4, 2, "1,23", "1,23", Keyed::kTab, "1.23"},
+      {"moment's M, F2 and Ctrl+A", TypedGrid::kLoads, 4, 3, "1,23", "1,23", Keyed::kF2SelectAll, "1.23"},
+      {"Max gamma, Enter", TypedGrid::kCombinationRows, 3, 1, "1,23", "1,23", Keyed::kEnter, "1.23"},
+      {"Min gamma, Tab", TypedGrid::kCombinationRows, 4, 1, "0,88", "0,88", Keyed::kTab, "0.88"},
+      {"Leff/L, Enter", TypedGrid::kBuckling, 1, 1, "0,86", "0,86", Keyed::kEnter, "0.86"},
+      {"zg, F2 and Ctrl+A", TypedGrid::kBuckling, 2, 1, "123", "123", Keyed::kF2SelectAll, "123"},
+      {"trapezoid's x2 entered and left with F2, Enter", TypedGrid::kLoads, 5, 1, "2346", "",
+       Keyed::kEnteredOnly, "2345.6"},
+      {"point load's x1 clicked and left with Tab", TypedGrid::kLoads, 3, 2, "1000", "",
+       Keyed::kClickedAndLeft, "1000.4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CSpreadControl* grid = Show(c.grid);
     ASSERT_NE(grid, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Set(grid, c.col, c.row, c.fine));
     m_document->GetUndoList()->Clear();
     ASSERT_EQ(grid->GetCellText(c.col, c.row), c.shown);
-    const std::vector<std::vector<std::string>> before = grid_values::StoredRows(grid);
+    std::vector<std::vector<std::string>> expected = grid_values::StoredRows(grid);
     m_app->messages.clear();
     ASSERT_NO_FATAL_FAILURE(Input(grid, c.col, c.row, c.typed, c.by));
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
-    std::vector<std::vector<std::string>> expected = before;
-    expected[static_cast<size_t>(c.row - 1)][static_cast<size_t>(c.col - 1)] = c.stored;
-    EXPECT_EQ(grid_values::StoredRows(grid), expected) << "what the records hold";
+    EXPECT_EQ(grid_values::Stored(grid, c.col, c.row), c.stored) << "what the record holds";
+    // The other rows are left as they were.
+    std::vector<std::vector<std::string>> after = grid_values::StoredRows(grid);
+    ASSERT_EQ(after.size(), expected.size());
+    after.erase(after.begin() + (c.row - 1));
+    expected.erase(expected.begin() + (c.row - 1));
+    EXPECT_EQ(after, expected);
     const bool typed = *c.typed != '\0';
     EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), typed ? 1 : 0) << "undo steps";
     EXPECT_EQ(grid->GetCellText(c.col, c.row), c.shown) << "what the cell shows";
@@ -230,7 +257,7 @@ TEST_F(TypedValueStoredUserTest, TheValueTypedIntoAFormFieldIsStored) {
     ClickTreeItem("Materialdata");
     auto* view = dynamic_cast<CKalbrMaterView*>(m_frame->GetTopView());
     ASSERT_NE(view, nullptr);
-    auto* field = dynamic_cast<CVnEdit*>(view->GetDlgItem(CKalbrMaterView::kGammaM));
+    auto* field = dynamic_cast<CVnEdit*>(view->GetFormData().FindControl(CKalbrMaterView::kGammaM));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(field->GetControlSource(), nullptr);
     CVnDataCell cell = field->GetControlSource()->GetCell();

@@ -20,6 +20,8 @@
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/controls/VnEdit.h"
+#include "framework/ui/forms/VnFormData.h"
+#include "framework/ui/forms/VnFormView.h"
 #include "framework/ui/tests/GridValuesSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
 #include "platform/gui/Clipboard.h"
@@ -99,7 +101,9 @@ class TypedValueStoredTest : public PelmoAppTest {
     ProcessPendingEvents();
   }
   void Input(int col, const std::string& text, TypedBy by) {
-    if (by == TypedBy::kPaste) ASSERT_TRUE(SetClipboardText(text));
+    if (by == TypedBy::kPaste) {
+      ASSERT_TRUE(SetClipboardText(text));
+    }
     grid_values::Click(m_grid, col, 1);
     ASSERT_EQ(m_grid->GetActiveCol(), col);
     ASSERT_EQ(m_grid->GetActiveRow(), 1);
@@ -244,9 +248,9 @@ TEST_F(TypedValueStoredTest, TheValueTypedIntoAFormFieldIsStored) {
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(Open());
     Command(m_document, c.show);
-    CView* view = FrameOf(m_document)->GetTopView();
+    auto* view = dynamic_cast<CVnFormView*>(FrameOf(m_document)->GetTopView());
     ASSERT_NE(view, nullptr);
-    auto* field = dynamic_cast<CVnEdit*>(view->GetDlgItem(c.field));
+    auto* field = dynamic_cast<CVnEdit*>(view->GetFormData().FindControl(c.field));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(field->GetControlSource(), nullptr);
     CVnDataCell cell = field->GetControlSource()->GetCell();

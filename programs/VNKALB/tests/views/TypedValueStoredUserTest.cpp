@@ -28,6 +28,8 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/controls/ComboEdit.h"
+#include "framework/ui/controls/EditComboBox.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/forms/VnFormData.h"
 #include "framework/ui/forms/VnFormView.h"
@@ -257,7 +259,10 @@ TEST_F(TypedValueStoredUserTest, TheValueTypedIntoAFormFieldIsStored) {
     ClickTreeItem("Materialdata");
     auto* view = dynamic_cast<CKalbrMaterView*>(m_frame->GetTopView());
     ASSERT_NE(view, nullptr);
-    auto* field = dynamic_cast<CVnEdit*>(view->GetFormData().FindControl(CKalbrMaterView::kGammaM));
+    // A field, or the edit of an editable list (gamma M).
+    CWnd* control = view->GetFormData().FindControl(CKalbrMaterView::kGammaM);
+    auto* combo = dynamic_cast<CEditComboBox*>(control);
+    CVnEdit* field = combo ? combo->GetComboEdit() : dynamic_cast<CVnEdit*>(control);
     ASSERT_NE(field, nullptr);
     ASSERT_NE(field->GetControlSource(), nullptr);
     CVnDataCell cell = field->GetControlSource()->GetCell();

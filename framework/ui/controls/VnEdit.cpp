@@ -185,6 +185,30 @@ std::string CVnEdit::GetFieldLabel() {
   return text;
 }
 
+namespace {
+
+bool ReadsAs(const std::string& text, float value) {
+  float read = 0;
+  return CVnCountrySettings::Instance().ParseFloat(text, read) == CVnCountrySettings::parseOk &&
+         read == value;
+}
+
+bool ReadsAs(const std::string& text, double value) {
+  double read = 0;
+  return CVnCountrySettings::Instance().ParseDouble(text, read) == CVnCountrySettings::parseOk &&
+         read == value;
+}
+
+}  // namespace
+
+template <typename Value>
+void CVnEdit::RewriteIfSame(const std::string& canonical, Value value) {
+  // Rewritten in the field's form only where that form keeps the value: a
+  // value typed with more decimals than the form shows stays as typed, to
+  // be written as typed, not rounded.
+  if (ReadsAs(canonical, value)) SetWindowText(canonical);
+}
+
 BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
   // A refusal's message box (or the limits question) takes the focus from
   // the field while the text is looked at: that is no leaving of the field
@@ -220,14 +244,14 @@ BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
       float v = 0;
       ok = m_editData.ParseFloat(text, v, field) &&
            (m_editData.IsFloatValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
-      if (ok && rewrite) SetWindowText(m_editData.FormatFloat(v));
+      if (ok && rewrite) RewriteIfSame(m_editData.FormatFloat(v), v);
       break;
     }
     case CVnEditData::kDouble: {
       double v = 0;
       ok = m_editData.ParseDouble(text, v, field) &&
            (m_editData.IsDoubleValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
-      if (ok && rewrite) SetWindowText(m_editData.FormatDouble(v));
+      if (ok && rewrite) RewriteIfSame(m_editData.FormatDouble(v), v);
       break;
     }
     default:

@@ -791,6 +791,7 @@ TEST_F(GridTest, TheShownTextTypedOverARoundedValueIsStored) {
   Build({kGridName, kGridValue, kGridLength}, {SSC_EDIT, SSC_INTEGER, SSC_FLOAT});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    form.m_bDeferred = FALSE;
     doc.Item(0)->m_length = 0.84f;
     Grid().Reload();
     Undo().Clear();
@@ -839,4 +840,21 @@ TEST_F(GridTest, RowsAskedForWhileACellIsEditedAreFilledWhenNextInView) {
     for (int row = c.first; row < c.first + c.count; ++row)
       EXPECT_EQ(rig.Text(1, row), doc.Item(row - 1)->m_name) << "row " << row;
   }
+}
+
+// In a form that holds its values back, a value typed with more decimals
+// than its column shows ("%.1f") and committed (OK, or a command) is
+// checked with the texts rewritten in their form, and written as typed.
+TEST_F(GridTest, AValueWithMoreDecimalsThanShownIsCommittedAsTyped) {
+  doc.Add("a", 5, 2.0f);
+  Build({kGridName, kGridValue, kGridLength}, {SSC_EDIT, SSC_INTEGER, SSC_FLOAT});
+  form.m_bDeferred = TRUE;
+  Fake().Click(3, 1, 0);
+  const std::string shown = rig.Text(3, 1);
+  ASSERT_EQ(shown.size(), 3u) << shown;
+  const std::string typed = "0" + shown.substr(1, 1) + "84";
+  Type(typed);
+  EXPECT_EQ(Grid().SendMessage(VNM_COMMIT), 0);
+  EXPECT_EQ(doc.Item(0)->m_length, 0.84f);
+  EXPECT_TRUE(sink.m_texts.empty()) << sink.m_texts.front();
 }

@@ -168,7 +168,9 @@ TEST_F(BoundControlsTest, AValueWithMoreDecimalsThanShownIsWrittenAsTyped) {
     m_document.Record()->m_float = 0.0f;
     Form().RefreshControls();
     TypeInto(103, "12,345", c.leave);
-    if (c.leave) EXPECT_EQ(m_dialog.GetDlgItemText(103), "12,345") << "left as typed";
+    if (c.leave) {
+      EXPECT_EQ(m_dialog.GetDlgItemText(103), "12,345") << "left as typed";
+    }
     EXPECT_TRUE(Form().CommitControls());
     EXPECT_EQ(m_document.Record()->m_float, 12.345f);
   }

@@ -63,9 +63,9 @@ class CSpreadControlColData : public CObject {
   // the user changes them (the cell's column limits); when reformat is set
   // the text is rewritten in the column's format, a real only where that
   // reads as the same value (more decimals than the format shows stay as
-  // typed). An invalid text shows its
-  // message, whose first line is the field given (the cell that refused
-  // it), and answers FALSE. Other types pass.
+  // typed). An invalid text shows its message, whose first line is the
+  // field given (the cell that refused it), and answers FALSE. Other types
+  // pass.
   BOOL ValidateText(std::string& text, BOOL reformat, const CVnDataCell& cell, const std::string& field = {});
   // Whether two texts of the column stand for the same value: the same
   // text; for a number column two texts that read as the same number ("0,9"

@@ -250,12 +250,16 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
                        std::string& reason, const CopiedValue* copied = nullptr);
   // Writes a checked piece into its cell and its record; FALSE when the
   // record refuses it. A piece that stands for the value the record holds
-  // in the cell now (its text, or a number read as the same) is no change,
-  // as a cell left with its text is none: nothing is stored (written stays
-  // FALSE).
+  // in the cell now (a number that reads as the number held, not only as
+  // the text shown; a text that is the text held) is no change: nothing is
+  // stored (written stays FALSE).
   BOOL WritePastePiece(const PasteCell& cell, BOOL& written);
   // Whether the cell's record holds the piece's copied value already.
   BOOL HoldsExactValue(const PasteCell& piece);
+  // Whether the cell's record holds the value the piece's text stands for:
+  // a number read from the text compared with the number held, not with
+  // the text shown (which may be rounded); a text compared as a text.
+  BOOL HoldsPieceValue(const PasteCell& piece);
   // The one message of a refused paste: the cell, its piece and why.
   void ShowPasteRefusal(int col, int row, const std::string& text, const std::string& reason);
   // Event handlers.
@@ -341,10 +345,16 @@ class CSpreadControl : public CSpreadSheet, public CVnFormGrid {
   BOOL ParentViewTakesOver(CVnRecord* record);
   // The text the record shows in a cell now.
   std::string RecordText(int col, int row);
-  // Whether the cell holds a value to store: a text other than its
-  // record's, or in the input row (no record yet) any text. A cell left as
-  // it was, the input row's empty cell included, holds none.
+  // Whether the cell holds a value to store: a text the user typed or
+  // edited in it (whatever it reads), a text other than its record's, or
+  // in the input row (no record yet) any text. A cell only entered and
+  // left, the input row's empty cell included, holds none.
   BOOL HoldsNewText(int col, int row);
+  // Whether the user typed or edited in the cell (the active one) since it
+  // was entered or last stored (the sheet's change mark, property 16).
+  BOOL UserEditedCell(int col, int row);
+  // The sheet's change mark cleared: the cell's input was stored or dropped.
+  void ForgetCellEdit();
   // Escape in the cell whose value was refused: the cell shows the stored
   // value again and nothing is pending (TRUE). FALSE elsewhere.
   BOOL DropRefusedInput();

@@ -226,8 +226,19 @@ void CSpreadControl::ShowStoredValue(int col, int row) {
 BOOL CSpreadControl::HoldsNewText(int col, int row) {
   const std::string text = GetCellText(col, row);
   if (!CanEditCell(col, row)) return !text.empty();
+  // What the user typed into the active cell is his value, also where its
+  // text is the text the cell showed: a cell shows its value rounded ("0,8"
+  // for 0,84), and the 0,8 typed over it is another value.
+  if (UserEditedCell(col, row)) return TRUE;
   return text != RecordText(col, row) || HoldsNewChoice(col, row);
 }
+
+BOOL CSpreadControl::UserEditedCell(int col, int row) {
+  return col == static_cast<int>(GetActiveCol()) && row == static_cast<int>(GetActiveRow()) &&
+         GetLongProperty(SSD_CHANGEMADE) != 0;
+}
+
+void CSpreadControl::ForgetCellEdit() { SetLongProperty(SSD_CHANGEMADE, 0); }
 
 BOOL CSpreadControl::HoldsNewChoice(int, int) { return FALSE; }
 
@@ -236,6 +247,7 @@ BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
     // Nothing was changed (or nothing typed into the input row): nothing
     // to check or store, no undo step.
     m_bPendingInput = FALSE;
+    ForgetCellEdit();
     m_nRefusedCol = m_nRefusedRow = -1;
     return TRUE;
   }
@@ -269,6 +281,7 @@ BOOL CSpreadControl::StoreCellInput(int col, int row, BOOL deferrable) {
         SendStoreHints(FALSE);
       }
       m_bPendingInput = FALSE;
+      ForgetCellEdit();
     });
   }
   return TRUE;

@@ -391,10 +391,10 @@ BOOL CSpreadControl::WritePastePiece(const PasteCell& piece, BOOL& written) {
   if (IsBound() && data && CanEditCell(piece.col, piece.row)) {
     if (piece.exact) {
       if (HoldsExactValue(piece)) return TRUE;
-    } else {
-      const std::string shown = RecordText(piece.col, piece.row);
-      if (piece.listItem >= 0 ? EqualsIgnoringCase(shown, piece.text) : data->IsSameValue(shown, piece.text))
-        return TRUE;
+    } else if (piece.listItem >= 0) {
+      if (EqualsIgnoringCase(RecordText(piece.col, piece.row), piece.text)) return TRUE;
+    } else if (HoldsPieceValue(piece)) {
+      return TRUE;
     }
   }
   written = TRUE;
@@ -425,6 +425,44 @@ BOOL CSpreadControl::WritePastePiece(const PasteCell& piece, BOOL& written) {
   }
   ShowStoredValue(piece.col, piece.row);
   return TRUE;
+}
+
+BOOL CSpreadControl::HoldsPieceValue(const PasteCell& piece) {
+  CSpreadControlColData* data = GetColumnData(piece.col);
+  if (!IsBound() || !data) return FALSE;
+  CVnDataCell cell = m_pSpreadInfo->GetCell(data->m_nInfoColumn, piece.row - 1);
+  CVnRecord* record = cell.GetRecord();
+  if (!record) return FALSE;
+  // A number is compared with the value the record holds, not with the
+  // text the cell shows it as: "0,8" pasted where 0,84 shows as "0,8" is
+  // another value.
+  CVnCountrySettings& country = CVnCountrySettings::Instance();
+  const int type = data->GetValueType();
+  const bool number = type == CSpreadControlColData::kFloat || type == CSpreadControlColData::kDouble;
+  if (number && cell.GetType() == CVnColInfo::kFloat) {
+    float value = 0;
+    if (type == CSpreadControlColData::kFloat) {
+      if (country.ParseFloat(piece.text, value) != CVnCountrySettings::parseOk) return FALSE;
+    } else {
+      double parsed = 0;
+      if (country.ParseDouble(piece.text, parsed) != CVnCountrySettings::parseOk) return FALSE;
+      value = static_cast<float>(parsed);
+    }
+    return record->GetFloat(cell.GetColumn()) == value;
+  }
+  if (number && cell.GetType() == CVnColInfo::kDouble) {
+    double value = 0;
+    if (type == CSpreadControlColData::kFloat) {
+      float parsed = 0;
+      if (country.ParseFloat(piece.text, parsed) != CVnCountrySettings::parseOk) return FALSE;
+      value = parsed;
+    } else if (country.ParseDouble(piece.text, value) != CVnCountrySettings::parseOk) {
+      return FALSE;
+    }
+    return record->GetDouble(cell.GetColumn()) == value;
+  }
+  // Texts and whole numbers show what they hold.
+  return data->IsSameValue(RecordText(piece.col, piece.row), piece.text);
 }
 
 BOOL CSpreadControl::HoldsExactValue(const PasteCell& piece) {

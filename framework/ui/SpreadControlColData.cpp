@@ -37,14 +37,27 @@ BOOL CSpreadControlColData::ValidateText(std::string& text, BOOL reformat, const
       float value = 0;
       if (!edit.ParseFloat(text, value, field)) return FALSE;
       if (!edit.IsFloatValid(value) && edit.AskChangeLimits(value, cell) != 0) return FALSE;
-      if (reformat) text = edit.FormatFloat(value);
+      // The canonical text only where it keeps the value typed.
+      if (reformat) {
+        const std::string canonical = edit.FormatFloat(value);
+        float read = 0;
+        if (CVnCountrySettings::Instance().ParseFloat(canonical, read) == CVnCountrySettings::parseOk &&
+            read == value)
+          text = canonical;
+      }
       return TRUE;
     }
     case kDouble: {
       double value = 0;
       if (!edit.ParseDouble(text, value, field)) return FALSE;
       if (!edit.IsDoubleValid(value) && edit.AskChangeLimits(value, cell) != 0) return FALSE;
-      if (reformat) text = edit.FormatDouble(value);
+      if (reformat) {
+        const std::string canonical = edit.FormatDouble(value);
+        double read = 0;
+        if (CVnCountrySettings::Instance().ParseDouble(canonical, read) == CVnCountrySettings::parseOk &&
+            read == value)
+          text = canonical;
+      }
       return TRUE;
     }
     default:

@@ -61,9 +61,11 @@ class CSpreadControlColData : public CObject {
   BOOL IsCharAllowed(const std::string& text, int selStart, int selEnd, UINT ch) const;
   // Value types 2-5: the text must parse, and its value fit the limits or
   // the user changes them (the cell's column limits); when reformat is set
-  // the text is rewritten in the column's format. An invalid text shows its
-  // message, whose first line is the field given (the cell that refused
-  // it), and answers FALSE. Other types pass.
+  // the text is rewritten in the column's format, a real only where that
+  // reads as the same value (more decimals than the format shows stay as
+  // typed). An invalid text shows its message, whose first line is the
+  // field given (the cell that refused it), and answers FALSE. Other types
+  // pass.
   BOOL ValidateText(std::string& text, BOOL reformat, const CVnDataCell& cell, const std::string& field = {});
   // Whether two texts of the column stand for the same value: the same
   // text; for a number column two texts that read as the same number ("0,9"

@@ -223,7 +223,13 @@ std::string CSpreadControl::RecordText(int col, int row) {
 void CSpreadControl::OnQueryData(CSpreadEvent& event) {
   if (m_bSettingUp) return;
   BOOL editing = GetEditMode();
-  if ((!IsBound() || editing || m_nUpdateNesting > 0) && !(editing && m_bForcedRefresh)) return;
+  if (!IsBound()) return;
+  if ((editing || m_nUpdateNesting > 0) && !(editing && m_bForcedRefresh)) {
+    // Not now: while a cell is edited or the updates are held back the
+    // rows are filled later, when they are asked for again.
+    event.SetArg(2, -1);
+    return;
+  }
   if (m_bColumnsPending) SetupColumns();
   int first = static_cast<int>(event.Arg(0)) - 1;
   int needed = static_cast<int>(event.Arg(1));

@@ -233,6 +233,7 @@ BOOL CSpreadControl::DropRefusedInput() {
   RestoreCurrent(saved);
   m_bPendingInput = FALSE;
   m_nRefusedCol = m_nRefusedRow = -1;
+  ForgetCellEdit();
   return TRUE;
 }
 

@@ -252,6 +252,7 @@ LRESULT CSpreadControl::OnUndo(WPARAM, LPARAM) {
   m_bForcedRefresh = FALSE;
   SetEditMode(FALSE);
   m_bPendingInput = FALSE;
+  ForgetCellEdit();
   return 1;
 }
 
@@ -262,6 +263,7 @@ LRESULT CSpreadControl::OnRedo(WPARAM, LPARAM) {
     m_bForcedRefresh = FALSE;
     SetEditMode(FALSE);
     m_bPendingInput = FALSE;
+    ForgetCellEdit();
   }
   return 0;
 }

@@ -138,28 +138,34 @@ bool CDocumentLock::ReadOwner(const std::string& lockPath, DocumentLockOwner& ow
 }
 
 CDocumentLock::Result CDocumentLock::Create(const std::string& lockPath) {
-  // The signal handler knows of the lock before its file exists, so that a
-  // signal at any moment of its making leaves no lock behind.
   const std::string line = OwnLine();
-  const int slot = CLockCleanup::Reserve(lockPath, line);
-  const int fd = ::open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    const int error = errno;
-    CLockCleanup::Remove(slot);
-    if (error == EEXIST) return lockedByOther;
-    m_nError = error;
-    return notPossible;
-  }
-  CLockCleanup::Created(slot);
+  int slot = -1;
   struct stat st {};
-  errno = 0;
-  bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, line) && ::fstat(fd, &st) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (!ok) {
-    m_nError = errno != 0 ? errno : EIO;
-    ::unlink(lockPath.c_str());
-    CLockCleanup::Remove(slot);
-    return notPossible;
+  {
+    // A signal waits while the file is made and kept for the handler, which
+    // so finds either no file or one it keeps, whatever moment it came at.
+    CLockWork work;
+    slot = CLockCleanup::Reserve(lockPath, line);
+    const int fd = ::open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      const int error = errno;
+      CLockCleanup::Remove(slot);
+      if (error == EEXIST) return lockedByOther;
+      m_nError = error;
+      return notPossible;
+    }
+    CLockCleanup::Created(slot);
+    errno = 0;
+    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, line) && ::fstat(fd, &st) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+      m_nError = errno != 0 ? errno : EIO;
+      ::unlink(lockPath.c_str());
+      CLockCleanup::Remove(slot);
+      return notPossible;
+    }
+    CLockCleanup::Identify(slot, static_cast<unsigned long long>(st.st_dev),
+                           static_cast<unsigned long long>(st.st_ino));
   }
   Release();
   m_strLockPath = lockPath;
@@ -167,7 +173,6 @@ CDocumentLock::Result CDocumentLock::Create(const std::string& lockPath) {
   m_nDevice = static_cast<unsigned long long>(st.st_dev);
   m_nInode = static_cast<unsigned long long>(st.st_ino);
   HeldLocks().insert(lockPath);
-  CLockCleanup::Identify(slot, m_nDevice, m_nInode);
   m_nCleanupSlot = slot;
   return acquired;
 }
@@ -219,11 +224,16 @@ void CDocumentLock::Release() {
   // (wrongly) judged stale stays its new holder's.
   struct stat st {};
   std::string bytes;
-  if (::lstat(m_strLockPath.c_str(), &st) == 0 && static_cast<unsigned long long>(st.st_dev) == m_nDevice &&
+  const bool mine =
+      ::lstat(m_strLockPath.c_str(), &st) == 0 && static_cast<unsigned long long>(st.st_dev) == m_nDevice &&
       static_cast<unsigned long long>(st.st_ino) == m_nInode &&
-      ReadFileBounded(m_strLockPath, bytes, kMaxLockFileSize) == FileReadResult::ok && bytes == m_strLine)
-    ::unlink(m_strLockPath.c_str());
-  CLockCleanup::Remove(m_nCleanupSlot);
+      ReadFileBounded(m_strLockPath, bytes, kMaxLockFileSize) == FileReadResult::ok && bytes == m_strLine;
+  {
+    // The file goes before the handler forgets it.
+    CLockWork work;
+    if (mine) ::unlink(m_strLockPath.c_str());
+    CLockCleanup::Remove(m_nCleanupSlot);
+  }
   m_nCleanupSlot = -1;
   HeldLocks().erase(m_strLockPath);
   m_strLockPath.clear();

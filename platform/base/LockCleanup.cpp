@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -26,6 +27,17 @@ struct Slot {
 };
 
 Slot g_slots[kSlots];
+
+// The works under way in the process, and whether the handler has begun.
+std::atomic<int> g_works{0};
+std::atomic<bool> g_ending{false};
+// The depth of this thread's works (a release inside the making of another
+// lock is part of it).
+thread_local int t_workDepth = 0;
+// How long the handler waits for the works of other threads: they are a few
+// calls on local files; one that hangs (a file system gone) lets the process
+// end all the same.
+constexpr long kWorkWaitMs = 5000;
 
 static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the signal handler reads the slots without locks");
@@ -60,8 +72,27 @@ bool HoldsLine(const char* path, const char* line, size_t length, bool beginning
   return true;
 }
 
+sigset_t CleanupSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&signals, signal);
+  return signals;
+}
+
+// Waits for the lock works of other threads to end (this thread has none:
+// its signals are held while it has one).
+void WaitForWorks() {
+  g_ending.store(true, std::memory_order_seq_cst);
+  for (long waited = 0; g_works.load(std::memory_order_seq_cst) > 0 && waited < kWorkWaitMs; ++waited) {
+    timespec pause{0, 1000000};
+    while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+  }
+}
+
 void OnTerminationSignal(int signal) {
   const int savedErrno = errno;
+  WaitForWorks();
   CLockCleanup::RemoveHeldLockFiles();
   errno = savedErrno;
   // The handler was reset to the default on entry: the signal raised again
@@ -168,4 +199,25 @@ void CLockCleanup::InstallSignalHandlers() {
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     ::sigaction(signal, &action, nullptr);
   }
+}
+
+CLockWork::CLockWork() {
+  if (t_workDepth++ > 0) return;
+  m_bOuter = true;
+  const sigset_t signals = CleanupSignals();
+  ::pthread_sigmask(SIG_BLOCK, &signals, &m_oldMask);
+  g_works.fetch_add(1, std::memory_order_seq_cst);
+  if (!g_ending.load(std::memory_order_seq_cst)) return;
+  // The handler has begun in another thread and may have looked at the
+  // slots already: nothing more is made; the process ends in a moment.
+  g_works.fetch_sub(1, std::memory_order_seq_cst);
+  for (;;) ::pause();
+}
+
+CLockWork::~CLockWork() {
+  --t_workDepth;
+  if (!m_bOuter) return;
+  g_works.fetch_sub(1, std::memory_order_seq_cst);
+  // A signal that came meanwhile is handled here, with the work done.
+  ::pthread_sigmask(SIG_SETMASK, &m_oldMask, nullptr);
 }

@@ -12,6 +12,13 @@
 // locks are kept in fixed slots that it reads without taking a lock, each
 // written between two counts of its sequence number (odd while written),
 // so a slot being written is passed over.
+//
+// A lock is made, kept and removed inside a CLockWork: the signals are held
+// (blocked) in its thread meanwhile, and a handler that runs in another
+// thread waits for the work to end before it looks at the slots, so that it
+// sees a lock either not made (no file) or made and kept, never between.
+
+#include <signal.h>
 
 #include <string>
 
@@ -40,4 +47,21 @@ class CLockCleanup {
   // What the handler does before the process ends: removes every kept lock
   // file that is still this process's.
   static void RemoveHeldLockFiles();
+};
+
+// The making, keeping or removal of a lock file, which no signal of the
+// three interrupts: they are held in this thread while it lasts, and one
+// taken by another thread waits for its end (nested works are one work).
+// Once the handler has begun, no work begins: the process is ending, and
+// the thread waits for its end.
+class CLockWork {
+ public:
+  CLockWork();
+  ~CLockWork();
+  CLockWork(const CLockWork&) = delete;
+  CLockWork& operator=(const CLockWork&) = delete;
+
+ private:
+  bool m_bOuter = false;
+  sigset_t m_oldMask{};
 };

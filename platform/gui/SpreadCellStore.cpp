@@ -292,6 +292,8 @@ long CSpreadCellStore::GetLong(DISPID id) {
       return m_nRow2;
     case SSD_EDITMODE:
       return m_bEditing;
+    case SSD_CHANGEMADE:
+      return m_bChangeMade;
     case SSD_ISBLOCKSELECTED:
       return !m_blocks.empty();
     case SSD_LOCK:
@@ -364,6 +366,9 @@ void CSpreadCellStore::SetLong(DISPID id, long value) {
       return;
     case SSD_EDITMODE:
       SetEditingSilently(value != 0);
+      return;
+    case SSD_CHANGEMADE:
+      m_bChangeMade = value != 0;
       return;
     case SSD_MAXCOLS:
       SetMaxCols(value);
@@ -491,6 +496,9 @@ void CSpreadCellStore::SetIndexed(DISPID id, long index, double value) {
 
 bool CSpreadCellStore::SetCellText(int col, int row, const std::string& text) {
   bool changed = false;
+  // The program's text in the active cell: what the user typed there is
+  // gone, or stored and shown.
+  if (col == m_nActiveCol && row == m_nActiveRow) m_bChangeMade = false;
   if (m_bEditing && col == m_nActiveCol && row == m_nActiveRow) {
     // A put into the cell being edited replaces what was typed.
     m_strEditText = m_strEditOriginal = text;
@@ -593,6 +601,7 @@ void CSpreadCellStore::ClampActive() {
 
 void CSpreadCellStore::SetActive(int col, int row) {
   if (col < 1 || row < 1 || col > m_nMaxCols || row > std::max(m_nMaxRows, 1)) return;
+  if (col != m_nActiveCol || row != m_nActiveRow) m_bChangeMade = false;
   m_nActiveCol = col;
   m_nActiveRow = row;
   m_nAnchorCol = m_nCornerCol = col;
@@ -690,6 +699,13 @@ bool CSpreadCellStore::LoadRows(int first, int last, int direction) {
     asked = true;
     RaiseEvent(e);
     if (!go) return false;
+    // Rows the owner could not fill now (it was editing, or holding its
+    // updates back) are asked for again when they are next in view: marked
+    // loaded, they would keep what they showed before for good.
+    if (e.Arg(2) < 0) {
+      for (int r = row; r <= end && static_cast<size_t>(r) < m_loaded.size(); ++r)
+        m_loaded[static_cast<size_t>(r)] = false;
+    }
     // The owner may have changed the row count meanwhile.
     last = std::min(last, m_nMaxRows);
     if (m_loaded.size() < static_cast<size_t>(std::max(m_nMaxRows, 0) + 1))
@@ -715,13 +731,18 @@ std::string CSpreadCellStore::FetchTip(int col, int row) {
 
 void CSpreadCellStore::SetEditState(const std::string& text, int selStart, int selLength) {
   if (!m_bEditing) return;
+  // The editor changed the text (a key, a paste): an edit of the user's,
+  // also where it comes back to the text the cell showed.
+  if (text != m_strEditText) m_bChangeMade = true;
   m_strEditText = text;
   m_nSelStart = selStart;
   m_nSelLength = selLength;
 }
 
 void CSpreadCellStore::SetEditChoice(int index) {
-  if (m_bEditing) m_nEditChoice = index;
+  if (!m_bEditing) return;
+  if (index != m_nEditChoice) m_bChangeMade = true;
+  m_nEditChoice = index;
 }
 
 void CSpreadCellStore::BeginEditChoice(bool replace) {
@@ -780,9 +801,13 @@ bool CSpreadCellStore::StartEdit(bool replace, const std::string& text) {
 bool CSpreadCellStore::EndEdit(bool keep) {
   if (!m_bEditing) return true;
   int col = m_nActiveCol, row = m_nActiveRow;
-  // Another item of the list is a change also where it has the same text.
-  bool changed = keep && (m_strEditText != m_strEditOriginal ||
+  // Another item of the list is a change also where it has the same text;
+  // so is a text the user typed that reads as the cell's text: the cell
+  // may show its value rounded ("0,8" for 0,84), and the user's 0,8 is
+  // then another value.
+  bool changed = keep && (m_bChangeMade || m_strEditText != m_strEditOriginal ||
                           (m_nEditChoice >= 0 && m_nEditChoice != m_nEditChoiceOriginal));
+  if (!keep) m_bChangeMade = false;
   std::string text = keep ? m_strEditText : m_strEditOriginal;
   m_bEditing = false;
   if (keep)
@@ -907,7 +932,12 @@ BOOL CSpreadCellStore::TypeChar(UINT ch) {
   ch = RaiseKeyPress(ch);
   if (ch == 0 || ch < 32) return FALSE;
   std::string typed = Utf8Of(static_cast<char32_t>(ch));
-  if (!m_bEditing) return StartEdit(true, typed) ? TRUE : FALSE;
+  if (!m_bEditing) {
+    if (!StartEdit(true, typed)) return FALSE;
+    m_bChangeMade = true;
+    return TRUE;
+  }
+  m_bChangeMade = true;
   size_t from = ByteOffset(m_strEditText, m_nSelStart);
   size_t to = ByteOffset(m_strEditText, m_nSelStart + m_nSelLength);
   m_strEditText.replace(from, to - from, typed);

@@ -14,7 +14,8 @@
 //
 // Virtual mode (199): a row is asked for (event 21) when it first comes
 // into view, and again after a refresh (action 30); the owner fills it with
-// text puts. Only rows in view are asked for.
+// text puts. Only rows in view are asked for. Rows the owner answers it
+// cannot fill now (rows loaded -1) are asked for again when next in view.
 //
 // An event's handler may destroy the store, or the window of its control
 // (a double click on a row opens a form in place of the view that holds the
@@ -109,6 +110,11 @@ class CSpreadCellStore : public CSpreadDispatch {
 
   // --- Editing ---------------------------------------------------------------------------
   bool IsEditing() const { return m_bEditing; }
+  // The user typed or edited in the active cell (property 16): set by the
+  // characters typed, the editor's changes of the text and of the list
+  // item chosen; cleared when another cell becomes active, when the
+  // program puts a text into the cell, by Escape, and by a put of 0.
+  bool ChangeMade() const { return m_bChangeMade; }
   const std::string& EditText() const { return m_strEditText; }
   // The editor tells the store what it holds (characters counted, not bytes).
   void SetEditState(const std::string& text, int selStart, int selLength);
@@ -119,10 +125,11 @@ class CSpreadCellStore : public CSpreadDispatch {
   // Starts editing the active cell: with its text (caret at the end) or,
   // when replace is set, with that text instead. Raises EditMode (1).
   bool StartEdit(bool replace = false, const std::string& text = {});
-  // Ends editing: keeps the typed text (raising Change when it differs from
-  // the cell's text, or the list item chosen differs from the cell's, then
-  // EditMode (0)) or drops it (Esc). False when the store must stop (see
-  // above).
+  // Ends editing: keeps the typed text (raising Change when the user typed
+  // or edited in the cell, also where the text came out as the cell's, or
+  // when it differs from the cell's text or the list item chosen differs
+  // from the cell's; then EditMode (0)) or drops it (Esc). False when the
+  // store must stop (see above).
   bool EndEdit(bool keep);
   // An item chosen in the open list of the cell being edited: the editing
   // ends with it (EndEdit), then ComboSelChange is raised. False when the
@@ -296,6 +303,7 @@ class CSpreadCellStore : public CSpreadDispatch {
   std::map<DISPID, std::string> m_strings;
   // Editing.
   bool m_bEditing = false;
+  bool m_bChangeMade = false;
   std::string m_strEditText;
   std::string m_strEditOriginal;
   int m_nSelStart = 0;

@@ -22,6 +22,8 @@ enum SpreadDispId : DISPID {
   SSD_ACTIVEROW = 3,         // get, put: active row
   SSD_GRIDLINES = 6,         // stored
   SSD_BLOCKMODE = 12,        // cell properties act on the current block
+  SSD_CHANGEMADE = 16,       // get: the user typed or edited in the active cell since it became active
+                             // (or since the program put its text or a 0 here); put: sets or clears it
   SSD_CELLTYPE = 18,         // SSC_... of the current cell
   SSD_COL = 22,              // current column (-1 every column)
   SSD_COL2 = 23,             // last column of the current block

@@ -21,8 +21,9 @@
 //  16 EnterRow          row, row is the last
 //  17 LeaveCell         column, row, new column, new row, out cancel
 //  18 LeaveRow          row, row was the last, new row
-//  21 QueryData         first row, rows needed, out rows loaded, direction
-//                       (0 first fill, 1 down, 2 up), out at top, out at bottom
+//  21 QueryData         first row, rows needed, out rows loaded (-1: none
+//                       now, ask again), direction (0 first fill, 1 down,
+//                       2 up), out at top, out at bottom
 //  22 RightClick        click kind (1 single), column, row, x, y (pixels in the control)
 //  32 TextTipFetch      column, row, out multi-line, out tip width, (unused),
 //                       out show; the tip text in m_strText

@@ -33,6 +33,7 @@
 #include "platform/gui/impl/DialogHelp.h"
 #include "platform/gui/impl/LockKeys.h"
 #include "platform/gui/impl/QtTexts.h"
+#include "platform/gui/impl/ScreenCheck.h"
 #include "platform/gui/impl/WndImpl.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -70,7 +71,6 @@ class HelpKeyFilter : public QObject {
 constexpr UINT kIdsUsage = 27107;          // "Bruk: %1 [dokumentfil]"
 constexpr UINT kIdsUnknownOption = 27108;  // "%1: ukjent valg «%2»."
 constexpr UINT kIdsOnePath = 27112;        // "%1: bare én dokumentfil kan oppgis (%2 er gitt)."
-constexpr UINT kIdsNoDisplay = 27109;      // "%1 trenger en grafisk skjerm, ..."
 constexpr UINT kIdsStartFailed = 27111;    // "%1: oppstarten mislyktes (...)."
 
 // The program's application: every toolkit event a widget gets is handled
@@ -296,23 +296,12 @@ int CWinApp::Main(int argc, char** argv) {
                  FormatString(kIdsUsage, {m_pszExeName}).c_str());
     return 2;
   }
-  // Without a display no window can be shown: the program says so and stops
-  // (the windowing platform would abort), whichever platform the
-  // environment names, except the offscreen one, which needs no display
-  // (the tests run the programs on it).
-  auto unset = [](const char* name) {
-    const char* value = std::getenv(name);
-    return !value || !*value;
-  };
-  auto offscreen = [] {
-    const char* value = std::getenv("QT_QPA_PLATFORM");
-    if (!value) return false;
-    // The platform's name, before the options it may be given ("name:options").
-    const std::string_view platform(value);
-    return platform.substr(0, platform.find(':')) == "offscreen";
-  };
-  if (!offscreen() && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr, "%s\n", FormatString(kIdsNoDisplay, {m_pszExeName}).c_str());
+  // Without a display that can be opened no window can be shown: the
+  // program says so and stops (the windowing platform would abort),
+  // whichever platform the environment names, except the offscreen one,
+  // which needs no display (the tests run the programs on it).
+  if (const std::string why = qv::WhyNoScreen(m_pszExeName); !why.empty()) {
+    std::fprintf(stderr, "%s\n", why.c_str());
     return 1;
   }
   // Ended by a signal (a logout, the terminal gone, Ctrl+C), the program

@@ -8,6 +8,7 @@
 #include "beam/statics/BeamViewClasses.h"
 #include "beam/statics/LodviVnRec.h"
 #include "beam/statics/clipboard/BeamClipboard.h"
+#include "beam/statics/clipboard/KeptSpanSettings.h"
 #include "beam/statics/clipboard/KnuteOpplVKBClipInfo.h"
 #include "beam/statics/clipboard/ReplacedReferences.h"
 #include "beam/statics/clipboard/StavKBClipInfo.h"
@@ -227,10 +228,13 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
   CReplacedReferences loads(root->GetBars(), [](CVnRecord* holder, int column) {
     return column == CEnkLastVnRec::kColSpan && dynamic_cast<CEnkLastVnRec*>(holder) != nullptr;
   });
+  // And what was set for it.
+  CKeptSpanSettings settings(root);
   if (!ReadBeamClipBytes(bytes, [this](CArchive& ar) { ReadMainGeometry(ar); })) {
     action.Abort();
     return FALSE;
   }
   loads.TakeOver();
+  settings.GiveBack();
   return TRUE;
 }

@@ -10,11 +10,13 @@
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/ColumnLimits.h"
+#include "beam/statics/model/KSnittDelKBRec.h"
 #include "beam/statics/model/KSnittDelRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/SectionReset.h"
 #include "beam/statics/model/SpanEndCodes.h"
+#include "beam/statics/model/SpanSettings.h"
 #include "beam/statics/model/StatikkStav.h"
 #include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavAvsPrismRec.h"
@@ -627,6 +629,18 @@ void CStavVnElem::TakeSpanSettings(CStavVnElem* from) {
     if (mine->GetFloat(CStatikkStavKB::kColDistance) != distance)
       mine->EditFloat(distance, 0, nullptr, CStatikkStavKB::kColDistance);
   }
+}
+
+void CStavVnElem::KeepSettings(CSpanSettings& kept) {
+  kept.span.Take(this, {kColLength, kColValue3, kColValue4, kColValue5});
+  kept.division.Take(GetSectionDivision(), {CKSnittDelKBRec::kColMode});
+}
+
+void CStavVnElem::TakeKeptSettings(const CSpanSettings& kept) {
+  kept.span.GiveTo(this, {kColValue3, kColValue4, kColValue5});
+  // Given to this span alone, as its own setting: not as the user's edit,
+  // which goes on to the following spans.
+  kept.division.GiveTo(GetSectionDivision());
 }
 
 CVnRecord* CStavVnElem::GetSectionDivision() const {

@@ -17,6 +17,7 @@
 #include "beam/statics/model/AdministeredVnElem.h"
 #include "beam/statics/model/KeptResultRecords.h"
 
+struct CSpanSettings;
 class CStatikkStav;
 class CTGeomVnRec;
 class CVnEndKreftRec;
@@ -118,6 +119,13 @@ class CStavVnElem : public CAdministeredVnElem {
   // takes what the engineer set for that span, the ratios of columns 3 to 5
   // and its statics object's distance to the axis (edits with undo).
   virtual void TakeSpanSettings(CStavVnElem* from);
+  // What the engineer set for the span, by value, for a span that is to
+  // take its place when this one goes: here its length, the ratios of
+  // columns 3 to 5 and its section division.
+  virtual void KeepSettings(CSpanSettings& kept);
+  // The span takes the place of the span the settings were kept from: it
+  // takes the ratios and the division (edits with undo, not validated).
+  virtual void TakeKeptSettings(const CSpanSettings& kept);
   // The inputs derived from the span's length brought in line with the
   // length it has now, whatever changed it (the run record calls it at the
   // end of every user action); with asTheyStand, after an undo or redo

@@ -133,6 +133,45 @@ void CLodvUtsRec::OnSpanRemoved(int spanIndex) {
                    [spanIndex](CKombValgRec* selection) { selection->RemoveSpanRow(spanIndex); });
 }
 
+namespace {
+
+std::vector<BOOL> ChoicesOf(CVnRecordList* rows) {
+  std::vector<BOOL> choices;
+  for (int i = 0; rows && i < rows->GetRecordCount(); ++i)
+    choices.push_back(rows->GetRecordAt(i)->GetInt(CFeltValgRec::kColSelected));
+  return choices;
+}
+
+void GiveChoices(CVnRecordList* rows, const std::vector<BOOL>& choices) {
+  for (int i = 0; rows && i < rows->GetRecordCount() && i < static_cast<int>(choices.size()); ++i) {
+    CVnRecord* row = rows->GetRecordAt(i);
+    const BOOL chosen = choices[static_cast<size_t>(i)];
+    if ((row->GetInt(CFeltValgRec::kColSelected) != 0) != (chosen != 0))
+      row->EditIntOrBool(chosen, 0, nullptr, CFeltValgRec::kColSelected);
+  }
+}
+
+}  // namespace
+
+std::vector<std::vector<BOOL>> CLodvUtsRec::GetSpanChoices() const {
+  std::vector<std::vector<BOOL>> choices{ChoicesOf(m_pSpanRows)};
+  for (int i = 0; m_pCombinationRows && i < m_pCombinationRows->GetRecordCount(); ++i) {
+    CKombValgRec* selection = GetCombinationSelection(i);
+    choices.push_back(ChoicesOf(selection ? selection->GetSpanRows() : nullptr));
+  }
+  return choices;
+}
+
+void CLodvUtsRec::SetSpanChoices(const std::vector<std::vector<BOOL>>& choices) {
+  if (choices.empty()) return;
+  GiveChoices(m_pSpanRows, choices[0]);
+  for (int i = 0; m_pCombinationRows && i < m_pCombinationRows->GetRecordCount(); ++i) {
+    if (static_cast<size_t>(i) + 1 >= choices.size()) break;
+    CKombValgRec* selection = GetCombinationSelection(i);
+    GiveChoices(selection ? selection->GetSpanRows() : nullptr, choices[static_cast<size_t>(i) + 1]);
+  }
+}
+
 void CLodvUtsRec::AddCombinationSelection(CVnRecord* combination, int index) {
   if (!m_pCombinationRows) return;
   POSITION position = index >= 0 && index < m_pCombinationRows->GetRecordCount()

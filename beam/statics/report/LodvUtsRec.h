@@ -11,6 +11,7 @@
 // made anew, one per combination, when such a file is read.
 
 #include <memory>
+#include <vector>
 
 #include "framework/data/VnRecord.h"
 
@@ -71,8 +72,8 @@ class CLodvUtsRec : public CVnRecord {
 
   // --- The report ---------------------------------------------------------------------
   // Creates the print stream (memory target; with the setup when one is
-  // given, else with the page settings of the document's run record), writes the chosen chapters and hands it over; a stream that
-  // could not be opened is returned unwritten.
+  // given, else with the page settings of the document's run record), writes the chosen chapters and hands it
+  // over; a stream that could not be opened is returned unwritten.
   virtual std::unique_ptr<CZebPrintFile> WritePrintout(int mode, const CZebReportSetup* setup = nullptr);
   // Column 2, 4 or 6.
   virtual BOOL HasInputFigures();
@@ -99,6 +100,13 @@ class CLodvUtsRec : public CVnRecord {
   // The selection of the combination (-1), or the one at the index.
   virtual void RemoveCombinationSelection(CVnRecord* combination, int index);
   virtual void RemoveAllCombinationSelections();
+  // The span choices by span: first those of this record's span rows, then
+  // those of each combination selection's, in the selections' order.
+  std::vector<std::vector<BOOL>> GetSpanChoices() const;
+  // The choices given back to the rows of the spans that have rows (edits
+  // with undo): what a paste of new spans in the place of the old ones
+  // keeps for the span of each number.
+  void SetSpanChoices(const std::vector<std::vector<BOOL>>& choices);
 
   void PrintInput(CZebPrintFile* file);
   void PrintInputFigures(CZebPrintFile* file);

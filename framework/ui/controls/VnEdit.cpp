@@ -166,6 +166,15 @@ bool IsStaticText(CWnd* window) {
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+// The field sits in a minimised window (its document window or the main
+// window): the focus cannot stay in it.
+bool LiesInAMinimisedWindow(CWnd* window) {
+  for (CWnd* w = window; w; w = w->GetParent()) {
+    if (w->IsIconic()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string CVnEdit::GetFieldLabel() {
@@ -181,6 +190,30 @@ std::string CVnEdit::GetFieldLabel() {
   }
   while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
   return text;
+}
+
+namespace {
+
+bool ReadsAs(const std::string& text, float value) {
+  float read = 0;
+  return CVnCountrySettings::Instance().ParseFloat(text, read) == CVnCountrySettings::parseOk &&
+         read == value;
+}
+
+bool ReadsAs(const std::string& text, double value) {
+  double read = 0;
+  return CVnCountrySettings::Instance().ParseDouble(text, read) == CVnCountrySettings::parseOk &&
+         read == value;
+}
+
+}  // namespace
+
+template <typename Value>
+void CVnEdit::RewriteIfSame(const std::string& canonical, Value value) {
+  // Rewritten in the field's form only where that form keeps the value: a
+  // value typed with more decimals than the form shows stays as typed, to
+  // be written as typed, not rounded.
+  if (ReadsAs(canonical, value)) SetWindowText(canonical);
 }
 
 BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
@@ -218,20 +251,31 @@ BOOL CVnEdit::ValidateText(const std::string& text, BOOL reformat) {
       float v = 0;
       ok = m_editData.ParseFloat(text, v, field) &&
            (m_editData.IsFloatValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
-      if (ok && rewrite) SetWindowText(m_editData.FormatFloat(v));
+      if (ok && rewrite) RewriteIfSame(m_editData.FormatFloat(v), v);
       break;
     }
     case CVnEditData::kDouble: {
       double v = 0;
       ok = m_editData.ParseDouble(text, v, field) &&
            (m_editData.IsDoubleValid(v) || m_editData.AskChangeLimits(v, cell) == 0);
-      if (ok && rewrite) SetWindowText(m_editData.FormatDouble(v));
+      if (ok && rewrite) RewriteIfSame(m_editData.FormatDouble(v), v);
       break;
     }
     default:
       break;
   }
-  if (!ok && m_hWnd) SetFocus();
+  if (!ok && m_hWnd) {
+    if (LiesInAMinimisedWindow(this)) {
+      // A refusal while the window is minimised (the minimising took the
+      // focus from the field): the user cannot go on typing there, so the
+      // refused text gives way to the stored value, as with Escape, instead
+      // of being taken back into a field no one sees and refused again.
+      if (m_pControlSource) OnRefresh(0, 0);
+      ClearChangedMark();
+    } else {
+      SetFocus();
+    }
+  }
   return ok;
 }
 
@@ -296,12 +340,19 @@ void CVnEdit::LeaveFocus() {
 LRESULT CVnEdit::OnCommit(WPARAM, LPARAM) {
   // Only a text the user changed is pending.
   if (!IsChanged()) return 0;
-  if (!ValidateText(GetWindowText(), TRUE)) {
+  // The text is checked and written as typed: rewritten in the field's form
+  // first it would be rounded ("3000,4" to "3000"), and the value written
+  // another than the user's.
+  if (!ValidateText(GetWindowText(), FALSE)) {
     m_bRefused = TRUE;
     return 1;
   }
+  HWND self = m_hWnd;
   Write();
+  if (CWnd::FromHandle(self) != this) return 0;
   ClearChangedMark();
+  // The field shows the value written, in its form.
+  if (m_pControlSource) OnRefresh(0, 0);
   return 0;
 }
 

@@ -86,8 +86,9 @@ class CVnEdit : public CEdit {
   void SetIntText(int value);
   // Parses and checks the text by the value type (asking to change the
   // limits of a value outside them); with reformat, or when unbound, the
-  // text is rewritten in its canonical form. A text that fails takes the
-  // focus back; FALSE.
+  // text is rewritten in its canonical form, a real only where that form
+  // reads as the same value (more decimals than the form shows stay as
+  // typed). A text that fails takes the focus back; FALSE.
   BOOL ValidateText(const std::string& text, BOOL reformat);
   // The label of the field in its form (the static text before it, without
   // "&" and ":"); empty when it has none.
@@ -133,6 +134,9 @@ class CVnEdit : public CEdit {
   BOOL CanEditLimits();
   // Runs the change-limits dialog of the bound cell (bound, with a record).
   void EditLimits();
+  // The text becomes the canonical one where that reads as the value.
+  template <typename Value>
+  void RewriteIfSame(const std::string& canonical, Value value);
   // A refused keystroke or paste: the form beeps (the edit itself when the
   // form does not).
   void RejectInput();

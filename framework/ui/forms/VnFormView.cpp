@@ -16,6 +16,7 @@
 #include "platform/gui/DialogBuilder.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/HelpViewer.h"
+#include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/SpreadEvent.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/WinApp.h"
@@ -109,8 +110,22 @@ void CVnFormView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
   if (IsTranslatedHint(lHint)) SendMessage(static_cast<UINT>(lHint), 1, reinterpret_cast<LPARAM>(pHint));
 }
 
+BOOL CVnFormView::IsInWindowBehind() {
+  CVnMDIFrameWnd* main = GetMainFrame();
+  CMDIChildWnd* active = main && main->m_hWnd ? main->MDIGetActive() : nullptr;
+  if (!active) return FALSE;
+  for (CWnd* w = GetParent(); w; w = w->GetParent()) {
+    if (auto* window = dynamic_cast<CMDIChildWnd*>(w)) return window != active;
+  }
+  return FALSE;
+}
+
 void CVnFormView::ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTitleId, int nControlId,
                                int nSubId) {
+  // The help pane follows the document window in front: a form of a window
+  // behind it (told of a change there, or of an undo of one) leaves the
+  // pane to the window the user works in.
+  if (IsInWindowBehind()) return;
   CVnMDIFrameWnd* frame = GetMainFrame();
   if (CHelpDockingWnd* help = frame ? frame->GetHelpWindow() : nullptr)
     help->ShowHelpInfo(pHelpSource, nFormId, nTitleId, nControlId, nSubId);

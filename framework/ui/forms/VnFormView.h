@@ -44,7 +44,11 @@ class CVnFormView : public CFormView {
   void OnInitialUpdate() override;
   void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
+  // Shows the form's help in the help pane; nothing while the form lies in
+  // a document window behind the active one.
   virtual void ShowHelpInfo(CTegneInfo* pHelpSource, int nFormId, int nTitleId, int nControlId, int nSubId);
+  // Whether the form lies in a document window other than the active one.
+  BOOL IsInWindowBehind();
   // The help pane shows the form's own help, with its focused control (0
   // when the focus is elsewhere); FALSE for a form without a help source.
   BOOL ShowOwnHelpInfo();

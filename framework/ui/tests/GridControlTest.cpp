@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -726,3 +727,139 @@ TEST_F(GridTest, WithSelectionFollowingTheRowsRecordIsSentToTheOtherPanes) {
 }
 
 }  // namespace
+
+// A length of 0.84 shows as "0,8": the shown text typed over it is the
+// user's 0.8 and is stored (one step), however the cell is left or the
+// text comes (typed, after F2 with the whole text selected, pasted); a
+// cell only entered and left stores nothing.
+TEST_F(GridTest, TheShownTextTypedOverARoundedValueIsStored) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& shown)> input;
+    bool stores;
+  };
+  const Case cases[] = {
+      {"typed, Enter",
+       [this](const std::string& shown) {
+         Fake().Click(3, 1, 0);
+         Type(shown);
+         Fake().PressKey(VK_RETURN, 0);
+       },
+       true},
+      {"typed, Tab",
+       [this](const std::string& shown) {
+         Fake().Click(3, 1, 0);
+         Type(shown);
+         Fake().PressKey(VK_TAB, 0);
+       },
+       true},
+      {"F2, the text selected and typed over, Enter",
+       [this](const std::string& shown) {
+         Fake().Click(3, 1, 0);
+         Fake().PressKey(VK_F2, 0);
+         Fake().SetEditState(shown, 0, static_cast<int>(shown.size()));
+         Type(shown);
+         Fake().PressKey(VK_RETURN, 0);
+       },
+       true},
+      {"typed, the focus gone",
+       [this](const std::string& shown) {
+         Fake().Click(3, 1, 0);
+         Type(shown);
+         Grid().SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(form.m_hWnd), 0);
+       },
+       true},
+      {"pasted",
+       [this](const std::string& shown) {
+         ASSERT_TRUE(SetClipboardText(shown));
+         Fake().Click(3, 1, 0);
+         Grid().OnEditPaste();
+       },
+       true},
+      {"F2, Enter",
+       [this](const std::string&) {
+         Fake().Click(3, 1, 0);
+         Fake().PressKey(VK_F2, 0);
+         Fake().PressKey(VK_RETURN, 0);
+       },
+       false},
+      {"F2, the focus gone",
+       [this](const std::string&) {
+         Fake().Click(3, 1, 0);
+         Fake().PressKey(VK_F2, 0);
+         Grid().SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(form.m_hWnd), 0);
+       },
+       false},
+  };
+  doc.Add("a", 5, 0.84f);
+  doc.Add("b", 6, 2.0f);
+  Build({kGridName, kGridValue, kGridLength}, {SSC_EDIT, SSC_INTEGER, SSC_FLOAT});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.m_bDeferred = FALSE;
+    doc.Item(0)->m_length = 0.84f;
+    Grid().Reload();
+    Undo().Clear();
+    Fake().Click(1, 2, 0);
+    const std::string shown = rig.Text(3, 1);
+    ASSERT_EQ(shown.size(), 3u) << shown;
+    ASSERT_EQ(shown.substr(0, 1) + shown.substr(2), "08") << shown;
+    c.input(shown);
+    EXPECT_EQ(doc.Item(0)->m_length, c.stores ? 0.8f : 0.84f);
+    EXPECT_EQ(Undo().GetUndoCount(), c.stores ? 1 : 0);
+    EXPECT_EQ(rig.Text(3, 1), shown);
+    EXPECT_TRUE(sink.m_texts.empty()) << sink.m_texts.front();
+  }
+}
+
+// Rows that come into view, or are asked for again, while a cell is being
+// edited are not filled then; they are asked for again when next in view
+// after the editing, and show their records, also a record that changed
+// meanwhile.
+TEST_F(GridTest, RowsAskedForWhileACellIsEditedAreFilledWhenNextInView) {
+  struct Case {
+    const char* name;
+    int first, count;  // the rows in view afterwards
+    std::function<void()> whileEditing;
+  };
+  const Case cases[] = {
+      {"scrolled down", 25, 10, [this] { Fake().SetViewRows(25, 10); }},
+      {"the rows asked for again after a record changed", 1, 20,
+       [this] {
+         doc.Item(4)->m_name = "endret";
+         Grid().SetAction(SSA_REFRESH);
+       }},
+  };
+  for (int i = 0; i < 40; ++i) doc.Add("r" + std::to_string(i), i);
+  Build();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fake().SetViewRows(1, 20);
+    Fake().Click(1, 1, 0);
+    Fake().PressKey(VK_F2, 0);
+    ASSERT_TRUE(Fake().IsEditing());
+    c.whileEditing();
+    Fake().PressKey(VK_ESCAPE, 0);
+    ASSERT_FALSE(Fake().IsEditing());
+    Fake().SetViewRows(c.first, c.count);
+    for (int row = c.first; row < c.first + c.count; ++row)
+      EXPECT_EQ(rig.Text(1, row), doc.Item(row - 1)->m_name) << "row " << row;
+  }
+}
+
+// In a form that holds its values back, a value typed with more decimals
+// than its column shows ("%.1f") and committed (OK, or a command) is
+// checked with the texts rewritten in their form, and written as typed.
+TEST_F(GridTest, AValueWithMoreDecimalsThanShownIsCommittedAsTyped) {
+  doc.Add("a", 5, 2.0f);
+  Build({kGridName, kGridValue, kGridLength}, {SSC_EDIT, SSC_INTEGER, SSC_FLOAT});
+  form.m_bDeferred = TRUE;
+  Fake().Click(3, 1, 0);
+  const std::string shown = rig.Text(3, 1);
+  ASSERT_EQ(shown.size(), 3u) << shown;
+  const std::string typed = "0" + shown.substr(1, 1) + "84";
+  Type(typed);
+  EXPECT_EQ(Grid().SendMessage(VNM_COMMIT), 0);
+  EXPECT_EQ(doc.Item(0)->m_length, 0.84f);
+  EXPECT_TRUE(sink.m_texts.empty()) << sink.m_texts.front();
+}

@@ -51,6 +51,9 @@ struct ProgramRunOptions {
   std::string platform;
   // The folder the program starts in (empty: the test's own).
   std::string workingDirectory;
+  // More of the environment, "NAME=value" each, in place of what the test
+  // has of those names (a display named here is kept even with noDisplay).
+  std::vector<std::string> environment;
 };
 
 namespace program_run_detail {
@@ -62,7 +65,7 @@ namespace program_run_detail {
 // own process (a program under test may also be stopped).
 struct ProgramCommand {
   ProgramCommand(const std::string& exe, const std::vector<std::string>& args, bool noDisplay,
-                 const std::string& platform = {}) {
+                 const std::string& platform = {}, const std::vector<std::string>& more = {}) {
     words.push_back(exe);
     words.insert(words.end(), args.begin(), args.end());
     std::string sanitizer;
@@ -70,6 +73,9 @@ struct ProgramCommand {
       const std::string entry = *e;
       const std::string name = entry.substr(0, entry.find('='));
       if (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY") continue;
+      bool given = false;
+      for (const std::string& m : more) given = given || m.rfind(name + "=", 0) == 0;
+      if (given) continue;
       if (name == "ASAN_OPTIONS") {
         sanitizer = entry.substr(name.size() + 1) + ":";
         continue;
@@ -79,6 +85,7 @@ struct ProgramCommand {
     environment.push_back("ASAN_OPTIONS=" + sanitizer + "detect_leaks=0");
     if (!noDisplay) environment.push_back("QT_QPA_PLATFORM=offscreen");
     if (noDisplay && !platform.empty()) environment.push_back("QT_QPA_PLATFORM=" + platform);
+    environment.insert(environment.end(), more.begin(), more.end());
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     for (std::string& e : environment) envp.push_back(e.data());
@@ -101,7 +108,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
   const std::string exe = FindProgramExecutable(program);
   int outPipe[2], errPipe[2];
   if (exe.empty() || ::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return run;
-  const program_run_detail::ProgramCommand command(exe, args, options.noDisplay, options.platform);
+  const program_run_detail::ProgramCommand command(exe, args, options.noDisplay, options.platform,
+                                                   options.environment);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {

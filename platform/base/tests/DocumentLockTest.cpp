@@ -4,17 +4,25 @@
 // is taken over, and a release removes only the lock its holder made; a
 // holder ended by a signal leaves no lock of its own behind.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/DocumentLock.h"
@@ -205,7 +213,9 @@ TEST(DocumentLockFile, OnlyLinesOfTheLockFormAreRead) {
       {"ola,maskin,123,tid,mer;", false},
       {"ola,maskin,12345678901,tid;", false},
   };
-  const std::string path = ::testing::TempDir() + "qvint-lock-form";
+  // A file of this process's own: copies of the test program may run side
+  // by side.
+  const std::string path = ::testing::TempDir() + "qvint-lock-form-" + std::to_string(::getpid());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     { std::ofstream(path, std::ios::binary) << c.bytes; }
@@ -236,6 +246,9 @@ struct LockHolder {
     pid = ::fork();
     if (pid == 0) {
       ::close(pipe[0]);
+      // Started as a desktop starts a program, whatever this test inherited
+      // (a test run under nohup ignores SIGHUP), or under nohup when asked.
+      for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
       if (ignoreHangUp) ::signal(SIGHUP, SIG_IGN);
       std::vector<std::unique_ptr<CDocumentLock>> locks;
       for (const std::string& document : documents) {
@@ -365,5 +378,109 @@ TEST_F(DocumentLockTest, ASignalWhileTheLockIsMadeLeavesNoneAndTakesNoOthers) {
     CLockCleanup::Remove(slot);
     EXPECT_EQ(!fs::exists(Lock()), c.removed);
     fs::remove(Lock());
+  }
+}
+
+// A file system on which the creation of a file takes a while (a network's):
+// in a process that sets it, each open() that creates a file returns only
+// this many microseconds after the file is there, as a slow server answers.
+// A signal that comes meanwhile is handled as open() returns, before the
+// caller can know of the file.
+static std::atomic<int> g_slowFileCreationUs{0};
+
+extern "C" int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = static_cast<mode_t>(va_arg(rest, unsigned));
+    va_end(rest);
+  }
+  const long fd = ::syscall(SYS_openat, AT_FDCWD, path, flags, mode);
+  if (fd >= 0 && (flags & O_CREAT) != 0) {
+    if (const int us = g_slowFileCreationUs.load()) {
+      timespec wait{0, static_cast<long>(us) * 1000};
+      ::nanosleep(&wait, nullptr);
+    }
+  }
+  return static_cast<int>(fd);
+}
+
+namespace {
+
+// A process that makes and releases the locks of two documents over and
+// over, on a file system slow to create files, until a signal ends it (the
+// pipe tells when its first round is done: it is well under way); with
+// another thread beside it when asked, which may take the signal while the
+// locks are made.
+pid_t StartLockMaker(const std::string& first, const std::string& second, bool anotherThread, int& ready) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipe[0]);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+    CLockCleanup::InstallSignalHandlers();
+    g_slowFileCreationUs = 1000;
+    if (anotherThread)
+      std::thread([] {
+        for (;;) ::pause();
+      }).detach();
+    CDocumentLock a;
+    CDocumentLock b;
+    for (bool told = false;; told = true) {
+      if (a.Acquire(first) != CDocumentLock::acquired) ::_exit(3);
+      if (b.Acquire(second) != CDocumentLock::acquired) ::_exit(3);
+      a.Release();
+      // The lock moves to the first document and back: a release inside the
+      // making of another.
+      if (b.Acquire(first) != CDocumentLock::acquired) ::_exit(3);
+      b.Release();
+      const char byte = 1;
+      if (!told && ::write(pipe[1], &byte, 1) != 1) ::_exit(4);
+    }
+  }
+  ::close(pipe[1]);
+  ready = pipe[0];
+  return pid;
+}
+
+}  // namespace
+
+// SIGINT at a random moment of a process that does nothing but make and
+// release locks: whatever it was doing (creating a lock file, waiting for the
+// file system to answer, writing it, keeping it for the handler, removing
+// it), it ends as the signal ends it and leaves no lock file; also where
+// another thread of the process takes the signal.
+TEST_F(DocumentLockTest, ASignalAtAnyMomentOfALocksMakingLeavesNone) {
+  const std::string first = Root() + "/forste.vnf";
+  const std::string second = Root() + "/andre.vnf";
+  WriteBytes(first, "x");
+  WriteBytes(second, "x");
+  std::mt19937 random(20240502);
+  std::uniform_int_distribution<int> momentUs(0, 3000);
+  for (bool anotherThread : {false, true}) {
+    SCOPED_TRACE(anotherThread ? "another thread beside it" : "one thread");
+    int left = 0;
+    for (int round = 0; round < 50; ++round) {
+      int ready = -1;
+      const pid_t pid = StartLockMaker(first, second, anotherThread, ready);
+      ASSERT_GT(pid, 0);
+      char byte = 0;
+      const bool started = ::read(ready, &byte, 1) == 1;
+      ::close(ready);
+      ::usleep(static_cast<useconds_t>(momentUs(random)));
+      ASSERT_EQ(::kill(pid, SIGINT), 0);
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(started);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "round " << round << ": " << status;
+      for (const std::string& lock : {Root() + "/.~lock.forste.vnf#", Root() + "/.~lock.andre.vnf#"}) {
+        if (!fs::exists(lock)) continue;
+        ++left;
+        fs::remove(lock);
+      }
+    }
+    EXPECT_EQ(left, 0) << "lock files left by 50 processes ended by SIGINT";
   }
 }

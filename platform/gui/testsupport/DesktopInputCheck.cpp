@@ -1,11 +1,13 @@
 // A test program run that asked for desktop input (QV_DESKTOP_INPUT=1, as
-// scripts/tests/with-desktop asks) and runs a desktop suite (one named
-// "Desktop...") fails before its tests when that input cannot be given, and
-// says why: its desktop suites would otherwise try nothing and pass.
+// scripts/tests/with-desktop asks) fails each test of its desktop suites
+// (those named "Desktop...", or "Prefix/Desktop..." when parameterised) when that input cannot be given, and
+// says why: they would otherwise try nothing and pass. Each such test is failed before its body runs, so the
+// run's summary counts and lists them.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/gui/impl/ServerInput.h"
@@ -13,26 +15,29 @@
 namespace qv::desktop {
 namespace {
 
-bool RunsDesktopSuite() {
-  const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
-  for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-    const testing::TestSuite* suite = unit.GetTestSuite(i);
-    if (suite->should_run() && std::strncmp(suite->name(), "Desktop", 7) == 0) return true;
-  }
-  return false;
+bool IsDesktopSuite(const char* name) {
+  const char* slash = std::strchr(name, '/');
+  return std::strncmp(slash ? slash + 1 : name, "Desktop", 7) == 0;
 }
 
-class DesktopInputCheck : public testing::Environment {
+class DesktopInputCheck : public testing::EmptyTestEventListener {
  public:
-  void SetUp() override {
-    if (!RunsDesktopSuite()) return;
-    const std::string missing = DesktopInputMissing();
-    // A fatal failure here runs none of the tests.
-    if (!missing.empty()) GTEST_FAIL() << missing;
+  void OnTestStart(const testing::TestInfo& test) override {
+    if (!IsDesktopSuite(test.test_suite_name())) return;
+    // Asked once, when the first desktop test starts.
+    if (!m_missing) m_missing = DesktopInputMissing();
+    // A fatal failure of the test: its fixture is made, its body not run.
+    if (!m_missing->empty()) GTEST_FAIL() << *m_missing;
   }
+
+ private:
+  std::optional<std::string> m_missing;
 };
 
-testing::Environment* const kCheck = testing::AddGlobalTestEnvironment(new DesktopInputCheck);
+const bool kChecked = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new DesktopInputCheck);
+  return true;
+}();
 
 }  // namespace
 }  // namespace qv::desktop

@@ -3,7 +3,8 @@
 // it does not take, and a second path, are refused with the usage line and
 // exit code 2 (never opened as a file, even when such a file exists); "--"
 // lets a path begin with "-"; no
-// display stops it with a message and exit code 1. A path that is not a
+// display, or one that cannot be opened, stops it with a message and exit
+// code 1. A path that is not a
 // regular file (a named pipe, a folder) gives the file message instead of
 // hanging, the program having waited less than a second before it (a folder
 // is called a folder, not a file the user has no access to); a valid
@@ -77,6 +78,13 @@ TEST_F(KalbroCommandLineTest, WithoutADisplayItSaysItNeedsAScreenWhateverPlatfor
         Named{"the X server's with an option", "xcb:nograb"}, Named{"another without a display", "minimal"}})
     cases.push_back({named.what, {"bjelke.vnf"}, 1, "", noScreen, true, 0, named.platform});
   CheckCommandLine(kCommandLineProgram, Root(), cases);
+}
+
+// A display that cannot be used (no server, another host that does not
+// exist, a screen it does not have, Wayland without the toolkit's plugin)
+// is told as plainly as no display, with exit code 1.
+TEST_F(KalbroCommandLineTest, ADisplayThatCannotBeOpenedIsToldAndEndsWithOne) {
+  CheckUnusableDisplays(kCommandLineProgram, Root());
 }
 
 TEST_F(KalbroCommandLineTest, APathThatIsNoRegularFileGivesTheFileMessageWithinASecond) {

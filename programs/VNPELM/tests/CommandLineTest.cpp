@@ -1,8 +1,9 @@
 // VNPELM started from a terminal, as its real executable: its usage line, a
 // named pipe named as the document, which gives the file message instead of
 // hanging, the program having waited less than a second before it, and no
-// display while the X server's platform is named. (The whole table of the
-// command line is VNKALB's; both programs share the code.)
+// display while the X server's platform is named, and displays that cannot
+// be opened. (The whole table of the command line is VNKALB's; both programs
+// share the code.)
 
 #include <gtest/gtest.h>
 
@@ -40,4 +41,10 @@ TEST_F(PelmoCommandLineTest, UsageLineANamedPipeAndNoDisplay) {
            "xcb"},
       },
       "bjelke.vne", "VNPELM: Denne utgaven av programmet kan ikke vise dokumenter ennå.");
+}
+
+// A display that cannot be used is told as plainly as no display, with exit
+// code 1 (the same cases as VNKALB's).
+TEST_F(PelmoCommandLineTest, ADisplayThatCannotBeOpenedIsToldAndEndsWithOne) {
+  CheckUnusableDisplays(kPelmoCommandLineProgram, Root());
 }

@@ -146,6 +146,36 @@ TEST_F(BoundControlsTest, ADeferredStoreFormWritesOnlyOnCommitReformatted) {
   EXPECT_EQ(Undo().GetUndoCount(), undoCount);
 }
 
+// A value typed with more decimals than its field shows ("%.2f"), in a form
+// that holds its values back or in one that writes at once, is written as
+// typed: left as typed when the check rewrites the text in its form, and
+// written so by the commit (which a command gives first) or the focus
+// leaving.
+TEST_F(BoundControlsTest, AValueWithMoreDecimalsThanShownIsWrittenAsTyped) {
+  const struct {
+    const char* name;
+    bool deferred;
+    bool leave;  // the focus leaves the field before the commit
+  } cases[] = {
+      {"held back, the focus left, then the commit", true, true},
+      {"held back, the commit with the focus in the field", true, false},
+      {"written at once, the commit with the focus in the field", false, false},
+  };
+  Bind(103, kFcFloat);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form().ModifyFlags(CVnFormData::kDeferredStore, c.deferred ? CVnFormData::kDeferredStore : 0);
+    m_document.Record()->m_float = 0.0f;
+    Form().RefreshControls();
+    TypeInto(103, "12,345", c.leave);
+    if (c.leave) {
+      EXPECT_EQ(m_dialog.GetDlgItemText(103), "12,345") << "left as typed";
+    }
+    EXPECT_TRUE(Form().CommitControls());
+    EXPECT_EQ(m_document.Record()->m_float, 12.345f);
+  }
+}
+
 // A value the form holds back stays pending while the user tabs away and
 // back through the field; the commit then writes it.
 TEST_F(BoundControlsTest, AHeldBackValueSurvivesTabbingAwayAndBack) {

@@ -92,6 +92,7 @@ TEST_F(DesktopMainFrameTest, TheMainWindowFollowsTheDocumentRestoredWhileACellIs
     ProcessEvents(500);
     m_boxed->answer = nullptr;
     ASSERT_FALSE(m_boxed->messages.empty()) << "the refusal";
+    EXPECT_EQ(m_boxed->messages.size(), 1u) << "the refusal once";
     EXPECT_EQ(m_boxed->messages.front().rfind("Grensene for gyldige verdier er ", 0), 0u)
         << m_boxed->messages.front();
     EXPECT_EQ(main->MDIGetActive(), static_cast<CMDIChildWnd*>(m_frame));

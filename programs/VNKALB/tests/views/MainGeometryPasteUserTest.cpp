@@ -27,8 +27,13 @@
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/model/KSnittDelKBRec.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/report/FeltValgRec.h"
+#include "beam/statics/report/KombValgRec.h"
+#include "beam/statics/report/LodvUtsRec.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
@@ -37,9 +42,13 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/LoadedBeamWindowTest.h"
+#include "timber/checks/TreKapStavRec.h"
+#include "timber/checks/TreKapStavResult.h"
+#include "timber/checks/TreStavVnElem.h"
 #include "timber/material/TreMaterVnRec.h"
 
 // (A namespace of its own: the tests of this folder build as one unit.)
@@ -82,6 +91,40 @@ class MainGeometryPasteUserTest : public LoadedBeamWindowTest {
     std::vector<CVnRecord*> spans;
     for (int i = 0; i < Bars()->GetRecordCount(); ++i) spans.push_back(Bars()->GetRecordAt(i));
     return spans;
+  }
+  // What was set for each span, as text: the buckling checks, lengths and
+  // ratios, Leff/L and zg of every combination, the section division and
+  // the printout's choices of the span.
+  std::vector<std::string> SpanSettings() {
+    std::vector<std::string> lines;
+    auto* printout = dynamic_cast<CLodvUtsRec*>(m_model.Root()->GetPrintoutRecord());
+    CVnRecordList* combinations = m_model.Root()->GetCombinations();
+    for (int i = 0; i < Bars()->GetRecordCount(); ++i) {
+      auto* span = dynamic_cast<CTreStavVnElem*>(Bar(i));
+      if (!span) return {"not a timber span"};
+      std::string line = "span " + std::to_string(i + 1) + ":";
+      for (int column :
+           {CTreStavVnElem::kColRatioY, CTreStavVnElem::kColRatioZ, CTreStavVnElem::kColRatioLt,
+            CTreStavVnElem::kColLengthZ, CTreStavVnElem::kColLengthY, CTreStavVnElem::kColLengthLt})
+        line += " " + std::to_string(span->GetFloat(column));
+      for (int column : {CTreStavVnElem::kColCheckZ, CTreStavVnElem::kColCheckY, CTreStavVnElem::kColCheckLt})
+        line += " " + std::to_string(span->GetInt(column));
+      for (int c = 0; c < combinations->GetRecordCount(); ++c) {
+        CTreKapStavRec* capacity = span->FindCapacityRecord(combinations->GetRecordAt(c));
+        line += capacity ? " " + std::to_string(capacity->GetLengthRatio()) + " " +
+                               std::to_string(capacity->GetLoadHeight())
+                         : std::string(" none");
+      }
+      line += " division " + std::to_string(span->GetSectionDivision()->GetInt(CKSnittDelKBRec::kColMode));
+      line += " printed " +
+              std::to_string(printout->GetSpanRows()->GetRecordAt(i)->GetInt(CFeltValgRec::kColSelected));
+      for (int c = 0; c < printout->GetCombinationRows()->GetRecordCount(); ++c)
+        line +=
+            " " + std::to_string(printout->GetCombinationSelection(c)->GetSpanRows()->GetRecordAt(i)->GetInt(
+                      CFeltValgRec::kColSelected));
+      lines.push_back(line);
+    }
+    return lines;
   }
   // The lines of the model's text about the loads of "Snø" and "Vind".
   std::vector<std::string> UserLoads() {
@@ -280,6 +323,74 @@ TEST_F(MainGeometryPasteUserTest, APastedMainGeometrySavedAndOpenedAgainKeepsThe
   EXPECT_EQ(CalculateTicked(true, false, false), 1);
   EXPECT_EQ(m_app->messages, std::vector<std::string>{}) << "Beregning refuses nothing";
   EXPECT_NE(m_document->GetCalcFlags() & BeamCalcFlags::kStaticsDone, 0u) << "the statics are computed";
+}
+
+// What was set for each span of the beam (the lateral-torsional length
+// typed for each, a buckling check off on one, Leff/L and zg of "Brudd",
+// the section division, the printout's choices of the span), copied and
+// pasted over itself with the keys: every pasted span has what the span of
+// its number had. Angre gives the old spans back with what was set for
+// them, Gjenta the pasted ones with the same, and Beregning with the
+// design then gives the numbers it gave before the paste, every one.
+TEST_F(MainGeometryPasteUserTest, ThePastedSpansKeepWhatWasSetForTheSpansOfTheirNumbers) {
+  ASSERT_NO_FATAL_FAILURE(MakeLoadedBeam());
+  CVnRecord* combination = m_model.Root()->GetCombinations()->GetRecordAt(0);
+  auto* printout = dynamic_cast<CLodvUtsRec*>(m_model.Root()->GetPrintoutRecord());
+  ASSERT_NE(printout, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    auto* span = static_cast<CTreStavVnElem*>(Bar(i));
+    m_model.Act([&] {
+      span->EditFloat(1500.0f * static_cast<float>(i + 2), VNCF_USER_TYPED, nullptr,
+                      CTreStavVnElem::kColLengthLt);
+      span->EditIntOrBool(i != 1, VNCF_USER_TYPED, nullptr, CTreStavVnElem::kColCheckY);
+      CVnRecord* capacity = span->FindCapacityRecord(combination);
+      capacity->EditFloat(0.7f + 0.1f * static_cast<float>(i), VNCF_USER_TYPED, nullptr,
+                          CTreKapStavRec::kColLengthRatio);
+      capacity->EditFloat(25.0f * static_cast<float>(i + 1), VNCF_USER_TYPED, nullptr,
+                          CTreKapStavRec::kColLoadHeight);
+      span->GetSectionDivision()->EditIntOrBool(i, 0, nullptr, CKSnittDelKBRec::kColMode);
+      printout->GetSpanRows()->GetRecordAt(i)->EditIntOrBool(i != 1, 0, nullptr, CFeltValgRec::kColSelected);
+      printout->GetCombinationSelection(0)->GetSpanRows()->GetRecordAt(i)->EditIntOrBool(
+          i != 0, 0, nullptr, CFeltValgRec::kColSelected);
+    });
+  }
+  // What the design of the spans gives: every column of each span's member
+  // result and of its largest utilisations.
+  auto numbers = [this] {
+    std::vector<float> all;
+    for (int i = 0; i < 3; ++i) {
+      for (CTreKapStavResult* result : {m_model.MemberResult(i), m_model.MemberMaxima(i)}) {
+        for (int column = CTreKapStavResult::kColFmdy; column <= CTreKapStavResult::kColMomentZ; ++column)
+          all.push_back(result ? result->GetFloat(column) : -1.0f);
+      }
+    }
+    return all;
+  };
+  EXPECT_EQ(CalculateTicked(true, true, false), 1);
+  ASSERT_NE(m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
+  const std::vector<float> designed = numbers();
+  const std::vector<std::string> set = SpanSettings();
+  const std::vector<CVnRecord*> old = Spans();
+  m_steps = m_document->GetUndoList()->GetUndoCount();
+  m_app->messages.clear();
+
+  ASSERT_NO_FATAL_FAILURE(Copy(m_frame, Way::kKeys));
+  ASSERT_NO_FATAL_FAILURE(Paste(m_frame, Way::kKeys));
+  EXPECT_EQ(m_app->messages, std::vector<std::string>{}) << "nothing is asked";
+  const std::vector<CVnRecord*> pasted = Spans();
+  for (size_t i = 0; i < pasted.size(); ++i) EXPECT_NE(pasted[i], old[i]) << "span " << i + 1 << " is pasted";
+  EXPECT_EQ(SpanSettings(), set);
+  EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), m_steps + 1) << "one step";
+
+  Key('Z');
+  EXPECT_EQ(Spans(), old) << "Angre";
+  EXPECT_EQ(SpanSettings(), set) << "Angre";
+  Key('Y');
+  EXPECT_EQ(Spans(), pasted) << "Gjenta";
+  EXPECT_EQ(SpanSettings(), set) << "Gjenta";
+  EXPECT_EQ(CalculateTicked(true, true, false), 1);
+  ASSERT_NE(m_document->GetCalcFlags() & KalbroCalcFlags::kDesignDone, 0u);
+  EXPECT_EQ(numbers(), designed) << "the design as before the paste";
 }
 
 }  // namespace

@@ -66,8 +66,6 @@ std::ostream& operator<<(std::ostream& out, const Lengths& s) {
 // A span of the length with the buckling lengths at the ratios the
 // fixture typed.
 Lengths At(float length) { return {length, 0.5f * length, 0.25f * length, 0.75f * length}; }
-// A new span's: its ratios are 1.
-Lengths New(float length) { return {length, length, length, length}; }
 
 class WrittenSpanLengthTest : public KalbroFixture {
  public:
@@ -174,12 +172,13 @@ TEST_F(WrittenSpanLengthTest, EveryWriterOfASpansLengthTakesItsBucklingLengthsAl
          figure->DeleteObject(figure->GetSupport(2)->GetDrawObject(0));
        },
        {At(4000), At(8000)}},
-      // The pasted spans are new ones: the stream holds no buckling data.
+      // The pasted spans are new ones that take over the ratios of the
+      // spans of their numbers.
       {"the main geometry pasted",
        [&copied](WrittenSpanLengthTest& t) {
          ASSERT_TRUE(t.Root()->GetNodeList()->PasteMainGeometry(copied));
        },
-       {New(4000), New(6000), New(3000)}},
+       {At(4000), At(6000), At(3000)}},
   };
   for (const Writer& w : writers) {
     SCOPED_TRACE(w.name);

@@ -149,6 +149,7 @@ TEST_F(DesktopMainFrameTest, TheMainWindowFollowsTheDocumentRestoredWhileAFieldI
     ASSERT_NE(geometry, nullptr);
     CWnd* llt = geometry->GetDlgItem(CTreGeometriView::kLengthLt);
     ASSERT_NE(llt, nullptr);
+    const std::string stored = llt->GetWindowText();
     SimulateClick(llt, CPoint(6, 6));
     SimulateKey('A', kSimControl);
     SimulateText("115450");
@@ -160,6 +161,12 @@ TEST_F(DesktopMainFrameTest, TheMainWindowFollowsTheDocumentRestoredWhileAFieldI
     ProcessEvents(500);
     m_boxed->answer = nullptr;
     ASSERT_FALSE(m_boxed->messages.empty()) << "the refusal";
+    EXPECT_EQ(m_boxed->messages.size(), 1u) << "the refusal once";
+    // Minimised, the refused text cannot be typed on: the field shows the
+    // stored value again.
+    if (button == DocumentWindowButton::kMinimize) {
+      EXPECT_EQ(llt->GetWindowText(), stored);
+    }
     EXPECT_EQ(m_boxed->messages.front().rfind("Grensene for gyldige verdier er 0 og 100000.", 0), 0u)
         << m_boxed->messages.front();
     EXPECT_EQ(main->MDIGetActive(), static_cast<CMDIChildWnd*>(frame));

@@ -244,6 +244,10 @@ void OnNextModalWindow(std::function<void()> steps) {
                        return;
                      }
                      if (!modal || modal == before || !modal->isVisible()) return;
+                     // Shown by the window system first, as for a popup
+                     // (OnNextPopup): a window closed before its activation
+                     // came in would take the activation away once closed.
+                     if (!modal->windowHandle() || !modal->windowHandle()->isExposed()) return;
                      if (!modal->isActiveWindow()) {
                        // The keys go to the focus of the active window.
                        modal->activateWindow();
@@ -291,6 +295,13 @@ void OnNextPopup(std::function<void()> steps) {
       return;
     }
     if (!popup || popup == before || !popup->isVisible()) return;
+    // A user clicks what the screen shows: the steps wait until the window
+    // system has shown the popup. What its showing queued (on the offscreen
+    // platform the popup's activation, then its exposure) comes in after the
+    // timers of the round of the event loop; a popup closed before that
+    // took the activation away from its window once closed, and no window
+    // had the focus for the keys and clicks after it.
+    if (!popup->windowHandle() || !popup->windowHandle()->isExposed()) return;
     timer->stop();
     timer->deleteLater();
     QPointer<QWidget> shown = popup;

@@ -12,7 +12,7 @@ END_MESSAGE_MAP()
 
 CTreeCtrl::CTreeCtrl() = default;
 
-CTreeCtrl::~CTreeCtrl() = default;
+CTreeCtrl::~CTreeCtrl() { LetGoOfTreeWidget(); }
 
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CreateTreeWindow(this, dwStyle, rect, pParentWnd, nID, nullptr);

@@ -241,6 +241,11 @@ CTreeCtrlBase::CTreeCtrlBase() = default;
 
 CTreeCtrlBase::~CTreeCtrlBase() = default;
 
+void CTreeCtrlBase::LetGoOfTreeWidget() {
+  TreeWidget* w = GetTreeWidget();
+  if (w && w->m_owner == this) w->m_owner = nullptr;
+}
+
 qv::TreeWidget* CTreeCtrlBase::GetTreeWidget() const {
   CWnd* wnd = GetTreeWnd();
   return wnd ? dynamic_cast<TreeWidget*>(wnd->GetWidget()) : nullptr;

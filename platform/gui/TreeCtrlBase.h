@@ -281,4 +281,10 @@ class CTreeCtrlBase {
   BOOL HandleKey(UINT vk);
   // Where the item's text begins inside its row.
   int ItemLabelOffset(HTREEITEM hItem) const;
+
+ protected:
+  // Called by the destructor of the class that is the window: a window
+  // still standing when the object ends no longer reaches the tree's parts
+  // of the object, which are gone before its window is.
+  void LetGoOfTreeWidget();
 };

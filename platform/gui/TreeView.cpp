@@ -7,7 +7,7 @@ END_MESSAGE_MAP()
 
 CTreeView::CTreeView() = default;
 
-CTreeView::~CTreeView() = default;
+CTreeView::~CTreeView() { LetGoOfTreeWidget(); }
 
 BOOL CTreeView::Create(const char*, const char*, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                        void* pContext) {

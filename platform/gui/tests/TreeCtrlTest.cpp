@@ -442,3 +442,29 @@ TEST_F(TreeCtrlTest, ATemplatesTreeControlKeepsItsItemsWhenAnotherObjectTakesIts
 }
 
 }  // namespace
+
+namespace {
+
+// A tree on the stack that ends with its window standing (left without
+// DestroyWindow): its window goes after the tree's parts of the object, and
+// what the window does on the way is no longer handed to them.
+TEST(TreeCtrlEndTest, ATreeEndingWithItsWindowStandingCallsNothingOfItsGoneParts) {
+  EnsureGuiPlatform();
+  CWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
+  CWindowEnd end{&frame};
+  {
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 200, 200), &frame, 7));
+    HTREEITEM one = tree.InsertItem("en");
+    tree.InsertItem("to", one);
+    tree.Expand(one, TVE_EXPAND);
+    EXPECT_TRUE(tree.SelectItem(one));
+    tree.SetFocus();
+    ProcessPendingEvents();
+  }
+  ProcessPendingEvents();
+  EXPECT_EQ(frame.GetDlgItem(7), nullptr);
+}
+
+}  // namespace

@@ -134,10 +134,11 @@ function(qv_add_tests library)
   set(target ${library}_tests)
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_TEST_OPTIONS})
-  # Test files share the heavy test-framework headers: compile them in batches.
-  # (Fixtures in anonymous namespaces of a batched file are fine: each file's
-  # names stay its own.)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QV_UNITY} UNITY_BUILD_BATCH_SIZE 16)
+  # Test files share the heavy test-framework headers: compile them in batches,
+  # as large as the libraries'. A name a test file keeps to itself (in its
+  # anonymous namespace) must therefore differ from those of the other test
+  # files of its program.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QV_UNITY} UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
@@ -206,6 +207,10 @@ function(qv_add_benchmarks library)
   set(target ${library}_bench)
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${QV_WARNINGS} ${QV_TEST_OPTIONS})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QV_UNITY} UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_link_libraries(${target} PRIVATE ${library} ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   add_test(NAME ${target}_smoke
     COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:${target}> -P "${PROJECT_SOURCE_DIR}/cmake/BenchSmoke.cmake")

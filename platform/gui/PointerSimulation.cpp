@@ -12,6 +12,7 @@
 #include "platform/gui/Wnd.h"
 #include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/EventWait.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ BOOL SimulateBorderDrag(CMDIChildWnd* pFrame, CSize by) {
     QElapsedTimer resting;
     resting.start();
     while (sub && sub->cursor().shape() != Qt::SizeFDiagCursor && resting.elapsed() < 500)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      qv::AwaitEvents(20);
     if (!sub) return FALSE;
     qv::desktop::Drag(from, from + QPoint(by.cx, by.cy));
     return sub ? TRUE : FALSE;
@@ -176,7 +177,7 @@ BOOL SimulateBorderDrag(CMDIChildWnd* pFrame, CSize by) {
     send(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
     if (!sub || sub->cursor().shape() == Qt::SizeFDiagCursor) break;
     if (resting.elapsed() > 2000) return FALSE;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    qv::AwaitEvents(20);
   }
   send(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
   constexpr int kSteps = 4;

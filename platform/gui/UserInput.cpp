@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "platform/gui/FrameWnd.h"
@@ -32,6 +33,7 @@
 #include "platform/gui/impl/DesktopInput.h"
 #include "platform/gui/impl/DesktopWindows.h"
 #include "platform/gui/impl/EventTranslation.h"
+#include "platform/gui/impl/EventWait.h"
 #include "platform/gui/impl/SpreadSheetWidget.h"
 #include "platform/gui/impl/TitleRoom.h"
 
@@ -178,8 +180,11 @@ BOOL ProcessEventsUntil(const std::function<bool()>& condition, int ms) {
   QElapsedTimer timer;
   timer.start();
   while (!condition()) {
-    if (timer.elapsed() > ms) return FALSE;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const qint64 left = ms - timer.elapsed();
+    if (left < 0) return FALSE;
+    // A state that no event announces (a file, another process) is looked
+    // at again every few milliseconds.
+    qv::AwaitEvents(static_cast<int>(std::min<qint64>(left, 5)));
   }
   return TRUE;
 }
@@ -188,7 +193,7 @@ void ProcessEvents(int ms) {
   QElapsedTimer timer;
   timer.start();
   do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    qv::AwaitEvents(static_cast<int>(std::max<qint64>(0, ms - timer.elapsed())));
   } while (timer.elapsed() < ms);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/bench/QuietSink.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "framework/data/VnChangeFlags.h"
@@ -18,13 +19,6 @@
 namespace {
 
 // Answers every message box with its default button, silently.
-class CQuietSink : public CMessageSink {
- public:
-  CQuietSink() { SetMessageSink(this); }
-  ~CQuietSink() override { SetMessageSink(nullptr); }
-  int ShowMessageBox(const std::string&, UINT type, UINT) override { return DefaultAnswer(type); }
-};
-
 struct Beam {
   Beam(int spans, int loadCases, int combinations) {
     root = new CLodviVnRec;

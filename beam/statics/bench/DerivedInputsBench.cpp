@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/bench/QuietSink.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
@@ -24,13 +25,6 @@
 namespace {
 
 // Answers every message box with its default button, silently.
-class CQuietSink : public CMessageSink {
- public:
-  CQuietSink() { SetMessageSink(this); }
-  ~CQuietSink() override { SetMessageSink(nullptr); }
-  int ShowMessageBox(const std::string&, UINT type, UINT) override { return DefaultAnswer(type); }
-};
-
 // A beam of spans of 5000 mm with the standard section, its self-weight
 // case, and a load case "Snø" of 4 kN/m on every span; each step one user
 // action, as the windows make them.

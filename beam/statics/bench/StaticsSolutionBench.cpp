@@ -20,6 +20,7 @@
 
 #include "beam/statics/LodvBerRec.h"
 #include "beam/statics/LodviVnRec.h"
+#include "beam/statics/bench/QuietSink.h"
 #include "beam/statics/bench/StaticsBenchModel.h"
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/combinations/KombVnRec.h"
@@ -35,13 +36,6 @@ using namespace statics_bench;
 
 // E I of the beam's cross-section (the default geometry and material).
 constexpr double kStiffness = 10000.0 * 5.4e9;
-
-class CQuietSink : public CMessageSink {
- public:
-  CQuietSink() { SetMessageSink(this); }
-  ~CQuietSink() override { SetMessageSink(nullptr); }
-  int ShowMessageBox(const std::string&, UINT type, UINT) override { return DefaultAnswer(type); }
-};
 
 struct Model {
   explicit Model(bool spanWise = false) {

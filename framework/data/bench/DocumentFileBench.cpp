@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRecords = 100000;
+constexpr int kFileRecords = 100000;
 constexpr int kTargets = 1000;
 
 // A record as the programs' input records look: a number, a name, a float, a
@@ -80,7 +80,7 @@ class CFileBenchDocument : public CZebDocument {
 };
 IMPLEMENT_DYNCREATE(CFileBenchDocument, CZebDocument)
 
-// A document of kRecords records, every tenth pointing to one of kTargets
+// A document of kFileRecords records, every tenth pointing to one of kTargets
 // records of the second list.
 std::unique_ptr<CFileBenchDocument> MakeDocument() {
   auto document = std::make_unique<CFileBenchDocument>();
@@ -93,7 +93,7 @@ std::unique_ptr<CFileBenchDocument> MakeDocument() {
     target->m_strName = "Mål " + std::to_string(i);
   }
   POSITION targets = root->m_pTargets->GetHeadPosition();
-  for (int i = 0; i < kRecords; ++i) {
+  for (int i = 0; i < kFileRecords; ++i) {
     auto* item =
         static_cast<CFileBenchItem*>(root->m_pItems->GetAt(root->m_pItems->AddTail(nullptr, 0, nullptr)));
     item->m_nValue = i;
@@ -121,7 +121,7 @@ void BM_SaveDocument(benchmark::State& state) {
   }
   const auto size = static_cast<std::int64_t>(GetFileStamp(path).size);
   state.SetBytesProcessed(state.iterations() * size);
-  state.counters["records"] = kRecords + kTargets;
+  state.counters["records"] = kFileRecords + kTargets;
   state.counters["file_MB"] = static_cast<double>(size) / 1e6;
   std::remove(path.c_str());
 }
@@ -145,7 +145,7 @@ void BM_OpenDocument(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * size);
-  state.counters["records"] = kRecords + kTargets;
+  state.counters["records"] = kFileRecords + kTargets;
   std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/gui/impl/ServerInput.h"
+#include "platform/gui/impl/EventWait.h"
 
 namespace qv::desktop {
 namespace {
@@ -141,7 +142,7 @@ void AwaitRelease(long before) {
   waited.start();
   while (ArrivalCounter::Instance().Releases() <= before && waited.elapsed() < 1000) {
     QGuiApplication::sync();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    AwaitEvents(5);
   }
 }
 
@@ -194,7 +195,7 @@ void ShowActive(QWidget* window) {
   waited.start();
   while (!window->isActiveWindow() && waited.elapsed() < 5000) {
     QGuiApplication::sync();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    AwaitEvents(10);
   }
   Settle();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/gui/impl/DesktopWindows.h"
+#include "platform/gui/impl/EventWait.h"
 
 namespace qv::desktop {
 namespace {
@@ -40,7 +41,7 @@ bool FrameButtonPoint(QWidget* window, FrameButton which, QPoint* at) {
   QElapsedTimer waited;
   waited.start();
   while (shown && titleHeight() <= 6 && waited.elapsed() < 3000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    AwaitEvents(50);
   if (!shown) return false;
   const int title = titleHeight();
   if (title <= 6) return false;

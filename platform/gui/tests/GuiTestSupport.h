@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "platform/gui/WinApp.h"
+#include "platform/gui/impl/EventWait.h"
 #include "platform/gui/tests/TestPlatform.h"
 
 inline void EnsureGuiPlatform() { EnsureTestPlatform("qv_platform_gui_tests"); }
@@ -20,7 +21,7 @@ bool ProcessEventsUntil(F condition, int ms = 2000) {
   t.start();
   while (!condition()) {
     if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    qv::AwaitEvents(5);
   }
   return true;
 }

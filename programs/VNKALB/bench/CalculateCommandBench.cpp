@@ -63,8 +63,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kGl32h = 4;
-constexpr float kGammaM = 1.25f;
+constexpr int kCommandGl32h = 4;
+constexpr float kCommandGammaM = 1.25f;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -151,9 +151,9 @@ bool BuildDesign(CKalbroVnRec* root, int spans, int loadCases) {
   auto* material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
   material->EditIntOrBool(CTreMaterVnRec::kGlulam, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColTimberType);
   material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-  material->EditIntOrBool(kGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
+  material->EditIntOrBool(kCommandGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
   material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
-  material->EditFloat(kGammaM, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
+  material->EditFloat(kCommandGammaM, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
   CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
   const int index = geometry->GetIndex();
   geometry->EditIntOrBool(30, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind);

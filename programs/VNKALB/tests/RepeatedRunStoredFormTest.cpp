@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr const char* kSizingTable = "//OPS/NOR/TIM/R/GLUE";
+constexpr const char* kRepeatSizingTable = "//OPS/NOR/TIM/R/GLUE";
 
 enum class Step {
   run,                  // statics and design
@@ -274,7 +274,7 @@ class RepeatedRunStoredFormTest : public KalbroFixture, public ::testing::WithPa
 
 TEST_P(RepeatedRunStoredFormTest, GivesTheStoredFormOfARunOnEmptiedPoints) {
   for (int h = 225; h <= 765; h += 45)
-    m_profiles.push_back(AddProfil(kSizingTable, 140.0f, static_cast<float>(h)));
+    m_profiles.push_back(AddProfil(kRepeatSizingTable, 140.0f, static_cast<float>(h)));
   CCalculatingKalbroDocument runDocument;
   CCalculatingKalbroDocument emptiedDocument;
   CKalbroModelBuilder run;

@@ -91,7 +91,7 @@ CVnKalbroDoc* NewDocument(SeedProgram& app, UINT modelCommand) {
 
 // The calculation command of the active window, its dialog answered by
 // the clicks given, then OK.
-void Calculate(SeedProgram& app, const std::function<void(CDialog&)>& answer) {
+void CalculateSeed(SeedProgram& app, const std::function<void(CDialog&)>& answer) {
   CDialog::SetModalHook([&](CDialog& d) {
     answer(d);
     d.SendMessage(WM_COMMAND, static_cast<WPARAM>(IDOK), 0);
@@ -251,7 +251,7 @@ TEST_F(SeedDocumentsTest, TheSeedsAreTheProgramsDocumentsOfTodayAndThoseMeantToO
   ASSERT_EQ(statics->GetKalbroRoot()->GetBeamKind(), CLodviVnRec::kGeneralBeam);
   BuildStatics(statics);
   if (HasFatalFailure()) return;
-  Calculate(app, [](CDialog&) {});
+  CalculateSeed(app, [](CDialog&) {});
   ASSERT_TRUE(app.messages.empty()) << app.messages.front();
   ASSERT_EQ(statics->GetCalcFlags(), kStaticsFlags);
   EXPECT_TRUE(
@@ -263,7 +263,7 @@ TEST_F(SeedDocumentsTest, TheSeedsAreTheProgramsDocumentsOfTodayAndThoseMeantToO
   ASSERT_EQ(design->GetKalbroRoot()->GetBeamKind(), CLodviVnRec::kTimberBeam);
   CTreGeomKBRec* section = BuildDesign(app, design);
   ASSERT_NE(section, nullptr);
-  Calculate(app, [](CDialog& d) {
+  CalculateSeed(app, [](CDialog& d) {
     ASSERT_NE(dynamic_cast<CKalbrBerDial*>(&d), nullptr) << d.GetTemplateId();
     if (!d.IsDlgButtonChecked(3172)) Click(d, 3172);  // the timber design
     if (!d.IsDlgButtonChecked(3184)) Click(d, 3184);  // the sizing

@@ -18,7 +18,7 @@
 
 namespace {
 
-class CStateCmdUI : public CCmdUI {
+class CGraphStateCmdUI : public CCmdUI {
  public:
   void Enable(BOOL on) override {
     enabled = on != FALSE;
@@ -65,14 +65,14 @@ CKnuteOpplKBGrafView* GraphInputTest::ViewOf(CKnuteOpplKBGrafFrame* frame) {
 }
 
 bool GraphInputTest::Enabled(UINT id) {
-  CStateCmdUI ui;
+  CGraphStateCmdUI ui;
   ui.m_nID = id;
   ui.DoUpdate(m_app->Main(), TRUE);
   return ui.enabled && ui.m_bEnableChanged;
 }
 
 bool GraphInputTest::Checked(UINT id) {
-  CStateCmdUI ui;
+  CGraphStateCmdUI ui;
   ui.m_nID = id;
   ui.DoUpdate(m_app->Main(), TRUE);
   return ui.checked;

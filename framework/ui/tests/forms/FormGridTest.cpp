@@ -24,7 +24,7 @@ constexpr int kGridId = 23235;
 // A help string of the name column: its tip.
 constexpr int kNameHelp = 26040;
 
-constexpr const char* kTemplates = R"(
+constexpr const char* kFormGridTemplates = R"(
 DIALOG 31010 "Liste"
   FONT 8 "MS Sans Serif"
   RECT 0 0 200 120
@@ -71,7 +71,7 @@ class FormGridTest : public FormFixture {
  protected:
   void SetUp() override {
     FormFixture::SetUp();
-    ASSERT_TRUE(CDialogTemplate::AddTemplates(kTemplates));
+    ASSERT_TRUE(CDialogTemplate::AddTemplates(kFormGridTemplates));
     ASSERT_TRUE(
         m_parent.Create(nullptr, "Foreldre", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
     m_doc.Add("a", 1);

@@ -112,7 +112,7 @@ constexpr char kNewDesignProgram[] = "VNKALB";
 using NewDesignKalbro = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 
 // The standard table's glulam sections.
-constexpr char kGlulamTable[] = "//STD/NOR/TIM/R/GLUE";
+constexpr char kNewUserGlulamTable[] = "//STD/NOR/TIM/R/GLUE";
 
 class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
  protected:
@@ -242,7 +242,7 @@ class NewUserDesignTest : public ProgramTest<kNewDesignProgram> {
   }
   static CProLibProfil* StandardProfil(NewDesignKalbro& app, const char* name) {
     for (CVnProLibProfilDoc* table : app.GetTableDocuments()) {
-      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(kGlulamTable);
+      CProLibProfilTabell* list = table->GetTableRoot()->FindTableListByPath(kNewUserGlulamTable);
       for (int i = 0; list && i < list->GetRecordCount(); ++i)
         if (list->GetRecordAt(i)->GetString(0) == name)
           return static_cast<CProLibProfil*>(list->GetRecordAt(i));

@@ -43,19 +43,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kalbro_user;
 
-constexpr char kProgramName[] = "VNKALB";
+constexpr char kStatusProgramName[] = "VNKALB";
 using Program = CRecordedProgram<CVnKalbroApp, CMainFrame>;
 
 // What a document's results are, as the test knows them.
-enum class Results { valid, taken, none };
+enum class BarResults { valid, taken, none };
 
-class StatusBarStateTest : public ProgramTest<kProgramName> {
+class StatusBarStateTest : public ProgramTest<kStatusProgramName> {
  protected:
   void TearDown() override {
     End();
     CDialog::SetModalHook(nullptr);
     CFileDialog::SetResponder(nullptr);
-    ProgramTest<kProgramName>::TearDown();
+    ProgramTest<kStatusProgramName>::TearDown();
   }
   // The program started in this process with fresh settings, with the
   // document given as on its command line (none: without one).
@@ -100,15 +100,15 @@ class StatusBarStateTest : public ProgramTest<kProgramName> {
   // The bar says what the active document's results are, once the program
   // is idle; the document is the one expected, and its flags agree with
   // what the test knows of its results.
-  void ExpectShown(CVnKalbroDoc* document, Results results, const std::string& when) {
+  void ExpectShown(CVnKalbroDoc* document, BarResults results, const std::string& when) {
     SCOPED_TRACE(when);
     m_app->OnIdle(0);
     ProcessPendingEvents();
     ASSERT_EQ(ActiveDocument(), document);
     const bool designed = (document->GetCalcFlags() & KalbroCalcFlags::kDesignDone) != 0;
-    ASSERT_EQ(designed, results == Results::valid) << "the results of " << document->GetTitle();
-    const std::string expected = results == Results::valid ? LoadString(AFX_IDS_IDLEMESSAGE)
-                                 : results == Results::taken
+    ASSERT_EQ(designed, results == BarResults::valid) << "the results of " << document->GetTitle();
+    const std::string expected = results == BarResults::valid ? LoadString(AFX_IDS_IDLEMESSAGE)
+                                 : results == BarResults::taken
                                      ? "Inndata er endret: resultatene er ikke beregnet."
                                      : "Resultatene er ikke beregnet.";
     EXPECT_EQ(Status(), expected) << document->GetTitle();
@@ -150,24 +150,24 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   ASSERT_FALSE(HasFatalFailure());
   CVnKalbroDoc* first = ActiveDocument();
   ASSERT_NE(first, nullptr);
-  ExpectShown(first, Results::valid, "started with k1");
+  ExpectShown(first, BarResults::valid, "started with k1");
   CVnKalbroDoc* second = OpenFromMenu(k2);
   ASSERT_NE(second, nullptr);
   ASSERT_NE(second, first);
-  ExpectShown(second, Results::valid, "k2 opened");
+  ExpectShown(second, BarResults::valid, "k2 opened");
   CVnKalbroDoc* fresh = NewDesignDocument();
   ASSERT_NE(fresh, nullptr);
-  ExpectShown(fresh, Results::none, "a new document");
+  ExpectShown(fresh, BarResults::none, "a new document");
 
   struct Open {
     CVnKalbroDoc* document;
-    Results results;
+    BarResults results;
   };
-  std::vector<Open> documents = {{first, Results::valid}, {second, Results::valid}, {fresh, Results::none}};
+  std::vector<Open> documents = {{first, BarResults::valid}, {second, BarResults::valid}, {fresh, BarResults::none}};
   auto resultsOf = [&](CVnKalbroDoc* document) {
     for (const Open& open : documents)
       if (open.document == document) return open.results;
-    return Results::none;
+    return BarResults::none;
   };
   // Every switch: by the Vindu list to each in turn, then Ctrl+F6 and
   // Ctrl+Tab round all three, forwards and back.
@@ -190,8 +190,8 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   Command(m_app->Frame(), CLodvieTreeControlView::kNewSpan);
   SimulateText("0");
   Key(VK_RETURN);
-  documents[0].results = Results::taken;
-  ExpectShown(first, Results::taken, "a span added");
+  documents[0].results = BarResults::taken;
+  ExpectShown(first, BarResults::taken, "a span added");
   m_app->messages.clear();
   Calculate();
   EXPECT_FALSE(m_app->messages.empty()) << "the run's messages";
@@ -212,7 +212,7 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   Key('A', kSimControl);
   SimulateText("Vind");
   Key(VK_RETURN);
-  ExpectShown(first, Results::taken, "a combination added after the failed run");
+  ExpectShown(first, BarResults::taken, "a combination added after the failed run");
   switchAround("a combination added");
 
   // Undone from the Rediger menu: the combination's name, the combination,
@@ -221,21 +221,21 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   ChooseWindow(first);
   for (const char* step : {"the name", "the combination", "the length"}) {
     ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
-    ExpectShown(first, Results::taken, std::string(step) + " undone");
+    ExpectShown(first, BarResults::taken, std::string(step) + " undone");
   }
   ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
-  documents[0].results = Results::valid;
-  ExpectShown(first, Results::valid, "the span undone");
+  documents[0].results = BarResults::valid;
+  ExpectShown(first, BarResults::valid, "the span undone");
   switchAround("the span undone");
   ChooseWindow(first);
   ClickMenuCommand(m_app->Frame(), "Rediger", "Gjenopprett");
-  documents[0].results = Results::taken;
-  ExpectShown(first, Results::taken, "the span redone");
+  documents[0].results = BarResults::taken;
+  ExpectShown(first, BarResults::taken, "the span redone");
   switchAround("the span redone");
   ChooseWindow(first);
   ClickMenuCommand(m_app->Frame(), "Rediger", "Angre");
-  documents[0].results = Results::valid;
-  ExpectShown(first, Results::valid, "the span undone again");
+  documents[0].results = BarResults::valid;
+  ExpectShown(first, BarResults::valid, "the span undone again");
   switchAround("the span undone again");
 
   // The span added again, 5000 long: the calculation ends well, with the
@@ -245,10 +245,10 @@ TEST_F(StatusBarStateTest, TheBarSaysTheActiveDocumentsStateAfterEveryStartOpenS
   Command(m_app->Frame(), CLodvieTreeControlView::kNewSpan);
   SimulateText("5000");
   Key(VK_RETURN);
-  ExpectShown(first, Results::taken, "the span added again");
+  ExpectShown(first, BarResults::taken, "the span added again");
   m_app->messages.clear();
   Calculate();
-  documents[0].results = Results::valid;
+  documents[0].results = BarResults::valid;
   m_app->OnIdle(0);
   ProcessPendingEvents();
   const std::string after = Status();

@@ -48,7 +48,7 @@ CSpreadControl* LoadCaseGrid(CMDIChildWnd* window) {
 }
 
 // A number as a cell shows it (a decimal comma or point).
-double Number(std::string text) {
+double SecondNumber(std::string text) {
   for (char& c : text)
     if (c == ',') c = '.';
   return std::atof(text.c_str());
@@ -130,7 +130,7 @@ TEST_F(SecondWindowTest, EveryLoadCaseCellTypedInOneWindowShowsAtOnceInTheOther)
       if (c.shown)
         EXPECT_EQ(text, c.shown) << where;
       else
-        EXPECT_NEAR(Number(text), c.stored, 1e-6) << where << text;
+        EXPECT_NEAR(SecondNumber(text), c.stored, 1e-6) << where << text;
     }
   }
 }

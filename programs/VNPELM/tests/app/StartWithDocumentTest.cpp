@@ -41,7 +41,7 @@ using StartWithDocumentTest = ProgramTest<kStartProgram>;
 // table (the program's fuzz seed).
 const std::string kSeedDocument = QV_PROGRAMS_DIR "/VNPELM/fuzz/corpus/document/computed-cross-section.vne";
 
-std::string ReadAll(const std::string& path) {
+std::string StartReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -105,13 +105,13 @@ TEST_F(StartWithDocumentTest, TheRealProgramOpensANewUsersDocumentWithoutAQuesti
   // The document is open when its lock is there (a sanitizer build on a
   // busy machine takes a while to start).
   ASSERT_TRUE(WaitFor([&] { return fs::exists(Root() + "/.~lock.p1.vne#"); }, std::chrono::seconds(40)))
-      << ReadAll(errors);
+      << StartReadAll(errors);
   // A question about its sections comes at once after the opening (it is
   // asked in the same step); the program is given time for it.
   const bool said =
-      WaitFor([&] { return ReadAll(errors).find("VNPELM: ") != std::string::npos; }, std::chrono::seconds(5));
-  EXPECT_FALSE(said) << ReadAll(errors);
-  EXPECT_EQ(ReadAll(errors).find(LoadString(22402).substr(0, 40)), std::string::npos);
+      WaitFor([&] { return StartReadAll(errors).find("VNPELM: ") != std::string::npos; }, std::chrono::seconds(5));
+  EXPECT_FALSE(said) << StartReadAll(errors);
+  EXPECT_EQ(StartReadAll(errors).find(LoadString(22402).substr(0, 40)), std::string::npos);
 }
 
 // The same start in this process: the document and the standard table open,
@@ -129,7 +129,7 @@ TEST_F(StartWithDocumentTest, TheSectionsAreCheckedOnceTheStandardTableIsOpen) {
     fs::copy_file(kSeedDocument, path, fs::copy_options::overwrite_existing);
     if (c.ownSection) {
       // The seed's section renamed where it is stored: no table holds it.
-      std::string bytes = ReadAll(path);
+      std::string bytes = StartReadAll(path);
       const size_t at = bytes.find("98x148");
       ASSERT_NE(at, std::string::npos);
       for (size_t found = at; found != std::string::npos; found = bytes.find("98x148", found + 1))

@@ -39,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kInvalid[] = "Resultatene er ugyldige.";
-constexpr UINT kBeregning = 26080;
+constexpr UINT kStatusBeregning = 26080;
 
 class StatusBarStateTest : public PelmoAppTest {
  protected:
@@ -61,7 +61,7 @@ class StatusBarStateTest : public PelmoAppTest {
     TypeInLoadCase(document, 1, "-20", VK_TAB);
     TypeMy(document, "3");
     CScopedHook ok(&CDialog::SetModalHook, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
-    Command(document, kBeregning);
+    Command(document, kStatusBeregning);
     return Valid(document) ? document : nullptr;
   }
   static bool Valid(CVnPelmoDoc* document) {

@@ -4,7 +4,7 @@
 // with the fewest digits that read back as that same value: 2.04f prints
 // "2.04", and two values print alike only when they are the same); and a grid's rows copied and pasted as a
 // user does it: a row chosen by its row header or a cell by a click, Ctrl+C or Kopier from the grid's menu,
-// the target chosen, Ctrl+V.
+// the target chosen, Ctrl+V; and a cell's input given with the user's keys.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ContextMenuTestSupport.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/UserInput.h"
@@ -118,6 +119,55 @@ inline void CopyCellFromMenu(CSpreadControl* grid, int col, int row) {
 inline void PasteAt(CSpreadControl* grid, int col, int row) {
   Click(grid, col, row);
   Ctrl('V');
+}
+
+// How the user ends (or makes) his input in a cell.
+enum class Keyed {
+  kEnter,          // the cell clicked, the text typed, Enter
+  kTab,            // the same, ended with Tab
+  kF2SelectAll,    // the cell clicked, F2, Ctrl+A, the text typed, Enter
+  kPaste,          // the text on the clipboard, the cell clicked, Ctrl+V
+  kEnteredOnly,    // the cell clicked, F2, Enter: nothing typed
+  kClickedAndLeft  // the cell clicked, then Tab: nothing typed
+};
+
+inline void Press(UINT key, UINT modifiers = 0) {
+  SimulateKey(key, modifiers);
+  ProcessPendingEvents();
+}
+
+// The text given to the cell (control column and row, 1-based) by the
+// user's keys, as the way says.
+inline void Input(CSpreadControl* grid, int col, int row, const std::string& text, Keyed by) {
+  if (by == Keyed::kPaste) {
+    ASSERT_TRUE(SetClipboardText(text));
+  }
+  Click(grid, col, row);
+  ASSERT_EQ(grid->GetActiveCol(), col);
+  ASSERT_EQ(grid->GetActiveRow(), row);
+  switch (by) {
+    case Keyed::kEnter:
+    case Keyed::kTab:
+      SimulateText(text);
+      Press(by == Keyed::kEnter ? VK_RETURN : VK_TAB);
+      break;
+    case Keyed::kF2SelectAll:
+      Press(VK_F2);
+      Press('A', kSimControl);
+      SimulateText(text);
+      Press(VK_RETURN);
+      break;
+    case Keyed::kPaste:
+      Ctrl('V');
+      break;
+    case Keyed::kEnteredOnly:
+      Press(VK_F2);
+      Press(VK_RETURN);
+      break;
+    case Keyed::kClickedAndLeft:
+      Press(VK_TAB);
+      break;
+  }
 }
 
 }  // namespace grid_values

@@ -51,15 +51,7 @@ namespace {
 // The grids, by the data tree's item that shows them.
 enum class TypedGrid { kSpans, kLoads, kCombinationRows, kBuckling };
 
-// How the user ends (or makes) his input in a cell.
-enum class Keyed {
-  kEnter,          // the cell clicked, the text typed, Enter
-  kTab,            // the same, ended with Tab
-  kF2SelectAll,    // the cell clicked, F2, Ctrl+A, the text typed, Enter
-  kPaste,          // the text on the clipboard, the cell clicked, Ctrl+V
-  kEnteredOnly,    // the cell clicked, F2, Enter: nothing typed
-  kClickedAndLeft  // the cell clicked, then Tab: nothing typed
-};
+using grid_values::Keyed;
 
 class TypedValueStoredUserTest : public DesignDocumentWindowTest {
  protected:
@@ -146,41 +138,6 @@ class TypedValueStoredUserTest : public DesignDocumentWindowTest {
     });
     ProcessPendingEvents();
   }
-  static void Press(UINT key, UINT modifiers = 0) {
-    SimulateKey(key, modifiers);
-    ProcessPendingEvents();
-  }
-  static void Input(CSpreadControl* grid, int col, int row, const std::string& text, Keyed by) {
-    if (by == Keyed::kPaste) {
-      ASSERT_TRUE(SetClipboardText(text));
-    }
-    grid_values::Click(grid, col, row);
-    ASSERT_EQ(grid->GetActiveCol(), col);
-    ASSERT_EQ(grid->GetActiveRow(), row);
-    switch (by) {
-      case Keyed::kEnter:
-      case Keyed::kTab:
-        SimulateText(text);
-        Press(by == Keyed::kEnter ? VK_RETURN : VK_TAB);
-        break;
-      case Keyed::kF2SelectAll:
-        Press(VK_F2);
-        Press('A', kSimControl);
-        SimulateText(text);
-        Press(VK_RETURN);
-        break;
-      case Keyed::kPaste:
-        Press('V', kSimControl);
-        break;
-      case Keyed::kEnteredOnly:
-        Press(VK_F2);
-        Press(VK_RETURN);
-        break;
-      case Keyed::kClickedAndLeft:
-        Press(VK_TAB);
-        break;
-    }
-  }
 };
 
 }  // namespace
@@ -225,7 +182,7 @@ TEST_F(TypedValueStoredUserTest, TheShownTextTypedIntoAGridCellIsStored) {
     ASSERT_EQ(grid->GetCellText(c.col, c.row), c.shown);
     std::vector<std::vector<std::string>> expected = grid_values::StoredRows(grid);
     m_app->messages.clear();
-    ASSERT_NO_FATAL_FAILURE(Input(grid, c.col, c.row, c.typed, c.by));
+    ASSERT_NO_FATAL_FAILURE(grid_values::Input(grid, c.col, c.row, c.typed, c.by));
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
     EXPECT_EQ(grid_values::Stored(grid, c.col, c.row), c.stored) << "what the record holds";
     // The other rows are left as they were.
@@ -272,7 +229,7 @@ TEST_F(TypedValueStoredUserTest, TheValueTypedIntoAFormFieldIsStored) {
     m_document->GetUndoList()->Clear();
     ASSERT_EQ(field->GetWindowText(), "1,25");
     field->SetFocus();
-    Press('A', kSimControl);
+    grid_values::Press('A', kSimControl);
     SimulateText(c.typed);
     ProcessPendingEvents();
     if (c.byCommand) {
@@ -281,7 +238,7 @@ TEST_F(TypedValueStoredUserTest, TheValueTypedIntoAFormFieldIsStored) {
       EXPECT_TRUE(SendUserCommand(m_frame, CLodvi3WaySplitter::kShowMainGeometry));
       ProcessPendingEvents();
     } else {
-      Press(VK_TAB);
+      grid_values::Press(VK_TAB);
     }
     EXPECT_EQ(cell.GetRecord()->GetFloat(cell.GetColumn()), c.stored);
     EXPECT_EQ(m_document->GetUndoList()->GetUndoCount(), 1) << "undo steps";

@@ -24,6 +24,7 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnChangeView.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/output/ZebReportSetup.h"
@@ -66,7 +67,6 @@ constexpr char kInvalidText[] = "Resultatene er ugyldige.";
 // titles in the help pane).
 constexpr UINT kLoadCaseHelp = 1636;
 constexpr UINT kUtilisationHelp = 1637;
-constexpr UINT kBeregning = 26080;
 
 // A number as the tables show it ("1,13", "11 000").
 double Number(std::string text) {
@@ -115,7 +115,7 @@ class InvalidResultsTest : public PelmoAppTest {
       EXPECT_EQ(dialog.GetTemplateId(), 131u);
       dialog.SendMessage(WM_COMMAND, IDOK, 0);
     });
-    Command(document, kBeregning);
+    Command(document, CZebDocument::kCalculateCommand);
   }
   // A click on the tree item that opens the view class; the view shown.
   CView* Open(CVnPelmoDoc* document, const CRuntimeClass* viewClass) {

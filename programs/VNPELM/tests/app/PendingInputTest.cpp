@@ -16,6 +16,7 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/settings/VnCountrySettings.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TreeViewEx.h"
@@ -52,7 +53,6 @@ namespace {
 
 using R = CTreKapStavResult;
 
-constexpr UINT kCalculate = 26080;
 // The grid's columns: My and the load-duration class.
 constexpr int kMyColumn = 2;
 constexpr int kClassColumn = 6;
@@ -187,7 +187,7 @@ class PendingInputTest : public PelmoAppTest {
       asked = true;
       EXPECT_TRUE(ClickActiveWindowButton("OK"));
     });
-    ToolClick(kCalculate);
+    ToolClick(CZebDocument::kCalculateCommand);
     EXPECT_TRUE(asked) << "the calculation dialog";
     ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid);
   }
@@ -630,7 +630,7 @@ TEST_F(PendingInputTest, AValueWithTheOtherDecimalSignStopsBeregningAndTheClose)
     asked = true;
     ClickActiveWindowButton("Avbryt");
   });
-  ToolClick(kCalculate);
+  ToolClick(CZebDocument::kCalculateCommand);
   CancelModalWindowSteps();
   EXPECT_FALSE(asked) << "the calculation does not start";
   EXPECT_EQ(m_app->messages, std::vector<std::string>{message});

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/ZebDocument.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/WindowUserSupport.h"
 #include "platform/base/StringTable.h"
@@ -39,7 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kInvalid[] = "Resultatene er ugyldige.";
-constexpr UINT kStatusBeregning = 26080;
 
 class StatusBarStateTest : public PelmoAppTest {
  protected:
@@ -61,7 +61,7 @@ class StatusBarStateTest : public PelmoAppTest {
     TypeInLoadCase(document, 1, "-20", VK_TAB);
     TypeMy(document, "3");
     CScopedHook ok(&CDialog::SetModalHook, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
-    Command(document, kStatusBeregning);
+    Command(document, CZebDocument::kCalculateCommand);
     return Valid(document) ? document : nullptr;
   }
   static bool Valid(CVnPelmoDoc* document) {

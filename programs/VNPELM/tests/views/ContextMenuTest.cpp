@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/undo/UserAction.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/tests/ContextMenuTestSupport.h"
@@ -39,7 +40,6 @@ namespace menu_test = context_menu_test;
 using menu_test::kMarker;
 using menu_test::kOtherListItem;
 
-constexpr UINT kCalculate = 26080;  // Data -> Beregning
 
 struct PelmoMenuCase {
   const char* name;
@@ -66,7 +66,7 @@ class ContextMenuWindowTest : public PelmoAppTest {
     {
       CScopedHook hook(&CDialog::SetModalHook,
                        [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
-      Command(m_document, kCalculate);
+      Command(m_document, CZebDocument::kCalculateCommand);
     }
     ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "calculated";
     m_frame = FrameOf(m_document);

@@ -14,6 +14,7 @@
 
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/tests/ContextMenuTestSupport.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr UINT kCalculateCommand = 26080;  // Data -> Beregning
 constexpr int kForcesMyColumn = 2;         // N, My, Mz, Vy, Vz, LV, Leff/L, zg
 
 // A load case's forces (kN, kNm), Leff/L and zg (mm); Leff/L 0 leaves
@@ -78,7 +78,7 @@ class CopiedValuesPasteTest : public PelmoAppTest {
   void Calculate() {
     CScopedHook hook(&CDialog::SetModalHook,
                      [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
-    Command(m_document, kCalculateCommand);
+    Command(m_document, CZebDocument::kCalculateCommand);
     ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "calculated";
   }
   CTreKapStavResult* Result(int index) {

@@ -16,6 +16,7 @@
 #include "framework/data/VnDataCell.h"
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/ZebDocument.h"
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
@@ -45,17 +46,8 @@
 
 namespace {
 
-constexpr UINT kCalculateTyped = 26080;  // Data -> Beregning
 
-// How the user ends (or makes) his input in a cell.
-enum class TypedBy {
-  kEnter,          // the cell clicked, the text typed, Enter
-  kTab,            // the same, ended with Tab
-  kF2SelectAll,    // the cell clicked, F2, Ctrl+A, the text typed, Enter
-  kPaste,          // the text on the clipboard, the cell clicked, Ctrl+V
-  kEnteredOnly,    // the cell clicked, F2, Enter: nothing typed
-  kClickedAndLeft  // the cell clicked, then Tab: nothing typed
-};
+using grid_values::Keyed;
 
 class TypedValueStoredTest : public PelmoAppTest {
  protected:
@@ -98,41 +90,7 @@ class TypedValueStoredTest : public PelmoAppTest {
     Close();
     PelmoAppTest::TearDown();
   }
-  static void Press(UINT key, UINT modifiers = 0) {
-    SimulateKey(key, modifiers);
-    ProcessPendingEvents();
-  }
-  void Input(int col, const std::string& text, TypedBy by) {
-    if (by == TypedBy::kPaste) {
-      ASSERT_TRUE(SetClipboardText(text));
-    }
-    grid_values::Click(m_grid, col, 1);
-    ASSERT_EQ(m_grid->GetActiveCol(), col);
-    ASSERT_EQ(m_grid->GetActiveRow(), 1);
-    switch (by) {
-      case TypedBy::kEnter:
-      case TypedBy::kTab:
-        SimulateText(text);
-        Press(by == TypedBy::kEnter ? VK_RETURN : VK_TAB);
-        break;
-      case TypedBy::kF2SelectAll:
-        Press(VK_F2);
-        Press('A', kSimControl);
-        SimulateText(text);
-        Press(VK_RETURN);
-        break;
-      case TypedBy::kPaste:
-        Press('V', kSimControl);
-        break;
-      case TypedBy::kEnteredOnly:
-        Press(VK_F2);
-        Press(VK_RETURN);
-        break;
-      case TypedBy::kClickedAndLeft:
-        Press(VK_TAB);
-        break;
-    }
-  }
+  void Input(int col, const std::string& text, Keyed by) { grid_values::Input(m_grid, col, 1, text, by); }
   CTreKapStavResult* Result() {
     CVnRecordList* results = m_document->GetPelmoRoot()->GetResultList();
     return results ? dynamic_cast<CTreKapStavResult*>(results->GetRecordAt(0)) : nullptr;
@@ -155,23 +113,23 @@ TEST_F(TypedValueStoredTest, TheShownTextTypedIntoAForcesCellIsStored) {
     int col;
     const char* shown;  // the value's text before
     const char* typed;  // what the user types or pastes
-    TypedBy by;
+    Keyed by;
     const char* stored;  // what the load case holds afterwards
   };
   const Case cases[] = {
-      {"N, Enter", 1, "-10,0", "-10,0", TypedBy::kEnter, "-10"},
-      {"My, Enter", 2, "0,8", "0,8", TypedBy::kEnter, "0.8"},
-      {"My, Tab", 2, "0,8", "0,8", TypedBy::kTab, "0.8"},
-      {"My, F2 and Ctrl+A", 2, "0,8", "0,8", TypedBy::kF2SelectAll, "0.8"},
-      {"My, pasted", 2, "0,8", "0,8", TypedBy::kPaste, "0.8"},
-      {"Mz, Tab", 3, "0,1", "0,1", TypedBy::kTab, "0.1"},
-      {"Vy, Enter", 4, "0,4", "0,4", TypedBy::kEnter, "0.4"},
-      {"Vz, F2 and Ctrl+A", 5, "3,0", "3,0", TypedBy::kF2SelectAll, "3"},
-      {"Leff/L, Enter", 7, "0,86", "0,86", TypedBy::kEnter, "0.86"},
-      {"zg, Tab", 8, "50", "50", TypedBy::kTab, "50"},
-      {"zg, pasted", 8, "50", "50", TypedBy::kPaste, "50"},
-      {"My entered and left with F2, Enter", 2, "0,8", "", TypedBy::kEnteredOnly, "0.84"},
-      {"My clicked and left with Tab", 2, "0,8", "", TypedBy::kClickedAndLeft, "0.84"},
+      {"N, Enter", 1, "-10,0", "-10,0", Keyed::kEnter, "-10"},
+      {"My, Enter", 2, "0,8", "0,8", Keyed::kEnter, "0.8"},
+      {"My, Tab", 2, "0,8", "0,8", Keyed::kTab, "0.8"},
+      {"My, F2 and Ctrl+A", 2, "0,8", "0,8", Keyed::kF2SelectAll, "0.8"},
+      {"My, pasted", 2, "0,8", "0,8", Keyed::kPaste, "0.8"},
+      {"Mz, Tab", 3, "0,1", "0,1", Keyed::kTab, "0.1"},
+      {"Vy, Enter", 4, "0,4", "0,4", Keyed::kEnter, "0.4"},
+      {"Vz, F2 and Ctrl+A", 5, "3,0", "3,0", Keyed::kF2SelectAll, "3"},
+      {"Leff/L, Enter", 7, "0,86", "0,86", Keyed::kEnter, "0.86"},
+      {"zg, Tab", 8, "50", "50", Keyed::kTab, "50"},
+      {"zg, pasted", 8, "50", "50", Keyed::kPaste, "50"},
+      {"My entered and left with F2, Enter", 2, "0,8", "", Keyed::kEnteredOnly, "0.84"},
+      {"My clicked and left with Tab", 2, "0,8", "", Keyed::kClickedAndLeft, "0.84"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,9 +154,9 @@ TEST_F(TypedValueStoredTest, TheShownTextTypedIntoAForcesCellIsStored) {
 TEST_F(TypedValueStoredTest, TheTypedMomentGivesItsUtilisations) {
   ASSERT_NO_FATAL_FAILURE(Open(true));
   ASSERT_EQ(m_grid->GetCellText(2, 1), "0,8");
-  ASSERT_NO_FATAL_FAILURE(Input(2, "0,8", TypedBy::kEnter));
+  ASSERT_NO_FATAL_FAILURE(Input(2, "0,8", Keyed::kEnter));
   CScopedHook hook(&CDialog::SetModalHook, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
-  Command(m_document, kCalculateTyped);
+  Command(m_document, CZebDocument::kCalculateCommand);
   ASSERT_TRUE(m_document->GetCalcFlags() & CPelmoAnalVnRec::kResultsValid) << "calculated";
   CTreKapStavResult* result = Result();
   ASSERT_NE(result, nullptr);

@@ -46,6 +46,10 @@ if(QV_SANITIZE)
                          -O1)
   set(QV_TEST_OPTIONS -O0)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitized build is the tests' build, whose programs start hundreds of
+  # times a run: linked at a fixed address, a start no longer has the loader
+  # relocate a million pointers (and copy the pages they lie on) first.
+  add_link_options(-no-pie)
   set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 endif()
 

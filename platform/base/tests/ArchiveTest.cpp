@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SampleObjects.h"
@@ -449,7 +451,7 @@ TEST(Archive, WritingALoadingArchiveAndReadingAStoringOneAreRefused) {
 }
 
 TEST(Archive, LargeBlocksPassTheBufferOnAFileOnDisk) {
-  std::string path = ::testing::TempDir() + "archive_large.bin";
+  const std::string path = ::testing::TempDir() + "archive_large-" + std::to_string(::getpid()) + ".bin";
   std::string big(100000, 'q');
   {
     CFile file(path, CFile::modeCreate | CFile::modeWrite);

@@ -9,7 +9,7 @@
 #include "platform/base/MemFile.h"
 
 TEST(File, WritesReadsAndSeeksOnDisk) {
-  std::string path = ::testing::TempDir() + "file_test.bin";
+  const std::string path = ::testing::TempDir() + "file_test-" + std::to_string(::getpid()) + ".bin";
   {
     CFile file(path, CFile::modeCreate | CFile::modeWrite);
     file.Write("abcdef", 6);
@@ -37,7 +37,7 @@ TEST(File, OpeningAMissingFileReportsItsCause) {
 // folder or a device is refused at once (a pipe would otherwise block the
 // open until someone writes to it), for reading and for writing alike.
 TEST(File, OnlyARegularFileOpensAndNothingElseMakesTheOpenWait) {
-  const std::string folder = ::testing::TempDir() + "file_kinds";
+  const std::string folder = ::testing::TempDir() + "file_kinds-" + std::to_string(::getpid());
   ::mkdir(folder.c_str(), 0700);
   const std::string pipe = folder + "/pipe.vnf";
   ::unlink(pipe.c_str());

@@ -4,7 +4,8 @@
 // with the fewest digits that read back as that same value: 2.04f prints
 // "2.04", and two values print alike only when they are the same); and a grid's rows copied and pasted as a
 // user does it: a row chosen by its row header or a cell by a click, Ctrl+C or Kopier from the grid's menu,
-// the target chosen, Ctrl+V; and a cell's input given with the user's keys.
+// the target chosen, Ctrl+V; and a cell's input given with the user's keys,
+// and the edit a form field's input is typed into.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/controls/ComboEdit.h"
+#include "framework/ui/controls/EditComboBox.h"
+#include "framework/ui/controls/VnEdit.h"
+#include "framework/ui/forms/VnFormData.h"
 #include "framework/ui/tests/ContextMenuTestSupport.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "platform/gui/Clipboard.h"
@@ -168,6 +173,14 @@ inline void Input(CSpreadControl* grid, int col, int row, const std::string& tex
       Press(VK_TAB);
       break;
   }
+}
+
+// The edit the user types the form's field into: the field, or the edit of
+// an editable list; none for another control.
+inline CVnEdit* FormEdit(const CVnFormData& form, int field) {
+  CWnd* control = form.FindControl(field);
+  if (auto* combo = dynamic_cast<CEditComboBox*>(control)) return combo->GetComboEdit();
+  return dynamic_cast<CVnEdit*>(control);
 }
 
 }  // namespace grid_values

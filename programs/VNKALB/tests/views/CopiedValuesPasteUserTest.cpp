@@ -43,9 +43,6 @@
 
 namespace {
 
-// The grids, by the data tree's item that shows them.
-enum class BeamGrid { kSpans, kLoads, kCombinationRows, kBuckling };
-
 class CopiedValuesPasteUserTest : public DesignDocumentWindowTest {
  protected:
   // Three 6 m glulam spans, the load case "Snø" (10 kN/m on every span;
@@ -74,12 +71,12 @@ class CopiedValuesPasteUserTest : public DesignDocumentWindowTest {
 
     // Span 1 of 6000.4 mm with Llt 5999.6 mm ("6000" both); span 3 with
     // Llt 4000 mm.
-    ASSERT_NO_FATAL_FAILURE(Set(BeamGrid::kSpans, {{1, 1, 6000.4f}, {5, 1, 5999.6f}, {5, 3, 4000.0f}}));
+    ASSERT_NO_FATAL_FAILURE(Set(InputGrid::kSpans, {{1, 1, 6000.4f}, {5, 1, 5999.6f}, {5, 3, 4000.0f}}));
     // The first two loads of "Snø" made trapezoids; the first x1 1234.4 mm,
     // q1 10.257 kN/m, x2 2345.6 mm, q2 3.141 kN/m ("1234", "10,26",
     // "2346", "3,14"), the second 1000 mm, 2.5, 2000 mm, 4.5.
     ASSERT_NO_FATAL_FAILURE(SetLoadTypes());
-    ASSERT_NO_FATAL_FAILURE(Set(BeamGrid::kLoads, {{3, 1, 1234.4f},
+    ASSERT_NO_FATAL_FAILURE(Set(InputGrid::kLoads, {{3, 1, 1234.4f},
                                                    {4, 1, 10.257f},
                                                    {5, 1, 2345.6f},
                                                    {6, 1, 3.141f},
@@ -89,47 +86,23 @@ class CopiedValuesPasteUserTest : public DesignDocumentWindowTest {
                                                    {6, 2, 4.5f}}));
     // "Snø" in "Brudd 1" with Max gamma 1.234 and Min gamma 0.876 ("1,23",
     // "0,88").
-    ASSERT_NO_FATAL_FAILURE(Set(BeamGrid::kCombinationRows, {{3, 1, 1.234f}, {4, 1, 0.876f}}));
+    ASSERT_NO_FATAL_FAILURE(Set(InputGrid::kCombinationRows, {{3, 1, 1.234f}, {4, 1, 0.876f}}));
     // Span 1's buckling in "Brudd 1": Leff/L 0.857, zg 123.4 mm ("0,86",
     // "123").
-    ASSERT_NO_FATAL_FAILURE(Set(BeamGrid::kBuckling, {{1, 1, 0.857f}, {2, 1, 123.4f}}));
+    ASSERT_NO_FATAL_FAILURE(Set(InputGrid::kBuckling, {{1, 1, 0.857f}, {2, 1, 123.4f}}));
     m_document->GetUndoList()->Clear();
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
 
-  // The grid shown, its tree item clicked.
-  CSpreadControl* Show(BeamGrid which) {
-    switch (which) {
-      case BeamGrid::kSpans: {
-        ClickTreeItem("Hovedgeometri");
-        auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView());
-        return view ? view->GetSpanGrid() : nullptr;
-      }
-      case BeamGrid::kLoads: {
-        ClickTreeItem("Snø");
-        auto* view = dynamic_cast<CLastKBAlfaView*>(m_frame->GetTopView());
-        return view ? view->GetLoadGrid() : nullptr;
-      }
-      case BeamGrid::kCombinationRows:
-      case BeamGrid::kBuckling: {
-        ClickTreeItem("Brudd 1");
-        auto* view = dynamic_cast<CKombKalbrAlfaView*>(m_frame->GetTopView());
-        if (!view) return nullptr;
-        if (which == BeamGrid::kBuckling) return view->GetBucklingGrid();
-        return view->GetRowGrid();
-      }
-    }
-    return nullptr;
-  }
   struct CellValue {
     int col, row;
     float value;
   };
   // The values stored into the records behind the grid's cells, each as
   // a user's input, in one step.
-  void Set(BeamGrid which, const std::vector<CellValue>& values) {
-    CSpreadControl* grid = Show(which);
+  void Set(InputGrid which, const std::vector<CellValue>& values) {
+    CSpreadControl* grid = ShowGrid(which);
     ASSERT_NE(grid, nullptr);
     m_model.Act([&] {
       for (const CellValue& v : values) {
@@ -200,42 +173,42 @@ class CopiedValuesPasteUserTest : public DesignDocumentWindowTest {
 TEST_F(CopiedValuesPasteUserTest, ARowOrCellPastesTheValuesItsRecordsHoldInEveryGrid) {
   struct Case {
     const char* name;
-    BeamGrid grid;
+    InputGrid grid;
     int copyCol;                     // 0: the first row from its header, else that cell of it with Kopier
     int targetRow;                   // 0: the empty row
     std::vector<std::string> shown;  // what the first row shows, its fine numbers rounded
   };
   const Case cases[] = {
-      {"spans: a row onto span 2", BeamGrid::kSpans, 0, 2, {"6000", "0", "115x450", "Limtre", "6000"}},
-      {"spans: Llt onto span 3", BeamGrid::kSpans, 5, 3, {"6000", "0", "115x450", "Limtre", "6000"}},
+      {"spans: a row onto span 2", InputGrid::kSpans, 0, 2, {"6000", "0", "115x450", "Limtre", "6000"}},
+      {"spans: Llt onto span 3", InputGrid::kSpans, 5, 3, {"6000", "0", "115x450", "Limtre", "6000"}},
       {"loads: a row onto the empty row",
-       BeamGrid::kLoads,
+       InputGrid::kLoads,
        0,
        0,
        {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
       {"loads: a row onto load 2",
-       BeamGrid::kLoads,
+       InputGrid::kLoads,
        0,
        2,
        {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
-      {"loads: q1 onto load 2", BeamGrid::kLoads, 4, 2, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
-      {"loads: x1 onto load 2", BeamGrid::kLoads, 3, 2, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
+      {"loads: q1 onto load 2", InputGrid::kLoads, 4, 2, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
+      {"loads: x1 onto load 2", InputGrid::kLoads, 3, 2, {"1", "Trapeslast", "1234", "10,26", "2346", "3,14"}},
       {"combination rows: a row onto the empty row",
-       BeamGrid::kCombinationRows,
+       InputGrid::kCombinationRows,
        0,
        0,
        {"Snø", "Permanent", "1,23", "0,88", "1,00"}},
       {"combination rows: Max gamma onto row 2",
-       BeamGrid::kCombinationRows,
+       InputGrid::kCombinationRows,
        3,
        2,
        {"Snø", "Permanent", "1,23", "0,88", "1,00"}},
-      {"buckling: a row onto span 2", BeamGrid::kBuckling, 0, 2, {"0,86", "123"}},
-      {"buckling: zg onto span 3", BeamGrid::kBuckling, 2, 3, {"0,86", "123"}},
+      {"buckling: a row onto span 2", InputGrid::kBuckling, 0, 2, {"0,86", "123"}},
+      {"buckling: zg onto span 3", InputGrid::kBuckling, 2, 3, {"0,86", "123"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CSpreadControl* grid = Show(c.grid);
+    CSpreadControl* grid = ShowGrid(c.grid);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid_values::ShownRow(grid, 1), c.shown);
     const std::vector<std::vector<std::string>> before = grid_values::StoredRows(grid);

@@ -8,16 +8,28 @@
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LasterKBList.h"
 #include "beam/statics/model/StavVnElem.h"
+#include "beam/statics/combinations/KombVnRec.h"
+#include "beam/statics/loads/LastKBRec.h"
+#include "beam/statics/loads/LastVnRec.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
+#include "beam/ui/views/KnuteOpplKBAlfaView.h"
+#include "beam/ui/views/KnuteOpplKBSpreadControl.h"
+#include "beam/ui/views/KombKBSpreadControl.h"
+#include "beam/ui/views/LastKBAlfaView.h"
 #include "beam/ui/views/LasterKBListView.h"
+#include "beam/ui/views/StavKBSpreadControl.h"
+#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
+#include "programs/VNKALB/views/KombKalbrAlfaView.h"
 #include "programs/VNKALB/views/TreGeometriKBView.h"
+#include "timber/material/TreMaterVnRec.h"
 
 void DesignDocumentWindowTest::TearDown() {
   if (m_document) m_document->SetModifiedFlag(FALSE);
@@ -36,6 +48,19 @@ void DesignDocumentWindowTest::OpenSnowBeamWindow(double q) {
   ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
   m_snow = BuildSnowBeam(m_model, q);
   ASSERT_NE(m_snow, nullptr);
+}
+
+void DesignDocumentWindowTest::OpenThreeSpanWindow(double q) {
+  ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
+  m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+  m_model.MakeBeam({6000.0, 6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
+  m_snow = m_model.AddUniformCase(3, q);
+  m_uls = m_model.AddCombination(0, m_snow, 1.5, 1.0);
+  ASSERT_NE(m_uls, nullptr);
+  m_model.Act([&] {
+    m_snow->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName);
+    m_uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName);
+  });
 }
 
 CLodvi3WaySplitter* DesignDocumentWindowTest::OpenSecondWindow(const std::string& item) {
@@ -57,6 +82,43 @@ void DesignDocumentWindowTest::Activate(CLodvi3WaySplitter* frame) {
 
 void DesignDocumentWindowTest::ClickTreeItem(const std::string& text) {
   ASSERT_TRUE(desktop_test::ClickTreeItem(m_frame, text)) << text;
+}
+
+CSpreadControl* DesignDocumentWindowTest::GridIn(CView* view, InputGrid which) {
+  switch (which) {
+    case InputGrid::kSupports: {
+      auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(view);
+      return geometry ? geometry->GetSupportGrid() : nullptr;
+    }
+    case InputGrid::kSpans: {
+      auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(view);
+      return geometry ? geometry->GetSpanGrid() : nullptr;
+    }
+    case InputGrid::kLoads: {
+      auto* loads = dynamic_cast<CLastKBAlfaView*>(view);
+      return loads ? loads->GetLoadGrid() : nullptr;
+    }
+    case InputGrid::kCombinationRows: {
+      auto* combination = dynamic_cast<CKombKBAlfaView*>(view);
+      return combination ? combination->GetRowGrid() : nullptr;
+    }
+    case InputGrid::kBuckling: {
+      auto* combination = dynamic_cast<CKombKalbrAlfaView*>(view);
+      return combination ? combination->GetBucklingGrid() : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+CSpreadControl* DesignDocumentWindowTest::ShowGrid(InputGrid which) {
+  switch (which) {
+    case InputGrid::kSupports:
+    case InputGrid::kSpans: ClickTreeItem("Hovedgeometri"); break;
+    case InputGrid::kLoads: ClickTreeItem("Snø"); break;
+    case InputGrid::kCombinationRows:
+    case InputGrid::kBuckling: ClickTreeItem("Brudd 1"); break;
+  }
+  return GridIn(m_frame->GetTopView(), which);
 }
 
 void DesignDocumentWindowTest::AddSelfWeightByButton() {

@@ -11,8 +11,11 @@
 #include "programs/VNKALB/tests/views/DesignWindowTest.h"
 
 class CEgenLastKBRec;
+class CKombKalbrRec;
 class CLastKBRec;
 class CLodvi3WaySplitter;
+class CSpreadControl;
+class CView;
 class CTreGeomKBRec;
 class CVnKalbroDoc;
 
@@ -27,6 +30,10 @@ class DesignDocumentWindowTest : public DesignWindowTest {
   // The window of a new design document with the beam of the grid tests
   // (BuildSnowBeam, q kN/m); m_snow its load case "Snø".
   void OpenSnowBeamWindow(double q);
+  // The window of a new design document with three 6 m glulam spans, the
+  // load case "Snø" of q kN/m on every span (m_snow) and the combination
+  // "Brudd 1" of it alone (m_uls); no second section, no "Bruks 1".
+  void OpenThreeSpanWindow(double q);
   // "Nytt vindu": a second window on the document (m_second), with the item
   // of its data tree clicked when one is named; the first window is the
   // active one again. None when it did not open or has no such item.
@@ -36,6 +43,14 @@ class DesignDocumentWindowTest : public DesignWindowTest {
   // A click on the label of the first item of the window's data tree with
   // the text.
   void ClickTreeItem(const std::string& text);
+
+  // The input grids of the beam windows, by the view that holds them.
+  enum class InputGrid { kSupports, kSpans, kLoads, kCombinationRows, kBuckling };
+  // The grid in the view; none when the view does not hold it.
+  static CSpreadControl* GridIn(CView* view, InputGrid which);
+  // The grid shown by a click on its item of the data tree ("Hovedgeometri",
+  // "Snø", "Brudd 1"); none when the top view then does not hold it.
+  CSpreadControl* ShowGrid(InputGrid which);
 
   // "Beregne egenvekt" clicked in the load-case list ("Lasttilfelle" in the
   // data tree): the computed self-weight case is there afterwards.
@@ -57,4 +72,5 @@ class DesignDocumentWindowTest : public DesignWindowTest {
   CLodvi3WaySplitter* m_second = nullptr;
   CKalbroModelBuilder m_model;
   CLastKBRec* m_snow = nullptr;
+  CKombKalbrRec* m_uls = nullptr;
 };

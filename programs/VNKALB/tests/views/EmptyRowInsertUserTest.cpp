@@ -54,48 +54,20 @@ class EmptyRowInsertUserTest : public DesignDocumentWindowTest {
 }  // namespace
 
 TEST_F(EmptyRowInsertUserTest, SettInnOnTheEmptyRowAppendsWhereTheListTakesRecords) {
-  struct Case {
+  const struct Case {
     const char* name;
-    const char* item;  // the data tree's item that shows the grid
-    CSpreadControl* (*find)(CView* view);
+    InputGrid grid;
     bool takesRecords;
-  };
-  const Case cases[] = {
-      {"the supports", "Hovedgeometri",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(v);
-         return view ? view->GetSupportGrid() : nullptr;
-       },
-       false},
-      {"the spans", "Hovedgeometri",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(v);
-         return view ? view->GetSpanGrid() : nullptr;
-       },
-       false},
-      {"the loads", "Snø",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CLastKBAlfaView*>(v);
-         return view ? view->GetLoadGrid() : nullptr;
-       },
-       true},
-      {"the combination's rows", "Brudd 1",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CKombKalbrAlfaView*>(v);
-         return view ? view->GetRowGrid() : nullptr;
-       },
-       true},
-      {"the combination's buckling lengths", "Brudd 1",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CKombKalbrAlfaView*>(v);
-         return view ? view->GetBucklingGrid() : nullptr;
-       },
-       false},
+  } cases[] = {
+      {"the supports", InputGrid::kSupports, false},
+      {"the spans", InputGrid::kSpans, false},
+      {"the loads", InputGrid::kLoads, true},
+      {"the combination's rows", InputGrid::kCombinationRows, true},
+      {"the combination's buckling lengths", InputGrid::kBuckling, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClickTreeItem(c.item);
-    CSpreadControl* grid = c.find(m_frame->GetTopView());
+    CSpreadControl* grid = ShowGrid(c.grid);
     ASSERT_NE(grid, nullptr);
     const std::vector<std::vector<std::string>> before = grid_values::StoredRows(grid);
     const int last = static_cast<int>(grid->GetMaxRows());

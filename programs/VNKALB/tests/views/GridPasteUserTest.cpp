@@ -52,13 +52,7 @@ class GridPasteUserTest : public DesignDocumentWindowTest {
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-    m_model.MakeBeam({6000.0, 6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
-    m_case = m_model.AddUniformCase(3, kSnowLoad);
-    m_model.Act([&] { m_case->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName); });
-    CKombKalbrRec* uls = m_model.AddCombination(0, m_case, 1.5, 1.0);
-    m_model.Act([&] { uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName); });
+    ASSERT_NO_FATAL_FAILURE(OpenThreeSpanWindow(kSnowLoad));
     ActivateWindow(m_app->Frame());
     ProcessPendingEvents();
   }
@@ -79,7 +73,6 @@ class GridPasteUserTest : public DesignDocumentWindowTest {
     return dynamic_cast<View*>(m_frame->GetTopView());
   }
 
-  CLastKBRec* m_case = nullptr;
 };
 
 }  // namespace
@@ -89,36 +82,18 @@ class GridPasteUserTest : public DesignDocumentWindowTest {
 // start: nothing changes, so the paste is no undo step and leaves the
 // document unmodified (closing it asks nothing).
 TEST_F(GridPasteUserTest, ARowPastedOntoItselfChangesNothingInEveryGrid) {
-  struct Case {
-    const char* grid;
-    const char* item;  // the tree item of the grid's view
-    CSpreadControl* (*find)(CView* view);
+  const struct Case {
+    const char* name;
+    InputGrid grid;
   } cases[] = {
-      {"supports", "Hovedgeometri",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(v);
-         return view ? view->GetSupportGrid() : nullptr;
-       }},
-      {"spans", "Hovedgeometri",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(v);
-         return view ? view->GetSpanGrid() : nullptr;
-       }},
-      {"loads", "Snø",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CLastKBAlfaView*>(v);
-         return view ? view->GetLoadGrid() : nullptr;
-       }},
-      {"combination rows", "Brudd 1",
-       [](CView* v) -> CSpreadControl* {
-         auto* view = dynamic_cast<CKombKBAlfaView*>(v);
-         return view ? view->GetRowGrid() : nullptr;
-       }},
+      {"supports", InputGrid::kSupports},
+      {"spans", InputGrid::kSpans},
+      {"loads", InputGrid::kLoads},
+      {"combination rows", InputGrid::kCombinationRows},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.grid);
-    ClickTreeItem(c.item);
-    CSpreadControl* grid = c.find(m_frame->GetTopView());
+    SCOPED_TRACE(c.name);
+    CSpreadControl* grid = ShowGrid(c.grid);
     ASSERT_NE(grid, nullptr);
     grid_values::Click(grid, 1, 1);
     grid_values::CopyRow(grid, 1);
@@ -151,7 +126,7 @@ TEST_F(GridPasteUserTest, ALoadRowPastedOntoTheEmptyRowAddsTheSameLoad) {
     auto* view = Upper<CLastKBAlfaView>();
     ASSERT_NE(view, nullptr);
     CSpreadControl* grid = view->GetLoadGrid();
-    CVnRecordList* loads = m_case->GetLoads();
+    CVnRecordList* loads = m_snow->GetLoads();
     ASSERT_EQ(loads->GetRecordCount(), 3);
     ASSERT_EQ(grid->GetMaxRows(), 4) << "three loads and the empty row";
     grid_values::CopyRow(grid, 2);

@@ -28,8 +28,6 @@
 #include "framework/data/binding/VnSpreadInfo.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/controls/ComboEdit.h"
-#include "framework/ui/controls/EditComboBox.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/forms/VnFormData.h"
 #include "framework/ui/forms/VnFormView.h"
@@ -48,9 +46,6 @@
 
 namespace {
 
-// The grids, by the data tree's item that shows them.
-enum class TypedGrid { kSpans, kLoads, kCombinationRows, kBuckling };
-
 using grid_values::Keyed;
 
 class TypedValueStoredUserTest : public DesignDocumentWindowTest {
@@ -61,15 +56,7 @@ class TypedValueStoredUserTest : public DesignDocumentWindowTest {
   void SetUp() override {
     DesignWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-    m_model.MakeBeam({6000.0, 6000.0, 6000.0}, m_model.AddSection(30, Glulam()));
-    m_snow = m_model.AddUniformCase(3, 10.0);
-    CKombKalbrRec* uls = m_model.AddCombination(0, m_snow, 1.5, 1.0);
-    m_model.Act([&] {
-      m_snow->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName);
-      uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName);
-    });
+    ASSERT_NO_FATAL_FAILURE(OpenThreeSpanWindow(10.0));
     CVnRecordList* loads = m_snow->GetLoads();
     ASSERT_GE(loads->GetRecordCount(), 3);
     m_model.Act([&] {
@@ -82,7 +69,7 @@ class TypedValueStoredUserTest : public DesignDocumentWindowTest {
     // Numbers with more decimals than their columns show, in every grid
     // (each cell of the test below its own).
     for (const FineValue& v : kFineValues) {
-      CSpreadControl* grid = Show(v.grid);
+      CSpreadControl* grid = ShowGrid(v.grid);
       ASSERT_NE(grid, nullptr);
       ASSERT_NO_FATAL_FAILURE(Set(grid, v.col, v.row, v.value));
     }
@@ -91,42 +78,20 @@ class TypedValueStoredUserTest : public DesignDocumentWindowTest {
     ProcessPendingEvents();
   }
   struct FineValue {
-    TypedGrid grid;
+    InputGrid grid;
     int col, row;
     float value;
   };
   static constexpr FineValue kFineValues[] = {
-      {TypedGrid::kSpans, 1, 1, 6000.4f},          {TypedGrid::kSpans, 5, 2, 5999.6f},
-      {TypedGrid::kLoads, 3, 1, 1234.4f},          {TypedGrid::kLoads, 4, 1, 1.23456f},
-      {TypedGrid::kLoads, 5, 1, 2345.6f},          {TypedGrid::kLoads, 6, 1, 3.141f},
-      {TypedGrid::kLoads, 3, 2, 1000.4f},          {TypedGrid::kLoads, 4, 2, 1.23456f},
-      {TypedGrid::kLoads, 4, 3, 1.23456f},         {TypedGrid::kCombinationRows, 3, 1, 1.234f},
-      {TypedGrid::kCombinationRows, 4, 1, 0.876f}, {TypedGrid::kBuckling, 1, 1, 0.857f},
-      {TypedGrid::kBuckling, 2, 1, 123.4f},
+      {InputGrid::kSpans, 1, 1, 6000.4f},          {InputGrid::kSpans, 5, 2, 5999.6f},
+      {InputGrid::kLoads, 3, 1, 1234.4f},          {InputGrid::kLoads, 4, 1, 1.23456f},
+      {InputGrid::kLoads, 5, 1, 2345.6f},          {InputGrid::kLoads, 6, 1, 3.141f},
+      {InputGrid::kLoads, 3, 2, 1000.4f},          {InputGrid::kLoads, 4, 2, 1.23456f},
+      {InputGrid::kLoads, 4, 3, 1.23456f},         {InputGrid::kCombinationRows, 3, 1, 1.234f},
+      {InputGrid::kCombinationRows, 4, 1, 0.876f}, {InputGrid::kBuckling, 1, 1, 0.857f},
+      {InputGrid::kBuckling, 2, 1, 123.4f},
   };
 
-  CSpreadControl* Show(TypedGrid which) {
-    switch (which) {
-      case TypedGrid::kSpans: {
-        ClickTreeItem("Hovedgeometri");
-        auto* view = dynamic_cast<CKnuteOpplKBAlfaView*>(m_frame->GetTopView());
-        return view ? view->GetSpanGrid() : nullptr;
-      }
-      case TypedGrid::kLoads: {
-        ClickTreeItem("Snø");
-        auto* view = dynamic_cast<CLastKBAlfaView*>(m_frame->GetTopView());
-        return view ? view->GetLoadGrid() : nullptr;
-      }
-      case TypedGrid::kCombinationRows:
-      case TypedGrid::kBuckling: {
-        ClickTreeItem("Brudd 1");
-        auto* view = dynamic_cast<CKombKalbrAlfaView*>(m_frame->GetTopView());
-        if (!view) return nullptr;
-        return which == TypedGrid::kBuckling ? view->GetBucklingGrid() : view->GetRowGrid();
-      }
-    }
-    return nullptr;
-  }
   // The value stored into the record behind the cell, as a user's input.
   void Set(CSpreadControl* grid, int col, int row, float value) {
     m_model.Act([&] {
@@ -150,7 +115,7 @@ class TypedValueStoredUserTest : public DesignDocumentWindowTest {
 TEST_F(TypedValueStoredUserTest, TheShownTextTypedIntoAGridCellIsStored) {
   struct Case {
     const char* name;
-    TypedGrid grid;
+    InputGrid grid;
     int col, row;
     const char* shown;  // the text of the fine value put there first
     const char* typed;  // what the user types or pastes
@@ -158,25 +123,25 @@ TEST_F(TypedValueStoredUserTest, TheShownTextTypedIntoAGridCellIsStored) {
     const char* stored;  // what the record holds afterwards
   };
   const Case cases[] = {
-      {"span 1's L, Enter", TypedGrid::kSpans, 1, 1, "6000", "6000", Keyed::kEnter, "6000"},
-      {"span 2's Llt, Tab", TypedGrid::kSpans, 5, 2, "6000", "6000", Keyed::kTab, "6000"},
-      {"trapezoid's x1, Enter", TypedGrid::kLoads, 3, 1, "1234", "1234", Keyed::kEnter, "1234"},
-      {"trapezoid's q1, Enter", TypedGrid::kLoads, 4, 1, "1,23", "1,23", Keyed::kEnter, "1.23"},
-      {"trapezoid's q2, pasted", TypedGrid::kLoads, 6, 1, "3,14", "3,14", Keyed::kPaste, "3.14"},
-      {"point load's P, Tab", TypedGrid::kLoads, 4, 2, "1,23", "1,23", Keyed::kTab, "1.23"},
-      {"moment's M, F2 and Ctrl+A", TypedGrid::kLoads, 4, 3, "1,23", "1,23", Keyed::kF2SelectAll, "1.23"},
-      {"Max gamma, Enter", TypedGrid::kCombinationRows, 3, 1, "1,23", "1,23", Keyed::kEnter, "1.23"},
-      {"Min gamma, Tab", TypedGrid::kCombinationRows, 4, 1, "0,88", "0,88", Keyed::kTab, "0.88"},
-      {"Leff/L, Enter", TypedGrid::kBuckling, 1, 1, "0,86", "0,86", Keyed::kEnter, "0.86"},
-      {"zg, F2 and Ctrl+A", TypedGrid::kBuckling, 2, 1, "123", "123", Keyed::kF2SelectAll, "123"},
-      {"trapezoid's x2 entered and left with F2, Enter", TypedGrid::kLoads, 5, 1, "2346", "",
+      {"span 1's L, Enter", InputGrid::kSpans, 1, 1, "6000", "6000", Keyed::kEnter, "6000"},
+      {"span 2's Llt, Tab", InputGrid::kSpans, 5, 2, "6000", "6000", Keyed::kTab, "6000"},
+      {"trapezoid's x1, Enter", InputGrid::kLoads, 3, 1, "1234", "1234", Keyed::kEnter, "1234"},
+      {"trapezoid's q1, Enter", InputGrid::kLoads, 4, 1, "1,23", "1,23", Keyed::kEnter, "1.23"},
+      {"trapezoid's q2, pasted", InputGrid::kLoads, 6, 1, "3,14", "3,14", Keyed::kPaste, "3.14"},
+      {"point load's P, Tab", InputGrid::kLoads, 4, 2, "1,23", "1,23", Keyed::kTab, "1.23"},
+      {"moment's M, F2 and Ctrl+A", InputGrid::kLoads, 4, 3, "1,23", "1,23", Keyed::kF2SelectAll, "1.23"},
+      {"Max gamma, Enter", InputGrid::kCombinationRows, 3, 1, "1,23", "1,23", Keyed::kEnter, "1.23"},
+      {"Min gamma, Tab", InputGrid::kCombinationRows, 4, 1, "0,88", "0,88", Keyed::kTab, "0.88"},
+      {"Leff/L, Enter", InputGrid::kBuckling, 1, 1, "0,86", "0,86", Keyed::kEnter, "0.86"},
+      {"zg, F2 and Ctrl+A", InputGrid::kBuckling, 2, 1, "123", "123", Keyed::kF2SelectAll, "123"},
+      {"trapezoid's x2 entered and left with F2, Enter", InputGrid::kLoads, 5, 1, "2346", "",
        Keyed::kEnteredOnly, "2345.6"},
-      {"point load's x1 clicked and left with Tab", TypedGrid::kLoads, 3, 2, "1000", "",
+      {"point load's x1 clicked and left with Tab", InputGrid::kLoads, 3, 2, "1000", "",
        Keyed::kClickedAndLeft, "1000.4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CSpreadControl* grid = Show(c.grid);
+    CSpreadControl* grid = ShowGrid(c.grid);
     ASSERT_NE(grid, nullptr);
     m_document->GetUndoList()->Clear();
     ASSERT_EQ(grid->GetCellText(c.col, c.row), c.shown);
@@ -217,9 +182,7 @@ TEST_F(TypedValueStoredUserTest, TheValueTypedIntoAFormFieldIsStored) {
     auto* view = dynamic_cast<CKalbrMaterView*>(m_frame->GetTopView());
     ASSERT_NE(view, nullptr);
     // A field, or the edit of an editable list (gamma M).
-    CWnd* control = view->GetFormData().FindControl(CKalbrMaterView::kGammaM);
-    auto* combo = dynamic_cast<CEditComboBox*>(control);
-    CVnEdit* field = combo ? combo->GetComboEdit() : dynamic_cast<CVnEdit*>(control);
+    CVnEdit* field = grid_values::FormEdit(view->GetFormData(), CKalbrMaterView::kGammaM);
     ASSERT_NE(field, nullptr);
     ASSERT_NE(field->GetControlSource(), nullptr);
     CVnDataCell cell = field->GetControlSource()->GetCell();

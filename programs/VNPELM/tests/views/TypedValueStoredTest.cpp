@@ -20,8 +20,6 @@
 #include "framework/data/binding/VnControlSource.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/controls/ComboEdit.h"
-#include "framework/ui/controls/EditComboBox.h"
 #include "framework/ui/controls/VnEdit.h"
 #include "framework/ui/forms/VnFormData.h"
 #include "framework/ui/forms/VnFormView.h"
@@ -211,9 +209,7 @@ TEST_F(TypedValueStoredTest, TheValueTypedIntoAFormFieldIsStored) {
     auto* view = dynamic_cast<CVnFormView*>(FrameOf(m_document)->GetTopView());
     ASSERT_NE(view, nullptr);
     // A field, or the edit of an editable list (gamma M).
-    CWnd* control = view->GetFormData().FindControl(c.field);
-    auto* combo = dynamic_cast<CEditComboBox*>(control);
-    CVnEdit* field = combo ? combo->GetComboEdit() : dynamic_cast<CVnEdit*>(control);
+    CVnEdit* field = grid_values::FormEdit(view->GetFormData(), c.field);
     ASSERT_NE(field, nullptr);
     ASSERT_NE(field->GetControlSource(), nullptr);
     CVnDataCell cell = field->GetControlSource()->GetCell();

@@ -852,7 +852,12 @@ void SpreadSheetWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void SpreadSheetWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
+  // Only the left button double-clicks; a second quick right click is a
+  // right click of its own, with its menu.
+  if (e->button() != Qt::LeftButton) {
+    mousePressEvent(e);
+    return;
+  }
   // The double click is on the cell its first click landed on: a cell
   // shown in part was scrolled into view by that click, and another cell
   // lies under the mouse now.

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QThread>
 #include <QTimerEvent>
+#include <QWidget>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -73,16 +75,65 @@ constexpr UINT kIdsUnknownOption = 27108;  // "%1: ukjent valg «%2»."
 constexpr UINT kIdsOnePath = 27112;        // "%1: bare én dokumentfil kan oppgis (%2 er gitt)."
 constexpr UINT kIdsStartFailed = 27111;    // "%1: oppstarten mislyktes (...)."
 
+// An event's type changed for its delivery and put back afterwards: the
+// toolkit's code that sent it may look at it once it returns.
+class EventTypeScope {
+ public:
+  EventTypeScope(QEvent& event, QEvent::Type type) : m_event(event), m_type(event.type()) { Set(type); }
+  ~EventTypeScope() { Set(m_type); }
+  EventTypeScope(const EventTypeScope&) = delete;
+  EventTypeScope& operator=(const EventTypeScope&) = delete;
+
+ private:
+  // The type is a protected member of every event.
+  struct Access : QEvent {
+    static quint16 QEvent::*TypeMember() { return &Access::t; }
+  };
+  void Set(QEvent::Type type) { m_event.*Access::TypeMember() = static_cast<quint16>(type); }
+  QEvent& m_event;
+  QEvent::Type m_type;
+};
+
 // The program's application: every toolkit event a widget gets is handled
 // inside a handling scope, so that a window destroyed meanwhile
 // (CWnd::DestroyWindow) waits for the events of its parts to return.
+//
+// A second click is a double click only where the first one went. The
+// toolkit makes two quick clicks at one place a double click also when the
+// first went to another window (one that closed meanwhile, a dialog's
+// button over the place), and the widget under the second click then gets
+// the double click alone, no press before it: a grid took it for a double
+// click on a cell that was never clicked, so the cell clicked did not
+// become the current one and the user's typing went into the cell that
+// was. Such a click goes to its widget as the press it is, as the desktop
+// these programs were made for gives it.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
   bool notify(QObject* receiver, QEvent* event) override {
     qv::HandlingScope busy(receiver);
+    if (receiver && receiver->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(receiver);
+      if (event->type() == QEvent::MouseButtonPress) {
+        m_pressed = widget;
+      } else if (event->type() == QEvent::MouseButtonDblClick && !FirstClickWentTo(widget)) {
+        m_pressed = widget;
+        EventTypeScope press(*event, QEvent::MouseButtonPress);
+        return QApplication::notify(receiver, event);
+      }
+    }
     return QApplication::notify(receiver, event);
   }
+
+ private:
+  // Whether the last press went to the widget, or to a part of it or the
+  // widget it is part of (a cell's editor opened by the first click).
+  bool FirstClickWentTo(const QWidget* widget) const {
+    const QWidget* pressed = m_pressed;
+    return pressed && (pressed == widget || widget->isAncestorOf(pressed) || pressed->isAncestorOf(widget));
+  }
+
+  QPointer<QWidget> m_pressed;
 };
 
 struct PlatformState {

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/impl/DesktopInput.h"
@@ -53,6 +55,48 @@ TEST_F(DesktopInputTest, ClicksKeysAndTextReachTheWidgets) {
   EXPECT_TRUE(qv::desktop::Key(Qt::Key_A, Qt::ControlModifier, QString()));
   EXPECT_TRUE(qv::desktop::Key(Qt::Key_Backspace, {}, QString()));
   EXPECT_EQ(edit->text().toStdString(), "");
+}
+
+// Notes the kinds of mouse presses a widget is given.
+class PressLog : public QObject {
+ public:
+  std::vector<QEvent::Type> presses;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+      presses.push_back(e->type());
+    return false;
+  }
+};
+
+// A click that takes its button away, and at once a click at the same
+// place on what took its place: the server's two quick clicks at one place,
+// which the toolkit makes a double click. The second is a press of the
+// widget now there, no double click.
+TEST_F(DesktopInputTest, AQuickClickOnWhatTookAButtonsPlaceIsAPress) {
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Inndata"));
+  window.resize(300, 120);
+  auto* button = new QPushButton(QStringLiteral("Trykk"), &window);
+  auto* below = new QWidget(&window);
+  button->setGeometry(20, 20, 200, 60);
+  below->setGeometry(button->geometry());
+  below->hide();
+  PressLog log;
+  below->installEventFilter(&log);
+  QObject::connect(button, &QPushButton::clicked, [&] {
+    button->hide();
+    below->show();
+  });
+  qv::desktop::ShowActive(&window);
+  ASSERT_TRUE(window.isActiveWindow());
+
+  const QPoint centre = button->geometry().center();
+  qv::desktop::Click(&window, centre, Qt::LeftButton, 1);
+  ASSERT_TRUE(below->isVisible()) << "the button was clicked";
+  qv::desktop::Click(&window, centre, Qt::LeftButton, 1);
+  EXPECT_EQ(log.presses, std::vector<QEvent::Type>{QEvent::MouseButtonPress});
 }
 
 }  // namespace

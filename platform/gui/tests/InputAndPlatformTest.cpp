@@ -82,6 +82,39 @@ TEST_F(InputTest, MouseEventsBecomeMessagesAndDoubleClicksNeedTheClassStyle) {
   EXPECT_EQ(plain.log, std::vector<std::string>({"cursor 513", "down 1 3,4"}));
 }
 
+// The toolkit makes two quick clicks at one place a double click whatever
+// window the first went to; a window whose class takes double clicks gets
+// one only when the first click went to it too, else the press it is.
+TEST_F(InputTest, ADoubleClickIsOneOnlyWhereItsFirstClickWent) {
+  const struct {
+    const char* firstClick;
+    std::vector<std::string> second;  // what the window is given for the second click
+  } cases[] = {
+      {"the same window", {"cursor 515", "dbl 1 5,6"}},
+      {"another window", {"cursor 513", "down 1 5,6"}},
+      {"a window closed since", {"cursor 513", "down 1 5,6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.firstClick);
+    InputWnd w;
+    ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    auto other = std::make_unique<InputWnd>();
+    ASSERT_TRUE(other->Create(nullptr, "o", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    QWidget* first = std::string(c.firstClick) == "the same window" ? w.GetWidget() : other->GetWidget();
+    Mouse(first, QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(first, QEvent::MouseButtonRelease, {5, 6}, Qt::LeftButton, Qt::NoButton);
+    if (std::string(c.firstClick) == "a window closed since") {
+      other->DestroyWindow();
+      other.reset();
+    }
+    w.log.clear();
+    Mouse(w.GetWidget(), QEvent::MouseButtonDblClick, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w.log, c.second);
+    if (other) other->DestroyWindow();
+    w.DestroyWindow();
+  }
+}
+
 TEST_F(InputTest, KeysGiveKeyDownAndCharacters) {
   InputWnd w;
   ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTableView>
 #include <algorithm>
 #include <functional>
@@ -1005,6 +1006,59 @@ TEST_F(RealSheetTest, ARightClickMakesTheRowClickedCurrentBeforeItsEvent) {
   ProcessPendingEvents();
   EXPECT_TRUE(owner.Of(CSpreadEvent::kRightClick).empty());
   EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 1);
+}
+
+// The second of two quick clicks at one place, as the toolkit gives it: a
+// double click alone, no press before it. Where the first click went to
+// another window (one that closed after it, over the grid), the cell
+// clicked becomes the current one, and a double click is raised only for a
+// first click on the grid. Two quick right clicks open the menu twice.
+TEST_F(RealSheetTest, TheSecondOfTwoQuickClicksActsOnTheCellItLandsOn) {
+  auto send = [&](QEvent::Type type, QWidget* target, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  };
+  const POINT p = Centre(grid, 2, 3);
+  QWidget* part = grid->GetWidget()->childAt(p.x, p.y);
+  ASSERT_NE(part, nullptr);
+  const QPoint at = part->mapFrom(grid->GetWidget(), QPoint(p.x, p.y));
+  const struct {
+    const char* firstClick;
+    Qt::MouseButton button;
+    bool doubleClick;  // a double click raised
+  } cases[] = {
+      {"on another window", Qt::LeftButton, false},
+      {"on the same cell", Qt::LeftButton, true},
+      {"a right click on the same cell", Qt::RightButton, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.firstClick);
+    sheet->SetLong(SSD_COL, 1);
+    sheet->SetLong(SSD_ROW, 1);
+    sheet->SetLong(SSD_ACTION, SSA_ACTIVECELL);
+    owner.log.clear();
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    QWidget* first = std::string(c.firstClick) == "on another window" ? &other : part;
+    send(QEvent::MouseButtonPress, first, at, c.button);
+    send(QEvent::MouseButtonRelease, first, at, c.button);
+    other.hide();
+    send(QEvent::MouseButtonDblClick, part, at, c.button);
+    send(QEvent::MouseButtonRelease, part, at, c.button);
+    ProcessPendingEvents();
+    EXPECT_EQ(sheet->GetLong(SSD_ACTIVECOL), 2);
+    EXPECT_EQ(sheet->GetLong(SSD_ACTIVEROW), 3);
+    EXPECT_EQ(owner.Of(CSpreadEvent::kDblClick).size(), c.doubleClick ? 1u : 0u);
+    if (c.button == Qt::RightButton) {
+      EXPECT_EQ(owner.Of(CSpreadEvent::kRightClick).size(), 2u) << "a menu for each click";
+    }
+    if (sheet->GetLong(SSD_EDITMODE)) {
+      sheet->SetLong(SSD_EDITMODE, 0);
+      ProcessPendingEvents();
+    }
+  }
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ class Application : public QApplication {
     if (receiver && receiver->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(receiver);
       if (event->type() == QEvent::MouseButtonPress) {
-        m_pressed = widget;
+        NotePress(widget);
       } else if (event->type() == QEvent::MouseButtonDblClick && !FirstClickWentTo(widget)) {
-        m_pressed = widget;
+        NotePress(widget);
         EventTypeScope press(*event, QEvent::MouseButtonPress);
         return QApplication::notify(receiver, event);
       }
@@ -126,14 +126,24 @@ class Application : public QApplication {
   }
 
  private:
-  // Whether the last press went to the widget, or to a part of it or the
-  // widget it is part of (a cell's editor opened by the first click).
-  bool FirstClickWentTo(const QWidget* widget) const {
-    const QWidget* pressed = m_pressed;
-    return pressed && (pressed == widget || widget->isAncestorOf(pressed) || pressed->isAncestorOf(widget));
+  // The window a widget is part of; none for a widget of no window.
+  static HWND WindowOf(QWidget* widget) {
+    CWnd* wnd = CWnd::FromWidget(widget);
+    return wnd ? wnd->m_hWnd : nullptr;
+  }
+  void NotePress(QWidget* widget) {
+    m_pressed = widget;
+    m_pressedWindow = WindowOf(widget);
+  }
+  // Whether the last press went to the widget's window (a window's handle
+  // is never given again), or for a widget of no window, to the widget.
+  bool FirstClickWentTo(QWidget* widget) const {
+    if (const HWND window = WindowOf(widget)) return window == m_pressedWindow;
+    return !m_pressedWindow && m_pressed == widget;
   }
 
   QPointer<QWidget> m_pressed;
+  HWND m_pressedWindow = nullptr;
 };
 
 struct PlatformState {

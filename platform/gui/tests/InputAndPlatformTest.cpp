@@ -83,27 +83,39 @@ TEST_F(InputTest, MouseEventsBecomeMessagesAndDoubleClicksNeedTheClassStyle) {
 }
 
 // The toolkit makes two quick clicks at one place a double click whatever
-// window the first went to; a window whose class takes double clicks gets
-// one only when the first click went to it too, else the press it is.
+// widget the first went to; a window whose class takes double clicks gets
+// one only when the first click went to it too (to any part of it that is
+// no window of its own), else the press it is.
 TEST_F(InputTest, ADoubleClickIsOneOnlyWhereItsFirstClickWent) {
+  enum class First { kSameWindow, kPartOfIt, kChildWindow, kAnotherWindow, kClosedWindow };
   const struct {
-    const char* firstClick;
+    const char* name;
+    First first;
     std::vector<std::string> second;  // what the window is given for the second click
   } cases[] = {
-      {"the same window", {"cursor 515", "dbl 1 5,6"}},
-      {"another window", {"cursor 513", "down 1 5,6"}},
-      {"a window closed since", {"cursor 513", "down 1 5,6"}},
+      {"the same window", First::kSameWindow, {"cursor 515", "dbl 1 5,6"}},
+      {"a part of it that is no window", First::kPartOfIt, {"cursor 515", "dbl 1 5,6"}},
+      {"a child window of it", First::kChildWindow, {"cursor 513", "down 1 5,6"}},
+      {"another window", First::kAnotherWindow, {"cursor 513", "down 1 5,6"}},
+      {"a window closed since", First::kClosedWindow, {"cursor 513", "down 1 5,6"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.firstClick);
+    SCOPED_TRACE(c.name);
     InputWnd w;
     ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    auto* part = new QWidget(w.GetWidget());
+    part->setGeometry(50, 50, 20, 20);
+    InputWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "c", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &w, 1));
     auto other = std::make_unique<InputWnd>();
     ASSERT_TRUE(other->Create(nullptr, "o", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
-    QWidget* first = std::string(c.firstClick) == "the same window" ? w.GetWidget() : other->GetWidget();
+    QWidget* first = c.first == First::kSameWindow    ? w.GetWidget()
+                     : c.first == First::kPartOfIt    ? part
+                     : c.first == First::kChildWindow ? child.GetWidget()
+                                                      : other->GetWidget();
     Mouse(first, QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
     Mouse(first, QEvent::MouseButtonRelease, {5, 6}, Qt::LeftButton, Qt::NoButton);
-    if (std::string(c.firstClick) == "a window closed since") {
+    if (c.first == First::kClosedWindow) {
       other->DestroyWindow();
       other.reset();
     }
@@ -111,6 +123,7 @@ TEST_F(InputTest, ADoubleClickIsOneOnlyWhereItsFirstClickWent) {
     Mouse(w.GetWidget(), QEvent::MouseButtonDblClick, {5, 6}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(w.log, c.second);
     if (other) other->DestroyWindow();
+    child.DestroyWindow();
     w.DestroyWindow();
   }
 }

@@ -57,6 +57,36 @@ class CBeamRoot {
   // `beyond` is the new span from there to the span's old end.
   virtual void OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) = 0;
   virtual BOOL IsUpdatingPositions() const = 0;
+  // While spans are replaced, removed or given their lengths in one pass
+  // (a paste of the main geometry, a deletion of many spans), the supports'
+  // positions are written once when the pass has ended, from the first
+  // span, not after each span: holds nest, the last release writes them
+  // (unless told not to, as when the pass failed and is rolled back).
+  virtual void HoldNodePositions() = 0;
+  virtual void ReleaseNodePositions(DWORD flags, BOOL apply) = 0;
+};
+
+// Holds the supports' positions of the beam while it lives. Release writes
+// them; a hold that ends without (an exception) lets go without writing.
+class CNodePositionsHold {
+ public:
+  explicit CNodePositionsHold(CBeamRoot* root) : m_pRoot(root) {
+    if (m_pRoot) m_pRoot->HoldNodePositions();
+  }
+  ~CNodePositionsHold() {
+    if (m_pRoot) m_pRoot->ReleaseNodePositions(0, FALSE);
+  }
+  CNodePositionsHold(const CNodePositionsHold&) = delete;
+  CNodePositionsHold& operator=(const CNodePositionsHold&) = delete;
+
+  void Release(DWORD flags) {
+    CBeamRoot* root = m_pRoot;
+    m_pRoot = nullptr;
+    if (root) root->ReleaseNodePositions(flags, TRUE);
+  }
+
+ private:
+  CBeamRoot* m_pRoot;
 };
 
 // The object as the run record of a beam, or none.

@@ -712,6 +712,10 @@ class CGuard {
 
 void CLodviVnRec::UpdateNodePositions(CStavVnElem* span, DWORD flags) {
   if (m_bUpdatingPositions || !span || !m_pBars) return;
+  if (m_nPositionHolds > 0) {
+    m_bPositionsHeld = TRUE;
+    return;
+  }
   CGuard guard(m_bUpdatingPositions);
   const int first = m_pBars->IndexOf(span);
   if (first < 0) return;
@@ -792,6 +796,17 @@ void CLodviVnRec::OnSpanRemoved(CStavVnElem* span, DWORD flags) {
     Link(next, start, CStavVnElem::kColStartNode);
     UpdateNodePositions(next, flags);
   }
+}
+
+void CLodviVnRec::HoldNodePositions() { ++m_nPositionHolds; }
+
+void CLodviVnRec::ReleaseNodePositions(DWORD flags, BOOL apply) {
+  if (m_nPositionHolds <= 0 || --m_nPositionHolds > 0 || !m_bPositionsHeld) return;
+  m_bPositionsHeld = FALSE;
+  if (!apply) return;
+  // Every span that is left takes its place from the spans before it.
+  if (auto* first = dynamic_cast<CStavVnElem*>(m_pBars ? m_pBars->GetRecordAt(0) : nullptr))
+    UpdateNodePositions(first, flags);
 }
 
 void CLodviVnRec::OnNodeInserted(CKnuteOpplKBElem* node, DWORD flags) {

@@ -265,6 +265,8 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   void OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) override;
   BOOL IsUpdatingPositions() const override { return m_bUpdatingPositions; }
   BOOL IsChangingTopology() const { return m_bChangingTopology; }
+  void HoldNodePositions() override;
+  void ReleaseNodePositions(DWORD flags, BOOL apply) override;
 
   // The model title the document shows.
   std::string m_strTitle;
@@ -314,6 +316,10 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
 
   BOOL m_bUpdatingPositions = FALSE;
   BOOL m_bChangingTopology = FALSE;
+  // Passes of span removals under way, and whether a removal left the
+  // positions to their end.
+  int m_nPositionHolds = 0;
+  BOOL m_bPositionsHeld = FALSE;
   BOOL m_bSelfWeightSuspended = FALSE;
 };
 

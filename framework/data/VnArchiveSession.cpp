@@ -81,15 +81,15 @@ bool CVnArchiveSession::IsDocumentArchiveClass(const CRuntimeClass* cls) {
 }
 
 int CVnArchiveSession::GetIndexInList(const CVnRecord* record) {
+  if (const int* index = m_indexes.Find(record)) return *index;
   CVnRecordList* list = record->GetOwnerList();
   if (!list) return 0;
-  auto [it, made] = m_listIndexes.try_emplace(list);
-  if (made) {
+  if (m_indexedLists.Insert(list, true)) {
     int index = 0;
-    for (POSITION pos = list->GetHeadPosition(); pos; ++index) it->second.emplace(list->GetNext(pos), index);
+    for (POSITION pos = list->GetHeadPosition(); pos; ++index) m_indexes.Insert(list->GetNext(pos), index);
+    if (const int* found = m_indexes.Find(record)) return *found;
   }
-  auto found = it->second.find(record);
-  return found != it->second.end() ? found->second : record->GetIndex();
+  return record->GetIndex();
 }
 
 void CVnArchiveSession::Adopt(const CObject* object) {

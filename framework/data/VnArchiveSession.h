@@ -23,9 +23,9 @@
 // keeps must be adopted by that reader; otherwise they count as left over.
 
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 
+#include "platform/base/AddressMap.h"
 #include "platform/base/Object.h"
 
 class CArchive;
@@ -73,7 +73,10 @@ class CVnArchiveSession {
   CVnRecord* m_pRoot;
   BOOL m_bFinished = FALSE;
   std::unordered_set<const CObject*> m_adopted;
-  std::unordered_map<const CVnRecordList*, std::unordered_map<const CVnRecord*, int>> m_listIndexes;
+  // Writing: the index of every record of the lists met so far, and those
+  // lists.
+  CAddressMap<int> m_indexes;
+  CAddressMap<bool> m_indexedLists;
 };
 
 // A record or list refuses the file being read (its load flags answered

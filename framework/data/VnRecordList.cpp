@@ -429,14 +429,24 @@ void CVnRecordList::RemoveAll(DWORD flags, CObject* sender) {
   // pass goes on with the next one.
   Node* node = m_pHead;
   int index = 0;
-  while (node) {
-    Node* next = node->next;
-    const DWORD more = next ? VNCF_MORE_REMOVALS : 0;
-    if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
-    node = next;
+  OnRemovalsStarting();
+  try {
+    while (node) {
+      Node* next = node->next;
+      const DWORD more = next ? VNCF_MORE_REMOVALS : 0;
+      if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
+      node = next;
+    }
+  } catch (...) {
+    OnRemovalsEnded(flags);
+    throw;
   }
+  OnRemovalsEnded(flags);
   OnRecordsRemoved(0, count, flags, sender);
 }
+
+void CVnRecordList::OnRemovalsStarting() {}
+void CVnRecordList::OnRemovalsEnded(DWORD) {}
 
 void CVnRecordList::RemoveRecords(POSITION position, int count, DWORD flags, CObject* sender) {
   if (!position || count <= 0) return;
@@ -451,12 +461,19 @@ void CVnRecordList::RemoveRecords(POSITION position, int count, DWORD flags, COb
     }
     Node* node = m_pHead;
     int index = 0;
-    for (int i = 0; i < count && node; ++i) {
-      Node* next = node->next;
-      const DWORD more = i + 1 < count ? VNCF_MORE_REMOVALS : 0;
-      if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
-      node = next;
+    OnRemovalsStarting();
+    try {
+      for (int i = 0; i < count && node; ++i) {
+        Node* next = node->next;
+        const DWORD more = i + 1 < count ? VNCF_MORE_REMOVALS : 0;
+        if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
+        node = next;
+      }
+    } catch (...) {
+      OnRemovalsEnded(flags);
+      throw;
     }
+    OnRemovalsEnded(flags);
     OnRecordsRemoved(0, count, flags, sender);
     return;
   }
@@ -464,12 +481,19 @@ void CVnRecordList::RemoveRecords(POSITION position, int count, DWORD flags, COb
   const int first = m_nIndexHint >= 0 ? m_nIndexHint : IndexOfPosition(position);
   Node* node = ToNode(position);
   int index = first;
-  for (int i = 0; i < count && node; ++i) {
-    Node* next = node->next;
-    const DWORD more = i + 1 < count ? VNCF_MORE_REMOVALS : 0;
-    if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
-    node = next;
+  OnRemovalsStarting();
+  try {
+    for (int i = 0; i < count && node; ++i) {
+      Node* next = node->next;
+      const DWORD more = i + 1 < count ? VNCF_MORE_REMOVALS : 0;
+      if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
+      node = next;
+    }
+  } catch (...) {
+    OnRemovalsEnded(flags);
+    throw;
   }
+  OnRemovalsEnded(flags);
   if (bound) OnRecordsRemoved(first, count, flags, sender);
 }
 

@@ -70,6 +70,11 @@ class CVnRecordList : public CVnDataSource {
   virtual void NotifyRowsChanged(int first, int count);
   virtual void OnRecordsRemoved(int first, int count, DWORD flags, CObject* sender);
   virtual void OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender);
+  // Around the removal of several records in one pass (each of them is
+  // still removed and told as one removal), so that a list can do once
+  // afterwards what would follow each of them.
+  virtual void OnRemovalsStarting();
+  virtual void OnRemovalsEnded(DWORD flags);
   // The list got its owner record.
   virtual void OnAttachedToRecord(BOOL loading);
   // A new record from the owner record's factory, or none.

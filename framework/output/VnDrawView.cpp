@@ -537,6 +537,7 @@ CVnDrawTool* CVnDrawView::SetTool(CVnDrawTool* pTool, BOOL bOwned) {
 void CVnDrawView::EndUpdate(BOOL paintNow) {
   if (m_nUpdateCount > 0) --m_nUpdateCount;
   if (m_nUpdateCount > 0) return;
+  for (size_t i = 0; i < m_figures.size(); ++i) m_figures[i]->OnUpdatesReleased();
   if (paintNow)
     RepaintNow();
   else if (m_hWnd)

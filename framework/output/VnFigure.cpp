@@ -253,10 +253,13 @@ void CVnFigure::EditCurrentObject() {
 // ---------------------------------------------------------------------------
 // Figure objects
 
+void CVnFigure::OnUpdatesReleased() {}
+
 void CVnFigure::AddFigureObject(std::unique_ptr<CVnFigureObject> object) {
   if (!object) return;
   object->SetFigure(this);
   m_objects.push_back(std::move(object));
+  ++m_nObjectsGeneration;
   InvalidateView();
 }
 
@@ -265,6 +268,7 @@ void CVnFigure::DeleteAllObjects() {
   while (!m_objects.empty()) {
     std::unique_ptr<CVnFigureObject> last = std::move(m_objects.back());
     m_objects.pop_back();
+    ++m_nObjectsGeneration;
     last.reset();
   }
   if (drawn) InvalidateView();

@@ -69,6 +69,9 @@ class CVnFigure : public CObject, public CVnFigureTarget {
   virtual void SetDataSource(CVnSpreadInfo* pInfo);
   // Deletes all figure objects; derived figures make them anew.
   virtual void RebuildObjects();
+  // The view's held updates have ended (the outermost EndUpdate), before it
+  // paints: what a figure left for then is done now.
+  virtual void OnUpdatesReleased();
   // A changed value goes to every figure object.
   void NotifyObjects(CVnDataCell& cell, CVnDataDestination* pDestination) override;
   // Every figure object draws; the current drawing is none afterwards.
@@ -126,6 +129,9 @@ class CVnFigure : public CObject, public CVnFigureTarget {
   CVnFigureObject* GetFigureObject(int index) const;
   int GetFigureObjectCount() const { return static_cast<int>(m_objects.size()); }
   int IndexOfFigureObject(const CVnFigureObject* object) const;
+  // Counts every addition and deletion of objects: what a subclass keeps of
+  // its objects (an index by kind) is current while this stays the same.
+  unsigned GetObjectsGeneration() const { return m_nObjectsGeneration; }
 
   // --- World box ------------------------------------------------------------------
   // Widens the content bounds (y negated with flip) and, when they grew, the
@@ -235,6 +241,7 @@ class CVnFigure : public CObject, public CVnFigureTarget {
   CVnDrawObject* m_pCurrentObject = nullptr;
   CVnSpreadInfo* m_pDataSource = nullptr;
   std::vector<std::unique_ptr<CVnFigureObject>> m_objects;
+  unsigned m_nObjectsGeneration = 0;
   std::vector<CVnDrawObject*> m_selection;
   CVnSize m_size{1000.0f, 1000.0f};
   CVnPoint m_position;

@@ -64,6 +64,9 @@ LRESULT CSpreadControl::OnRecordUpdated(WPARAM, LPARAM lParam) {
   CVnRecord* record = data->m_cell.GetRecord();
   if (!record) return 0;
   if (ParentViewTakesOver(record)) return 1;
+  // While the updates are held back every row is filled again when they
+  // end (Reload).
+  if (m_nUpdateNesting > 0) return 1;
   int row = -1;
   if (static_cast<CVnDataSource*>(record) == source) {
     row = 0;
@@ -100,7 +103,7 @@ LRESULT CSpreadControl::OnRecordChanged(WPARAM, LPARAM lParam) {
   if (m_bInserting || m_bSettingUp) return 1;
   auto* row = reinterpret_cast<CVnRecordRow*>(lParam);
   if (row && ParentViewTakesOver(row->m_pRecord)) return 1;
-  UpdateRowCount();
+  if (m_nUpdateNesting == 0) UpdateRowCount();
   return 1;
 }
 
@@ -117,8 +120,9 @@ void CSpreadControl::SetSingleGridView() {
 }
 
 LRESULT CSpreadControl::OnRowsChanged(WPARAM, LPARAM) {
-  // The set-up's own temporary row is not shown.
-  if (!m_bSettingUp) UpdateRowCount();
+  // The set-up's own temporary row is not shown; while the updates are
+  // held back the rows are counted when they end (Reload).
+  if (!m_bSettingUp && m_nUpdateNesting == 0) UpdateRowCount();
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Cp1252.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/base/StackSegments.h"
 
 namespace {
 
@@ -319,16 +320,31 @@ void CArchive::WriteTag(DWORD index, bool isClass) {
 void CArchive::WriteClass(const CRuntimeClass* cls) {
   if (!IsStoring()) Fail(CArchiveException::readOnly);
   if (!cls->IsSerializable()) Fail(CArchiveException::badClass);
-  auto it = m_storeMap.find(cls);
-  if (it != m_storeMap.end()) {
-    WriteTag(it->second, true);
+  if (const DWORD* index = m_storeMap.Find(cls)) {
+    WriteTag(*index, true);
     return;
   }
   *this << kNewClassTag;
   std::string name = cls->m_lpszClassName;
   *this << cls->StoredSchema() << static_cast<WORD>(name.size());
   Write(name.data(), name.size());
-  m_storeMap.emplace(cls, NextIndex());
+  m_storeMap.Insert(cls, NextIndex());
+}
+
+void CArchive::SerializeNested(CObject* object) {
+  // The nesting is taken back on every way out, an exception's too.
+  struct Level {
+    int& nesting;
+    explicit Level(int& n) : nesting(++n) {}
+    ~Level() { --nesting; }
+  } level(m_nesting);
+  if (m_nesting % kLevelsPerStackSegment != 0) {
+    object->Serialize(*this);
+    return;
+  }
+  if (!m_pStackSegments) m_pStackSegments = std::make_unique<CStackSegments>();
+  auto serialize = [this, object] { object->Serialize(*this); };
+  m_pStackSegments->Run(static_cast<size_t>(m_nesting / kLevelsPerStackSegment - 1), serialize);
 }
 
 void CArchive::WriteObject(const CObject* object) {
@@ -337,14 +353,14 @@ void CArchive::WriteObject(const CObject* object) {
     *this << kNullTag;
     return;
   }
-  auto it = m_storeMap.find(object);
-  if (it != m_storeMap.end()) {
-    WriteTag(it->second, false);
+  if (const DWORD* index = m_storeMap.Find(object)) {
+    WriteTag(*index, false);
     return;
   }
+  if (m_nesting >= kMaxObjectNesting) Fail(CArchiveException::nestedTooDeeplyToWrite);
   WriteClass(object->GetRuntimeClass());
-  m_storeMap.emplace(object, NextIndex());
-  const_cast<CObject*>(object)->Serialize(*this);
+  m_storeMap.Insert(object, NextIndex());
+  SerializeNested(const_cast<CObject*>(object));
 }
 
 void CArchive::WriteTransientObject(const CObject* object) {
@@ -353,9 +369,10 @@ void CArchive::WriteTransientObject(const CObject* object) {
     *this << kNullTag;
     return;
   }
+  if (m_nesting >= kMaxObjectNesting) Fail(CArchiveException::nestedTooDeeplyToWrite);
   WriteClass(object->GetRuntimeClass());
   NextIndex();
-  const_cast<CObject*>(object)->Serialize(*this);
+  SerializeNested(const_cast<CObject*>(object));
 }
 
 const CRuntimeClass* CArchive::ReadTag(const CRuntimeClass* requested, UINT* schema, DWORD* objectIndex) {
@@ -433,15 +450,12 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
 
   UINT savedSchema = m_nObjectSchema;
   m_nObjectSchema = schema;
-  ++m_nesting;
   try {
-    object->Serialize(*this);
+    SerializeNested(object);
   } catch (...) {
-    --m_nesting;
     m_nObjectSchema = savedSchema;
     throw;
   }
-  --m_nesting;
   m_nObjectSchema = savedSchema;
   return object;
 }

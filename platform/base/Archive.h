@@ -14,27 +14,40 @@
 //   i (1..0x7FFE)     the object written earlier under index i
 // Classes and objects share one index counter that starts at 1.
 //
+// An object is written where it is first referred to, so objects that refer
+// to each other in a chain nest as deep as the chain is long. Writing and
+// reading hold one limit of nesting: the writer refuses what the reader would
+// refuse. Deep nesting runs on stack segments of the archive's own
+// (StackSegments.h), never out of the thread's stack.
+//
 // Reading is bounded: every length and count is checked against the bytes
 // left before anything is allocated, object nesting is limited, and any bad
 // input raises CArchiveException.
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/base/AddressMap.h"
 #include "platform/base/Object.h"
 #include "platform/base/Time.h"
 
 class CFile;
 class CDocument;
+class CStackSegments;
 
 class CArchive {
  public:
   enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
-  // Deepest nesting of objects read inside objects.
-  static constexpr int kMaxObjectNesting = 256;
+  // Deepest nesting of objects inside objects, written or read: far deeper
+  // than the longest chain of records the programs make (two levels a span,
+  // 999 spans), and what the reader holds safely. A write that would nest
+  // deeper fails with nestedTooDeeplyToWrite, a read with nestedTooDeeply.
+  static constexpr int kMaxObjectNesting = 16384;
+  // Levels of nesting that run on one stack segment.
+  static constexpr int kLevelsPerStackSegment = 64;
 
   CArchive(CFile* file, UINT mode, int bufferSize = 4096);
   // A storing archive that was not closed is flushed here (errors are lost:
@@ -173,6 +186,9 @@ class CArchive {
   void FillBuffer(size_t needed);
   void WriteTag(DWORD index, bool isClass);
   DWORD NextIndex();
+  // Serializes an object one level deeper than the one being written or
+  // read; every kLevelsPerStackSegment levels on a further stack segment.
+  void SerializeNested(CObject* object);
   [[noreturn]] void Fail(int cause) const;
 
   CFile* m_pFile;
@@ -183,11 +199,12 @@ class CArchive {
   std::uint64_t m_fileLeft = 0;  // loading: bytes not yet taken from the file
 
   DWORD m_nMapCount = 1;
-  std::unordered_map<const void*, DWORD> m_storeMap;
+  CAddressMap<DWORD> m_storeMap;
   std::vector<LoadEntry> m_loadArray;
   std::vector<CObject*> m_loadedObjects;
   UINT m_nObjectSchema = static_cast<UINT>(-1);
   int m_nesting = 0;
+  std::unique_ptr<CStackSegments> m_pStackSegments;
   ClassFilter m_pfnClassFilter = nullptr;
   void* m_pClassFilterContext = nullptr;
 };

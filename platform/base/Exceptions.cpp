@@ -30,6 +30,7 @@ int FileExceptionMessageId(int cause) {
 int ArchiveExceptionMessageId(int cause) {
   if (cause == CArchiveException::none) return 27360;
   if (cause == CArchiveException::nestedTooDeeply) return PlatformStrings::kNestedTooDeeply;
+  if (cause == CArchiveException::nestedTooDeeplyToWrite) return PlatformStrings::kNestedTooDeeplyToWrite;
   if (cause >= CArchiveException::readOnly && cause <= CArchiveException::badSchema) {
     return 27360 + cause;
   }

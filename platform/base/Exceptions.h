@@ -29,6 +29,9 @@ class CArchiveException : public CException {
     badSchema = 7,
     // Objects nested deeper than the archive reads (CArchive::kMaxObjectNesting).
     nestedTooDeeply = 8,
+    // Objects nested deeper than the archive writes, because it could not
+    // read them back (CArchive::kMaxObjectNesting).
+    nestedTooDeeplyToWrite = 9,
   };
 
   explicit CArchiveException(int cause = none, std::string fileName = {})

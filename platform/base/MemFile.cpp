@@ -30,8 +30,12 @@ UINT CMemFile::Read(void* buffer, UINT count) {
 
 void CMemFile::Reserve(size_t size) {
   if (size <= m_data.capacity()) return;
-  size_t step = m_nGrowBytes;
-  size_t rounded = (size + step - 1) / step * step;
+  // At least doubled, so that a file written in small pieces (an archive's
+  // buffer at a time) is copied over a bounded number of times in all, not
+  // once every step.
+  const size_t wanted = std::max(size, 2 * m_data.capacity());
+  const size_t step = m_nGrowBytes;
+  const size_t rounded = (wanted + step - 1) / step * step;
   try {
     m_data.reserve(rounded);
   } catch (const std::bad_alloc&) {
@@ -43,8 +47,14 @@ void CMemFile::Write(const void* buffer, UINT count) {
   if (count == 0) return;
   size_t end = m_nPosition + count;
   Reserve(end);
-  if (end > m_data.size()) m_data.resize(end);
-  std::memcpy(m_data.data() + m_nPosition, buffer, count);
+  const auto* bytes = static_cast<const BYTE*>(buffer);
+  if (m_nPosition == m_data.size()) {
+    // Written at the end, as a file is mostly written: the bytes go in once.
+    m_data.insert(m_data.end(), bytes, bytes + count);
+  } else {
+    if (end > m_data.size()) m_data.resize(end);
+    std::memcpy(m_data.data() + m_nPosition, bytes, count);
+  }
   m_nPosition = end;
 }
 

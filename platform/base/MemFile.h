@@ -1,8 +1,8 @@
 #pragma once
-// Files in memory: CMemFile grows in steps of its grow size (1024 bytes unless
-// told otherwise); CSharedFile is the memory file that carries clipboard data
-// and print streams between owners, grown in 4096-byte steps, whose memory can
-// be detached and handed on.
+// Files in memory: CMemFile grows in whole steps of its grow size (1024 bytes
+// unless told otherwise), at least doubling what it holds; CSharedFile is the memory file that carries
+// clipboard data and print streams between owners, grown in 4096-byte steps, whose memory can be detached and
+// handed on.
 
 #include <vector>
 

@@ -14,5 +14,8 @@ inline constexpr UINT kPathIsFolder = 27183;
 // Objects in a file nested deeper than a reader follows:
 // "Filen har for mange nivåer av data inne i hverandre og kan ikke leses."
 inline constexpr UINT kNestedTooDeeply = 27184;
+// Objects nested deeper than a reader would follow, refused before writing:
+// "Dataene har for mange nivåer inne i hverandre og kan ikke lagres."
+inline constexpr UINT kNestedTooDeeplyToWrite = 27185;
 
 }  // namespace PlatformStrings

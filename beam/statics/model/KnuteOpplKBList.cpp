@@ -162,6 +162,9 @@ void CKnuteOpplKBList::WriteMainGeometry(CArchive& ar) {
 
 void CKnuteOpplKBList::ReadMainGeometry(CArchive& ar) {
   CVnRecord* root = GetRunRecord();
+  // The spans take their lengths one after the other: the supports move
+  // once, when all are read.
+  CNodePositionsHold positions(AsBeamRoot(root));
   {
     CStavKBClipInfo spans;
     spans.Init(root);
@@ -175,6 +178,7 @@ void CKnuteOpplKBList::ReadMainGeometry(CArchive& ar) {
     node.SetNode(root, i);
     node.ReadRecords(ar);
   }
+  positions.Release(0);
 }
 
 BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {

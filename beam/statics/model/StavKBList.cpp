@@ -95,6 +95,14 @@ void CStavKBList::OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, 
   }
 }
 
+void CStavKBList::OnRemovalsStarting() {
+  if (CBeamRoot* root = GetBeamRoot(this)) root->HoldNodePositions();
+}
+
+void CStavKBList::OnRemovalsEnded(DWORD flags) {
+  if (CBeamRoot* root = GetBeamRoot(this)) root->ReleaseNodePositions(flags, TRUE);
+}
+
 // --- Printed result tables ----------------------------------------------------------------------
 
 namespace {

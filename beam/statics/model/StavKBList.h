@@ -26,6 +26,10 @@ class CStavKBList : public CVnRecordList {
   // A span about to be removed takes its printout selection rows along (not
   // while undoing, nor when the list itself goes).
   void OnRecordEdited(CVnRecord* record, BOOL inserted, DWORD flags, CObject* sender) override;
+  // Spans removed in one pass move the supports behind them once, at the
+  // pass's end.
+  void OnRemovalsStarting() override;
+  void OnRemovalsEnded(DWORD flags) override;
 
   // The printed result tables; the first-table flag is cleared after the
   // first table (the later ones leave out the column explanations).

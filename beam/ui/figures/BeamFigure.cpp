@@ -1,5 +1,6 @@
 #include "beam/ui/figures/BeamFigure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "beam/statics/BeamListIds.h"
@@ -188,6 +189,8 @@ void CBeamFigure::RebuildObjects() {
 }
 
 void CBeamFigure::NotifyObjects(CVnDataCell& cell, CVnDataDestination* pDestination) {
+  // Objects to be made anew from the records take every value then.
+  if (m_bRebuildDue) return;
   const int column = pDestination ? pDestination->m_nKey : cell.GetColumn();
   CVnRecord* record = cell.GetRecord();
   const BOOL wasUpdating = m_bUpdatingFromData;
@@ -304,21 +307,33 @@ void CBeamFigure::DeleteSelection() {
   EndUpdateLevel();
 }
 
-void CBeamFigure::OnRecordsInserted(CVnRecordRow&) {
+void CBeamFigure::OnRecordsInserted(CVnRecordRow&) { RebuildWhenDue(); }
+
+void CBeamFigure::OnRecordsRemoved(CVnRecordRange&) {
+  // While the selection is being deleted the objects stay until the end:
+  // the selected draw objects are still to be deleted.
+  if (m_bDeleting) return;
+  RebuildWhenDue();
+}
+
+void CBeamFigure::RebuildWhenDue() {
+  if (m_pView && m_pView->GetUpdateCount() > 0) {
+    m_bRebuildDue = TRUE;
+    return;
+  }
+  RebuildNow();
+}
+
+void CBeamFigure::RebuildNow() {
+  m_bRebuildDue = FALSE;
   BeginUpdateLevel();
   RebuildObjects();
   RebuildLoads();
   EndUpdateLevel();
 }
 
-void CBeamFigure::OnRecordsRemoved(CVnRecordRange&) {
-  // While the selection is being deleted the objects stay until the end:
-  // the selected draw objects are still to be deleted.
-  if (m_bDeleting) return;
-  BeginUpdateLevel();
-  RebuildObjects();
-  RebuildLoads();
-  EndUpdateLevel();
+void CBeamFigure::OnUpdatesReleased() {
+  if (m_bRebuildDue) RebuildNow();
 }
 
 BOOL CBeamFigure::CanEdit(int) {
@@ -523,7 +538,8 @@ BOOL CBeamFigure::SetSpanEnd(CBeamFigObj* span, float x, BOOL writeBack) {
   const CVnSize d(x - span->GetEnd(), 0.0f);
   span->MoveSecondCorner(d);
   if (CSupportFigObj* end = span->GetEndSupport()) end->OffsetWorld(d);
-  for (int i = index + 1; i < GetSpanCount(); ++i) GetSpan(i)->MoveWithSupport(d, 2);
+  const auto& spans = Spans();
+  for (size_t i = static_cast<size_t>(index) + 1; i < spans.size(); ++i) spans[i]->MoveWithSupport(d, 2);
   Invalidate();
   if (writeBack) WriteSpanLength(index, span->GetLength());
   return TRUE;
@@ -559,50 +575,57 @@ BOOL CBeamFigure::WriteSpanLength(int index, float length) {
 
 // --- Objects ---------------------------------------------------------------------------------
 
-int CBeamFigure::GetSpanCount() const {
-  int count = 0;
-  for (const auto& object : m_objects) count += dynamic_cast<CBeamFigObj*>(object.get()) ? 1 : 0;
-  return count;
+void CBeamFigure::IndexObjects() const {
+  // Whoever asks for the objects before the held updates end gets them made
+  // anew from the records first.
+  if (m_bRebuildDue) const_cast<CBeamFigure*>(this)->RebuildNow();
+  if (m_nIndexedGeneration == GetObjectsGeneration()) return;
+  m_spans.clear();
+  m_supports.clear();
+  for (const auto& object : m_objects) {
+    if (auto* span = dynamic_cast<CBeamFigObj*>(object.get()))
+      m_spans.push_back(span);
+    else if (auto* support = dynamic_cast<CSupportFigObj*>(object.get()))
+      m_supports.push_back(support);
+  }
+  m_nIndexedGeneration = GetObjectsGeneration();
 }
 
-int CBeamFigure::GetSupportCount() const {
-  int count = 0;
-  for (const auto& object : m_objects) count += dynamic_cast<CSupportFigObj*>(object.get()) ? 1 : 0;
-  return count;
+const std::vector<CBeamFigObj*>& CBeamFigure::Spans() const {
+  IndexObjects();
+  return m_spans;
 }
+
+const std::vector<CSupportFigObj*>& CBeamFigure::Supports() const {
+  IndexObjects();
+  return m_supports;
+}
+
+int CBeamFigure::GetSpanCount() const { return static_cast<int>(Spans().size()); }
+
+int CBeamFigure::GetSupportCount() const { return static_cast<int>(Supports().size()); }
 
 int CBeamFigure::IndexOfSpan(const CBeamFigObj* span) const {
-  int index = 0;
-  for (const auto& object : m_objects) {
-    if (object.get() == span) return index;
-    if (dynamic_cast<CBeamFigObj*>(object.get())) ++index;
-  }
-  return -1;
+  const auto& spans = Spans();
+  auto found = std::find(spans.begin(), spans.end(), span);
+  return found != spans.end() ? static_cast<int>(found - spans.begin()) : -1;
 }
 
 int CBeamFigure::IndexOfSupport(const CSupportFigObj* support) const {
-  int index = 0;
-  for (const auto& object : m_objects) {
-    if (object.get() == support) return index;
-    if (dynamic_cast<CSupportFigObj*>(object.get())) ++index;
-  }
-  return -1;
+  const auto& supports = Supports();
+  auto found = std::find(supports.begin(), supports.end(), support);
+  return found != supports.end() ? static_cast<int>(found - supports.begin()) : -1;
 }
 
 CBeamFigObj* CBeamFigure::GetSpan(int index) const {
-  if (index < 0) return nullptr;
-  for (const auto& object : m_objects) {
-    if (auto* span = dynamic_cast<CBeamFigObj*>(object.get()); span && index-- == 0) return span;
-  }
-  return nullptr;
+  const auto& spans = Spans();
+  return index >= 0 && index < static_cast<int>(spans.size()) ? spans[static_cast<size_t>(index)] : nullptr;
 }
 
 CSupportFigObj* CBeamFigure::GetSupport(int index) const {
-  if (index < 0) return nullptr;
-  for (const auto& object : m_objects) {
-    if (auto* support = dynamic_cast<CSupportFigObj*>(object.get()); support && index-- == 0) return support;
-  }
-  return nullptr;
+  const auto& supports = Supports();
+  return index >= 0 && index < static_cast<int>(supports.size()) ? supports[static_cast<size_t>(index)]
+                                                                 : nullptr;
 }
 
 BOOL CBeamFigure::IsFirstObject(const CVnFigureObject* object) const {

@@ -54,8 +54,12 @@ class CBeamFigure : public CVnFigure {
   void NotifyObjects(CVnDataCell& cell, CVnDataDestination* pDestination) override;
   void Draw(CVnDrawing* pDrawing) override;
   void DeleteObject(CVnDrawObject* pObject) override;
+  // Supports and spans inserted or removed: the objects are made anew, once
+  // when the view's held updates end (a paste or an undo inserts and
+  // removes them one by one).
   void OnRecordsInserted(CVnRecordRow& row) override;
   void OnRecordsRemoved(CVnRecordRange& range) override;
+  void OnUpdatesReleased() override;
   BOOL CanEdit(int key) override;
   void OnViewChanged(const CVnRect& previousVisible) override;
   BOOL HasCurrentObject() override;
@@ -145,6 +149,16 @@ class CBeamFigure : public CVnFigure {
   void EditSpans(CBeamFigObj* span, const std::vector<CBeamFigObj*>& others);
   // The span length into the span description's row.
   BOOL WriteSpanLength(int index, float length);
+  // The objects and loads made anew now, or when the view's held updates
+  // end (or the objects are asked for, whichever comes first).
+  void RebuildWhenDue();
+  void RebuildNow();
+  // The spans and the supports among the objects, in their order: made
+  // anew after objects were added or deleted, so that a long beam's edits
+  // find them at once.
+  const std::vector<CBeamFigObj*>& Spans() const;
+  const std::vector<CSupportFigObj*>& Supports() const;
+  void IndexObjects() const;
   void RebuildLoads();
   void TellViewsDataEdited();
   void Invalidate();
@@ -153,10 +167,15 @@ class CBeamFigure : public CVnFigure {
   int m_nScaleFromBeam;
   BOOL m_bUpdatingFromData = FALSE;
   BOOL m_bDeleting = FALSE;
+  // The objects are to be made anew when the view's held updates end.
+  BOOL m_bRebuildDue = FALSE;
   // While the selection is deleted: the node or bar record of each selected
   // object.
   std::map<const CVnFigureObject*, CVnRecord*> m_deletedRecords;
   CSupportFigObj* m_pPendingSupport = nullptr;
+  mutable std::vector<CBeamFigObj*> m_spans;
+  mutable std::vector<CSupportFigObj*> m_supports;
+  mutable unsigned m_nIndexedGeneration = static_cast<unsigned>(-1);
   CLoadFigure* m_pLoadFigure = nullptr;
   std::unique_ptr<CVnSpreadInfo> m_pNodeInfo;
   std::unique_ptr<CStavKBInfo> m_pSpanInfo;

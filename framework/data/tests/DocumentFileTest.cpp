@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "framework/data/SerializeModeScope.h"
 #include "framework/data/VnArchiveSession.h"
@@ -500,6 +504,60 @@ TEST_F(DocumentFile, ARunRecordOfAFileBeforeVersion605GetsEmptyProjectHeadings) 
   EXPECT_EQ(opened->Root()->m_pItems->GetRecordCount(), 1);
   EXPECT_EQ(opened->Root()->m_fonts.GetRecordCount(), 12);
   EXPECT_EQ(opened->Root()->m_blankLines.GetRecordCount(), 7);
+}
+
+// Items of the first list, each pointing to the next: written from the
+// first, every item is written inside the one before it (with its back
+// reference one level deeper), so the chain nests as deep as it is long.
+void MakeChain(CFileDocument& document, int count) {
+  std::vector<CFileItem*> items;
+  for (int i = 0; i < count; ++i) items.push_back(document.Add(document.Root()->m_pFirst, i, ""));
+  for (size_t i = 0; i + 1 < items.size(); ++i) items[i]->SetPointer(items[i + 1], 2);
+}
+
+bool SameFile(const std::string& path, const Bytes& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {}) == bytes;
+}
+
+// What the writer writes the reader reads: a chain as deep as a reader
+// follows is saved and opens whole; one deeper is refused at the save with
+// its message before anything is written, and the file saved before stays
+// as it was.
+TEST_F(DocumentFile, AChainIsSavedAsDeepAsItOpensAndNoDeeper) {
+  const std::string path = PathOf("kjede.vnf");
+  constexpr int kDeepest = CArchive::kMaxObjectNesting - 2;
+  {
+    CFileDocument made;
+    made.OnNewDocument();
+    MakeChain(made, kDeepest);
+    ASSERT_TRUE(made.OnSaveDocument(path.c_str())) << ::testing::PrintToString(m_sink.Texts());
+  }
+  auto* opened = static_cast<CFileDocument*>(m_template.OpenDocumentFile(path.c_str()));
+  ASSERT_NE(opened, nullptr) << ::testing::PrintToString(m_sink.Texts());
+  CVnRecordList* items = opened->Root()->m_pFirst;
+  ASSERT_EQ(items->GetRecordCount(), kDeepest);
+  int i = 0;
+  for (POSITION pos = items->GetHeadPosition(); pos; ++i) {
+    CVnRecord* item = items->GetNext(pos);
+    ASSERT_EQ(item->GetInt(0), i);
+    ASSERT_EQ(item->GetPointer(2), pos ? items->GetAt(pos) : nullptr) << i;
+  }
+  Discard(opened);
+  std::ifstream saved(path, std::ios::binary);
+  const Bytes before{std::istreambuf_iterator<char>(saved), {}};
+  ASSERT_FALSE(before.empty());
+
+  CFileDocument deeper;
+  deeper.OnNewDocument();
+  MakeChain(deeper, CArchive::kMaxObjectNesting + 10);
+  m_sink.m_messages.clear();
+  EXPECT_FALSE(deeper.OnSaveDocument(path.c_str()));
+  ASSERT_EQ(m_sink.Texts().size(), 1u);
+  EXPECT_NE(m_sink.Texts()[0].find("Dataene har for mange nivåer inne i hverandre og kan ikke lagres."),
+            std::string::npos)
+      << m_sink.Texts()[0];
+  EXPECT_TRUE(SameFile(path, before)) << "the file saved before stays";
 }
 
 TEST_F(DocumentFile, ColumnsAreStoredInTheOrderOfTheColumnMap) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SampleObjects.h"
+#include "SmallStack.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
 
@@ -328,6 +329,74 @@ TEST(Archive, NestingIsBounded) {
     EXPECT_TRUE(e.GetErrorMessage(message));
     EXPECT_EQ(message, "Filen har for mange nivåer av data inne i hverandre og kan ikke leses.");
   }
+}
+
+namespace {
+
+// Sample nodes each linked to the next: written from the first, every node
+// is written inside the one before it.
+std::vector<CSampleNode> Chain(int count) {
+  std::vector<CSampleNode> nodes(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    nodes[static_cast<size_t>(i)].m_value = i;
+    if (i + 1 < count) nodes[static_cast<size_t>(i)].m_link = &nodes[static_cast<size_t>(i) + 1];
+  }
+  return nodes;
+}
+
+}  // namespace
+
+TEST(Archive, AChainAsDeepAsTheLimitIsWrittenAndReadBackWhole) {
+  RunOnSmallStack([] {
+    std::vector<CSampleNode> nodes = Chain(CArchive::kMaxObjectNesting);
+    nodes.back().m_name = "siste";
+    const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(&nodes.front()); });
+    Loader in(bytes);
+    int count = 0;
+    const CSampleNode* last = nullptr;
+    for (auto* node = in.ar.ReadObjectAs<CSampleNode>(); node; node = node->m_link, ++count) {
+      ASSERT_EQ(node->m_value, count);
+      last = node;
+    }
+    EXPECT_EQ(count, CArchive::kMaxObjectNesting);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->m_name, "siste");
+    EXPECT_EQ(in.ar.BytesLeft(), 0u);
+  });
+}
+
+TEST(Archive, TheWriterRefusesANestingTheReaderWouldRefuse) {
+  RunOnSmallStack([] {
+    std::vector<CSampleNode> nodes = Chain(CArchive::kMaxObjectNesting + 1);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    try {
+      ar.WriteObject(&nodes.front());
+      ADD_FAILURE() << "written";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, CArchiveException::nestedTooDeeplyToWrite);
+      std::string message;
+      EXPECT_TRUE(e.GetErrorMessage(message));
+      EXPECT_EQ(message, "Dataene har for mange nivåer inne i hverandre og kan ikke lagres.");
+    }
+  });
+}
+
+TEST(Archive, AFaultDeepInsideAChainIsRaisedToTheReader) {
+  RunOnSmallStack([] {
+    std::vector<CSampleNode> nodes = Chain(5000);
+    Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(&nodes.front()); });
+    // Cut inside the 4000th node: the end of the file deep in the chain.
+    bytes.resize(bytes.size() * 4 / 5);
+    Loader in(bytes);
+    try {
+      in.ar.ReadObject(nullptr);
+      ADD_FAILURE() << "not refused";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    }
+    EXPECT_GT(in.ar.LoadedObjects().size(), 3900u) << "every object made is listed for the reader";
+  });
 }
 
 namespace {

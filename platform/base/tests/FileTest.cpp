@@ -119,3 +119,25 @@ TEST(MemFile, WritingPastTheEndFillsWithZeros) {
   EXPECT_EQ(file.Data(), (std::vector<BYTE>{0, 0, 0, 0, 'a'}));
   EXPECT_THROW(file.Seek(-10, CFile::begin), CFileException);
 }
+
+TEST(MemFile, WritingInSmallPiecesMovesTheBytesAFewTimesOnly) {
+  // 16 MB in the pieces an archive writes (its 4 KB buffer at a time): a
+  // file that grew by its step alone would move its bytes 4,000 times.
+  for (UINT step : {1024u, 4096u, 64u * 1024u}) {
+    SCOPED_TRACE(step);
+    CMemFile file(step);
+    const std::vector<BYTE> piece(4096, 0x5A);
+    const BYTE* where = nullptr;
+    int moves = 0;
+    for (int i = 0; i < 4096; ++i) {
+      file.Write(piece.data(), static_cast<UINT>(piece.size()));
+      if (file.Data().data() != where) {
+        where = file.Data().data();
+        ++moves;
+      }
+    }
+    EXPECT_EQ(file.GetLength(), 16u << 20);
+    EXPECT_EQ(file.Data().capacity() % step, 0u);
+    EXPECT_LE(moves, 20);
+  }
+}

@@ -33,101 +33,22 @@
 #include <vector>
 
 #include "beam/statics/bench/StaticsBenchModel.h"
-#include "beam/statics/model/TGeomVnRec.h"
-#include "beam/statics/model/TverrGeomKBList.h"
-#include "framework/data/VnChangeFlags.h"
-#include "framework/data/ZebDocument.h"
-#include "platform/base/MessageSink.h"
+#include "programs/VNKALB/bench/DesignBenchDocument.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
-#include "programs/VNKALB/records/KalbroVnRec.h"
-#include "programs/VNKALB/records/TreGeomKBRec.h"
-#include "timber/library/ProLibProfil.h"
-#include "timber/material/TreMaterVnRec.h"
-#include "timber/profiles/_Rekt_Tre_Profil.h"
-#include "timber/tests/TimberTestSupport.h"
 
 namespace {
 
 using namespace statics_bench;
+using namespace design_bench;
 
-constexpr const char* kGlulamTable = "//OPS/NOR/TIM/R/GLUE";
-constexpr int kTableRows = 30;
 constexpr int kRowsClimbed = 8;
-constexpr float kWidth = 90.0f;
-constexpr int kGl32h = 4;
 
 // GL32h, climate class 1, GammaM 1.25: fmk, fvk, E0 (mean), kmod and kdef of
 // the five load-duration classes.
-constexpr double kFmk = 32.0, kFvk = 3.8, kE0 = 13700.0, kGammaM = 1.25;
+constexpr double kFmk = 32.0, kFvk = 3.8, kE0 = 13700.0;
 constexpr double kKmod[5] = {0.6, 0.7, 0.8, 0.9, 1.1};
 constexpr double kKdef[5] = {0.6, 0.5, 0.25, 0.0, 0.0};
-
-class CQuietSink : public CMessageSink {
- public:
-  int ShowMessageBox(const std::string&, UINT type, UINT) override { return DefaultAnswer(type); }
-};
-
-int HeightOf(int row) { return 90 + 45 * row; }
-
-// The design document with the glulam table it takes its sections from.
-struct DesignDocument {
-  DesignDocument() {
-    previous = GetMessageSink();
-    SetMessageSink(&sink);
-    for (int i = 0; i < kTableRows; ++i) {
-      const int h = HeightOf(i);
-      rows.push_back(tables.AddProfil(kGlulamTable,
-                                      std::to_string(static_cast<int>(kWidth)) + "x" + std::to_string(h),
-                                      0.001f * static_cast<float>(h), 0.001f * kWidth));
-    }
-    open.m_tables = {tables.Root()};
-    root = new CKalbroVnRec;
-    document.SetRunRecord(root);
-    root->AttachToList(nullptr);
-    root->InitNewModel(CLodviVnRec::kTimberBeam);
-    auto* material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-    material->EditIntOrBool(CTreMaterVnRec::kGlulam, VNCF_USER_TYPED, nullptr,
-                            CTreMaterVnRec::kColTimberType);
-    material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-    material->EditIntOrBool(kGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
-    material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
-    material->EditFloat(static_cast<float>(kGammaM), VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
-    CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
-    const int index = geometry->GetIndex();
-    geometry->EditIntOrBool(30, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind);
-    section = static_cast<CTreGeomKBRec*>(root->GetGeometries()->GetRecordAt(index));
-    section->SetStandard(TRUE);
-    section->SelectProfil(rows.front());
-    BuildBeam(root);
-    calculation = static_cast<CKalbrBerRec*>(root->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
-    calculation->SetBool(TRUE, CKalbrBerRec::kColDesign);
-    // The sizing from the first row finds the row that holds.
-    calculation->SetBool(TRUE, CKalbrBerRec::kColSizing);
-    holding = calculation->Run() == KalbroCalcFlags::kAllDone ? CurrentRow() : -1;
-    calculation->SetBool(FALSE, CKalbrBerRec::kColSizing);
-  }
-  ~DesignDocument() { SetMessageSink(previous); }
-
-  int CurrentRow() {
-    CProLibProfil* profile = section->GetProfil();
-    for (int i = 0; i < kTableRows; ++i) {
-      if (profile && profile->IsEqualProfil(rows[static_cast<size_t>(i)])) return i;
-    }
-    return -1;
-  }
-
-  CMessageSink* previous = nullptr;
-  CQuietSink sink;
-  CTableTestDocument tables;
-  COpenTablesForTest open;
-  std::vector<C_Rekt_Tre_Profil*> rows;
-  CZebDocument document;
-  CKalbroVnRec* root = nullptr;
-  CTreGeomKBRec* section = nullptr;
-  CKalbrBerRec* calculation = nullptr;
-  int holding = -1;
-};
 
 // --- The bare arithmetic of the design ---------------------------------------------------------
 

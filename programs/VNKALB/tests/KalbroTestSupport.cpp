@@ -1,8 +1,14 @@
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/grids/KnuteOpplKBInfo.h"
@@ -14,6 +20,8 @@
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/frame/LodvieTreeControlView.h"
 #include "framework/data/VnChangeFlags.h"
+#include "framework/data/VnColInfo.h"
+#include "framework/data/VnRecordInfo.h"
 #include "framework/data/VnRecordList.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/InputSimulation.h"
@@ -254,4 +262,155 @@ CProLibProfil* StandardProfil(CProLibTableHost& program, const char* path, const
     }
   }
   return nullptr;
+}
+
+namespace {
+
+// Appends a number exactly as it is (the shortest text that reads back to
+// the same value).
+template <typename T>
+void AppendNumber(std::string& out, T value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, error == std::errc() ? end : buffer);
+}
+
+// The records below the run record in list order. A record is named by its
+// path (the index of its list in its owner and its place in the list, from
+// the run record down); a line gives its list and place, a pointer the
+// path of the record it points to. The records of the run record's lists
+// that are taken (with all below them when told) are written, with the
+// columns the filter lets through, one line a record.
+std::string ContentsOf(CZebDocument* document, const std::function<bool(const CVnRecordList*)>& taken,
+                       bool below, const std::function<bool(const CVnColInfo&)>& written) {
+  struct Entry {
+    CVnRecord* record;
+    bool shown;
+    std::size_t parent;  // the owner's entry (itself for the run record)
+    std::size_t list, place;
+  };
+  auto* root = static_cast<CVnRecord*>(document->GetRunRecord());
+  std::unordered_map<const CVnRecord*, std::size_t> entries;
+  std::vector<Entry> records;
+  std::vector<Entry> pending{{root, taken(nullptr), 0, 0, 0}};
+  while (!pending.empty()) {
+    Entry entry = pending.back();
+    pending.pop_back();
+    const std::size_t self = records.size();
+    if (entry.record == root) entry.parent = self;
+    entries.emplace(entry.record, self);
+    records.push_back(entry);
+    const std::vector<CVnRecordList*>* lists = entry.record->GetChildLists();
+    if (!lists) continue;
+    // Pushed last to first, so that they come off in list order.
+    const std::size_t first = pending.size();
+    for (std::size_t l = 0; l < lists->size(); ++l) {
+      CVnRecordList* list = (*lists)[l];
+      const bool listShown = (entry.shown && below) || (entry.record == root && taken(list));
+      std::size_t place = 0;
+      for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos; ++place)
+        pending.push_back({list->GetNext(pos), listShown, self, l, place});
+    }
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+  }
+  std::unordered_map<std::size_t, std::string> paths;
+  std::function<const std::string&(std::size_t)> pathOf = [&](std::size_t i) -> const std::string& {
+    auto found = paths.find(i);
+    if (found != paths.end()) return found->second;
+    std::string path;
+    if (records[i].parent != i) {
+      path = pathOf(records[i].parent) + "/";
+      AppendNumber(path, records[i].list);
+      path += '.';
+      AppendNumber(path, records[i].place);
+    }
+    return paths.emplace(i, std::move(path)).first->second;
+  };
+  std::string out;
+  for (const Entry& entry : records) {
+    if (!entry.shown) continue;
+    CVnRecord* record = entry.record;
+    AppendNumber(out, entry.list);
+    out += '.';
+    AppendNumber(out, entry.place);
+    out += ' ';
+    out += record->GetRuntimeClass()->m_lpszClassName;
+    CVnRecordInfo* info = record->EnsureRecordInfo();
+    for (WORD column : info->GetDeclarationOrder()) {
+      const CVnColInfo* col = info->FindColumn(column);
+      if (!col || !written(*col)) continue;
+      out += ' ';
+      AppendNumber(out, column);
+      out += '=';
+      switch (record->GetColumnType(column)) {
+        case CVnColInfo::kFloat:
+          AppendNumber(out, record->GetFloat(column));
+          break;
+        case CVnColInfo::kDouble:
+          AppendNumber(out, record->GetDouble(column));
+          break;
+        case CVnColInfo::kString:
+          out += record->GetString(column);
+          break;
+        case CVnColInfo::kByte:
+          AppendNumber(out, static_cast<int>(record->GetByte(column)));
+          break;
+        case CVnColInfo::kPointer: {
+          CVnRecord* target = record->GetPointer(column);
+          auto found = entries.find(target);
+          if (!target)
+            out += '-';
+          else if (found == entries.end())
+            out += "outside";
+          else
+            out += pathOf(found->second);
+          break;
+        }
+        case CVnColInfo::kTime:
+          break;
+        default:
+          AppendNumber(out, record->GetInt(column));
+      }
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DocumentContents(CZebDocument* document) {
+  // Everything: the run record (taken as the list of none) and all below.
+  return ContentsOf(
+      document, [](const CVnRecordList* list) { return list == nullptr; }, true,
+      [](const CVnColInfo&) { return true; });
+}
+
+std::string InputContents(CZebDocument* document, const std::vector<int>& listIds) {
+  auto* root = static_cast<CVnRecord*>(document->GetRunRecord());
+  std::vector<const CVnRecordList*> lists;
+  for (int id : listIds) lists.push_back(root->GetChildList(id));
+  return ContentsOf(
+      document,
+      [&](const CVnRecordList* list) {
+        return list && std::find(lists.begin(), lists.end(), list) != lists.end();
+      },
+      false, [](const CVnColInfo& col) { return !(col.m_wFlags & CVnColInfo::kResult); });
+}
+
+::testing::AssertionResult SameContents(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  std::istringstream a(actual), e(expected);
+  std::string lineA, lineE;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreE = static_cast<bool>(std::getline(e, lineE));
+    if (!moreA && !moreE) break;
+    if (moreA != moreE || lineA != lineE) {
+      return ::testing::AssertionFailure()
+             << "line " << line << " differs\n  is:       " << (moreA ? lineA : "(none)")
+             << "\n  expected: " << (moreE ? lineE : "(none)");
+    }
+  }
+  return ::testing::AssertionFailure() << "the contents differ";
 }

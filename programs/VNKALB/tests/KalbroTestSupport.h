@@ -146,6 +146,19 @@ class CommandState : public CCmdUI {
   int check = -1;
 };
 
+// Everything the document holds: every record below the run record in list
+// order with its place, class and values (numbers in full), a pointer as
+// the path of the record it points to, one line a record. (Not the order
+// of the records' back references, which an undo may change.)
+std::string DocumentContents(CZebDocument* document);
+// The same of the records of the lists with the ids below the run record
+// (those records alone), their input columns only.
+std::string InputContents(CZebDocument* document, const std::vector<int>& listIds);
+
+// Two contents alike; otherwise the first line that differs (of many
+// thousands, which a full difference would not show).
+::testing::AssertionResult SameContents(const std::string& actual, const std::string& expected);
+
 // The document's tree view, none without one.
 CLodvieTreeControlView* TreeViewOf(CDocument* document);
 

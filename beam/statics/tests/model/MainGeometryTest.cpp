@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class MainGeometryTest : public BeamFixture {
  protected:
   void SetUp() override { m_grid.Init(Root()); }
@@ -146,6 +145,58 @@ TEST_F(MainGeometryTest, DeletedSupportsTakeTheirSpansAlong) {
   Act([&] { Nodes()->RemoveAll(0, nullptr); }, 27441);
   EXPECT_EQ(Spans()->GetRecordCount(), 0);
   EXPECT_EQ(Nodes()->GetRecordCount(), 1);
+}
+
+// Spans removed in one pass (the pasted main geometry removes them all):
+// each takes its end support along, and the supports behind them stand
+// where the lengths left put them.
+TEST_F(MainGeometryTest, SpansRemovedInOnePassLeaveTheSupportsWhereTheLengthsPutThem) {
+  for (float length : {1000.0f, 2000.0f, 3000.0f, 4000.0f, 5000.0f, 6000.0f}) AppendSpan(length);
+  const std::string full = Chain();
+  struct Case {
+    int first, count;
+    const char* chain;
+  };
+  const Case cases[] = {
+      {0, 2,
+       "N0(0 t1 >0) N1(3000 t1 >1) N2(7000 t1 >2) N3(12000 t1 >3) N4(18000 t1 >-) S0(0-1 3000) S1(1-2 4000) "
+       "S2(2-3 5000) S3(3-4 6000) "},
+      {2, 3,
+       "N0(0 t1 >0) N1(1000 t1 >1) N2(3000 t1 >2) N3(9000 t1 >-) S0(0-1 1000) S1(1-2 2000) S2(2-3 6000) "},
+      {4, 2,
+       "N0(0 t1 >0) N1(1000 t1 >1) N2(3000 t1 >2) N3(6000 t1 >3) N4(10000 t1 >-) S0(0-1 1000) S1(1-2 2000) "
+       "S2(2-3 3000) S3(3-4 4000) "},
+      {0, 6, "N0(0 t1 >-) "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + "+" + std::to_string(c.count));
+    Act([&] { Spans()->DeleteRecordsAt(c.first, c.count, 0, nullptr); });
+    EXPECT_EQ(Chain(), c.chain);
+    m_document.OnEditUndo();
+    EXPECT_EQ(Chain(), full);
+  }
+}
+
+// A long beam's spans removed in one pass move each support behind them
+// once, not once for every span removed before it.
+TEST_F(MainGeometryTest, ALongBeamsSpansRemovedInOnePassMoveEachSupportOnce) {
+  constexpr int kSpans = 200;
+  Act([&] {
+    for (int i = 0; i < kSpans; ++i) {
+      m_grid.InsertRecord(0, i, 0, nullptr);
+      m_grid.SetCellFloat(1000.0f, VNCF_USER_TYPED, nullptr, 0, i);
+    }
+  });
+  ASSERT_EQ(Spans()->GetRecordCount(), kSpans);
+  size_t items = 0;
+  Act([&] {
+    Spans()->DeleteRecordsAt(0, kSpans - 1, 0, nullptr);
+    items = m_document.GetUndoList()->GetCurrentAction()->GetItems().size();
+  });
+  EXPECT_EQ(Chain(), "N0(0 t1 >0) N1(1000 t1 >-) S0(0-1 1000) ");
+  // Every span and its end support go with a few items each; moving the
+  // supports behind after each span would take 20,000 more.
+  EXPECT_LT(items, static_cast<size_t>(20 * kSpans));
 }
 
 TEST_F(MainGeometryTest, AnAppendedSupportMakesTheOldEndInterior) {

@@ -155,56 +155,6 @@ class ClipboardViewsTest : public DesignWindowTest {
     ProcessPendingEvents();
   }
   int Steps(CZebDocument* document) { return document->GetUndoList()->GetUndoCount(); }
-  // Everything the user's document holds: every record below the run
-  // record in list order with its class and values, a pointer as the path
-  // of the record it points to. (Not the order of the records' back
-  // references, which an undo may change.)
-  static std::string Contents(CZebDocument* document) {
-    std::map<CVnRecord*, std::string> paths;
-    std::vector<CVnRecord*> records;
-    std::function<void(CVnRecord*, const std::string&)> collect = [&](CVnRecord* record,
-                                                                      const std::string& path) {
-      paths[record] = path;
-      records.push_back(record);
-      const std::vector<CVnRecordList*>* lists = record->GetChildLists();
-      for (size_t l = 0; lists && l < lists->size(); ++l)
-        for (int i = 0; (*lists)[l] && i < (*lists)[l]->GetRecordCount(); ++i)
-          collect((*lists)[l]->GetRecordAt(i), path + "/" + std::to_string(l) + "." + std::to_string(i));
-    };
-    collect(static_cast<CVnRecord*>(document->GetRunRecord()), "");
-    std::ostringstream out;
-    for (CVnRecord* record : records) {
-      out << paths[record] << " " << record->GetRuntimeClass()->m_lpszClassName;
-      for (WORD column : record->EnsureRecordInfo()->GetDeclarationOrder()) {
-        out << " " << column << "=";
-        switch (record->GetColumnType(column)) {
-          case CVnColInfo::kFloat:
-            out << record->GetFloat(column);
-            break;
-          case CVnColInfo::kDouble:
-            out << record->GetDouble(column);
-            break;
-          case CVnColInfo::kString:
-            out << record->GetString(column);
-            break;
-          case CVnColInfo::kByte:
-            out << static_cast<int>(record->GetByte(column));
-            break;
-          case CVnColInfo::kPointer: {
-            CVnRecord* target = record->GetPointer(column);
-            out << (!target ? "-" : paths.count(target) ? paths[target] : "outside");
-            break;
-          }
-          case CVnColInfo::kTime:
-            break;
-          default:
-            out << record->GetInt(column);
-        }
-      }
-      out << "\n";
-    }
-    return out.str();
-  }
   // The bytes of the program's format on the desktop clipboard.
   static std::vector<BYTE> ClipboardBytes(KalbroClipFormat format) {
     COleDataObject data;
@@ -330,7 +280,7 @@ TEST_F(ClipboardViewsTest, EachDataGroupGoesIntoTheOtherDocumentInOneUndoStep) {
       Key('C', kSimControl);
     }
     EXPECT_TRUE(OnClipboard(c.format)) << "the data is on the desktop's clipboard";
-    const std::string before = Contents(m_to);
+    const std::string before = DocumentContents(m_to);
     const int steps = Steps(m_to);
     ASSERT_NE(ClickItem(m_to, c.to), nullptr);
     if (c.pasteByMenu) {
@@ -340,11 +290,11 @@ TEST_F(ClipboardViewsTest, EachDataGroupGoesIntoTheOtherDocumentInOneUndoStep) {
       Key('V', kSimControl);
     }
     c.arrived();
-    EXPECT_NE(Contents(m_to), before);
+    EXPECT_NE(DocumentContents(m_to), before);
     EXPECT_EQ(Steps(m_to), steps + 1) << "one undo step";
     EXPECT_TRUE(m_app->messages.empty()) << m_app->messages.front();
     MenuCommand(ID_EDIT_UNDO);
-    EXPECT_EQ(Contents(m_to), before) << "undo takes the paste back wholly";
+    EXPECT_EQ(DocumentContents(m_to), before) << "undo takes the paste back wholly";
   }
 }
 
@@ -407,12 +357,12 @@ TEST_F(ClipboardViewsTest, DamagedDataOnTheClipboardChangesNothing) {
     COleDataSource data;
     data.CacheData(RegisterClipboardFormat(GetKalbroClipFormatName(c.format)), c.bytes);
     data.SetClipboard();
-    const std::string before = Contents(m_to);
+    const std::string before = DocumentContents(m_to);
     const int steps = Steps(m_to);
     ASSERT_NE(ClickItem(m_to, c.to), nullptr);
     m_app->messages.clear();
     Key('V', kSimControl);
-    EXPECT_EQ(Contents(m_to), before);
+    EXPECT_EQ(DocumentContents(m_to), before);
     EXPECT_EQ(Steps(m_to), steps);
     EXPECT_EQ(m_app->messages, std::vector<std::string>{kPasteFailure});
   }

@@ -26,7 +26,10 @@ void CVnRecord::Serialize(CArchive& ar) {
     if (!m_backReferences || m_backReferences->empty()) {
       ar.WriteObject(nullptr);
     } else {
+      // A back reference belongs to this record alone (a reader refuses a
+      // file that names one twice): nothing refers to it again.
       CObList references;
+      references.SetElementsTransient(true);
       for (const auto& ref : *m_backReferences) references.AddTail(ref.get());
       ar.WriteTransientObject(&references);
     }

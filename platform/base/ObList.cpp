@@ -21,7 +21,12 @@ bool CObList::Remove(const CObject* object) {
 void CObList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<DWORD>(m_items.size()));
-    for (CObject* object : m_items) ar.WriteObject(object);
+    for (CObject* object : m_items) {
+      if (m_bTransientElements)
+        ar.WriteTransientObject(object);
+      else
+        ar.WriteObject(object);
+    }
   } else {
     // Every element takes at least its two-byte tag.
     DWORD count = ar.ReadCountBounded(2);

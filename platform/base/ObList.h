@@ -32,7 +32,12 @@ class CObList : public CObject {
   auto end() const { return m_items.end(); }
 
   void Serialize(CArchive& ar) override;
+  // Elements that nothing else refers to (each belongs to this list alone)
+  // are written in full without the archive remembering them
+  // (CArchive::WriteTransientObject): the same bytes, no entry in its index.
+  void SetElementsTransient(bool transient) { m_bTransientElements = transient; }
 
  private:
   std::vector<CObject*> m_items;
+  bool m_bTransientElements = false;
 };

@@ -38,6 +38,7 @@
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
+#include "programs/VNKALB/bench/GlulamDesign.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
@@ -55,7 +56,6 @@ constexpr const char* kGlulamTable = "//OPS/NOR/TIM/R/GLUE";
 constexpr int kTableRows = 30;
 constexpr int kRowsClimbed = 8;
 constexpr float kWidth = 90.0f;
-constexpr int kGl32h = 4;
 
 // GL32h, climate class 1, GammaM 1.25: fmk, fvk, E0 (mean), kmod and kdef of
 // the five load-duration classes.
@@ -86,22 +86,9 @@ struct DesignDocument {
     document.SetRunRecord(root);
     root->AttachToList(nullptr);
     root->InitNewModel(CLodviVnRec::kTimberBeam);
-    auto* material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-    material->EditIntOrBool(CTreMaterVnRec::kGlulam, VNCF_USER_TYPED, nullptr,
-                            CTreMaterVnRec::kColTimberType);
-    material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-    material->EditIntOrBool(kGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
-    material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
-    material->EditFloat(static_cast<float>(kGammaM), VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
-    CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
-    const int index = geometry->GetIndex();
-    geometry->EditIntOrBool(30, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind);
-    section = static_cast<CTreGeomKBRec*>(root->GetGeometries()->GetRecordAt(index));
-    section->SetStandard(TRUE);
-    section->SelectProfil(rows.front());
-    BuildBeam(root);
-    calculation = static_cast<CKalbrBerRec*>(root->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
-    calculation->SetBool(TRUE, CKalbrBerRec::kColDesign);
+    section = design_bench::BuildGlulamDesign(root, rows.front(), kSpans, kLoadCases);
+    calculation = design_bench::Calculation(root);
+    if (!section) return;  // no row holds
     // The sizing from the first row finds the row that holds.
     calculation->SetBool(TRUE, CKalbrBerRec::kColSizing);
     holding = calculation->Run() == KalbroCalcFlags::kAllDone ? CurrentRow() : -1;

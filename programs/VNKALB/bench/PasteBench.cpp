@@ -18,27 +18,17 @@
 
 #include <chrono>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "beam/statics/BeamAppHooks.h"
-#include "beam/statics/bench/StaticsBenchModel.h"
-#include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/loads/LasterKBList.h"
-#include "beam/statics/model/TGeomVnRec.h"
-#include "beam/statics/model/TverrGeomKBList.h"
-#include "framework/data/VnAppContext.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoList.h"
-#include "platform/base/MessageSink.h"
-#include "programs/VNKALB/records/KalbrBerRec.h"
+#include "programs/VNKALB/bench/GlulamDesign.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
-#include "programs/VNKALB/records/TreGeomKBRec.h"
-#include "timber/material/TreMaterVnRec.h"
+#include "programs/VNKALB/tests/BytesClipboard.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/tests/TimberTestSupport.h"
 
@@ -47,41 +37,8 @@ namespace paste_bench {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTable = "//OPS/NOR/TIM/R/GLUE";
-constexpr int kStrengthClassGl32h = 4;
-constexpr float kMaterialFactor = 1.25f;
 
 bool IsSmokeRun() { return ::getenv("QV_BENCH_SMOKE") != nullptr; }
-
-// Every message answered with its default button.
-class CDefaultAnswers : public CMessageSink {
- public:
-  CDefaultAnswers() : m_pPrevious(GetMessageSink()) { SetMessageSink(this); }
-  ~CDefaultAnswers() override { SetMessageSink(m_pPrevious); }
-  CDefaultAnswers(const CDefaultAnswers&) = delete;
-  CDefaultAnswers& operator=(const CDefaultAnswers&) = delete;
-  int ShowMessageBox(const std::string&, UINT type, UINT) override { return DefaultAnswer(type); }
-
- private:
-  CMessageSink* m_pPrevious;
-};
-
-// The clipboard: a copy leaves its bytes here, a paste takes them.
-class CBytesOnly : public CVnAppContext, public CBeamAppHooks, public CBeamClipboard {
- public:
-  CBytesOnly() {
-    m_pClipboard = this;
-    InstallAppContext(this);
-  }
-  UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
-  CVnClipDataPtr CreateDataSource(UINT, std::vector<BYTE> bytes) override {
-    m_bytes = std::move(bytes);
-    return nullptr;
-  }
-  BOOL IsDataAvailable(COleDataObject*, UINT) override { return !m_bytes.empty(); }
-  std::vector<BYTE> GetData(COleDataObject*, UINT) override { return m_bytes; }
-
-  std::vector<BYTE> m_bytes;
-};
 
 // The calculated design in a document of no window.
 class CCalculatedDesign {
@@ -90,24 +47,8 @@ class CCalculatedDesign {
     m_document.SetRunRecord(m_pRoot);
     m_pRoot->AttachToList(nullptr);
     m_pRoot->InitNewModel(CLodviVnRec::kTimberBeam);
-    auto* material = static_cast<CTreMaterVnRec*>(m_pRoot->GetMaterialRecord());
-    material->EditIntOrBool(CTreMaterVnRec::kGlulam, VNCF_USER_TYPED, nullptr,
-                            CTreMaterVnRec::kColTimberType);
-    material = static_cast<CTreMaterVnRec*>(m_pRoot->GetMaterialRecord());
-    material->EditIntOrBool(kStrengthClassGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
-    material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
-    material->EditFloat(kMaterialFactor, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
-    CTGeomVnRec* geometry = m_pRoot->GetGeometryList()->NewGeometry();
-    const int index = geometry->GetIndex();
-    geometry->EditIntOrBool(30, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind);
-    auto* section = static_cast<CTreGeomKBRec*>(m_pRoot->GetGeometries()->GetRecordAt(index));
-    section->SetStandard(TRUE);
-    section->SelectProfil(profile);
-    statics_bench::BuildBeam(m_pRoot, spans, loadCases);
-    auto* calculation =
-        static_cast<CKalbrBerRec*>(m_pRoot->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
-    calculation->SetBool(TRUE, CKalbrBerRec::kColDesign);
-    m_bCalculated = calculation->Run() == KalbroCalcFlags::kAllDone;
+    m_bCalculated = design_bench::BuildGlulamDesign(m_pRoot, profile, spans, loadCases) &&
+                    design_bench::Calculation(m_pRoot)->Run() == KalbroCalcFlags::kAllDone;
   }
 
   bool IsCalculated() const { return m_bCalculated; }
@@ -127,12 +68,13 @@ void BM_PasteAllLoadCases(benchmark::State& state) {
   const int step = static_cast<int>(state.range(0));
   const int spans = IsSmokeRun() ? 4 : statics_bench::kSpans;
   const int loadCases = IsSmokeRun() ? 6 : statics_bench::kLoadCases;
-  CDefaultAnswers answers;
+  // Every message answered with its default button.
+  CAnsweringSink answers;
   CTableTestDocument tables;
   C_Rekt_Tre_Profil* profile = tables.AddProfil(kTable, "90x900", 0.9f, 0.09f);
   COpenTablesForTest open;
   open.m_tables = {tables.Root()};
-  CBytesOnly clipboard;
+  CBytesClipboard clipboard;
   for (auto _ : state) {
     auto design = std::make_unique<CCalculatedDesign>(profile, spans, loadCases);
     if (!design->IsCalculated()) {

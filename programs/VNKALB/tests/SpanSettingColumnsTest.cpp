@@ -30,10 +30,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "beam/statics/BeamAppHooks.h"
-#include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
 #include "beam/statics/model/StatikkStavKB.h"
@@ -41,35 +40,17 @@
 #include "beam/statics/report/KombValgRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
 #include "beam/ui/figures/BeamFigure.h"
-#include "framework/data/VnAppContext.h"
 #include "framework/data/VnColInfo.h"
 #include "framework/data/VnRecordInfo.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
+#include "programs/VNKALB/tests/BytesClipboard.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 
 namespace span_setting_columns {
 namespace {
-
-// The clipboard of the test: a copy leaves its bytes here.
-class CMainGeometryClipboard : public CVnAppContext, public CBeamAppHooks, public CBeamClipboard {
- public:
-  CMainGeometryClipboard() {
-    m_pClipboard = this;
-    InstallAppContext(this);
-  }
-  UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
-  CVnClipDataPtr CreateDataSource(UINT, std::vector<BYTE> bytes) override {
-    m_bytes = std::move(bytes);
-    return nullptr;
-  }
-  BOOL IsDataAvailable(COleDataObject*, UINT) override { return !m_bytes.empty(); }
-  std::vector<BYTE> GetData(COleDataObject*, UINT) override { return m_bytes; }
-
-  std::vector<BYTE> m_bytes;
-};
 
 constexpr double kLengths[] = {6000.0, 4000.0, 5000.0};
 
@@ -198,11 +179,23 @@ class SpanSettingColumnsTest : public KalbroFixture {
     });
     ASSERT_LT(n, 64) << "each value its own";
   }
+  // The range of the column's values: its user limits, else its fixed
+  // ones, else the range given.
+  template <typename T>
+  static std::pair<T, T> RangeOf(const CVnColInfo* info, T low, T high, T (CVnColInfo::*userMin)() const,
+                                 T (CVnColInfo::*userMax)() const, T (CVnColInfo::*fixedMin)() const,
+                                 T (CVnColInfo::*fixedMax)() const) {
+    const WORD flags = info->GetFlags();
+    if ((flags & CVnColInfo::kUserLimits) == CVnColInfo::kUserLimits &&
+        (info->*userMin)() < (info->*userMax)())
+      return {(info->*userMin)(), (info->*userMax)()};
+    if ((flags & CVnColInfo::kFixedLimits) == CVnColInfo::kFixedLimits &&
+        (info->*fixedMin)() < (info->*fixedMax)())
+      return {(info->*fixedMin)(), (info->*fixedMax)()};
+    return {low, high};
+  }
   static void SetOwnValue(CVnRecord* record, int column, int n, int pattern) {
     const CVnColInfo* info = record->GetColInfo(column);
-    const WORD flags = info->GetFlags();
-    const bool user = (flags & CVnColInfo::kUserLimits) == CVnColInfo::kUserLimits;
-    const bool fixed = (flags & CVnColInfo::kFixedLimits) == CVnColInfo::kFixedLimits;
     // The place of the value in the column's range: a share of it (a
     // ratio below 1 without a range), exact in binary.
     const int step = n + 1 + 64 * pattern;
@@ -211,14 +204,9 @@ class SpanSettingColumnsTest : public KalbroFixture {
         record->SetBool((n + pattern) % 2, column);
         break;
       case CVnColInfo::kFloat: {
-        float low = 0.0f, high = 1.0f;
-        if (user && info->GetFloatUserMin() < info->GetFloatUserMax()) {
-          low = info->GetFloatUserMin();
-          high = info->GetFloatUserMax();
-        } else if (fixed && info->GetFloatFixedMin() < info->GetFloatFixedMax()) {
-          low = info->GetFloatFixedMin();
-          high = info->GetFloatFixedMax();
-        }
+        const auto [low, high] =
+            RangeOf(info, 0.0f, 1.0f, &CVnColInfo::GetFloatUserMin, &CVnColInfo::GetFloatUserMax,
+                    &CVnColInfo::GetFloatFixedMin, &CVnColInfo::GetFloatFixedMax);
         record->SetFloat(low + (high - low) * static_cast<float>(step) / 256.0f, column);
         break;
       }
@@ -229,14 +217,8 @@ class SpanSettingColumnsTest : public KalbroFixture {
         record->SetString("S" + std::to_string(step), column);
         break;
       default: {
-        int low = 0, high = 2;
-        if (user && info->GetIntUserMin() < info->GetIntUserMax()) {
-          low = info->GetIntUserMin();
-          high = info->GetIntUserMax();
-        } else if (fixed && info->GetIntFixedMin() < info->GetIntFixedMax()) {
-          low = info->GetIntFixedMin();
-          high = info->GetIntFixedMax();
-        }
+        const auto [low, high] = RangeOf(info, 0, 2, &CVnColInfo::GetIntUserMin, &CVnColInfo::GetIntUserMax,
+                                         &CVnColInfo::GetIntFixedMin, &CVnColInfo::GetIntFixedMax);
         const int value = low + 1 + (n + pattern) % (high - low);
         if (info->GetType() == CVnColInfo::kByte)
           record->SetByte(static_cast<BYTE>(value), column);
@@ -269,7 +251,7 @@ class SpanSettingColumnsTest : public KalbroFixture {
     return m_clipboard.m_bytes;
   }
 
-  CMainGeometryClipboard m_clipboard;
+  CBytesClipboard m_clipboard;
   std::vector<CKombKalbrRec*> m_combinations;
 };
 

@@ -244,6 +244,29 @@ class SpanSettingColumnsTest : public KalbroFixture {
     return settings;
   }
 
+  // The table finds at least the settings the program has today (of the
+  // built beam's middle span).
+  void ExpectTodaysSettingsFound() {
+    std::map<std::string, std::vector<int>> found;
+    for (const auto& [name, record] : Holders(1)) {
+      ASSERT_NE(record, nullptr) << name;
+      found[name] = SettingColumns(record);
+    }
+    const std::vector<int> span = found["the span"];
+    for (int column : {3, 4, 5, 8, 9, 10, 11, 12, 13})
+      EXPECT_NE(std::find(span.begin(), span.end(), column), span.end()) << "span column " << column;
+    for (int column : {0, 1, 2, 6, 7})
+      EXPECT_EQ(std::find(span.begin(), span.end(), column), span.end()) << "not a setting: " << column;
+    EXPECT_EQ(found["its statics object"], std::vector<int>{CStatikkStavKB::kColDistance});
+    EXPECT_EQ(found["its section division"], std::vector<int>{0});
+    EXPECT_EQ(found["its printout row"], std::vector<int>{0});
+    for (const char* row : {"its capacity row of combination 1", "its capacity row of combination 2"})
+      EXPECT_EQ(found[row], (std::vector<int>{3, 4, 5})) << row;
+    for (const char* row :
+         {"its row in the selection of combination 1", "its row in the selection of combination 2"})
+      EXPECT_EQ(found[row], std::vector<int>{0}) << row;
+  }
+
   // The main geometry of the document the builder works on, copied.
   std::vector<BYTE> CopiedMainGeometry() {
     m_clipboard.m_bytes.clear();
@@ -254,29 +277,6 @@ class SpanSettingColumnsTest : public KalbroFixture {
   CBytesClipboard m_clipboard;
   std::vector<CKombKalbrRec*> m_combinations;
 };
-
-// The column information finds at least the settings the program has today.
-TEST_F(SpanSettingColumnsTest, TheTableHoldsTheSettingsOfEveryRecordOfTheSpan) {
-  Build(&m_document, {kLengths[0], kLengths[1], kLengths[2]});
-  std::map<std::string, std::vector<int>> found;
-  for (const auto& [name, record] : Holders(1)) {
-    ASSERT_NE(record, nullptr) << name;
-    found[name] = SettingColumns(record);
-  }
-  const std::vector<int> span = found["the span"];
-  for (int column : {3, 4, 5, 8, 9, 10, 11, 12, 13})
-    EXPECT_NE(std::find(span.begin(), span.end(), column), span.end()) << "span column " << column;
-  for (int column : {0, 1, 2, 6, 7})
-    EXPECT_EQ(std::find(span.begin(), span.end(), column), span.end()) << "not a setting: " << column;
-  EXPECT_EQ(found["its statics object"], std::vector<int>{CStatikkStavKB::kColDistance});
-  EXPECT_EQ(found["its section division"], std::vector<int>{0});
-  EXPECT_EQ(found["its printout row"], std::vector<int>{0});
-  for (const char* row : {"its capacity row of combination 1", "its capacity row of combination 2"})
-    EXPECT_EQ(found[row], (std::vector<int>{3, 4, 5})) << row;
-  for (const char* row :
-       {"its row in the selection of combination 1", "its row in the selection of combination 2"})
-    EXPECT_EQ(found[row], std::vector<int>{0}) << row;
-}
 
 struct Edit {
   const char* name;
@@ -296,6 +296,7 @@ TEST_F(SpanSettingColumnsTest, EveryEditThatMakesASpanFromAnotherGivesItEverySet
       SCOPED_TRACE(std::string(edit.name) + (pattern ? ", the opposite yes/no" : ""));
       CKalbroTestDocument document;
       Build(&document, before);
+      ASSERT_NO_FATAL_FAILURE(ExpectTodaysSettingsFound());
       ASSERT_NO_FATAL_FAILURE(SetEverySetting(pattern));
       const std::vector<Settings> set = AllSettings();
       const std::vector<CKombKalbrRec*> ours = m_combinations;

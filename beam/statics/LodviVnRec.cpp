@@ -25,6 +25,7 @@
 #include "beam/statics/model/SectionReferenceOrder.h"
 #include "beam/statics/model/SoylOpplVnElem.h"
 #include "beam/statics/model/SoyleGeomKBList.h"
+#include "beam/statics/model/SpanSettings.h"
 #include "beam/statics/model/StavKBList.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/statics/model/TGeomKBRec.h"
@@ -903,7 +904,7 @@ void CLodviVnRec::OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) {
 
 void CLodviVnRec::OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) {
   if (!span || !beyond || span == beyond) return;
-  beyond->TakeSpanSettings(span);
+  CSpanSettings::Copy(span, beyond);
   for (POSITION p = m_pLoadCases ? m_pLoadCases->GetHeadPosition() : nullptr; p;) {
     if (auto* loadCase = dynamic_cast<CLastKBRec*>(m_pLoadCases->GetNext(p)))
       loadCase->CutSpanLoads(span, beyond, cut);

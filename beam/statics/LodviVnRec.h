@@ -258,8 +258,8 @@ class CLodviVnRec : public CTekKjoringRec, public CBeamRoot, public CBeamModel {
   // they stand: the span on its right, which reaches back to the support
   // before, takes them over.
   void OnNodeRemoved(CKnuteOpplKBElem* node, DWORD flags) override;
-  // The new span beyond the cut is as the engineer set the span it was cut
-  // from (CStavVnElem::TakeSpanSettings), and the loads of the span keep
+  // The new span beyond the cut takes the settings of the span it was cut
+  // from (CSpanSettings), and the loads of the span keep
   // their places on the beam: those that start beyond the cut move onto the
   // new span, a load over the whole span lies over both parts.
   void OnSpanCut(CStavVnElem* span, CStavVnElem* beyond, double cut) override;

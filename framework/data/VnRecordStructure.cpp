@@ -12,6 +12,7 @@
 #include "framework/data/VnRecord.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/VnRecordRef.h"
+#include "framework/data/VnRecordWatch.h"
 #include "framework/data/ZebDocument.h"
 #include "framework/data/undo/VnUndoAction.h"
 #include "framework/data/undo/VnUndoChangePtr.h"
@@ -38,6 +39,8 @@ void CVnRecord::Teardown() {
   ClearPointerColumns();
   ClearBackReferences();
   m_pOwningList = nullptr;
+  // Whoever keeps the record's address learns that it is no more.
+  CVnRecordWatch::TellEnded(this);
 }
 
 // --- Overrides --------------------------------------------------------------------------
@@ -183,6 +186,7 @@ void CVnRecord::ClearBackReferences() {
   // The referrers' setters remove their entries from this list: take it first.
   std::unique_ptr<CVnBackReferences> refs = std::move(m_backReferences);
   if (!refs) return;
+  CVnRecordWatch::TellReferencesClearing(this, *refs);
   for (const auto& ref : *refs) {
     if (ref->m_pReferrer) ref->m_pReferrer->SetPointer(nullptr, ref->m_nColumn);
   }

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 #include "beam/statics/TekKjoringRec.h"
 #include "beam/statics/model/ColumnLimits.h"
@@ -147,34 +146,28 @@ int CTreStavVnElem::GetChildListId(CVnRecordList* list) {
 }
 
 BOOL CTreStavVnElem::ValidateEdit(void* value, DWORD flags, CObject* sender, int column) {
+  const BucklingLength* buckling = FindBucklingLength(column);
   // A buckling length outside the column's limits (a negative one from a
   // paste) is refused as a typed one is.
-  if ((column == kColLengthZ || column == kColLengthY || column == kColLengthLt) && (flags & VNCF_VALIDATE) &&
-      value && !CColumnLimits::Accept(this, column, *static_cast<float*>(value)))
+  if (buckling && (flags & VNCF_VALIDATE) && value &&
+      !CColumnLimits::Accept(this, column, *static_cast<float*>(value)))
     return FALSE;
   if ((flags & VNCF_REACT) && !m_bValidating && value) {
     m_bValidating = TRUE;
-    const float span = m_fLength;
-    switch (column) {
-      case kColLength:
-        FollowSpanLength();
-        break;
-      case kColLengthZ:
-      case kColLengthY:
-      case kColLengthLt:
-        if (span > 0.0f) {
-          const int ratio = column == kColLengthZ   ? kColRatioZ
-                            : column == kColLengthY ? kColRatioY
-                                                    : kColRatioLt;
-          SetFloat(*static_cast<float*>(value) / span, ratio);
-        }
-        break;
-      default:
-        break;
-    }
+    if (column == kColLength)
+      FollowSpanLength();
+    else if (buckling && m_fLength > 0.0f)
+      SetFloat(*static_cast<float*>(value) / m_fLength, buckling->ratio);
     m_bValidating = FALSE;
   }
   return CStavVnElem::ValidateEdit(value, flags, sender, column);
+}
+
+const CTreStavVnElem::BucklingLength* CTreStavVnElem::FindBucklingLength(int column) {
+  for (const BucklingLength& buckling : kBucklingLengths) {
+    if (buckling.length == column) return &buckling;
+  }
+  return nullptr;
 }
 
 BOOL CTreStavVnElem::AlignDerivedLengths(BOOL asTheyStand) {
@@ -193,13 +186,13 @@ BOOL CTreStavVnElem::AlignDerivedLengths(BOOL asTheyStand) {
 BOOL CTreStavVnElem::FollowSpanLength() {
   const float span = m_fLength;
   BOOL changed = FALSE;
-  for (const auto& [length, ratio] : {std::pair{kColLengthZ, m_fValue4}, std::pair{kColLengthY, m_fValue3},
-                                      std::pair{kColLengthLt, m_fValue5}}) {
+  for (const BucklingLength& buckling : kBucklingLengths) {
+    const float ratio = GetFloat(buckling.ratio);
     const float value = span * ratio;
-    const float stands = GetFloat(length);
+    const float stands = GetFloat(buckling.length);
     if (SameFloat(stands, value) || (span > 0.0f && stands / span == ratio)) continue;
     // Every display of the length is told, as after an edit of its own.
-    EditFloat(value, 0, nullptr, length);
+    EditFloat(value, 0, nullptr, buckling.length);
     changed = TRUE;
   }
   return changed;
@@ -211,22 +204,12 @@ void CTreStavVnElem::CopyFrom(CVnRecord* other) {
   CStavVnElem::CopyFrom(other);
 }
 
-void CTreStavVnElem::TakeSpanSettings(CStavVnElem* from) {
-  CStavVnElem::TakeSpanSettings(from);
-  auto* other = dynamic_cast<CTreStavVnElem*>(from);
-  if (!other || other == this) return;
-  for (int column : {kColCheckZ, kColCheckY, kColCheckLt}) {
-    if (GetInt(column) != other->GetInt(column)) EditIntOrBool(other->GetInt(column), 0, nullptr, column);
-  }
-  FollowSpanLength();
+void CTreStavVnElem::CollectSettingRecords(std::vector<SettingRecord>& records) {
+  CStavVnElem::CollectSettingRecords(records);
   for (POSITION p = m_pCapacities ? m_pCapacities->GetHeadPosition() : nullptr; p;) {
-    auto* mine = dynamic_cast<CTreKapStavRec*>(m_pCapacities->GetNext(p));
-    CTreKapStavRec* theirs = mine ? other->FindCapacityRecord(mine->GetCombination()) : nullptr;
-    if (!theirs) continue;
-    for (int column : {CTreKapStavRec::kColLengthRatio, CTreKapStavRec::kColLoadHeight}) {
-      if (mine->GetFloat(column) != theirs->GetFloat(column))
-        mine->EditFloat(theirs->GetFloat(column), 0, nullptr, column);
-    }
+    auto* capacity = dynamic_cast<CTreKapStavRec*>(m_pCapacities->GetNext(p));
+    if (capacity && capacity->GetCombination())
+      records.push_back({kCapacities, capacity->GetCombination(), capacity});
   }
 }
 

@@ -44,6 +44,19 @@ class CTreStavVnElem : public CStavVnElem {
   static constexpr int kColLengthY = 12;   // Lky, mm
   static constexpr int kColLengthLt = 13;  // Llt, mm
 
+  // Each buckling length with the column of its ratio to the span's length
+  // (columns 3 to 5 of the bar): Lkz with Lkz/L, Lky with Lky/L, Llt with
+  // Llt/L. The span's change carries the ratios to the lengths, a typed
+  // length its ratio back.
+  struct BucklingLength {
+    int length;
+    int ratio;
+  };
+  static constexpr BucklingLength kBucklingLengths[] = {
+      {kColLengthZ, kColRatioZ}, {kColLengthY, kColRatioY}, {kColLengthLt, kColRatioLt}};
+  // The buckling length of the column, or none.
+  static const BucklingLength* FindBucklingLength(int column);
+
   // Data ids of the capacity and result lists.
   static constexpr int kCapacities = 791;
   static constexpr int kResults = 793;
@@ -90,11 +103,15 @@ class CTreStavVnElem : public CStavVnElem {
   BOOL ValidateEdit(void* value, DWORD flags, CObject* sender, int column) override;
   // Lists 791 and 793, then the bar's.
   void CopyFrom(CVnRecord* other) override;
-  // The bar's settings, then the three check flags; each buckling length
-  // is the ratio taken over times this span's length (so Llt 0 stays 0), and
-  // the capacity record of every combination takes Leff/L and zg of the
-  // other span's.
-  void TakeSpanSettings(CStavVnElem* from) override;
+  // The bar's records, then the capacity row of each combination (kept for
+  // the combination).
+  void CollectSettingRecords(std::vector<SettingRecord>& records) override;
+  // Each buckling length made the span's length times its ratio (Lkz = L x
+  // Lkz/L, Lky = L x Lky/L, Llt = L x Llt/L) unless it stands there
+  // already, or its ratio is it over the span (as a length typed at this
+  // span leaves them, which the multiplication might round off by a bit);
+  // every display of a length that changes is told. TRUE when one changed.
+  BOOL FollowSpanLength() override;
   // The three buckling lengths follow the span's length when it changed
   // since they last did, by whatever writer (a plain setter as well as a
   // user's edit): FollowSpanLength. The length is remembered in memory
@@ -196,13 +213,6 @@ class CTreStavVnElem : public CStavVnElem {
   void RefuseInput(DWORD problems, const std::vector<CTreKapStavRec*>& capacities);
   // Checks one capacity record with its result; the AND of the results.
   BOOL CheckOne(CTreKapStavRec* capacity, BOOL& ok);
-
-  // Each buckling length made the span's length times its ratio (Lkz = L x
-  // Lkz/L, Lky = L x Lky/L, Llt = L x Llt/L) unless it stands there
-  // already, or its ratio is it over the span (as a length typed at this
-  // span leaves them, which the multiplication might round off by a bit);
-  // every display of a length that changes is told. TRUE when one changed.
-  BOOL FollowSpanLength();
 
   // The span length the last alignment found (AlignDerivedLengths); NaN
   // while none has seen the member.

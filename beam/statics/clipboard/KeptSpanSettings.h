@@ -1,36 +1,36 @@
 #pragma once
-// What the engineer set for each span of a beam whose span records a paste
-// of the main geometry replaces: the pasted span of a number stands for the
-// span of that number, as it takes over its loads, and takes over what was
-// set for it too (CStavVnElem::KeepSettings: for the timber beam the
-// buckling checks and lengths, Leff/L and zg of every combination; the
-// section division), and the printout's choices of that span. Noted before
-// the spans go, given back afterwards to the spans that have a number the
-// old beam had; a span beyond them stays as new.
+// What was set for each span of a beam whose span records a paste of the
+// main geometry replaces: the pasted span of a number stands for the span
+// of that number, as it takes over its loads, and takes its settings too
+// (CSpanSettings). Kept by value before the spans go, given afterwards to
+// the spans that have a number the old beam had; a span beyond them stays
+// as new.
 
-#include <memory>
+#include <functional>
 #include <vector>
 
-#include "platform/base/Types.h"
+#include "beam/statics/model/SpanSettings.h"
 
-class CLodviVnRec;
-struct CSpanSettings;
+class CVnRecord;
+class CVnRecordList;
 
 class CKeptSpanSettings {
  public:
-  // Notes the settings of every span of the beam and the printout's span
-  // choices.
-  explicit CKeptSpanSettings(CLodviVnRec* root);
+  // A cell the paste wrote into the span of the index from its stream: the
+  // paste's value stands.
+  using Pasted = std::function<bool(int span, CVnRecord* record, int column)>;
+
+  // Keeps the settings of every span of the list.
+  explicit CKeptSpanSettings(CVnRecordList* spans);
   ~CKeptSpanSettings();
   CKeptSpanSettings(const CKeptSpanSettings&) = delete;
   CKeptSpanSettings& operator=(const CKeptSpanSettings&) = delete;
 
-  // After the replacement: span i of the beam takes what span i had, each
-  // change an edit with undo.
-  void GiveBack();
+  // After the replacement: span i of the list takes what span i had, each
+  // change an edit with undo, but for the cells the paste wrote.
+  void GiveBack(const Pasted& pasted);
 
  private:
-  CLodviVnRec* m_pRoot;
-  std::vector<std::unique_ptr<CSpanSettings>> m_spans;
-  std::vector<std::vector<BOOL>> m_choices;
+  CVnRecordList* m_pSpans;
+  std::vector<CSpanSettings> m_spans;
 };

@@ -64,3 +64,11 @@ void CStavKBClipInfo::ReadBlock(CArchive& ar) {
     }
   }
 }
+
+bool CStavKBClipInfo::HoldsCell(int row, CVnRecord* record, int column) {
+  for (const auto& entry : GetColumns()) {
+    int recordColumn = -1;
+    if (record && GetRecord(entry.first, row, recordColumn) == record && recordColumn == column) return true;
+  }
+  return false;
+}

@@ -8,6 +8,7 @@
 #include "beam/statics/grids/StavKBInfo.h"
 
 class CArchive;
+class CVnRecord;
 
 class CStavKBClipInfo : public CStavKBInfo {
   DECLARE_DYNCREATE(CStavKBClipInfo)
@@ -23,4 +24,7 @@ class CStavKBClipInfo : public CStavKBInfo {
   // the span's geometry, a span index that is not valid gives the support no
   // span to the right.
   void ReadBlock(CArchive& ar);
+  // Whether the stream holds the value of the record's column at the row
+  // (the span of the row, or its statics object).
+  bool HoldsCell(int row, CVnRecord* record, int column);
 };

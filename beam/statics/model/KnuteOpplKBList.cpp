@@ -232,13 +232,16 @@ BOOL CKnuteOpplKBList::PasteMainGeometry(const std::vector<BYTE>& bytes) {
   CReplacedReferences loads(root->GetBars(), [](CVnRecord* holder, int column) {
     return column == CEnkLastVnRec::kColSpan && dynamic_cast<CEnkLastVnRec*>(holder) != nullptr;
   });
-  // And what was set for it.
-  CKeptSpanSettings settings(root);
+  // And what was set for it, but for what the stream gives the span.
+  CKeptSpanSettings settings(root->GetBars());
   if (!ReadBeamClipBytes(bytes, [this](CArchive& ar) { ReadMainGeometry(ar); })) {
     action.Abort();
     return FALSE;
   }
   loads.TakeOver();
-  settings.GiveBack();
+  CStavKBClipInfo stream;
+  stream.Init(root);
+  settings.GiveBack(
+      [&stream](int span, CVnRecord* record, int column) { return stream.HoldsCell(span, record, column); });
   return TRUE;
 }

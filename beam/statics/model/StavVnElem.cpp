@@ -10,20 +10,18 @@
 #include "beam/statics/loads/LastVnRec.h"
 #include "beam/statics/model/AppAdministrator.h"
 #include "beam/statics/model/ColumnLimits.h"
-#include "beam/statics/model/KSnittDelKBRec.h"
 #include "beam/statics/model/KSnittDelRec.h"
 #include "beam/statics/model/KnuteVnElem.h"
 #include "beam/statics/model/RecordOfKind.h"
 #include "beam/statics/model/SectionReset.h"
 #include "beam/statics/model/SpanEndCodes.h"
-#include "beam/statics/model/SpanSettings.h"
 #include "beam/statics/model/StatikkStav.h"
-#include "beam/statics/model/StatikkStavKB.h"
 #include "beam/statics/model/StavAvsPrismRec.h"
 #include "beam/statics/model/TGeomVnRec.h"
 #include "beam/statics/model/VnEndKreftRec.h"
 #include "beam/statics/model/VnStivhetRec.h"
 #include "beam/statics/model/VnTverrElem.h"
+#include "beam/statics/report/LodvUtsRec.h"
 #include "beam/statics/results/FeltKreftVnRec.h"
 #include "beam/statics/results/GenForskyFeltRec.h"
 #include "framework/data/VnChangeFlags.h"
@@ -616,32 +614,25 @@ CStatikkStav* CStavVnElem::GetStatikkObject() {
   return m_pStatics ? dynamic_cast<CStatikkStav*>(m_pStatics->GetRecordAt(0)) : nullptr;
 }
 
-void CStavVnElem::TakeSpanSettings(CStavVnElem* from) {
-  if (!from || from == this) return;
-  for (int column : {kColValue3, kColValue4, kColValue5}) {
-    const float value = from->GetFloat(column);
-    if (GetFloat(column) != value) EditFloat(value, 0, nullptr, column);
-  }
-  auto* mine = dynamic_cast<CStatikkStavKB*>(GetStatikkObject());
-  auto* theirs = dynamic_cast<CStatikkStavKB*>(from->GetStatikkObject());
-  if (mine && theirs) {
-    const float distance = theirs->GetFloat(CStatikkStavKB::kColDistance);
-    if (mine->GetFloat(CStatikkStavKB::kColDistance) != distance)
-      mine->EditFloat(distance, 0, nullptr, CStatikkStavKB::kColDistance);
+void CStavVnElem::CollectSettingRecords(std::vector<SettingRecord>& records) {
+  records.push_back({kRecordType, nullptr, this});
+  if (CVnRecord* statics = m_pStatics ? m_pStatics->GetRecordAt(0) : nullptr)
+    records.push_back({kStatics, nullptr, statics});
+  if (CVnRecord* division = GetSectionDivision()) records.push_back({kDivision, nullptr, division});
+  CVnRecordList* printouts = GetBeamList(this, BeamListIds::kPrintout);
+  auto* printout = dynamic_cast<CLodvUtsRec*>(printouts ? printouts->GetRecordAt(0) : nullptr);
+  CVnRecordList* spans = GetOwnerList();
+  if (printout && spans) {
+    for (const auto& [key, row] : printout->GetSpanRowsOf(spans->IndexOf(this)))
+      records.push_back({CLodvUtsRec::kSpanRows, key, row});
   }
 }
 
-void CStavVnElem::KeepSettings(CSpanSettings& kept) {
-  kept.span.Take(this, {kColLength, kColValue3, kColValue4, kColValue5});
-  kept.division.Take(GetSectionDivision(), {CKSnittDelKBRec::kColMode});
+bool CStavVnElem::IsPlaceColumn(int column) {
+  return column == kColLength || column == kColStartNode || column == kColEndNode;
 }
 
-void CStavVnElem::TakeKeptSettings(const CSpanSettings& kept) {
-  kept.span.GiveTo(this, {kColValue3, kColValue4, kColValue5});
-  // Given to this span alone, as its own setting: not as the user's edit,
-  // which goes on to the following spans.
-  kept.division.GiveTo(GetSectionDivision());
-}
+BOOL CStavVnElem::FollowSpanLength() { return FALSE; }
 
 CVnRecord* CStavVnElem::GetSectionDivision() const {
   return m_pDivision ? m_pDivision->GetRecordAt(0) : nullptr;

@@ -17,7 +17,6 @@
 #include "beam/statics/model/AdministeredVnElem.h"
 #include "beam/statics/model/KeptResultRecords.h"
 
-struct CSpanSettings;
 class CStatikkStav;
 class CTGeomVnRec;
 class CVnEndKreftRec;
@@ -115,17 +114,28 @@ class CStavVnElem : public CAdministeredVnElem {
   virtual int SolveSpanDisplacements(CVnRecord* combination, int all);
   // 1805, 1806, 1807 or 0.
   virtual UINT CheckData();
-  // The span was cut from the other one by a support set inside it: it
-  // takes what the engineer set for that span, the ratios of columns 3 to 5
-  // and its statics object's distance to the axis (edits with undo).
-  virtual void TakeSpanSettings(CStavVnElem* from);
-  // What the engineer set for the span, by value, for a span that is to
-  // take its place when this one goes: here its length, the ratios of
-  // columns 3 to 5 and its section division.
-  virtual void KeepSettings(CSpanSettings& kept);
-  // The span takes the place of the span the settings were kept from: it
-  // takes the ratios and the division (edits with undo, not validated).
-  virtual void TakeKeptSettings(const CSpanSettings& kept);
+  // The records that hold what was set for the span, each in its role (the
+  // data id of the list it stands in for the span, the span's own for the
+  // span itself) with the record it is kept for there (a combination, or
+  // none), so that the record of the same role is found at another span:
+  // the span, its statics object, its section division and the printout's
+  // rows of the span (its row of section results, and its row in each
+  // combination's selection). The set of the span's settings is the
+  // setting columns of these (CSpanSettings).
+  struct SettingRecord {
+    int role;
+    CVnRecord* key;
+    CVnRecord* record;
+  };
+  virtual void CollectSettingRecords(std::vector<SettingRecord>& records);
+  // The columns of the span's place in the beam, which no other span
+  // shares: its nodes and its length.
+  static bool IsPlaceColumn(int column);
+  // The inputs derived from the span's length made those of the length it
+  // has now (as a change of the length by the user makes them), each an
+  // edit with undo that its displays are told of; TRUE when one changed.
+  // Nothing here: a plain span derives nothing.
+  virtual BOOL FollowSpanLength();
   // The inputs derived from the span's length brought in line with the
   // length it has now, whatever changed it (the run record calls it at the
   // end of every user action); with asTheyStand, after an undo or redo

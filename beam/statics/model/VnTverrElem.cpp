@@ -177,7 +177,9 @@ CVnRecordList** CVnTverrElem::GetListMember(int dataId) {
 }
 
 int CVnTverrElem::GetChildListId(CVnRecordList* list) {
-  return FindChildListId(list, {kCapacity, kFurtherResults, kLoadCaseResults, kCombinationResults, kExtremes,
+  // The lists that take a record for every load case and combination come
+  // first: they are asked for most.
+  return FindChildListId(list, {kLoadCaseResults, kCombinationResults, kCapacity, kFurtherResults, kExtremes,
                                 kDisplacements, kDisplacementExtremes, kStatics});
 }
 

@@ -133,43 +133,18 @@ void CLodvUtsRec::OnSpanRemoved(int spanIndex) {
                    [spanIndex](CKombValgRec* selection) { selection->RemoveSpanRow(spanIndex); });
 }
 
-namespace {
-
-std::vector<BOOL> ChoicesOf(CVnRecordList* rows) {
-  std::vector<BOOL> choices;
-  for (int i = 0; rows && i < rows->GetRecordCount(); ++i)
-    choices.push_back(rows->GetRecordAt(i)->GetInt(CFeltValgRec::kColSelected));
-  return choices;
-}
-
-void GiveChoices(CVnRecordList* rows, const std::vector<BOOL>& choices) {
-  for (int i = 0; rows && i < rows->GetRecordCount() && i < static_cast<int>(choices.size()); ++i) {
-    CVnRecord* row = rows->GetRecordAt(i);
-    const BOOL chosen = choices[static_cast<size_t>(i)];
-    if ((row->GetInt(CFeltValgRec::kColSelected) != 0) != (chosen != 0))
-      row->EditIntOrBool(chosen, 0, nullptr, CFeltValgRec::kColSelected);
-  }
-}
-
-}  // namespace
-
-std::vector<std::vector<BOOL>> CLodvUtsRec::GetSpanChoices() const {
-  std::vector<std::vector<BOOL>> choices{ChoicesOf(m_pSpanRows)};
+std::vector<std::pair<CVnRecord*, CVnRecord*>> CLodvUtsRec::GetSpanRowsOf(int spanIndex) {
+  std::vector<std::pair<CVnRecord*, CVnRecord*>> rows;
+  if (spanIndex < 0) return rows;
+  if (CVnRecord* row = m_pSpanRows ? m_pSpanRows->GetRecordAt(spanIndex) : nullptr)
+    rows.emplace_back(this, row);
   for (int i = 0; m_pCombinationRows && i < m_pCombinationRows->GetRecordCount(); ++i) {
     CKombValgRec* selection = GetCombinationSelection(i);
-    choices.push_back(ChoicesOf(selection ? selection->GetSpanRows() : nullptr));
+    CVnRecordList* spanRows = selection ? selection->GetSpanRows() : nullptr;
+    if (CVnRecord* row = spanRows ? spanRows->GetRecordAt(spanIndex) : nullptr)
+      rows.emplace_back(selection->GetCombination(), row);
   }
-  return choices;
-}
-
-void CLodvUtsRec::SetSpanChoices(const std::vector<std::vector<BOOL>>& choices) {
-  if (choices.empty()) return;
-  GiveChoices(m_pSpanRows, choices[0]);
-  for (int i = 0; m_pCombinationRows && i < m_pCombinationRows->GetRecordCount(); ++i) {
-    if (static_cast<size_t>(i) + 1 >= choices.size()) break;
-    CKombValgRec* selection = GetCombinationSelection(i);
-    GiveChoices(selection ? selection->GetSpanRows() : nullptr, choices[static_cast<size_t>(i) + 1]);
-  }
+  return rows;
 }
 
 void CLodvUtsRec::AddCombinationSelection(CVnRecord* combination, int index) {

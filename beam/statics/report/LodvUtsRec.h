@@ -11,6 +11,7 @@
 // made anew, one per combination, when such a file is read.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/data/VnRecord.h"
@@ -100,13 +101,10 @@ class CLodvUtsRec : public CVnRecord {
   // The selection of the combination (-1), or the one at the index.
   virtual void RemoveCombinationSelection(CVnRecord* combination, int index);
   virtual void RemoveAllCombinationSelections();
-  // The span choices by span: first those of this record's span rows, then
-  // those of each combination selection's, in the selections' order.
-  std::vector<std::vector<BOOL>> GetSpanChoices() const;
-  // The choices given back to the rows of the spans that have rows (edits
-  // with undo): what a paste of new spans in the place of the old ones
-  // keeps for the span of each number.
-  void SetSpanChoices(const std::vector<std::vector<BOOL>>& choices);
+  // The rows of the span at the index, each with the record it is kept
+  // for: this record's row (kept for this record), then the row of each
+  // combination selection (kept for its combination).
+  std::vector<std::pair<CVnRecord*, CVnRecord*>> GetSpanRowsOf(int spanIndex);
 
   void PrintInput(CZebPrintFile* file);
   void PrintInputFigures(CZebPrintFile* file);

@@ -48,6 +48,7 @@
 #include "programs/VNKALB/MainFrame.h"
 #include "programs/VNKALB/VnKalbroApp.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/bench/GlulamDesign.h"
 #include "programs/VNKALB/dialogs/TreModelDlg.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
@@ -62,9 +63,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kCommandGl32h = 4;
-constexpr float kCommandGammaM = 1.25f;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -138,31 +136,12 @@ CProLibProfil* StandardProfil(const char* path, const char* name) {
   return nullptr;
 }
 
-CKalbrBerRec* Calculation(CKalbroVnRec* root) {
-  return static_cast<CKalbrBerRec*>(root->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
-}
+using design_bench::Calculation;
 
-// The design into a new run record: GL32h, one section of the standard
-// glulam 115 x 630 for every span, the beam, the timber design on. FALSE
-// when the section could not be chosen.
+// The design into a new run record, of the standard glulam 115 x 630.
 bool BuildDesign(CKalbroVnRec* root, int spans, int loadCases) {
-  CProLibProfil* profile = StandardProfil("//STD/NOR/TIM/R/GLUE", "115x630");
-  if (!profile) return false;
-  auto* material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-  material->EditIntOrBool(CTreMaterVnRec::kGlulam, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColTimberType);
-  material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-  material->EditIntOrBool(kCommandGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
-  material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
-  material->EditFloat(kCommandGammaM, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
-  CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
-  const int index = geometry->GetIndex();
-  geometry->EditIntOrBool(30, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind);
-  auto* section = static_cast<CTreGeomKBRec*>(root->GetGeometries()->GetRecordAt(index));
-  section->SetStandard(TRUE);
-  if (!section->SelectProfil(profile)) return false;
-  statics_bench::BuildBeam(root, spans, loadCases);
-  Calculation(root)->SetBool(TRUE, CKalbrBerRec::kColDesign);
-  return true;
+  return design_bench::BuildGlulamDesign(root, StandardProfil("//STD/NOR/TIM/R/GLUE", "115x630"), spans,
+                                         loadCases) != nullptr;
 }
 
 // File New with "Kalbro" chosen and the design built into it; none when

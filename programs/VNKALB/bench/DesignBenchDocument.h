@@ -10,17 +10,14 @@
 #include <vector>
 
 #include "beam/statics/bench/StaticsBenchModel.h"
-#include "beam/statics/model/TGeomVnRec.h"
-#include "beam/statics/model/TverrGeomKBList.h"
-#include "framework/data/VnChangeFlags.h"
 #include "framework/data/ZebDocument.h"
 #include "platform/base/MessageSink.h"
+#include "programs/VNKALB/bench/GlulamDesign.h"
 #include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KalbroCalcFlags.h"
 #include "programs/VNKALB/records/KalbroVnRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "timber/library/ProLibProfil.h"
-#include "timber/material/TreMaterVnRec.h"
 #include "timber/profiles/_Rekt_Tre_Profil.h"
 #include "timber/tests/TimberTestSupport.h"
 
@@ -29,10 +26,6 @@ namespace design_bench {
 constexpr const char* kGlulamTable = "//OPS/NOR/TIM/R/GLUE";
 constexpr int kTableRows = 30;
 constexpr float kWidth = 90.0f;
-constexpr int kGl32h = 4;
-
-// GammaM of the material.
-constexpr double kGammaM = 1.25;
 
 class CQuietSink : public CMessageSink {
  public:
@@ -62,22 +55,9 @@ struct DesignDocument {
     // A new document of the program installed (its header, page settings).
     document.OnNewDocument();
     root->InitNewModel(CLodviVnRec::kTimberBeam);
-    auto* material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-    material->EditIntOrBool(CTreMaterVnRec::kGlulam, VNCF_USER_TYPED, nullptr,
-                            CTreMaterVnRec::kColTimberType);
-    material = static_cast<CTreMaterVnRec*>(root->GetMaterialRecord());
-    material->EditIntOrBool(kGl32h, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColStrengthClass);
-    material->EditIntOrBool(0, VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColClimateClass);
-    material->EditFloat(static_cast<float>(kGammaM), VNCF_USER_TYPED, nullptr, CTreMaterVnRec::kColGammaM);
-    CTGeomVnRec* geometry = root->GetGeometryList()->NewGeometry();
-    const int index = geometry->GetIndex();
-    geometry->EditIntOrBool(30, VNCF_USER_TYPED, nullptr, CTGeomVnRec::kColKind);
-    section = static_cast<CTreGeomKBRec*>(root->GetGeometries()->GetRecordAt(index));
-    section->SetStandard(TRUE);
-    section->SelectProfil(rows.front());
-    statics_bench::BuildBeam(root, spans, loadCases);
-    calculation = static_cast<CKalbrBerRec*>(root->GetChildList(CLodviVnRec::kCalculation)->GetRecordAt(0));
-    calculation->SetBool(TRUE, CKalbrBerRec::kColDesign);
+    section = BuildGlulamDesign(root, rows.front(), spans, loadCases);
+    calculation = Calculation(root);
+    if (!section) return;  // the profile could not be chosen
     if (!sizing) {
       calculated = calculation->Run();
       return;

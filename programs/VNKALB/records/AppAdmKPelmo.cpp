@@ -12,21 +12,37 @@ IMPLEMENT_DYNAMIC(CAppAdmKPelmo, CAppAdmKBTverr)
 CAppAdmKPelmo::CAppAdmKPelmo() = default;
 CAppAdmKPelmo::~CAppAdmKPelmo() = default;
 
+namespace {
+
+template <class T>
+std::unique_ptr<CVnRecord> Make() {
+  return std::make_unique<T>();
+}
+
+}  // namespace
+
 std::unique_ptr<CVnRecord> CAppAdmKPelmo::CreateSubRecord(CVnRecord* record, int listId) {
-  CBeamModel* model = record ? AsBeamModel(record->GetRunRecord()) : nullptr;
-  if (model && model->GetBeamKind() == CBeamModel::kTimberBeam) {
-    switch (listId) {
-      case CVnTverrElem::kCapacity:
-        return std::make_unique<CTreKapTverrRec>();
-      case CVnTverrElem::kStatics:
-        return std::make_unique<CStatikkPelmoKB>();
-      case CVnTverrElem::kCombinationResults:
-        return std::make_unique<CTKombKalbSnittRec>();
-      case CVnTverrElem::kDisplacements:
-        return std::make_unique<CTverrForskyKalbRec>();
-      default:
-        break;
-    }
+  // The timber beam's own records of these lists; the records of the other
+  // lists (above all those of the load cases, made for every section point
+  // of every case) are the statics', whatever the model.
+  std::unique_ptr<CVnRecord> (*make)() = nullptr;
+  switch (listId) {
+    case CVnTverrElem::kCapacity:
+      make = Make<CTreKapTverrRec>;
+      break;
+    case CVnTverrElem::kStatics:
+      make = Make<CStatikkPelmoKB>;
+      break;
+    case CVnTverrElem::kCombinationResults:
+      make = Make<CTKombKalbSnittRec>;
+      break;
+    case CVnTverrElem::kDisplacements:
+      make = Make<CTverrForskyKalbRec>;
+      break;
+    default:
+      break;
   }
+  CBeamModel* model = make && record ? AsBeamModel(record->GetRunRecord()) : nullptr;
+  if (model && model->GetBeamKind() == CBeamModel::kTimberBeam) return make();
   return CAppAdmKBTverr::CreateSubRecord(record, listId);
 }

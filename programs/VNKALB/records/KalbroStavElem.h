@@ -23,15 +23,6 @@ class CKalbroStavElem : public CTreStavVnElem {
   void RemoveCombination(CVnRecord* combination, int index) override;
   void RemoveAllCombinations() override;
 
-  // The bar's settings, then the three check flags, the three buckling
-  // lengths and Leff/L and zg of every combination.
-  void KeepSettings(CSpanSettings& kept) override;
-  // The bar's, the check flags and Leff/L and zg of each combination kept;
-  // the buckling lengths as they were at the same span length, else the
-  // span's length times the ratio taken over (as after a change of the
-  // length).
-  void TakeKeptSettings(const CSpanSettings& kept) override;
-
   // The member check of the design run for the combination (index -1) or
   // all (index 0): with sizing the check that moves to larger sections,
   // setting repeat when it did; without, the check of the current section,

@@ -27,10 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "beam/statics/BeamAppHooks.h"
 #include "beam/statics/BeamCalcFlags.h"
 #include "beam/statics/BeamListIds.h"
-#include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/model/KSnittDelKBRec.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
@@ -39,7 +37,6 @@
 #include "beam/statics/report/FeltValgRec.h"
 #include "beam/statics/report/KombValgRec.h"
 #include "beam/statics/report/LodvUtsRec.h"
-#include "framework/data/VnAppContext.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/undo/VnUndoList.h"
@@ -49,6 +46,7 @@
 #include "programs/VNKALB/records/KalbroStavElem.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
+#include "programs/VNKALB/tests/BytesClipboard.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "timber/checks/TreKapStavRec.h"
 #include "timber/checks/TreKapStavResult.h"
@@ -66,24 +64,6 @@ constexpr double kFmk = 32.0, kE0k = 11100.0, kGammaM = 1.25;
 constexpr double kB = 115.0, kH = 450.0, kL = 6000.0, kQ = 10.0;
 // The question asked when the loads of a span lose it.
 constexpr UINT kSpanHasLoads = 2577;
-
-// The clipboard of the test: a copy leaves its bytes here.
-class CSpanBytesClipboard : public CVnAppContext, public CBeamAppHooks, public CBeamClipboard {
- public:
-  CSpanBytesClipboard() {
-    m_pClipboard = this;
-    InstallAppContext(this);
-  }
-  UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
-  CVnClipDataPtr CreateDataSource(UINT, std::vector<BYTE> bytes) override {
-    m_bytes = std::move(bytes);
-    return nullptr;
-  }
-  BOOL IsDataAvailable(COleDataObject*, UINT) override { return !m_bytes.empty(); }
-  std::vector<BYTE> GetData(COleDataObject*, UINT) override { return m_bytes; }
-
-  std::vector<BYTE> m_bytes;
-};
 
 // Answers "Ja" to whether the loads of a span that goes go too, and keeps
 // the texts asked.
@@ -253,7 +233,7 @@ class SpanSettingsPasteTest : public KalbroFixture {
     return m_clipboard.m_bytes;
   }
 
-  CSpanBytesClipboard m_clipboard;
+  CBytesClipboard m_clipboard;
   C_Rekt_Tre_Profil* m_profil = nullptr;
   CKombKalbrRec* m_combination = nullptr;
 };

@@ -14,14 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "beam/statics/BeamAppHooks.h"
-#include "beam/statics/clipboard/BeamClipboard.h"
 #include "beam/statics/model/KnuteOpplKBElem.h"
 #include "beam/statics/model/KnuteOpplKBList.h"
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/figures/BeamFigure.h"
 #include "beam/ui/figures/SupportFigObj.h"
-#include "framework/data/VnAppContext.h"
 #include "framework/data/VnChangeFlags.h"
 #include "framework/data/VnRecordList.h"
 #include "framework/data/binding/VnSpreadInfo.h"
@@ -29,29 +26,12 @@
 #include "programs/VNKALB/grids/KnuteOpplKalbInfo.h"
 #include "programs/VNKALB/grids/StavKalbInfo.h"
 #include "programs/VNKALB/records/KalbroStavElem.h"
+#include "programs/VNKALB/tests/BytesClipboard.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 
 namespace written_span_length {
 
 using E = CTreStavVnElem;
-
-// The clipboard of the test: a copy leaves its bytes here.
-class CBytesClipboard : public CVnAppContext, public CBeamAppHooks, public CBeamClipboard {
- public:
-  CBytesClipboard() {
-    m_pClipboard = this;
-    InstallAppContext(this);
-  }
-  UINT GetFormat(BeamClipFormat format) override { return 0xC000u + static_cast<UINT>(format); }
-  CVnClipDataPtr CreateDataSource(UINT, std::vector<BYTE> bytes) override {
-    m_bytes = std::move(bytes);
-    return nullptr;
-  }
-  BOOL IsDataAvailable(COleDataObject*, UINT) override { return !m_bytes.empty(); }
-  std::vector<BYTE> GetData(COleDataObject*, UINT) override { return m_bytes; }
-
-  std::vector<BYTE> m_bytes;
-};
 
 // A span as the test reads it: L, then Lky, Lkz and Llt (mm).
 struct Lengths {

@@ -41,7 +41,10 @@ namespace {
 constexpr UINT kIdsRunNotDone = 5173;  // "Kunne ikke utføre beregning."
 
 // The run's event pump with the user's request given once, a little way
-// into the run; whether a message box came after it while the run lasted.
+// into the run, and everything it posted handled at once, while the run
+// still lasts (the program's own pump lets a round through only now and
+// then, and the run may end before the next); whether a message box came
+// after it while the run lasted.
 class CRequestDuringRun : public CEventPump {
  public:
   static constexpr long kAtChange = 40;
@@ -59,7 +62,7 @@ class CRequestDuringRun : public CEventPump {
     m_bGiven = true;
     m_nMessagesThen = m_app.messages.size();
     m_request();
-    m_pNext->PumpOneMessage();
+    ProcessPendingEvents();
     m_bQuestionDuringRun = m_app.messages.size() > m_nMessagesThen;
   }
 

@@ -8,7 +8,8 @@
 // through the window manager (the frame's close button, Alt+F4, a task
 // bar's close). No question comes while the run lasts. The close cancels
 // the run: the document is put back as after Avbryt, and then the save
-// question comes: Ja writes the document as it was before the run (it
+// question comes (the status bar telling the cancel as the run's report
+// shows, and after it): Ja writes the document as it was before the run (it
 // opens again with the same records) and the program closes, Nei closes it
 // without writing, Avbryt keeps all. A close or Fil -> Lukk posted to the
 // main window waits for the run's end, the results computed. Ctrl+S saves
@@ -39,6 +40,7 @@
 namespace {
 
 constexpr UINT kIdsRunNotDone = 5173;  // "Kunne ikke utføre beregning."
+constexpr UINT kIdsCancelled = 27472;  // "Beregningen ble avbrutt."
 
 // The run's event pump with the user's request given once, a little way
 // into the run, and everything it posted handled at once, while the run
@@ -144,16 +146,21 @@ class CloseDuringRunUserTest : public DesignDocumentWindowTest {
     const std::vector<BYTE> before = StoredForm(*m_document);
     const DWORD flags = m_document->GetCalcFlags();
     const std::vector<char> file = FileBytes(path);
-    // The cancelled run says it was not done, as after Avbryt; then the
-    // close asks.
+    // The cancelled run says it was not done, as after Avbryt, and the
+    // status bar tells the cancel meanwhile; then the close asks.
     m_app->answers = {IDOK, answer};
+    std::vector<std::string> status;
+    m_app->onMessage = [&](const std::string&) { status.push_back(StatusBarText(m_app->Frame())); };
     CRequestDuringRun user(m_pGuiPump, *m_app, request);
     CalculateWith(user);
+    m_app->onMessage = nullptr;
     ASSERT_EQ(m_app->messages.size(), 2u);
     EXPECT_EQ(m_app->messages[0], LoadString(kIdsRunNotDone));
+    EXPECT_EQ(status[0], LoadString(kIdsCancelled)) << "the status bar as the run's report shows";
     EXPECT_EQ(m_app->messages[1].rfind("Vil du lagre endringene i ", 0), 0u) << m_app->messages[1];
     if (answer == IDCANCEL) {
       ASSERT_NE(m_app->Frame(), nullptr) << "the program stays";
+      EXPECT_EQ(StatusBarText(m_app->Frame()), LoadString(kIdsCancelled));
       EXPECT_TRUE(StoredForm(*m_document) == before) << "the run was cancelled: the document is put back";
       EXPECT_EQ(m_document->GetCalcFlags(), flags) << "no results";
       EXPECT_TRUE(m_document->IsModified());

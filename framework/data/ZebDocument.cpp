@@ -471,6 +471,13 @@ void CZebDocument::OnCalculate() {
   m_nRunEndText = 0;
   std::optional<CWaitCursor> wait(std::in_place);
   app.SetMessageText(FrameworkStrings::kCalculating, 0, TRUE);
+  // The calculation's window comes at once, before the run's preparation
+  // (which on a large document takes its time), so that the user sees the
+  // program work and can cancel where the setting allows it.
+  const int mode = app.GetCalcCancelMode();
+  std::unique_ptr<CVnCalcProgress> progress;
+  if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
+  m_bRunProgressShown = progress != nullptr;
   SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
   // The result lists the run fills tell the views once, after it.
   HoldTreeItemNotices();
@@ -500,28 +507,25 @@ void CZebDocument::OnCalculate() {
     m_pUndoList->Lock();
   }
 
-  const int mode = app.GetCalcCancelMode();
   DWORD result = 0;
   BOOL failed = FALSE;
   BOOL cancelled = FALSE;
   // The views learn the flags the run ends with, once.
   std::optional<CCalcFlagsHold> flagsHold(std::in_place, this);
-  {
-    std::unique_ptr<CVnCalcProgress> progress;
-    if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
-    m_bRunProgressShown = progress != nullptr;
-    // The dialog's and the toolkit's code ran just before: the run's
-    // arithmetic starts on a clean vector state.
-    ClearUpperVectorState();
-    try {
-      result = RunCalculation();
-    } catch (...) {
-      // The user's cancel included: the run ends with no result.
-      failed = TRUE;
-      cancelled = app.IsCalcCancelled();
-      result = 0;
-    }
+  // The dialog's and the toolkit's code ran just before: the run's
+  // arithmetic starts on a clean vector state.
+  ClearUpperVectorState();
+  try {
+    result = RunCalculation();
+  } catch (...) {
+    // The user's cancel included: the run ends with no result.
+    failed = TRUE;
+    cancelled = app.IsCalcCancelled();
+    result = 0;
   }
+  // The window goes with the run, before what the run left is kept or put
+  // back and its messages shown.
+  progress.reset();
   m_bRunProgressShown = FALSE;
   if (!journal) {
     m_pUndoList->Unlock();

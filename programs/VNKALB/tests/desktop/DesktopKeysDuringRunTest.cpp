@@ -21,15 +21,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "framework/data/VnRecordList.h"
+#include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/FailedRunSupport.h"
 #include "framework/ui/tests/WindowUserSupport.h"
@@ -60,11 +59,6 @@ constexpr int kLoadCases = 4;
 
 // The size of a saved document's header, up to its saving stamp.
 constexpr size_t kHeaderSize = 55;
-
-std::vector<char> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The run's event pump: it looks at what the windows show at every round
 // the run lets through (now and then: the run changes thousands of values),
@@ -141,7 +135,7 @@ class DesktopKeysDuringRunTest : public DesignDocumentWindowTest {
     EXPECT_TRUE(m_document->IsModified());
     KeepSpans();
     m_path = path;
-    m_fileBefore = FileBytes(path);
+    m_fileBefore = ReadFileBytes(path);
     SetClipboardText("før");
     m_app->messages.clear();
   }
@@ -178,7 +172,7 @@ class DesktopKeysDuringRunTest : public DesignDocumentWindowTest {
     if (GetClipboardText() != "før") Note("the clipboard");
     if (Spans() != m_spans || LastSpanLength() != m_lastSpanLength) Note("the spans");
     if (m_app->Frame()->MDIGetActive() != m_frame) Note("another window");
-    if (FileBytes(m_path) != m_fileBefore) Note("the file written");
+    if (ReadFileBytes(m_path) != m_fileBefore) Note("the file written");
   }
 
   // Data -> Beregning, its dialog ended with Return on OK; typed(), given
@@ -232,7 +226,7 @@ class DesktopKeysDuringRunTest : public DesignDocumentWindowTest {
   // document as it is, the run's results included.
   void ExpectSavedAfterTheRun() {
     EXPECT_FALSE(m_document->IsModified()) << "saved";
-    const std::vector<char> file = FileBytes(m_path);
+    const std::vector<char> file = ReadFileBytes(m_path);
     EXPECT_TRUE(file != m_fileBefore) << "written";
     ASSERT_GT(file.size(), kHeaderSize);
     EXPECT_TRUE(std::vector<BYTE>(file.begin() + kHeaderSize, file.end()) == StoredForm(*m_document))

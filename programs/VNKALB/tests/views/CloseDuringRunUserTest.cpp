@@ -17,14 +17,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/data/VnAppContext.h"
+#include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/FailedRunSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -76,11 +75,6 @@ class CRequestDuringRun : public CEventPump {
   size_t m_nMessagesThen = 0;
   bool m_bQuestionDuringRun = false;
 };
-
-std::vector<char> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class CloseDuringRunUserTest : public DesignDocumentWindowTest {
  protected:
@@ -145,7 +139,7 @@ class CloseDuringRunUserTest : public DesignDocumentWindowTest {
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<BYTE> before = StoredForm(*m_document);
     const DWORD flags = m_document->GetCalcFlags();
-    const std::vector<char> file = FileBytes(path);
+    const std::vector<char> file = ReadFileBytes(path);
     // The cancelled run says it was not done, as after Avbryt, and the
     // status bar tells the cancel meanwhile; then the close asks.
     m_app->answers = {IDOK, answer};
@@ -164,7 +158,7 @@ class CloseDuringRunUserTest : public DesignDocumentWindowTest {
       EXPECT_TRUE(StoredForm(*m_document) == before) << "the run was cancelled: the document is put back";
       EXPECT_EQ(m_document->GetCalcFlags(), flags) << "no results";
       EXPECT_TRUE(m_document->IsModified());
-      EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+      EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
       // The program goes on: the next run computes.
       m_app->messages.clear();
       EXPECT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame()));
@@ -177,7 +171,7 @@ class CloseDuringRunUserTest : public DesignDocumentWindowTest {
     EXPECT_EQ(m_app->Frame(), nullptr) << "the program closed";
     Closed();
     if (answer == IDNO) {
-      EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+      EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
     } else {
       // The file opens again with the records the document had before the
       // run.
@@ -273,7 +267,7 @@ TEST_F(CloseDuringRunUserTest, APostedCloseWaitsForTheRunsEnd) {
     SCOPED_TRACE(c.what);
     const std::string path = SavedChangedBeam(std::string("posted-") + (c.command ? "file-close" : "close"));
     ASSERT_FALSE(HasFatalFailure());
-    const std::vector<char> file = FileBytes(path);
+    const std::vector<char> file = ReadFileBytes(path);
     m_app->answers = {IDCANCEL};
     CRequestDuringRun user(m_pGuiPump, *m_app, [&] { m_app->Frame()->PostMessage(c.message, c.command); });
     CalculateWith(user);
@@ -281,7 +275,7 @@ TEST_F(CloseDuringRunUserTest, APostedCloseWaitsForTheRunsEnd) {
     ASSERT_NE(m_app->Frame(), nullptr);
     EXPECT_EQ(m_app->Frame()->MDIGetActive(), m_frame) << "the document's window stays";
     EXPECT_NE(m_document->GetCalcFlags(), 0u) << "the run computed its results";
-    EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+    EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
     m_document->OnCloseDocument();
     Closed();
     ProcessPendingEvents();
@@ -292,9 +286,9 @@ TEST_F(CloseDuringRunUserTest, APostedCloseWaitsForTheRunsEnd) {
 TEST_F(CloseDuringRunUserTest, CtrlSDuringTheRunWritesNothingUnderIt) {
   const std::string path = SavedChangedBeam("ctrl-s");
   ASSERT_FALSE(HasFatalFailure());
-  const std::vector<char> file = FileBytes(path);
+  const std::vector<char> file = ReadFileBytes(path);
   CRequestDuringRun user(m_pGuiPump, *m_app, [] { SimulateKey('S', kSimControl); });
   CalculateWith(user);
-  EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+  EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
   EXPECT_NE(m_document->GetCalcFlags(), 0u) << "the run computed its results";
 }

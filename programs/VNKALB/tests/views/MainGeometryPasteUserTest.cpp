@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "beam/statics/BeamCalcFlags.h"
+#include "beam/statics/combinations/EnkKombVnRec.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"

@@ -471,6 +471,9 @@ void CZebDocument::OnCalculate() {
   m_nRunEndText = 0;
   std::optional<CWaitCursor> wait(std::in_place);
   app.SetMessageText(FrameworkStrings::kCalculating, 0, TRUE);
+  SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
+  // The result lists the run fills tell the views once, after it.
+  HoldTreeItemNotices();
   // The calculation's window comes at once, before the run's preparation
   // (which on a large document takes its time), so that the user sees the
   // program work and can cancel where the setting allows it.
@@ -478,9 +481,6 @@ void CZebDocument::OnCalculate() {
   std::unique_ptr<CVnCalcProgress> progress;
   if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
   m_bRunProgressShown = progress != nullptr;
-  SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
-  // The result lists the run fills tell the views once, after it.
-  HoldTreeItemNotices();
 
   // The document as the run finds it. A run that ends without a result is
   // rolled back in place through the journal, so that every window stays on

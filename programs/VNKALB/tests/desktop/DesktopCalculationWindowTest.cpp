@@ -21,10 +21,7 @@
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/UserInput.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
-#include "programs/VNKALB/records/KalbrBerRec.h"
-#include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
-#include "timber/material/TreMaterVnRec.h"
 
 namespace {
 
@@ -71,16 +68,7 @@ class DesktopCalculationWindowTest : public DesignDocumentWindowTest {
 }  // namespace
 
 TEST_F(DesktopCalculationWindowTest, TheWindowComesBeforeTheRunsPreparation) {
-  ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
-  m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-  m_model.MakeBeam(std::vector<double>(kSpans, 6000.0), m_model.AddSection(30, Glulam()));
-  for (int i = 0; i < kLoadCases; ++i) {
-    CLastKBRec* loadCase = m_model.AddUniformCase(3, 2.0 + i);
-    m_model.AddCombination(0, loadCase, 1.5, 1.0);
-    m_model.AddCombination(1, loadCase, 1.0, 1.0);
-  }
-  m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
-  m_app->SetCalcCancelMode(2);
+  ASSERT_NO_FATAL_FAILURE(OpenLongBeamWindow(kSpans, kLoadCases));
   m_watched->document = m_document;
   bool asked = false;
   CDialog::SetModalHook([&](CDialog&) {

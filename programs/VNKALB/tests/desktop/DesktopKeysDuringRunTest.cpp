@@ -43,17 +43,14 @@
 #include "platform/gui/UserInput.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
 #include "programs/VNKALB/dialogs/KalbrBerDial.h"
-#include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/tests/KalbroTestSupport.h"
 #include "programs/VNKALB/tests/views/DesignDocumentWindowTest.h"
-#include "timber/material/TreMaterVnRec.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The beam: spans of 6 m, each load case a uniform load on every span with
-// an ultimate and a serviceability combination of its own.
+// The long beam's spans and load cases.
 constexpr int kSpans = 24;
 constexpr int kLoadCases = 4;
 
@@ -112,17 +109,8 @@ class DesktopKeysDuringRunTest : public DesignDocumentWindowTest {
   // through Rediger -> Nytt felt. With a second window on the document when
   // asked (the first the active one).
   void SavedBeamWithNewSpan(const std::string& name, bool secondWindow = false) {
-    OpenDesignWindow();
+    OpenLongBeamWindow(kSpans, kLoadCases);
     if (HasFatalFailure()) return;
-    m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
-    m_model.MakeBeam(std::vector<double>(kSpans, 6000.0), m_model.AddSection(30, Glulam()));
-    for (int i = 0; i < kLoadCases; ++i) {
-      CLastKBRec* loadCase = m_model.AddUniformCase(3, 2.0 + i);
-      m_model.AddCombination(0, loadCase, 1.5, 1.0);
-      m_model.AddCombination(1, loadCase, 1.0, 1.0);
-    }
-    m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
-    m_app->SetCalcCancelMode(2);
     if (secondWindow) {
       EXPECT_NE(OpenSecondWindow(), nullptr) << "Vindu -> Nytt vindu";
     }

@@ -1,6 +1,7 @@
 // VNPELM tried on a real desktop (an X server with a window manager, every
 // click and key sent through the server), its message boxes shown as a user
-// meets them: a sawn C24 member far too weak for its load (My 300 kNm) is
+// meets them: a sawn C24 member 48x198 of the standard table, far too weak
+// for its load (My 300 kNm, more than any sawn section of the table takes), is
 // calculated from Data -> Beregning with "Øke tverrsnittet ved behov", and
 // the run says "Ingen tverrsnitt fra valgt dimensjonstabell holder" in a
 // box. While that box waits, the user asks the window manager to close the
@@ -26,9 +27,6 @@
 #include "programs/VNPELM/records/PelmoBerRec.h"
 #include "programs/VNPELM/tests/PelmoAppTestSupport.h"
 #include "programs/VNPELM/tests/ScopedHook.h"
-#include "timber/profiles/TreGeomVnRec.h"
-#include "timber/profiles/_Rekt_Tre_Profil.h"
-#include "timber/ui/VnProLibProfilDoc.h"
 
 namespace {
 
@@ -77,18 +75,10 @@ const CloseCase kCloses[] = {
 
 TEST_P(DesktopRunBoxCloseTest, ACloseWhileTheRunsBoxWaitsComesAfterIt) {
   const CloseCase& c = GetParam();
-  CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
-  ASSERT_NE(table, nullptr);
   CVnPelmoDoc* document = NewDocument();
   ASSERT_NE(document, nullptr);
-  CPelmoAnalVnRec* root = document->GetPelmoRoot();
-  MakeC24InClimateClass2(root);
-  CProLibProfil* first = FirstSawnSection(table, HigherThanWide);
-  ASSERT_NE(first, nullptr);
-  ASSERT_TRUE(root->GetGeometry()->SelectProfil(first));
-  SetLengths(root->GetMember());
-  ASSERT_NE(AddLoadCase(root, {-20, 0, 300, 5, 0, 2}), nullptr);
-  root->GetCalculationList()->GetRecordAt(0)->SetBool(TRUE, CPelmoBerRec::kColAutoSizing);
+  ASSERT_NO_FATAL_FAILURE(MakeSawnMember(document, 2, 300.0f));
+  document->GetPelmoRoot()->GetCalculationList()->GetRecordAt(0)->SetBool(TRUE, CPelmoBerRec::kColAutoSizing);
 
   bool closeAsked = false;
   m_boxed->answer = [&] {

@@ -59,6 +59,7 @@ namespace {
 
 constexpr UINT kCalculated = 27457;     // "Beregning ferdig!"
 constexpr UINT kNotCalculated = 27461;  // "Beregningen mislyktes."
+constexpr UINT kCancelled = 27472;      // "Beregningen ble avbrutt."
 // "Inndata er endret: resultatene er ikke beregnet."
 constexpr UINT kResultsInvalid = 27476;
 
@@ -473,6 +474,13 @@ void CZebDocument::OnCalculate() {
   SendMessageToViews(VNM_BEGINUPDATE, 0, 0);
   // The result lists the run fills tell the views once, after it.
   HoldTreeItemNotices();
+  // The calculation's window comes at once, before the run's preparation
+  // (which on a large document takes its time), so that the user sees the
+  // program work and can cancel where the setting allows it.
+  const int mode = app.GetCalcCancelMode();
+  std::unique_ptr<CVnCalcProgress> progress;
+  if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
+  m_bRunProgressShown = progress != nullptr;
 
   // The document as the run finds it. A run that ends without a result is
   // rolled back in place through the journal, so that every window stays on
@@ -499,26 +507,25 @@ void CZebDocument::OnCalculate() {
     m_pUndoList->Lock();
   }
 
-  const int mode = app.GetCalcCancelMode();
   DWORD result = 0;
   BOOL failed = FALSE;
+  BOOL cancelled = FALSE;
   // The views learn the flags the run ends with, once.
   std::optional<CCalcFlagsHold> flagsHold(std::in_place, this);
-  {
-    std::unique_ptr<CVnCalcProgress> progress;
-    if (mode >= 1) progress = app.CreateCalcProgress(mode >= 2);
-    m_bRunProgressShown = progress != nullptr;
-    // The dialog's and the toolkit's code ran just before: the run's
-    // arithmetic starts on a clean vector state.
-    ClearUpperVectorState();
-    try {
-      result = RunCalculation();
-    } catch (...) {
-      // The user's cancel included: the run ends with no result.
-      failed = TRUE;
-      result = 0;
-    }
+  // The dialog's and the toolkit's code ran just before: the run's
+  // arithmetic starts on a clean vector state.
+  ClearUpperVectorState();
+  try {
+    result = RunCalculation();
+  } catch (...) {
+    // The user's cancel included: the run ends with no result.
+    failed = TRUE;
+    cancelled = app.IsCalcCancelled();
+    result = 0;
   }
+  // The window goes with the run, before what the run left is kept or put
+  // back and its messages shown.
+  progress.reset();
   m_bRunProgressShown = FALSE;
   if (!journal) {
     m_pUndoList->Unlock();
@@ -543,17 +550,26 @@ void CZebDocument::OnCalculate() {
   if (putBack || listsChanged) SendMessageToViews(VNM_TREEITEMCHANGED, 1, 0);
   SendMessageToViews(VNM_REFRESH, 0, 0);
   wait.reset();
-  // The messages the run raised, now that its progress window is gone.
+  // What the run came to: a run cancelled (by the user's Avbryt, or by a
+  // close of the main window) says so, one that gave no result otherwise is
+  // not reported as done, nor one that stopped short of what it was asked
+  // as done in full.
+  const UINT endText = cancelled               ? kCancelled
+                       : failed || result == 0 ? kNotCalculated
+                       : m_nRunEndText         ? m_nRunEndText
+                                               : kCalculated;
+  // The messages the run raised, now that its progress window is gone, and
+  // the report of a run without results: the status bar tells the run's
+  // end as they show, no longer that it goes on.
   std::vector<std::pair<int, BOOL>> waiting;
   waiting.swap(m_waitingMessages);
+  if (!waiting.empty() || failed || result == 0) app.SetMessageText(endText, 0, TRUE);
   for (const auto& [id, error] : waiting)
     MessageBox(static_cast<UINT>(id), MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
   OnCalculated(result);
-  // What the run came to, after its messages and report (whose buttons'
-  // prompts would cover it): a run that gave no result is not reported as
-  // done, nor one that stopped short of what it was asked as done in full.
-  // The text shows with the views' own painting when the command returns.
-  const UINT endText = failed || result == 0 ? kNotCalculated : m_nRunEndText ? m_nRunEndText : kCalculated;
+  // Told again after the messages and report (whose buttons' prompts cover
+  // it). The text shows with the views' own painting when the command
+  // returns.
   app.SetMessageText(endText, 0, FALSE);
   m_bCalculating = FALSE;
 }

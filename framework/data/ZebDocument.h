@@ -212,7 +212,8 @@ class CZebDocument : public CVnDocument {
   // when it gave results but did not do all it was asked (a sizing that
   // found no section that holds): the string id, set by the run while it
   // runs; every run starts without one. A run without results says
-  // "Beregningen mislyktes." whatever was set.
+  // "Beregningen mislyktes." (a cancelled one "Beregningen ble avbrutt.")
+  // whatever was set.
   void SetRunEndText(UINT id) {
     if (IsCalculating()) m_nRunEndText = id;
   }

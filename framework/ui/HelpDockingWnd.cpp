@@ -9,12 +9,15 @@
 #include "framework/ui/HelpAlfaVView.h"
 #include "framework/ui/HelpGraphicView.h"
 #include "framework/ui/TegneInfo.h"
+#include "framework/ui/VnMDIFrameWnd.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CHelpDockingWnd, CDockingBar)
 
 BEGIN_MESSAGE_MAP(CHelpDockingWnd, CDockingBar)
+ON_MESSAGE(CHelpDockingWnd::kPostedFrontHelp, OnPostedFrontHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -182,7 +185,18 @@ void CHelpDockingWnd::ForgetHelpInfo(CTegneInfo* pInfo) {
   if (pInfo && pInfo == m_pHelpInfo) {
     m_pHelpInfo = nullptr;
     m_nFormId = 0;
-    // The panes show nothing now.
-    if (m_hWnd) RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The panes show nothing now, until the window in front shows its help
+    // (not from within the end of the window whose help went).
+    if (m_hWnd) {
+      RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      PostMessage(kPostedFrontHelp, 0, 0);
+    }
   }
+}
+
+LRESULT CHelpDockingWnd::OnPostedFrontHelp(WPARAM, LPARAM) {
+  if (m_pHelpInfo) return 0;
+  if (auto* main = dynamic_cast<CVnMDIFrameWnd*>(AfxGetMainWnd()); main && main->m_hWnd)
+    main->ShowHelpOfActiveWindow();
+  return 0;
 }

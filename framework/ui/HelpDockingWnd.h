@@ -2,8 +2,8 @@
 // The docking help pane: a splitter of three rows with the help views (the
 // sketch, the field text and the form text of the focused control's help
 // information). When the pane is resized the field text's row keeps its
-// height and the other two keep their proportions; the heights are kept in the per-user settings (key "Deling" of section
-// "Oppsett1").
+// height and the other two keep their proportions; the heights are kept in the per-user settings (key
+// "Deling" of section "Oppsett1").
 
 #include <array>
 #include <vector>
@@ -31,8 +31,13 @@ class CHelpDockingWnd : public CDockingBar {
   virtual void ShowHelpInfo(CTegneInfo* pInfo, int nFormId, int nTitleId, int nControlId, int nSubId);
   CTegneInfo* GetHelpInfo() const { return m_pHelpInfo; }
   int GetFormId() const { return m_nFormId; }
-  // A help information that goes away is forgotten.
+  // A help information that goes away is forgotten. When the pane showed
+  // it (a dialog's, now closed), the pane shows the help of the document
+  // window in front again once the messages waiting now are handled,
+  // unless other help came meanwhile (the next dialog's).
   void ForgetHelpInfo(CTegneInfo* pInfo);
+  // The message that carries it.
+  static constexpr UINT kPostedFrontHelp = WM_APP + 0x110;
   // Applies the stored split once.
   void RestoreSplit();
 
@@ -56,6 +61,7 @@ class CHelpDockingWnd : public CDockingBar {
   int OnCreate(CREATESTRUCT* lpCreateStruct) override;
   void OnDestroy() override;
   void OnSize(UINT nType, int cx, int cy) override;
+  LRESULT OnPostedFrontHelp(WPARAM wParam, LPARAM lParam);
 
  private:
   // Gives the rows their heights and lays the splitter out again.

@@ -359,6 +359,8 @@ void CVnMDIFrameWnd::FollowActiveDocument(CMDIChildWnd* pChild) {
   ShowHelpOfWindow(pChild);
 }
 
+void CVnMDIFrameWnd::ShowHelpOfActiveWindow() { ShowHelpOfWindow(MDIGetActive()); }
+
 void CVnMDIFrameWnd::ShowHelpOfWindow(CWnd* pWindow) {
   CHelpDockingWnd* help = GetHelpWindow();
   if (!help || !help->m_hWnd) return;

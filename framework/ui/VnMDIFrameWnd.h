@@ -60,6 +60,10 @@ class CVnMDIFrameWnd : public CMDIFrameWnd, public CVnPrintHost {
   BOOL BuildPrintFile(CDocument* pDocument, std::unique_ptr<CVnPrintFile>& printFile) override;
   virtual CHelpDockingWnd* GetHelpWindow();
   virtual CControlBar* GetToolBar(int nBar);
+  // The help pane shows the help of the document window in front (the form
+  // that holds the focus there, else its active or first form), as when
+  // that window came to the front; nothing without one.
+  void ShowHelpOfActiveWindow();
 
   // Shows or hides a bar at once.
   void ShowBar(CControlBar* pBar, BOOL bShow);

@@ -113,6 +113,12 @@ BOOL SimulateKey(UINT vk, UINT modifiers) {
   return SendKey(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
 }
 
+BOOL SimulateKeyAhead(UINT vk, UINT modifiers) {
+  const int key = qv::QtKeyOf(vk);
+  if (!key || !qv::desktop::On()) return FALSE;
+  return qv::desktop::KeyAhead(key, QtModifiers(modifiers), TextOf(vk, modifiers)) ? TRUE : FALSE;
+}
+
 BOOL SimulateKeyDown(UINT vk, UINT modifiers, BOOL autoRepeat) {
   if (vk == VK_APPS) {
     if (qv::desktop::On())

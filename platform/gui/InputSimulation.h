@@ -34,6 +34,11 @@ inline constexpr UINT kSimAlt = 0x20;
 // modifiers, at the focus widget; letters and digits carry their character
 // unless Ctrl or Alt is held. FALSE when no widget has the focus.
 BOOL SimulateKey(UINT vk, UINT modifiers = 0);
+// On a real desktop (SimulatesDesktopInput), a virtual key with the
+// modifiers typed while the program is busy: sent to the X server, which
+// gives it to the window that has the focus there now, and read by the
+// program whenever it next handles its events. FALSE without a desktop.
+BOOL SimulateKeyAhead(UINT vk, UINT modifiers = 0);
 // Only the press, or only the release, of a key at the focus widget; a key
 // held down repeats its press with autoRepeat (no release between, as on
 // Windows). VK_APPS, the context-menu key, asks the focus widget for its

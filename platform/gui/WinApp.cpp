@@ -26,6 +26,7 @@
 #include "platform/gui/HelpViewer.h"
 #include "platform/gui/MessageBoxSink.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/RequestHold.h"
 #include "platform/gui/SplashWnd.h"
 #include "platform/gui/SpreadSheetControl.h"
 #include "platform/gui/TreeCtrl.h"
@@ -111,6 +112,9 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
   bool notify(QObject* receiver, QEvent* event) override {
+    // A key for a window whose requests are held (a calculation runs) waits
+    // for the hold's end, before any handler or filter sees it.
+    if (CRequestHold::KeepInput(receiver, event)) return true;
     qv::HandlingScope busy(receiver);
     if (receiver && receiver->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(receiver);

@@ -161,7 +161,9 @@ const char* AfxGetAppName();
 
 // Gives a command of the user's to the window, once the application stored
 // the focused control's pending input (CWinApp::CommitFocusedInput); FALSE
-// when that input was refused and the command was not given.
+// when that input was refused and the command was not given. A window whose
+// requests are held (CRequestHold: a calculation runs) gets it when the
+// hold ends.
 BOOL SendUserCommand(CWnd* pTarget, UINT nID);
 
 // Shows the wait cursor while it exists.

@@ -11,6 +11,7 @@
 #include "platform/gui/Document.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/RecentFileList.h"
+#include "platform/gui/RequestHold.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 
@@ -55,6 +56,9 @@ BOOL CWinApp::CommitFocusedInput() { return TRUE; }
 BOOL SendUserCommand(CWnd* pTarget, UINT nID) {
   if (!pTarget || !nID) return FALSE;
   HWND target = pTarget->m_hWnd;
+  // A window whose requests are held (a calculation runs) gets the command
+  // when the hold ends.
+  if (CRequestHold::KeepCommand(target, nID)) return TRUE;
   // What the user typed is stored before the command acts on it; a value
   // the control refused stops the command.
   if (CWinApp* app = AfxGetApp(); app && !app->CommitFocusedInput()) return FALSE;

@@ -372,9 +372,14 @@ TEST_P(Calculation, AnUnsuccessfulRunLeavesTheDocumentAsItWas) {
   EXPECT_FALSE(undo->IsJournalOpen());
   EXPECT_FALSE(document->IsCalculating());
   ASSERT_EQ(document->m_results.size(), 1u);
-  // "Beregning pågår...", then "Beregning ferdig!" for a run with results
-  // and "Beregningen mislyktes." for one without.
-  EXPECT_EQ(m_app.m_statusTexts, (std::vector<UINT>{27456, c.end == RunEnd::success ? 27457u : 27461u}));
+  // "Beregning pågår...", then "Beregning ferdig!" for a run with results,
+  // "Beregningen ble avbrutt." for a cancelled one and "Beregningen
+  // mislyktes." for another without results, these two told at once,
+  // before the report of the run without results, and again after it.
+  const UINT endText = c.end == RunEnd::success ? 27457u : c.end == RunEnd::cancel ? 27472u : 27461u;
+  const std::vector<UINT> texts = c.end == RunEnd::success ? std::vector<UINT>{27456, endText}
+                                                           : std::vector<UINT>{27456, endText, endText};
+  EXPECT_EQ(m_app.m_statusTexts, texts);
   // The run's own changes are no edits: the status text of its end stands.
   EXPECT_TRUE(m_app.m_stateChanges.empty());
   // Its results are all valid; without results, what the edit took is

@@ -20,7 +20,7 @@ namespace {
 
 constexpr UINT kIdsCalculating = 27456;  // "Beregning pågår..."
 constexpr UINT kIdsCalculated = 27457;   // "Beregning ferdig!"
-constexpr UINT kIdsFailed = 27461;       // "Beregningen mislyktes."
+constexpr UINT kIdsCancelled = 27472;    // "Beregningen ble avbrutt."
 
 // What the run saw of the windows when it began.
 struct CalcRunView {
@@ -182,9 +182,11 @@ TEST_F(CalcProgressTest, ACalculationCommandRunsBehindTheApplicationsProgressWin
     EXPECT_TRUE(m_app->messages.empty()) << "a cancel asks nothing";
     std::vector<UINT> status;
     for (UINT id : m_app->frame->statusIds)
-      if (id == kIdsCalculating || id == kIdsCalculated || id == kIdsFailed) status.push_back(id);
-    // A cancelled run is not reported as done.
-    EXPECT_EQ(status, std::vector<UINT>({kIdsCalculating, c.cancelled ? kIdsFailed : kIdsCalculated}));
+      if (id == kIdsCalculating || id == kIdsCalculated || id == kIdsCancelled) status.push_back(id);
+    // A cancelled run is not reported as done: it says it was cancelled,
+    // before its report and after it.
+    EXPECT_EQ(status, c.cancelled ? std::vector<UINT>({kIdsCalculating, kIdsCancelled, kIdsCancelled})
+                                  : std::vector<UINT>({kIdsCalculating, kIdsCalculated}));
     EXPECT_EQ(doc.calculated, std::vector<DWORD>({c.cancelled ? 0u : 2u}));
     CKjoringRecord* root = doc.GetKjoringRecord();
     ASSERT_NE(root, nullptr);

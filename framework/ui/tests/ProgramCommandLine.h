@@ -164,10 +164,12 @@ inline std::string DisplayWithoutServer() {
   }
 }
 
-// The program started with a display that cannot be used: each says what
-// is wrong, names the display, and ends with 1 before any window is made
-// (the windowing platform would abort the program). root is a folder of
-// the test's. The cases of a missing Wayland plugin are left out where the
+// The program started with a display that cannot be used, or with a
+// platform the toolkit does not have (a typing slip in QT_QPA_PLATFORM,
+// with or without a display): each says what is wrong, names the display
+// or the platform, and ends with 1 before any window is made (the windowing
+// platform would abort the program, leaving a core file). root is a folder
+// of the test's. The cases of a missing Wayland plugin are left out where the
 // toolkit has one.
 inline void CheckUnusableDisplays(const std::string& program, const std::string& root) {
   OneScreenXServer server;
@@ -214,6 +216,18 @@ inline void CheckUnusableDisplays(const std::string& program, const std::string&
        {"QT_QPA_PLATFORM=wayland", "DISPLAY=" + noServer},
        program + " kan ikke vise vinduer på Wayland: Qt-tillegget for Wayland er ikke installert.\n",
        true},
+      {"a platform the toolkit does not have, with a display that answers",
+       {"DISPLAY=" + server.Display(), "QT_QPA_PLATFORM=junk"},
+       program +
+           " kan ikke vise vinduer: Qt har ingen grafisk plattform som heter «junk» (QT_QPA_PLATFORM).\n"},
+      {"a platform the toolkit does not have, without a display",
+       {"QT_QPA_PLATFORM=junk"},
+       program +
+           " kan ikke vise vinduer: Qt har ingen grafisk plattform som heter «junk» (QT_QPA_PLATFORM).\n"},
+      {"platforms the toolkit does not have, with options",
+       {"DISPLAY=" + server.Display(), "QT_QPA_PLATFORM=junk:size=2;nix"},
+       program + " kan ikke vise vinduer: Qt har ingen grafisk plattform som heter «junk:size=2;nix» "
+                 "(QT_QPA_PLATFORM).\n"},
       {"a Wayland plugin the toolkit does not choose outside a Wayland session",
        {"WAYLAND_DISPLAY=wayland-0", "XDG_SESSION_TYPE=", "QT_PLUGIN_PATH=" + root + "/plugins"},
        program + " kan vise vinduer på Wayland-skjermen «wayland-0» (WAYLAND_DISPLAY) bare når "

@@ -41,8 +41,11 @@ class CRecordedProgram : public TApp {
   // The answers of the next message boxes, in their order; the default
   // button's once they are used up.
   std::vector<int> answers;
+  // Looks at the program as each message box shows, given its text.
+  std::function<void(const std::string&)> onMessage;
   int DoMessageBox(const std::string& prompt, UINT nType, UINT) override {
     messages.push_back(prompt);
+    if (onMessage) onMessage(prompt);
     if (answers.empty()) return DefaultAnswer(nType);
     const int answer = answers.front();
     answers.erase(answers.begin());

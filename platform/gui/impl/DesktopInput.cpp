@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/gui/impl/ServerInput.h"
 #include "platform/gui/impl/EventWait.h"
+#include "platform/gui/impl/ServerInput.h"
 
 namespace qv::desktop {
 namespace {
@@ -269,6 +269,17 @@ bool Key(int key, Qt::KeyboardModifiers mods, const QString& text) {
   Modifiers(mods, false);
   AwaitRelease(before);
   Settle();
+  return true;
+}
+
+bool KeyAhead(int key, Qt::KeyboardModifiers mods, const QString& text) {
+  const std::uint32_t sym = SymbolOf(key, mods, text);
+  if (!sym) return false;
+  Modifiers(mods, true);
+  Server().Key(sym, true);
+  Server().Key(sym, false);
+  Modifiers(mods, false);
+  Server().Sync();
   return true;
 }
 

@@ -34,6 +34,11 @@ void Drag(QPoint from, QPoint to);
 bool Key(int key, Qt::KeyboardModifiers mods, const QString& text);
 bool KeyDown(int key, Qt::KeyboardModifiers mods, const QString& text);
 bool KeyUp(int key, Qt::KeyboardModifiers mods, const QString& text);
+// The key pressed and released, the modifiers held, and left with the X
+// server: the toolkit reads it whenever the program next handles its
+// events, in the window the server gave it to then, as it reads keys a
+// user typed while the program was busy.
+bool KeyAhead(int key, Qt::KeyboardModifiers mods, const QString& text);
 // The text typed character by character.
 void Type(const QString& text);
 // Shows the window and waits until the window manager has made it the

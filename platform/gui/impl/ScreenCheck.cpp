@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPluginLoader>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -23,6 +28,7 @@ constexpr UINT kIdsNoSuchScreen = 27121;     // "%1: den grafiske skjermen «%2�
 constexpr UINT kIdsNoWaylandPlugin = 27122;  // "%1 kan ikke vise vinduer på Wayland-skjermen «%2» ..."
 constexpr UINT kIdsWaylandNotChosen = 27123;    // "%1 ... QT_QPA_PLATFORM=wayland ..."
 constexpr UINT kIdsWaylandPluginNamed = 27124;  // "%1 kan ikke vise vinduer på Wayland: ..."
+constexpr UINT kIdsUnknownPlatform = 27125;     // "%1 kan ikke vise vinduer: Qt har ingen ... «%2» ..."
 
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
@@ -63,6 +69,39 @@ std::vector<std::string> PlatformsTried() {
   return names;
 }
 
+// The folders where the toolkit looks for its platform plugins.
+QStringList PlatformPluginFolders() {
+  QStringList folders;
+  const std::string pluginPath = EnvironmentValue("QT_QPA_PLATFORM_PLUGIN_PATH");
+  if (!pluginPath.empty()) folders << QString::fromStdString(pluginPath);
+  for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+  return folders;
+}
+
+// Whether a platform plugin of the toolkit answers to the name (the names
+// each plugin gives in its description, in any case).
+bool HasPlatformPlugin(const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  for (const QString& folder : PlatformPluginFolders()) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+      const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+      const QJsonArray keys =
+          meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+      for (const QJsonValue& key : keys)
+        if (key.toString().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the toolkit can start the platform: the X server's and Wayland's
+// this check judges itself (offscreen needs nothing), any other only by
+// the plugin that would run it.
+bool IsKnownPlatform(const std::string& name) {
+  return name == "xcb" || name == "offscreen" || name.rfind("wayland", 0) == 0 || HasPlatformPlugin(name);
+}
+
 enum class XAnswer { opened, notOpened, noSuchScreen };
 
 // Opens the X display the name gives, as the toolkit will, and sees that it
@@ -100,11 +139,7 @@ XAnswer OpenX(const std::string& display, int& screen) {
 // Whether a Wayland platform plugin lies where the toolkit looks for its
 // platform plugins.
 bool HasWaylandPlugin() {
-  QStringList folders;
-  const std::string pluginPath = EnvironmentValue("QT_QPA_PLATFORM_PLUGIN_PATH");
-  if (!pluginPath.empty()) folders << QString::fromStdString(pluginPath);
-  for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
-  for (const QString& folder : folders) {
+  for (const QString& folder : PlatformPluginFolders()) {
     if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty()) return true;
   }
   return false;
@@ -116,6 +151,11 @@ std::string WhyNoScreen(const std::string& programName) {
     // The offscreen platform needs no display, and is never refused.
     if (platform == "offscreen") return {};
   }
+  // The toolkit passes over a platform it has no plugin for, and stops the
+  // program when none of those named is left (a typing slip in
+  // QT_QPA_PLATFORM), whatever display there is.
+  if (std::none_of(platforms.begin(), platforms.end(), IsKnownPlatform))
+    return FormatString(kIdsUnknownPlatform, {programName, EnvironmentValue("QT_QPA_PLATFORM")});
   const std::string x = EnvironmentValue("DISPLAY");
   const std::string wayland = EnvironmentValue("WAYLAND_DISPLAY");
   if (x.empty() && wayland.empty()) return FormatString(kIdsNoDisplay, {programName});
@@ -141,8 +181,8 @@ std::string WhyNoScreen(const std::string& programName) {
       // Whether the Wayland display answers is the plugin's to find.
       if (HasWaylandPlugin()) return {};
       waylandTried = true;
-    } else {
-      // A platform this check does not know.
+    } else if (IsKnownPlatform(platform)) {
+      // Another platform of the toolkit's: it judges the display itself.
       return {};
     }
   }

@@ -1,15 +1,18 @@
 // While a hold on a window lives, what reaches it through the event loop
-// from outside the user's hand waits: the window system's close of it (the
-// holder is told once), messages posted to it or to a window in it, their
-// timers' ticks, the quit. When the hold ends, the kept messages come in
-// their order, then the close, once; a hold around it keeps them in turn.
-// Windows outside the hold get their messages at once.
+// waits: the window system's close of it (the holder is told once),
+// messages posted to it or to a window in it, their timers' ticks, the
+// quit, the user's keys typed into it (to its controls, its shortcuts) and
+// the user's commands given to it. When the hold ends, the kept messages,
+// keys and commands come in their order, then the close, once; a hold
+// around it keeps them in turn. Windows outside the hold get their messages
+// and keys at once.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/InputSimulation.h"
 #include "platform/gui/RequestHold.h"
 #include "platform/gui/UserInput.h"
@@ -20,6 +23,7 @@
 namespace {
 
 constexpr UINT kNote = WM_APP + 0x50;
+constexpr UINT kGo = 0x7A10;
 
 std::vector<std::string>& Log() {
   static std::vector<std::string> log;
@@ -35,10 +39,14 @@ class HeldWnd : public CWnd {
     Log().push_back(m_name + " note " + std::to_string(wParam));
     return 0;
   }
+  void OnGo() { Log().push_back(m_name + " command"); }
 
  protected:
   void OnClose() override { Log().push_back(m_name + " close"); }
   void OnTimer(UINT) override { Log().push_back(m_name + " tick"); }
+  void OnKeyDown(UINT nChar, UINT, UINT) override {
+    Log().push_back(m_name + " key " + std::string(1, static_cast<char>(nChar)));
+  }
 
   DECLARE_MESSAGE_MAP()
 
@@ -48,6 +56,18 @@ class HeldWnd : public CWnd {
 
 BEGIN_MESSAGE_MAP(HeldWnd, CWnd)
 ON_MESSAGE(kNote, OnNote)
+ON_COMMAND(kGo, OnGo)
+END_MESSAGE_MAP()
+
+// A frame whose accelerator Ctrl+B gives the command, logged.
+class HeldFrame : public CFrameWnd {
+ public:
+  void OnGo() { Log().push_back("frame command"); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(HeldFrame, CFrameWnd)
+ON_COMMAND(kGo, OnGo)
 END_MESSAGE_MAP()
 
 class RequestHoldTest : public ::testing::Test {
@@ -139,3 +159,54 @@ TEST_F(RequestHoldTest, TheQuitWaitsForTheHoldsEnd) {
 }
 
 }  // namespace
+
+// Keys typed into the held window's control and the user's commands given
+// to it wait, in their order among its posted messages; a key typed into
+// another window acts at once.
+TEST_F(RequestHoldTest, KeysAndCommandsOfTheHeldWindowComeAfterTheHoldInTheirOrder) {
+  {
+    CRequestHold hold(&m_main, nullptr);
+    ActivateWindow(&m_main);
+    m_view.SetFocus();
+    ASSERT_EQ(GetFocusWindow(), &m_view);
+    SimulateKey('A');
+    m_view.PostMessage(kNote, 1);
+    ProcessPendingEvents();
+    EXPECT_TRUE(SendUserCommand(&m_main, kGo));
+    SimulateKey('B');
+    ActivateWindow(&m_other);
+    m_other.SetFocus();
+    SimulateKey('C');
+    ProcessPendingEvents();
+    EXPECT_EQ(Log(), std::vector<std::string>({"other key C"})) << "only the window outside the hold";
+    ActivateWindow(&m_main);
+    m_view.SetFocus();
+  }
+  ProcessPendingEvents();
+  EXPECT_EQ(Log(), std::vector<std::string>(
+                       {"other key C", "view key A", "view note 1", "main command", "view key B"}));
+}
+
+// A shortcut of the held window (an accelerator of its frame) gives its
+// command when the hold ends.
+TEST_F(RequestHoldTest, AShortcutOfTheHeldWindowGivesItsCommandAfterTheHold) {
+  HeldFrame frame;
+  ASSERT_TRUE(
+      frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+  ASSERT_TRUE(frame.AddAccelerator(kGo, "Ctrl+B"));
+  ActivateWindow(&frame);
+  frame.SetFocus();
+  SimulateKey('B', kSimControl);
+  ProcessPendingEvents();
+  ASSERT_EQ(Log(), std::vector<std::string>({"frame command"})) << "the accelerator acts";
+  Log().clear();
+  {
+    CRequestHold hold(&frame, nullptr);
+    SimulateKey('B', kSimControl);
+    ProcessPendingEvents();
+    EXPECT_TRUE(Log().empty()) << "kept";
+  }
+  ProcessPendingEvents();
+  EXPECT_EQ(Log(), std::vector<std::string>({"frame command"}));
+  frame.DestroyWindow();
+}

@@ -2,13 +2,13 @@
 // one document path (blanks included). --help shows the usage line; an option
 // it does not take, and a second path, are refused with the usage line and
 // exit code 2 (never opened as a file, even when such a file exists); "--"
-// lets a path begin with "-"; no
-// display, or one that cannot be opened, stops it with a message and exit
-// code 1. A path that is not a
-// regular file (a named pipe, a folder) gives the file message instead of
-// hanging, the program having waited less than a second before it (a folder
-// is called a folder, not a file the user has no access to); a valid
-// document (which no window can show yet) is reported.
+// lets a path begin with "-"; no display, or one that cannot be opened, or a
+// windowing platform named that the toolkit does not have, stops it with a
+// message and exit code 1. A path that is not a regular file (a named pipe, a
+// folder) gives the file message instead of hanging, the program having
+// waited less than a second before it (a folder is called a folder, not a
+// file the user has no access to); a valid document (which no window can
+// show yet) is reported.
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,8 @@ TEST_F(KalbroCommandLineTest, WithoutADisplayItSaysItNeedsAScreenWhateverPlatfor
   std::vector<CommandLineCase> cases;
   for (const Named& named :
        {Named{"the X server's", "xcb"}, Named{"Wayland's", "wayland"},
-        Named{"the X server's with an option", "xcb:nograb"}, Named{"another without a display", "minimal"}})
+        Named{"the X server's with an option", "xcb:nograb"}, Named{"another without a display", "minimal"},
+        Named{"one the toolkit does not have before one it has", "junk;minimal"}})
     cases.push_back({named.what, {"bjelke.vnf"}, 1, "", noScreen, true, 0, named.platform});
   CheckCommandLine(kCommandLineProgram, Root(), cases);
 }

@@ -76,7 +76,7 @@ CVnPelmoDoc* PelmoAppTest::NewDocument() {
   return dynamic_cast<CVnPelmoDoc*>(main->GetDocuments().back());
 }
 
-void PelmoAppTest::MakeSawnMember(CVnPelmoDoc* document, int loadClass) {
+void PelmoAppTest::MakeSawnMember(CVnPelmoDoc* document, int loadClass, float my) {
   CPelmoAnalVnRec* root = document->GetPelmoRoot();
   MakeC24InClimateClass2(root);
   CVnProLibProfilDoc* table = m_app->OpenProfilTable(QV_STANDARD_TABLE);
@@ -88,7 +88,7 @@ void PelmoAppTest::MakeSawnMember(CVnPelmoDoc* document, int loadClass) {
   ASSERT_NE(section, nullptr) << "48x198";
   ASSERT_TRUE(root->GetGeometry()->SelectProfil(section));
   SetLengths(root->GetMember());
-  ASSERT_NE(AddLoadCase(root, {-20, 0, 5, 5, 0, loadClass}), nullptr);
+  ASSERT_NE(AddLoadCase(root, {-20, 0, my, 5, 0, loadClass}), nullptr);
 }
 
 void PelmoAppTest::MakeC24InClimateClass2(CPelmoAnalVnRec* root) {

@@ -42,9 +42,9 @@ class PelmoAppTest : public ProgramTest<kPelmoProgramName> {
   CVnPelmoTreeCView* TreeOf(CVnPelmoDoc* document) const;
   // The document made a 48x198 sawn C24 member in climate class 2, 3 m long,
   // buckling about both axes (3000 and 1000 mm) and lateral-torsional
-  // buckling (3000 mm), with one load case N -20, My 5, Vz 5 in the
-  // load-duration class given (0 P, 1 L, 2 B, ...).
-  void MakeSawnMember(CVnPelmoDoc* document, int loadClass);
+  // buckling (3000 mm), with one load case N -20, My (5 unless given), Vz 5
+  // in the load-duration class given (0 P, 1 L, 2 B, ...).
+  void MakeSawnMember(CVnPelmoDoc* document, int loadClass, float my = 5.0f);
   // The parts of such a member: the material C24 in climate class 2; the
   // first section of the standard table's sawn timber that fits (none when
   // none does); the member 3000 mm long, buckling about y over 3000 mm and

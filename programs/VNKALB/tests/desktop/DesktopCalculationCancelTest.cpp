@@ -8,7 +8,7 @@
 // begins: clicks on "Avbryt" at 0.15, 0.3, 0.45 and 0.6 s, or Escape. The
 // first click (or Escape) ends the run before it is done; the document is
 // put back as it was, without results, and the status bar says the
-// calculation failed, not "Beregning ferdig!".
+// calculation was cancelled, not "Beregning ferdig!".
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr UINT kIdsCalculated = 27457;  // "Beregning ferdig!"
-constexpr UINT kIdsFailed = 27461;      // "Beregningen mislyktes."
+constexpr UINT kIdsCancelled = 27472;   // "Beregningen ble avbrutt."
 
 // The run's event pump, each value change of the run made to wait a
 // little; and the user's hand, which cancels the run where the window
@@ -136,7 +136,7 @@ TEST_F(DesktopCalculationCancelTest, AvbrytByMouseCancelsTheRunAsEscapeDoes) {
     EXPECT_EQ(m_document->GetCalcFlags(), flags) << "no results";
     const std::string status = StatusBarText(m_app->Frame());
     EXPECT_NE(status, LoadString(kIdsCalculated));
-    EXPECT_EQ(status, LoadString(kIdsFailed));
+    EXPECT_EQ(status, LoadString(kIdsCancelled));
     EXPECT_TRUE(m_app->Frame()->IsWindowEnabled());
     m_app->messages.clear();
   }

@@ -28,6 +28,7 @@
 #include "framework/data/ZebDocument.h"
 #include "framework/ui/tests/HelpWindowSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
+#include "platform/base/ProgramModules.h"
 #include "platform/base/StringTable.h"
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/Dialog.h"

@@ -8,7 +8,8 @@
 // through the window manager (the frame's close button, Alt+F4, a task
 // bar's close). No question comes while the run lasts. The close cancels
 // the run: the document is put back as after Avbryt, and then the save
-// question comes: Ja writes the document as it was before the run (it
+// question comes (the status bar telling the cancel as the run's report
+// shows, and after it): Ja writes the document as it was before the run (it
 // opens again with the same records) and the program closes, Nei closes it
 // without writing, Avbryt keeps all. A close or Fil -> Lukk posted to the
 // main window waits for the run's end, the results computed. Ctrl+S saves
@@ -16,14 +17,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/data/VnAppContext.h"
+#include "framework/data/tests/DocumentFileBytes.h"
 #include "framework/ui/tests/DesktopTestSupport.h"
 #include "framework/ui/tests/FailedRunSupport.h"
 #include "framework/ui/tests/ProgramTestSupport.h"
@@ -39,9 +39,13 @@
 namespace {
 
 constexpr UINT kIdsRunNotDone = 5173;  // "Kunne ikke utføre beregning."
+constexpr UINT kIdsCancelled = 27472;  // "Beregningen ble avbrutt."
 
 // The run's event pump with the user's request given once, a little way
-// into the run; whether a message box came after it while the run lasted.
+// into the run, and everything it posted handled at once, while the run
+// still lasts (the program's own pump lets a round through only now and
+// then, and the run may end before the next); whether a message box came
+// after it while the run lasted.
 class CRequestDuringRun : public CEventPump {
  public:
   static constexpr long kAtChange = 40;
@@ -59,7 +63,7 @@ class CRequestDuringRun : public CEventPump {
     m_bGiven = true;
     m_nMessagesThen = m_app.messages.size();
     m_request();
-    m_pNext->PumpOneMessage();
+    ProcessPendingEvents();
     m_bQuestionDuringRun = m_app.messages.size() > m_nMessagesThen;
   }
 
@@ -71,11 +75,6 @@ class CRequestDuringRun : public CEventPump {
   size_t m_nMessagesThen = 0;
   bool m_bQuestionDuringRun = false;
 };
-
-std::vector<char> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class CloseDuringRunUserTest : public DesignDocumentWindowTest {
  protected:
@@ -140,21 +139,26 @@ class CloseDuringRunUserTest : public DesignDocumentWindowTest {
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<BYTE> before = StoredForm(*m_document);
     const DWORD flags = m_document->GetCalcFlags();
-    const std::vector<char> file = FileBytes(path);
-    // The cancelled run says it was not done, as after Avbryt; then the
-    // close asks.
+    const std::vector<char> file = ReadFileBytes(path);
+    // The cancelled run says it was not done, as after Avbryt, and the
+    // status bar tells the cancel meanwhile; then the close asks.
     m_app->answers = {IDOK, answer};
+    std::vector<std::string> status;
+    m_app->onMessage = [&](const std::string&) { status.push_back(StatusBarText(m_app->Frame())); };
     CRequestDuringRun user(m_pGuiPump, *m_app, request);
     CalculateWith(user);
+    m_app->onMessage = nullptr;
     ASSERT_EQ(m_app->messages.size(), 2u);
     EXPECT_EQ(m_app->messages[0], LoadString(kIdsRunNotDone));
+    EXPECT_EQ(status[0], LoadString(kIdsCancelled)) << "the status bar as the run's report shows";
     EXPECT_EQ(m_app->messages[1].rfind("Vil du lagre endringene i ", 0), 0u) << m_app->messages[1];
     if (answer == IDCANCEL) {
       ASSERT_NE(m_app->Frame(), nullptr) << "the program stays";
+      EXPECT_EQ(StatusBarText(m_app->Frame()), LoadString(kIdsCancelled));
       EXPECT_TRUE(StoredForm(*m_document) == before) << "the run was cancelled: the document is put back";
       EXPECT_EQ(m_document->GetCalcFlags(), flags) << "no results";
       EXPECT_TRUE(m_document->IsModified());
-      EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+      EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
       // The program goes on: the next run computes.
       m_app->messages.clear();
       EXPECT_TRUE(CalculateFromToolBar(*m_app, m_app->Frame()));
@@ -167,7 +171,7 @@ class CloseDuringRunUserTest : public DesignDocumentWindowTest {
     EXPECT_EQ(m_app->Frame(), nullptr) << "the program closed";
     Closed();
     if (answer == IDNO) {
-      EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+      EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
     } else {
       // The file opens again with the records the document had before the
       // run.
@@ -263,7 +267,7 @@ TEST_F(CloseDuringRunUserTest, APostedCloseWaitsForTheRunsEnd) {
     SCOPED_TRACE(c.what);
     const std::string path = SavedChangedBeam(std::string("posted-") + (c.command ? "file-close" : "close"));
     ASSERT_FALSE(HasFatalFailure());
-    const std::vector<char> file = FileBytes(path);
+    const std::vector<char> file = ReadFileBytes(path);
     m_app->answers = {IDCANCEL};
     CRequestDuringRun user(m_pGuiPump, *m_app, [&] { m_app->Frame()->PostMessage(c.message, c.command); });
     CalculateWith(user);
@@ -271,7 +275,7 @@ TEST_F(CloseDuringRunUserTest, APostedCloseWaitsForTheRunsEnd) {
     ASSERT_NE(m_app->Frame(), nullptr);
     EXPECT_EQ(m_app->Frame()->MDIGetActive(), m_frame) << "the document's window stays";
     EXPECT_NE(m_document->GetCalcFlags(), 0u) << "the run computed its results";
-    EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+    EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
     m_document->OnCloseDocument();
     Closed();
     ProcessPendingEvents();
@@ -282,9 +286,9 @@ TEST_F(CloseDuringRunUserTest, APostedCloseWaitsForTheRunsEnd) {
 TEST_F(CloseDuringRunUserTest, CtrlSDuringTheRunWritesNothingUnderIt) {
   const std::string path = SavedChangedBeam("ctrl-s");
   ASSERT_FALSE(HasFatalFailure());
-  const std::vector<char> file = FileBytes(path);
+  const std::vector<char> file = ReadFileBytes(path);
   CRequestDuringRun user(m_pGuiPump, *m_app, [] { SimulateKey('S', kSimControl); });
   CalculateWith(user);
-  EXPECT_TRUE(FileBytes(path) == file) << "nothing written";
+  EXPECT_TRUE(ReadFileBytes(path) == file) << "nothing written";
   EXPECT_NE(m_document->GetCalcFlags(), 0u) << "the run computed its results";
 }

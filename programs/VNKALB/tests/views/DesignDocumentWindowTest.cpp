@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/EgenLastKBRec.h"
 #include "beam/statics/loads/EnkLastVnRec.h"
-#include "beam/statics/loads/LasterKBList.h"
-#include "beam/statics/model/StavVnElem.h"
-#include "beam/statics/combinations/KombVnRec.h"
 #include "beam/statics/loads/LastKBRec.h"
 #include "beam/statics/loads/LastVnRec.h"
+#include "beam/statics/loads/LasterKBList.h"
+#include "beam/statics/model/StavVnElem.h"
 #include "beam/ui/frame/Lodvi3WaySplitter.h"
 #include "beam/ui/views/KnuteOpplKBAlfaView.h"
 #include "beam/ui/views/KnuteOpplKBSpreadControl.h"
@@ -24,6 +25,7 @@
 #include "platform/gui/CommandIds.h"
 #include "platform/gui/InputSimulation.h"
 #include "programs/VNKALB/app/VnKalbroDoc.h"
+#include "programs/VNKALB/records/KalbrBerRec.h"
 #include "programs/VNKALB/records/KombKalbrRec.h"
 #include "programs/VNKALB/records/TreGeomKBRec.h"
 #include "programs/VNKALB/tests/UserInputSupport.h"
@@ -61,6 +63,19 @@ void DesignDocumentWindowTest::OpenThreeSpanWindow(double q) {
     m_snow->EditString("Snø", VNCF_USER_EDIT, nullptr, CLastVnRec::kColName);
     m_uls->EditString("Brudd 1", VNCF_USER_EDIT, nullptr, CKombVnRec::kColName);
   });
+}
+
+void DesignDocumentWindowTest::OpenLongBeamWindow(int spans, int loadCases) {
+  ASSERT_NO_FATAL_FAILURE(OpenDesignWindow());
+  m_model.SetMaterial(CTreMaterVnRec::kGlulam, 4, 0, 1.25f);
+  m_model.MakeBeam(std::vector<double>(static_cast<size_t>(spans), 6000.0), m_model.AddSection(30, Glulam()));
+  for (int i = 0; i < loadCases; ++i) {
+    CLastKBRec* loadCase = m_model.AddUniformCase(3, 2.0 + i);
+    m_model.AddCombination(0, loadCase, 1.5, 1.0);
+    m_model.AddCombination(1, loadCase, 1.0, 1.0);
+  }
+  m_model.Calculation()->SetBool(TRUE, CKalbrBerRec::kColDesign);
+  m_app->SetCalcCancelMode(2);
 }
 
 CLodvi3WaySplitter* DesignDocumentWindowTest::OpenSecondWindow(const std::string& item) {
@@ -113,10 +128,16 @@ CSpreadControl* DesignDocumentWindowTest::GridIn(CView* view, InputGrid which) {
 CSpreadControl* DesignDocumentWindowTest::ShowGrid(InputGrid which) {
   switch (which) {
     case InputGrid::kSupports:
-    case InputGrid::kSpans: ClickTreeItem("Hovedgeometri"); break;
-    case InputGrid::kLoads: ClickTreeItem("Snø"); break;
+    case InputGrid::kSpans:
+      ClickTreeItem("Hovedgeometri");
+      break;
+    case InputGrid::kLoads:
+      ClickTreeItem("Snø");
+      break;
     case InputGrid::kCombinationRows:
-    case InputGrid::kBuckling: ClickTreeItem("Brudd 1"); break;
+    case InputGrid::kBuckling:
+      ClickTreeItem("Brudd 1");
+      break;
   }
   return GridIn(m_frame->GetTopView(), which);
 }

@@ -34,6 +34,12 @@ class DesignDocumentWindowTest : public DesignWindowTest {
   // load case "Snø" of q kN/m on every span (m_snow) and the combination
   // "Brudd 1" of it alone (m_uls); no second section, no "Bruks 1".
   void OpenThreeSpanWindow(double q);
+  // The window of a new design document with a long beam for long runs:
+  // spans of 6 m in glulam 115 x 450 on simple supports, and load cases of
+  // a uniform load on every span (2, 3, 4 ... kN/m), each with an ultimate
+  // (factor 1.5) and a serviceability combination of its own; the design
+  // on, and the calculation's window with its Avbryt.
+  void OpenLongBeamWindow(int spans, int loadCases);
   // "Nytt vindu": a second window on the document (m_second), with the item
   // of its data tree clicked when one is named; the first window is the
   // active one again. None when it did not open or has no such item.

@@ -212,8 +212,8 @@ TEST_P(PelmoFailedRunTest, LeavesTheDocumentAndEveryWindowAsTheyWere) {
   if (counted) {
     EXPECT_GE(m_pump.m_nCount, m_pump.m_nAt) << "the run reached the cancel";
   }
-  // A refused input says why; a cancel or a broken run leaves "Beregningen
-  // mislyktes." in the status bar.
+  // A refused input says why; a cancel leaves "Beregningen ble avbrutt."
+  // in the status bar, a broken run "Beregningen mislyktes."
   if (!counted) {
     EXPECT_FALSE(m_app->messages.empty()) << "a refused input says why";
   }

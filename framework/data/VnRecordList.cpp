@@ -425,15 +425,19 @@ void CVnRecordList::RemoveRecordAt(int index, DWORD flags, CObject* sender) {
 
 void CVnRecordList::RemoveAll(DWORD flags, CObject* sender) {
   const int count = m_nCount;
+  RemovePass(m_pHead, 0, count, flags, sender);
+  OnRecordsRemoved(0, count, flags, sender);
+}
+
+void CVnRecordList::RemovePass(Node* node, int index, int count, DWORD flags, CObject* sender) {
   // One pass over the records: one that refuses its removal stays, and the
-  // pass goes on with the next one.
-  Node* node = m_pHead;
-  int index = 0;
+  // pass goes on with the next one. The list hears of the pass around it,
+  // on every way out.
   OnRemovalsStarting();
   try {
-    while (node) {
+    for (int i = 0; i < count && node; ++i) {
       Node* next = node->next;
-      const DWORD more = next ? VNCF_MORE_REMOVALS : 0;
+      const DWORD more = i + 1 < count && next ? VNCF_MORE_REMOVALS : 0;
       if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
       node = next;
     }
@@ -442,7 +446,6 @@ void CVnRecordList::RemoveAll(DWORD flags, CObject* sender) {
     throw;
   }
   OnRemovalsEnded(flags);
-  OnRecordsRemoved(0, count, flags, sender);
 }
 
 void CVnRecordList::OnRemovalsStarting() {}
@@ -459,41 +462,13 @@ void CVnRecordList::RemoveRecords(POSITION position, int count, DWORD flags, COb
       RemoveAll(flags, sender);
       return;
     }
-    Node* node = m_pHead;
-    int index = 0;
-    OnRemovalsStarting();
-    try {
-      for (int i = 0; i < count && node; ++i) {
-        Node* next = node->next;
-        const DWORD more = i + 1 < count ? VNCF_MORE_REMOVALS : 0;
-        if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
-        node = next;
-      }
-    } catch (...) {
-      OnRemovalsEnded(flags);
-      throw;
-    }
-    OnRemovalsEnded(flags);
+    RemovePass(m_pHead, 0, count, flags, sender);
     OnRecordsRemoved(0, count, flags, sender);
     return;
   }
   const BOOL bound = GetSpreadInfos() != nullptr;
   const int first = m_nIndexHint >= 0 ? m_nIndexHint : IndexOfPosition(position);
-  Node* node = ToNode(position);
-  int index = first;
-  OnRemovalsStarting();
-  try {
-    for (int i = 0; i < count && node; ++i) {
-      Node* next = node->next;
-      const DWORD more = i + 1 < count ? VNCF_MORE_REMOVALS : 0;
-      if (!RemoveRecordQuiet(ToPosition(node), index, flags | more, sender)) ++index;
-      node = next;
-    }
-  } catch (...) {
-    OnRemovalsEnded(flags);
-    throw;
-  }
-  OnRemovalsEnded(flags);
+  RemovePass(ToNode(position), first, count, flags, sender);
   if (bound) OnRecordsRemoved(first, count, flags, sender);
 }
 

@@ -174,6 +174,9 @@ class CVnRecordList : public CVnDataSource {
     Node* next = nullptr;
     std::unique_ptr<CVnRecord> record;
   };
+  // Removes up to count records from the node on, the first at the index,
+  // in one pass (OnRemovalsStarting and OnRemovalsEnded around it).
+  void RemovePass(Node* node, int index, int count, DWORD flags, CObject* sender);
   static Node* ToNode(POSITION position) { return reinterpret_cast<Node*>(position); }
   static POSITION ToPosition(Node* node) { return reinterpret_cast<POSITION>(node); }
 

@@ -55,6 +55,23 @@ Bytes NewClass(const std::string& name, unsigned schema) {
   return Concat({Le16(0xFFFF), Le16(schema), Le16(static_cast<unsigned>(name.size())), Ascii(name)});
 }
 
+// The work raises the archive's exception of the cause, with the message
+// when one is given.
+template <typename Fn>
+void ExpectRefused(Fn work, int cause, const char* message = nullptr) {
+  try {
+    work();
+    ADD_FAILURE() << "not refused";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.m_cause, cause);
+    std::string text;
+    EXPECT_TRUE(e.GetErrorMessage(text));
+    if (message) {
+      EXPECT_EQ(text, message);
+    }
+  }
+}
+
 }  // namespace
 
 TEST(Archive, PrimitivesAreLittleEndian) {
@@ -320,15 +337,8 @@ TEST(Archive, NestingIsBounded) {
     bytes.insert(bytes.end(), next.begin(), next.end());
   }
   Loader in(bytes);
-  try {
-    in.ar.ReadObject(nullptr);
-    ADD_FAILURE() << "not refused";
-  } catch (const CArchiveException& e) {
-    EXPECT_EQ(e.m_cause, CArchiveException::nestedTooDeeply);
-    std::string message;
-    EXPECT_TRUE(e.GetErrorMessage(message));
-    EXPECT_EQ(message, "Filen har for mange nivåer av data inne i hverandre og kan ikke leses.");
-  }
+  ExpectRefused([&] { in.ar.ReadObject(nullptr); }, CArchiveException::nestedTooDeeply,
+                "Filen har for mange nivåer av data inne i hverandre og kan ikke leses.");
 }
 
 namespace {
@@ -370,15 +380,8 @@ TEST(Archive, TheWriterRefusesANestingTheReaderWouldRefuse) {
     std::vector<CSampleNode> nodes = Chain(CArchive::kMaxObjectNesting + 1);
     CMemFile file;
     CArchive ar(&file, CArchive::store);
-    try {
-      ar.WriteObject(&nodes.front());
-      ADD_FAILURE() << "written";
-    } catch (const CArchiveException& e) {
-      EXPECT_EQ(e.m_cause, CArchiveException::nestedTooDeeplyToWrite);
-      std::string message;
-      EXPECT_TRUE(e.GetErrorMessage(message));
-      EXPECT_EQ(message, "Dataene har for mange nivåer inne i hverandre og kan ikke lagres.");
-    }
+    ExpectRefused([&] { ar.WriteObject(&nodes.front()); }, CArchiveException::nestedTooDeeplyToWrite,
+                  "Dataene har for mange nivåer inne i hverandre og kan ikke lagres.");
   });
 }
 
@@ -389,12 +392,7 @@ TEST(Archive, AFaultDeepInsideAChainIsRaisedToTheReader) {
     // Cut inside the 4000th node: the end of the file deep in the chain.
     bytes.resize(bytes.size() * 4 / 5);
     Loader in(bytes);
-    try {
-      in.ar.ReadObject(nullptr);
-      ADD_FAILURE() << "not refused";
-    } catch (const CArchiveException& e) {
-      EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
-    }
+    ExpectRefused([&] { in.ar.ReadObject(nullptr); }, CArchiveException::endOfFile);
     EXPECT_GT(in.ar.LoadedObjects().size(), 3900u) << "every object made is listed for the reader";
   });
 }

@@ -93,7 +93,7 @@ UINT CArchive::Read(void* buffer, UINT count) {
   return static_cast<UINT>(available);
 }
 
-void CArchive::ReadExact(void* buffer, size_t count) {
+void CArchive::ReadExactBuffered(void* buffer, size_t count) {
   if (!IsLoading()) Fail(CArchiveException::writeOnly);
   RequireBytes(count);
   auto* out = static_cast<BYTE*>(buffer);
@@ -120,7 +120,7 @@ void CArchive::ReadExact(void* buffer, size_t count) {
   m_cur += count;
 }
 
-void CArchive::Write(const void* buffer, size_t count) {
+void CArchive::WriteBuffered(const void* buffer, size_t count) {
   if (!IsStoring()) Fail(CArchiveException::readOnly);
   const auto* in = static_cast<const BYTE*>(buffer);
   if (m_cur + count > m_buffer.size()) {

@@ -25,6 +25,7 @@
 // input raises CArchiveException.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +71,24 @@ class CArchive {
   // Raw bytes. Read returns how many bytes there were; ReadExact raises the
   // end-of-file exception when there are fewer than asked for.
   UINT Read(void* buffer, UINT count);
-  void ReadExact(void* buffer, size_t count);
-  void Write(const void* buffer, size_t count);
+  void ReadExact(void* buffer, size_t count) {
+    // Most reads are a few bytes that the buffer holds already.
+    if ((m_nMode & load) && count <= m_end - m_cur) {
+      std::memcpy(buffer, m_buffer.data() + m_cur, count);
+      m_cur += count;
+      return;
+    }
+    ReadExactBuffered(buffer, count);
+  }
+  void Write(const void* buffer, size_t count) {
+    // Most writes are a few bytes that the buffer takes as they are.
+    if (!(m_nMode & load) && m_cur + count <= m_buffer.size()) {
+      std::memcpy(m_buffer.data() + m_cur, buffer, count);
+      m_cur += count;
+      return;
+    }
+    WriteBuffered(buffer, count);
+  }
 
   CArchive& operator<<(BYTE value);
   CArchive& operator<<(WORD value);
@@ -184,6 +201,8 @@ class CArchive {
   // object tag, whose index goes to *objectIndex (0: no object).
   const CRuntimeClass* ReadTag(const CRuntimeClass* requested, UINT* schema, DWORD* objectIndex);
   void FillBuffer(size_t needed);
+  void ReadExactBuffered(void* buffer, size_t count);
+  void WriteBuffered(const void* buffer, size_t count);
   void WriteTag(DWORD index, bool isClass);
   DWORD NextIndex();
   // Serializes an object one level deeper than the one being written or
